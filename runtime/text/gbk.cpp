@@ -1,0 +1,1 @@
+// placeholder until its module lands

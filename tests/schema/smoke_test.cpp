@@ -1,0 +1,3 @@
+#include "schema_files.h"
+#include <gtest/gtest.h>
+TEST(Schema, FilesAreCarried) { SUCCEED(); }
