@@ -1,3 +1,0 @@
-#include "schema_files.h"
-#include <gtest/gtest.h>
-TEST(Schema, FilesAreCarried) { SUCCEED(); }
