@@ -12,6 +12,10 @@ namespace rt {
 // Quantities, prices and amounts live in this type; double appears only at the
 // SQLite boundary, and a value read back from there is rounded to its column's scale.
 // Every rounding is half away from zero.
+//
+// The unscaled value is held in 128 bits (about 38 digits). A sum, difference or
+// product beyond that range saturates at the largest magnitude of its sign; division
+// reports it as no value. Business values stay many orders of magnitude below.
 class Decimal {
 public:
     static constexpr int kMaxScale = 18;
@@ -26,7 +30,11 @@ public:
     static std::optional<Decimal> parse(std::string_view text);
     // A double read from the database, rounded half away from zero to `scale` places
     // by its shortest decimal representation, so 0.30000000000000004 becomes 0.30.
+    // NaN and infinities give 0; values beyond the range saturate.
     static Decimal fromDouble(double value, int scale);
+    // A double of an untyped (real) column: its shortest decimal representation as it
+    // stands, rounded only when it has more than kMaxScale places.
+    static Decimal fromShortestDouble(double value);
 
     double toDouble() const;
     long long toLongLong() const;       // truncates toward zero
@@ -38,6 +46,7 @@ public:
     Decimal truncated(int scale) const;
     Decimal ceiling() const;
     Decimal floor() const;
+    Decimal trimmed() const;            // the same value without trailing zeros after the point
     Decimal abs() const;
     int sign() const;
     bool isZero() const { return m_unscaled == 0; }
