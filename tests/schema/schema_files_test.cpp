@@ -1,0 +1,61 @@
+// The schema files: carried in the program as they stand in the source folder, and plain
+// enough for the sqlite3 command-line shell.
+#include "plain_database.h"
+#include "schema_files.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SchemaFiles, CarriedInFileNameOrder)
+{
+    const auto carried = schema::files();
+    const std::vector<std::string> paths = schemaFilePaths();
+    ASSERT_FALSE(paths.empty());
+    ASSERT_EQ(carried.size(), static_cast<qsizetype>(paths.size()));
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(carried[i].first.toStdString(), std::filesystem::path(paths[i]).filename().string());
+        EXPECT_EQ(carried[i].second.toStdString(), readTextFile(paths[i]));
+    }
+}
+
+TEST(SchemaFiles, ApplyThroughSqliteShell)
+{
+    const std::string shell = SQLITE3_SHELL;
+    if (shell.empty())
+        GTEST_SKIP() << "no sqlite3 shell installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string database = dir.filePath("shell.db").toStdString();
+    const std::string errors = dir.filePath("errors.txt").toStdString();
+
+    for (const std::string& path : schemaFilePaths()) {
+        const std::string command =
+            "'" + shell + "' -bail '" + database + "' < '" + path + "' 2> '" + errors + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << path;
+        EXPECT_EQ(readTextFile(errors), "") << path;
+    }
+
+    PlainDatabase db(database);
+    const std::vector<std::vector<std::string>> expected = {
+        {"table", "spkc"},
+        {"table", "xjdj"},
+        {"table", "ywdj"},
+        {"table", "ywdjmx"},
+        {"trigger", "ywdjmx_del"},
+        {"trigger", "ywdjmx_insert"},
+        {"trigger", "ywdjmx_update"},
+    };
+    EXPECT_EQ(db.rows("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')"
+                      " AND name NOT LIKE 'sqlite%' ORDER BY type, name"),
+              expected);
+}
+
+} // namespace
