@@ -15,11 +15,20 @@ QString fromGbk(const QByteArray& bytes);
 int compareGbk(const QString& a, const QString& b);
 
 // Byte semantics of the system's string functions: lengths, cuts and positions
-// counted in GBK bytes, never splitting a two-byte character.
+// counted in GBK bytes, never splitting a two-byte character. A cut that would end
+// (or a start that would fall) inside a character leaves that character out; a
+// character GBK cannot hold counts as its one-byte '?'. Byte positions are 1-based;
+// a start below 1 gives "" for byteMid and searches from the start for bytePos.
+// bytePos gives 0 when the part is empty or absent and only finds whole characters.
 int byteLength(const QString& text);
 QString byteLeft(const QString& text, int bytes);
 QString byteRight(const QString& text, int bytes);
 QString byteMid(const QString& text, int startByte1Based, int bytes = -1);
 int bytePos(const QString& text, const QString& part, int startByte1Based = 1);
+
+// The two GBK bytes of a character as one number, lead byte high: "啊" is 0xB0A1, the
+// first character of the GB2312 level-1 table. 0 for a one-byte character and for a
+// character GBK cannot hold.
+int gb2312Code(QChar character);
 
 } // namespace rt::text

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "value/value.h"
+
+#include <QString>
+
+namespace rt::text {
+
+// String(value, mask): the one formatter of grids, forms, reports and exports.
+// A null prints as "". Numbers use NumberMask, dates and times DateMask; text
+// holding a date (as SQLite returns a date column) takes a date mask too, other
+// text prints as it stands. The empty mask and "[general]" print a value's plain
+// text: numbers without trailing zeros ("12.5"), dates as "yyyy-mm-dd", date-times
+// as "yyyy-mm-dd hh:mm:ss", times as "hh:mm:ss".
+QString formatValue(const rt::Value& value, const QString& mask);
+
+QString formatNumber(const rt::Decimal& number, const QString& mask);
+QString formatDateTime(const QDateTime& dateTime, const QString& mask);
+QString formatDate(const QDate& date, const QString& mask);
+
+} // namespace rt::text

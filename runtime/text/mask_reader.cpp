@@ -1,0 +1,31 @@
+#include "mask_reader.h"
+
+namespace rt::text {
+
+std::vector<MaskCharacter> readMask(QStringView mask)
+{
+    std::vector<MaskCharacter> characters;
+    for (qsizetype at = 0; at < mask.size(); ++at) {
+        const QChar c = mask[at];
+        if (c == u'\\' && at + 1 < mask.size()) {
+            characters.push_back({mask[++at], true});
+        } else if (c == u'"') {
+            while (++at < mask.size() && mask[at] != u'"')
+                characters.push_back({mask[at], true});
+        } else if (c == u'[') {
+            while (at < mask.size() && mask[at] != u']')
+                ++at;
+        } else {
+            characters.push_back({c, false});
+        }
+    }
+    return characters;
+}
+
+bool isGeneralMask(QStringView mask)
+{
+    const QStringView trimmed = mask.trimmed();
+    return trimmed.isEmpty() || trimmed.compare(u"[general]", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace rt::text

@@ -1,0 +1,145 @@
+#include "text/gbk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rt::text;
+
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+TEST(Gbk, EncodesAndDecodes)
+{
+    EXPECT_EQ(toGbk(u8("销售单A")), QByteArray("\xCF\xFA\xCA\xDB\xB5\xA5" "A"));
+    EXPECT_EQ(fromGbk(toGbk(u8("销售单A，№1"))), u8("销售单A，№1"));
+    EXPECT_EQ(toGbk(u8("A😀B")), QByteArray("A?B"));   // not in GBK
+    EXPECT_EQ(toGbk(QString()), QByteArray());
+    EXPECT_EQ(fromGbk(QByteArray("A\xFF" "B")), u8("A\uFFFDB"));
+    EXPECT_EQ(fromGbk(QByteArray("AB\x81")), u8("AB\uFFFD"));  // cut-off character
+    EXPECT_EQ(fromGbk(QByteArray("\x81\x30\x81\x30")), u8("\u0080"));  // GB18030 four-byte form
+}
+
+TEST(Gbk, OrdersByGbkBytes)
+{
+    const std::vector<const char*> ascending = {"", "A", "a", "a阿", "阿", "阿A", "波", "车"};
+    for (size_t i = 0; i < ascending.size(); ++i) {
+        EXPECT_EQ(compareGbk(u8(ascending[i]), u8(ascending[i])), 0) << ascending[i];
+        for (size_t j = i + 1; j < ascending.size(); ++j) {
+            EXPECT_LT(compareGbk(u8(ascending[i]), u8(ascending[j])), 0)
+                << ascending[i] << " < " << ascending[j];
+            EXPECT_GT(compareGbk(u8(ascending[j]), u8(ascending[i])), 0)
+                << ascending[j] << " > " << ascending[i];
+        }
+    }
+}
+
+struct CutCase {
+    const char* text;
+    int start;  // byteMid only
+    int bytes;
+    const char* expected;
+};
+
+TEST(Gbk, ByteLengthCountsTwoForEachChineseCharacter)
+{
+    EXPECT_EQ(byteLength(u8("销售单A")), 7);
+    EXPECT_EQ(byteLength(u8("")), 0);
+    EXPECT_EQ(byteLength(u8("A😀B")), 3);
+    EXPECT_EQ(byteLength(u8("€1")), 2);   // the euro sign is one GBK byte
+}
+
+TEST(Gbk, LeftAndRightNeverSplitACharacter)
+{
+    const std::vector<CutCase> lefts = {
+        {"销售单A", 0, 5, "销售"},
+        {"销售单A", 0, 6, "销售单"},
+        {"销售单A", 0, 7, "销售单A"},
+        {"销售单A", 0, 100, "销售单A"},
+        {"销售单A", 0, 1, ""},
+        {"销售单A", 0, 0, ""},
+        {"销售单A", 0, -3, ""},
+        {"A销", 0, 2, "A"},
+        {"A😀B", 0, 2, "A😀"},
+    };
+    for (const CutCase& c : lefts)
+        EXPECT_EQ(byteLeft(u8(c.text), c.bytes), u8(c.expected)) << c.text << " left " << c.bytes;
+
+    const std::vector<CutCase> rights = {
+        {"销售单A", 0, 1, "A"},
+        {"销售单A", 0, 2, "A"},
+        {"销售单A", 0, 3, "单A"},
+        {"销售单A", 0, 7, "销售单A"},
+        {"销售单A", 0, 9, "销售单A"},
+        {"A销", 0, 1, ""},
+        {"销售单A", 0, 0, ""},
+    };
+    for (const CutCase& c : rights)
+        EXPECT_EQ(byteRight(u8(c.text), c.bytes), u8(c.expected)) << c.text << " right " << c.bytes;
+}
+
+TEST(Gbk, MidLeavesOutCharactersCutAtEitherEnd)
+{
+    const std::vector<CutCase> cases = {
+        {"销售单A", 3, 2, "售"},
+        {"销售单A", 3, 3, "售"},
+        {"销售单A", 3, 4, "售单"},
+        {"销售单A", 2, 2, ""},       // starts on 销's second byte, ends on 售's first
+        {"销售单A", 2, -1, "售单A"},
+        {"销售单A", 1, -1, "销售单A"},
+        {"销售单A", 7, 1, "A"},
+        {"销售单A", 8, -1, ""},
+        {"销售单A", 0, 4, ""},
+        {"销售单A", 3, 0, ""},
+        {"XS20140401001", 3, 8, "20140401"},
+    };
+    for (const CutCase& c : cases)
+        EXPECT_EQ(byteMid(u8(c.text), c.start, c.bytes), u8(c.expected))
+            << c.text << " mid " << c.start << ',' << c.bytes;
+}
+
+TEST(Gbk, PosFindsWholeCharactersOnly)
+{
+    struct Case {
+        const char* text;
+        const char* part;
+        int start;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"销售单A", "单", 1, 5},
+        {"销售单A", "A", 1, 7},
+        {"销售单A", "售", 3, 3},
+        {"销售单A", "售", 4, 0},      // the search starts inside 售: from 单 on
+        {"销售单A", "单", 4, 5},
+        {"销售单A", "B", 1, 0},
+        {"销售单A", "", 1, 0},
+        {"销售单A", "销", 0, 1},
+        {"销售单A", "销", 99, 0},
+        // 丂 is 0x81 0x40 in GBK: its second byte is '@', which is not in the text.
+        {"丂", "@", 1, 0},
+        {"丂@", "@", 1, 3},
+    };
+    ASSERT_EQ(toGbk(u8("丂")), QByteArray("\x81\x40"));
+    for (const Case& c : cases)
+        EXPECT_EQ(bytePos(u8(c.text), u8(c.part), c.start), c.expected)
+            << c.text << " pos " << c.part << " from " << c.start;
+}
+
+TEST(Gbk, Gb2312CodeOfACharacter)
+{
+    struct Case {
+        char16_t character;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {u'啊', 0xB0A1}, {u'座', 0xD7F9}, {u'阿', 0xB0A2}, {u'丂', 0x8140},
+        {u'A', 0}, {u'€', 0}, {u'\xD83D', 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gb2312Code(QChar(c.character)), c.code) << int(c.character);
+}
+
+} // namespace
