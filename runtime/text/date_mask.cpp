@@ -18,7 +18,7 @@ DateMask::Field DateMask::fieldOf(QChar letter)
 
 DateMask::DateMask(QStringView mask)
 {
-    const std::vector<MaskCharacter> characters = readMask(mask);
+    const std::vector<MaskCharacter> characters = readMask(expandNamedDateMasks(mask));
     for (size_t at = 0; at < characters.size();) {
         const MaskCharacter& c = characters[at];
         const Field field = c.quoted ? Field::Literal : fieldOf(c.character);
@@ -88,7 +88,7 @@ QString DateMask::format(const QDate& value) const
 
 bool DateMask::isDateMask(QStringView mask)
 {
-    for (const MaskCharacter& c : readMask(mask)) {
+    for (const MaskCharacter& c : readMask(expandNamedDateMasks(mask))) {
         if (!c.quoted && fieldOf(c.character) != Field::Literal)
             return true;
     }

@@ -14,7 +14,9 @@ namespace rt::text {
 //   mm / m   the month with / without a leading zero, or the minutes when it follows
 //            an hour (hh:mm) or comes right before seconds (mm:ss);
 //   dd / d   the day; hh / h the hour, 0 to 23; ss / s the seconds.
-// Any other character prints as it stands. An invalid date prints as "".
+// "[shortdate]" and "[date]" stand for yyyy-mm-dd, "[time]" for hh:mm:ss; other
+// bracketed sections are left out. Any other character prints as it stands. An
+// invalid date prints as "".
 class DateMask {
 public:
     explicit DateMask(QStringView mask);

@@ -9,28 +9,32 @@
 namespace rt::text {
 namespace {
 
-size_t utf8SequenceLength(const unsigned char* bytes, size_t available)
+// A character GBK cannot hold is written as '?'.
+IconvConverter::Substitute questionMarkFor(const unsigned char* bytes, size_t available)
 {
     const unsigned char lead = bytes[0];
     const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, available);
+    return {std::min(length, available), QByteArray("?")};
 }
 
-size_t oneByte(const unsigned char*, size_t)
+// GB18030 reads every GBK sequence but the one-byte euro sign 0x80, which the
+// encoder writes; any other byte that reads as nothing becomes U+FFFD.
+IconvConverter::Substitute unicodeFor(const unsigned char* bytes, size_t)
 {
-    return 1;
+    if (bytes[0] == 0x80)
+        return {1, QByteArray("\xE2\x82\xAC")};
+    return {1, QByteArray("\xEF\xBF\xBD")};
 }
 
-// GB18030 reads every GBK byte sequence and more; the written side stays GBK.
 IconvConverter& encoder()
 {
-    thread_local IconvConverter converter("GBK", "UTF-8", QByteArray("?"), utf8SequenceLength);
+    thread_local IconvConverter converter("GBK", "UTF-8", questionMarkFor);
     return converter;
 }
 
 IconvConverter& decoder()
 {
-    thread_local IconvConverter converter("UTF-8", "GB18030", QByteArray("\xEF\xBF\xBD"), oneByte);
+    thread_local IconvConverter converter("UTF-8", "GB18030", unicodeFor);
     return converter;
 }
 

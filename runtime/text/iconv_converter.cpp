@@ -11,11 +11,9 @@ const iconv_t kInvalidHandle = iconv_t(-1);
 
 } // namespace
 
-IconvConverter::IconvConverter(const char* toCode, const char* fromCode, QByteArray replacement,
-                               SequenceLength sequenceLength)
+IconvConverter::IconvConverter(const char* toCode, const char* fromCode, Substitution substitution)
     : m_handle(iconv_open(toCode, fromCode))
-    , m_replacement(std::move(replacement))
-    , m_sequenceLength(std::move(sequenceLength))
+    , m_substitution(std::move(substitution))
 {
 }
 
@@ -46,24 +44,25 @@ QByteArray IconvConverter::convert(const QByteArray& input)
         char* out = output.data() + written;
         size_t outLeft = size_t(output.size()) - written;
         const size_t result = iconv(handle, &in, &inLeft, &out, &outLeft);
+        const int error = errno;
         written = size_t(out - output.data());
         if (result != size_t(-1))
             break;
-        if (errno == E2BIG) {
+        if (error == E2BIG) {
             output.resize(output.size() * 2);
             continue;
         }
-        // EILSEQ or EINVAL (a sequence cut off at the end): replace it and go on.
+        // EILSEQ, or EINVAL for a sequence cut off at the end: substitute it and go on.
+        Substitute substitute = m_substitution(reinterpret_cast<unsigned char*>(in), inLeft);
         const size_t skipped =
-            errno == EINVAL ? inLeft
-                            : std::max<size_t>(1, m_sequenceLength(
-                                                      reinterpret_cast<unsigned char*>(in), inLeft));
-        if (size_t(output.size()) - written < size_t(m_replacement.size()))
-            output.resize(output.size() * 2 + m_replacement.size());
-        std::copy(m_replacement.begin(), m_replacement.end(), output.data() + written);
-        written += size_t(m_replacement.size());
-        in += std::min(skipped, inLeft);
-        inLeft -= std::min(skipped, inLeft);
+            error == EINVAL ? inLeft : std::clamp<size_t>(substitute.skippedBytes, 1, inLeft);
+        const size_t needed = written + size_t(substitute.written.size());
+        if (needed > size_t(output.size()))
+            output.resize(qsizetype(needed * 2));
+        std::copy(substitute.written.begin(), substitute.written.end(), output.data() + written);
+        written = needed;
+        in += skipped;
+        inLeft -= skipped;
         iconv(handle, nullptr, nullptr, nullptr, nullptr);
     }
     output.resize(qsizetype(written));

@@ -7,15 +7,19 @@
 namespace rt::text {
 
 // One direction of an iconv conversion that never fails as a whole: a sequence the
-// target cannot hold, or the source does not contain, becomes `replacement` and the
-// conversion goes on after it. Not thread-safe; give each thread its own.
+// target cannot hold, or the source does not contain, is handed to a substitution
+// that says how many bytes it spans and what to write instead; the conversion goes
+// on after it. Not thread-safe; give each thread its own.
 class IconvConverter {
 public:
-    // How many input bytes an unconvertible sequence at `bytes` (of `available`) spans.
-    using SequenceLength = std::function<size_t(const unsigned char* bytes, size_t available)>;
+    struct Substitute {
+        size_t skippedBytes;   // at least 1
+        QByteArray written;    // in the target encoding
+    };
+    // `bytes` points at the sequence iconv refused; `available` bytes follow from there.
+    using Substitution = std::function<Substitute(const unsigned char* bytes, size_t available)>;
 
-    IconvConverter(const char* toCode, const char* fromCode, QByteArray replacement,
-                   SequenceLength sequenceLength);
+    IconvConverter(const char* toCode, const char* fromCode, Substitution substitution);
     ~IconvConverter();
     IconvConverter(const IconvConverter&) = delete;
     IconvConverter& operator=(const IconvConverter&) = delete;
@@ -26,8 +30,7 @@ public:
 
 private:
     void* m_handle;
-    QByteArray m_replacement;
-    SequenceLength m_sequenceLength;
+    Substitution m_substitution;
 };
 
 } // namespace rt::text

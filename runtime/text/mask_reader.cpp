@@ -22,6 +22,15 @@ std::vector<MaskCharacter> readMask(QStringView mask)
     return characters;
 }
 
+QString expandNamedDateMasks(QStringView mask)
+{
+    QString expanded = mask.toString();
+    expanded.replace(QStringLiteral("[shortdate]"), QStringLiteral("yyyy-mm-dd"), Qt::CaseInsensitive);
+    expanded.replace(QStringLiteral("[date]"), QStringLiteral("yyyy-mm-dd"), Qt::CaseInsensitive);
+    expanded.replace(QStringLiteral("[time]"), QStringLiteral("hh:mm:ss"), Qt::CaseInsensitive);
+    return expanded;
+}
+
 bool isGeneralMask(QStringView mask)
 {
     const QStringView trimmed = mask.trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 #include <vector>
@@ -17,6 +18,10 @@ struct MaskCharacter {
 // The characters of a display mask with quotes and escapes resolved and bracketed
 // sections such as colours ("[red]") left out: this layer draws no colours.
 std::vector<MaskCharacter> readMask(QStringView mask);
+
+// The named date masks spelt out: "[shortdate]" and "[date]" as "yyyy-mm-dd",
+// "[time]" as "hh:mm:ss" (any letter case).
+QString expandNamedDateMasks(QStringView mask);
 
 // "" and "[general]" (any letter case) both mean the value's plain text.
 bool isGeneralMask(QStringView mask);

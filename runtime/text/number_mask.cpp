@@ -5,44 +5,38 @@
 #include <algorithm>
 
 namespace rt::text {
+namespace {
+
+std::vector<MaskCharacter> section(const std::vector<MaskCharacter>& characters, int index)
+{
+    std::vector<MaskCharacter> part;
+    int at = 0;
+    for (const MaskCharacter& c : characters) {
+        if (!c.quoted && c.character == u';')
+            ++at;
+        else if (at == index)
+            part.push_back(c);
+    }
+    return part;
+}
+
+bool hasSecondSection(const std::vector<MaskCharacter>& characters)
+{
+    return std::any_of(characters.begin(), characters.end(),
+                       [](const MaskCharacter& c) { return !c.quoted && c.character == u';'; });
+}
+
+} // namespace
 
 NumberMask::NumberMask(QStringView mask)
+    : m_positive(section(readMask(mask), 0))
 {
-    bool anyDigit = false;
-    for (const MaskCharacter& c : readMask(mask)) {
-        const bool digit = !c.quoted && (c.character == u'#' || c.character == u'0');
-        anyDigit = anyDigit || digit;
-        if (!c.quoted && c.character == u'.' && !m_hasPoint) {
-            m_hasPoint = true;
-            continue;
-        }
-        if (!c.quoted && c.character == u',') {
-            m_grouping = m_grouping || !m_hasPoint;
-            continue;
-        }
-        std::vector<Token>& part = m_hasPoint ? m_fraction : m_whole;
-        if (!digit) {
-            part.push_back({Slot::Literal, c.character});
-            continue;
-        }
-        const Slot slot = c.character == u'0' ? Slot::MandatoryDigit : Slot::OptionalDigit;
-        part.push_back({slot, QChar()});
-        if (m_hasPoint) {
-            ++m_places;
-            if (slot == Slot::MandatoryDigit)
-                m_mandatoryPlaces = m_places;
-        }
+    const std::vector<MaskCharacter> characters = readMask(mask);
+    if (hasSecondSection(characters)) {
+        NumberSection negative(section(characters, 1));
+        if (negative.hasDigitPlaces())
+            m_negative = negative;
     }
-    m_general = !anyDigit;
-    m_places = std::min(m_places, rt::Decimal::kMaxScale);
-    m_mandatoryPlaces = std::min(m_mandatoryPlaces, m_places);
-
-    // A mask with no digit before the point still shows a whole part that is not zero
-    // (".00" writes 12.5 as "12.50"): it goes right before the point.
-    const bool wholeHasDigit = std::any_of(m_whole.begin(), m_whole.end(),
-                                           [](const Token& t) { return t.slot != Slot::Literal; });
-    if (!wholeHasDigit)
-        m_whole.push_back({Slot::OptionalDigit, QChar()});
 }
 
 QString NumberMask::general(const rt::Decimal& value)
@@ -52,72 +46,11 @@ QString NumberMask::general(const rt::Decimal& value)
 
 QString NumberMask::format(const rt::Decimal& value) const
 {
-    if (m_general)
+    if (!m_positive.hasDigitPlaces())
         return general(value);
-    const rt::Decimal rounded = value.rounded(m_places);
-    const std::string digits = rounded.abs().toString();  // "1234.50" or "7"
-    const size_t point = digits.find('.');
-    const std::string whole = digits.substr(0, point);
-    const std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
-
-    QString text = rounded.sign() < 0 ? QStringLiteral("-") : QString();
-    text += wholePart(whole == "0" ? QString() : QString::fromLatin1(whole));
-    if (m_hasPoint)
-        text += u'.';
-    text += fractionPart(QString::fromLatin1(fraction));
-    return text;
-}
-
-QString NumberMask::wholePart(QString digits) const
-{
-    // Digits fill the placeholders from the right; the leftmost placeholder takes all
-    // that are left, so a number wider than the mask is written in full.
-    const auto leftmost = std::find_if(m_whole.begin(), m_whole.end(),
-                                       [](const Token& t) { return t.slot != Slot::Literal; });
-    QString reversed;
-    int written = 0;
-    const auto writeDigit = [&](QChar digit) {
-        if (m_grouping && written > 0 && written % 3 == 0)
-            reversed += u',';
-        reversed += digit;
-        ++written;
-    };
-    for (auto token = m_whole.rbegin(); token != m_whole.rend(); ++token) {
-        if (token->slot == Slot::Literal) {
-            reversed += token->literal;
-            continue;
-        }
-        const bool isLeftmost = token.base() - 1 == leftmost;
-        do {
-            if (!digits.isEmpty()) {
-                writeDigit(digits.back());
-                digits.chop(1);
-            } else if (token->slot == Slot::MandatoryDigit) {
-                writeDigit(u'0');
-            }
-        } while (isLeftmost && !digits.isEmpty());
-    }
-    std::reverse(reversed.begin(), reversed.end());
-    return reversed;
-}
-
-QString NumberMask::fractionPart(const QString& digits) const
-{
-    int shown = m_places;
-    while (shown > m_mandatoryPlaces && digits[shown - 1] == u'0')
-        --shown;
-    QString text;
-    int place = 0;
-    for (const Token& token : m_fraction) {
-        if (token.slot == Slot::Literal) {
-            text += token.literal;
-        } else {
-            if (place < shown)
-                text += digits[place];
-            ++place;
-        }
-    }
-    return text;
+    if (m_negative && value.rounded(m_negative->places()).sign() < 0)
+        return m_negative->format(value, false);
+    return m_positive.format(value, true);
 }
 
 } // namespace rt::text

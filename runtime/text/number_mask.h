@@ -1,11 +1,13 @@
 #pragma once
 
+#include "number_section.h"
+
 #include "value/decimal.h"
 
 #include <QString>
 #include <QStringView>
 
-#include <vector>
+#include <optional>
 
 namespace rt::text {
 
@@ -14,41 +16,31 @@ namespace rt::text {
 //   '0'  a digit that always prints (a zero when the number has none there);
 //   '#'  a digit that prints only when the number has one there: before the point
 //        a zero whole part prints nothing ("#.00" writes 0.5 as ".50"), after it
-//        trailing zeros are dropped ("#.###" writes 2.5 as "2.5" and 2 as "2.");
+//        trailing zeros are dropped, and the point with them when no place is
+//        left ("#.###" writes 2.5 as "2.5" and 2 as "2");
 //   ','  before the point: group the whole part by thousands;
 //   '.'  the first one is the decimal point;
+//   ';'  "positive;negative": negative values take the second section, without
+//        a sign of their own ("#,##0.00;(#,##0.00)");
 //   anything else prints as it stands, also between digits ("####年##月").
 // The value is rounded half away from zero to the mask's places. A whole part longer
-// than the mask prints in full: nothing is ever cut off. A negative value that is
-// not zero once rounded gets a leading '-'. A mask without '0' or '#' (the empty
-// mask, "[general]") writes the plain number without trailing zeros.
+// than the mask prints in full: nothing is ever cut off. A zero that would print no
+// digit at all prints "0" ("#.###", "###"). A negative value that is not zero once
+// rounded gets a leading '-'. A mask without '0' or '#' (the empty mask,
+// "[general]") writes the plain number without trailing zeros.
 class NumberMask {
 public:
     explicit NumberMask(QStringView mask);
 
     QString format(const rt::Decimal& value) const;
-    int places() const { return m_places; }
+    int places() const { return m_positive.places(); }
 
     // The plain text of a number: no grouping, no trailing zeros after the point.
     static QString general(const rt::Decimal& value);
 
 private:
-    enum class Slot { OptionalDigit, MandatoryDigit, Literal };
-    struct Token {
-        Slot slot;
-        QChar literal;
-    };
-
-    QString wholePart(QString digits) const;
-    QString fractionPart(const QString& digits) const;
-
-    std::vector<Token> m_whole;     // everything before the decimal point
-    std::vector<Token> m_fraction;  // everything after it
-    bool m_general = false;
-    bool m_hasPoint = false;
-    bool m_grouping = false;
-    int m_places = 0;
-    int m_mandatoryPlaces = 0;
+    NumberSection m_positive;
+    std::optional<NumberSection> m_negative;
 };
 
 } // namespace rt::text

@@ -14,7 +14,7 @@ QString u8(const char* text)
 TEST(Gbk, EncodesAndDecodes)
 {
     EXPECT_EQ(toGbk(u8("销售单A")), QByteArray("\xCF\xFA\xCA\xDB\xB5\xA5" "A"));
-    EXPECT_EQ(fromGbk(toGbk(u8("销售单A，№1"))), u8("销售单A，№1"));
+    EXPECT_EQ(fromGbk(toGbk(u8("销售单A，№1€"))), u8("销售单A，№1€"));
     EXPECT_EQ(toGbk(u8("A😀B")), QByteArray("A?B"));   // not in GBK
     EXPECT_EQ(toGbk(QString()), QByteArray());
     EXPECT_EQ(fromGbk(QByteArray("A\xFF" "B")), u8("A\uFFFDB"));
