@@ -6,7 +6,8 @@
 namespace rt::text {
 
 // GBK is the encoding of the system's texts, files and byte-counted limits.
-// A character GBK cannot hold is written as '?'.
+// A character GBK cannot hold is written as '?'. Reading accepts GB18030, a superset
+// of GBK; a byte that reads as no character becomes U+FFFD.
 QByteArray toGbk(const QString& text);
 QString fromGbk(const QByteArray& bytes);
 
