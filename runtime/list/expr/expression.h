@@ -1,0 +1,43 @@
+#pragma once
+
+#include "expr_result.h"
+#include "value/value.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+namespace rt::expr {
+
+class ColumnNames;
+class EvalContext;
+class FunctionRegistry;
+struct ExprProgram;
+
+// An expression of the list engine, parsed and checked once, evaluated for as many
+// rows as needed: computed fields, property expressions, filters, sort keys and
+// finds all go through it. Copies share the compiled program.
+class Expression {
+public:
+    // Parses `source` and binds it to the columns of a list and to the global
+    // functions (none when null). Malformed text, an unknown column or function and
+    // a wrong argument count are refused with the position and the reason.
+    static ExprResult<Expression> compile(QStringView source, const ColumnNames& columns,
+                                          const FunctionRegistry* functions = nullptr);
+
+    rt::Value evaluate(const EvalContext& context, int row) const;
+    // The filter and find test: true, or a non-zero number; null and false fail.
+    bool isTrue(const EvalContext& context, int row) const;
+
+    const QString& source() const;
+    // The column when the whole expression is one column name, else -1.
+    int columnIndex() const;
+
+private:
+    explicit Expression(std::shared_ptr<const ExprProgram> program) : m_program(std::move(program)) {}
+
+    std::shared_ptr<const ExprProgram> m_program;
+};
+
+} // namespace rt::expr
