@@ -37,7 +37,7 @@ struct ExprNode {
     Operator op = Operator::None;
     AggregateScope scope = AggregateScope::Default;
     bool foldCase = false;          // Like over lower(x): x is matched case-blind, unlowered
-    int position = 0;               // 1-based, where the node starts in the source
+    int position = 0;               // 1-based: the node's name, literal or operator in the source
     int column = -1;
     int groupLevel = 0;
     rt::Value constant;

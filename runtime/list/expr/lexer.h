@@ -13,8 +13,9 @@ namespace rt::expr {
 //
 // String literals are quoted with ' or ". Inside one, the quote character is
 // written doubled ('It''s') or with the tilde escape (~' or ~"); ~~ is a tilde,
-// ~t a tab, ~n a new line, ~r a carriage return; a tilde before any other
-// character stands for itself. quoteLiteral() writes only the tilde forms.
+// ~t a tab, ~n a new line, ~r a carriage return; before any other character a
+// tilde is an ordinary character ('50~%' is 50~%). quoteLiteral() writes only
+// the tilde forms.
 // Identifiers start with a letter, '_' or '$' and go on with letters, digits,
 // '_', '$' and '.', so "jshzb.ywbz" is one name. '-' is always the minus
 // operator, never part of a name.

@@ -3,6 +3,7 @@
 #include "value/value.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -11,21 +12,32 @@ namespace rt::expr {
 // A sort key value prepared once per row, so that comparing two rows needs no
 // conversion: texts hold their GBK bytes, dates and times a plain count. Orders
 // exactly as ValueOrder::compare orders the values it was made from.
+//
+// rank() and prefix() summarise the value in two integers that keep its order:
+// a smaller (rank, prefix) pair is a smaller value, and equal values have equal
+// pairs, so a sort decides most comparisons without looking at the cell itself.
+// When both cells are isExact(), equal pairs also mean equal values.
 class SortCell {
 public:
     explicit SortCell(const rt::Value& value);
 
     int compare(const SortCell& other) const;
+    std::uint8_t rank() const { return m_rank; }
+    std::uint64_t prefix() const { return m_prefix; }
+    bool isExact() const { return m_exact; }
 
 private:
     enum class Type : std::uint8_t { Null, Boolean, Integer, Decimal, Real, Text, DateTime, Time, Other };
 
-    int rank() const;
+    int compareNumbers(const SortCell& other) const;
 
     Type m_type = Type::Null;
-    qint64 m_count = 0;        // Boolean, Integer, DateTime (ms since the epoch, UTC-free), Time (ms)
-    rt::Decimal m_decimal;
+    std::uint8_t m_rank = 0;
+    bool m_exact = true;
+    std::uint64_t m_prefix = 0;
+    qint64 m_count = 0;        // Boolean, Integer, DateTime and Time as milliseconds of local time
     double m_real = 0;
+    rt::Decimal m_decimal;
     QByteArray m_bytes;        // Text as GBK
     rt::Value m_value;         // Text (for ties of distinct texts) and Other
 };

@@ -1,6 +1,6 @@
 #include "value_order.h"
 
-#include "text/gbk.h"
+#include "gbk_order.h"
 #include "value/date_text.h"
 
 namespace rt::expr {
@@ -21,7 +21,11 @@ int compareNumbers(const rt::Value& left, const rt::Value& right)
         return threeWay(left.toInteger(), right.toInteger());
     if (left.kind() == Kind::Real || right.kind() == Kind::Real)
         return threeWay(left.toReal(), right.toReal());
-    const auto order = left.toDecimal() <=> right.toDecimal();
+    const rt::Decimal leftNumber = left.toDecimal();
+    const rt::Decimal rightNumber = right.toDecimal();
+    if (leftNumber.scale() == rightNumber.scale())
+        return threeWay(leftNumber.unscaled(), rightNumber.unscaled());
+    const auto order = leftNumber <=> rightNumber;
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
@@ -107,9 +111,9 @@ int ValueOrder::compareTexts(const QString& left, const QString& right)
 {
     if (left == right)
         return 0;
-    const int order = rt::text::compareGbk(left, right);
+    const int order = GbkOrder::compare(left, right);
     if (order != 0)
-        return order < 0 ? -1 : 1;
+        return order;
     return left < right ? -1 : 1;
 }
 
