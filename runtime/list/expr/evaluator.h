@@ -13,8 +13,9 @@ class EvalContext;
 // operand; every comparison and `like` with a null side is false (never null),
 // so a filter drops the row; isnull() tells null apart. `and`, `or`, `not` and
 // if() take true, a non-zero number, as true and everything else, null
-// included, as false. Aggregates skip nulls: sum, avg, max and min of no values
-// are null, count of none is 0.
+// included, as false. Aggregates run over all rows unless told "for group N" or
+// "for crosstab" (whose rows the context gives; none gives null), and skip nulls:
+// sum, avg, max and min of no values are null, count of none is 0.
 class Evaluator {
 public:
     Evaluator(const ExprProgram& program, const EvalContext& context)
