@@ -1,0 +1,45 @@
+#include "control_builder.h"
+
+#include "window.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace rt {
+
+ControlBuilder::ControlBuilder(Window& window)
+    : m_container(window.clientArea())
+{
+}
+
+ControlBuilder::ControlBuilder(QWidget* container)
+    : m_container(container)
+{
+}
+
+ControlBuilder::~ControlBuilder()
+{
+    applyTabOrder();
+}
+
+void ControlBuilder::place(const QString& name, const UnitRect& rect, QWidget* control, int tabOrder)
+{
+    control->setParent(m_container);
+    control->setObjectName(name);
+    layout::setGeometry(control, rect);
+    if (tabOrder == 0)
+        control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
+    else if (tabOrder > 0)
+        m_tabStops.push_back({tabOrder, control});
+}
+
+void ControlBuilder::applyTabOrder()
+{
+    std::stable_sort(m_tabStops.begin(), m_tabStops.end(),
+                     [](const TabStop& a, const TabStop& b) { return a.order < b.order; });
+    for (std::size_t i = 1; i < m_tabStops.size(); ++i)
+        QWidget::setTabOrder(m_tabStops[i - 1].control, m_tabStops[i].control);
+}
+
+} // namespace rt

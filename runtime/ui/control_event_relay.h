@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace rt {
+
+class Window;
+
+// Connected to a control's signal, runs the handler its window has for that control's event.
+class ControlEventRelay : public QObject {
+    Q_OBJECT
+
+public:
+    ControlEventRelay(Window* window, QString control, QString event);
+
+public slots:
+    void fire();
+
+private:
+    Window* m_window;
+    QString m_control;
+    QString m_event;
+};
+
+} // namespace rt

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace rt {
+
+// Width and height of the screen; both -1 when there is no screen to ask.
+struct ScreenSize {
+    int width = -1;
+    int height = -1;
+};
+
+ScreenSize screenSizeInPixels();
+// The same in layout units, for placing windows (centring: x = (screen width - width) / 2).
+ScreenSize screenSizeInUnits();
+
+} // namespace rt

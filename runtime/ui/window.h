@@ -1,0 +1,201 @@
+#pragma once
+
+#include "event_table.h"
+#include "window_types.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QEventLoop;
+class QKeyEvent;
+class QMdiSubWindow;
+class QMenuBar;
+class QTimer;
+
+namespace rt {
+
+class FrameWindow;
+class OpenWindows;
+class WindowClasses;
+class WindowWidget;
+
+// The base of every window of the system. A subclass builds its controls in its constructor
+// (ControlBuilder), registers the handlers of its user events and controls with on(), and
+// overrides the window events it has scripts for. The runtime opens it by class name (rt::open)
+// and owns it from then on; it is destroyed soon after it closes.
+//
+// The window is not itself a widget: widget() is the Qt window, clientArea() the parent of the
+// controls. Positions and sizes here are layout units; x and y are screen positions for windows
+// of their own, positions in the owner's client area for child windows and in the sheet area for
+// sheets. The window's size is the size of its content, title bar and border not counted.
+class Window : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Window(WindowKind kind);
+    ~Window() override;
+
+    // The name the window class is registered under ("w_xsd"); empty for a window made directly.
+    const QString& className() const { return m_className; }
+    WindowKind kind() const { return m_kind; }
+    bool isSheet() const;
+    // True from the start of its open event until its close event has run.
+    bool isOpen() const { return m_stage == Stage::Opening || m_stage == Stage::Open; }
+    // The window this one was opened over; it closes with it. Null for windows of their own.
+    Window* owner() const { return m_owner; }
+    // The frame a sheet lives in.
+    FrameWindow* frame() const;
+    // True while the window is modal and its opener waits.
+    bool isWaitingModal() const { return m_modalLoop != nullptr; }
+
+    QWidget* widget() const;
+    QWidget* clientArea() const;
+
+    void setTitle(const QString& title);
+    QString title() const;
+    void setTitleBar(bool shown);
+    void setControlMenu(bool shown);    // the close box and the system menu
+    void setMinimizeBox(bool shown);
+    void setMaximizeBox(bool shown);
+    void setResizable(bool resizable);
+    void setMenuBar(QMenuBar* menuBar); // the window takes it over
+    QMenuBar* menuBar() const;
+    void setWindowState(WindowState state);
+    WindowState windowState() const;
+    void setVisible(bool visible);
+    bool isVisible() const;
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
+
+    int x() const;
+    int y() const;
+    int width() const;
+    int height() const;
+    void setPosition(int x, int y);
+    void setSize(int width, int height);
+    void setX(int x);
+    void setY(int y);
+    void setWidth(int width);
+    void setHeight(int height);
+    int workspaceWidth() const;
+    int workspaceHeight() const;
+
+    // The control of this window with that object name, null when there is none or it is not a T.
+    // Controls of other windows (sheets, windows opened over this one) are never found.
+    template <class T = QWidget>
+    T* control(const QString& name) const { return dynamic_cast<T*>(findControl(name)); }
+
+    // Handler of a window event: "open", "closequery", ... or a user event ("ue_retrieve").
+    // A registered handler takes the place of the overridden virtual event of the same name.
+    template <class F>
+    void on(const QString& event, F&& handler)
+    {
+        m_events.set(event, EventTable::makeHandler(std::forward<F>(handler)));
+    }
+    // Handler of a control's event. A signal of the control named like the event and taking no
+    // arguments (a button's clicked()) runs the handler when the control emits it.
+    template <class F>
+    void on(const QString& control, const QString& event, F&& handler)
+    {
+        m_events.set(control, event, EventTable::makeHandler(std::forward<F>(handler)));
+        connectControlEvent(control, event);
+    }
+
+    // Runs the handler now, whatever state the control is in (disabled, hidden), and returns its
+    // result; -1 when there is no such event or the window has closed. A runtime error (an
+    // exception) abandons the handler: it is reported on standard error and the result is -1.
+    long triggerEvent(const QString& event);
+    long triggerEvent(const QString& control, const QString& event);
+    // Queues the event to run after the current chain of handlers; 1 when queued, -1 when there
+    // is no such event. A queued event of a window that has closed in between does not run.
+    long postEvent(const QString& event);
+    long postEvent(const QString& control, const QString& event);
+    // Queues a call the same way, for events that take arguments: post([=]{ uo_ch(ls_ch); }).
+    void post(std::function<void()> call);
+
+    // Runs the timer event every `seconds` (fractions allowed), also while a modal dialog is
+    // open; 0 stops it.
+    void setTimer(double seconds);
+
+    // The button whose clicked runs on Enter (also while the button is hidden) and on Esc.
+    // A window-manager close of a window with an exit button runs that button's clicked instead
+    // of closing: the window closes with whatever that button hands back.
+    void setDefaultButton(const QString& name) { m_defaultButton = name; }
+    void setCancelButton(const QString& name) { m_cancelButton = name; }
+    void setExitButton(const QString& name) { m_exitButton = name; }
+    const QString& defaultButton() const { return m_defaultButton; }
+    const QString& cancelButton() const { return m_cancelButton; }
+    const QString& exitButton() const { return m_exitButton; }
+
+signals:
+    // After every resize event has run.
+    void resized();
+
+protected:
+    // The window events. Each returns what its script returns; only closequery's result is read
+    // by the runtime: 1 keeps the window open.
+    virtual long open() { return 0; }
+    virtual long close() { return 0; }
+    virtual long closequery() { return 0; }
+    // The window's new size in layout units; sizeType is one of SizeType.
+    virtual long resize(unsigned long sizeType, int newWidth, int newHeight);
+    virtual long timer() { return 0; }
+    virtual long activate() { return 0; }
+    virtual long deactivate() { return 0; }
+    // A key pressed in the window that the control with the focus left unused.
+    virtual long key(int key, Qt::KeyboardModifiers modifiers);
+
+private:
+    friend class FrameWindow;
+    friend class OpenWindows;
+    friend class WindowClasses;
+    friend class WindowWidget;
+
+    enum class Stage { Created, Opening, Open, Closing, Closed };
+
+    QWidget* outer() const;
+    QWidget* findControl(const QString& name) const;
+    void connectControlEvent(const QString& control, const QString& event);
+    void connectControlEvents();
+    long runWindowEvent(const QString& event);
+    long dispatch(const QString& label, const EventTable::Handler& handler);
+    unsigned long sizeType() const;
+    Qt::WindowFlags topLevelFlags() const;
+    void attach();
+    void applyFixedSize();
+    void showOpened(SheetArrangement arrangement);
+    void hideClosed();
+
+    void handleResize();
+    void handleActivation(bool active);
+    void handleKey(QKeyEvent* event);
+    void handleCloseRequest();
+    void handleWidgetDestroyed();
+
+    QString m_className;
+    WindowKind m_kind;
+    Stage m_stage = Stage::Created;
+    WindowWidget* m_widget;
+    QPointer<QMdiSubWindow> m_subWindow;
+    QPointer<Window> m_owner;
+    QPointer<FrameWindow> m_frame;
+    QEventLoop* m_modalLoop = nullptr;
+    QTimer* m_timer = nullptr;
+    EventTable m_events;
+    QStringList m_connectedControlEvents;
+    QString m_defaultButton;
+    QString m_cancelButton;
+    QString m_exitButton;
+    bool m_titleBar = true;
+    bool m_controlMenu = true;
+    bool m_minimizeBox = true;
+    bool m_maximizeBox = true;
+    bool m_resizable = true;
+    bool m_closeQueryRunning = false;
+    WindowState m_requestedState = WindowState::Normal;
+};
+
+} // namespace rt

@@ -1,0 +1,86 @@
+#include "window_functions.h"
+
+#include "frame_window.h"
+#include "message.h"
+#include "open_windows.h"
+#include "window.h"
+
+#include <QCoreApplication>
+
+namespace rt {
+
+int open(const QString& className)
+{
+    return openWindows().open(className);
+}
+
+int openWithParm(const QString& className, const QString& parm)
+{
+    message().stringParm = parm;
+    return open(className);
+}
+
+int openWithParm(const QString& className, const char* parm)
+{
+    return openWithParm(className, QString::fromUtf8(parm));
+}
+
+int openWithParm(const QString& className, double parm)
+{
+    message().doubleParm = parm;
+    return open(className);
+}
+
+int openWithParm(const QString& className, std::any parm)
+{
+    message().powerObjectParm = std::move(parm);
+    return open(className);
+}
+
+int openSheet(const QString& className, FrameWindow& frame, SheetArrangement arrangement)
+{
+    return openWindows().open(className, &frame, arrangement);
+}
+
+int close(Window* window)
+{
+    return openWindows().close(window);
+}
+
+int closeWithReturn(Window* window, const QString& value)
+{
+    return openWindows().close(window, OpenWindows::CloseMode::AskFirst, [&] { message().stringParm = value; });
+}
+
+int closeWithReturn(Window* window, const char* value)
+{
+    return closeWithReturn(window, QString::fromUtf8(value));
+}
+
+int closeWithReturn(Window* window, double value)
+{
+    return openWindows().close(window, OpenWindows::CloseMode::AskFirst, [&] { message().doubleParm = value; });
+}
+
+int closeWithReturn(Window* window, std::any value)
+{
+    return openWindows().close(window, OpenWindows::CloseMode::AskFirst,
+                               [&] { message().powerObjectParm = std::move(value); });
+}
+
+bool isValid(const QString& className)
+{
+    return openWindows().find(className) != nullptr;
+}
+
+Window* findWindow(const QString& className)
+{
+    return openWindows().find(className);
+}
+
+void yield()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace rt

@@ -1,0 +1,79 @@
+#include "ui/control_builder.h"
+#include "ui/unit_geometry.h"
+#include "ui/units.h"
+#include "ui/window.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class w_form : public rt::Window {
+public:
+    w_form()
+        : Window(rt::WindowKind::Popup)
+    {
+        rt::ControlBuilder build(*this);
+        gb_1 = build.add("gb_1", {41, 152, 3991, 884}, new QGroupBox(QStringLiteral("销售单信息:")));
+        cb_3 = build.add("cb_3", {759, 36, 329, 92}, new QPushButton(QStringLiteral("保存[&S]")), 210);
+        cb_1 = build.add("cb_1", {91, 36, 329, 92}, new QPushButton(QStringLiteral("增加[&N]")), 130);
+        cb_2 = build.add("cb_2", {425, 36, 329, 92}, new QPushButton(QStringLiteral("删除[&D]")), 130);
+        sle_1 = build.add("sle_1", {91, 240, 600, 80}, new QLineEdit, 0);
+    }
+    QGroupBox* gb_1;
+    QPushButton* cb_1;
+    QPushButton* cb_2;
+    QPushButton* cb_3;
+    QLineEdit* sle_1;
+};
+
+TEST(ControlBuilder, PlacesControlsAtTheirLayoutUnitsUnderTheirNames)
+{
+    w_form form;
+
+    EXPECT_EQ(form.cb_3->parentWidget(), form.clientArea());
+    EXPECT_EQ(form.cb_3->objectName(), QStringLiteral("cb_3"));
+    EXPECT_EQ(form.control<QPushButton>(QStringLiteral("cb_3")), form.cb_3);
+    EXPECT_EQ(form.cb_3->geometry(), QRect(rt::units::xToPixels(759), rt::units::yToPixels(36),
+                                           rt::units::xToPixels(329), rt::units::yToPixels(92)));
+    EXPECT_EQ(form.gb_1->geometry(), rt::toPixels({41, 152, 3991, 884}));
+}
+
+TEST(ControlBuilder, StacksInTheOrderAddedSoAGroupBoxLiesBeneath)
+{
+    w_form form;
+    const QObjectList children = form.clientArea()->children();
+    EXPECT_LT(children.indexOf(form.gb_1), children.indexOf(form.cb_3));
+}
+
+TEST(ControlBuilder, ChainsTabStopsByNumberAndTakesZeroOutOfTheChain)
+{
+    w_form form;
+
+    EXPECT_EQ(form.cb_1->nextInFocusChain(), form.cb_2); // a tie keeps the order added
+    EXPECT_EQ(form.cb_2->nextInFocusChain(), form.cb_3);
+    EXPECT_FALSE(form.sle_1->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(form.sle_1->focusPolicy() & Qt::ClickFocus);
+}
+
+TEST(UnitGeometry, SetsAndReadsControlsInLayoutUnitsAndNeverBelowZero)
+{
+    QWidget control;
+    rt::layout::setGeometry(&control, {91, 200, 640, 96});
+    EXPECT_EQ(control.geometry(), QRect(20, 50, 140, 24));
+    EXPECT_EQ(rt::layout::geometry(&control), (rt::UnitRect{91, 200, 640, 96}));
+
+    rt::layout::setWidth(&control, -130);
+    rt::layout::setHeight(&control, 1112);
+    EXPECT_EQ(control.width(), 0);
+    EXPECT_EQ(rt::layout::geometry(&control).height, 1112);
+
+    rt::layout::move(&control, 2409, 32);
+    EXPECT_EQ(rt::layout::geometry(&control).y, 32);
+    EXPECT_EQ(control.x(), rt::units::xToPixels(2409));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "window_test.h"
+
+#include "ui/control_builder.h"
+#include "ui/keys.h"
+#include "ui/window_classes.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace ui_test {
+namespace {
+
+// Records whether Enter is held down whenever another key reaches it.
+class KeyProbe : public QWidget {
+public:
+    KeyProbe() { setFocusPolicy(Qt::StrongFocus); }
+    QList<bool> enterDownAtKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Return)
+            enterDownAtKey << rt::isKeyDown(Qt::Key_Enter);
+    }
+};
+
+class w_keys : public rt::Window {
+public:
+    w_keys()
+        : Window(rt::WindowKind::Popup)
+    {
+        rt::ControlBuilder build(*this);
+        build.add("sle_1", {10, 10, 400, 80}, new QLineEdit);
+        build.add("mle_1", {10, 100, 400, 200}, new QTextEdit);
+        build.add("dw_1", {10, 320, 400, 200}, new QLineEdit);
+        build.add("kp_1", {10, 540, 400, 80}, new KeyProbe);
+        build.add("cb_other", {500, 10, 300, 90}, new QPushButton(QStringLiteral("其他")));
+        build.add("cb_ok", {500, 110, 300, 90}, new QPushButton(QStringLiteral("确定")))->hide();
+        build.add("cb_cancel", {500, 210, 300, 90}, new QPushButton(QStringLiteral("取消")));
+        rt::setHandlesEnter(control(QStringLiteral("dw_1")));
+        setDefaultButton("cb_ok");
+        setCancelButton("cb_cancel");
+        on("cb_ok", "clicked", [this] { log << QStringLiteral("ok"); });
+        on("cb_cancel", "clicked", [this] { log << QStringLiteral("cancel"); });
+        on("cb_other", "clicked", [this] { log << QStringLiteral("other"); });
+    }
+    QStringList log;
+};
+
+class Keyboard : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        rt::windowClasses().add<w_keys>(QStringLiteral("w_keys"));
+        keys = openAndFind<w_keys>(QStringLiteral("w_keys"));
+    }
+    w_keys* keys = nullptr;
+};
+
+struct KeyCase {
+    const char* name;
+    const char* target;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QStringList log;
+};
+
+class KeyRouting : public Keyboard, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyRouting, GoesToTheDefaultOrCancelButtonUnlessTheControlKeepsTheKey)
+{
+    QTest::keyClick(keys->control(QString::fromLatin1(GetParam().target)), GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(keys->log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnterAndEsc, KeyRouting,
+    ::testing::Values(
+        KeyCase{"enter_reaches_the_hidden_default", "sle_1", Qt::Key_Return, Qt::NoModifier, {QStringLiteral("ok")}},
+        KeyCase{"keypad_enter_too", "sle_1", Qt::Key_Enter, Qt::KeypadModifier, {QStringLiteral("ok")}},
+        KeyCase{"esc_reaches_the_cancel_button", "sle_1", Qt::Key_Escape, Qt::NoModifier, {QStringLiteral("cancel")}},
+        KeyCase{"multi_line_edit_keeps_enter", "mle_1", Qt::Key_Return, Qt::NoModifier, {}},
+        KeyCase{"multi_line_edit_passes_esc", "mle_1", Qt::Key_Escape, Qt::NoModifier, {QStringLiteral("cancel")}},
+        KeyCase{"a_marked_control_keeps_enter", "dw_1", Qt::Key_Return, Qt::NoModifier, {}},
+        KeyCase{"a_focused_button_keeps_enter", "cb_other", Qt::Key_Return, Qt::NoModifier, {}},
+        KeyCase{"ctrl_enter_is_not_enter", "sle_1", Qt::Key_Return, Qt::ControlModifier, {}},
+        KeyCase{"other_keys_pass", "sle_1", Qt::Key_A, Qt::NoModifier, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Keyboard, ADisabledDefaultButtonIgnoresEnter)
+{
+    keys->control(QStringLiteral("cb_ok"))->setEnabled(false);
+
+    QTest::keyClick(keys->control(QStringLiteral("sle_1")), Qt::Key_Return);
+
+    EXPECT_TRUE(keys->log.isEmpty());
+}
+
+TEST_F(Keyboard, AWindowWithoutACancelButtonIgnoresEsc)
+{
+    keys->setCancelButton(QString());
+
+    QTest::keyClick(keys->control(QStringLiteral("sle_1")), Qt::Key_Escape);
+
+    EXPECT_TRUE(keys->log.isEmpty());
+    EXPECT_TRUE(rt::isValid(QStringLiteral("w_keys")));
+}
+
+TEST_F(Keyboard, AnotherKeyEventCanAskWhetherEnterIsHeldDown)
+{
+    keys->setDefaultButton(QString());
+    auto* probe = keys->control<KeyProbe>(QStringLiteral("kp_1"));
+
+    QTest::keyPress(probe, Qt::Key_Return);
+    QTest::keyClick(probe, Qt::Key_A);
+    QTest::keyRelease(probe, Qt::Key_Return);
+    QTest::keyClick(probe, Qt::Key_A);
+
+    EXPECT_EQ(probe->enterDownAtKey, QList<bool>({true, false}));
+    EXPECT_FALSE(rt::isKeyDown(Qt::Key_Return));
+}
+
+TEST_F(Keyboard, EnterTypedTwiceClicksTwice)
+{
+    QTest::keyClick(keys->control(QStringLiteral("sle_1")), Qt::Key_Return);
+    QTest::keyClick(keys->control(QStringLiteral("sle_1")), Qt::Key_Return);
+
+    EXPECT_EQ(keys->log, QStringList({QStringLiteral("ok"), QStringLiteral("ok")}));
+}
+
+} // namespace
+} // namespace ui_test

@@ -1,0 +1,191 @@
+#include "window_test.h"
+
+#include "ui/open_windows.h"
+#include "ui/window_classes.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace ui_test {
+namespace {
+
+using WindowOpen = WindowTest;
+
+TEST_F(WindowOpen, OpensAWindowByClassNameAndReachesItsControlsByName)
+{
+    EXPECT_EQ(rt::open(QStringLiteral("w_probe")), 1);
+
+    auto* probe = rt::findWindow<w_probe>(QStringLiteral("w_probe"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(rt::isValid(QStringLiteral("w_probe")));
+    EXPECT_EQ(probe->className(), QStringLiteral("w_probe"));
+    EXPECT_EQ(probe->opens, 1);
+    EXPECT_TRUE(probe->isVisible());
+    EXPECT_EQ(probe->control<QPushButton>(QStringLiteral("cb_1")), probe->cb_1);
+    EXPECT_EQ(probe->control<QPushButton>(QStringLiteral("dw_9")), nullptr);
+}
+
+TEST_F(WindowOpen, ClassNamesAreMatchedWithoutRegardToCase)
+{
+    EXPECT_EQ(rt::open(QStringLiteral("W_Probe")), 1);
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_probe")), nullptr);
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_probe"))->className(), QStringLiteral("w_probe"));
+}
+
+TEST_F(WindowOpen, ASecondOpenBringsTheOpenWindowToTheFrontWithoutRunningOpenAgain)
+{
+    auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+    openAndFind<w_other>(QStringLiteral("w_other"));
+    rt::testing::processEvents();
+    probe->setWindowState(rt::WindowState::Minimized);
+
+    EXPECT_EQ(rt::open(QStringLiteral("w_probe")), 1);
+    rt::testing::processEvents();
+
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_probe")), probe);
+    EXPECT_EQ(probe->opens, 1);
+    EXPECT_EQ(probe->windowState(), rt::WindowState::Normal);
+    EXPECT_EQ(QApplication::activeWindow(), probe->widget());
+    EXPECT_EQ(rt::openWindows().windows().size(), 2);
+}
+
+TEST_F(WindowOpen, AnUnregisteredClassOpensNothingAndSaysSoOnOneLine)
+{
+    ::testing::internal::CaptureStderr();
+    const int result = rt::open(QStringLiteral("w_nowhere"));
+    const std::string written = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
+    EXPECT_NE(written.find("w_nowhere"), std::string::npos);
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_nowhere")));
+    EXPECT_TRUE(rt::openWindows().windows().isEmpty());
+}
+
+TEST_F(WindowOpen, OpenWithParmHandsTheWindowAStringANumberOrARecord)
+{
+    EXPECT_EQ(rt::openWithParm(QStringLiteral("w_probe"), "XS20240101001"), 1);
+    EXPECT_EQ(rt::findWindow<w_probe>(QStringLiteral("w_probe"))->openedWithString, QStringLiteral("XS20240101001"));
+    rt::testing::closeAllWindows();
+
+    EXPECT_EQ(rt::openWithParm(QStringLiteral("w_probe"), 3.5), 1);
+    EXPECT_EQ(rt::findWindow<w_probe>(QStringLiteral("w_probe"))->openedWithNumber, 3.5);
+    rt::testing::closeAllWindows();
+
+    st_return record;
+    record.lx = 2;
+    record.bh = QStringLiteral("K001");
+    EXPECT_EQ(rt::openWithParm(QStringLiteral("w_probe"), std::any(record)), 1);
+    EXPECT_EQ(rt::findWindow<w_probe>(QStringLiteral("w_probe"))->openedWithRecord, QStringLiteral("K001"));
+}
+
+TEST_F(WindowOpen, TheLastStringPersistsForALaterPlainOpen)
+{
+    rt::openWithParm(QStringLiteral("w_probe"), "3");
+    rt::close(rt::findWindow(QStringLiteral("w_probe")));
+
+    rt::open(QStringLiteral("w_probe"));
+
+    EXPECT_EQ(rt::findWindow<w_probe>(QStringLiteral("w_probe"))->openedWithString, QStringLiteral("3"));
+}
+
+TEST_F(WindowOpen, OpenWithParmOnAnOpenWindowChangesTheMessageButDoesNotRunOpen)
+{
+    auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+
+    rt::openWithParm(QStringLiteral("w_probe"), "again");
+
+    EXPECT_EQ(probe->opens, 1);
+    EXPECT_EQ(rt::message().stringParm, QStringLiteral("again"));
+}
+
+TEST_F(WindowOpen, ACloseQueryReturningOneKeepsTheWindow)
+{
+    auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+    probe->keepOpen = 1;
+
+    EXPECT_EQ(rt::close(probe), 0);
+    EXPECT_FALSE(probe->widget()->close()); // the close box asks the same question
+
+    EXPECT_TRUE(rt::isValid(QStringLiteral("w_probe")));
+    EXPECT_TRUE(probe->isVisible());
+    EXPECT_EQ(probe->log.count(QStringLiteral("closequery")), 2);
+    EXPECT_FALSE(probe->log.contains(QStringLiteral("close")));
+}
+
+TEST_F(WindowOpen, ClosingRunsCloseQueryThenCloseAndThenDeletesTheWindow)
+{
+    QPointer<w_probe> probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+    QStringList log;
+    QObject::connect(probe, &QObject::destroyed, [&] { log << QStringLiteral("deleted"); });
+
+    EXPECT_EQ(rt::close(probe), 1);
+    log = probe->log;
+
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_probe")));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_probe")), nullptr);
+    EXPECT_EQ(rt::close(probe), -1);
+    EXPECT_EQ(probe->triggerEvent(QStringLiteral("ue_third")), -1);
+    rt::testing::processEvents();
+    EXPECT_TRUE(probe.isNull());
+    EXPECT_EQ(log, QStringList({QStringLiteral("open"), QStringLiteral("closequery"), QStringLiteral("close"),
+                                QStringLiteral("deleted")}));
+}
+
+TEST_F(WindowOpen, AClosedClassOpensAFreshWindowThatRunsOpenAgain)
+{
+    rt::close(openAndFind<w_probe>(QStringLiteral("w_probe")));
+    rt::testing::processEvents();
+
+    auto* fresh = openAndFind<w_probe>(QStringLiteral("w_probe"));
+
+    EXPECT_EQ(fresh->opens, 1);
+    EXPECT_EQ(fresh->log, QStringList({QStringLiteral("open")}));
+}
+
+TEST_F(WindowOpen, AWindowOpenedFromAnotherWindowsHandlerClosesWithIt)
+{
+    auto* other = openAndFind<w_other>(QStringLiteral("w_other"));
+    other->on(QStringLiteral("ue_open_probe"), [] { rt::open(QStringLiteral("w_probe")); });
+    other->triggerEvent(QStringLiteral("ue_open_probe"));
+    auto* probe = rt::findWindow<w_probe>(QStringLiteral("w_probe"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->owner(), other);
+
+    probe->keepOpen = 1;
+    EXPECT_EQ(rt::close(other), 0);
+    EXPECT_TRUE(rt::isValid(QStringLiteral("w_other")));
+    EXPECT_TRUE(rt::isValid(QStringLiteral("w_probe")));
+
+    probe->keepOpen = 0;
+    EXPECT_EQ(rt::close(other), 1);
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_other")));
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_probe")));
+    EXPECT_TRUE(probe->log.contains(QStringLiteral("close")));
+}
+
+TEST_F(WindowOpen, AWindowThatClosesItselfInItsOpenEventIsNeverShown)
+{
+    class w_gone : public rt::Window {
+    public:
+        w_gone() : Window(rt::WindowKind::Popup) {}
+
+    protected:
+        long open() override { return rt::close(this); }
+    };
+    rt::windowClasses().add<w_gone>(QStringLiteral("w_gone"));
+    QPointer<QWidget> shown;
+    auto watch = QObject::connect(&rt::openWindows(), &rt::OpenWindows::opened,
+                                  [&](rt::Window* window) { shown = window->widget(); });
+
+    EXPECT_EQ(rt::open(QStringLiteral("w_gone")), 1);
+
+    QObject::disconnect(watch);
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_gone")));
+    EXPECT_TRUE(shown.isNull());
+}
+
+} // namespace
+} // namespace ui_test
