@@ -1,0 +1,21 @@
+#include "check_box.h"
+
+#include "unit_geometry.h"
+
+namespace rt::widgets {
+
+CheckBox::CheckBox(const QString& name, const QString& caption, const UnitRect& rect,
+                   QWidget* parent)
+    : QCheckBox(caption, parent)
+{
+    setObjectName(name);
+    placeInUnits(*this, rect);
+}
+
+void CheckBox::nextCheckState()
+{
+    if (m_automatic)
+        QCheckBox::nextCheckState();
+}
+
+} // namespace rt::widgets

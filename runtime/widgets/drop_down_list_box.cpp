@@ -1,0 +1,173 @@
+#include "drop_down_list_box.h"
+
+#include "text/gbk.h"
+#include "unit_geometry.h"
+
+#include <QLineEdit>
+
+namespace rt::widgets {
+
+DropDownListBox::DropDownListBox(const QString& name, const UnitRect& rect, QWidget* parent)
+    : QComboBox(parent)
+{
+    setObjectName(name);
+    setInsertPolicy(QComboBox::NoInsert);
+    placeInUnits(*this, rect);
+    const QRect declared = geometry();
+    const int lineHeight = qMin(declared.height(), sizeHint().height());
+    setGeometry(declared.x(), declared.y(), declared.width(), lineHeight);
+    if (lineHeight > 0)
+        setMaxVisibleItems(qMax(1, (declared.height() - lineHeight) / lineHeight));
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        m_unlistedText.clear();
+        emit selectionChanged(index + 1);
+    });
+}
+
+void DropDownListBox::setAllowEdit(bool allowEdit)
+{
+    if (allowEdit == isEditable())
+        return;
+    const QString shown = text();
+    setEditable(allowEdit);
+    if (allowEdit) {
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typedSinceCommit = true; });
+        connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
+            if (!m_typedSinceCommit)
+                return;
+            m_typedSinceCommit = false;
+            emit modified();
+        });
+    }
+    setText(shown);
+}
+
+QString DropDownListBox::text() const
+{
+    if (isEditable())
+        return lineEdit()->text();
+    return currentIndex() >= 0 ? currentText() : m_unlistedText;
+}
+
+void DropDownListBox::setText(const QString& text)
+{
+    const int found = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found >= 0) {
+        m_unlistedText.clear();
+        setCurrentIndex(found);
+        if (isEditable())
+            lineEdit()->setText(text);
+        return;
+    }
+    showUnlistedText(text);
+}
+
+void DropDownListBox::showUnlistedText(const QString& text)
+{
+    m_unlistedText = text;
+    setCurrentIndex(-1);
+    if (isEditable())
+        lineEdit()->setText(text);
+    else
+        setPlaceholderText(text);
+}
+
+int DropDownListBox::addItem(const QString& entry)
+{
+    const int position = m_sorted ? sortedPosition(entry) : count() + 1;
+    insertAt(position, entry);
+    return position;
+}
+
+int DropDownListBox::insertItem(const QString& entry, int position)
+{
+    if (m_sorted)
+        return addItem(entry);
+    const int at = qBound(1, position, count() + 1);
+    insertAt(at, entry);
+    return at;
+}
+
+void DropDownListBox::insertAt(int position, const QString& entry)
+{
+    // QComboBox selects the first entry put into an empty box; the system's box goes
+    // on showing its text with nothing selected.
+    const bool wasUnselected = currentIndex() < 0;
+    const QString shown = text();
+    QComboBox::insertItem(position - 1, entry);
+    if (wasUnselected && currentIndex() >= 0)
+        showUnlistedText(shown);
+}
+
+bool DropDownListBox::deleteItem(int position)
+{
+    if (position < 1 || position > count())
+        return false;
+    removeItem(position - 1);
+    return true;
+}
+
+void DropDownListBox::reset()
+{
+    clear();
+    showUnlistedText(QString());
+}
+
+QString DropDownListBox::itemText(int position) const
+{
+    if (position < 1 || position > count())
+        return QString();
+    return QComboBox::itemText(position - 1);
+}
+
+int DropDownListBox::selectItem(int position)
+{
+    if (position == 0) {
+        showUnlistedText(QString());
+        return 0;
+    }
+    if (position < 1 || position > count())
+        return 0;
+    m_unlistedText.clear();
+    setCurrentIndex(position - 1);
+    return position;
+}
+
+int DropDownListBox::selectItem(const QString& entry, int start)
+{
+    const int total = count();
+    if (total == 0)
+        return 0;
+    const int from = qBound(0, start, total);
+    for (int step = 1; step <= total; ++step) {
+        const int position = (from + step - 1) % total + 1;
+        if (itemText(position) == entry)
+            return selectItem(position);
+    }
+    return 0;
+}
+
+int DropDownListBox::findItem(const QString& prefix, int start) const
+{
+    for (int position = qMax(0, start) + 1; position <= count(); ++position)
+        if (itemText(position).startsWith(prefix))
+            return position;
+    return 0;
+}
+
+int DropDownListBox::sortedPosition(const QString& entry) const
+{
+    // After the last entry that does not sort above it.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (rt::text::compareGbk(QComboBox::itemText(middle), entry) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low + 1;
+}
+
+} // namespace rt::widgets

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "unit_rect.h"
+
+// moc of Qt 6.4 cannot read the standard <concepts> header that the decimal type
+// brings in; it needs nothing from it.
+#ifndef Q_MOC_RUN
+#include "edit_mask_format.h"
+#endif
+
+#include <QAbstractSpinBox>
+
+#include <optional>
+
+namespace rt {
+class Clock;
+}
+
+namespace rt::widgets {
+
+// The system's edit mask: an edit that takes only what its mask allows, with
+// optional spin buttons (and Up/Down keys) stepping within a spin range, and
+// optional auto-skip to the next control once the mask is full.
+//
+// text() is what the edit shows: "0000-00-00" for an empty "yyyy-mm-dd" edit, ""
+// for an empty number edit. A date edit reads as a QDate, null when empty. What
+// the operator types is checked when it is committed (Enter or leaving the edit):
+// a text that is no date of the mask, or that lies outside the spin range, is
+// refused and the edit goes back to its last accepted text. `modified` is emitted
+// when a commit or a spin step changes the accepted text.
+class EditMask : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    EditMask(const QString& name, const QString& mask, const UnitRect& rect, QWidget* parent);
+
+    const EditMaskFormat& format() const { return m_format; }
+
+    void setSpin(bool spin);
+    bool spin() const { return m_spin; }
+    // "1992.01.01~2200.01.01" for a date mask, "1~500" for a number mask; false,
+    // and no range, when the text is not a range of the mask's kind.
+    bool setSpinRange(const QString& range);
+    void setIncrement(int increment) { m_increment = increment > 0 ? increment : 1; }
+    void setAutoSkip(bool autoSkip) { m_autoSkip = autoSkip; }
+    void setDisplayOnly(bool displayOnly) { setReadOnly(displayOnly); }
+    // Where an empty date edit starts spinning: today of this clock.
+    void setClock(const rt::Clock& clock) { m_clock = &clock; }
+
+    // Each returns false and leaves the edit as it was when the value does not fit
+    // the mask or the range. An empty text, or a null date, empties the edit.
+    bool setText(const QString& text);
+    bool setDate(const QDate& date);
+    bool setDateTime(const QDateTime& dateTime);
+    bool setNumber(const std::optional<rt::Decimal>& number);
+
+    QDate date() const;
+    QDateTime dateTime() const;
+    std::optional<rt::Decimal> number() const;
+
+    // A spin step (the arrows, Up and Down): the field under the cursor of a date
+    // edit, `increment` of a number edit. From empty it shows the start: today
+    // (within the range) or the range's low end.
+    void stepBy(int steps) override;
+
+signals:
+    void modified();
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    StepEnabled stepEnabled() const override;
+
+private:
+    // The canonical shown form of a text, or none when it is refused.
+    std::optional<QString> accepted(const QString& text) const;
+    bool inRange(const QDateTime& value) const;
+    bool inRange(const rt::Decimal& value) const;
+    std::optional<QDateTime> shownDateTime() const;
+    std::optional<rt::Decimal> shownNumber() const;
+    QDateTime spinStart() const;
+    QDateTime steppedDateTime(const QDateTime& from, int steps) const;
+    rt::Decimal steppedNumber(const std::optional<rt::Decimal>& from, int steps) const;
+    rt::Decimal largestNumber() const;
+    void show(const QString& shown);
+    void commitTyped();
+    void skipWhenFull();
+
+    EditMaskFormat m_format;
+    QString m_acceptedText;
+    bool m_spin = false;
+    bool m_autoSkip = false;
+    int m_increment = 1;
+    std::optional<std::pair<QDate, QDate>> m_dateRange;
+    std::optional<std::pair<rt::Decimal, rt::Decimal>> m_numberRange;
+    const rt::Clock* m_clock;
+};
+
+} // namespace rt::widgets

@@ -1,0 +1,62 @@
+#include "picture_control.h"
+
+#include "mouse_event_reporter.h"
+#include "picture_library.h"
+#include "unit_geometry.h"
+
+#include <QPainter>
+
+namespace rt::widgets {
+
+PictureControl::PictureControl(const QString& name, const QString& pictureName,
+                               const UnitRect& rect, QWidget* parent)
+    : QWidget(parent), m_mouse(new MouseEventReporter(*this))
+{
+    setObjectName(name);
+    placeInUnits(*this, rect);
+    setPictureName(pictureName);
+    connect(m_mouse, &MouseEventReporter::clicked, this, &PictureControl::clicked);
+    connect(m_mouse, &MouseEventReporter::leftDoubleClicked, this, &PictureControl::doubleClicked);
+}
+
+void PictureControl::setPictureName(const QString& pictureName)
+{
+    m_pictureName = pictureName;
+    showPicture(rt::pictures::load(pictureName));
+}
+
+void PictureControl::setPictureData(const QByteArray& data)
+{
+    m_pictureName.clear();
+    QPixmap picture;
+    picture.loadFromData(data);
+    showPicture(picture);
+}
+
+void PictureControl::setOriginalSize(bool originalSize)
+{
+    m_originalSize = originalSize;
+    showPicture(m_picture);
+}
+
+void PictureControl::showPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    if (m_originalSize && !m_picture.isNull())
+        resize(m_picture.size());
+    update();
+}
+
+void PictureControl::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_originalSize)
+        painter.drawPixmap(0, 0, m_picture);
+    else
+        painter.drawPixmap(rect(), m_picture);
+}
+
+} // namespace rt::widgets

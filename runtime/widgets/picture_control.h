@@ -1,0 +1,49 @@
+#pragma once
+
+#include "unit_rect.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace rt::widgets {
+
+class MouseEventReporter;
+
+// A picture shown by name (see rt::pictures): at its own size, the control then
+// taking the picture's size, or stretched to the control. A left click emits
+// clicked; mouse() reports moves and buttons with units and flags.
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    PictureControl(const QString& name, const QString& pictureName, const UnitRect& rect,
+                   QWidget* parent);
+
+    const QString& pictureName() const { return m_pictureName; }
+    void setPictureName(const QString& pictureName);
+    // A picture held as data, such as a photo read from the database; an empty or
+    // unreadable one shows nothing.
+    void setPictureData(const QByteArray& data);
+    const QPixmap& picture() const { return m_picture; }
+
+    bool originalSize() const { return m_originalSize; }
+    void setOriginalSize(bool originalSize);
+
+    MouseEventReporter& mouse() const { return *m_mouse; }
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showPicture(const QPixmap& picture);
+
+    QString m_pictureName;
+    QPixmap m_picture;
+    bool m_originalSize = false;
+    MouseEventReporter* m_mouse;
+};
+
+} // namespace rt::widgets

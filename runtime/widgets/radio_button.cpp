@@ -1,0 +1,49 @@
+#include "radio_button.h"
+
+#include "group_box.h"
+#include "unit_geometry.h"
+
+namespace rt::widgets {
+
+RadioButton::RadioButton(const QString& name, const QString& caption, const UnitRect& rect,
+                         QWidget* parent)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+    // Groups follow the group boxes, not the parent widget, so Qt's own exclusion
+    // by parent is off.
+    setAutoExclusive(false);
+    placeInUnits(*this, rect);
+}
+
+const GroupBox* RadioButton::groupBox() const
+{
+    if (!parentWidget())
+        return nullptr;
+    const GroupBox* smallest = nullptr;
+    const auto boxes = parentWidget()->findChildren<GroupBox*>(Qt::FindDirectChildrenOnly);
+    for (const GroupBox* box : boxes) {
+        if (!box->geometry().contains(geometry()))
+            continue;
+        const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+        if (!smallest || area(box->geometry()) < area(smallest->geometry()))
+            smallest = box;
+    }
+    return smallest;
+}
+
+void RadioButton::nextCheckState()
+{
+    if (!m_automatic)
+        return;
+    setChecked(true);
+    if (!parentWidget())
+        return;
+    const GroupBox* group = groupBox();
+    const auto buttons = parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly);
+    for (RadioButton* other : buttons)
+        if (other != this && other->m_automatic && other->groupBox() == group)
+            other->setChecked(false);
+}
+
+} // namespace rt::widgets

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "unit_rect.h"
+
+#include <QRadioButton>
+
+namespace rt::widgets {
+
+class GroupBox;
+
+// The system's radio button. The radio buttons of one parent that lie inside the
+// frame of the same group box (or inside none) form one group: clicking an
+// automatic button checks it and clears the others of its group. A non-automatic
+// button only reports the click. The program sets any state it likes; a group may
+// have no button checked.
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    RadioButton(const QString& name, const QString& caption, const UnitRect& rect, QWidget* parent);
+
+    void setAutomatic(bool automatic) { m_automatic = automatic; }
+    bool automatic() const { return m_automatic; }
+
+    // The group box whose frame holds this button: the smallest one among its
+    // siblings that contains it, or none.
+    const GroupBox* groupBox() const;
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool m_automatic = true;
+};
+
+} // namespace rt::widgets

@@ -1,0 +1,58 @@
+#include "single_line_edit.h"
+
+#include "unit_geometry.h"
+
+#include <QKeyEvent>
+
+namespace rt::widgets {
+namespace {
+
+constexpr int kUnlimited = 32767;
+
+} // namespace
+
+SingleLineEdit::SingleLineEdit(const QString& name, const UnitRect& rect, QWidget* parent)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+    placeInUnits(*this, rect);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_typedSinceCommit = true; });
+    connect(this, &QLineEdit::editingFinished, this, &SingleLineEdit::commit);
+}
+
+void SingleLineEdit::setLimit(int characters)
+{
+    setMaxLength(characters > 0 ? characters : kUnlimited);
+}
+
+void SingleLineEdit::setPassword(bool masked)
+{
+    setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void SingleLineEdit::setDisplayOnly(bool displayOnly)
+{
+    setReadOnly(displayOnly);
+}
+
+void SingleLineEdit::commit()
+{
+    if (!m_typedSinceCommit)
+        return;
+    m_typedSinceCommit = false;
+    emit modified();
+}
+
+void SingleLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    emit keyPressed(event->key(), event->modifiers());
+    QLineEdit::keyPressEvent(event);
+}
+
+void SingleLineEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    emit keyReleased(event->key(), event->modifiers());
+    QLineEdit::keyReleaseEvent(event);
+}
+
+} // namespace rt::widgets

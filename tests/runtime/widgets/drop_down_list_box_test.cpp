@@ -1,0 +1,134 @@
+#include "widgets/drop_down_list_box.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rt::widgets::DropDownListBox;
+
+QStringList entriesOf(const DropDownListBox& box)
+{
+    QStringList entries;
+    for (int position = 1; position <= box.totalItems(); ++position)
+        entries << box.itemText(position);
+    return entries;
+}
+
+TEST(DropDownListBoxTest, PresetTextIsShownButIsNoEntry)
+{
+    DropDownListBox box(QStringLiteral("ddlb_1"), {1367, 368, 914, 512}, nullptr);
+    box.setText(QStringLiteral("none"));
+    box.addItem(QStringLiteral("admin"));
+
+    EXPECT_EQ(box.text(), QStringLiteral("none"));
+    EXPECT_EQ(box.totalItems(), 1);
+    EXPECT_EQ(box.selectedIndex(), 0);
+
+    EXPECT_EQ(box.selectItem(1), 1);
+    EXPECT_EQ(box.text(), QStringLiteral("admin"));
+}
+
+TEST(DropDownListBoxTest, EditableBoxShowsItsPresetAsText)
+{
+    DropDownListBox box(QStringLiteral("ddlb_name"), {2405, 96, 827, 476}, nullptr);
+    box.setAllowEdit(true);
+    box.setText(QStringLiteral("none"));
+    box.addItem(QStringLiteral("生产部"));
+
+    EXPECT_EQ(box.text(), QStringLiteral("none"));
+    EXPECT_EQ(box.selectedIndex(), 0);
+    box.setText(QStringLiteral("生产部"));
+    EXPECT_EQ(box.selectedIndex(), 1);
+}
+
+TEST(DropDownListBoxTest, UnsortedBoxKeepsTheOrderOfAdding)
+{
+    DropDownListBox box(QStringLiteral("ddlb_1"), {0, 0, 900, 400}, nullptr);
+    for (const char* name : {"张三", "admin", "李四"})
+        box.addItem(QString::fromUtf8(name));
+    EXPECT_EQ(entriesOf(box), (QStringList{"张三", "admin", "李四"}));
+    EXPECT_EQ(box.insertItem(QStringLiteral("王五"), 2), 2);
+    EXPECT_EQ(entriesOf(box), (QStringList{"张三", "王五", "admin", "李四"}));
+}
+
+TEST(DropDownListBoxTest, SortedBoxOrdersByGbkWithTheEmptyEntryFirst)
+{
+    DropDownListBox box(QStringLiteral("ddlb_1"), {0, 0, 900, 400}, nullptr);
+    box.setSorted(true);
+    for (const char* name : {"张三", "王五", "李四", "Zeta", ""})
+        box.addItem(QString::fromUtf8(name));
+    EXPECT_EQ(entriesOf(box), (QStringList{"", "Zeta", "李四", "王五", "张三"}));
+    EXPECT_EQ(box.addItem(QStringLiteral("王五")), 5);   // after its equal
+}
+
+TEST(DropDownListBoxTest, SelectItemSearchesAfterTheStartAndWrapsAround)
+{
+    DropDownListBox box(QStringLiteral("ddlb_1"), {0, 0, 900, 400}, nullptr);
+    for (const char* name : {"A", "B", "A", "C"})
+        box.addItem(QString::fromUtf8(name));
+    const struct {
+        const char* entry;
+        int start;
+        int selected;
+    } cases[] = {
+        {"A", 0, 1}, {"A", 1, 3}, {"A", 3, 1}, {"A", 4, 1},
+        {"C", 4, 4},        // wraps all the way round to the start itself
+        {"B", 2, 2},
+        {"B", 9, 2},        // a start past the end searches from the first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " from " + std::to_string(c.start));
+        EXPECT_EQ(box.selectItem(QString::fromUtf8(c.entry), c.start), c.selected);
+        EXPECT_EQ(box.selectedIndex(), c.selected);
+    }
+}
+
+TEST(DropDownListBoxTest, SelectItemWithoutMatchLeavesTheBoxAsItWas)
+{
+    DropDownListBox box(QStringLiteral("ddlb_1"), {0, 0, 900, 400}, nullptr);
+    box.addItem(QStringLiteral("甲"));
+    box.addItem(QStringLiteral("乙"));
+    box.selectItem(2);
+    QSignalSpy changes(&box, &DropDownListBox::selectionChanged);
+
+    EXPECT_EQ(box.selectItem(QStringLiteral("丙"), 1), 0);
+    EXPECT_EQ(box.selectItem(QString(), 1), 0);
+    EXPECT_EQ(box.selectedIndex(), 2);
+    EXPECT_EQ(box.selectItem(QStringLiteral("甲"), 1), 1);
+    EXPECT_EQ(changes.count(), 0);   // only the operator's choice raises the event
+}
+
+TEST(DropDownListBoxTest, FindItemMatchesTheBeginningAfterTheStart)
+{
+    DropDownListBox box(QStringLiteral("ddlb_1"), {0, 0, 900, 400}, nullptr);
+    for (const char* name : {"销售部", "采购部", "销售二部"})
+        box.addItem(QString::fromUtf8(name));
+    EXPECT_EQ(box.findItem(QStringLiteral("销售"), 0), 1);
+    EXPECT_EQ(box.findItem(QStringLiteral("销售"), 1), 3);
+    EXPECT_EQ(box.findItem(QStringLiteral("销售"), 3), 0);
+}
+
+TEST(DropDownListBoxTest, DeclaredHeightIncludesTheOpenedList)
+{
+    DropDownListBox box(QStringLiteral("ddlb_1"), {1367, 368, 914, 512}, nullptr);
+    EXPECT_LT(box.height(), 128);
+    EXPECT_GT(box.maxVisibleItems(), 1);
+    EXPECT_EQ(box.x(), 299);
+}
+
+TEST(DropDownListBoxTest, ResetAndDeleteItem)
+{
+    DropDownListBox box(QStringLiteral("ddlb_1"), {0, 0, 900, 400}, nullptr);
+    box.addItem(QStringLiteral("a"));
+    box.addItem(QStringLiteral("b"));
+    EXPECT_TRUE(box.deleteItem(1));
+    EXPECT_FALSE(box.deleteItem(2));
+    EXPECT_EQ(entriesOf(box), QStringList{"b"});
+    box.reset();
+    EXPECT_EQ(box.totalItems(), 0);
+    EXPECT_EQ(box.text(), QString());
+}
+
+} // namespace

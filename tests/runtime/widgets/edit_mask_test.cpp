@@ -1,0 +1,256 @@
+#include "widgets/edit_mask.h"
+#include "widgets/edit_mask_format.h"
+
+#include "value/manual_clock.h"
+
+#include "active_window.h"
+
+#include <QSignalSpy>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rt::widgets::EditMask;
+using rt::widgets::EditMaskFormat;
+
+TEST(EditMaskFormatTest, MasksAreReadByKind)
+{
+    const struct {
+        const char* mask;
+        EditMaskFormat::Kind kind;
+        const char* emptyText;
+        const char* inputMask;
+    } cases[] = {
+        {"yyyy-mm-dd", EditMaskFormat::Kind::Date, "0000-00-00", "9999-99-99;0"},
+        {"yyyy.mm.dd", EditMaskFormat::Kind::Date, "0000.00.00", "9999.99.99;0"},
+        {"yyyy年mm月", EditMaskFormat::Kind::Date, "0000年00月", "9999年99月;0"},
+        {"yyyy", EditMaskFormat::Kind::Date, "0000", "9999;0"},
+        {"yymmdd", EditMaskFormat::Kind::Date, "000000", "999999;0"},
+        {"yyyy-mm-dd hh:mm", EditMaskFormat::Kind::DateTime, "0000-00-00 00:00", "9999-99-99 99:99;0"},
+        {"###", EditMaskFormat::Kind::Number, "", ""},
+        {"###,###.00", EditMaskFormat::Kind::Number, "", ""},
+        {"xxxx年xx月", EditMaskFormat::Kind::Text, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        const auto format = EditMaskFormat::parse(QString::fromUtf8(c.mask));
+        EXPECT_EQ(format.kind(), c.kind);
+        EXPECT_EQ(format.emptyText(), QString::fromUtf8(c.emptyText));
+        if (format.holdsDate()) {
+            EXPECT_EQ(format.inputMask(), QString::fromUtf8(c.inputMask));
+        }
+    }
+}
+
+TEST(EditMaskFormatTest, DateTextsReadAsTheirDates)
+{
+    const struct {
+        const char* mask;
+        const char* shown;
+        QDateTime value;    // invalid: no date
+    } cases[] = {
+        {"yyyy-mm-dd", "2024-02-29", {QDate(2024, 2, 29), QTime(0, 0)}},
+        {"yyyy-mm-dd", "2023-02-29", {}},
+        {"yyyy-mm-dd", "0000-00-00", {}},
+        {"yyyy-mm-dd", "2024-00-10", {}},
+        {"yyyy年mm月", "2024年03月", {QDate(2024, 3, 1), QTime(0, 0)}},
+        {"yyyy", "1999", {QDate(1999, 1, 1), QTime(0, 0)}},
+        {"yymmdd", "490101", {QDate(2049, 1, 1), QTime(0, 0)}},
+        {"yymmdd", "500101", {QDate(1950, 1, 1), QTime(0, 0)}},
+        {"yyyy-mm-dd hh:mm", "2024-05-06 23:59", {QDate(2024, 5, 6), QTime(23, 59)}},
+        {"yyyy-mm-dd hh:mm", "2024-05-06 24:00", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.shown);
+        const auto format = EditMaskFormat::parse(QString::fromUtf8(c.mask));
+        const auto value = format.readDateTime(QString::fromUtf8(c.shown));
+        EXPECT_EQ(value.has_value(), c.value.isValid());
+        if (value) {
+            EXPECT_EQ(*value, c.value);
+        }
+    }
+}
+
+TEST(EditMaskFormatTest, NumberMasksLimitDigitsAndFormatDecimals)
+{
+    const auto amount = EditMaskFormat::parse(QStringLiteral("###,###.00"));
+    EXPECT_TRUE(amount.acceptsTyped(u"123,456.78"));
+    EXPECT_FALSE(amount.acceptsTyped(u"1234567"));
+    EXPECT_FALSE(amount.acceptsTyped(u"1.234"));
+    EXPECT_FALSE(amount.acceptsTyped(u"-5"));
+    EXPECT_EQ(amount.formatNumber(*rt::Decimal::parse("1234.5")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(amount.formatNumber(*rt::Decimal::parse("123456")), QStringLiteral("123,456.00"));
+
+    const auto quantity = EditMaskFormat::parse(QStringLiteral("#.###"));
+    EXPECT_EQ(quantity.formatNumber(*rt::Decimal::parse("2.5")), QStringLiteral("2.5"));
+
+    const auto code = EditMaskFormat::parse(QStringLiteral("###"));
+    EXPECT_FALSE(code.acceptsTyped(u"12a"));
+    EXPECT_FALSE(code.acceptsTyped(u"1.5"));
+    EXPECT_FALSE(code.readNumber(u"").has_value());
+}
+
+class EditMaskTest : public ::testing::Test {
+protected:
+    EditMask& dateEdit()
+    {
+        if (!m_date) {
+            m_date = new EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy-mm-dd"),
+                                  {389, 100, 603, 80}, &m_window);
+            m_date->setClock(m_clock);
+        }
+        return *m_date;
+    }
+
+    // Types into the edit from its start, as the operator does, and commits with Enter.
+    static void type(EditMask& edit, const QString& keys)
+    {
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_Home);
+        QTest::keyClicks(&edit, keys);
+        QTest::keyClick(&edit, Qt::Key_Return);
+    }
+
+    static void putCursorAt(EditMask& edit, int position)
+    {
+        edit.findChild<QLineEdit*>()->setCursorPosition(position);
+    }
+
+    QWidget m_window;
+    EditMask* m_date = nullptr;
+    rt::ManualClock m_clock{QDateTime(QDate(2024, 6, 15), QTime(9, 0))};
+};
+
+TEST_F(EditMaskTest, EmptyDateShowsZerosAndReadsAsNull)
+{
+    EXPECT_EQ(dateEdit().text(), QStringLiteral("0000-00-00"));
+    EXPECT_TRUE(dateEdit().date().isNull());
+
+    ASSERT_TRUE(dateEdit().setDate(QDate(2024, 1, 5)));
+    ASSERT_TRUE(dateEdit().setText(QString()));
+    EXPECT_EQ(dateEdit().text(), QStringLiteral("0000-00-00"));
+    EXPECT_TRUE(dateEdit().date().isNull());
+
+    ASSERT_TRUE(dateEdit().setDate(QDate(2024, 1, 5)));
+    ASSERT_TRUE(dateEdit().setDate(QDate()));
+    EXPECT_TRUE(dateEdit().date().isNull());
+}
+
+TEST_F(EditMaskTest, DateRoundTripsAsTextAndAsDate)
+{
+    ASSERT_TRUE(dateEdit().setDate(QDate(2024, 2, 29)));
+    EXPECT_EQ(dateEdit().text(), QStringLiteral("2024-02-29"));
+
+    ASSERT_TRUE(dateEdit().setText(QStringLiteral("2013-06-30")));
+    EXPECT_EQ(dateEdit().date(), QDate(2013, 6, 30));
+    // A date written the way scripts write dates elsewhere is taken too.
+    ASSERT_TRUE(dateEdit().setText(QStringLiteral("2014-4-1")));
+    EXPECT_EQ(dateEdit().text(), QStringLiteral("2014-04-01"));
+
+    EXPECT_FALSE(dateEdit().setText(QStringLiteral("2014-02-30")));
+    EXPECT_FALSE(dateEdit().setText(QStringLiteral("abc")));
+    EXPECT_EQ(dateEdit().text(), QStringLiteral("2014-04-01"));
+}
+
+TEST_F(EditMaskTest, MonthMaskShowsYearAndMonthOnly)
+{
+    EditMask month(QStringLiteral("em_1"), QStringLiteral("yyyy年mm月"), {59, 288, 407, 92}, &m_window);
+    ASSERT_TRUE(month.setDate(QDate(2024, 3, 15)));
+    EXPECT_EQ(month.text(), QStringLiteral("2024年03月"));
+    EXPECT_EQ(month.date(), QDate(2024, 3, 1));
+}
+
+TEST_F(EditMaskTest, SpinRangeRefusesDatesOutsideIt)
+{
+    ASSERT_TRUE(dateEdit().setSpinRange(QStringLiteral("1992.01.01~2200.01.01")));
+    ASSERT_TRUE(dateEdit().setDate(QDate(2000, 1, 1)));
+
+    EXPECT_FALSE(dateEdit().setDate(QDate(1991, 12, 31)));
+    EXPECT_FALSE(dateEdit().setText(QStringLiteral("2200-01-02")));
+    EXPECT_EQ(dateEdit().date(), QDate(2000, 1, 1));
+    EXPECT_TRUE(dateEdit().setDate(QDate(1992, 1, 1)));
+    EXPECT_TRUE(dateEdit().setDate(QDate(2200, 1, 1)));
+    EXPECT_TRUE(dateEdit().setDate(QDate()));   // empty is always allowed
+
+    EXPECT_FALSE(dateEdit().setSpinRange(QStringLiteral("1~500")));
+    EXPECT_FALSE(dateEdit().setSpinRange(QStringLiteral("2200.01.01~1992.01.01")));
+}
+
+TEST_F(EditMaskTest, TypedDateIsCheckedWhenCommitted)
+{
+    ASSERT_TRUE(dateEdit().setSpinRange(QStringLiteral("1992.01.01~2200.01.01")));
+    ASSERT_TRUE(dateEdit().setDate(QDate(2024, 1, 5)));
+    ASSERT_TRUE(showActive(m_window));
+    QSignalSpy modified(&dateEdit(), &EditMask::modified);
+
+    type(dateEdit(), QStringLiteral("20241301"));
+    EXPECT_EQ(dateEdit().text(), QStringLiteral("2024-01-05"));
+    type(dateEdit(), QStringLiteral("19800101"));
+    EXPECT_EQ(dateEdit().text(), QStringLiteral("2024-01-05"));
+    EXPECT_EQ(modified.count(), 0);
+
+    type(dateEdit(), QStringLiteral("20240506"));
+    EXPECT_EQ(dateEdit().date(), QDate(2024, 5, 6));
+    EXPECT_EQ(modified.count(), 1);
+}
+
+TEST_F(EditMaskTest, DateSpinStepsTheFieldUnderTheCursorWithinTheRange)
+{
+    dateEdit().setSpin(true);
+    ASSERT_TRUE(dateEdit().setSpinRange(QStringLiteral("1992.01.01~2200.01.01")));
+    QSignalSpy modified(&dateEdit(), &EditMask::modified);
+
+    dateEdit().stepBy(1);   // from empty: today of the clock
+    EXPECT_EQ(dateEdit().date(), QDate(2024, 6, 15));
+
+    putCursorAt(dateEdit(), 9);   // in the day
+    dateEdit().stepBy(-15);
+    EXPECT_EQ(dateEdit().date(), QDate(2024, 5, 31));
+    putCursorAt(dateEdit(), 6);   // in the month
+    QTest::keyClick(&dateEdit(), Qt::Key_Up);
+    EXPECT_EQ(dateEdit().date(), QDate(2024, 6, 30));
+    putCursorAt(dateEdit(), 2);   // in the year
+    dateEdit().stepBy(500);
+    EXPECT_EQ(dateEdit().date(), QDate(2200, 1, 1));
+    EXPECT_EQ(modified.count(), 4);
+}
+
+TEST_F(EditMaskTest, NumberSpinStaysWithinItsRange)
+{
+    EditMask copies(QStringLiteral("em_1"), QStringLiteral("###"), {827, 388, 430, 96}, &m_window);
+    copies.setSpin(true);
+    ASSERT_TRUE(copies.setSpinRange(QStringLiteral("1~500")));
+    EXPECT_EQ(copies.text(), QString());
+
+    copies.stepBy(1);
+    EXPECT_EQ(copies.text(), QStringLiteral("1"));
+    copies.stepBy(-1);
+    EXPECT_EQ(copies.text(), QStringLiteral("1"));
+    ASSERT_TRUE(copies.setText(QStringLiteral("499")));
+    copies.stepBy(5);
+    EXPECT_EQ(copies.text(), QStringLiteral("500"));
+    EXPECT_FALSE(copies.setText(QStringLiteral("501")));
+    EXPECT_FALSE(copies.setText(QStringLiteral("0")));
+    EXPECT_EQ(*copies.number(), rt::Decimal(500));
+}
+
+TEST_F(EditMaskTest, RangeWidensAOneDigitMask)
+{
+    EditMask months(QStringLiteral("em_2"), QStringLiteral("#"), {539, 200, 201, 84}, &m_window);
+    ASSERT_TRUE(months.setSpinRange(QStringLiteral("1~12")));
+    EXPECT_TRUE(months.setText(QStringLiteral("12")));
+    EXPECT_FALSE(months.setText(QStringLiteral("13")));
+}
+
+TEST_F(EditMaskTest, WithoutSpinTheArrowKeysDoNothing)
+{
+    ASSERT_TRUE(dateEdit().setDate(QDate(2024, 1, 5)));
+    dateEdit().stepBy(1);
+    EXPECT_EQ(dateEdit().date(), QDate(2024, 1, 5));
+}
+
+} // namespace
