@@ -105,6 +105,9 @@ bool KeyRouter::route(QWidget* target, QKeyEvent* event)
     Window* window = WindowWidget::windowOf(target);
     if (!window || !window->isOpen() || keepsKey(target, key))
         return false;
+    // A drop-down list or a completer open over the window takes its own Enter and Esc.
+    if (target->window() != window->widget()->window())
+        return false;
     return pressButton(window, key == Qt::Key_Return ? window->defaultButton() : window->cancelButton());
 }
 

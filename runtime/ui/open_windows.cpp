@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 
 namespace rt {
 
@@ -34,7 +35,15 @@ int OpenWindows::open(const QString& className, FrameWindow* frame, SheetArrange
         bringToFront(existing);
         return 1;
     }
-    std::unique_ptr<Window> created = windowClasses().create(className);
+    std::unique_ptr<Window> created;
+    try {
+        created = windowClasses().create(className);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "rt::open: window \"%s\" could not be created: %s\n", className.toUtf8().constData(),
+                     error.what());
+        std::fflush(stderr);
+        return -1;
+    }
     if (!created) {
         std::fprintf(stderr, "rt::open: no window class named \"%s\"; nothing opened\n",
                      className.toUtf8().constData());

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <memory>
+
 namespace rt {
 
 namespace {
@@ -25,11 +27,19 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::Information;
 }
 
-// Cancel ends a box on Esc or the close box; a lone OK does too. A Yes/No question leaves
-// that to QMessageBox, which takes No.
-bool isEscapeCaption(const QString& caption, qsizetype count)
+// The button that Esc and the close box stand for: Cancel where there is one, else the last
+// button (OK alone, No of a Yes/No question).
+int escapeButton(const QStringList& captions)
 {
-    return caption == QStringLiteral("取消") || count == 1;
+    const qsizetype cancel = captions.indexOf(QStringLiteral("取消"));
+    return int(cancel >= 0 ? cancel : captions.size() - 1);
+}
+
+QFileDialog* newFileDialog(const DialogRequest& request)
+{
+    auto* dialog = new QFileDialog(QApplication::activeWindow(), request.title, request.initialFolder);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    return dialog;
 }
 
 } // namespace
@@ -63,47 +73,44 @@ DialogReply QtDialogProvider::showMessage(const DialogRequest& request)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(text);
 
+    // One role for all, so that the buttons stand in the system's order whatever the desktop's
+    // convention for accept and reject buttons.
     const QStringList captions = messageButtonCaptions(request.buttons);
     QList<QAbstractButton*> buttons;
-    for (const QString& caption : captions) {
-        const bool rejects = caption == QStringLiteral("取消") || caption == QStringLiteral("否");
-        QPushButton* button = box.addButton(caption, rejects ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
-        if (isEscapeCaption(caption, captions.size()))
-            box.setEscapeButton(button);
-        buttons << button;
-    }
+    for (const QString& caption : captions)
+        buttons << box.addButton(caption, QMessageBox::ActionRole);
+    box.setEscapeButton(buttons.at(escapeButton(captions)));
     box.setDefaultButton(static_cast<QPushButton*>(buttons.value(request.defaultButton - 1, buttons.first())));
     box.exec();
 
     const qsizetype pressed = buttons.indexOf(box.clickedButton());
-    if (pressed >= 0)
-        return {int(pressed) + 1, {}};
-    const qsizetype escape = buttons.indexOf(box.escapeButton());
-    return {escape >= 0 ? int(escape) + 1 : int(buttons.size()), {}};
+    return {pressed >= 0 ? int(pressed) + 1 : escapeButton(captions) + 1, {}};
 }
 
 DialogReply QtDialogProvider::showFileDialog(const DialogRequest& request)
 {
     const bool saving = request.kind == DialogKind::FileSave;
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    std::unique_ptr<QFileDialog> dialog(newFileDialog(request));
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
+        dialog->setNameFilters(filters);
     if (!request.extension.isEmpty())
-        dialog.setDefaultSuffix(request.extension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog->setDefaultSuffix(request.extension);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {0, {}};
-    return {1, dialog.selectedFiles().first()};
+    return {1, dialog->selectedFiles().first()};
 }
 
 DialogReply QtDialogProvider::showFolderDialog(const DialogRequest& request)
 {
-    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title,
-                                                             request.initialFolder);
-    return folder.isEmpty() ? DialogReply{0, {}} : DialogReply{1, folder};
+    std::unique_ptr<QFileDialog> dialog(newFileDialog(request));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {0, {}};
+    return {1, dialog->selectedFiles().first()};
 }
 
 } // namespace rt

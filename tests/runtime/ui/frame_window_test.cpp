@@ -1,6 +1,7 @@
 #include "window_test.h"
 
 #include "ui/units.h"
+#include "ui/window_classes.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,6 +41,27 @@ TEST_F(FrameWindow, OpensASheetByClassNameFillingTheSheetArea)
     EXPECT_EQ(frame->mdiArea()->size(), frame->clientArea()->size());
     // The frame does not find the controls of its sheets as its own.
     EXPECT_EQ(frame->control(QStringLiteral("rt_client_area")), frame->clientArea());
+}
+
+TEST(FrameWindowStartUp, ASheetOpenedInTheFramesOpenEventFillsTheSheetAreaOnceShown)
+{
+    registerTestWindows();
+    class w_start : public rt::FrameWindow {
+    protected:
+        long open() override { return rt::openSheet(QStringLiteral("w_page"), *this); }
+    };
+    rt::windowClasses().add<w_start>(QStringLiteral("w_start"));
+
+    rt::open(QStringLiteral("w_start"));
+    rt::testing::processEvents();
+    auto* frame = rt::findWindow<rt::FrameWindow>(QStringLiteral("w_start"));
+    rt::Window* page = rt::findWindow(QStringLiteral("w_page"));
+
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(frame->activeSheet(), page);
+    EXPECT_GT(frame->mdiArea()->width(), 0);
+    EXPECT_EQ(page->widget()->parentWidget()->size(), frame->mdiArea()->viewport()->size());
+    rt::testing::closeAllWindows();
 }
 
 TEST_F(FrameWindow, TheActiveSheetIsMaximisedAgainOnEveryResize)

@@ -4,6 +4,8 @@
 #include "ui/keys.h"
 #include "ui/window_classes.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +123,20 @@ TEST_F(Keyboard, AnotherKeyEventCanAskWhetherEnterIsHeldDown)
 
     EXPECT_EQ(probe->enterDownAtKey, QList<bool>({true, false}));
     EXPECT_FALSE(rt::isKeyDown(Qt::Key_Return));
+}
+
+TEST_F(Keyboard, AnOpenDropDownListKeepsEnterAndEsc)
+{
+    auto* ddlb = new QComboBox(keys->clientArea());
+    ddlb->addItems({QStringLiteral("收据"), QStringLiteral("普通票")});
+    ddlb->show();
+    ddlb->showPopup();
+
+    QTest::keyClick(ddlb->view(), Qt::Key_Down);
+    QTest::keyClick(ddlb->view(), Qt::Key_Return);
+
+    EXPECT_TRUE(keys->log.isEmpty());
+    EXPECT_EQ(ddlb->currentText(), QStringLiteral("普通票"));
 }
 
 TEST_F(Keyboard, EnterTypedTwiceClicksTwice)

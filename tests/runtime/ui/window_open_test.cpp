@@ -166,6 +166,47 @@ TEST_F(WindowOpen, AWindowOpenedFromAnotherWindowsHandlerClosesWithIt)
     EXPECT_TRUE(probe->log.contains(QStringLiteral("close")));
 }
 
+TEST_F(WindowOpen, AChildWindowLivesInsideTheClientAreaOfItsOpener)
+{
+    class w_child : public rt::Window {
+    public:
+        w_child() : Window(rt::WindowKind::Child)
+        {
+            setPosition(457, 400);
+            setSize(914, 800);
+        }
+    };
+    rt::windowClasses().add<w_child>(QStringLiteral("w_child"));
+    auto* other = openAndFind<w_other>(QStringLiteral("w_other"));
+    other->on(QStringLiteral("ue_child"), [] { rt::open(QStringLiteral("w_child")); });
+
+    other->triggerEvent(QStringLiteral("ue_child"));
+    rt::Window* child = rt::findWindow(QStringLiteral("w_child"));
+
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->owner(), other);
+    EXPECT_EQ(child->widget()->parentWidget(), other->clientArea());
+    EXPECT_FALSE(child->widget()->isWindow());
+    EXPECT_EQ(child->x(), 457);
+    EXPECT_EQ(child->y(), 400);
+    rt::close(other);
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_child")));
+}
+
+TEST_F(WindowOpen, AConstructorThatFailsOpensNothing)
+{
+    class w_broken : public rt::Window {
+    public:
+        w_broken() : Window(rt::WindowKind::Popup) { throw std::runtime_error("no picture"); }
+    };
+    rt::windowClasses().add<w_broken>(QStringLiteral("w_broken"));
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(rt::open(QStringLiteral("w_broken")), -1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("no picture"), std::string::npos);
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_broken")));
+}
+
 TEST_F(WindowOpen, AWindowThatClosesItselfInItsOpenEventIsNeverShown)
 {
     class w_gone : public rt::Window {

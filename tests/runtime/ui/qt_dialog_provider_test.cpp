@@ -1,0 +1,190 @@
+#include "ui/message_box.h"
+#include "ui/qt_dialog_provider.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rt::MessageButtons;
+
+// Acts on the dialog that is about to open, from inside its modal loop.
+template <class Dialog>
+void actOnNextDialog(std::function<void(Dialog*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "the expected dialog is not the modal window";
+            return;
+        }
+        act(dialog);
+    });
+}
+
+// The buttons of a box from left to right.
+QList<QAbstractButton*> buttonsAsShown(QMessageBox* box)
+{
+    QList<QAbstractButton*> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    return buttons;
+}
+
+rt::DialogRequest question(MessageButtons buttons, int defaultButton = 1)
+{
+    rt::DialogRequest request;
+    request.title = QStringLiteral("保存数据？");
+    request.text = QStringLiteral("数据已被修改，\r\n是否保存?<b>");
+    request.icon = rt::MessageIcon::Question;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return request;
+}
+
+struct PressCase {
+    MessageButtons buttons;
+    int pressedFromLeft; // 0-based
+    int result;
+};
+
+class QtMessageBox : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(QtMessageBox, ShowsTheCaptionsInTheSystemsOrderAndReturnsThePosition)
+{
+    QStringList shown;
+    actOnNextDialog<QMessageBox>([&](QMessageBox* box) {
+        const QList<QAbstractButton*> buttons = buttonsAsShown(box);
+        for (QAbstractButton* button : buttons)
+            shown << button->text();
+        buttons.at(GetParam().pressedFromLeft)->click();
+    });
+
+    const rt::DialogReply reply = rt::QtDialogProvider().ask(question(GetParam().buttons));
+
+    EXPECT_EQ(shown, rt::messageButtonCaptions(GetParam().buttons));
+    EXPECT_EQ(reply.result, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, QtMessageBox,
+                         ::testing::Values(PressCase{MessageButtons::OK, 0, 1}, PressCase{MessageButtons::OKCancel, 1, 2},
+                                           PressCase{MessageButtons::YesNo, 0, 1}, PressCase{MessageButtons::YesNoCancel, 1, 2},
+                                           PressCase{MessageButtons::YesNoCancel, 2, 3},
+                                           PressCase{MessageButtons::RetryCancel, 0, 1}));
+
+struct EscapeCase {
+    MessageButtons buttons;
+    int result;
+};
+
+class QtMessageBoxEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(QtMessageBoxEscape, EscAnswersCancelOrTheLastButton)
+{
+    actOnNextDialog<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(rt::QtDialogProvider().ask(question(GetParam().buttons)).result, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, QtMessageBoxEscape,
+                         ::testing::Values(EscapeCase{MessageButtons::OK, 1}, EscapeCase{MessageButtons::OKCancel, 2},
+                                           EscapeCase{MessageButtons::YesNo, 2}, EscapeCase{MessageButtons::YesNoCancel, 3},
+                                           EscapeCase{MessageButtons::RetryCancel, 2}));
+
+TEST(QtMessageBoxText, IsPlainTextWithLineBreaksTitleIconAndDefault)
+{
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString defaultCaption;
+    actOnNextDialog<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        format = box->textFormat();
+        title = box->windowTitle();
+        icon = box->icon();
+        defaultCaption = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+
+    const rt::DialogReply reply = rt::QtDialogProvider().ask(question(MessageButtons::YesNoCancel, 2));
+
+    EXPECT_EQ(text, QStringLiteral("数据已被修改，\n是否保存?<b>"));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(title, QStringLiteral("保存数据？"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(defaultCaption, QStringLiteral("否"));
+    EXPECT_EQ(reply.result, 2);
+}
+
+class QtFileDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QFile file(folder.filePath(QStringLiteral("串号.TXT")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    rt::DialogRequest request(rt::DialogKind kind) const
+    {
+        rt::DialogRequest asked;
+        asked.kind = kind;
+        asked.title = QStringLiteral("请选择导入文件");
+        asked.extension = QStringLiteral("TXT");
+        asked.filter = QStringLiteral("文本文件(数据导入.txt),*.txt,");
+        asked.initialFolder = folder.path();
+        return asked;
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(QtFileDialogs, OpenHandsBackTheChosenFile)
+{
+    QStringList filters;
+    QString title;
+    actOnNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        title = dialog->windowTitle();
+        dialog->selectFile(folder.filePath(QStringLiteral("串号.TXT")));
+        static_cast<QDialog*>(dialog)->accept(); // the OK button
+    });
+
+    const rt::DialogReply reply = rt::QtDialogProvider().ask(request(rt::DialogKind::FileOpen));
+
+    EXPECT_EQ(reply.result, 1);
+    EXPECT_EQ(reply.path, folder.filePath(QStringLiteral("串号.TXT")));
+    EXPECT_EQ(title, QStringLiteral("请选择导入文件"));
+    EXPECT_EQ(filters, QStringList({QStringLiteral("文本文件(数据导入.txt) (*.txt *.TXT)")}));
+}
+
+TEST_F(QtFileDialogs, CancelHandsBackNothing)
+{
+    actOnNextDialog<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    const rt::DialogReply reply = rt::QtDialogProvider().ask(request(rt::DialogKind::FileSave));
+    EXPECT_EQ(reply.result, 0);
+    EXPECT_TRUE(reply.path.isEmpty());
+}
+
+TEST_F(QtFileDialogs, FolderBrowseHandsBackTheFolder)
+{
+    actOnNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->selectFile(folder.path());
+        static_cast<QDialog*>(dialog)->accept(); // the OK button
+    });
+    const rt::DialogReply reply = rt::QtDialogProvider().ask(request(rt::DialogKind::FolderBrowse));
+    EXPECT_EQ(reply.result, 1);
+    EXPECT_EQ(reply.path, folder.path());
+}
+
+} // namespace
