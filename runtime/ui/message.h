@@ -14,7 +14,8 @@ struct Message {
     double doubleParm = 0;
     std::any powerObjectParm;   // a record (st_preview, st_return, ...) or a pointer to a control
 
-    // The record or pointer held, or null when powerObjectParm holds no T.
+    // The record or pointer held, or null when powerObjectParm holds no T. A pointer reads back
+    // only as the pointer type it was stored as (store a list control as the type its readers ask).
     template <class T>
     const T* powerObject() const { return std::any_cast<T>(&powerObjectParm); }
 };

@@ -135,7 +135,19 @@ void OpenWindows::finish(Window* window)
     forget(window);
     window->hideClosed();
     emit closed(className);
-    window->deleteLater();
+    deleteWhenIdle(window);
+}
+
+void OpenWindows::deleteWhenIdle(Window* window)
+{
+    // A handler of the window may still be running below us, for instance one that let events
+    // through (rt::yield) while the operator closed the window: it goes when the last one ends.
+    const bool running = std::any_of(m_running.begin(), m_running.end(),
+                                     [window](const QPointer<Window>& w) { return w == window; });
+    if (running)
+        window->m_deleteWhenIdle = true;
+    else
+        window->deleteLater();
 }
 
 void OpenWindows::forget(Window* window)
@@ -226,7 +238,11 @@ OpenWindows::Running::Running(Window* window)
 
 OpenWindows::Running::~Running()
 {
-    openWindows().m_running.pop_back();
+    OpenWindows& windows = openWindows();
+    QPointer<Window> ended = windows.m_running.back();
+    windows.m_running.pop_back();
+    if (ended && ended->m_deleteWhenIdle)
+        windows.deleteWhenIdle(ended);
 }
 
 OpenWindows& openWindows()

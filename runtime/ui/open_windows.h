@@ -69,6 +69,7 @@ private:
     void bringToFront(Window* window);
     void waitWhileModal(Window* window);
     void forget(Window* window);
+    void deleteWhenIdle(Window* window);
 
     std::vector<QPointer<Window>> m_open;
     std::vector<QPointer<Window>> m_running;

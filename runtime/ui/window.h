@@ -195,6 +195,7 @@ private:
     bool m_maximizeBox = true;
     bool m_resizable = true;
     bool m_closeQueryRunning = false;
+    bool m_deleteWhenIdle = false;
     WindowState m_requestedState = WindowState::Normal;
 };
 

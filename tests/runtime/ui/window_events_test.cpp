@@ -3,7 +3,9 @@
 #include "ui/screen.h"
 #include "ui/units.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 namespace ui_test {
@@ -146,6 +148,32 @@ TEST_F(WindowEvents, ARuntimeErrorAbandonsTheHandlerButNotTheWindow)
     EXPECT_NE(written.find("w_probe.ue_fails"), std::string::npos) << written;
     EXPECT_NE(written.find("null object reference"), std::string::npos);
     EXPECT_EQ(probe->triggerEvent(QStringLiteral("ue_first")), 7);
+}
+
+TEST_F(WindowEvents, AWindowClosedWhileItsHandlerYieldsLivesUntilTheHandlerEnds)
+{
+    QPointer<w_probe> probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+    bool aliveAfterYield = false;
+    bool closedAfterYield = false;
+    probe->on(QStringLiteral("ue_long_work"), [&] {
+        // The operator closes the window while the long work lets events through.
+        QTimer::singleShot(0, probe->widget(), [&] { probe->widget()->close(); });
+        for (int i = 0; i < 5; ++i) {
+            rt::yield();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        aliveAfterYield = !probe.isNull();
+        closedAfterYield = aliveAfterYield && !probe->isOpen();
+        if (aliveAfterYield)
+            probe->cb_1->setText(QStringLiteral("done")); // the rest of the script still runs
+    });
+
+    probe->triggerEvent(QStringLiteral("ue_long_work"));
+
+    EXPECT_TRUE(aliveAfterYield);
+    EXPECT_TRUE(closedAfterYield);
+    rt::testing::processEvents();
+    EXPECT_TRUE(probe.isNull());
 }
 
 TEST_F(WindowEvents, ResizeReportsTheWindowsSizeInLayoutUnits)

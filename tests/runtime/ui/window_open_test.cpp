@@ -77,7 +77,7 @@ TEST_F(WindowOpen, OpenWithParmHandsTheWindowAStringANumberOrARecord)
     st_return record;
     record.lx = 2;
     record.bh = QStringLiteral("K001");
-    EXPECT_EQ(rt::openWithParm(QStringLiteral("w_probe"), std::any(record)), 1);
+    EXPECT_EQ(rt::openWithParm(QStringLiteral("w_probe"), record), 1);
     EXPECT_EQ(rt::findWindow<w_probe>(QStringLiteral("w_probe"))->openedWithRecord, QStringLiteral("K001"));
 }
 
