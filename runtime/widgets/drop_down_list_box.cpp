@@ -3,6 +3,7 @@
 #include "text/gbk.h"
 #include "unit_geometry.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace rt::widgets {
@@ -12,6 +13,7 @@ DropDownListBox::DropDownListBox(const QString& name, const UnitRect& rect, QWid
 {
     setObjectName(name);
     setInsertPolicy(QComboBox::NoInsert);
+    showUnlistedTextAsText();
     placeInUnits(*this, rect);
     const QRect declared = geometry();
     const int lineHeight = qMin(declared.height(), sizeHint().height());
@@ -22,6 +24,24 @@ DropDownListBox::DropDownListBox(const QString& name, const UnitRect& rect, QWid
         m_unlistedText.clear();
         emit selectionChanged(index + 1);
     });
+}
+
+void DropDownListBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        showUnlistedTextAsText();
+    QComboBox::changeEvent(event);
+}
+
+void DropDownListBox::showUnlistedTextAsText()
+{
+    // A text that is no entry is QComboBox's placeholder, which it greys; the system
+    // shows it like any text.
+    if (palette().color(QPalette::PlaceholderText) == palette().color(QPalette::Text))
+        return;
+    QPalette shown = palette();
+    shown.setColor(QPalette::PlaceholderText, shown.color(QPalette::Text));
+    setPalette(shown);
 }
 
 void DropDownListBox::setAllowEdit(bool allowEdit)

@@ -60,10 +60,14 @@ signals:
     // The operator typed a text of their own and left the box or pressed Enter.
     void modified();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     int sortedPosition(const QString& entry) const;
     void insertAt(int position, const QString& entry);
     void showUnlistedText(const QString& text);
+    void showUnlistedTextAsText();
 
     bool m_sorted = false;
     QString m_unlistedText;

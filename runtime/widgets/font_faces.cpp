@@ -60,7 +60,7 @@ FaceKind kindOf(QStringView face)
 
 } // namespace
 
-int FontSpec::pointsFromTextSize(int textSize)
+int ControlFont::pointsFromTextSize(int textSize)
 {
     if (textSize < 0)
         return -textSize;
@@ -83,15 +83,15 @@ void installFaceSubstitutions()
     });
 }
 
-QFont systemFont(const FontSpec& spec)
+QFont systemFont(const ControlFont& declared)
 {
     installFaceSubstitutions();
     QFont font;
-    font.setFamilies(installedFamilies(spec.face));
-    font.setPointSize(qMax(1, spec.points));
-    font.setWeight(QFont::Weight(qBound(100, spec.weight, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setFamilies(installedFamilies(declared.face));
+    font.setPointSize(qMax(1, declared.points));
+    font.setWeight(QFont::Weight(qBound(100, declared.weight, 900)));
+    font.setItalic(declared.italic);
+    font.setUnderline(declared.underline);
     return font;
 }
 

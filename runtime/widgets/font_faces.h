@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_spec.h"
+#include "control_font.h"
 
 #include <QFont>
 #include <QStringList>
@@ -19,6 +19,6 @@ QStringList installedFamilies(QStringView face);
 // "宋体" directly (a definition's font, a style sheet) finds an installed font too.
 void installFaceSubstitutions();
 
-QFont systemFont(const FontSpec& spec);
+QFont systemFont(const ControlFont& declared);
 
 } // namespace rt::widgets

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace rt::pictures {
 namespace {
 
@@ -22,8 +24,16 @@ QFont captionFont()
     return font;
 }
 
+// Chinese captions may break between any two characters, Latin ones between words.
+int wrapFlag(const QString& caption)
+{
+    const bool latinOnly = std::all_of(caption.begin(), caption.end(),
+                                       [](QChar c) { return c.unicode() < 0x100; });
+    return latinOnly ? Qt::TextWordWrap : Qt::TextWrapAnywhere;
+}
+
 // The largest pixel size (up to a third of the height) at which the caption fits
-// into `box`, wrapped anywhere; 0 when it does not fit even at the smallest size.
+// into `box`; 0 when it does not fit even at the smallest size.
 int fittingPixelSize(const QString& caption, const QRect& box)
 {
     for (int pixels = qMax(kSmallestCaptionPixels, box.height() / 3); pixels >= kSmallestCaptionPixels;
@@ -31,7 +41,7 @@ int fittingPixelSize(const QString& caption, const QRect& box)
         QFont font = captionFont();
         font.setPixelSize(pixels);
         const QRect needed = QFontMetrics(font).boundingRect(
-            box, Qt::AlignCenter | Qt::TextWrapAnywhere, caption);
+            box, Qt::AlignCenter | wrapFlag(caption), caption);
         if (needed.width() <= box.width() && needed.height() <= box.height())
             return pixels;
     }
@@ -53,7 +63,7 @@ void drawCaption(QPainter& painter, const QString& caption, const QRect& box, co
     font.setPixelSize(pixels);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(box, int(alignment) | Qt::TextWrapAnywhere, shown);
+    painter.drawText(box, int(alignment) | wrapFlag(shown), shown);
 }
 
 void paintPanel(QPainter& painter, const QRect& area, const QString& caption, bool highlighted)

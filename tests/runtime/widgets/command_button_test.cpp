@@ -1,6 +1,8 @@
 #include "widgets/command_button.h"
 #include "widgets/single_line_edit.h"
 
+#include "active_window.h"
+
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +83,15 @@ TEST_F(CommandButtonTest, OnlyOneDefaultButtonPerWindow)
     QSignalSpy okClicks(&m_ok, &QPushButton::clicked);
     QTest::keyClick(&m_edit, Qt::Key_Return);
     EXPECT_EQ(okClicks.count(), 0);
+}
+
+TEST_F(CommandButtonTest, AltWithTheAccessLetterClicksTheButton)
+{
+    ASSERT_TRUE(showActive(m_dialog));
+    QSignalSpy saveClicks(&m_save, &QPushButton::clicked);
+    QTest::keyClick(&m_edit, Qt::Key_S, Qt::AltModifier);
+    // A shortcut presses the button visibly first, so the click comes a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saveClicks.count() == 1; }));
 }
 
 TEST_F(CommandButtonTest, BoldChangesOnlyTheWeight)

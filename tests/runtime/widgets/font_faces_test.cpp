@@ -6,7 +6,7 @@
 
 namespace {
 
-using rt::widgets::FontSpec;
+using rt::widgets::ControlFont;
 
 TEST(FontFacesTest, SystemFacesMapToInstalledFonts)
 {
@@ -26,7 +26,7 @@ TEST(FontFacesTest, SystemFacesMapToInstalledFonts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.face);
-        const QFont font = rt::widgets::systemFont(FontSpec{QString::fromUtf8(c.face), 9});
+        const QFont font = rt::widgets::systemFont(ControlFont{QString::fromUtf8(c.face), 9});
         EXPECT_EQ(QFontInfo(font).family(), QString::fromUtf8(c.family));
     }
 }
@@ -40,12 +40,12 @@ TEST(FontFacesTest, FaceNamedDirectlyInAQFontFindsItsSubstitute)
 
 TEST(FontFacesTest, SizeWeightAndStyleAreKept)
 {
-    const QFont font = rt::widgets::systemFont(FontSpec{QStringLiteral("隶书"), 16, 700, true, true});
+    const QFont font = rt::widgets::systemFont(ControlFont{QStringLiteral("隶书"), 16, 700, true, true});
     EXPECT_EQ(font.pointSize(), 16);
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.italic());
     EXPECT_TRUE(font.underline());
-    EXPECT_FALSE(rt::widgets::systemFont(FontSpec{QStringLiteral("Arial"), 9, 400}).bold());
+    EXPECT_FALSE(rt::widgets::systemFont(ControlFont{QStringLiteral("Arial"), 9, 400}).bold());
 }
 
 TEST(FontFacesTest, TextSizeIsPointsWhenNegative)
@@ -56,7 +56,7 @@ TEST(FontFacesTest, TextSizeIsPointsWhenNegative)
     } cases[] = {{-10, 10}, {-9, 9}, {0, 9}, {12, 9}, {16, 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.textSize);
-        EXPECT_EQ(FontSpec::pointsFromTextSize(c.textSize), c.points);
+        EXPECT_EQ(ControlFont::pointsFromTextSize(c.textSize), c.points);
     }
 }
 

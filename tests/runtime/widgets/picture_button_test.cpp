@@ -80,4 +80,27 @@ TEST_F(PictureButtonTest, MouseEventsReportUnitsAndFlags)
               22u);
 }
 
+TEST(PictureControlTest, OwnSizeOrStretchedToTheControl)
+{
+    rt::widgets::PictureControl logo(QStringLiteral("p_2"), QStringLiteral("res\\logo2.jpg"),
+                                     {1861, 1264, 631, 144}, nullptr);
+    EXPECT_EQ(logo.size(), QSize(138, 36));   // 631 × 144 units
+
+    logo.setPictureName(QStringLiteral("pic\\kj01.ico"));
+    EXPECT_EQ(logo.size(), QSize(138, 36));
+    logo.setOriginalSize(true);
+    EXPECT_EQ(logo.size(), QSize(32, 32));
+    logo.setPictureName(QStringLiteral("res\\dlnew.jpg"));
+    EXPECT_EQ(logo.size(), QSize(546, 253));
+}
+
+TEST(PictureControlTest, UnreadablePictureDataShowsNothing)
+{
+    rt::widgets::PictureControl photo(QStringLiteral("p_1"), QStringLiteral(".\\pic.bmp"),
+                                      {0, 0, 400, 500}, nullptr);
+    photo.setPictureData(QByteArray("not a picture"));
+    EXPECT_TRUE(photo.picture().isNull());
+    EXPECT_TRUE(photo.pictureName().isEmpty());
+}
+
 } // namespace

@@ -5,7 +5,7 @@
 namespace rt::widgets {
 
 // A font as the system's declarations name it.
-struct FontSpec {
+struct ControlFont {
     QString face = QStringLiteral("宋体");
     int points = 9;
     int weight = 400;           // 400 normal, 700 bold
