@@ -38,12 +38,14 @@ void CommandButton::setCancelButton(bool isCancel)
 
 bool CommandButton::isDefaultButton() const
 {
-    return DialogKeyRouter::of(*window()).defaultButton() == this;
+    const DialogKeyRouter* router = DialogKeyRouter::find(*window());
+    return router && router->defaultButton() == this;
 }
 
 bool CommandButton::isCancelButton() const
 {
-    return DialogKeyRouter::of(*window()).cancelButton() == this;
+    const DialogKeyRouter* router = DialogKeyRouter::find(*window());
+    return router && router->cancelButton() == this;
 }
 
 void CommandButton::setBold(bool bold)

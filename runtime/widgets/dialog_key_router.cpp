@@ -32,6 +32,12 @@ DialogKeyRouter& DialogKeyRouter::of(QWidget& window)
     return *new DialogKeyRouter(window);
 }
 
+const DialogKeyRouter* DialogKeyRouter::find(const QWidget& window)
+{
+    return window.findChild<DialogKeyRouter*>(QString::fromLatin1(kRouterName),
+                                              Qt::FindDirectChildrenOnly);
+}
+
 void DialogKeyRouter::setDefaultButton(QAbstractButton* button)
 {
     m_defaultButton = button;

@@ -17,6 +17,8 @@ class DialogKeyRouter : public QObject {
     Q_OBJECT
 public:
     static DialogKeyRouter& of(QWidget& window);
+    // The window's router, or null when none was made.
+    static const DialogKeyRouter* find(const QWidget& window);
 
     // Setting a button replaces the window's previous one; null clears it.
     void setDefaultButton(QAbstractButton* button);

@@ -19,7 +19,7 @@ EditMask::EditMask(const QString& name, const QString& mask, const UnitRect& rec
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     if (m_format.holdsDate())
         lineEdit()->setInputMask(m_format.inputMask());
-    show(m_format.emptyText());
+    showAccepted(m_format.emptyText());
     placeInUnits(*this, rect);
     connect(this, &QAbstractSpinBox::editingFinished, this, &EditMask::commitTyped);
     connect(lineEdit(), &QLineEdit::textEdited, this, &EditMask::skipWhenFull);
@@ -59,7 +59,7 @@ bool EditMask::setText(const QString& text)
     const auto shown = accepted(text);
     if (!shown)
         return false;
-    show(*shown);
+    showAccepted(*shown);
     return true;
 }
 
@@ -72,7 +72,7 @@ bool EditMask::setDateTime(const QDateTime& dateTime)
 {
     if (!m_format.holdsDate() || (dateTime.isValid() && !inRange(dateTime)))
         return false;
-    show(m_format.formatDateTime(dateTime));
+    showAccepted(m_format.formatDateTime(dateTime));
     return true;
 }
 
@@ -213,7 +213,7 @@ void EditMask::stepBy(int steps)
         return;
     }
     const bool changed = stepped != m_acceptedText;
-    show(stepped);
+    showAccepted(stepped);
     lineEdit()->setCursorPosition(cursor);
     if (changed)
         emit modified();
@@ -258,7 +258,7 @@ rt::Decimal EditMask::steppedNumber(const std::optional<rt::Decimal>& from, int 
     return std::clamp(to, low, high);
 }
 
-void EditMask::show(const QString& shown)
+void EditMask::showAccepted(const QString& shown)
 {
     m_acceptedText = shown;
     lineEdit()->setText(shown);
@@ -271,11 +271,11 @@ void EditMask::commitTyped()
         return;
     const auto shown = accepted(typed);
     if (!shown) {
-        show(m_acceptedText);
+        showAccepted(m_acceptedText);
         return;
     }
     const bool changed = *shown != m_acceptedText;
-    show(*shown);
+    showAccepted(*shown);
     if (changed)
         emit modified();
 }

@@ -80,7 +80,7 @@ private:
     QDateTime steppedDateTime(const QDateTime& from, int steps) const;
     rt::Decimal steppedNumber(const std::optional<rt::Decimal>& from, int steps) const;
     rt::Decimal largestNumber() const;
-    void show(const QString& shown);
+    void showAccepted(const QString& shown);
     void commitTyped();
     void skipWhenFull();
 
