@@ -42,7 +42,7 @@ public:
     const QString& className() const { return m_className; }
     WindowKind kind() const { return m_kind; }
     bool isSheet() const;
-    // True from the start of its open event until its close event has run.
+    // True from the start of its open event until it closes; its close event already sees false.
     bool isOpen() const { return m_stage == Stage::Opening || m_stage == Stage::Open; }
     // The window this one was opened over; it closes with it. Null for windows of their own.
     Window* owner() const { return m_owner; }
@@ -54,6 +54,8 @@ public:
     QWidget* widget() const;
     QWidget* clientArea() const;
 
+    // The title bar, boxes and sizing border are fixed when the window opens: set them in the
+    // constructor. A response window starts without minimise and maximise boxes, not resizable.
     void setTitle(const QString& title);
     QString title() const;
     void setTitleBar(bool shown);

@@ -3,8 +3,7 @@
 #include "test_windows.h"
 
 #include "ui/message.h"
-#include "ui/testing/dialog_answerer.h"
-#include "ui/testing/modal_window_driver.h"
+#include "ui/testing/ui_test_scope.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 
@@ -12,16 +11,10 @@
 
 namespace ui_test {
 
-// Every window test starts with the test windows registered, an empty message object and
-// answerers installed, and ends with no window left open.
+// Every window test starts with the test windows registered and ends with no window left open.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        registerTestWindows();
-        rt::message() = rt::Message();
-    }
-    void TearDown() override { rt::testing::closeAllWindows(); }
+    void SetUp() override { registerTestWindows(); }
 
     template <class W>
     W* openAndFind(const QString& className)
@@ -30,8 +23,9 @@ protected:
         return rt::findWindow<W>(className);
     }
 
-    rt::testing::DialogAnswerer dialogs;
-    rt::testing::ModalWindowDriver modal;
+    rt::testing::UiTestScope ui;
+    rt::testing::DialogAnswerer& dialogs = ui.dialogs;
+    rt::testing::ModalWindowDriver& modal = ui.modal;
 };
 
 } // namespace ui_test
