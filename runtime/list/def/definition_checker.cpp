@@ -1,6 +1,7 @@
 #include "definition_checker.h"
 
 #include "expression_columns.h"
+#include "procedure_source.h"
 #include "query_shape.h"
 #include "list/expr/property_expression.h"
 #include "list/expr/sort_spec.h"
@@ -94,17 +95,6 @@ Outcome Checker::names()
     return std::nullopt;
 }
 
-QStringList placeholdersOf(const QString& text)
-{
-    QStringList result;
-    static const QRegularExpression pattern(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
-    for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
-        if (!result.contains(match.captured(1), Qt::CaseInsensitive))
-            result.append(match.captured(1));
-    }
-    return result;
-}
-
 Outcome Checker::querySource()
 {
     QStringList placeholders;
@@ -127,7 +117,13 @@ Outcome Checker::querySource()
         }
         placeholders = shape.placeholders;
     } else if (m_definition.source == ListDefinition::Source::Procedure) {
-        placeholders = placeholdersOf(m_definition.procedure);
+        auto read = ProcedureSource::read(m_definition.procedure);
+        if (read.index() == 1)
+            return Failure{0, "procedure: " + std::get<1>(read)};
+        for (const ProcedureSource::Argument& argument : std::get<0>(read).arguments) {
+            if (!placeholders.contains(argument.argument, Qt::CaseInsensitive))
+                placeholders.append(argument.argument);
+        }
     } else if (!m_definition.arguments.empty()) {
         return Failure{0, QStringLiteral("a list without a query or procedure takes no arguments")};
     }

@@ -1,114 +1,11 @@
 #include "query_shape.h"
 
+#include "sql_token.h"
+
 #include <QRegularExpression>
 
 namespace rt::list {
 namespace {
-
-struct SqlToken {
-    enum class Kind { Word, Punct, Literal, Placeholder };
-    Kind kind;
-    QString text;
-    qsizetype start = 0;
-    qsizetype end = 0;              // one past the token
-};
-
-bool isWordStart(QChar c)
-{
-    return c.isLetter() || c == u'_';
-}
-
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_' || c == u'$';
-}
-
-// Splits SQL into words, punctuation, literals and placeholders; comments are
-// dropped. The error text when a quote or a comment is left open.
-std::variant<std::vector<SqlToken>, QString> tokenize(QStringView sql)
-{
-    std::vector<SqlToken> tokens;
-    qsizetype at = 0;
-    const qsizetype size = sql.size();
-    while (at < size) {
-        const QChar c = sql[at];
-        if (c.isSpace()) {
-            ++at;
-            continue;
-        }
-        if (c == u'-' && at + 1 < size && sql[at + 1] == u'-') {
-            while (at < size && sql[at] != u'\n')
-                ++at;
-            continue;
-        }
-        if (c == u'/' && at + 1 < size && sql[at + 1] == u'*') {
-            const qsizetype close = sql.indexOf(u"*/", at + 2);
-            if (close < 0)
-                return QStringLiteral("a comment is not closed");
-            at = close + 2;
-            continue;
-        }
-        const qsizetype start = at;
-        if (c == u'\'') {
-            for (++at;; ++at) {
-                if (at >= size)
-                    return QStringLiteral("a quote is not closed");
-                if (sql[at] == u'\'') {
-                    if (at + 1 < size && sql[at + 1] == u'\'') {
-                        ++at;       // a doubled quote stands for itself
-                        continue;
-                    }
-                    ++at;
-                    break;
-                }
-            }
-            tokens.push_back({SqlToken::Kind::Literal, sql.mid(start, at - start).toString(), start, at});
-            continue;
-        }
-        if (isWordChar(c) || c == u'"' || c == u'[' || c == u'`') {
-            // A name, possibly quoted, possibly qualified: parts joined by dots.
-            while (at < size) {
-                const QChar open = sql[at];
-                if (open == u'"' || open == u'[' || open == u'`') {
-                    const QChar close = open == u'[' ? QChar(u']') : open;
-                    const qsizetype end = sql.indexOf(close, at + 1);
-                    if (end < 0)
-                        return QStringLiteral("a quote is not closed");
-                    at = end + 1;
-                } else if (isWordChar(open)) {
-                    while (at < size && isWordChar(sql[at]))
-                        ++at;
-                } else {
-                    break;
-                }
-                if (at < size && sql[at] == u'.')
-                    ++at;
-                else
-                    break;
-            }
-            tokens.push_back({SqlToken::Kind::Word, sql.mid(start, at - start).toString(), start, at});
-            continue;
-        }
-        if (c == u':' && at + 1 < size && isWordStart(sql[at + 1])) {
-            for (++at; at < size && isWordChar(sql[at]); ++at) {}
-            tokens.push_back({SqlToken::Kind::Placeholder, sql.mid(start + 1, at - start - 1).toString(), start, at});
-            continue;
-        }
-        ++at;
-        tokens.push_back({SqlToken::Kind::Punct, QString(c), start, at});
-    }
-    return tokens;
-}
-
-bool isKeyword(const SqlToken& token, QLatin1StringView word)
-{
-    return token.kind == SqlToken::Kind::Word && token.text.compare(word, Qt::CaseInsensitive) == 0;
-}
-
-bool isPunct(const SqlToken& token, QChar c)
-{
-    return token.kind == SqlToken::Kind::Punct && token.text.size() == 1 && token.text[0] == c;
-}
 
 QString unquotedName(const QString& text)
 {
@@ -134,13 +31,13 @@ QueryShape::Item makeItem(QStringView sql, const std::vector<SqlToken>& tokens, 
 {
     QueryShape::Item item;
     size_t end = last;   // one past the item's expression
-    if (last - first >= 3 && isKeyword(tokens[last - 2], QLatin1StringView("as"))) {
+    if (last - first >= 3 && tokens[last - 2].isKeyword(QLatin1StringView("as"))) {
         item.alias = unquotedName(tokens[last - 1].text);
         end = last - 2;
-    } else if (last - first >= 2 && isName(tokens[last - 1]) && !isKeyword(tokens[last - 1], QLatin1StringView("end"))) {
+    } else if (last - first >= 2 && isName(tokens[last - 1]) && !tokens[last - 1].isKeyword(QLatin1StringView("end"))) {
         // An alias without AS follows a complete operand: a name, a literal, a number or ')'.
         const SqlToken& before = tokens[last - 2];
-        if (before.kind != SqlToken::Kind::Punct || isPunct(before, u')')) {
+        if (before.kind != SqlToken::Kind::Punct || before.isPunct(u')')) {
             item.alias = unquotedName(tokens[last - 1].text);
             end = last - 1;
         }
@@ -155,13 +52,13 @@ QueryShape::Item makeItem(QStringView sql, const std::vector<SqlToken>& tokens, 
 
 std::variant<QueryShape, QString> QueryShape::read(QStringView sql)
 {
-    auto tokenized = tokenize(sql);
+    auto tokenized = SqlToken::split(sql);
     if (tokenized.index() == 1)
         return std::get<1>(tokenized);
     const std::vector<SqlToken>& tokens = std::get<0>(tokenized);
     if (tokens.empty())
         return QStringLiteral("the query is empty");
-    if (!isKeyword(tokens[0], QLatin1StringView("select")) && !isKeyword(tokens[0], QLatin1StringView("with")))
+    if (!tokens[0].isKeyword(QLatin1StringView("select")) && !tokens[0].isKeyword(QLatin1StringView("with")))
         return QStringLiteral("the query is not a SELECT");
 
     QueryShape shape;
@@ -170,19 +67,19 @@ std::variant<QueryShape, QString> QueryShape::read(QStringView sql)
     qsizetype fromAt = -1;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const SqlToken& token = tokens[i];
-        if (isPunct(token, u'('))
+        if (token.isPunct(u'('))
             ++depth;
-        else if (isPunct(token, u')') && --depth < 0)
+        else if (token.isPunct(u')') && --depth < 0)
             return QStringLiteral("a parenthesis closes that was never opened");
-        else if (isPunct(token, u'?'))
+        else if (token.isPunct(u'?'))
             return QStringLiteral("'?' placeholders are not allowed: name the arguments (:name)");
-        else if (isPunct(token, u';') && i + 1 < tokens.size())
+        else if (token.isPunct(u';') && i + 1 < tokens.size())
             return QStringLiteral("the query holds more than one statement");
         else if (token.kind == SqlToken::Kind::Placeholder && !shape.placeholders.contains(token.text, Qt::CaseInsensitive))
             shape.placeholders.append(token.text);
-        else if (depth == 0 && selectAt < 0 && isKeyword(token, QLatin1StringView("select")))
+        else if (depth == 0 && selectAt < 0 && token.isKeyword(QLatin1StringView("select")))
             selectAt = qsizetype(i);
-        else if (depth == 0 && selectAt >= 0 && fromAt < 0 && isKeyword(token, QLatin1StringView("from")))
+        else if (depth == 0 && selectAt >= 0 && fromAt < 0 && token.isKeyword(QLatin1StringView("from")))
             fromAt = qsizetype(i);
     }
     if (depth != 0)
@@ -191,26 +88,26 @@ std::variant<QueryShape, QString> QueryShape::read(QStringView sql)
         return QStringLiteral("the query has no SELECT");
 
     size_t first = size_t(selectAt) + 1;
-    if (first < tokens.size() && (isKeyword(tokens[first], QLatin1StringView("distinct"))
-                                  || isKeyword(tokens[first], QLatin1StringView("all"))))
+    if (first < tokens.size() && (tokens[first].isKeyword(QLatin1StringView("distinct"))
+                                  || tokens[first].isKeyword(QLatin1StringView("all"))))
         ++first;
     size_t end = fromAt < 0 ? tokens.size() : size_t(fromAt);
-    if (end > first && isPunct(tokens[end - 1], u';'))
+    if (end > first && tokens[end - 1].isPunct(u';'))
         --end;
     depth = 0;
     size_t itemStart = first;
     for (size_t i = first; i <= end; ++i) {
-        if (i < end && isPunct(tokens[i], u'('))
+        if (i < end && tokens[i].isPunct(u'('))
             ++depth;
-        else if (i < end && isPunct(tokens[i], u')'))
+        else if (i < end && tokens[i].isPunct(u')'))
             --depth;
-        if (i < end && !(depth == 0 && isPunct(tokens[i], u',')))
+        if (i < end && !(depth == 0 && tokens[i].isPunct(u',')))
             continue;
         if (i == itemStart)
             return QStringLiteral("a select item is empty");
-        if (i - itemStart == 1 && isPunct(tokens[itemStart], u'*'))
+        if (i - itemStart == 1 && tokens[itemStart].isPunct(u'*'))
             return QStringLiteral("'select *' is not allowed: name the columns");
-        if (isPunct(tokens[i - 1], u'*') && i - 1 > itemStart && tokens[i - 2].text.endsWith(u'.'))
+        if (tokens[i - 1].isPunct(u'*') && i - 1 > itemStart && tokens[i - 2].text.endsWith(u'.'))
             return QStringLiteral("'table.*' is not allowed: name the columns");
         shape.items.push_back(makeItem(sql, tokens, itemStart, i));
         itemStart = i + 1;
