@@ -1,1 +1,356 @@
-// placeholder until its module lands
+#include "transaction.h"
+
+#include "column_reading.h"
+#include "connection.h"
+#include "dialect_rewriter.h"
+#include "parameter_binding.h"
+#include "procedure_call_text.h"
+#include "sql_token.h"
+
+namespace rt {
+namespace {
+
+SqlStatus notConnected()
+{
+    return SqlStatus::error(dbcode::kNotConnected, QStringLiteral("not connected to the database"));
+}
+
+// Steps `statement` to its end. Rows a query returns here are counted, not read.
+SqlStatus stepToEnd(sqlite::Connection& connection, sqlite3_stmt* statement, StatementKind kind)
+{
+    qint64 rows = 0;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+        ++rows;
+    if (result != SQLITE_DONE)
+        return connection.failure(result);
+    if (kind != StatementKind::Write)
+        return SqlStatus::success(rows);
+    const qint64 written = sqlite3_changes64(connection.db());
+    return written == 0 ? SqlStatus::noRow() : SqlStatus::success(written);
+}
+
+class SavepointScope {
+public:
+    explicit SavepointScope(sqlite3* db) : m_db(db)
+    {
+        m_open = sqlite3_exec(m_db, "SAVEPOINT procedure_call", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    bool isOpen() const { return m_open; }
+    // A procedure that committed or rolled back itself has taken the savepoint with it;
+    // then these find nothing to do.
+    void keep() { sqlite3_exec(m_db, "RELEASE procedure_call", nullptr, nullptr, nullptr); }
+    void undo()
+    {
+        sqlite3_exec(m_db, "ROLLBACK TO procedure_call", nullptr, nullptr, nullptr);
+        keep();
+    }
+
+private:
+    sqlite3* m_db;
+    bool m_open = false;
+};
+
+} // namespace
+
+Transaction::Transaction() : m_connection(std::make_shared<sqlite::Connection>()) {}
+
+Transaction::~Transaction()
+{
+    if (isConnected() && !sqlite3_get_autocommit(m_connection->db()))
+        sqlite3_exec(m_connection->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_connection->close();
+}
+
+const SqlStatus& Transaction::status() const
+{
+    return m_connection->status;
+}
+
+SqlStatus Transaction::record(const SqlStatus& status)
+{
+    m_connection->status = status;
+    return status;
+}
+
+bool Transaction::isConnected() const
+{
+    return m_connection->isOpen();
+}
+
+bool Transaction::ensureConnected()
+{
+    if (isConnected())
+        return true;
+    record(notConnected());
+    return false;
+}
+
+bool Transaction::ensureTransaction()
+{
+    if (m_autoCommit || !sqlite3_get_autocommit(m_connection->db()))
+        return true;
+    const int result = sqlite3_exec(m_connection->db(), "BEGIN", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK)
+        return true;
+    record(m_connection->failure(result));
+    return false;
+}
+
+SqlStatus Transaction::connect(const QString& path, OpenMode mode)
+{
+    if (isConnected())
+        return record(SqlStatus::error(dbcode::kBadStatement, QStringLiteral("already connected to %1").arg(m_path)));
+    m_path = path;
+    return record(m_connection->open(path, mode == OpenMode::CreateIfMissing));
+}
+
+SqlStatus Transaction::connect()
+{
+    if (m_path.isEmpty())
+        return record(SqlStatus::error(dbcode::kNotConnected, QStringLiteral("no database was connected before")));
+    return connect(m_path, OpenMode::ExistingFile);
+}
+
+SqlStatus Transaction::disconnect()
+{
+    if (!ensureConnected())
+        return status();
+    SqlStatus committed = commit();
+    if (committed.failed())
+        sqlite3_exec(m_connection->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_connection->close();
+    return record(committed);
+}
+
+std::optional<SqlStatus> Transaction::runIfTransactionControl(StatementKind kind)
+{
+    switch (kind) {
+    case StatementKind::Commit:
+        return commit();
+    case StatementKind::Rollback:
+        return rollback();
+    case StatementKind::Begin:
+        return record(SqlStatus::success());
+    default:
+        return std::nullopt;
+    }
+}
+
+SqlStatus Transaction::execute(QStringView sql, const SqlParams& params)
+{
+    if (!ensureConnected())
+        return status();
+    const StatementKind kind = statementKind(sql);
+    if (const std::optional<SqlStatus> control = runIfTransactionControl(kind))
+        return *control;
+    if (!ensureTransaction())
+        return status();
+    SqlStatus failure;
+    sqlite3_stmt* statement = m_connection->acquire(sql, &failure);
+    if (!statement)
+        return record(failure);
+    SqlStatus result = sqlite::bindParams(statement, params);
+    if (result.ok())
+        result = stepToEnd(*m_connection, statement, kind);
+    m_connection->release(statement);
+    return record(result);
+}
+
+SqlStatus Transaction::selectInto(QStringView sql, const SqlParams& params, const QList<Value*>& into)
+{
+    if (!ensureConnected() || !ensureTransaction())
+        return status();
+    SqlStatus failure;
+    sqlite3_stmt* statement = m_connection->acquire(sql, &failure);
+    if (!statement)
+        return record(failure);
+
+    SqlStatus result;
+    QList<Value> found;
+    const int columnCount = sqlite3_column_count(statement);
+    if (columnCount != into.size()) {
+        result = SqlStatus::error(dbcode::kBadStatement,
+                                  QStringLiteral("%1 columns selected into %2 variables").arg(columnCount).arg(into.size()));
+    } else {
+        result = sqlite::bindParams(statement, params);
+    }
+    if (result.ok()) {
+        int step = sqlite3_step(statement);
+        if (step == SQLITE_ROW) {
+            const QList<ResultColumn> columns = sqlite::describeColumns(statement);
+            for (int column = 0; column < columnCount; ++column)
+                found.append(sqlite::readColumn(statement, column, columns[column].type));
+            step = sqlite3_step(statement);
+            if (step == SQLITE_ROW) {
+                result = SqlStatus::error(dbcode::kMoreThanOneRow,
+                                          QStringLiteral("SELECT INTO found more than one row"));
+            } else if (step == SQLITE_DONE) {
+                result = SqlStatus::success(1);
+            } else {
+                result = m_connection->failure(step);
+            }
+        } else if (step == SQLITE_DONE) {
+            result = SqlStatus::noRow();
+        } else {
+            result = m_connection->failure(step);
+        }
+    }
+    m_connection->release(statement);
+    if (result.ok()) {
+        for (int column = 0; column < columnCount; ++column) {
+            if (into[column])
+                *into[column] = found[column];
+        }
+    }
+    return record(result);
+}
+
+SqlCursor Transaction::query(QStringView sql, const SqlParams& params)
+{
+    if (!ensureConnected() || !ensureTransaction())
+        return SqlCursor::failed(status());
+    SqlStatus failure;
+    sqlite3_stmt* statement = m_connection->acquire(sql, &failure);
+    if (!statement)
+        return SqlCursor::failed(record(failure));
+    const SqlStatus bound = sqlite::bindParams(statement, params);
+    if (!bound.ok()) {
+        m_connection->release(statement);
+        return SqlCursor::failed(record(bound));
+    }
+    record(SqlStatus::success());
+    return SqlCursor(m_connection, m_connection->trackCursor(statement));
+}
+
+SqlStatus Transaction::executeImmediate(QStringView text)
+{
+    if (!ensureConnected())
+        return status();
+    if (ProcedureCallText::looksLikeCall(text)) {
+        QString error;
+        const std::optional<ProcedureCallText> parsed = ProcedureCallText::parse(text, &error);
+        if (!parsed)
+            return record(SqlStatus::error(dbcode::kBadStatement, error));
+        return call(parsed->name, parsed->arguments).status;
+    }
+    return runStatements(rewriteDialect(text));
+}
+
+SqlStatus Transaction::executeScript(QStringView text)
+{
+    if (!ensureConnected())
+        return status();
+    return runStatements(text);
+}
+
+SqlStatus Transaction::runStatements(QStringView text)
+{
+    SqlStatus result = SqlStatus::success();
+    while (!text.trimmed().isEmpty()) {
+        // COMMIT WORK, ROLLBACK TRANSACTION … are not all SQLite's; they never reach it.
+        const StatementKind kind = statementKind(text);
+        if (kind == StatementKind::Commit || kind == StatementKind::Rollback || kind == StatementKind::Begin) {
+            qsizetype end = text.size();
+            for (const SqlToken& token : scanSql(text)) {
+                if (token.isSymbol(text, u";")) {
+                    end = token.start + 1;
+                    break;
+                }
+            }
+            text = text.mid(end);
+            result = *runIfTransactionControl(kind);
+            if (result.failed())
+                return result;
+            continue;
+        }
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        const char* tail = nullptr;
+        const int prepared = sqlite3_prepare_v2(m_connection->db(), utf8.constData(), int(utf8.size()), &statement, &tail);
+        if (prepared != SQLITE_OK)
+            return record(m_connection->failure(prepared));
+        text = text.mid(QString::fromUtf8(utf8.constData(), tail - utf8.constData()).size());
+        if (!statement)
+            continue;  // blanks or comments only
+        if (!ensureTransaction()) {
+            sqlite3_finalize(statement);
+            return status();
+        }
+        result = sqlite::bindParams(statement, {});
+        if (result.ok())
+            result = stepToEnd(*m_connection, statement, statementKind(QString::fromUtf8(sqlite3_sql(statement))));
+        sqlite3_finalize(statement);
+        if (result.failed())
+            return record(result);
+    }
+    return record(result);
+}
+
+ProcedureResult Transaction::call(QStringView name, const SqlParams& arguments)
+{
+    if (!ensureConnected())
+        return ProcedureResult::of(status());
+    const Procedure* procedure = m_procedures.find(name);
+    if (!procedure) {
+        return ProcedureResult::of(record(SqlStatus::error(
+            dbcode::kUnknownProcedure, QStringLiteral("procedure %1 not found").arg(name))));
+    }
+    QString error;
+    const std::optional<QList<Value>> values = ProcedureRegistry::argumentsInOrder(*procedure, arguments, &error);
+    if (!values)
+        return ProcedureResult::of(record(SqlStatus::error(dbcode::kProcedureArguments, error)));
+    if (!ensureTransaction())
+        return ProcedureResult::of(status());
+
+    // Copied: the body may register procedures and so move the registry's entries.
+    const ProcedureBody body = procedure->body;
+    SavepointScope savepoint(m_connection->db());
+    if (!savepoint.isOpen())
+        return ProcedureResult::of(record(m_connection->failure(sqlite3_errcode(m_connection->db()))));
+    ProcedureResult result = body(*this, *values);
+    if (result.status.failed())
+        savepoint.undo();
+    else
+        savepoint.keep();
+    record(result.status);
+    return result;
+}
+
+SqlStatus Transaction::commit()
+{
+    if (!ensureConnected())
+        return status();
+    if (sqlite3_get_autocommit(m_connection->db()))
+        return record(SqlStatus::success());
+    const int result = sqlite3_exec(m_connection->db(), "COMMIT", nullptr, nullptr, nullptr);
+    return record(result == SQLITE_OK ? SqlStatus::success() : m_connection->failure(result));
+}
+
+SqlStatus Transaction::rollback()
+{
+    if (!ensureConnected())
+        return status();
+    if (sqlite3_get_autocommit(m_connection->db()))
+        return record(SqlStatus::success());
+    const int result = sqlite3_exec(m_connection->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return record(result == SQLITE_OK ? SqlStatus::success() : m_connection->failure(result));
+}
+
+SqlStatus Transaction::setAutoCommit(bool on)
+{
+    if (on && !m_autoCommit && isConnected()) {
+        const SqlStatus committed = commit();
+        if (committed.failed())
+            return committed;
+    }
+    m_autoCommit = on;
+    return record(SqlStatus::success());
+}
+
+qint64 Transaction::lastInsertId() const
+{
+    return isConnected() ? sqlite3_last_insert_rowid(m_connection->db()) : 0;
+}
+
+} // namespace rt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "result_column.h"
+#include "value/value.h"
+
+#include <QList>
+
+#include <sqlite3.h>
+
+namespace rt::sqlite {
+
+// The result columns of a prepared statement, with their declared types and origins.
+QList<ResultColumn> describeColumns(sqlite3_stmt* statement);
+
+// The value of `column` in the current row, read by the column's declared type:
+// DECIMAL(p,s) as a Decimal at s places (so a stored 0.30000000000000004 reads 0.30),
+// integers, dates (QDate), date-times (QDateTime), times, texts, blobs and booleans.
+// A value whose storage does not fit the declared type (a text that is no date in a
+// date column) and every value of an untyped column reads by its storage class:
+// integer, text, blob, and a REAL as the Decimal decimalOfStoredReal gives. A null is
+// always a null.
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type);
+
+} // namespace rt::sqlite

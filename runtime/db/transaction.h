@@ -1,0 +1,117 @@
+#pragma once
+
+#include "procedure_registry.h"
+#include "procedure_result.h"
+#include "sql_cursor.h"
+#include "sql_params.h"
+#include "sql_status.h"
+#include "statement_kind.h"
+#include "value/value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+
+namespace rt {
+
+namespace sqlite {
+class Connection;
+} // namespace sqlite
+
+// The connection to the database with the semantics the scripts expect of their
+// transaction object: a transaction is always open (one is begun before the first
+// statement after CONNECT, COMMIT or ROLLBACK), so nothing is stored until commit();
+// every statement leaves its outcome in status() (sqlCode 0 / 100 / -1, sqlDbCode,
+// sqlErrText, sqlNRows) and returns the same; nothing is thrown.
+//
+// Foreign keys are enforced; a refusal by one reports sqlDbCode 547. The functions
+// round and convert and the collation GBK are registered (DIALECT.md).
+class Transaction {
+public:
+    enum class OpenMode {
+        ExistingFile,     // a missing file is a failure, never an empty new database
+        CreateIfMissing,  // for installing the schema into a new database
+    };
+
+    Transaction();
+    ~Transaction();  // rolls back what was not committed and closes
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Opens the database file `path`. Refused while connected.
+    SqlStatus connect(const QString& path, OpenMode mode = OpenMode::ExistingFile);
+    // Opens again the file of the last connect(), never creating it.
+    SqlStatus connect();
+    // Commits what is pending (rolling it back when the commit fails) and closes the
+    // file, so it can be copied; open cursors end.
+    SqlStatus disconnect();
+    bool isConnected() const;
+    QString databasePath() const { return m_path; }
+
+    // One embedded statement (INSERT, UPDATE, DELETE, DDL …) with bound host
+    // variables. An INSERT, UPDATE or DELETE that touches no row gives 100;
+    // sqlNRows is the rows it wrote itself (not those of triggers). COMMIT and
+    // ROLLBACK written as statements do what commit() and rollback() do.
+    SqlStatus execute(QStringView sql, const SqlParams& params = {});
+
+    // SELECT … INTO: assigns the columns of the one row found to `into`, one output
+    // per column. 0 rows give 100, more than one -1 (dbcode::kMoreThanOneRow); in
+    // both cases, and on any failure, the outputs keep their values.
+    SqlStatus selectInto(QStringView sql, const SqlParams& params, const QList<Value*>& into);
+
+    // A query whose rows are read one by one.
+    SqlCursor query(QStringView sql, const SqlParams& params = {});
+
+    // Dynamic SQL text without host variables. A procedure call (EXEC p 'a', EXECUTE
+    // dbo.p;1 @a='x', CALL p('a')) runs the registered procedure with its arguments
+    // bound; any other text is rewritten by rewriteDialect (truncate table → DELETE
+    // FROM …) and run statement by statement until one fails.
+    SqlStatus executeImmediate(QStringView text);
+
+    // Statements of plain SQLite text (schema files, triggers included), run one by
+    // one until one fails; no rewriting, no host variables.
+    SqlStatus executeScript(QStringView text);
+
+    // Runs the registered procedure `name` with `arguments` (positional, then named).
+    // A procedure that fails leaves nothing of what it wrote.
+    ProcedureResult call(QStringView name, const SqlParams& arguments = {});
+
+    SqlStatus commit();
+    SqlStatus rollback();
+
+    // Off (the default): a transaction is always open. On: every statement commits
+    // itself; switching it on commits what is pending.
+    SqlStatus setAutoCommit(bool on);
+    bool autoCommit() const { return m_autoCommit; }
+
+    // The key SQLite gave the row of the last successful INSERT (an INTEGER PRIMARY
+    // KEY AUTOINCREMENT column); rows inserted by triggers do not count.
+    qint64 lastInsertId() const;
+
+    const SqlStatus& status() const;
+    int sqlCode() const { return status().sqlCode; }
+    int sqlDbCode() const { return status().sqlDbCode; }
+    QString sqlErrText() const { return status().sqlErrText; }
+    qint64 sqlNRows() const { return status().sqlNRows; }
+
+    ProcedureRegistry& procedures() { return m_procedures; }
+    const ProcedureRegistry& procedures() const { return m_procedures; }
+
+private:
+    SqlStatus record(const SqlStatus& status);
+    bool ensureConnected();
+    bool ensureTransaction();
+    // COMMIT, ROLLBACK and BEGIN met as statement text; Other for any other statement.
+    std::optional<SqlStatus> runIfTransactionControl(StatementKind kind);
+    SqlStatus runStatements(QStringView text);
+
+    std::shared_ptr<sqlite::Connection> m_connection;
+    ProcedureRegistry m_procedures;
+    QString m_path;
+    bool m_autoCommit = false;
+};
+
+} // namespace rt

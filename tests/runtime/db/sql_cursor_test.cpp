@@ -1,0 +1,113 @@
+#include "test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rt::ColumnType;
+using rt::SqlCursor;
+using rt::SqlStatus;
+using rt::Value;
+
+class SqlCursorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec("CREATE TABLE spxx (spdm VARCHAR(30) PRIMARY KEY, spmc VARCHAR(50), lsj DECIMAL(15,2), rq DATETIME);"
+                "INSERT INTO spxx VALUES ('A1', '手机', 1999.5, '2014-04-01 00:00:00'),"
+                " ('B2', '耳机', 0.1, '2014-04-02 00:00:00'), ('C3', '电池', NULL, NULL);");
+    }
+
+    TestDatabase db;
+};
+
+TEST_F(SqlCursorTest, DescribesItsColumnsForTheListEngine)
+{
+    SqlCursor cursor = db.sqlca().query(u"SELECT s.spdm, s.lsj AS price, s.lsj * 2, count(*) FROM spxx s GROUP BY s.spdm");
+    ASSERT_TRUE(cursor.isOpen()) << cursor.status().sqlErrText.toStdString();
+    ASSERT_EQ(cursor.columnCount(), 4);
+    const auto& columns = cursor.columns();
+    EXPECT_EQ(columns[0].name, "spdm");
+    EXPECT_EQ(columns[0].declaredType, "VARCHAR(30)");
+    EXPECT_EQ(columns[0].type.length, 30);
+    EXPECT_EQ(columns[0].tableName, "spxx");
+    EXPECT_EQ(columns[1].name, "price");
+    EXPECT_EQ(columns[1].originName, "lsj");
+    EXPECT_EQ(columns[1].type.kind, ColumnType::Kind::Decimal);
+    EXPECT_EQ(columns[1].type.scale, 2);
+    EXPECT_TRUE(columns[2].declaredType.isEmpty());
+    EXPECT_TRUE(columns[2].tableName.isEmpty());
+    EXPECT_EQ(columns[2].type.kind, ColumnType::Kind::Untyped);
+    EXPECT_EQ(cursor.columnIndex(u"PRICE"), 1);
+    EXPECT_EQ(cursor.columnIndex(u"nothing"), -1);
+}
+
+TEST_F(SqlCursorTest, ReadsEveryRowThenReports100WithTheRowCount)
+{
+    SqlCursor cursor = db.sqlca().query(u"SELECT spdm, lsj, rq FROM spxx WHERE spdm >= :from ORDER BY spdm",
+                                        {{"from", "B"}});
+    QStringList seen;
+    while (cursor.next())
+        seen.append(cursor.value(0).toString() + '=' + cursor.value(1).toString());
+    EXPECT_EQ(seen, (QStringList{"B2=0.10", "C3="}));
+    EXPECT_EQ(cursor.status().sqlCode, SqlStatus::kNotFound);
+    EXPECT_EQ(cursor.status().sqlNRows, 2);
+    EXPECT_EQ(db.sqlca().sqlCode(), SqlStatus::kNotFound);
+    EXPECT_FALSE(cursor.isOpen());
+    EXPECT_FALSE(cursor.next());
+    EXPECT_TRUE(cursor.value(0).isNull());
+}
+
+TEST_F(SqlCursorTest, FetchAllKeepsTypedValues)
+{
+    SqlCursor cursor = db.sqlca().query(u"SELECT spmc, lsj, rq FROM spxx WHERE spdm = 'A1'");
+    const rt::ResultSet rows = cursor.fetchAll();
+    ASSERT_EQ(rows.rows.size(), 1);
+    EXPECT_EQ(rows.columns.size(), 3);
+    EXPECT_EQ(rows.rows[0][0], Value("手机"));
+    EXPECT_EQ(rows.rows[0][1], Value(rt::Decimal::fromUnscaled(199950, 2)));
+    EXPECT_EQ(rows.rows[0][2], Value(QDateTime(QDate(2014, 4, 1), QTime(0, 0))));
+}
+
+TEST_F(SqlCursorTest, AFailedQueryGivesAClosedCursorWithTheError)
+{
+    SqlCursor cursor = db.sqlca().query(u"SELECT nothing FROM spxx");
+    EXPECT_FALSE(cursor.isOpen());
+    EXPECT_EQ(cursor.status().sqlCode, SqlStatus::kError);
+    EXPECT_EQ(db.sqlca().sqlCode(), SqlStatus::kError);
+    EXPECT_FALSE(cursor.next());
+
+    SqlCursor unbound = db.sqlca().query(u"SELECT spdm FROM spxx WHERE spdm = :dm");
+    EXPECT_EQ(unbound.status().sqlDbCode, rt::dbcode::kUnboundHostVariable);
+}
+
+TEST_F(SqlCursorTest, ACursorOutlivingItsConnectionReportsItInsteadOfCrashing)
+{
+    SqlCursor cursor = db.sqlca().query(u"SELECT spdm FROM spxx ORDER BY spdm");
+    ASSERT_TRUE(cursor.next());
+    ASSERT_TRUE(db.sqlca().disconnect().ok()) << db.sqlca().sqlErrText().toStdString();
+    EXPECT_TRUE(cursor.value(0).isNull());
+    EXPECT_FALSE(cursor.next());
+    EXPECT_EQ(cursor.status().sqlDbCode, rt::dbcode::kNotConnected);
+    EXPECT_TRUE(db.sqlca().connect().ok());
+}
+
+TEST_F(SqlCursorTest, CursorsCanBeNestedAndWrittenBesides)
+{
+    SqlCursor outer = db.sqlca().query(u"SELECT spdm FROM spxx ORDER BY spdm");
+    int inner = 0;
+    while (outer.next()) {
+        SqlCursor same = db.sqlca().query(u"SELECT spdm FROM spxx ORDER BY spdm");
+        while (same.next())
+            ++inner;
+        EXPECT_TRUE(db.sqlca().execute(u"UPDATE spxx SET spmc = spmc || '.' WHERE spdm = :dm",
+                                       {{"dm", outer.value(0)}})
+                        .ok());
+    }
+    EXPECT_EQ(inner, 9);
+    Value name;
+    ASSERT_TRUE(db.sqlca().selectInto(u"SELECT spmc FROM spxx WHERE spdm = 'A1'", {}, {&name}).ok());
+    EXPECT_EQ(name, Value("手机."));
+}
+
+} // namespace

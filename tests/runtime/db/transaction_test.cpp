@@ -1,0 +1,214 @@
+#include "test_database.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rt::SqlParams;
+using rt::SqlStatus;
+using rt::Transaction;
+using rt::Value;
+
+class TransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec("CREATE TABLE ck (ckdm VARCHAR(2) PRIMARY KEY, ckmc VARCHAR(20));"
+                "CREATE TABLE ywdjmx (id INTEGER PRIMARY KEY AUTOINCREMENT, ckdm VARCHAR(2) REFERENCES ck (ckdm),"
+                " spdm VARCHAR(30), sl DECIMAL(15,3));"
+                "CREATE TABLE moves (id INTEGER PRIMARY KEY AUTOINCREMENT, spdm VARCHAR(30));"
+                "INSERT INTO moves (spdm) VALUES ('a'), ('b'), ('c');"
+                "CREATE TRIGGER ywdjmx_moves AFTER INSERT ON ywdjmx FOR EACH ROW"
+                " BEGIN INSERT INTO moves (spdm) VALUES (NEW.spdm); END;"
+                "INSERT INTO ck VALUES ('01', '总仓'), ('02', '门店');");
+    }
+
+    QStringList committed(const QString& sql) { return committedRows(db.path(), sql); }
+
+    TestDatabase db;
+};
+
+TEST_F(TransactionTest, NothingIsStoredUntilCommit)
+{
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ck VALUES (:dm, :mc)", {{"dm", "03"}, {"mc", "三"}}).ok());
+    EXPECT_EQ(committed("SELECT count(*) FROM ck"), QStringList{"2"});
+    ASSERT_TRUE(db.sqlca().commit().ok());
+    EXPECT_EQ(committed("SELECT count(*) FROM ck"), QStringList{"3"});
+
+    // After COMMIT the next statement opens the next transaction.
+    ASSERT_TRUE(db.sqlca().execute(u"DELETE FROM ck WHERE ckdm = '03'").ok());
+    ASSERT_TRUE(db.sqlca().rollback().ok());
+    EXPECT_EQ(committed("SELECT count(*) FROM ck"), QStringList{"3"});
+}
+
+TEST_F(TransactionTest, RollbackAfterAFailedStatementRestoresTheLastCommitAndGoesOn)
+{
+    ASSERT_TRUE(db.sqlca().execute(u"UPDATE ck SET ckmc = 'changed' WHERE ckdm = '01'").ok());
+    const SqlStatus failed = db.sqlca().execute(u"INSERT INTO ck VALUES ('02', 'duplicate')");
+    EXPECT_EQ(failed.sqlCode, SqlStatus::kError);
+    EXPECT_EQ(failed.sqlDbCode, SQLITE_CONSTRAINT_PRIMARYKEY);
+    EXPECT_FALSE(failed.sqlErrText.isEmpty());
+    EXPECT_EQ(db.sqlca().sqlNRows(), 0);
+
+    ASSERT_TRUE(db.sqlca().rollback().ok());
+    Value name;
+    ASSERT_TRUE(db.sqlca().selectInto(u"SELECT ckmc FROM ck WHERE ckdm = '01'", {}, {&name}).ok());
+    EXPECT_EQ(name, Value("总仓"));
+
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ck VALUES ('04', '四')").ok());
+    ASSERT_TRUE(db.sqlca().commit().ok());
+    EXPECT_EQ(committed("SELECT ckmc FROM ck WHERE ckdm = '04'"), QStringList{"四"});
+}
+
+TEST_F(TransactionTest, AForeignKeyRefusalReports547)
+{
+    struct RefusalCase {
+        const char* sql;
+    };
+    const std::vector<RefusalCase> cases = {
+        {"INSERT INTO ywdjmx (ckdm, spdm, sl) VALUES ('99', 'x', 1)"},  // no such warehouse
+        {"DELETE FROM ck WHERE ckdm = '01'"},                             // still used by a line
+        {"UPDATE ck SET ckdm = '09' WHERE ckdm = '01'"},                  // re-keying a used code
+    };
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ywdjmx (ckdm, spdm, sl) VALUES ('01', 'x', 1)").ok());
+    ASSERT_TRUE(db.sqlca().commit().ok());
+    for (const RefusalCase& c : cases) {
+        const SqlStatus status = db.sqlca().execute(QString::fromUtf8(c.sql));
+        EXPECT_EQ(status.sqlCode, SqlStatus::kError) << c.sql;
+        EXPECT_EQ(status.sqlDbCode, rt::dbcode::kForeignKey) << c.sql;
+        EXPECT_EQ(db.sqlca().sqlDbCode(), 547) << c.sql;
+    }
+    EXPECT_TRUE(db.sqlca().execute(u"DELETE FROM ck WHERE ckdm = '02'").ok());
+}
+
+TEST_F(TransactionTest, AnIdentityKeyIsReadBackAfterInsertEvenWhenATriggerInserts)
+{
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ywdjmx (ckdm, spdm, sl) VALUES (:ck, :sp, :sl)",
+                                   {{"ck", "01"}, {"sp", "p1"}, {"sl", rt::decimalAtScale(rt::Decimal(2), 3)}})
+                    .ok());
+    const qint64 first = db.sqlca().lastInsertId();
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ywdjmx (ckdm, spdm, sl) VALUES ('01', 'p2', 1)").ok());
+    const qint64 second = db.sqlca().lastInsertId();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);  // the trigger's rows in moves (4 and 5) do not count
+
+    Value product;
+    ASSERT_TRUE(db.sqlca().selectInto(u"SELECT spdm FROM ywdjmx WHERE id = :id", {{"id", second}}, {&product}).ok());
+    EXPECT_EQ(product, Value("p2"));
+}
+
+TEST_F(TransactionTest, WritesCountTheirRowsAndTouchingNoneIs100)
+{
+    struct WriteCase {
+        const char* sql;
+        int code;
+        qint64 rows;
+    };
+    const std::vector<WriteCase> cases = {
+        {"UPDATE moves SET spdm = spdm || '!'", SqlStatus::kOk, 3},
+        {"UPDATE moves SET spdm = 'x' WHERE id = 99", SqlStatus::kNotFound, 0},
+        {"DELETE FROM moves WHERE id = 99", SqlStatus::kNotFound, 0},
+        {"INSERT INTO moves (spdm) SELECT spdm FROM moves WHERE id > 2", SqlStatus::kOk, 1},
+        {"DELETE FROM moves WHERE id <= 2", SqlStatus::kOk, 2},
+        {"CREATE TABLE extra (a INTEGER)", SqlStatus::kOk, 0},
+    };
+    for (const WriteCase& c : cases) {
+        const SqlStatus status = db.sqlca().execute(QString::fromUtf8(c.sql));
+        EXPECT_EQ(status.sqlCode, c.code) << c.sql;
+        EXPECT_EQ(status.sqlNRows, c.rows) << c.sql;
+    }
+    // A trigger's rows are not the statement's.
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ywdjmx (ckdm, spdm, sl) VALUES ('01', 'p', 1)").ok());
+    EXPECT_EQ(db.sqlca().sqlNRows(), 1);
+}
+
+TEST_F(TransactionTest, StatementsWrittenAsCommitAndRollbackActAsSuch)
+{
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ck VALUES ('05', '五')").ok());
+    ASSERT_TRUE(db.sqlca().execute(u"commit").ok());
+    ASSERT_TRUE(db.sqlca().execute(u"DELETE FROM ck WHERE ckdm = '05'").ok());
+    ASSERT_TRUE(db.sqlca().executeImmediate(u"ROLLBACK WORK").ok());
+    EXPECT_EQ(committed("SELECT count(*) FROM ck WHERE ckdm = '05'"), QStringList{"1"});
+    EXPECT_TRUE(db.sqlca().execute(u"BEGIN TRANSACTION").ok());
+}
+
+TEST_F(TransactionTest, RefusesTwoStatementsInOneEmbeddedStatement)
+{
+    const SqlStatus status = db.sqlca().execute(u"DELETE FROM moves; DELETE FROM ck");
+    EXPECT_EQ(status.sqlDbCode, rt::dbcode::kBadStatement);
+    EXPECT_EQ(committed("SELECT count(*) FROM moves"), QStringList{"3"});
+    EXPECT_TRUE(db.sqlca().execute(u"DELETE FROM moves WHERE id = 1; -- a comment may follow").ok());
+}
+
+TEST_F(TransactionTest, DisconnectCommitsAndTheFileCanBeCopiedAndReopened)
+{
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ck VALUES ('06', '六')").ok());
+    ASSERT_TRUE(db.sqlca().disconnect().ok());
+    EXPECT_FALSE(db.sqlca().isConnected());
+    EXPECT_EQ(db.sqlca().execute(u"SELECT 1").sqlDbCode, rt::dbcode::kNotConnected);
+
+    const QString copy = db.folder() + QStringLiteral("/backup.db");
+    ASSERT_TRUE(QFile::copy(db.path(), copy));
+    EXPECT_EQ(committedRows(copy, "SELECT ckmc FROM ck WHERE ckdm = '06'"), QStringList{"六"});
+
+    ASSERT_TRUE(db.sqlca().connect().ok()) << db.sqlca().sqlErrText().toStdString();
+    EXPECT_EQ(db.sqlca().databasePath(), db.path());
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ywdjmx (ckdm, spdm, sl) VALUES ('99', 'x', 1)").failed());
+    EXPECT_EQ(db.sqlca().sqlDbCode(), 547);  // foreign keys are on again
+    EXPECT_TRUE(db.sqlca().execute(u"INSERT INTO ck VALUES ('07', '七')").ok());
+}
+
+TEST_F(TransactionTest, ReconnectNeverCreatesAMissingFile)
+{
+    ASSERT_TRUE(db.sqlca().disconnect().ok());
+    ASSERT_TRUE(QFile::remove(db.path()));
+    const SqlStatus status = db.sqlca().connect();
+    EXPECT_EQ(status.sqlCode, SqlStatus::kError);
+    EXPECT_FALSE(status.sqlErrText.isEmpty());
+    EXPECT_FALSE(QFile::exists(db.path()));
+}
+
+TEST_F(TransactionTest, ConnectRefusesWhatIsNoDatabaseAndASecondConnect)
+{
+    const QString notDatabase = db.folder() + QStringLiteral("/server.ini");
+    QFile file(notDatabase);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[server]\nprintrow=4\n this is no database file, but long enough to look at its header");
+    file.close();
+
+    Transaction other;
+    EXPECT_EQ(other.connect(notDatabase).sqlCode, SqlStatus::kError);
+    EXPECT_FALSE(other.isConnected());
+    EXPECT_EQ(other.connect(db.folder() + QStringLiteral("/missing.db")).sqlCode, SqlStatus::kError);
+    EXPECT_EQ(other.execute(u"SELECT 1").sqlDbCode, rt::dbcode::kNotConnected);
+    EXPECT_EQ(db.sqlca().connect(db.path()).sqlCode, SqlStatus::kError);
+    EXPECT_TRUE(db.sqlca().isConnected());
+}
+
+TEST_F(TransactionTest, ATransactionThatGoesAwayRollsBack)
+{
+    {
+        Transaction other;
+        ASSERT_TRUE(other.connect(db.path()).ok());
+        ASSERT_TRUE(other.execute(u"INSERT INTO moves (spdm) VALUES ('lost')").ok());
+    }
+    EXPECT_EQ(committed("SELECT count(*) FROM moves WHERE spdm = 'lost'"), QStringList{"0"});
+}
+
+TEST_F(TransactionTest, AutoCommitStoresEachStatementAtOnce)
+{
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ck VALUES ('08', '八')").ok());
+    ASSERT_TRUE(db.sqlca().setAutoCommit(true).ok());  // commits what is pending
+    EXPECT_EQ(committed("SELECT count(*) FROM ck WHERE ckdm = '08'"), QStringList{"1"});
+    ASSERT_TRUE(db.sqlca().execute(u"UPDATE ck SET ckmc = 'x' WHERE ckdm = '08'").ok());
+    EXPECT_EQ(committed("SELECT ckmc FROM ck WHERE ckdm = '08'"), QStringList{"x"});
+    ASSERT_TRUE(db.sqlca().setAutoCommit(false).ok());
+    ASSERT_TRUE(db.sqlca().execute(u"UPDATE ck SET ckmc = 'y' WHERE ckdm = '08'").ok());
+    EXPECT_EQ(committed("SELECT ckmc FROM ck WHERE ckdm = '08'"), QStringList{"x"});
+}
+
+} // namespace
