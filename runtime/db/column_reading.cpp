@@ -1,5 +1,6 @@
 #include "column_reading.h"
 
+#include "date_text_cache.h"
 #include "stored_real.h"
 #include "value/date_text.h"
 
@@ -92,10 +93,16 @@ Value asBlob(sqlite3_stmt* statement, int column)
     return Value(blobOf(statement, column));
 }
 
-Value asDateOrTime(sqlite3_stmt* statement, int column, int storage, Kind kind)
+Value asDateOrTime(sqlite3_stmt* statement, int column, int storage, Kind kind, DateTextCache* dates)
 {
     if (storage != SQLITE_TEXT)
         return byStorageClass(statement, column, storage);
+    if (kind == Kind::DateTime && dates) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        if (const std::optional<QDateTime> dateTime = dates->dateTime(bytes, sqlite3_column_bytes(statement, column)))
+            return Value(*dateTime);
+        return byStorageClass(statement, column, storage);
+    }
     const QString text = textOf(statement, column);
     if (kind == Kind::Date) {
         if (const std::optional<QDate> date = parseDateText(text))
@@ -136,7 +143,7 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement)
     return columns;
 }
 
-Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type)
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates)
 {
     const int storage = sqlite3_column_type(statement, column);
     if (storage == SQLITE_NULL)
@@ -155,7 +162,7 @@ Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type)
     case Kind::Date:
     case Kind::DateTime:
     case Kind::Time:
-        return asDateOrTime(statement, column, storage, type.kind);
+        return asDateOrTime(statement, column, storage, type.kind, dates);
     case Kind::Blob:
         return asBlob(statement, column);
     case Kind::Boolean:

@@ -9,6 +9,8 @@
 
 namespace rt::sqlite {
 
+class DateTextCache;
+
 // The result columns of a prepared statement, with their declared types and origins.
 QList<ResultColumn> describeColumns(sqlite3_stmt* statement);
 
@@ -19,6 +21,7 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement);
 // date column) and every value of an untyped column reads by its storage class:
 // integer, text, blob, and a REAL as the Decimal decimalOfStoredReal gives. A null is
 // always a null.
-Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type);
+// `dates`, when given, remembers the date-times it has read.
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates = nullptr);
 
 } // namespace rt::sqlite

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "date_text_cache.h"
 #include "sql_status.h"
 #include "statement_cache.h"
 
@@ -51,6 +52,7 @@ public:
     SqlStatus failure(int resultCode) const;
 
     SqlStatus status;
+    DateTextCache dates;
 
 private:
     sqlite3* m_db = nullptr;

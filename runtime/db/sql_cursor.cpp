@@ -104,7 +104,7 @@ Value SqlCursor::value(int column) const
 {
     if (!m_onRow || !m_statement || !m_statement->statement || column < 0 || column >= m_columns.size())
         return Value();
-    return sqlite::readColumn(m_statement->statement, column, m_columns[column].type);
+    return sqlite::readColumn(m_statement->statement, column, m_columns[column].type, &m_connection->dates);
 }
 
 QList<Value> SqlCursor::row() const

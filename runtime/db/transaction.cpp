@@ -270,9 +270,13 @@ SqlStatus Transaction::runStatements(QStringView text)
         const int prepared = sqlite3_prepare_v2(m_connection->db(), utf8.constData(), int(utf8.size()), &statement, &tail);
         if (prepared != SQLITE_OK)
             return record(m_connection->failure(prepared));
-        text = text.mid(QString::fromUtf8(utf8.constData(), tail - utf8.constData()).size());
-        if (!statement)
+        const qsizetype consumed = QString::fromUtf8(utf8.constData(), tail - utf8.constData()).size();
+        text = text.mid(consumed);
+        if (!statement) {
+            if (consumed == 0)
+                break;
             continue;  // blanks or comments only
+        }
         if (!ensureTransaction()) {
             sqlite3_finalize(statement);
             return status();

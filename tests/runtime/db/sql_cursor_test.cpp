@@ -105,9 +105,32 @@ TEST_F(SqlCursorTest, CursorsCanBeNestedAndWrittenBesides)
                         .ok());
     }
     EXPECT_EQ(inner, 9);
+    EXPECT_EQ(outer.rowsRead(), 3);
     Value name;
     ASSERT_TRUE(db.sqlca().selectInto(u"SELECT spmc FROM spxx WHERE spdm = 'A1'", {}, {&name}).ok());
     EXPECT_EQ(name, Value("手机."));
+}
+
+TEST_F(SqlCursorTest, ACommitWhileReadingKeepsTheCursorGoingAndARollbackEndsIt)
+{
+    SqlCursor reading = db.sqlca().query(u"SELECT spdm FROM spxx ORDER BY spdm");
+    QStringList seen;
+    while (reading.next()) {
+        seen.append(reading.value(0).toString());
+        ASSERT_TRUE(db.sqlca().execute(u"UPDATE spxx SET lsj = 1 WHERE spdm = :dm", {{"dm", reading.value(0)}}).ok());
+        ASSERT_TRUE(db.sqlca().commit().ok()) << db.sqlca().sqlErrText().toStdString();
+    }
+    EXPECT_EQ(seen, (QStringList{"A1", "B2", "C3"}));
+    EXPECT_EQ(committedRows(db.path(), "SELECT sum(lsj) FROM spxx"), QStringList{"3"});
+
+    SqlCursor rolledBack = db.sqlca().query(u"SELECT spdm FROM spxx ORDER BY spdm");
+    ASSERT_TRUE(rolledBack.next());
+    ASSERT_TRUE(db.sqlca().execute(u"DELETE FROM spxx WHERE spdm = 'C3'").ok());
+    ASSERT_TRUE(db.sqlca().rollback().ok()) << db.sqlca().sqlErrText().toStdString();
+    while (rolledBack.next()) {
+    }
+    EXPECT_NE(rolledBack.status().sqlCode, SqlStatus::kOk);
+    EXPECT_TRUE(db.sqlca().execute(u"UPDATE spxx SET lsj = 2").ok());
 }
 
 } // namespace

@@ -162,6 +162,17 @@ TEST_F(TransactionTest, DisconnectCommitsAndTheFileCanBeCopiedAndReopened)
     EXPECT_TRUE(db.sqlca().execute(u"INSERT INTO ck VALUES ('07', '七')").ok());
 }
 
+TEST_F(TransactionTest, ADisconnectWhoseCommitFailsReportsItAndKeepsNothing)
+{
+    db.exec("CREATE TABLE lines (ckdm VARCHAR(2) REFERENCES ck (ckdm) DEFERRABLE INITIALLY DEFERRED)");
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO lines VALUES ('99')").ok());
+    const SqlStatus status = db.sqlca().disconnect();
+    EXPECT_EQ(status.sqlCode, SqlStatus::kError);
+    EXPECT_EQ(status.sqlDbCode, rt::dbcode::kForeignKey);
+    EXPECT_FALSE(db.sqlca().isConnected());
+    EXPECT_EQ(committed("SELECT count(*) FROM lines"), QStringList{"0"});
+}
+
 TEST_F(TransactionTest, ReconnectNeverCreatesAMissingFile)
 {
     ASSERT_TRUE(db.sqlca().disconnect().ok());
