@@ -1,5 +1,11 @@
 #include "startup.h"
 
+#include "database_file.h"
+#include "schema_files.h"
+
+#include "db/sqlca.h"
+#include "ui/message_box.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -12,6 +18,15 @@ int run(const QString& workingFolder)
     QDir().mkpath(workingFolder);
     QDir::setCurrent(workingFolder);
 
+    const rt::SqlStatus connected = connectDatabase(rt::sqlca(), workingFolder, schema::files());
+    if (!connected.ok()) {
+        rt::messageBox(QStringLiteral("提示"),
+                       QStringLiteral("不能连接数据库!\r\n") + connected.sqlErrText,
+                       rt::MessageIcon::StopSign);
+        return 1;
+    }
+
+    // Until the log-in and the frame arrive, a plain window shows where the program works.
     QMainWindow frame;
     frame.setObjectName(QStringLiteral("w_main"));
     frame.setWindowTitle(QStringLiteral("kestrava"));
@@ -20,7 +35,10 @@ int run(const QString& workingFolder)
     frame.setCentralWidget(label);
     frame.resize(800, 600);
     frame.show();
-    return qApp->exec();
+    const int code = qApp->exec();
+    rt::sqlca().commit();
+    rt::sqlca().disconnect();
+    return code;
 }
 
 } // namespace app

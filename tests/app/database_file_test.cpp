@@ -1,0 +1,69 @@
+#include "app/database_file.h"
+#include "schema_files.h"
+
+#include "db/transaction.h"
+#include "value/value.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+qint64 countRows(rt::Transaction& db, const QString& table)
+{
+    rt::Value count;
+    db.selectInto(QStringLiteral("SELECT count(*) FROM ") + table, {}, {&count});
+    return count.toInteger();
+}
+
+TEST(DatabaseFile, AMissingDatabaseIsBuiltFromTheCarriedSchema)
+{
+    QTemporaryDir folder;
+    rt::Transaction db;
+    ASSERT_TRUE(app::connectDatabase(db, folder.path(), schema::files()).ok());
+    EXPECT_TRUE(QFile::exists(app::databasePath(folder.path())));
+    for (const char* table : {"ywdj", "ywdjmx", "xjdj", "spkc"})
+        EXPECT_EQ(countRows(db, QString::fromUtf8(table)), 0) << table;
+
+    // The stock triggers are live in the program's own connection too.
+    ASSERT_TRUE(db.execute(u"INSERT INTO ywdjmx(djhm, spdm, ckdm, sl, zkdj, lx) "
+                           u"VALUES ('JH1', 'P1', '01', 10, 12.5, 1)").ok());
+    rt::Value sl, cbdj;
+    ASSERT_TRUE(db.selectInto(u"SELECT sl, cbdj FROM spkc WHERE spdm = 'P1'", {}, {&sl, &cbdj}).ok());
+    EXPECT_EQ(sl.toDecimal(), rt::Decimal(10));
+    EXPECT_EQ(cbdj.toDecimal().toString(), "12.5000");
+}
+
+TEST(DatabaseFile, AnExistingDatabaseIsOpenedAsItIs)
+{
+    QTemporaryDir folder;
+    {
+        rt::Transaction db;
+        ASSERT_TRUE(app::connectDatabase(db, folder.path(), schema::files()).ok());
+        ASSERT_TRUE(db.execute(u"INSERT INTO ywdj(djhm, lx) VALUES ('XS1', 2)").ok());
+        ASSERT_TRUE(db.commit().ok());
+    }
+    rt::Transaction again;
+    ASSERT_TRUE(app::connectDatabase(again, folder.path(), {}).ok());
+    EXPECT_EQ(countRows(again, QStringLiteral("ywdj")), 1);
+}
+
+TEST(DatabaseFile, AFailedInstallationLeavesNoDatabaseBehind)
+{
+    QTemporaryDir folder;
+    rt::Transaction db;
+    const QList<QPair<QString, QString>> broken = {
+        {QStringLiteral("010_ok.sql"), QStringLiteral("CREATE TABLE a(x INTEGER);")},
+        {QStringLiteral("020_bad.sql"), QStringLiteral("CREATE TRIGGER t AFTER INSERT ON missing BEGIN SELECT 1; END;")},
+    };
+    const rt::SqlStatus status = app::connectDatabase(db, folder.path(), broken);
+    EXPECT_TRUE(status.failed());
+    EXPECT_TRUE(status.sqlErrText.contains(QStringLiteral("020_bad.sql"))) << status.sqlErrText.toStdString();
+    EXPECT_FALSE(QFile::exists(app::databasePath(folder.path())));
+    EXPECT_FALSE(QFile::exists(app::databasePath(folder.path()) + QStringLiteral(".new")));
+    EXPECT_FALSE(db.isConnected());
+}
+
+} // namespace
