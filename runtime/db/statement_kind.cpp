@@ -24,6 +24,8 @@ StatementKind statementKind(QStringView sql)
     if (first.isWord(sql, u"insert") || first.isWord(sql, u"update") || first.isWord(sql, u"delete")
         || first.isWord(sql, u"replace"))
         return StatementKind::Write;
+    if (first.isWord(sql, u"truncate"))
+        return StatementKind::Truncate;
     if (first.isWord(sql, u"begin"))
         return StatementKind::Begin;
     if (first.isWord(sql, u"commit") || first.isWord(sql, u"end"))

@@ -11,6 +11,7 @@ enum class StatementKind {
     Begin,      // BEGIN [TRANSACTION]: a transaction is always open, so nothing to do
     Commit,     // COMMIT [WORK | TRANSACTION], END [TRANSACTION]
     Rollback,   // ROLLBACK [WORK | TRANSACTION]; ROLLBACK TO a savepoint is Other
+    Truncate,   // TRUNCATE TABLE: runs as DELETE FROM, but emptying an empty table is no "no row"
 };
 
 // Reads the leading words of `sql`, skipping blanks and comments.

@@ -234,7 +234,10 @@ SqlStatus Transaction::executeImmediate(QStringView text)
             return record(SqlStatus::error(dbcode::kBadStatement, error));
         return call(parsed->name, parsed->arguments).status;
     }
-    return runStatements(rewriteDialect(text));
+    const SqlStatus result = runStatements(rewriteDialect(text));
+    if (result.notFound() && statementKind(text) == StatementKind::Truncate)
+        return record(SqlStatus::success());
+    return result;
 }
 
 SqlStatus Transaction::executeScript(QStringView text)

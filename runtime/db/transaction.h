@@ -104,7 +104,7 @@ private:
     SqlStatus record(const SqlStatus& status);
     bool ensureConnected();
     bool ensureTransaction();
-    // COMMIT, ROLLBACK and BEGIN met as statement text; Other for any other statement.
+    // Runs COMMIT, ROLLBACK and BEGIN met as statement text; no value for any other kind.
     std::optional<SqlStatus> runIfTransactionControl(StatementKind kind);
     SqlStatus runStatements(QStringView text);
 

@@ -149,6 +149,7 @@ TEST_F(SqlDialect, DynamicTextIsRewrittenAndRun)
         {"ALTER TABLE khxx ADD lxdh VARCHAR(20)", "SELECT count(lxdh) FROM khxx", 0},
         {"delete khxx where orderno = 'K04'", "SELECT count(*) FROM khxx", 3},
         {"truncate table khxx", "SELECT count(*) FROM khxx", 0},
+        {"truncate table khxx", "SELECT count(*) FROM khxx", 0},  // an empty table empties without "no row"
         {"UPDATE ywdj SET yk = isnull(yk, 0) + 1; UPDATE ywdj SET zk = 2 WHERE djhm = 'JH20140402001'",
          "SELECT sum(yk) * 10 + max(zk) FROM ywdj", 222},
     };

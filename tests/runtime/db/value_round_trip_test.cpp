@@ -97,8 +97,9 @@ TEST_F(ValueRoundTrip, EachKindIsBoundAndReadByTheColumnsDeclaredType)
         const QString column = QString::fromUtf8(c.column);
         const Value read = roundTrip(column, c.bound);
         EXPECT_EQ(read, c.expected) << c.column << " read as " << read.toString().toStdString();
-        if (c.stored[0] != 'b')
+        if (c.stored[0] != 'b') {
             EXPECT_EQ(storedText(column), QString::fromUtf8(c.stored)) << c.column;
+        }
     }
 }
 
