@@ -1,5 +1,6 @@
 #include "control_builder.h"
 
+#include "unit_geometry.h"
 #include "window.h"
 
 #include <QWidget>
@@ -25,9 +26,15 @@ ControlBuilder::~ControlBuilder()
 
 void ControlBuilder::place(const QString& name, const UnitRect& rect, QWidget* control, int tabOrder)
 {
-    control->setParent(m_container);
     control->setObjectName(name);
+    adopt(control, tabOrder);
     layout::setGeometry(control, rect);
+}
+
+void ControlBuilder::adopt(QWidget* control, int tabOrder)
+{
+    // setParent keeps the geometry, so a control placed before it had a parent stays put.
+    control->setParent(m_container);
     if (tabOrder == 0)
         control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
     else if (tabOrder > 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_geometry.h"
+#include "unit_rect.h"
 
 #include <QString>
 
@@ -13,10 +13,12 @@ namespace rt {
 class Window;
 
 // Puts controls into a window (or into any container, such as a tab page) at the places the
-// design gives in layout units, under their names as Qt object names:
+// design gives in layout units, under their names as Qt object names. A control of the control
+// kit carries its name and place already; any other widget is given them here:
 //
 //     rt::ControlBuilder build(*this);
-//     cb_3 = build.add("cb_3", {759, 36, 329, 92}, new CommandButton(QStringLiteral("保存[&S]")), 210);
+//     cb_3 = build.add(new CommandButton("cb_3", "保存[&S]", {759, 36, 329, 92}), 210);
+//     tv_1 = build.add("tv_1", {41, 152, 800, 1100}, new QTreeView, 220);
 //
 // Controls stack in the order they are added (a group box added first lies beneath the controls
 // it frames). The tab order: controls with a number > 0 follow one another in ascending order
@@ -32,6 +34,14 @@ public:
     ControlBuilder(const ControlBuilder&) = delete;
     ControlBuilder& operator=(const ControlBuilder&) = delete;
 
+    // A control that is named and placed: it keeps both.
+    template <class W>
+    W* add(W* control, int tabOrder = kNoTabOrder)
+    {
+        adopt(static_cast<QWidget*>(control), tabOrder);
+        return control;
+    }
+
     template <class W>
     W* add(const QString& name, const UnitRect& rect, W* control, int tabOrder = kNoTabOrder)
     {
@@ -42,6 +52,7 @@ public:
     void applyTabOrder();
 
 private:
+    void adopt(QWidget* control, int tabOrder);
     void place(const QString& name, const UnitRect& rect, QWidget* control, int tabOrder);
 
     struct TabStop {

@@ -7,8 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QPushButton>
 
 namespace rt {
 
@@ -22,27 +21,17 @@ int normalisedKey(int key)
     return key == Qt::Key_Enter ? Qt::Key_Return : key;
 }
 
-bool isEditableMultiLine(const QWidget* widget)
+// Whether the control typed in, or a control around it inside its window, keeps the key even
+// though it may let it travel on. A focused command button answers Enter itself; Esc on it
+// still goes to the cancel button.
+bool keepsKey(const QWidget* typedIn, int key)
 {
-    if (auto* edit = qobject_cast<const QTextEdit*>(widget))
-        return !edit->isReadOnly();
-    if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget))
-        return !edit->isReadOnly();
-    return false;
-}
-
-// Whether the focused control, or a control around it inside its window, keeps the key.
-bool keepsKey(const QWidget* target, int key)
-{
-    if (qobject_cast<const QAbstractButton*>(target))
+    if (key == Qt::Key_Return && qobject_cast<const QPushButton*>(typedIn))
         return true;
     const char* mark = key == Qt::Key_Escape ? kHandlesEscape : kHandlesEnter;
-    for (const QWidget* w = target; w && !dynamic_cast<const WindowWidget*>(w); w = w->parentWidget()) {
+    for (const QWidget* w = typedIn; w && !dynamic_cast<const WindowWidget*>(w); w = w->parentWidget())
         if (w->property(mark).toBool())
             return true;
-        if (key == Qt::Key_Return && isEditableMultiLine(w))
-            return true;
-    }
     return false;
 }
 
@@ -68,23 +57,14 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         m_down.insert(normalisedKey(keyEvent->key()));
-        if (!watched->isWidgetType())
-            return false;
-        // The application sees a key event again for every parent it travels up to; only the
-        // first widget, the one typed in, decides.
-        auto* widget = static_cast<QWidget*>(watched);
-        const bool travelling = event == m_routedEvent && m_routedTarget && widget != m_routedTarget
-            && widget->isAncestorOf(m_routedTarget);
-        if (travelling)
-            return false;
-        m_routedEvent = event;
-        m_routedTarget = widget;
-        return route(widget, keyEvent);
+        return watched->isWidgetType() && onPress(static_cast<QWidget*>(watched), keyEvent);
     }
     case QEvent::KeyRelease: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (!keyEvent->isAutoRepeat())
             m_down.erase(normalisedKey(keyEvent->key()));
+        // The press has been handled by now; a later press may reuse its address.
+        m_press = nullptr;
         return false;
     }
     case QEvent::ApplicationDeactivate:
@@ -95,20 +75,38 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool KeyRouter::route(QWidget* target, QKeyEvent* event)
+bool KeyRouter::onPress(QWidget* receiver, QKeyEvent* event)
+{
+    // The application sees a key event again for every parent it travels up to while no widget
+    // accepts it; the first receiver is the one typed in.
+    const bool travelling = event == m_press && m_typedIn && receiver != m_typedIn
+        && receiver->isAncestorOf(m_typedIn);
+    if (!travelling) {
+        m_press = event;
+        m_typedIn = receiver;
+        m_routeAt = routeTarget(receiver, event);
+    }
+    if (!m_routeAt || receiver != m_routeAt)
+        return false;
+    m_routeAt = nullptr; // one click per key press
+    Window* window = WindowWidget::windowOf(receiver);
+    if (!window || !window->isOpen())
+        return false;
+    const bool enter = normalisedKey(event->key()) == Qt::Key_Return;
+    return pressButton(window, enter ? window->defaultButton() : window->cancelButton());
+}
+
+QWidget* KeyRouter::routeTarget(QWidget* typedIn, const QKeyEvent* event)
 {
     const int key = normalisedKey(event->key());
     if (key != Qt::Key_Return && key != Qt::Key_Escape)
-        return false;
+        return nullptr;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    Window* window = WindowWidget::windowOf(target);
-    if (!window || !window->isOpen() || keepsKey(target, key))
-        return false;
-    // A drop-down list or a completer open over the window takes its own Enter and Esc.
-    if (target->window() != window->widget()->window())
-        return false;
-    return pressButton(window, key == Qt::Key_Return ? window->defaultButton() : window->cancelButton());
+        return nullptr;
+    Window* window = WindowWidget::windowOf(typedIn);
+    if (!window || !window->isOpen() || keepsKey(typedIn, key))
+        return nullptr;
+    return window->widget();
 }
 
 bool KeyRouter::pressButton(Window* window, const QString& name)

@@ -14,6 +14,11 @@ class Window;
 
 // Watches every key event of the application: keeps the set of keys held down and hands Enter
 // and Esc to the default and cancel buttons of the window they are typed in.
+//
+// The key goes to the button only once it has travelled up to the window's own widget with no
+// control on the way using it: an edit has committed what was typed by then (its modified runs
+// before the button's clicked), and a control that takes the key for itself (an editable
+// multi-line edit, a picture button, an open drop-down list) keeps it.
 class KeyRouter : public QObject {
 public:
     explicit KeyRouter(QObject* parent);
@@ -24,12 +29,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool route(QWidget* target, QKeyEvent* event);
+    bool onPress(QWidget* receiver, QKeyEvent* event);
+    static QWidget* routeTarget(QWidget* typedIn, const QKeyEvent* event);
     static bool pressButton(Window* window, const QString& name);
 
     std::set<int> m_down;
-    const QEvent* m_routedEvent = nullptr;
-    QPointer<QWidget> m_routedTarget;
+    // The key press under way: the widget it was typed in, and the window widget at which it
+    // goes to a button (null when it goes to none).
+    const QEvent* m_press = nullptr;
+    QPointer<QWidget> m_typedIn;
+    QPointer<QWidget> m_routeAt;
 };
 
 } // namespace rt

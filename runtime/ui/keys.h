@@ -12,8 +12,9 @@ namespace rt {
 bool isKeyDown(Qt::Key key);
 
 // Enter and Esc in a window go to its default and cancel buttons (Window::setDefaultButton),
-// except where the control with the focus uses the key itself: a focused button, an editable
-// multi-line text, or a control marked here (a list that moves on Enter). The mark covers the
+// except where the control typed in uses the key itself: a control that accepts the key (an
+// editable multi-line text, an open drop-down list), a focused command button (Enter only), or
+// a control marked here that lets the key pass but moves on it (a list). The mark covers the
 // control's children too.
 void setHandlesEnter(QWidget* control, bool handles = true);
 void setHandlesEscape(QWidget* control, bool handles = true);

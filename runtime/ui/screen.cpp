@@ -21,7 +21,7 @@ ScreenSize screenSizeInPixels()
 ScreenSize screenSizeInUnits()
 {
     const ScreenSize pixels = screenSizeInPixels();
-    if (pixels.width < 0)
+    if (!pixels.isKnown())
         return {};
     return {units::xFromPixels(pixels.width), units::yFromPixels(pixels.height)};
 }

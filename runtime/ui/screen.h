@@ -2,10 +2,12 @@
 
 namespace rt {
 
-// Width and height of the screen; both -1 when there is no screen to ask.
+// Width and height of the primary screen; both -1 when there is no screen to ask.
 struct ScreenSize {
     int width = -1;
     int height = -1;
+
+    bool isKnown() const { return width >= 0 && height >= 0; }
 };
 
 ScreenSize screenSizeInPixels();

@@ -1,25 +1,26 @@
 #pragma once
 
+#include "unit_rect.h"
+
+#include <QPoint>
 #include <QRect>
 
 class QWidget;
 
 namespace rt {
 
-// A place in layout units: position relative to the parent's client area, then size.
-struct UnitRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const UnitRect&, const UnitRect&) = default;
-};
-
+// Each of x, y, width and height goes through the one rule of units.h on its own axis.
 QRect toPixels(const UnitRect& rect);
 UnitRect toUnits(const QRect& pixels);
+QPoint pointToPixels(const QPoint& units);
+QPoint pointToUnits(const QPoint& pixels);
 
 // Geometry of any control in layout units. Sizes below zero, which resize formulas reach on a
-// window made very small, are applied as zero.
+// window made very small, are applied (and read back) as zero.
+//
+// The units placed are remembered, so geometry() gives back exactly what was set, although
+// several unit values map to one pixel, until the control is moved or resized in pixels by
+// something else; from then on it converts the pixel geometry.
 namespace layout {
 
 UnitRect geometry(const QWidget* control);

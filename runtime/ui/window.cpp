@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "control_event_relay.h"
+#include "control_focus_relay.h"
 #include "frame_window.h"
 #include "keys.h"
 #include "open_windows.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <queue>
 
 namespace rt {
@@ -40,9 +42,32 @@ bool isBuiltinEvent(const QString& lowered)
     return names.contains(lowered);
 }
 
+// The control's signal named like the event, in any letter case ("doubleclicked" is
+// doubleClicked(), "selectionchanged" selectionChanged(int)); of overloads the one with the
+// fewest arguments. -1 when there is none.
 int signalIndex(const QObject* object, const QString& event)
 {
-    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature((event + QStringLiteral("()")).toLatin1()));
+    const QMetaObject* meta = object->metaObject();
+    int found = -1;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal
+            || QString::fromLatin1(method.name()).compare(event, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found < 0 || method.parameterCount() < meta->method(found).parameterCount())
+            found = i;
+    }
+    return found;
+}
+
+// The events that follow the input focus rather than a signal.
+std::optional<ControlFocusRelay::Direction> focusEvent(const QString& event)
+{
+    if (event.compare(QLatin1String("getfocus"), Qt::CaseInsensitive) == 0)
+        return ControlFocusRelay::Direction::Enters;
+    if (event.compare(QLatin1String("losefocus"), Qt::CaseInsensitive) == 0)
+        return ControlFocusRelay::Direction::Leaves;
+    return std::nullopt;
 }
 
 } // namespace
@@ -283,11 +308,16 @@ void Window::connectControlEvent(const QString& control, const QString& event)
     if (!widget)
         return; // tried again when the window opens
     const int index = signalIndex(widget, event);
-    if (index < 0)
+    if (index >= 0) {
+        // Arguments of the signal are dropped: the handler reads the control's state.
+        auto* relay = new ControlEventRelay(this, control, event);
+        const QMetaMethod fire = relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()"));
+        QObject::connect(widget, widget->metaObject()->method(index), relay, fire);
+    } else if (const auto direction = focusEvent(event)) {
+        new ControlFocusRelay(this, control, event, widget, *direction);
+    } else {
         return;
-    auto* relay = new ControlEventRelay(this, control, event);
-    const QMetaMethod fire = relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()"));
-    QObject::connect(widget, widget->metaObject()->method(index), relay, fire);
+    }
     m_connectedControlEvents << key;
 }
 
@@ -350,10 +380,11 @@ long Window::triggerEvent(const QString& control, const QString& event)
         return dispatch(m_className + QLatin1Char('.') + control + QLatin1Char('.') + event, *handler);
     // No handler here, but the control may announce the event to handlers connected elsewhere.
     QWidget* widget = findControl(control);
-    if (!widget || signalIndex(widget, event) < 0)
+    const int index = widget ? signalIndex(widget, event) : -1;
+    if (index < 0 || widget->metaObject()->method(index).parameterCount() != 0)
         return -1;
-    return dispatch(m_className + QLatin1Char('.') + control + QLatin1Char('.') + event, [widget, &event]() -> long {
-        widget->metaObject()->method(signalIndex(widget, event)).invoke(widget, Qt::DirectConnection);
+    return dispatch(m_className + QLatin1Char('.') + control + QLatin1Char('.') + event, [widget, index]() -> long {
+        widget->metaObject()->method(index).invoke(widget, Qt::DirectConnection);
         return 0;
     });
 }

@@ -97,8 +97,10 @@ public:
     {
         m_events.set(event, EventTable::makeHandler(std::forward<F>(handler)));
     }
-    // Handler of a control's event. A signal of the control named like the event and taking no
-    // arguments (a button's clicked()) runs the handler when the control emits it.
+    // Handler of a control's event. A signal of the control named like the event, in any letter
+    // case and whatever its arguments (a button's clicked(), a list's selectionChanged(int)),
+    // runs the handler when the control emits it; getfocus and losefocus run when the input
+    // focus enters or leaves the control.
     template <class F>
     void on(const QString& control, const QString& event, F&& handler)
     {
@@ -122,8 +124,9 @@ public:
     // open; 0 stops it.
     void setTimer(double seconds);
 
-    // The button whose clicked runs on Enter (also while the button is hidden) and on Esc.
-    // A window-manager close of a window with an exit button runs that button's clicked instead
+    // The button whose clicked runs on Enter (also while the button is hidden) and on Esc, by
+    // control name; one of each per window (a command button's own setDefaultButton sets these).
+    // A disabled button does not answer. A window-manager close of a window with an exit button runs that button's clicked instead
     // of closing: the window closes with whatever that button hands back.
     void setDefaultButton(const QString& name) { m_defaultButton = name; }
     void setCancelButton(const QString& name) { m_cancelButton = name; }

@@ -1,6 +1,6 @@
 #include "check_box.h"
 
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 namespace rt::widgets {
 
@@ -9,7 +9,7 @@ CheckBox::CheckBox(const QString& name, const QString& caption, const UnitRect& 
     : QCheckBox(caption, parent)
 {
     setObjectName(name);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
 }
 
 void CheckBox::nextCheckState()

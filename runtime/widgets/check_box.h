@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QCheckBox>
 
@@ -11,7 +11,8 @@ namespace rt::widgets {
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    CheckBox(const QString& name, const QString& caption, const UnitRect& rect, QWidget* parent);
+    CheckBox(const QString& name, const QString& caption, const UnitRect& rect,
+             QWidget* parent = nullptr);
 
     void setAutomatic(bool automatic) { m_automatic = automatic; }
     bool automatic() const { return m_automatic; }

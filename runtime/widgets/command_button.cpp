@@ -1,51 +1,68 @@
 #include "command_button.h"
 
-#include "dialog_key_router.h"
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
+#include "ui/window.h"
+#include "ui/window_widget.h"
 
 #include <QKeyEvent>
 
 namespace rt::widgets {
+
+namespace {
+
+// The window holds its default and its cancel button by name, one of each; a role is one
+// of those two names.
+using RoleName = const QString& (rt::Window::*)() const;
+using SetRoleName = void (rt::Window::*)(const QString&);
+
+bool hasRole(const QWidget& button, RoleName name)
+{
+    const rt::Window* window = rt::WindowWidget::windowOf(&button);
+    return window && !button.objectName().isEmpty() && (window->*name)() == button.objectName();
+}
+
+void setRole(const QWidget& button, bool on, RoleName name, SetRoleName set)
+{
+    rt::Window* window = rt::WindowWidget::windowOf(&button);
+    if (!window)
+        return;
+    if (on)
+        (window->*set)(button.objectName());
+    else if (hasRole(button, name))
+        (window->*set)(QString());
+}
+
+} // namespace
 
 CommandButton::CommandButton(const QString& name, const QString& caption, const UnitRect& rect,
                              QWidget* parent)
     : QPushButton(caption, parent)
 {
     setObjectName(name);
-    // The window's keys are routed by DialogKeyRouter; a dialog's own default-button
-    // handling would pass Enter to whichever button last had the focus.
+    // The window runtime routes Enter to the window's default button; a dialog's own
+    // default-button handling would pass it to whichever button last had the focus.
     setAutoDefault(false);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
 }
 
 void CommandButton::setDefaultButton(bool isDefault)
 {
-    DialogKeyRouter& router = DialogKeyRouter::of(*window());
-    if (isDefault)
-        router.setDefaultButton(this);
-    else if (router.defaultButton() == this)
-        router.setDefaultButton(nullptr);
+    setRole(*this, isDefault, &rt::Window::defaultButton, &rt::Window::setDefaultButton);
 }
 
 void CommandButton::setCancelButton(bool isCancel)
 {
-    DialogKeyRouter& router = DialogKeyRouter::of(*window());
-    if (isCancel)
-        router.setCancelButton(this);
-    else if (router.cancelButton() == this)
-        router.setCancelButton(nullptr);
+    setRole(*this, isCancel, &rt::Window::cancelButton, &rt::Window::setCancelButton);
 }
 
 bool CommandButton::isDefaultButton() const
 {
-    const DialogKeyRouter* router = DialogKeyRouter::find(*window());
-    return router && router->defaultButton() == this;
+    return hasRole(*this, &rt::Window::defaultButton);
 }
 
 bool CommandButton::isCancelButton() const
 {
-    const DialogKeyRouter* router = DialogKeyRouter::find(*window());
-    return router && router->cancelButton() == this;
+    return hasRole(*this, &rt::Window::cancelButton);
 }
 
 void CommandButton::setBold(bool bold)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QPushButton>
 
@@ -8,13 +8,15 @@ namespace rt::widgets {
 
 // The system's command button. Its caption may carry an access key ("保存[&S]",
 // "取 消(&E)"): Alt with the letter clicks it. Enter while it has the focus clicks
-// it. As the window's default button it answers Enter, as its cancel button Esc,
-// also while hidden (see DialogKeyRouter); set these once the button is in its window.
+// it. As its window's default button it answers Enter, as its cancel button Esc,
+// also while hidden: the flags set the window's default and cancel button
+// (rt::Window::setDefaultButton), so set them once the button is in its window;
+// outside a window they do nothing.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     CommandButton(const QString& name, const QString& caption, const UnitRect& rect,
-                  QWidget* parent);
+                  QWidget* parent = nullptr);
 
     void setDefaultButton(bool isDefault);
     void setCancelButton(bool isCancel);

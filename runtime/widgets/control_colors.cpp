@@ -4,31 +4,37 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace rt::widgets {
+namespace {
+
+// Gives the roles the code's colour; false, leaving the palette, when the code is no colour.
+bool paintRoles(QWidget& control, const ColorCode& code,
+                std::initializer_list<QPalette::ColorRole> roles)
+{
+    if (!code.isValid())
+        return false;
+    QPalette palette = control.palette();
+    const QColor color = code.color(palette);
+    for (const auto role : roles)
+        palette.setColor(role, color);
+    control.setPalette(palette);
+    return true;
+}
+
+} // namespace
 
 void applyTextColor(QWidget& control, qint64 code)
 {
-    const ColorCode colorCode(code);
-    if (!colorCode.isValid())
-        return;
-    QPalette palette = control.palette();
-    const QColor color = colorCode.color(palette);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, color);
-    control.setPalette(palette);
+    paintRoles(control, ColorCode(code), {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
 void applyBackColor(QWidget& control, qint64 code)
 {
     const ColorCode colorCode(code);
-    if (!colorCode.isValid())
-        return;
-    QPalette palette = control.palette();
-    const QColor color = colorCode.color(palette);
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, color);
-    control.setPalette(palette);
-    control.setAutoFillBackground(!colorCode.isTransparent());
+    if (paintRoles(control, colorCode, {QPalette::Window, QPalette::Base, QPalette::Button}))
+        control.setAutoFillBackground(!colorCode.isTransparent());
 }
 
 } // namespace rt::widgets

@@ -1,7 +1,7 @@
 #include "drop_down_list_box.h"
 
 #include "text/gbk.h"
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -14,7 +14,7 @@ DropDownListBox::DropDownListBox(const QString& name, const UnitRect& rect, QWid
     setObjectName(name);
     setInsertPolicy(QComboBox::NoInsert);
     showUnlistedTextAsText();
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
     const QRect declared = geometry();
     const int lineHeight = qMin(declared.height(), sizeHint().height());
     setGeometry(declared.x(), declared.y(), declared.width(), lineHeight);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QComboBox>
 
@@ -17,7 +17,7 @@ namespace rt::widgets {
 class DropDownListBox : public QComboBox {
     Q_OBJECT
 public:
-    DropDownListBox(const QString& name, const UnitRect& rect, QWidget* parent);
+    DropDownListBox(const QString& name, const UnitRect& rect, QWidget* parent = nullptr);
 
     void setSorted(bool sorted) { m_sorted = sorted; }
     bool sorted() const { return m_sorted; }

@@ -1,7 +1,7 @@
 #include "edit_mask.h"
 
 #include "spin_range.h"
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 #include "value/date_text.h"
 #include "value/system_clock.h"
 
@@ -20,7 +20,7 @@ EditMask::EditMask(const QString& name, const QString& mask, const UnitRect& rec
     if (m_format.holdsDate())
         lineEdit()->setInputMask(m_format.inputMask());
     showAccepted(m_format.emptyText());
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
     connect(this, &QAbstractSpinBox::editingFinished, this, &EditMask::commitTyped);
     connect(lineEdit(), &QLineEdit::textEdited, this, &EditMask::skipWhenFull);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 // moc of Qt 6.4 cannot read the standard <concepts> header that the decimal type
 // brings in; it needs nothing from it.
@@ -31,7 +31,8 @@ namespace rt::widgets {
 class EditMask : public QAbstractSpinBox {
     Q_OBJECT
 public:
-    EditMask(const QString& name, const QString& mask, const UnitRect& rect, QWidget* parent);
+    EditMask(const QString& name, const QString& mask, const UnitRect& rect,
+             QWidget* parent = nullptr);
 
     const EditMaskFormat& format() const { return m_format; }
 

@@ -1,6 +1,8 @@
 #include "group_box.h"
 
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
+
+#include <QEvent>
 
 namespace rt::widgets {
 
@@ -10,8 +12,16 @@ GroupBox::GroupBox(const QString& name, const QString& caption, const UnitRect& 
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
     lower();
+}
+
+bool GroupBox::event(QEvent* event)
+{
+    // A box made before its window (ControlBuilder adopts it later) still goes beneath.
+    if (event->type() == QEvent::ParentChange)
+        lower();
+    return QGroupBox::event(event);
 }
 
 } // namespace rt::widgets

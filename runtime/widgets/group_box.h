@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QGroupBox>
 
@@ -12,7 +12,11 @@ namespace rt::widgets {
 class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    GroupBox(const QString& name, const QString& caption, const UnitRect& rect, QWidget* parent);
+    GroupBox(const QString& name, const QString& caption, const UnitRect& rect,
+             QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 } // namespace rt::widgets

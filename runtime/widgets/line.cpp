@@ -1,19 +1,12 @@
 #include "line.h"
 
 #include "color_code.h"
+#include "ui/unit_geometry.h"
 #include "ui/units.h"
 
 #include <QPainter>
 
 namespace rt::widgets {
-namespace {
-
-QPoint toPixelPoint(const QPoint& units)
-{
-    return QPoint(rt::units::xToPixels(units.x()), rt::units::yToPixels(units.y()));
-}
-
-} // namespace
 
 Line::Line(const QString& name, const QPoint& beginUnits, const QPoint& endUnits,
            int thicknessUnits, qint64 colorCode, QWidget* parent)
@@ -29,7 +22,7 @@ void Line::setEnds(const QPoint& beginUnits, const QPoint& endUnits)
 {
     m_begin = beginUnits;
     m_end = endUnits;
-    const QRect span = QRect(toPixelPoint(beginUnits), toPixelPoint(endUnits)).normalized();
+    const QRect span = QRect(rt::pointToPixels(beginUnits), rt::pointToPixels(endUnits)).normalized();
     // The pen is centred on the line: keep room for its width on every side.
     const int margin = m_thicknessPixels;
     setGeometry(span.adjusted(-margin, -margin, margin, margin));
@@ -43,7 +36,7 @@ void Line::paintEvent(QPaintEvent*)
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     const QPoint origin = geometry().topLeft();
-    painter.drawLine(toPixelPoint(m_begin) - origin, toPixelPoint(m_end) - origin);
+    painter.drawLine(rt::pointToPixels(m_begin) - origin, rt::pointToPixels(m_end) - origin);
 }
 
 } // namespace rt::widgets

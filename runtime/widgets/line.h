@@ -12,7 +12,7 @@ class Line : public QWidget {
     Q_OBJECT
 public:
     Line(const QString& name, const QPoint& beginUnits, const QPoint& endUnits, int thicknessUnits,
-         qint64 colorCode, QWidget* parent);
+         qint64 colorCode, QWidget* parent = nullptr);
 
     void setEnds(const QPoint& beginUnits, const QPoint& endUnits);
     QPoint beginUnits() const { return m_begin; }

@@ -1,6 +1,6 @@
 #include "mouse_event_reporter.h"
 
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -60,7 +60,7 @@ void MouseEventReporter::report(void (MouseEventReporter::*signal)(uint, int, in
     // On a release the released button is no longer among buttons(); the system's
     // flags still name it.
     const Qt::MouseButtons buttons = event.buttons() | event.button();
-    const QPoint units = pointToUnits(event.position().toPoint());
+    const QPoint units = rt::pointToUnits(event.position().toPoint());
     emit(this->*signal)(keyFlags(buttons, event.modifiers()), units.x(), units.y());
 }
 

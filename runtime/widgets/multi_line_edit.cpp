@@ -1,6 +1,6 @@
 #include "multi_line_edit.h"
 
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 namespace rt::widgets {
 
@@ -8,7 +8,7 @@ MultiLineEdit::MultiLineEdit(const QString& name, const UnitRect& rect, QWidget*
     : QPlainTextEdit(parent)
 {
     setObjectName(name);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
 }
 
 void MultiLineEdit::setText(const QString& text)

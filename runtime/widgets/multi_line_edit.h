@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QPlainTextEdit>
 
@@ -11,7 +11,7 @@ namespace rt::widgets {
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
-    MultiLineEdit(const QString& name, const UnitRect& rect, QWidget* parent);
+    MultiLineEdit(const QString& name, const UnitRect& rect, QWidget* parent = nullptr);
 
     QString text() const { return toPlainText(); }
     void setText(const QString& text);

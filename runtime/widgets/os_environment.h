@@ -2,19 +2,8 @@
 
 namespace rt::widgets {
 
-// The environment query of the system, answered for this platform.
-struct ScreenSize {
-    int width = -1;
-    int height = -1;
-
-    bool isKnown() const { return width >= 0 && height >= 0; }
-};
-
-// The primary screen in pixels, or -1 × -1 when there is no screen.
-ScreenSize screenSizeInPixels();
-// The same converted to layout units by the one rule; -1 × -1 when there is none.
-ScreenSize screenSizeInUnits();
-
+// The environment query of the system, answered for this platform. The screen size it
+// also gives is rt::screenSizeInUnits (ui/screen.h).
 enum class OsFamily { Plain, Nt };
 
 // Fixed answers: the program runs as on a current system of the NT family. The

@@ -15,7 +15,7 @@ class PictureButton : public PictureControl {
     Q_OBJECT
 public:
     PictureButton(const QString& name, const QString& pictureName, const UnitRect& rect,
-                  QWidget* parent, PictureNameRule rule = PictureNameRule::buttonRule());
+                  QWidget* parent = nullptr, PictureNameRule rule = PictureNameRule::buttonRule());
 
     const PictureNameRule& rule() const { return m_rule; }
     void showHighlighted();

@@ -2,7 +2,7 @@
 
 #include "mouse_event_reporter.h"
 #include "picture_library.h"
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 #include <QPainter>
 
@@ -13,7 +13,7 @@ PictureControl::PictureControl(const QString& name, const QString& pictureName,
     : QWidget(parent), m_mouse(new MouseEventReporter(*this))
 {
     setObjectName(name);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
     setPictureName(pictureName);
     connect(m_mouse, &MouseEventReporter::clicked, this, &PictureControl::clicked);
     connect(m_mouse, &MouseEventReporter::leftDoubleClicked, this, &PictureControl::doubleClicked);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -16,7 +16,7 @@ class PictureControl : public QWidget {
     Q_OBJECT
 public:
     PictureControl(const QString& name, const QString& pictureName, const UnitRect& rect,
-                   QWidget* parent);
+                   QWidget* parent = nullptr);
 
     const QString& pictureName() const { return m_pictureName; }
     void setPictureName(const QString& pictureName);

@@ -1,7 +1,7 @@
 #include "radio_button.h"
 
 #include "group_box.h"
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 namespace rt::widgets {
 
@@ -13,7 +13,7 @@ RadioButton::RadioButton(const QString& name, const QString& caption, const Unit
     // Groups follow the group boxes, not the parent widget, so Qt's own exclusion
     // by parent is off.
     setAutoExclusive(false);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
 }
 
 const GroupBox* RadioButton::groupBox() const

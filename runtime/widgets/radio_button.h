@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QRadioButton>
 
@@ -16,7 +16,8 @@ class GroupBox;
 class RadioButton : public QRadioButton {
     Q_OBJECT
 public:
-    RadioButton(const QString& name, const QString& caption, const UnitRect& rect, QWidget* parent);
+    RadioButton(const QString& name, const QString& caption, const UnitRect& rect,
+                QWidget* parent = nullptr);
 
     void setAutomatic(bool automatic) { m_automatic = automatic; }
     bool automatic() const { return m_automatic; }

@@ -1,6 +1,6 @@
 #include "single_line_edit.h"
 
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 #include <QKeyEvent>
 
@@ -15,7 +15,7 @@ SingleLineEdit::SingleLineEdit(const QString& name, const UnitRect& rect, QWidge
     : QLineEdit(parent)
 {
     setObjectName(name);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
     connect(this, &QLineEdit::textEdited, this, [this] { m_typedSinceCommit = true; });
     connect(this, &QLineEdit::editingFinished, this, &SingleLineEdit::commit);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QLineEdit>
 
@@ -13,7 +13,7 @@ namespace rt::widgets {
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 public:
-    SingleLineEdit(const QString& name, const UnitRect& rect, QWidget* parent);
+    SingleLineEdit(const QString& name, const UnitRect& rect, QWidget* parent = nullptr);
 
     // Characters the operator may type; 0 means no limit.
     void setLimit(int characters);

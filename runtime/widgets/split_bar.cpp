@@ -1,7 +1,7 @@
 #include "split_bar.h"
 
 #include "ui/units.h"
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +15,7 @@ SplitBar::SplitBar(const QString& name, const UnitRect& rect, QWidget* parent)
     : QWidget(parent), m_vertical(rect.height >= rect.width)
 {
     setObjectName(name);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
     setCursor(m_vertical ? Qt::SizeHorCursor : Qt::SizeVerCursor);
 }
 

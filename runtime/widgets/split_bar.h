@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +22,7 @@ public:
     enum Side { Left = 1, Right = 2, Above = 3, Below = 4 };
     static constexpr int kMinimumUnits = 20;
 
-    SplitBar(const QString& name, const UnitRect& rect, QWidget* parent);
+    SplitBar(const QString& name, const UnitRect& rect, QWidget* parent = nullptr);
 
     bool isVertical() const { return m_vertical; }
     // 1 when registered; -1 for a null control or a side that does not fit the

@@ -3,7 +3,7 @@
 #include "control_colors.h"
 #include "mouse_event_reporter.h"
 #include "pointer_shape.h"
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 
 namespace rt::widgets {
@@ -17,7 +17,7 @@ StaticText::StaticText(const QString& name, const QString& caption, const UnitRe
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setTextAlignment(Alignment::Left);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
     connect(m_mouse, &MouseEventReporter::clicked, this, &StaticText::clicked);
     connect(m_mouse, &MouseEventReporter::leftDoubleClicked, this, &StaticText::doubleClicked);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control_border.h"
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QLabel>
 
@@ -17,7 +17,8 @@ class StaticText : public QLabel {
 public:
     enum class Alignment { Left, Centre, Right };
 
-    StaticText(const QString& name, const QString& caption, const UnitRect& rect, QWidget* parent);
+    StaticText(const QString& name, const QString& caption, const UnitRect& rect,
+               QWidget* parent = nullptr);
 
     void setTextAlignment(Alignment alignment);
     void setBorder(ControlBorder border);

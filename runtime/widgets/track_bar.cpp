@@ -1,6 +1,6 @@
 #include "track_bar.h"
 
-#include "unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 namespace rt::widgets {
 
@@ -15,7 +15,7 @@ TrackBar::TrackBar(const QString& name, const UnitRect& rect, const Settings& se
     setTickPosition(QSlider::TicksBelow);
     setSingleStep(settings.lineStep);
     setPageStep(settings.pageStep);
-    placeInUnits(*this, rect);
+    rt::layout::setGeometry(this, rect);
     // actionTriggered comes with the new slider position, before the value follows.
     connect(this, &QAbstractSlider::actionTriggered, this, [this] { emit moved(sliderPosition()); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_rect.h"
+#include "ui/unit_rect.h"
 
 #include <QSlider>
 
@@ -21,7 +21,8 @@ public:
         int pageStep = 5;
     };
 
-    TrackBar(const QString& name, const UnitRect& rect, const Settings& settings, QWidget* parent);
+    TrackBar(const QString& name, const UnitRect& rect, const Settings& settings,
+             QWidget* parent = nullptr);
 
 signals:
     void moved(int position);

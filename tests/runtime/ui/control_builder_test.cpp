@@ -59,21 +59,19 @@ TEST(ControlBuilder, ChainsTabStopsByNumberAndTakesZeroOutOfTheChain)
     EXPECT_TRUE(form.sle_1->focusPolicy() & Qt::ClickFocus);
 }
 
-TEST(UnitGeometry, SetsAndReadsControlsInLayoutUnitsAndNeverBelowZero)
+TEST(ControlBuilder, AdoptsAControlThatIsNamedAndPlacedAlready)
 {
-    QWidget control;
-    rt::layout::setGeometry(&control, {91, 200, 640, 96});
-    EXPECT_EQ(control.geometry(), QRect(20, 50, 140, 24));
-    EXPECT_EQ(rt::layout::geometry(&control), (rt::UnitRect{91, 200, 640, 96}));
+    rt::Window window(rt::WindowKind::Popup);
+    auto* placed = new QLineEdit;
+    placed->setObjectName(QStringLiteral("sle_2"));
+    rt::layout::setGeometry(placed, {100, 37, 330, 93});
 
-    rt::layout::setWidth(&control, -130);
-    rt::layout::setHeight(&control, 1112);
-    EXPECT_EQ(control.width(), 0);
-    EXPECT_EQ(rt::layout::geometry(&control).height, 1112);
+    EXPECT_EQ(rt::ControlBuilder(window).add(placed, 0), placed);
 
-    rt::layout::move(&control, 2409, 32);
-    EXPECT_EQ(rt::layout::geometry(&control).y, 32);
-    EXPECT_EQ(control.x(), rt::units::xToPixels(2409));
+    EXPECT_EQ(window.control<QLineEdit>(QStringLiteral("sle_2")), placed);
+    EXPECT_EQ(placed->parentWidget(), window.clientArea());
+    EXPECT_EQ(rt::layout::geometry(placed), (rt::UnitRect{100, 37, 330, 93}));
+    EXPECT_FALSE(placed->focusPolicy() & Qt::TabFocus);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/window_classes.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +40,7 @@ public:
         build.add("dw_1", {10, 320, 400, 200}, new QLineEdit);
         build.add("kp_1", {10, 540, 400, 80}, new KeyProbe);
         build.add("cb_other", {500, 10, 300, 90}, new QPushButton(QStringLiteral("其他")));
+        build.add("cbx_1", {500, 320, 300, 80}, new QCheckBox(QStringLiteral("含税")));
         build.add("cb_ok", {500, 110, 300, 90}, new QPushButton(QStringLiteral("确定")))->hide();
         build.add("cb_cancel", {500, 210, 300, 90}, new QPushButton(QStringLiteral("取消")));
         rt::setHandlesEnter(control(QStringLiteral("dw_1")));
@@ -88,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"multi_line_edit_passes_esc", "mle_1", Qt::Key_Escape, Qt::NoModifier, {QStringLiteral("cancel")}},
         KeyCase{"a_marked_control_keeps_enter", "dw_1", Qt::Key_Return, Qt::NoModifier, {}},
         KeyCase{"a_focused_button_keeps_enter", "cb_other", Qt::Key_Return, Qt::NoModifier, {}},
+        KeyCase{"a_focused_button_passes_esc", "cb_other", Qt::Key_Escape, Qt::NoModifier, {QStringLiteral("cancel")}},
+        KeyCase{"a_focused_check_box_passes_enter", "cbx_1", Qt::Key_Return, Qt::NoModifier, {QStringLiteral("ok")}},
         KeyCase{"ctrl_enter_is_not_enter", "sle_1", Qt::Key_Return, Qt::ControlModifier, {}},
         KeyCase{"other_keys_pass", "sle_1", Qt::Key_A, Qt::NoModifier, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -137,6 +141,16 @@ TEST_F(Keyboard, AnOpenDropDownListKeepsEnterAndEsc)
 
     EXPECT_TRUE(keys->log.isEmpty());
     EXPECT_EQ(ddlb->currentText(), QStringLiteral("普通票"));
+}
+
+TEST_F(Keyboard, AnEditHandlesEnterBeforeTheDefaultButtonAnswersIt)
+{
+    auto* edit = keys->control<QLineEdit>(QStringLiteral("sle_1"));
+    QObject::connect(edit, &QLineEdit::returnPressed, [this] { keys->log << QStringLiteral("sle_1"); });
+
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    EXPECT_EQ(keys->log, QStringList({QStringLiteral("sle_1"), QStringLiteral("ok")}));
 }
 
 TEST_F(Keyboard, EnterTypedTwiceClicksTwice)

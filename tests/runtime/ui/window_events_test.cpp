@@ -4,6 +4,7 @@
 #include "ui/units.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -256,6 +257,55 @@ TEST_F(WindowEvents, AControlSignalNamedLikeTheEventRunsTheHandler)
     emit edit->modified();
 
     EXPECT_EQ(modified, 1);
+}
+
+// A list whose events are signals named like the events in another letter case, one of them
+// with an argument.
+class ListWithEvents : public QWidget {
+    Q_OBJECT
+signals:
+    void selectionChanged(int index);
+    void doubleClicked();
+};
+
+TEST_F(WindowEvents, ASignalMatchesItsEventInAnyCaseAndWhateverItsArguments)
+{
+    auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+    auto* list = new ListWithEvents;
+    list->setParent(probe->clientArea());
+    list->setObjectName(QStringLiteral("ddlb_1"));
+    QStringList log;
+
+    probe->on(QStringLiteral("ddlb_1"), QStringLiteral("selectionchanged"), [&] { log << QStringLiteral("selectionchanged"); });
+    probe->on(QStringLiteral("ddlb_1"), QStringLiteral("DoubleClicked"), [&] { log << QStringLiteral("doubleclicked"); });
+    emit list->selectionChanged(2);
+    emit list->doubleClicked();
+
+    EXPECT_EQ(log, QStringList({QStringLiteral("selectionchanged"), QStringLiteral("doubleclicked")}));
+}
+
+TEST_F(WindowEvents, GetfocusAndLosefocusFollowTheFocusIntoAndOutOfTheControlWithItsParts)
+{
+    auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+    auto* list = new QWidget(probe->clientArea());
+    list->setObjectName(QStringLiteral("dw_2"));
+    list->setFocusPolicy(Qt::StrongFocus);
+    auto* cellEditor = new QLineEdit(list);
+    auto* header = new QLineEdit(probe->clientArea());
+    list->show();
+    header->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(probe->widget()));
+    header->setFocus();
+    QStringList log;
+    probe->on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [&] { log << QStringLiteral("getfocus"); });
+    probe->on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [&] { log << QStringLiteral("losefocus"); });
+
+    list->setFocus();
+    cellEditor->setFocus();
+    list->setFocus();
+    header->setFocus();
+
+    EXPECT_EQ(log, QStringList({QStringLiteral("getfocus"), QStringLiteral("losefocus")}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "widgets/split_bar.h"
-#include "widgets/unit_geometry.h"
+#include "ui/unit_geometry.h"
 
 #include <QTest>
 
@@ -15,8 +15,8 @@ protected:
     {
         m_tree.setParent(&m_window);
         m_list.setParent(&m_window);
-        rt::widgets::placeInUnits(m_tree, {0, 456, 480, 1124});
-        rt::widgets::placeInUnits(m_list, {512, 456, 2000, 1124});
+        rt::layout::setGeometry(&m_tree, {0, 456, 480, 1124});
+        rt::layout::setGeometry(&m_list, {512, 456, 2000, 1124});
         m_window.resize(700, 500);
         m_window.show();
         EXPECT_EQ(m_bar.registerControl(&m_tree, SplitBar::Left), 1);
