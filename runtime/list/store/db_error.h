@@ -1,0 +1,19 @@
+#pragma once
+
+#include "row_status.h"
+
+#include <QString>
+
+namespace rt::list {
+
+// A failure of the database while a store retrieved or updated: what the
+// transaction reported and, for an update, the statement and the row it wrote.
+struct DbError {
+    int sqlDbCode = 0;
+    QString sqlErrText;
+    QString sql;
+    int row = 0;                    // 0 when no row is concerned
+    Buffer buffer = Buffer::Primary;
+};
+
+} // namespace rt::list

@@ -1,0 +1,145 @@
+#include "row_retriever.h"
+
+#include "db/transaction.h"
+#include "list/def/procedure_source.h"
+#include "list/def/query_condition.h"
+
+namespace rt::list {
+namespace {
+
+bool fail(DbError* error, const QString& text, int dbCode = 0)
+{
+    error->sqlDbCode = dbCode;
+    error->sqlErrText = text;
+    return false;
+}
+
+// The values of a result row in the columns' types; a value that does not fit its
+// column (a text that is no number in a numeric column) is held as null.
+std::vector<rt::Value> typedRow(const ListDefinition& definition, const QList<rt::Value>& values)
+{
+    std::vector<rt::Value> row(definition.columns.size());
+    for (size_t column = 0; column < row.size(); ++column)
+        row[column] = definition.columns[column].type.coerce(values[qsizetype(column)]).value_or(rt::Value());
+    return row;
+}
+
+} // namespace
+
+std::optional<rt::SqlParams> RowRetriever::boundArguments(const ListDefinition& definition, const Request& request,
+                                                          DbError* error)
+{
+    if (request.arguments.size() != qsizetype(definition.arguments.size())) {
+        fail(error, definition.name + " takes " + QString::number(definition.arguments.size())
+                        + " retrieval arguments, " + QString::number(request.arguments.size()) + " were given");
+        return std::nullopt;
+    }
+    rt::SqlParams params;
+    for (size_t i = 0; i < definition.arguments.size(); ++i) {
+        const RetrievalArgument& argument = definition.arguments[i];
+        const std::optional<rt::Value> value = argument.type.coerce(request.arguments[qsizetype(i)]);
+        if (!value) {
+            fail(error, "retrieval argument " + argument.name + ": '" + request.arguments[qsizetype(i)].toString()
+                            + "' is no " + argument.typeName);
+            return std::nullopt;
+        }
+        params.set(argument.name, *value);
+    }
+    for (const auto& [name, value] : request.conditionValues.names()) {
+        if (params.named(name)) {
+            fail(error, "the condition's value :" + name + " has the name of a retrieval argument");
+            return std::nullopt;
+        }
+        params.set(name, value);
+    }
+    return params;
+}
+
+std::optional<std::vector<std::vector<rt::Value>>> RowRetriever::read(rt::Transaction& transaction,
+                                                                      const ListDefinition& definition,
+                                                                      const Request& request, DbError* error)
+{
+    const std::optional<rt::SqlParams> params = boundArguments(definition, request, error);
+    if (!params)
+        return std::nullopt;
+    const qsizetype columnCount = qsizetype(definition.columns.size());
+    std::vector<std::vector<rt::Value>> rows;
+
+    if (definition.source == ListDefinition::Source::Procedure) {
+        if (!request.condition.isEmpty()) {
+            fail(error, QStringLiteral("a list read from a procedure takes no added condition"));
+            return std::nullopt;
+        }
+        auto source = ProcedureSource::read(definition.procedure);
+        if (source.index() == 1) {
+            fail(error, std::get<1>(source));
+            return std::nullopt;
+        }
+        rt::SqlParams arguments;
+        for (const ProcedureSource::Argument& argument : std::get<0>(source).arguments) {
+            const rt::Value value = *params->named(argument.argument);
+            if (argument.parameter.isEmpty())
+                arguments.append(value);
+            else
+                arguments.set(argument.parameter, value);
+        }
+        error->sql = definition.procedure;
+        const rt::ProcedureResult result = transaction.call(std::get<0>(source).name, arguments);
+        if (!result.status.ok() && !result.status.notFound()) {
+            fail(error, result.status.sqlErrText, result.status.sqlDbCode);
+            return std::nullopt;
+        }
+        if (!result.rows)
+            return rows;
+        if (result.rows->columns.size() != columnCount && !result.rows->rows.isEmpty()) {
+            fail(error, "the procedure returns " + QString::number(result.rows->columns.size()) + " columns for "
+                            + QString::number(columnCount));
+            return std::nullopt;
+        }
+        rows.reserve(size_t(result.rows->rows.size()));
+        for (const QList<rt::Value>& values : result.rows->rows)
+            rows.push_back(typedRow(definition, values));
+        return rows;
+    }
+
+    if (definition.source != ListDefinition::Source::Query) {
+        fail(error, definition.name + " has no query: its rows are inserted or stored, not retrieved");
+        return std::nullopt;
+    }
+    QString sql = definition.query;
+    if (!request.condition.isEmpty()) {
+        QString reason;
+        const std::optional<QString> joined = withCondition(sql, request.condition, &reason);
+        if (!joined) {
+            fail(error, reason);
+            return std::nullopt;
+        }
+        sql = *joined;
+    }
+    error->sql = sql;
+    rt::SqlCursor cursor = transaction.query(sql, *params);
+    if (cursor.status().failed()) {
+        fail(error, cursor.status().sqlErrText, cursor.status().sqlDbCode);
+        return std::nullopt;
+    }
+    if (cursor.columnCount() != columnCount) {
+        cursor.close();
+        fail(error, "the query returns " + QString::number(cursor.columnCount()) + " columns for "
+                        + QString::number(columnCount));
+        return std::nullopt;
+    }
+    while (cursor.next()) {
+        std::vector<rt::Value> row(static_cast<size_t>(columnCount));
+        for (qsizetype column = 0; column < columnCount; ++column)
+            row[size_t(column)] =
+                definition.columns[size_t(column)].type.coerce(cursor.value(int(column))).value_or(rt::Value());
+        rows.push_back(std::move(row));
+    }
+    if (cursor.status().failed()) {
+        fail(error, cursor.status().sqlErrText, cursor.status().sqlDbCode);
+        return std::nullopt;
+    }
+    return rows;
+}
+
+} // namespace rt::list

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db_error.h"
+#include "db/sql_params.h"
+#include "list/def/list_definition.h"
+#include "value/value.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace rt {
+class Transaction;
+}
+
+namespace rt::list {
+
+// Reads the rows of a definition from the database: its query with the retrieval
+// arguments bound to their :names (each turned into its declared type first), or
+// the procedure it names. A one-off condition is added to the query's own
+// conditions for this reading only, its values bound under their own names.
+// Every value is turned into its column's type.
+class RowRetriever {
+public:
+    struct Request {
+        QList<rt::Value> arguments;
+        QString condition;          // SQL text with :names, empty for none
+        rt::SqlParams conditionValues;
+    };
+
+    // The rows, or no value with the failure in `error`.
+    static std::optional<std::vector<std::vector<rt::Value>>> read(rt::Transaction& transaction,
+                                                                   const ListDefinition& definition,
+                                                                   const Request& request, DbError* error);
+
+private:
+    static std::optional<rt::SqlParams> boundArguments(const ListDefinition& definition, const Request& request,
+                                                       DbError* error);
+};
+
+} // namespace rt::list
