@@ -6,7 +6,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev sqlite3
   libxlsxwriter-dev
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
+  xlsx2csv poppler-utils
   fonts-noto-cjk
 )
 missing=()
