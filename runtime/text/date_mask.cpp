@@ -2,11 +2,45 @@
 
 #include "mask_reader.h"
 
+#include <algorithm>
+
 namespace rt::text {
+namespace {
+
+// `number` in at least `width` digits, zeros in front: what
+// QString::number(number).rightJustified(width, '0') gives, without building either.
+void appendNumber(QString& text, int number, int width)
+{
+    if (number < 0) {
+        text += QString::number(number).rightJustified(width, u'0');
+        return;
+    }
+    char16_t digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    for (int pad = width - count; pad > 0; --pad)
+        text += u'0';
+    while (count > 0)
+        text += QChar(digits[--count]);
+}
+
+// QChar::toLower looks every character up in the Unicode tables; masks are mostly ASCII.
+char16_t lowered(QChar c)
+{
+    const char16_t unit = c.unicode();
+    if (unit >= 0x80)
+        return c.toLower().unicode();
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+}
+
+} // namespace
 
 DateMask::Field DateMask::fieldOf(QChar letter)
 {
-    switch (letter.toLower().unicode()) {
+    switch (lowered(letter)) {
     case u'y': return Field::Year;
     case u'm': return Field::Month;
     case u'd': return Field::Day;
@@ -19,6 +53,7 @@ DateMask::Field DateMask::fieldOf(QChar letter)
 DateMask::DateMask(QStringView mask)
 {
     const std::vector<MaskCharacter> characters = readMask(expandNamedDateMasks(mask));
+    m_tokens.reserve(characters.size());
     for (size_t at = 0; at < characters.size();) {
         const MaskCharacter& c = characters[at];
         const Field field = c.quoted ? Field::Literal : fieldOf(c.character);
@@ -29,7 +64,7 @@ DateMask::DateMask(QStringView mask)
         }
         size_t run = 1;
         while (at + run < characters.size() && !characters[at + run].quoted
-               && characters[at + run].character.toLower() == c.character.toLower())
+               && lowered(characters[at + run].character) == lowered(c.character))
             ++run;
         const int width = field == Field::Year ? (run >= 3 ? 4 : 2) : (run >= 2 ? 2 : 1);
         m_tokens.push_back({field, width, QChar()});
@@ -58,32 +93,44 @@ void DateMask::resolveMinutes()
 
 QString DateMask::format(const QDateTime& value) const
 {
-    if (!value.isValid())
+    return value.isValid() ? format(value.date(), value.time()) : QString();
+}
+
+QString DateMask::format(const QDate& value) const
+{
+    return format(value, QTime(0, 0));
+}
+
+QString DateMask::format(const QDate& date, const QTime& time) const
+{
+    if (!date.isValid() || !time.isValid())
         return QString();
-    const QDate date = value.date();
-    const QTime time = value.time();
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
     QString text;
+    text.reserve(qsizetype(m_tokens.size()) * 2);
     for (const Token& token : m_tokens) {
         int number = 0;
         switch (token.field) {
         case Field::Literal:
             text += token.literal;
             continue;
-        case Field::Year: number = token.width == 4 ? date.year() : date.year() % 100; break;
-        case Field::Month: number = date.month(); break;
-        case Field::Day: number = date.day(); break;
+        case Field::Year: number = token.width == 4 ? year : year % 100; break;
+        case Field::Month: number = month; break;
+        case Field::Day: number = day; break;
         case Field::Hour: number = time.hour(); break;
         case Field::Minute: number = time.minute(); break;
         case Field::Second: number = time.second(); break;
         }
-        text += QString::number(number).rightJustified(token.width, u'0');
+        appendNumber(text, number, token.width);
     }
     return text;
 }
 
-QString DateMask::format(const QDate& value) const
+bool DateMask::hasFields() const
 {
-    return value.isValid() ? format(QDateTime(value, QTime(0, 0))) : QString();
+    return std::any_of(m_tokens.begin(), m_tokens.end(),
+                       [](const Token& token) { return token.field != Field::Literal; });
 }
 
 bool DateMask::isDateMask(QStringView mask)

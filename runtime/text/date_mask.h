@@ -23,9 +23,12 @@ public:
 
     QString format(const QDateTime& value) const;
     QString format(const QDate& value) const;  // at 00:00:00
+    // A date and a time of day given apart, so that no local date-time is made.
+    QString format(const QDate& date, const QTime& time) const;
 
     // True when the mask holds a date or time field, so it is meant for a date.
     static bool isDateMask(QStringView mask);
+    bool hasFields() const;  // isDateMask of the mask read
 
 private:
     enum class Field { Literal, Year, Month, Day, Hour, Minute, Second };

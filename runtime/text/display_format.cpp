@@ -14,18 +14,20 @@ QString formatTime(const QTime& time, const QString& mask)
     if (!time.isValid())
         return QString();
     if (isGeneralMask(mask))
-        return time.toString(u"HH:mm:ss");
+        return rt::toTimeText(time);
     // A time alone stands on the first day of 1900 for masks that also show a date.
-    return DateMask(mask).format(QDateTime(QDate(1900, 1, 1), time));
+    return DateMask(mask).format(QDate(1900, 1, 1), time);
 }
 
 QString formatText(const QString& text, const QString& mask)
 {
-    if (!isGeneralMask(mask) && DateMask::isDateMask(mask)) {
-        if (const std::optional<QDateTime> dateTime = rt::parseDateTimeText(text))
-            return DateMask(mask).format(*dateTime);
-    }
-    return text;
+    if (isGeneralMask(mask))
+        return text;
+    const std::optional<rt::DateAndTime> read = rt::parseDateAndTimeText(text);
+    if (!read)
+        return text;
+    const DateMask dateMask(mask);
+    return dateMask.hasFields() ? dateMask.format(read->date, read->time) : text;
 }
 
 } // namespace
@@ -45,7 +47,7 @@ QString formatDateTime(const QDateTime& dateTime, const QString& mask)
 QString formatDate(const QDate& date, const QString& mask)
 {
     if (isGeneralMask(mask))
-        return date.isValid() ? date.toString(u"yyyy-MM-dd") : QString();
+        return rt::toDateText(date);
     return DateMask(mask).format(date);
 }
 

@@ -5,6 +5,7 @@ namespace rt::text {
 std::vector<MaskCharacter> readMask(QStringView mask)
 {
     std::vector<MaskCharacter> characters;
+    characters.reserve(size_t(mask.size()));
     for (qsizetype at = 0; at < mask.size(); ++at) {
         const QChar c = mask[at];
         if (c == u'\\' && at + 1 < mask.size()) {
@@ -25,6 +26,8 @@ std::vector<MaskCharacter> readMask(QStringView mask)
 QString expandNamedDateMasks(QStringView mask)
 {
     QString expanded = mask.toString();
+    if (!mask.contains(u'['))
+        return expanded;
     expanded.replace(QStringLiteral("[shortdate]"), QStringLiteral("yyyy-mm-dd"), Qt::CaseInsensitive);
     expanded.replace(QStringLiteral("[date]"), QStringLiteral("yyyy-mm-dd"), Qt::CaseInsensitive);
     expanded.replace(QStringLiteral("[time]"), QStringLiteral("hh:mm:ss"), Qt::CaseInsensitive);

@@ -106,19 +106,87 @@ std::optional<QTime> readTime(TextCursor& cursor)
     return time.isValid() ? std::optional(time) : std::nullopt;
 }
 
+// Fixed-width fields written straight into the text: QDate::toString and
+// QTime::toString read their format pattern again on every call.
+void putDigits(QChar* at, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        at[i] = QChar(char16_t(u'0' + value % 10));
+}
+
+// Qt writes a year before 1 with a sign and one after 9999 with more digits; only
+// four-digit years are written here.
+bool hasFourDigitYear(const QDate& date)
+{
+    return date.year() >= 1 && date.year() <= 9999;
+}
+
+void putDate(QChar* at, const QDate& date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    putDigits(at, year, 4);
+    at[4] = u'-';
+    putDigits(at + 5, month, 2);
+    at[7] = u'-';
+    putDigits(at + 8, day, 2);
+}
+
+void putTime(QChar* at, const QTime& time)
+{
+    putDigits(at, time.hour(), 2);
+    at[2] = u':';
+    putDigits(at + 3, time.minute(), 2);
+    at[5] = u':';
+    putDigits(at + 6, time.second(), 2);
+}
+
+QString storedText(const QDate& date, const QTime& time)
+{
+    if (!date.isValid() || !time.isValid())
+        return QString();
+    if (!hasFourDigitYear(date))
+        return toDateText(date) + u' ' + toTimeText(time);
+    QString text(19, Qt::Uninitialized);
+    putDate(text.data(), date);
+    text[10] = u' ';
+    putTime(text.data() + 11, time);
+    return text;
+}
+
 } // namespace
+
+QString toDateText(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    if (!hasFourDigitYear(date))
+        return date.toString(u"yyyy-MM-dd");
+    QString text(10, Qt::Uninitialized);
+    putDate(text.data(), date);
+    return text;
+}
+
+QString toTimeText(const QTime& time)
+{
+    if (!time.isValid())
+        return QString();
+    QString text(8, Qt::Uninitialized);
+    putTime(text.data(), time);
+    return text;
+}
 
 QString toStoredText(const QDate& date)
 {
-    return date.isValid() ? date.toString(u"yyyy-MM-dd") + QStringLiteral(" 00:00:00") : QString();
+    return storedText(date, QTime(0, 0));
 }
 
 QString toStoredText(const QDateTime& dateTime)
 {
-    return dateTime.isValid() ? dateTime.toString(u"yyyy-MM-dd HH:mm:ss") : QString();
+    return dateTime.isValid() ? storedText(dateTime.date(), dateTime.time()) : QString();
 }
 
-std::optional<QDateTime> parseDateTimeText(QStringView text)
+std::optional<DateAndTime> parseDateAndTimeText(QStringView text)
 {
     TextCursor cursor(text.trimmed());
     const std::optional<QDate> date = readDate(cursor);
@@ -133,13 +201,19 @@ std::optional<QDateTime> parseDateTimeText(QStringView text)
             return std::nullopt;
         time = *typed;
     }
-    return QDateTime(*date, time);
+    return DateAndTime{*date, time};
+}
+
+std::optional<QDateTime> parseDateTimeText(QStringView text)
+{
+    const std::optional<DateAndTime> read = parseDateAndTimeText(text);
+    return read ? std::optional(QDateTime(read->date, read->time)) : std::nullopt;
 }
 
 std::optional<QDate> parseDateText(QStringView text)
 {
-    const std::optional<QDateTime> dateTime = parseDateTimeText(text);
-    return dateTime ? std::optional(dateTime->date()) : std::nullopt;
+    const std::optional<DateAndTime> read = parseDateAndTimeText(text);
+    return read ? std::optional(read->date) : std::nullopt;
 }
 
 std::optional<QTime> parseTimeText(QStringView text)
@@ -151,8 +225,8 @@ std::optional<QTime> parseTimeText(QStringView text)
 
 std::optional<QString> normalisedDateText(QStringView text)
 {
-    const std::optional<QDateTime> dateTime = parseDateTimeText(text);
-    return dateTime ? std::optional(toStoredText(*dateTime)) : std::nullopt;
+    const std::optional<DateAndTime> read = parseDateAndTimeText(text);
+    return read ? std::optional(storedText(read->date, read->time)) : std::nullopt;
 }
 
 QDate relativeDate(const QDate& date, int days)

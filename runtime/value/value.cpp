@@ -68,9 +68,9 @@ QString Value::toString() const
             [](const Decimal& v) { return QString::fromStdString(v.toString()); },
             [](double v) { return shortestText(v); },
             [](const QString& v) { return v; },
-            [](const QDate& v) { return v.isValid() ? v.toString(u"yyyy-MM-dd") : QString(); },
+            [](const QDate& v) { return toDateText(v); },
             [](const QDateTime& v) { return toStoredText(v); },
-            [](const QTime& v) { return v.isValid() ? v.toString(u"HH:mm:ss") : QString(); },
+            [](const QTime& v) { return toTimeText(v); },
             [](const QByteArray& v) { return QString::fromUtf8(v); },
             [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); },
         },
@@ -159,8 +159,8 @@ QTime Value::toTime() const
             [](const QString& v) {
                 if (const std::optional<QTime> time = parseTimeText(v))
                     return *time;
-                const std::optional<QDateTime> dateTime = parseDateTimeText(v);
-                return dateTime ? dateTime->time() : QTime();
+                const std::optional<DateAndTime> dateTime = parseDateAndTimeText(v);
+                return dateTime ? dateTime->time : QTime();
             },
             [](const auto&) { return QTime(); },
         },

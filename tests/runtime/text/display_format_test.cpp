@@ -2,6 +2,8 @@
 #include "text/display_format.h"
 #include "text/number_mask.h"
 
+#include "../value/time_zone_guard.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +118,49 @@ TEST(DateMask, WritesDatesThroughTheSystemsMasks)
     EXPECT_EQ(DateMask(u"hh:mm").format(QDateTime(QDate(2014, 1, 1), QTime(23, 59))), "23:59");
     EXPECT_EQ(DateMask(u"yyyy-mm-dd").format(QDate()), "");
     EXPECT_EQ(DateMask(u"yyyy-mm-dd").format(QDateTime()), "");
+    EXPECT_EQ(DateMask(u"yyyy-mm-dd").format(QDate(2014, 4, 1), QTime()), "");
+}
+
+TEST(DateMask, YearsOfOtherWidths)
+{
+    struct Case {
+        int year;
+        const char* mask;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {999, "yyyy-mm-dd", "0999-03-05"},
+        {2005, "yymmdd", "050305"},
+        {2000, "yy", "00"},
+        {10000, "yyyy", "10000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateMask(QString::fromUtf8(c.mask)).format(QDate(c.year, 3, 5)).toStdString(), c.expected)
+            << c.year << " with " << c.mask;
+}
+
+TEST(DisplayFormat, DatesFormatWithoutTheLocalClock)
+{
+    // São Paulo's clocks went from 23:59:59 on 2018-11-03 straight to 01:00 on 2018-11-04.
+    const TimeZoneGuard zone("America/Sao_Paulo");
+    if (!localClockSkipsMidnight(QDate(2018, 11, 4)))
+        GTEST_SKIP() << "no zone data for America/Sao_Paulo";
+    struct Case {
+        Value value;
+        const char* mask;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {Value(QDate(2018, 11, 4)), "yyyy-mm-dd hh:mm", "2018-11-04 00:00"},
+        {Value(QDate(2018, 11, 4)), "yymmdd", "181104"},
+        {Value(QDate(2018, 11, 4)), "", "2018-11-04"},
+        {Value("2018-11-04"), "yyyy年mm月dd日", "2018年11月04日"},
+        {Value("2018-11-04 00:30:00"), "hh:mm", "00:30"},
+        {Value(QTime(0, 30)), "hh:mm", "00:30"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatValue(c.value, QString::fromUtf8(c.mask)).toStdString(), c.expected)
+            << c.value.toString().toStdString() << " with " << c.mask;
 }
 
 TEST(DisplayFormat, ChoosesTheFormatterByTheValuesKind)

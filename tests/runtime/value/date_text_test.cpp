@@ -1,6 +1,9 @@
 #include "value/date_text.h"
 #include "value/manual_clock.h"
 #include "value/system_clock.h"
+#include "value/value.h"
+
+#include "time_zone_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,65 @@ TEST(DateText, StoredFormFromDatesAndBack)
     EXPECT_EQ(rt::parseDateTimeText(rt::toStoredText(moment)), moment);
     EXPECT_EQ(rt::parseDateText(u"2014-4-1 12:00"), QDate(2014, 4, 1));
     EXPECT_FALSE(rt::parseDateText(u"2014-4-31").has_value());
+}
+
+TEST(DateText, PlainTextsOfDatesAndTimes)
+{
+    struct DateCase {
+        QDate date;
+        const char* text;
+    };
+    // Years outside four digits take the sign or the extra digit Qt gives them.
+    const std::vector<DateCase> dates = {
+        {QDate(2014, 4, 1), "2014-04-01"},
+        {QDate(1, 3, 5), "0001-03-05"},
+        {QDate(999, 12, 31), "0999-12-31"},
+        {QDate(9999, 12, 31), "9999-12-31"},
+        {QDate(10000, 3, 5), "10000-03-05"},
+        {QDate(-44, 3, 15), "-0044-03-15"},
+        {QDate(), ""},
+    };
+    for (const DateCase& c : dates) {
+        EXPECT_EQ(rt::toDateText(c.date).toStdString(), c.text);
+        EXPECT_EQ(rt::Value(c.date).toString().toStdString(), c.text);
+        const std::string stored = *c.text ? std::string(c.text) + " 00:00:00" : std::string();
+        EXPECT_EQ(rt::toStoredText(c.date).toStdString(), stored) << c.text;
+    }
+
+    struct TimeCase {
+        QTime time;
+        const char* text;
+    };
+    const std::vector<TimeCase> times = {
+        {QTime(0, 0), "00:00:00"},
+        {QTime(9, 5, 7, 999), "09:05:07"},
+        {QTime(23, 59, 59), "23:59:59"},
+        {QTime(), ""},
+    };
+    for (const TimeCase& c : times) {
+        EXPECT_EQ(rt::toTimeText(c.time).toStdString(), c.text);
+        EXPECT_EQ(rt::Value(c.time).toString().toStdString(), c.text);
+    }
+}
+
+TEST(DateText, ReadAndWrittenWithoutTheLocalClock)
+{
+    // São Paulo's clocks went from 23:59:59 on 2018-11-03 straight to 01:00 on 2018-11-04.
+    const TimeZoneGuard zone("America/Sao_Paulo");
+    const QDate day(2018, 11, 4);
+    if (!localClockSkipsMidnight(day))
+        GTEST_SKIP() << "no zone data for America/Sao_Paulo";
+
+    EXPECT_EQ(rt::normalisedDateText(u"2018-11-04").value_or("none").toStdString(), "2018-11-04 00:00:00");
+    EXPECT_EQ(rt::normalisedDateText(u"2018/11/4 0:30").value_or("none").toStdString(), "2018-11-04 00:30:00");
+    EXPECT_EQ(rt::parseDateText(u"2018-11-04 00:00:00"), day);
+    EXPECT_EQ(rt::toStoredText(day).toStdString(), "2018-11-04 00:00:00");
+    EXPECT_EQ(rt::Value("2018-11-04 00:00:00").toDate(), day);
+    EXPECT_EQ(rt::Value("2018-11-04 00:30:00").toTime(), QTime(0, 30));
+    const std::optional<rt::DateAndTime> read = rt::parseDateAndTimeText(u"2018-11-04 00:30");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->date, day);
+    EXPECT_EQ(read->time, QTime(0, 30));
 }
 
 TEST(DateText, TimesAlone)
