@@ -9,6 +9,11 @@ namespace {
 
 const iconv_t kInvalidHandle = iconv_t(-1);
 
+// iconv is handed the input a window at a time: each sequence glibc refuses costs
+// time in proportion to the input handed to that call, so one call over a whole long
+// text full of refused characters took time in the square of the text's length.
+constexpr size_t kWindowBytes = 256;
+
 } // namespace
 
 IconvConverter::IconvConverter(const char* toCode, const char* fromCode, Substitution substitution)
@@ -43,15 +48,21 @@ QByteArray IconvConverter::convert(const QByteArray& input)
     while (inLeft > 0) {
         char* out = output.data() + written;
         size_t outLeft = size_t(output.size()) - written;
-        const size_t result = iconv(handle, &in, &inLeft, &out, &outLeft);
+        const size_t window = std::min(inLeft, kWindowBytes);
+        size_t windowLeft = window;
+        const size_t result = iconv(handle, &in, &windowLeft, &out, &outLeft);
         const int error = errno;
+        inLeft -= window - windowLeft;
         written = size_t(out - output.data());
         if (result != size_t(-1))
-            break;
+            continue;
         if (error == E2BIG) {
             output.resize(output.size() * 2);
             continue;
         }
+        // A sequence cut by the window's end goes on in the next window.
+        if (error == EINVAL && windowLeft < inLeft)
+            continue;
         // EILSEQ, or EINVAL for a sequence cut off at the end: substitute it and go on.
         Substitute substitute = m_substitution(reinterpret_cast<unsigned char*>(in), inLeft);
         const size_t skipped =

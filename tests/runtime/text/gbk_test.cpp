@@ -128,6 +128,112 @@ TEST(Gbk, PosFindsWholeCharactersOnly)
             << c.text << " pos " << c.part << " from " << c.start;
 }
 
+TEST(Gbk, CharactersGbkCannotHoldCountOneByte)
+{
+    // ¥ (U+00A5) and ก are outside GBK and written as '?'; ￥ and é take two bytes.
+    const QString high(QChar(0xD83D)), low(QChar(0xDE00));  // halves of 😀 standing alone
+    struct LengthCase {
+        QString text;
+        int bytes;
+    };
+    const std::vector<LengthCase> lengths = {
+        {u8("¥12"), 3}, {u8("￥12"), 4}, {u8("é"), 2}, {u8("กข销"), 4},
+        {high + u8("销"), 3}, {low + high, 2}, {high + low, 1},
+    };
+    for (const LengthCase& c : lengths) {
+        EXPECT_EQ(byteLength(c.text), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(byteLength(c.text), toGbk(c.text).size()) << c.text.toStdString();
+    }
+
+    enum class Cut { Left, Right, Mid };
+    struct CutAcrossCase {
+        Cut cut;
+        QString text;
+        int start;  // Mid only
+        int bytes;
+        QString expected;
+    };
+    const std::vector<CutAcrossCase> cuts = {
+        {Cut::Left, u8("¥销A"), 0, 1, u8("¥")},
+        {Cut::Left, u8("¥销A"), 0, 2, u8("¥")},
+        {Cut::Left, u8("¥销A"), 0, 3, u8("¥销")},
+        {Cut::Left, u8("ก😀销"), 0, 2, u8("ก😀")},
+        {Cut::Left, high + u8("销"), 0, 2, high},
+        {Cut::Right, u8("销¥"), 0, 1, u8("¥")},
+        {Cut::Right, u8("销¥"), 0, 2, u8("¥")},
+        {Cut::Right, u8("销¥"), 0, 3, u8("销¥")},
+        {Cut::Right, u8("销😀"), 0, 2, u8("😀")},
+        {Cut::Right, u8("A😀"), 0, 1, u8("😀")},
+        {Cut::Right, u8("销") + low, 0, 1, low},
+        {Cut::Right, low + high, 0, 1, high},
+        {Cut::Mid, u8("¥销ก"), 2, 2, u8("销")},
+        {Cut::Mid, u8("¥销ก"), 2, -1, u8("销ก")},
+        {Cut::Mid, u8("¥销ก"), 3, -1, u8("ก")},  // starts on 销's second byte
+        {Cut::Mid, u8("😀😀A"), 2, 1, u8("😀")},
+        {Cut::Mid, u8("😀😀A"), 2, 5, u8("😀A")},
+    };
+    for (const CutAcrossCase& c : cuts) {
+        const QString cut = c.cut == Cut::Left    ? byteLeft(c.text, c.bytes)
+                            : c.cut == Cut::Right ? byteRight(c.text, c.bytes)
+                                                  : byteMid(c.text, c.start, c.bytes);
+        EXPECT_EQ(cut, c.expected) << c.text.toStdString() << " cut " << int(c.cut) << ' ' << c.start << ','
+                                   << c.bytes;
+    }
+
+    struct PosCase {
+        QString text;
+        QString part;
+        int start;
+        int expected;
+    };
+    const std::vector<PosCase> positions = {
+        {u8("¥销ก"), u8("ก"), 1, 4},
+        {u8("¥销ก"), u8("ก"), 4, 4},
+        {u8("¥销ก"), u8("销"), 3, 0},
+        {u8("😀A😀"), u8("A"), 1, 2},
+        {u8("😀A😀"), u8("😀"), 2, 3},
+        {u8("😀A"), low, 1, 0},        // the low half of a pair is no character
+        {low + u8("A"), low, 1, 1},    // standing alone it is one
+    };
+    for (const PosCase& c : positions)
+        EXPECT_EQ(bytePos(c.text, c.part, c.start), c.expected)
+            << c.text.toStdString() << " pos " << c.part.toStdString() << " from " << c.start;
+}
+
+TEST(Gbk, LongTextsConvertAsTheirCharactersDo)
+{
+    // Long texts go through the converter a window at a time: these put characters
+    // across the windows' edges at every offset, with many that have no mapping.
+    QString text;
+    QByteArray expected;
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString one{QChar(char16_t(c))};
+        text += one;
+        expected += toGbk(one);
+    }
+    text += u8("😀A😀");
+    expected += "?A?";
+    EXPECT_TRUE(toGbk(text) == expected);
+    EXPECT_EQ(byteLength(text), expected.size());
+
+    QString hanzi;
+    for (char16_t c = 0x4E00; c <= 0x9FA5; ++c)
+        hanzi += QChar(c);
+    EXPECT_TRUE(fromGbk(toGbk(hanzi)) == hanzi);
+
+    for (int shift = 0; shift < 4; ++shift) {
+        QByteArray bytes(shift, 'A');
+        QString decoded(shift, u'A');
+        for (int i = 0; i < 300; ++i) {
+            bytes += "\x81\x30\x81\x30" "\xB0\xA1" "\xFF";
+            decoded += u8("\u0080啊\uFFFD");
+        }
+        EXPECT_TRUE(fromGbk(bytes) == decoded) << shift;
+    }
+}
+
 TEST(Gbk, Gb2312CodeOfACharacter)
 {
     struct Case {
