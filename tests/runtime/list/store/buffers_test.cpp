@@ -1,0 +1,329 @@
+#include "text_list.h"
+
+#include "../def/qt_printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+rt::Decimal dec(const char* text)
+{
+    return *rt::Decimal::parse(text);
+}
+
+const char* const kLines = R"([columns]
+code   char(10)
+qty    decimal(3)  initial=1
+price  decimal(2)
+when   date
+[computed]
+amount decimal(2) = qty * price
+[rows]
+code=a qty=1 price=10
+code=b qty=2 price=20
+code=c qty=3 price=30
+)";
+
+std::unique_ptr<ListStore> lines()
+{
+    return storeOf(QString::fromUtf8(kLines));
+}
+
+QString column(const ListStore& store, const char* name, Buffer buffer = Buffer::Primary)
+{
+    QStringList result;
+    const int count = buffer == Buffer::Primary ? store.rowCount()
+        : buffer == Buffer::Filter              ? store.filteredCount()
+                                                : store.deletedCount();
+    for (int row = 1; row <= count; ++row)
+        result.append(store.item(row, QString::fromUtf8(name), buffer).toString());
+    return result.join(u',');
+}
+
+TEST(Rows, InsertBeforeARowOrAtTheEndWithTheInitialValues)
+{
+    auto store = lines();
+    EXPECT_EQ(store->insertRow(2), 2);
+    EXPECT_EQ(store->insertRow(0), 5);
+    EXPECT_EQ(store->insertRow(6), 6);
+    EXPECT_EQ(store->insertRow(8), -1);
+    EXPECT_EQ(store->insertRow(-1), -1);
+    EXPECT_EQ(column(*store, "code"), "a,,b,c,,");
+    EXPECT_EQ(store->item(2, u"qty"), rt::Value(dec("1.000")));
+    EXPECT_EQ(store->rowStatus(2), RowStatus::New);
+    EXPECT_EQ(store->modifiedCount(), 0);
+}
+
+TEST(Rows, DeletedNewRowsLeaveNoTraceAndOthersWaitInTheDeleteBuffer)
+{
+    auto store = lines();
+    store->insertRow(0);
+    store->setItem(4, u"code", rt::Value("d"));
+    ASSERT_EQ(store->deleteRow(4), 1);
+    EXPECT_EQ(store->deletedCount(), 0);
+    ASSERT_EQ(store->deleteRow(2), 1);
+    EXPECT_EQ(store->deletedCount(), 1);
+    EXPECT_EQ(column(*store, "code", Buffer::Delete), "b");
+    EXPECT_EQ(store->rowCount(), 2);
+    EXPECT_EQ(store->deleteRow(3), -1);
+}
+
+TEST(Rows, DeletingTheCurrentRowMakesTheNextOneCurrent)
+{
+    auto store = lines();
+    store->setRow(2);
+    ASSERT_EQ(store->deleteRow(0), 1);
+    EXPECT_EQ(store->getRow(), 2);
+    EXPECT_EQ(store->item(store->getRow(), u"code"), rt::Value("c"));
+    store->deleteRow(0);
+    EXPECT_EQ(store->getRow(), 1);
+    store->deleteRow(0);
+    EXPECT_EQ(store->getRow(), 0);
+    EXPECT_EQ(store->deleteRow(0), -1);
+}
+
+TEST(Rows, ResetEmptiesEveryBuffer)
+{
+    auto store = lines();
+    store->deleteRow(1);
+    store->setFilter(QStringLiteral("code = 'b'"));
+    store->filter();
+    ASSERT_EQ(store->reset(), 1);
+    EXPECT_EQ(store->rowCount() + store->filteredCount() + store->deletedCount(), 0);
+    EXPECT_EQ(store->getRow(), 0);
+}
+
+TEST(Items, ByNumberNameOrComputedFieldAndTheOriginalValue)
+{
+    auto store = lines();
+    EXPECT_EQ(store->item(2, 1), rt::Value("b"));
+    EXPECT_EQ(store->item(2, u"CODE"), rt::Value("b"));
+    EXPECT_EQ(store->item(2, u"amount"), rt::Value(dec("40.00")));
+    EXPECT_TRUE(store->item(4, 1).isNull());
+    EXPECT_TRUE(store->item(1, 9).isNull());
+    EXPECT_TRUE(store->item(1, u"nix").isNull());
+    EXPECT_EQ(store->columnNumber(u"price"), 3);
+    EXPECT_EQ(store->columnNumber(u"amount"), 0);
+
+    ASSERT_EQ(store->setItem(2, u"price", rt::Value("25.555")), 1);
+    EXPECT_EQ(store->item(2, u"price"), rt::Value(dec("25.56")));
+    EXPECT_EQ(store->item(2, u"price", Buffer::Primary, true), rt::Value(dec("20.00")));
+    EXPECT_EQ(store->item(2, u"amount"), rt::Value(dec("51.12")));
+    EXPECT_TRUE(store->isItemModified(2, 3));
+    EXPECT_FALSE(store->isItemModified(2, 1));
+    EXPECT_EQ(store->rowStatus(2), RowStatus::DataModified);
+
+    EXPECT_EQ(store->setItem(2, u"when", rt::Value("2021-02-30")), -1);
+    EXPECT_TRUE(store->lastError().contains("no date")) << store->lastError().toStdString();
+    EXPECT_EQ(store->setItem(2, u"amount", rt::Value(1)), -1);
+    EXPECT_EQ(store->setItem(9, 1, rt::Value("x")), -1);
+    // Setting the value a row holds changes nothing.
+    store->setItem(1, u"code", rt::Value("a"));
+    EXPECT_EQ(store->rowStatus(1), RowStatus::NotModified);
+}
+
+TEST(Items, SetItemRaisesNoItemChanged)
+{
+    auto store = lines();
+    int asked = 0;
+    store->setItemChangedHandler([&](int, int, const QString&) { ++asked; return 0; });
+    int signalled = 0;
+    QObject::connect(store.get(), &ListStore::itemChanged, [&](int, int) { ++signalled; });
+    int changed = 0;
+    QObject::connect(store.get(), &ListStore::valueChanged, [&](int row, int col) {
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(col, 2);
+        ++changed;
+    });
+    store->setItem(1, u"qty", rt::Value(5));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(signalled, 0);
+    EXPECT_EQ(changed, 1);
+}
+
+struct EditCase {
+    const char* what;
+    QString text;
+    int itemChanged;        // the script's answer
+    int itemError;
+    bool accepted;
+    bool focusMayMove;
+    bool showMessage;
+    QString qtyAfter;
+    int changedAsked;
+    int errorAsked;
+};
+
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class Edits : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(Edits, GoThroughItemChangedAndItemError)
+{
+    const EditCase& c = GetParam();
+    auto store = lines();
+    int changedAsked = 0;
+    int errorAsked = 0;
+    store->setItemChangedHandler([&](int row, int column, const QString& text) {
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(column, 2);
+        EXPECT_EQ(text, c.text);
+        // The row still holds the value before the edit.
+        EXPECT_EQ(store->item(1, 2), rt::Value(dec("1.000")));
+        ++changedAsked;
+        return c.itemChanged;
+    });
+    store->setItemErrorHandler([&](int, int, const QString&) {
+        ++errorAsked;
+        return c.itemError;
+    });
+    int signalled = 0;
+    QObject::connect(store.get(), &ListStore::itemChanged, [&](int, int) { ++signalled; });
+    const EditResult result = store->acceptText(1, 2, c.text);
+    EXPECT_EQ(result.accepted, c.accepted);
+    EXPECT_EQ(result.focusMayMove, c.focusMayMove);
+    EXPECT_EQ(result.showMessage, c.showMessage);
+    EXPECT_EQ(store->item(1, 2).toString(), c.qtyAfter);
+    EXPECT_EQ(changedAsked, c.changedAsked);
+    EXPECT_EQ(errorAsked, c.errorAsked);
+    EXPECT_EQ(signalled, c.accepted && c.qtyAfter != "1.000" ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Edits, ::testing::Values(
+    EditCase{"accepted", "2.5", 0, 0, true, true, false, "2.500", 1, 0},
+    EditCase{"refused, focus kept, message", "2.5", 1, 0, false, false, true, "1.000", 1, 1},
+    EditCase{"refused, focus kept, silent", "2.5", 1, 1, false, false, false, "1.000", 1, 1},
+    EditCase{"refused by itemchanged, taken by itemerror", "2.5", 1, 2, true, true, false, "2.500", 1, 1},
+    EditCase{"refused, focus may move", "2.5", 2, 0, false, true, false, "1.000", 1, 0},
+    EditCase{"no number: message", "abc", 0, 0, false, false, true, "1.000", 0, 1},
+    EditCase{"no number: silent, focus may move", "abc", 0, 3, false, true, false, "1.000", 0, 1},
+    EditCase{"no number taken: no value", "abc", 0, 2, true, true, false, "", 0, 1},
+    EditCase{"the value it holds raises nothing", "1", 0, 0, true, true, false, "1.000", 0, 0},
+    EditCase{"an emptied field is no value", "", 0, 0, true, true, false, "", 1, 0}));
+
+TEST(Moves, WithinAStoreTheRowsKeepTheirStatus)
+{
+    auto store = lines();
+    store->setItem(1, u"qty", rt::Value(9));
+    ASSERT_EQ(store->rowsMove(1, 1, Buffer::Primary, *store, 0, Buffer::Primary), 1);
+    EXPECT_EQ(column(*store, "code"), "b,c,a");
+    EXPECT_EQ(store->rowStatus(3), RowStatus::DataModified);
+    ASSERT_EQ(store->rowsMove(2, 3, Buffer::Primary, *store, 1, Buffer::Primary), 1);
+    EXPECT_EQ(column(*store, "code"), "c,a,b");
+    ASSERT_EQ(store->rowsMove(1, 1, Buffer::Primary, *store, 0, Buffer::Delete), 1);
+    EXPECT_EQ(column(*store, "code", Buffer::Delete), "c");
+    EXPECT_EQ(store->rowsMove(3, 4, Buffer::Primary, *store, 0, Buffer::Primary), -1);
+}
+
+TEST(Moves, IntoAnotherStoreTheRowsArriveNewModified)
+{
+    auto source = lines();
+    auto target = lines();
+    target->reset();
+    ASSERT_EQ(source->rowsMove(2, 3, Buffer::Primary, *target, 0, Buffer::Primary), 1);
+    EXPECT_EQ(column(*source, "code"), "a");
+    EXPECT_EQ(source->deletedCount(), 0);
+    EXPECT_EQ(column(*target, "code"), "b,c");
+    EXPECT_EQ(target->rowStatus(1), RowStatus::NewModified);
+
+    ASSERT_EQ(source->rowsCopy(1, 1, Buffer::Primary, *target, 1, Buffer::Primary), 1);
+    EXPECT_EQ(column(*target, "code"), "a,b,c");
+    EXPECT_EQ(column(*source, "code"), "a");
+    EXPECT_EQ(target->rowStatus(1), RowStatus::NewModified);
+    EXPECT_EQ(source->rowStatus(1), RowStatus::NotModified);
+
+    auto other = storeOf(QStringLiteral("[columns]\ncode char(10)\n"));
+    EXPECT_EQ(source->rowsCopy(1, 1, Buffer::Primary, *other, 0, Buffer::Primary), -1);
+    EXPECT_TRUE(source->lastError().contains("differ"));
+}
+
+TEST(Imports, OneRowALineIntoTheColumnsFromTheFirstOn)
+{
+    auto store = lines();
+    store->reset();
+    EXPECT_EQ(store->importText(QStringLiteral("x1\t2\ny1\r\n\n  \nz1\t3\t4.5\n"), 1), 3);
+    EXPECT_EQ(column(*store, "code"), "x1,y1,z1");
+    EXPECT_EQ(column(*store, "qty"), "2.000,1.000,3.000");
+    EXPECT_EQ(column(*store, "price"), ",,4.50");
+    EXPECT_EQ(store->rowStatus(2), RowStatus::NewModified);
+    EXPECT_EQ(store->importText(QStringLiteral("5\n6\n"), 2), 2);
+    EXPECT_EQ(column(*store, "qty"), "2.000,1.000,3.000,5.000,6.000");
+
+    EXPECT_EQ(store->importText(QStringLiteral("7\nseven\n"), 2), -1);
+    EXPECT_TRUE(store->lastError().contains("line 2")) << store->lastError().toStdString();
+    EXPECT_EQ(store->rowCount(), 5);
+}
+
+TEST(Imports, AFileReadsAsGbk)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("serials.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xB4\xAE\xBA\xC5" "001\r\n356938035643809\r\n"));   // "串号001"
+    file.close();
+    auto store = lines();
+    store->reset();
+    EXPECT_EQ(store->importFile(path), 2);
+    EXPECT_EQ(column(*store, "code"), "串号001,356938035643809");
+    EXPECT_EQ(store->importFile(folder.filePath(QStringLiteral("none.txt"))), -1);
+}
+
+TEST(Position, CurrentRowAndColumn)
+{
+    auto store = lines();
+    EXPECT_EQ(store->getRow(), 1);
+    EXPECT_EQ(store->setRow(3), 1);
+    EXPECT_EQ(store->setRow(4), -1);
+    EXPECT_EQ(store->getRow(), 3);
+    EXPECT_EQ(store->evaluate(QStringLiteral("if(getrow() = currentrow(), 'here', '')"), 3), rt::Value("here"));
+    store->insertRow(1);
+    EXPECT_EQ(store->getRow(), 4);
+    store->setFilter(QStringLiteral("code <> 'c'"));
+    store->filter();
+    EXPECT_GE(store->getRow(), 1);
+
+    EXPECT_EQ(store->getColumn(), 0);
+    EXPECT_EQ(store->setColumn(u"price"), 1);
+    EXPECT_EQ(store->getColumn(), 3);
+    EXPECT_EQ(store->getColumnName(), "price");
+    EXPECT_EQ(store->setColumn(u"amount"), -1);
+    EXPECT_EQ(store->setColumn(5), -1);
+
+    QString error;
+    EXPECT_TRUE(store->evaluate(QStringLiteral("nix + 1"), 1, &error).isNull());
+    EXPECT_TRUE(error.contains("nix"));
+}
+
+TEST(Statuses, CanBeSetAsTheScriptsDo)
+{
+    auto store = lines();
+    ASSERT_EQ(store->setRowStatus(1, RowStatus::NewModified), 1);
+    EXPECT_EQ(store->rowStatus(1), RowStatus::NewModified);
+    ASSERT_EQ(store->setRowStatus(1, RowStatus::NotModified), 1);
+    EXPECT_EQ(store->rowStatus(1), RowStatus::NotModified);
+    store->setItem(2, u"qty", rt::Value(7));
+    store->resetUpdate();
+    EXPECT_EQ(store->modifiedCount(), 0);
+    EXPECT_EQ(store->item(2, u"qty", Buffer::Primary, true), rt::Value(dec("7.000")));
+}
+
+TEST(StoredRows, AreThereFromTheStartSortedAsTheDefinitionSays)
+{
+    auto store = storeOf(QStringLiteral("[list]\nsort = xh A\n[columns]\nxh number\nname char(10)\n"
+                                        "[rows]\nxh=3 name=c\nxh=1 name=a\nxh=2 name=b\n"));
+    EXPECT_EQ(column(*store, "name"), "a,b,c");
+    EXPECT_EQ(store->rowStatus(1), RowStatus::NotModified);
+    EXPECT_EQ(store->retrieve(), -1);
+    EXPECT_EQ(store->getRow(), 1);
+}
+
+} // namespace
+} // namespace rt::list::test
