@@ -115,6 +115,26 @@ QString ColumnType::text() const
     return {};
 }
 
+bool ColumnType::holds(const rt::Value& value) const
+{
+    using VK = rt::Value::Kind;
+    switch (value.kind()) {
+    case VK::Null: return true;
+    case VK::Text: return m_kind == Kind::Char;
+    case VK::Integer: {
+        const qint64 number = value.toInteger();
+        return (m_kind == Kind::Long && number >= INT32_MIN && number <= INT32_MAX)
+            || (m_kind == Kind::Integer && number >= INT16_MIN && number <= INT16_MAX);
+    }
+    case VK::Decimal: return m_kind == Kind::Number || (m_kind == Kind::Decimal && value.toDecimal().scale() == m_size);
+    case VK::Real: return m_kind == Kind::Real;
+    case VK::Date: return m_kind == Kind::Date;
+    case VK::DateTime: return m_kind == Kind::DateTime;
+    case VK::Time: return m_kind == Kind::Time;
+    default: return false;
+    }
+}
+
 std::optional<rt::Value> ColumnType::coerce(const rt::Value& value) const
 {
     if (value.isNull())

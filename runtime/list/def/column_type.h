@@ -38,6 +38,9 @@ public:
     // Numbers from the database come as integers, doubles or decimals; a decimal
     // column rounds to its scale half away from zero.
     std::optional<rt::Value> coerce(const rt::Value& value) const;
+    // True when `value` is a cell of this type as it stands (coerce would give it
+    // back unchanged): the fast way for values read from the database.
+    bool holds(const rt::Value& value) const;
 
     bool operator==(const ColumnType&) const = default;
 

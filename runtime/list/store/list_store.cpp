@@ -134,10 +134,10 @@ void ListStore::setDefinition(std::shared_ptr<const ListDefinition> definition)
     startOver();
 }
 
-bool ListStore::isCompatible(const ListStore& other) const
+bool ListStore::sameColumns(const ListDefinition& a, const ListDefinition& b)
 {
-    const auto& mine = m_definition->columns;
-    const auto& theirs = other.m_definition->columns;
+    const auto& mine = a.columns;
+    const auto& theirs = b.columns;
     if (mine.size() != theirs.size())
         return false;
     for (size_t i = 0; i < mine.size(); ++i) {
@@ -149,8 +149,7 @@ bool ListStore::isCompatible(const ListStore& other) const
 
 int ListStore::replaceDefinition(std::shared_ptr<const ListDefinition> definition)
 {
-    ListStore probe(definition);
-    if (!isCompatible(probe))
+    if (!sameColumns(*m_definition, *definition))
         return fail(definition->name + ": its columns differ from those of " + m_definition->name);
     m_definition = std::move(definition);
     m_context.setDefinition(m_definition.get());
@@ -475,7 +474,7 @@ int ListStore::shareData(ListStore& secondary)
         return fail(QStringLiteral("ShareData: a store cannot share with itself"));
     if (m_sharePrimary)
         return fail(QStringLiteral("ShareData: this store shows the rows of another"));
-    if (!isCompatible(secondary))
+    if (!sameColumns(*m_definition, *secondary.m_definition))
         return fail("ShareData: the columns of " + secondary.m_definition->name + " differ from those of "
                     + m_definition->name);
     secondary.shareDataOff();
@@ -524,7 +523,7 @@ int ListStore::rowsMove(int first, int last, Buffer from, ListStore& target, int
 {
     if (first < 1 || last < first || last > m_buffers->count(from))
         return fail(QStringLiteral("RowsMove: the rows are out of range"));
-    if (&target != this && !isCompatible(target))
+    if (&target != this && !sameColumns(*m_definition, *target.m_definition))
         return fail("RowsMove: the columns of " + target.m_definition->name + " differ from those of "
                     + m_definition->name);
     const bool sameRows = target.m_buffers == m_buffers;
@@ -554,7 +553,7 @@ int ListStore::rowsCopy(int first, int last, Buffer from, ListStore& target, int
 {
     if (first < 1 || last < first || last > m_buffers->count(from))
         return fail(QStringLiteral("RowsCopy: the rows are out of range"));
-    if (&target != this && !isCompatible(target))
+    if (&target != this && !sameColumns(*m_definition, *target.m_definition))
         return fail("RowsCopy: the columns of " + target.m_definition->name + " differ from those of "
                     + m_definition->name);
     std::vector<std::unique_ptr<StoreRow>> copies;
@@ -611,10 +610,9 @@ int ListStore::getRow() const
     if (row == 0) {
         // The current row left the primary buffer: the row that took its place is current.
         row = std::min(std::max(m_currentHint, 1), rowCount());
-        auto* self = const_cast<ListStore*>(this);
-        self->m_currentId = row > 0 ? m_buffers->row(Buffer::Primary, row)->id() : 0;
+        m_currentId = row > 0 ? m_buffers->row(Buffer::Primary, row)->id() : 0;
     }
-    const_cast<ListStore*>(this)->m_currentHint = row;
+    m_currentHint = row;
     m_currentCache = row;
     m_currentCacheVersion = m_buffers->version();
     return row;

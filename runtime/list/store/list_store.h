@@ -205,7 +205,8 @@ private:
     void loadStoredRows();
     void startOver();
     std::unique_ptr<StoreRow> newRow(bool withInitialValues);
-    bool isCompatible(const ListStore& other) const;
+    // Columns alike in number and type: what sharing, moving and replacing a definition need.
+    static bool sameColumns(const ListDefinition& a, const ListDefinition& b);
     int columnIndex(QStringView name) const;        // 0-based column or compute, -1
     void setCurrent(int row);
     void afterRowsChanged();
@@ -218,8 +219,9 @@ private:
     mutable GroupIndex m_groups;
     rt::Transaction* m_transaction = nullptr;
 
-    quint64 m_currentId = 0;
-    int m_currentHint = 0;
+    // The current row by its id, found again after rows moved; the hint is its last number.
+    mutable quint64 m_currentId = 0;
+    mutable int m_currentHint = 0;
     mutable int m_currentCache = 0;
     mutable quint64 m_currentCacheVersion = ~quint64(0);
     int m_currentColumn = 0;

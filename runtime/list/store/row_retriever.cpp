@@ -129,10 +129,15 @@ std::optional<std::vector<std::vector<rt::Value>>> RowRetriever::read(rt::Transa
         return std::nullopt;
     }
     while (cursor.next()) {
-        std::vector<rt::Value> row(static_cast<size_t>(columnCount));
-        for (qsizetype column = 0; column < columnCount; ++column)
-            row[size_t(column)] =
-                definition.columns[size_t(column)].type.coerce(cursor.value(int(column))).value_or(rt::Value());
+        std::vector<rt::Value> row;
+        row.reserve(size_t(columnCount));
+        for (qsizetype column = 0; column < columnCount; ++column) {
+            rt::Value value = cursor.value(int(column));
+            const ColumnType& type = definition.columns[size_t(column)].type;
+            if (!type.holds(value))
+                value = type.coerce(value).value_or(rt::Value());
+            row.push_back(std::move(value));
+        }
         rows.push_back(std::move(row));
     }
     if (cursor.status().failed()) {

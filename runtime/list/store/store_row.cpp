@@ -24,7 +24,7 @@ StoreRow::Changes& StoreRow::changes()
 
 bool StoreRow::set(int column, const rt::Value& value)
 {
-    if (m_values[column] == value && m_values[column].kind() == value.kind())
+    if (m_values[column] == value)
         return false;
     setItemModified(column, true);
     m_values[column] = value;

@@ -1,6 +1,8 @@
 #include "list/def/column_type.h"
 #include "value/decimal.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 namespace rt::list {

@@ -3,6 +3,8 @@
 
 #include "test_functions.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,6 +1,8 @@
 #include "list/def/procedure_source.h"
 #include "list/def/query_condition.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 namespace rt::list {

@@ -1,5 +1,7 @@
 #include "list/def/query_shape.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 namespace rt::list {

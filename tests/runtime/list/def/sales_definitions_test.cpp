@@ -2,6 +2,8 @@
 
 #include "test_functions.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 namespace rt::list {

@@ -315,6 +315,19 @@ TEST(Statuses, CanBeSetAsTheScriptsDo)
     EXPECT_EQ(store->item(2, u"qty", Buffer::Primary, true), rt::Value(dec("7.000")));
 }
 
+TEST(Display, ACodeTableShowsItsTextAndAHandlerTheDropDownsText)
+{
+    auto store = storeOf(QStringLiteral("[columns]\nkind char(2) values=\"是\\t1/否\\t0/\"\nqty long\n"
+                                        "[rows]\nkind=1 qty=1\nkind=0 qty=2\nkind=9 qty=3\n"));
+    EXPECT_EQ(store->evaluate(QStringLiteral("lookupdisplay(kind)"), 1), rt::Value("是"));
+    EXPECT_EQ(store->evaluate(QStringLiteral("lookupdisplay(kind)"), 2), rt::Value("否"));
+    EXPECT_EQ(store->evaluate(QStringLiteral("lookupdisplay(kind)"), 3), rt::Value("9"));
+    store->setLookupDisplayHandler([](int row, int column) { return QString::number(row * 10 + column); });
+    EXPECT_EQ(store->evaluate(QStringLiteral("lookupdisplay(qty)"), 2), rt::Value("22"));
+    store->setDescribeHandler([](const QString& request) { return request == "qty.x" ? "500" : "!"; });
+    EXPECT_EQ(store->evaluate(QStringLiteral("integer(describe('qty.x')) + 1"), 1), rt::Value(501));
+}
+
 TEST(StoredRows, AreThereFromTheStartSortedAsTheDefinitionSays)
 {
     auto store = storeOf(QStringLiteral("[list]\nsort = xh A\n[columns]\nxh number\nname char(10)\n"

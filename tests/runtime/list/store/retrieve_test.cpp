@@ -4,6 +4,7 @@
 #include "db/procedure_result.h"
 #include "list/def/definition_checker.h"
 #include "list/def/definition_parser.h"
+#include "list/store/query_check.h"
 
 #include "../def/qt_printers.h"
 
@@ -129,18 +130,15 @@ TEST(Retrieval, TheDropDownListsOfTheSalesWindowRead)
 TEST(Retrieval, EveryQueryOfTheSalesDefinitionsPreparesOnTheSchema)
 {
     SalesDatabase db;
-    for (const QString& name : db.library().names()) {
-        auto definition = db.library().definition(name);
-        ASSERT_TRUE(definition) << name.toStdString();
-        if (definition->source != ListDefinition::Source::Query)
-            continue;
-        rt::SqlParams params;
-        for (const RetrievalArgument& argument : definition->arguments)
-            params.set(argument.name, rt::Value());
-        rt::SqlCursor cursor = db.sqlca().query(definition->query, params);
-        EXPECT_FALSE(cursor.status().failed()) << name.toStdString() << ": " << cursor.status().sqlErrText.toStdString();
-        EXPECT_EQ(cursor.columnCount(), int(definition->columns.size())) << name.toStdString();
-    }
+    const QStringList failures = checkAllAgainstDatabase(db.library(), db.sqlca());
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+
+    auto wrong = std::make_shared<ListDefinition>(*db.library().definition(QStringLiteral("d_ck")));
+    wrong->query.replace(QStringLiteral("ckxx.bz"), QStringLiteral("ckxx.bzz"));
+    const std::optional<QString> failure = checkAgainstDatabase(*wrong, db.sqlca());
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->startsWith("d_ck: ")) << failure->toStdString();
+    EXPECT_TRUE(failure->contains("bzz")) << failure->toStdString();
 }
 
 } // namespace
