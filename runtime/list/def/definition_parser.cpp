@@ -188,7 +188,7 @@ std::optional<QString> Reader::listProperty(const DefinitionLine& line)
         if (value.compare(m_definition.name, Qt::CaseInsensitive) != 0)
             return "the list is named '" + value + "' but its file '" + m_definition.name + "'";
     } else if (key == u"style") {
-        static const QStringList styles{"grid", "form", "tabular", "report", "label", "crosstab", "graph", "tree"};
+        static const QStringList styles{"grid", "form", "tabular", "report", "label", "crosstab", "graph"};
         if (!styles.contains(value.toLower()))
             return "unknown style '" + value + "'";
         m_definition.style = value.toLower();
