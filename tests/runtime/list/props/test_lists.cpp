@@ -1,0 +1,24 @@
+#include "test_lists.h"
+
+#include "../def/test_functions.h"
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+
+TestLists::TestLists() : m_library(&m_functions)
+{
+    addSystemFunctions(m_functions);
+    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
+    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/props/data"));
+}
+
+std::unique_ptr<ListInstance> TestLists::open(const QString& name)
+{
+    QString error;
+    std::unique_ptr<ListInstance> list = ListInstance::create(m_library, name, &error);
+    EXPECT_TRUE(list) << error.toStdString();
+    return list;
+}
+
+} // namespace rt::list::test
