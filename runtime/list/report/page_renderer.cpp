@@ -1,0 +1,192 @@
+#include "page_renderer.h"
+
+#include "report_document.h"
+#include "widgets/color_code.h"
+#include "widgets/font_faces.h"
+#include "widgets/picture_library.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace rt::list {
+namespace {
+
+using Kind = ReportPrimitive::Kind;
+
+QColor colorOf(qint64 code, const QColor& fallback)
+{
+    if (code < 0)
+        return fallback;
+    const QColor color = rt::widgets::ColorCode(code).color();
+    return color.isValid() ? color : fallback;
+}
+
+Qt::Alignment alignmentOf(const ReportPrimitive& primitive)
+{
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    switch (primitive.align) {
+    case ReportPrimitive::Align::Left: horizontal = Qt::AlignLeft; break;
+    case ReportPrimitive::Align::Right: horizontal = Qt::AlignRight; break;
+    case ReportPrimitive::Align::Center: horizontal = Qt::AlignHCenter; break;
+    case ReportPrimitive::Align::Justify: horizontal = Qt::AlignJustify; break;
+    }
+    return horizontal | (primitive.wordWrap ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
+QString fontKey(const rt::widgets::ControlFont& font)
+{
+    return font.face + u'/' + QString::number(font.points) + u'/' + QString::number(font.weight) + u'/'
+        + QString::number(int(font.italic)) + QString::number(int(font.underline));
+}
+
+// One page's drawing state: device scale and the fonts and pictures already made.
+class PagePainter {
+public:
+    PagePainter(QPainter& painter, const ReportDocument& document, double dpiX, double dpiY)
+        : m_painter(painter), m_document(document), m_dpiY(dpiY)
+    {
+        const PageGeometry& geometry = document.geometry();
+        m_scaleX = geometry.devicePixelsPerUnitX(dpiX);
+        m_scaleY = geometry.devicePixelsPerUnitY(dpiY);
+        // The thinnest line is a pixel of a 96-dpi screen, however fine the device.
+        m_hairline = std::max(dpiX / 96.0, 1.0) * geometry.layoutZoom() / 100.0;
+        const QPaintDevice* device = painter.device();
+        m_deviceDpiY = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    }
+
+    void draw(const ReportPrimitive& primitive)
+    {
+        switch (primitive.kind) {
+        case Kind::Text: drawText(primitive); break;
+        case Kind::Line: drawLine(primitive); break;
+        case Kind::Rectangle:
+        case Kind::Ellipse: drawShape(primitive); break;
+        case Kind::Picture: drawPicture(primitive); break;
+        }
+    }
+
+private:
+    QRectF deviceRect(const QRect& rect) const
+    {
+        return QRectF(rect.x() * m_scaleX, rect.y() * m_scaleY, rect.width() * m_scaleX, rect.height() * m_scaleY);
+    }
+
+    QPen penOf(const ReportPrimitive& primitive) const
+    {
+        QPen pen(colorOf(primitive.penColor, Qt::black));
+        pen.setWidthF(primitive.penWidth > 0 ? primitive.penWidth * m_scaleX : m_hairline);
+        return pen;
+    }
+
+    const QFont& fontOf(const rt::widgets::ControlFont& declared)
+    {
+        const QString key = fontKey(declared);
+        auto found = m_fonts.find(key);
+        if (found == m_fonts.end()) {
+            QFont font = rt::widgets::systemFont(declared);
+            // Points on paper, scaled by the layout, as the painter's device counts them.
+            font.setPointSizeF(std::max(1, declared.points) * m_document.geometry().layoutZoom() / 100.0 * m_dpiY
+                               / m_deviceDpiY);
+            found = m_fonts.insert(key, font);
+        }
+        return *found;
+    }
+
+    void drawText(const ReportPrimitive& primitive)
+    {
+        const QRectF rect = deviceRect(primitive.rect);
+        if (primitive.fillColor >= 0) {
+            const QColor fill = colorOf(primitive.fillColor, Qt::transparent);
+            if (fill.alpha() > 0)
+                m_painter.fillRect(rect, fill);
+        }
+        if (!primitive.text.isEmpty()) {
+            const QFont& font = fontOf(primitive.font);
+            m_painter.setFont(font);
+            m_painter.setPen(colorOf(primitive.textColor, Qt::black));
+            const int flags = int(alignmentOf(primitive)) | (primitive.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+            // Text cut at its box as on screen; the clip only where it is needed, as it costs.
+            const QFontMetricsF metrics(font, m_painter.device());
+            const bool overflows = primitive.wordWrap || metrics.horizontalAdvance(primitive.text) > rect.width()
+                || metrics.height() > rect.height() + 0.5;
+            if (overflows) {
+                m_painter.save();
+                m_painter.setClipRect(rect, Qt::IntersectClip);
+                m_painter.drawText(rect, flags, primitive.text);
+                m_painter.restore();
+            } else {
+                m_painter.drawText(rect, flags, primitive.text);
+            }
+        }
+        if (primitive.border != ReportPrimitive::Border::None) {
+            m_painter.setPen(penOf(primitive));
+            m_painter.setBrush(Qt::NoBrush);
+            if (primitive.border == ReportPrimitive::Border::Underline)
+                m_painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+            else
+                m_painter.drawRect(rect);
+        }
+    }
+
+    void drawLine(const ReportPrimitive& primitive)
+    {
+        m_painter.setPen(penOf(primitive));
+        m_painter.drawLine(QPointF(primitive.from.x() * m_scaleX, primitive.from.y() * m_scaleY),
+                           QPointF(primitive.to.x() * m_scaleX, primitive.to.y() * m_scaleY));
+    }
+
+    void drawShape(const ReportPrimitive& primitive)
+    {
+        const QRectF rect = deviceRect(primitive.rect);
+        m_painter.setPen(penOf(primitive));
+        const QColor fill = colorOf(primitive.fillColor, Qt::transparent);
+        m_painter.setBrush(fill.alpha() > 0 ? QBrush(fill) : QBrush(Qt::NoBrush));
+        if (primitive.kind == Kind::Ellipse)
+            m_painter.drawEllipse(rect);
+        else
+            m_painter.drawRect(rect);
+        m_painter.setBrush(Qt::NoBrush);
+    }
+
+    void drawPicture(const ReportPrimitive& primitive)
+    {
+        if (primitive.picture.isEmpty())
+            return;
+        auto found = m_pictures.find(primitive.picture);
+        if (found == m_pictures.end())
+            found = m_pictures.insert(primitive.picture, rt::pictures::load(primitive.picture));
+        if (!found->isNull())
+            m_painter.drawPixmap(deviceRect(primitive.rect), *found, QRectF(found->rect()));
+    }
+
+    QPainter& m_painter;
+    const ReportDocument& m_document;
+    double m_dpiY;
+    double m_scaleX = 1;
+    double m_scaleY = 1;
+    double m_hairline = 1;
+    int m_deviceDpiY = 96;
+    QHash<QString, QFont> m_fonts;
+    QHash<QString, QPixmap> m_pictures;
+};
+
+} // namespace
+
+void PageRenderer::render(QPainter& painter, const ReportDocument& document, const ReportPage& page, double dotsPerInchX,
+                          double dotsPerInchY)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    PagePainter pagePainter(painter, document, dotsPerInchX, dotsPerInchY);
+    for (const ReportPrimitive& primitive : page.primitives)
+        pagePainter.draw(primitive);
+    painter.restore();
+}
+
+} // namespace rt::list

@@ -1,0 +1,20 @@
+#pragma once
+
+class QPainter;
+
+namespace rt::list {
+
+class ReportDocument;
+struct ReportPage;
+
+// Draws a page of a report document onto any painter: the screen preview, a printer
+// and a PDF file all go through here. The sheet's top-left corner is at the painter's
+// origin; `dotsPerInchX` and `dotsPerInchY` are the painter's pixels per inch of paper
+// (a printer's resolution, or a screen's times the preview zoom).
+class PageRenderer {
+public:
+    static void render(QPainter& painter, const ReportDocument& document, const ReportPage& page, double dotsPerInchX,
+                       double dotsPerInchY);
+};
+
+} // namespace rt::list

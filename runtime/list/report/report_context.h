@@ -1,0 +1,50 @@
+#pragma once
+
+#include "report_source.h"
+#include "list/expr/aggregate_cache.h"
+#include "list/expr/eval_context.h"
+
+#include <vector>
+
+namespace rt::list {
+
+// What the expressions of a report see: the rows of its source, with page() and
+// pageCount() of the page being drawn and the groups the report breaks on.
+//
+// Computed fields are evaluated here rather than by the source, so that one reading
+// page() ("'Page ' + page() + ' of ' + pageCount()") shows the page it prints on; the
+// aggregates are cached here for the same reason.
+class ReportContext : public rt::expr::EvalContext {
+public:
+    explicit ReportContext(const ReportSource& source);
+
+    const ListDefinition& definition() const { return *m_definition; }
+    const std::vector<rt::expr::RowRange>& groups(int level) const;
+    int groupLevels() const { return int(m_groups.size()); }
+
+    // The page being drawn; numbers as page() and pageCount() show them.
+    void setPage(int page, int pageCount) const;
+
+    int rowCount() const override { return m_rows->rowCount(); }
+    rt::Value value(int row, int column) const override;
+    const rt::expr::ColumnNames& columns() const override { return m_definition->names(); }
+    int currentRow() const override { return m_rows->currentRow(); }
+    std::optional<rt::expr::RowRange> groupRange(int level, int row) const override;
+    int page(int row) const override;
+    int pageCount() const override { return m_pageCount; }
+    QString describe(const QString& request) const override { return m_rows->describe(request); }
+    QString lookupDisplay(int row, int column) const override { return m_rows->lookupDisplay(row, column); }
+    const rt::expr::FunctionRegistry* functions() const override { return m_definition->functions; }
+    QDateTime currentDateTime() const override { return m_rows->currentDateTime(); }
+    rt::expr::AggregateCache* aggregateCache() const override { return &m_cache; }
+
+private:
+    const ListDefinition* m_definition;
+    const rt::expr::EvalContext* m_rows;
+    std::vector<std::vector<rt::expr::RowRange>> m_groups;
+    mutable int m_page = 1;
+    mutable int m_pageCount = 1;
+    mutable rt::expr::AggregateCache m_cache;
+};
+
+} // namespace rt::list

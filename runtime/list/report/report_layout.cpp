@@ -1,0 +1,218 @@
+#include "report_layout.h"
+
+#include "list/def/list_definition.h"
+#include "ui/units.h"
+#include "widgets/control_font.h"
+
+#include <algorithm>
+
+namespace rt::list {
+namespace {
+
+ReportObject::Kind kindOf(const QString& kind)
+{
+    using Kind = ReportObject::Kind;
+    if (kind == u"column")
+        return Kind::Column;
+    if (kind == u"compute")
+        return Kind::Compute;
+    if (kind == u"line")
+        return Kind::Line;
+    if (kind == u"rectangle")
+        return Kind::Rectangle;
+    if (kind == u"ellipse")
+        return Kind::Ellipse;
+    if (kind == u"picture")
+        return Kind::Picture;
+    if (kind == u"groupbox")
+        return Kind::GroupBox;
+    if (kind == u"button")
+        return Kind::Button;
+    if (kind == u"report")
+        return Kind::Report;
+    return Kind::Text;
+}
+
+bool isYes(const std::optional<QString>& text)
+{
+    if (!text)
+        return false;
+    const QString folded = text->trimmed().toLower();
+    return folded == u"yes" || folded == u"1" || folded == u"true";
+}
+
+std::optional<int> integerOf(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<ReportPrimitive::Align> alignOf(const std::optional<QString>& text)
+{
+    using Align = ReportPrimitive::Align;
+    if (!text)
+        return std::nullopt;
+    const QString folded = text->trimmed().toLower();
+    if (folded == u"0" || folded == u"left")
+        return Align::Left;
+    if (folded == u"1" || folded == u"right")
+        return Align::Right;
+    if (folded == u"2" || folded == u"center" || folded == u"centre")
+        return Align::Center;
+    if (folded == u"3" || folded == u"justify")
+        return Align::Justify;
+    return std::nullopt;
+}
+
+// Border codes of the definitions: 0 none, 4 underline; shadow box, box, resize and the
+// 3-D borders all print as a box.
+ReportPrimitive::Border borderOf(const std::optional<QString>& text)
+{
+    const std::optional<int> code = integerOf(text);
+    if (!code || *code == 0)
+        return ReportPrimitive::Border::None;
+    return *code == 4 ? ReportPrimitive::Border::Underline : ReportPrimitive::Border::Box;
+}
+
+} // namespace
+
+ReportLayout::ReportLayout(const ListDefinition& definition) : m_definition(&definition)
+{
+    m_pixels = definition.properties.value(u"units", QString()).trimmed().compare(u"pixels", Qt::CaseInsensitive) == 0;
+    for (const Band& band : definition.bands) {
+        const int index = addBand(band.name);
+        m_bands[size_t(index)].height = unitsY(band.height);
+    }
+    std::vector<bool> declared(m_bands.size(), true);
+    for (const LayoutObject& object : definition.objects) {
+        ReportObject compiled = compile(object);
+        compiled.band = addBand(object.band.isEmpty() ? QStringLiteral("detail") : object.band);
+        declared.resize(m_bands.size(), false);
+        ReportBand& band = m_bands[size_t(compiled.band)];
+        const int index = int(m_objects.size());
+        band.objects.push_back(index);
+        if (compiled.kind == ReportObject::Kind::Report)
+            band.reports.push_back(index);
+        // A band the definition does not declare is as tall as its objects reach.
+        if (!declared[size_t(compiled.band)]) {
+            const int bottom = compiled.kind == ReportObject::Kind::Line
+                ? unitsY(std::max(compiled.y1.defaultInteger(0), compiled.y2.defaultInteger(0)))
+                : unitsY(compiled.y.defaultInteger(0) + compiled.height.defaultInteger(0));
+            band.height = std::max(band.height, bottom);
+        }
+        m_objects.push_back(std::move(compiled));
+    }
+}
+
+int ReportLayout::addBand(const QString& name)
+{
+    const int found = bandIndex(name);
+    if (found >= 0)
+        return found;
+    ReportBand band;
+    band.name = name.toLower();
+    m_bands.push_back(std::move(band));
+    return int(m_bands.size()) - 1;
+}
+
+int ReportLayout::bandIndex(QStringView name) const
+{
+    for (size_t i = 0; i < m_bands.size(); ++i)
+        if (m_bands[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+int ReportLayout::groupHeader(int level) const
+{
+    return bandIndex(QString(QStringLiteral("header.") + QString::number(level)));
+}
+
+int ReportLayout::groupTrailer(int level) const
+{
+    return bandIndex(QString(QStringLiteral("trailer.") + QString::number(level)));
+}
+
+int ReportLayout::unitsX(qint64 length) const
+{
+    return m_pixels ? rt::units::xFromPixels(int(length)) : int(length);
+}
+
+int ReportLayout::unitsY(qint64 length) const
+{
+    return m_pixels ? rt::units::yFromPixels(int(length)) : int(length);
+}
+
+ReportObject ReportLayout::compile(const LayoutObject& object) const
+{
+    const ListDefinition& definition = *m_definition;
+    const AttributeList& a = object.attributes;
+    auto property = [&](QStringView key) { return RowProperty::of(a.value(key), definition); };
+
+    ReportObject compiled;
+    compiled.name = object.name;
+    compiled.kind = kindOf(object.kind);
+    compiled.x = property(u"x");
+    compiled.y = property(u"y");
+    compiled.width = property(u"width");
+    compiled.height = property(u"height");
+    compiled.x1 = property(u"x1");
+    compiled.y1 = property(u"y1");
+    compiled.x2 = property(u"x2");
+    compiled.y2 = property(u"y2");
+    compiled.text = property(u"text");
+    compiled.textColor = property(u"color");
+    compiled.fillColor = property(compiled.kind == ReportObject::Kind::Rectangle || compiled.kind == ReportObject::Kind::Ellipse
+                                      ? u"brush.color"
+                                      : u"background.color");
+    compiled.penColor = property(u"pen.color");
+    compiled.penWidth = property(u"pen.width");
+    const QString mode = a.value(u"background.mode", QString()).trimmed().toLower();
+    compiled.transparent = mode == u"transparent" || mode == u"1";
+    compiled.filename = a.value(u"filename", QString());
+    compiled.showsPicture = isYes(a.value(u"picture"));
+    compiled.align = alignOf(a.value(u"alignment"));
+    compiled.border = borderOf(a.value(u"border"));
+
+    rt::widgets::ControlFont font;
+    if (auto face = a.value(u"font.face"); face && !face->trimmed().isEmpty())
+        font.face = face->trimmed();
+    if (auto height = integerOf(a.value(u"font.height")))
+        font.points = rt::widgets::ControlFont::pointsFromTextSize(*height);
+    if (auto weight = integerOf(a.value(u"font.weight")))
+        font.weight = *weight;
+    font.italic = isYes(a.value(u"font.italic"));
+    font.underline = isYes(a.value(u"font.underline"));
+    compiled.font = font;
+
+    std::optional<QString> visible = a.value(u"visible");
+    if (compiled.kind == ReportObject::Kind::Column) {
+        const int column = definition.columnIndex(object.name);
+        const ListColumn& declared = definition.columns[size_t(column)];
+        compiled.column = column;
+        compiled.format = a.value(u"format", declared.attributes.value(u"format", QString()));
+        compiled.showsCode = !declared.codeTable.isEmpty() || declared.dropDown.has_value();
+        if (!visible)
+            visible = declared.visible;
+    } else if (compiled.kind == ReportObject::Kind::Compute) {
+        const int compute = definition.computeIndex(object.name);
+        compiled.column = int(definition.columns.size()) + compute;
+        compiled.format = a.value(u"format", definition.computes[size_t(compute)].format);
+    } else if (compiled.kind == ReportObject::Kind::Text && !visible && object.name.endsWith(u"_t")) {
+        // The heading of a hidden column is hidden with it.
+        const int column = definition.columnIndex(QStringView(object.name).chopped(2));
+        if (column >= 0 && definition.columns[size_t(column)].visible.trimmed() == u"0")
+            visible = QStringLiteral("0");
+    } else if (compiled.kind == ReportObject::Kind::Report) {
+        for (size_t i = 0; i < definition.reports.size(); ++i)
+            if (definition.reports[i].object.compare(object.name, Qt::CaseInsensitive) == 0)
+                compiled.report = int(i);
+    }
+    compiled.visible = RowProperty::of(visible, definition);
+    return compiled;
+}
+
+} // namespace rt::list

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "report_object.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace rt::list {
+
+class ListDefinition;
+struct LayoutObject;
+
+// A band as a report lays it out: its height and its objects in drawing order.
+struct ReportBand {
+    QString name;
+    int height = 0;
+    std::vector<int> objects;        // indexes into ReportLayout::objects()
+    std::vector<int> reports;        // the nested reports among them
+};
+
+// The bands and objects of a definition, read once for any number of paginations.
+// Geometry is in layout units whatever the definition is written in (units = pixels).
+class ReportLayout {
+public:
+    explicit ReportLayout(const ListDefinition& definition);
+
+    const ListDefinition& definition() const { return *m_definition; }
+    bool inPixels() const { return m_pixels; }
+    const std::vector<ReportBand>& bands() const { return m_bands; }
+    const ReportBand& band(int index) const { return m_bands.at(size_t(index)); }
+    const std::vector<ReportObject>& objects() const { return m_objects; }
+    const ReportObject& object(int index) const { return m_objects.at(size_t(index)); }
+
+    // The index of a band, -1 when the definition has no such band.
+    int bandIndex(QStringView name) const;
+    int header() const { return bandIndex(u"header"); }
+    int detail() const { return bandIndex(u"detail"); }
+    int summary() const { return bandIndex(u"summary"); }
+    int footer() const { return bandIndex(u"footer"); }
+    int background() const { return bandIndex(u"background"); }
+    int foreground() const { return bandIndex(u"foreground"); }
+    int groupHeader(int level) const;
+    int groupTrailer(int level) const;
+
+    // Layout units of a length the definition gives, across and down.
+    int unitsX(qint64 length) const;
+    int unitsY(qint64 length) const;
+
+private:
+    ReportObject compile(const LayoutObject& object) const;
+    int addBand(const QString& name);
+
+    const ListDefinition* m_definition;
+    bool m_pixels = false;
+    std::vector<ReportBand> m_bands;
+    std::vector<ReportObject> m_objects;
+};
+
+} // namespace rt::list

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "row_property.h"
+#include "report_primitive.h"
+#include "widgets/control_font.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace rt::list {
+
+// A layout object of a definition as a report draws it, its attributes read once.
+struct ReportObject {
+    enum class Kind { Column, Compute, Text, Line, Rectangle, Ellipse, Picture, GroupBox, Button, Report };
+
+    QString name;
+    Kind kind = Kind::Text;
+    int band = -1;                   // index into ReportLayout::bands()
+    int column = -1;                 // columns, then computed fields, as expressions number them
+    int report = -1;                 // index into the definition's nested reports
+    RowProperty x, y, width, height, x1, y1, x2, y2;
+    RowProperty visible;
+    RowProperty text;
+    RowProperty textColor, fillColor, penColor, penWidth;
+    bool transparent = false;        // background.mode transparent: no fill whatever the colour
+    QString format;
+    bool showsCode = false;          // a column with a code table or drop-down shows its display text
+    bool showsPicture = false;       // picture=yes: the value names a picture
+    QString filename;
+    rt::widgets::ControlFont font;
+    std::optional<ReportPrimitive::Align> align;
+    ReportPrimitive::Border border = ReportPrimitive::Border::None;
+};
+
+} // namespace rt::list

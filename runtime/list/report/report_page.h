@@ -1,0 +1,19 @@
+#pragma once
+
+#include "report_primitive.h"
+
+#include <vector>
+
+namespace rt::list {
+
+// One printed page: what is drawn on it, in drawing order.
+struct ReportPage {
+    int number = 0;          // 1-based position in the document
+    int shownNumber = 0;     // what page() shows: restarts with a group that resets the page count
+    int shownCount = 0;      // what pageCount() shows
+    int firstRow = 0;        // the detail rows on the page; 0 when it has none
+    int lastRow = 0;
+    std::vector<ReportPrimitive> primitives;
+};
+
+} // namespace rt::list

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+
+#include <QRect>
+
+#include <vector>
+
+namespace rt::list {
+
+class ListReport;
+
+// The print preview of a list: its pages one under another on a grey ground, as the
+// printer gets them, at the preview zoom (10 to 100 percent) and with rulers if asked.
+// Paging moves the page asked for to the top; the current page is the one at the top.
+// Only the pages in view are drawn, so a long report shows at once.
+class ReportPreview : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int kZoomStep = 5;
+
+    explicit ReportPreview(ListReport& report, QWidget* parent = nullptr);
+
+    ListReport& report() const { return m_report; }
+    int zoom() const;
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+    bool rulers() const;
+    void setRulers(bool on);
+
+    int pageCount() const;
+    int currentPage() const;
+    void showPage(int page);
+    void firstPage();
+    void priorPage();
+    void nextPage();
+    void lastPage();
+    // Brings the page that holds `row` into view; rows outside the list do nothing.
+    void scrollToRow(int row);
+
+    // Where page `page` lies in the viewport, for tests and for what paints over it.
+    QRect pageRect(int page) const;
+
+signals:
+    void currentPageChanged(int page);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void relayout();
+    double pixelsPerInch() const;
+    QSize pageSize() const;
+    int rulerWidth() const;
+    void paintRulers(QPainter& painter);
+    void noteCurrentPage();
+
+    ListReport& m_report;
+    std::vector<int> m_pageTops;     // in content pixels
+    QSize m_contentSize;
+    int m_lastCurrent = 0;
+};
+
+} // namespace rt::list

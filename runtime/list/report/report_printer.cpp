@@ -1,0 +1,58 @@
+#include "report_printer.h"
+
+#include "page_renderer.h"
+#include "report_document.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace rt::list {
+
+int ReportPrinter::print(const ReportDocument& document, QPrinter& printer, const PageSelection& range, QString* error)
+{
+    const std::vector<int> chosen = range.pages(document.pageCount());
+    if (chosen.empty())
+        return 0;
+    printer.setFullPage(true);
+    if (!printer.setPageLayout(document.geometry().pageLayout())) {
+        // A printer that refuses the sheet still prints on what it has.
+        printer.setPageOrientation(document.geometry().orientation());
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error)
+            *error = printer.outputFileName().isEmpty()
+                ? QStringLiteral("the printer could not be opened")
+                : "the file " + printer.outputFileName() + " could not be written";
+        return -1;
+    }
+    const double dpiX = printer.logicalDpiX();
+    const double dpiY = printer.logicalDpiY();
+    bool first = true;
+    for (int number : chosen) {
+        if (!first && !printer.newPage()) {
+            painter.end();
+            if (error)
+                *error = QStringLiteral("the printer refused a new page");
+            return -1;
+        }
+        first = false;
+        PageRenderer::render(painter, document, document.page(number), dpiX, dpiY);
+    }
+    if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("the print job could not be finished");
+        return -1;
+    }
+    return int(chosen.size());
+}
+
+int ReportPrinter::printToPdf(const ReportDocument& document, const QString& path, const PageSelection& range, QString* error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return print(document, printer, range, error);
+}
+
+} // namespace rt::list

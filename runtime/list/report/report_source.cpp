@@ -1,0 +1,16 @@
+#include "report_source.h"
+
+#include "list/store/list_store.h"
+
+namespace rt::list {
+
+ReportSource ReportSource::of(const ListStore& store)
+{
+    ReportSource source;
+    source.definition = &store.definition();
+    source.rows = &store.context();
+    source.groups = [&store](int level) { return store.groups(level); };
+    return source;
+}
+
+} // namespace rt::list

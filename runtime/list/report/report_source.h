@@ -1,0 +1,26 @@
+#pragma once
+
+#include "list/def/list_definition.h"
+#include "list/expr/eval_context.h"
+#include "list/expr/row_range.h"
+
+#include <functional>
+#include <vector>
+
+namespace rt::list {
+
+class ListStore;
+
+// The rows a report prints and the definition that lays them out: what the data store
+// shows (its primary buffer, in its order and filter) and the groups it computed.
+// The referenced objects must outlive the report made from them.
+struct ReportSource {
+    const ListDefinition* definition = nullptr;
+    const rt::expr::EvalContext* rows = nullptr;
+    // The groups of a level (1 = outermost) in row order, as the store's GroupCalc left them.
+    std::function<std::vector<rt::expr::RowRange>(int level)> groups;
+
+    static ReportSource of(const ListStore& store);
+};
+
+} // namespace rt::list

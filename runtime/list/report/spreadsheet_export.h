@@ -1,0 +1,25 @@
+#pragma once
+
+#include "report_source.h"
+
+#include <QHash>
+#include <QString>
+
+namespace rt::list {
+
+// Writes a list to an .xlsx workbook as its report shows it: one column per column or
+// computed field of the detail band that shows, left to right by x, under the text of
+// its heading (<name>_t, else the declared heading, else its name); one line per row,
+// in the store's order. Numbers stay numbers and dates dates, in the spreadsheet's
+// form of their display format (ExcelFormat); code tables and drop-downs write the
+// text shown; column widths follow the layout.
+class SpreadsheetExport {
+public:
+    // 1 when the file was written; -1 with the reason in `error` when not (the folder
+    // does not exist, the file is locked, the disk is full).
+    // `texts` are run-time texts of text objects by lower-case name, for the headings.
+    static int save(const ReportSource& source, const QString& path, QString* error = nullptr,
+                    const QHash<QString, QString>* texts = nullptr);
+};
+
+} // namespace rt::list

@@ -1,0 +1,284 @@
+// Pagination: bands, page groups with trailer totals, page N of M, padding rows, page
+// overflow, the layout scale, orientation, empty lists and groups that restart the count.
+#include "report_lists.h"
+
+#include "../store/text_list.h"
+#include "list/report/list_report.h"
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+QStringList list(std::initializer_list<const char*> texts)
+{
+    QStringList all;
+    for (const char* text : texts)
+        all.append(QString::fromUtf8(text));
+    return all;
+}
+
+TEST(PageGroupReport, NineRowsInGroupsOfFourMakeThreePagesWithTheirOwnTotals)
+{
+    auto store = reportStore(QStringLiteral("d_page_group_print"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    const ReportDocument& document = report.document();
+    ASSERT_EQ(document.pageCount(), 3);
+
+    struct Expected {
+        QStringList rows;
+        const char* quantity;
+        const char* amount;
+    };
+    const std::vector<Expected> pages{
+        {list({"1", "2", "3", "4"}), "10", "2281.49"},
+        {list({"5", "6", "7", "8"}), "5.5", "32.35"},
+        {list({"9"}), "6", "90.00"},
+    };
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const Expected& expected = pages[size_t(page - 1)];
+        EXPECT_EQ(document.texts(page, "compute_7"), expected.rows);
+        EXPECT_EQ(document.texts(page, "compute_6"), QStringList{QString::fromUtf8(expected.quantity)});
+        EXPECT_EQ(document.texts(page, "compute_2"), QStringList{QString::fromUtf8(expected.amount)});
+        EXPECT_EQ(document.texts(page, "page_1"), QStringList{QStringLiteral("Page %1 of 3").arg(page)});
+        EXPECT_EQ(document.texts(page, "t_1"), QStringList{QString::fromUtf8("进货单")});
+        EXPECT_EQ(document.texts(page, "t_5"), QStringList{QStringLiteral("text")});
+        EXPECT_EQ(document.page(page).shownNumber, page);
+    }
+    EXPECT_EQ(document.texts(1, "spmc"), list({"诺基亚手机", "摩托罗拉", "华为", "三星"}));
+    EXPECT_EQ(document.texts(1, "hk"), list({"200.00", "1999.99", "1.50", "80.00"}));
+    EXPECT_EQ(document.texts(2, "sl"), list({"1", "2.5", "1", "1"}));
+    EXPECT_EQ(document.texts(3, "rq"), QStringList{QStringLiteral("2021-03-15")});
+    EXPECT_EQ(document.page(2).firstRow, 5);
+    EXPECT_EQ(document.page(2).lastRow, 8);
+}
+
+TEST(PageGroupReport, BandsStackFromTheTopMarginAndTheFooterSitsAtTheBottom)
+{
+    auto store = reportStore(QStringLiteral("d_page_group_print"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    const ReportDocument& document = report.document();
+    const QRect content = document.geometry().content();
+    // A4 portrait within the default margins of a quarter inch.
+    EXPECT_EQ(document.geometry().paper(), QSize(3628, 4490));
+    EXPECT_EQ(content.topLeft(), QPoint(110, 96));
+
+    const auto rows = document.find(3, "compute_7");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->rect, QRect(110, 96 + 400 + 8, 200, 64));
+    EXPECT_EQ(rows[0]->align, ReportPrimitive::Align::Center);
+    const auto total = document.find(3, "compute_2");
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0]->rect.topLeft(), QPoint(110 + 2240, 96 + 400 + 80 + 16));
+    EXPECT_EQ(total[0]->value, rt::Value(rt::Decimal::fromUnscaled(9000, 2)));
+    EXPECT_EQ(total[0]->align, ReportPrimitive::Align::Right);
+    const auto footer = document.find(1, "t_5");
+    ASSERT_EQ(footer.size(), 1u);
+    EXPECT_EQ(footer[0]->rect.top(), content.top() + content.height() - 80 + 8);
+    const auto title = document.find(1, "t_1");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0]->font.points, 16);
+    EXPECT_EQ(title[0]->font.weight, 700);
+    const auto rule = document.find(1, "l_1");
+    ASSERT_EQ(rule.size(), 1u);
+    EXPECT_EQ(rule[0]->from, QPoint(110, 96 + 396));
+    EXPECT_EQ(document.find(1, "h_sl")[0]->border, ReportPrimitive::Border::Box);
+}
+
+TEST(PageGroupReport, PaddingRowsThenRegroupingFillsTheLastPageAndKeepsRowNumbers)
+{
+    auto store = reportStore(QStringLiteral("d_page_group_print"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    ASSERT_EQ(report.document().pageCount(), 3);
+
+    // What the document preview does: blank rows up to a multiple of the page length, then GroupCalc.
+    const int pageLength = 4;
+    const int missing = pageLength - store->rowCount() % pageLength;
+    for (int i = 0; i < missing && missing < pageLength; ++i)
+        ASSERT_GT(store->insertRow(0), 0);
+    ASSERT_EQ(store->groupCalc(), 1);
+
+    const ReportDocument& document = report.document();
+    ASSERT_EQ(document.pageCount(), 3);
+    EXPECT_EQ(document.texts(2, "compute_7"), list({"5", "6", "7", "8"}));
+    EXPECT_EQ(document.texts(3, "compute_7"), list({"9", "10", "11", "12"}));
+    EXPECT_EQ(document.texts(3, "spmc"), list({"酷派", "", "", ""}));
+    EXPECT_EQ(document.texts(3, "compute_2"), QStringList{QStringLiteral("90.00")});
+    EXPECT_EQ(document.texts(3, "page_1"), QStringList{QStringLiteral("Page 3 of 3")});
+}
+
+// 120 rows of 80 units under a header of 100: as many rows a page as the body holds.
+QString longListText()
+{
+    QString text = QStringLiteral(R"([columns]
+code  char(10)
+qty   long
+
+[computed]
+total  long = sum(qty for all)
+pages  char(20) = string(page()) + '/' + string(pageCount())
+
+[bands]
+header   height=100
+detail   height=80
+summary  height=100
+
+[layout]
+code   band=header x=0 y=10 width=400 height=64
+pages  band=header x=500 y=10 width=400 height=64
+qty    x=0 y=8 width=400 height=64
+total  band=summary x=0 y=16 width=400 height=64
+
+[rows]
+)");
+    for (int row = 1; row <= 120; ++row)
+        text += QStringLiteral("code=C%1 qty=%2\n").arg(row, 3, 10, QChar(u'0')).arg(row);
+    return text;
+}
+
+TEST(LongReport, PagesHoldWhatFitsAndTheHeaderShowsEachPagesFirstRow)
+{
+    auto store = storeOf(longListText());
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+
+    struct Case {
+        const char* name;
+        int paper;
+        int orientation;
+        int zoom;
+        std::vector<std::pair<int, int>> rows;   // first and last row of every page
+    };
+    // A4 holds 4298 units down inside the margins: 52 rows below the header of 100; at a
+    // layout scale of 50 twice the units; landscape 2983 units, 36 rows.
+    const std::vector<Case> cases{
+        {"A4 portrait", 9, 2, 100, {{1, 52}, {53, 104}, {105, 120}}},
+        {"A4 at half size", 9, 2, 50, {{1, 106}, {107, 120}}},
+        {"A4 landscape", 9, 1, 100, {{1, 36}, {37, 72}, {73, 108}, {109, 120}}},
+        {"A3 portrait", 8, 2, 100, {{1, 75}, {76, 120}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintSettings settings = report.settings();
+        settings.paperSize = c.paper;
+        settings.orientation = c.orientation;
+        settings.layoutZoom = c.zoom;
+        report.setSettings(settings);
+        const ReportDocument& document = report.document();
+        ASSERT_EQ(document.pageCount(), int(c.rows.size()));
+        for (int page = 1; page <= document.pageCount(); ++page) {
+            const auto [first, last] = c.rows[size_t(page - 1)];
+            EXPECT_EQ(document.page(page).firstRow, first);
+            EXPECT_EQ(document.page(page).lastRow, last);
+            EXPECT_EQ(document.texts(page, "code"), QStringList{QStringLiteral("C%1").arg(first, 3, 10, QChar(u'0'))});
+            EXPECT_EQ(document.texts(page, "pages"), QStringList{QStringLiteral("%1/%2").arg(page).arg(c.rows.size())});
+            EXPECT_EQ(document.texts(page, "total"),
+                      page == document.pageCount() ? QStringList{QStringLiteral("7260")} : QStringList{});
+        }
+    }
+}
+
+TEST(LongReport, LandscapeTurnsTheSheet)
+{
+    auto store = storeOf(longListText());
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    report.setOrientation(PrintSettings::kLandscape);
+    EXPECT_EQ(report.document().geometry().paper(), QSize(5132, 3175));
+    EXPECT_EQ(report.document().geometry().orientation(), QPageLayout::Landscape);
+    report.setOrientation(PrintSettings::kPortrait);
+    EXPECT_EQ(report.document().geometry().paper(), QSize(3628, 4490));
+}
+
+TEST(EmptyReport, PrintsItsHeaderAndSummaryOnOnePage)
+{
+    auto store = storeOf(QStringLiteral(R"([columns]
+code  char(10)
+
+[computed]
+pages  char(20) = 'Page ' + page() + ' of ' + pageCount()
+
+[bands]
+header   height=100
+detail   height=80
+summary  height=100
+
+[layout]
+t_1    text band=header x=0 y=10 width=400 height=64 text="标题"
+pages  band=header x=500 y=10 width=600 height=64
+code   x=0 y=8 width=400 height=64
+t_2    text band=summary x=0 y=16 width=400 height=64 text="合计"
+)"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    const ReportDocument& document = report.document();
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_EQ(document.texts(1, "t_1"), QStringList{QString::fromUtf8("标题")});
+    EXPECT_EQ(document.texts(1, "pages"), QStringList{QStringLiteral("Page 1 of 1")});
+    EXPECT_EQ(document.texts(1, "t_2"), QStringList{QString::fromUtf8("合计")});
+    EXPECT_TRUE(document.texts(1, "code").isEmpty());
+    EXPECT_EQ(document.find(1, "t_2")[0]->rect.top(), 96 + 100 + 16);
+}
+
+TEST(GroupReport, ResetPageCountNumbersEachGroupsPagesFromOne)
+{
+    QString text = QStringLiteral(R"([columns]
+djhm  char(10)
+line  long
+
+[computed]
+pages  char(20) = string(page()) + '/' + string(pageCount())
+
+[groups]
+1 resetpagecount = djhm
+
+[bands]
+header.1   height=80
+detail     height=1000
+trailer.1  height=80
+
+[layout]
+djhm   band=header.1 x=0 y=8 width=400 height=64
+pages  band=header.1 x=500 y=8 width=400 height=64
+line   x=0 y=8 width=400 height=64
+t_1    text band=trailer.1 x=0 y=8 width=400 height=64 text="end"
+
+[rows]
+)");
+    // Seven lines of 1000 units fill two pages of A4; two lines fit on one.
+    for (int line = 1; line <= 7; ++line)
+        text += QStringLiteral("djhm=A line=%1\n").arg(line);
+    text += QStringLiteral("djhm=B line=8\ndjhm=B line=9\n");
+    auto store = storeOf(text);
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    const ReportDocument& document = report.document();
+    ASSERT_EQ(document.pageCount(), 3);
+    EXPECT_EQ(document.texts(1, "pages"), QStringList{QStringLiteral("1/2")});
+    EXPECT_EQ(document.texts(2, "djhm"), QStringList{});
+    EXPECT_EQ(document.texts(2, "t_1"), QStringList{QStringLiteral("end")});
+    EXPECT_EQ(document.texts(3, "djhm"), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(document.texts(3, "pages"), QStringList{QStringLiteral("1/1")});
+    EXPECT_EQ(document.texts(3, "line"), list({"8", "9"}));
+    EXPECT_EQ(document.page(3).shownNumber, 1);
+    EXPECT_EQ(document.page(3).number, 3);
+}
+
+TEST(GroupReport, TextsSetAtRunTimeReplaceTheDesignedOnes)
+{
+    auto store = reportStore(QStringLiteral("d_page_group_print"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    report.setObjectText(QStringLiteral("T_1"), QString::fromUtf8("某某公司销售单"));
+    report.setObjectText(QStringLiteral("t_5"), QString());
+    const ReportDocument& document = report.document();
+    EXPECT_EQ(document.texts(2, "t_1"), QStringList{QString::fromUtf8("某某公司销售单")});
+    EXPECT_EQ(document.texts(2, "t_5"), QStringList{QString()});
+}
+
+} // namespace
+} // namespace rt::list::test
