@@ -45,17 +45,54 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
 
     PlainDatabase db(database);
     const std::vector<std::vector<std::string>> expected = {
+        {"table", "LOG"},
+        {"table", "cd"},
+        {"table", "ckxx"},
+        {"table", "dqdm"},
+        {"table", "dwxx"},
+        {"table", "fykm"},
+        {"table", "fzxx"},
+        {"table", "hydm"},
+        {"table", "jldw"},
+        {"table", "key_guard"},
+        {"table", "key_guard_breach"},
+        {"table", "khlb"},
+        {"table", "password"},
+        {"table", "qxb"},
+        {"table", "skfs"},
+        {"table", "spdl"},
         {"table", "spkc"},
+        {"table", "spxl"},
+        {"table", "spxx"},
         {"table", "xjdj"},
+        {"table", "yhda"},
+        {"table", "yhzh"},
         {"table", "ywdj"},
         {"table", "ywdjmx"},
+        {"table", "ywyxx"},
+        {"trigger", "ckxx_in_use_delete"},
+        {"trigger", "ckxx_in_use_update"},
+        {"trigger", "spdl_in_use_delete"},
+        {"trigger", "spdl_in_use_update"},
+        {"trigger", "spxx_in_use_delete"},
+        {"trigger", "spxx_in_use_update"},
+        {"trigger", "v_ywdj_cbdj"},
+        {"trigger", "yhda_in_use_delete"},
+        {"trigger", "yhda_in_use_update"},
         {"trigger", "ywdjmx_del"},
         {"trigger", "ywdjmx_insert"},
         {"trigger", "ywdjmx_update"},
+        {"trigger", "ywyxx_in_use_delete"},
+        {"trigger", "ywyxx_in_use_update"},
+        {"view", "v_cx_ywdj"},
+        {"view", "v_mc"},
+        {"view", "v_ywdj"},
     };
-    EXPECT_EQ(db.rows("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')"
+    EXPECT_EQ(db.rows("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger', 'view')"
                       " AND name NOT LIKE 'sqlite%' ORDER BY type, name"),
               expected);
+    EXPECT_EQ(db.rows("SELECT orderno, bz FROM yhda ORDER BY orderno"),
+              (std::vector<std::vector<std::string>>{{"zzsys", "V8.M.4"}, {"零售", "NULL"}}));
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+// Codes that other rows use cannot be deleted or recoded while foreign keys are
+// enforced; the refusal is SQLite's foreign-key error, which the program reports as 547.
+#include "plain_database.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+const std::string kForeignKeyError = "FOREIGN KEY constraint failed";
+
+struct GuardCase
+{
+    std::string name;
+    std::string use;        // the row that uses the code
+    std::string statement;  // deletes or recodes the code
+};
+
+void PrintTo(const GuardCase& guardCase, std::ostream* out)
+{
+    *out << guardCase.name;
+}
+
+class CodesInUse : public ::testing::TestWithParam<GuardCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(db.applySchema(), "");
+        ASSERT_EQ(db.exec("INSERT INTO yhda (orderno, unit) VALUES ('0001', '甲');"
+                          "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
+                          "INSERT INTO spxx (spdm, orderno) VALUES ('P1', 'zzsys');"
+                          "INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '二号库');"
+                          "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '张三');"),
+                  "");
+    }
+
+    std::string remaining(const std::string& statement)
+    {
+        return db.rows("SELECT count(*) FROM key_guard_breach")[0][0] + " breach rows after " + statement;
+    }
+
+    PlainDatabase db;
+};
+
+TEST_P(CodesInUse, AreRefusedWhileForeignKeysAreOn)
+{
+    const GuardCase& guardCase = GetParam();
+    ASSERT_EQ(db.exec("PRAGMA foreign_keys = ON"), "");
+    // Unused, the code goes; the test then runs again on a fresh copy of the row.
+    ASSERT_EQ(db.exec("SAVEPOINT unused"), "");
+    EXPECT_EQ(db.exec(guardCase.statement), "") << "unused code refused";
+    ASSERT_EQ(db.exec("ROLLBACK TO unused; RELEASE unused"), "");
+
+    ASSERT_EQ(db.exec(guardCase.use), "");
+    EXPECT_EQ(db.exec(guardCase.statement), kForeignKeyError);
+    EXPECT_EQ(remaining(guardCase.statement), "0 breach rows after " + guardCase.statement);
+}
+
+TEST_P(CodesInUse, AreNotGuardedWithoutForeignKeys)
+{
+    const GuardCase& guardCase = GetParam();
+    ASSERT_EQ(db.exec(guardCase.use), "");
+    EXPECT_EQ(db.exec(guardCase.statement), "");
+    EXPECT_EQ(remaining(guardCase.statement), "0 breach rows after " + guardCase.statement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CodesInUse,
+    ::testing::Values(
+        GuardCase{"PartnerOfADocument", "INSERT INTO ywdj (djhm, orderno) VALUES ('D1', '0001')",
+                  "DELETE FROM yhda WHERE orderno = '0001'"},
+        GuardCase{"PartnerOfACashRow", "INSERT INTO xjdj (orderno) VALUES ('0001')",
+                  "UPDATE yhda SET orderno = '0002' WHERE orderno = '0001'"},
+        GuardCase{"MakerOfAProduct", "INSERT INTO spxx (spdm, orderno, spdl) VALUES ('P2', '0001', '01')",
+                  "DELETE FROM yhda WHERE orderno = '0001'"},
+        GuardCase{"ProductOfALine", "INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('P1', '02', 20, 1)",
+                  "DELETE FROM spxx WHERE spdm = 'P1'"},
+        GuardCase{"RecodedProductOfALine", "INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('P1', '02', 20, 1)",
+                  "UPDATE spxx SET spdm = 'P9' WHERE spdm = 'P1'"},
+        GuardCase{"WarehouseOfALine", "INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('X', '02', 20, 1)",
+                  "DELETE FROM ckxx WHERE ckdm = '02'"},
+        GuardCase{"WarehouseOfAHeader", "INSERT INTO ywdj (djhm, ckdm) VALUES ('D1', '02')",
+                  "UPDATE ckxx SET ckdm = '03' WHERE ckdm = '02'"},
+        GuardCase{"MajorCategoryOfAProduct", "INSERT INTO spxx (spdm, spdl) VALUES ('P2', '01')",
+                  "DELETE FROM spdl WHERE lbdm = '01'"},
+        GuardCase{"MajorCategoryOfAMinorOne", "INSERT INTO spxl (spdl, lbdm) VALUES ('01', '001')",
+                  "UPDATE spdl SET lbdm = '02' WHERE lbdm = '01'"},
+        GuardCase{"StaffOfAPartner", "UPDATE yhda SET xm = '001' WHERE orderno = '0001'",
+                  "DELETE FROM ywyxx WHERE ywydm = '001'"}),
+    [](const auto& info) { return info.param.name; });
+
+// A change that keeps the code, such as a save that writes every column back, passes.
+TEST(CodesInUseKept, AnUpdateThatKeepsTheCodePasses)
+{
+    PlainDatabase db;
+    ASSERT_EQ(db.applySchema(), "");
+    ASSERT_EQ(db.exec("PRAGMA foreign_keys = ON;"
+                      "INSERT INTO ywdj (djhm, orderno) VALUES ('D1', '零售');"
+                      "UPDATE yhda SET orderno = orderno, unit = '散客' WHERE orderno = '零售'"),
+              "");
+    EXPECT_EQ(db.rows("SELECT unit FROM yhda WHERE orderno = '零售'")[0][0], "散客");
+}
+
+} // namespace
