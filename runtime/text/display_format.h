@@ -1,5 +1,8 @@
 #pragma once
 
+#include "date_mask.h"
+#include "number_mask.h"
+
 #include "value/value.h"
 
 #include <QString>
@@ -17,5 +20,24 @@ QString formatValue(const rt::Value& value, const QString& mask);
 QString formatNumber(const rt::Decimal& number, const QString& mask);
 QString formatDateTime(const QDateTime& dateTime, const QString& mask);
 QString formatDate(const QDate& date, const QString& mask);
+
+// A mask read once, as a number mask and as a date mask, for formatting many
+// values of any kind with it as formatValue does: reading a mask costs about as
+// much as applying it.
+class DisplayFormat {
+public:
+    explicit DisplayFormat(const QString& mask);
+
+    QString format(const rt::Value& value) const;
+
+    bool isGeneral() const { return m_general; }
+    const NumberMask& number() const { return m_number; }
+    const DateMask& date() const { return m_date; }
+
+private:
+    bool m_general;
+    NumberMask m_number;
+    DateMask m_date;
+};
 
 } // namespace rt::text

@@ -6,6 +6,8 @@
 #include "parser.h"
 #include "program_serial.h"
 
+#include "text/display_format.h"
+
 namespace rt::expr {
 
 namespace {
@@ -104,6 +106,11 @@ std::optional<ExprError> Binder::bindCall(ExprProgram& program, ExprNode& node) 
                 return ExprError{text.position, QStringLiteral("in evaluate(): %1").arg(bound.error().toString()), bound.error().name};
             node.nested = std::make_shared<const ExprProgram>(std::move(bound.value()));
         }
+    }
+    if (node.builtin->id == Builtin::String && argCount == 2) {
+        const ExprNode& mask = program.nodes[node.args[1]];
+        if (mask.kind == NodeKind::Constant && !mask.constant.isNull())
+            node.displayFormat = std::make_shared<const rt::text::DisplayFormat>(mask.constant.toString());
     }
     return std::nullopt;
 }

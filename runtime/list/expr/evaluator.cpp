@@ -10,6 +10,8 @@
 #include "value_arithmetic.h"
 #include "value_order.h"
 
+#include "text/display_format.h"
+
 #include <QVarLengthArray>
 
 namespace rt::expr {
@@ -162,6 +164,10 @@ rt::Value Evaluator::builtin(int index, const ExprNode& node, int row) const
         return rt::Value(m_context.lookupDisplay(row, m_program.nodes[node.args[0]].column));
     case Builtin::Evaluate:
         return evaluateText(node, row);
+    case Builtin::String:
+        if (node.displayFormat)
+            return formatted(node, row);
+        break;
     default:
         break;
     }
@@ -228,6 +234,12 @@ rt::Value Evaluator::aggregateOver(const ExprNode& node, int first, int last) co
     if (id == Builtin::Avg)
         return total.isNull() ? rt::Value() : ValueArithmetic::divide(total, rt::Value(count));
     return total;
+}
+
+rt::Value Evaluator::formatted(const ExprNode& node, int row) const
+{
+    const rt::Value value = eval(node.args[0], row);
+    return value.isNull() ? rt::Value() : rt::Value(node.displayFormat->format(value));
 }
 
 rt::Value Evaluator::evaluateText(const ExprNode& node, int row) const

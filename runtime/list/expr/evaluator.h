@@ -34,6 +34,8 @@ private:
     rt::Value aggregate(int index, const ExprNode& node, int row) const;
     rt::Value aggregateOver(const ExprNode& node, int first, int last) const;
     rt::Value evaluateText(const ExprNode& node, int row) const;
+    // string(x, 'mask') with its mask read by the binder.
+    rt::Value formatted(const ExprNode& node, int row) const;
 
     const ExprProgram& m_program;
     const EvalContext& m_context;

@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+namespace rt::text {
+class DisplayFormat;
+}
+
 namespace rt::expr {
 
 struct ExprProgram;
@@ -31,7 +35,7 @@ enum class AggregateScope : std::uint8_t { Default, All, Group, Crosstab };
 // One node of a compiled expression. The parser fills the syntax (kind, operator,
 // name, arguments); the binder resolves names (Name and ColumnNumber become
 // Column, calls get their built-in or global function) and precompiles constant
-// like patterns and evaluate('…') texts.
+// like patterns, evaluate('…') texts and string() masks.
 struct ExprNode {
     NodeKind kind = NodeKind::Constant;
     Operator op = Operator::None;
@@ -46,6 +50,7 @@ struct ExprNode {
     const BuiltinFunction* builtin = nullptr;
     const GlobalFunction* global = nullptr;
     std::shared_ptr<const LikePattern> pattern;
+    std::shared_ptr<const rt::text::DisplayFormat> displayFormat;   // string(x, 'mask')
     std::shared_ptr<const ExprProgram> nested;
 };
 

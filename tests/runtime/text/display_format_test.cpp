@@ -193,9 +193,13 @@ TEST(DisplayFormat, ChoosesTheFormatterByTheValuesKind)
         {Value("销售"), "#,##0.00", "销售"},
         {Value(true), "", "true"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(formatValue(c.value, QString::fromUtf8(c.mask)).toStdString(), c.expected)
+    for (const Case& c : cases) {
+        const QString mask = QString::fromUtf8(c.mask);
+        EXPECT_EQ(formatValue(c.value, mask).toStdString(), c.expected)
             << c.value.toString().toStdString() << " with " << c.mask;
+        EXPECT_EQ(DisplayFormat(mask).format(c.value).toStdString(), c.expected)
+            << c.value.toString().toStdString() << " with " << c.mask << ", read once";
+    }
 }
 
 } // namespace
