@@ -1,9 +1,9 @@
 #include "gbk.h"
 
+#include "gbk_table.h"
 #include "iconv_converter.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace rt::text {
 namespace {
@@ -49,24 +49,10 @@ QString fromGbk(const QByteArray& bytes)
     return QString::fromUtf8(decoder().convert(bytes));
 }
 
-int compareGbk(const QString& a, const QString& b)
-{
-    const QByteArray left = toGbk(a), right = toGbk(b);
-    const int common = int(std::min(left.size(), right.size()));
-    const int byBytes = common == 0 ? 0 : std::memcmp(left.constData(), right.constData(), size_t(common));
-    if (byBytes != 0)
-        return byBytes < 0 ? -1 : 1;
-    return left.size() < right.size() ? -1 : (left.size() > right.size() ? 1 : 0);
-}
-
 int gb2312Code(QChar character)
 {
-    if (character.unicode() < 0x80 || character.isSurrogate())
-        return 0;
-    const QByteArray bytes = toGbk(QString(character));
-    if (bytes.size() != 2)
-        return 0;
-    return (static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]);
+    const std::uint16_t code = gbkCode(character.unicode());
+    return code > 0xFF ? code : 0;
 }
 
 } // namespace rt::text

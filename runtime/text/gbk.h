@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace rt::text {
 
@@ -11,9 +12,15 @@ namespace rt::text {
 QByteArray toGbk(const QString& text);
 QString fromGbk(const QByteArray& bytes);
 
+// The bytes toGbk writes, looked up character by character instead of run
+// through the encoder: for the many short texts of sort keys.
+QByteArray toGbkByTable(QStringView text);
+
 // Orders two texts by their GBK bytes, which sorts Chinese by pinyin for the
-// common characters; <0, 0, >0 like strcmp.
-int compareGbk(const QString& a, const QString& b);
+// common characters; <0, 0, >0 like strcmp. 0 also for different texts with the
+// same bytes (two characters GBK cannot hold). Decided one character at a time,
+// without encoding either text.
+int compareGbk(QStringView a, QStringView b);
 
 // Byte semantics of the system's string functions: lengths, cuts and positions
 // counted in GBK bytes, never splitting a two-byte character. A cut that would end

@@ -1,6 +1,6 @@
 #include "gbk.h"
 
-#include "gbk_width.h"
+#include "gbk_table.h"
 
 #include <algorithm>
 

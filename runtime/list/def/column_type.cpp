@@ -201,8 +201,8 @@ std::optional<rt::Value> ColumnType::coerce(const rt::Value& value) const
             std::optional<QTime> time = rt::parseTimeText(text);
             if (!time) {
                 // A time column read from the database may come as a stored date-time text.
-                if (const std::optional<QDateTime> moment = rt::parseDateTimeText(text))
-                    time = moment->time();
+                if (const std::optional<rt::DateAndTime> moment = rt::parseDateAndTimeText(text))
+                    time = moment->time;
             }
             return time ? std::optional(rt::Value(*time)) : std::nullopt;
         }

@@ -1,7 +1,8 @@
 #include "sort_cell.h"
 
-#include "gbk_order.h"
 #include "value_order.h"
+
+#include "text/gbk.h"
 
 #include <bit>
 #include <cstring>
@@ -104,7 +105,7 @@ SortCell::SortCell(const rt::Value& value)
         const QString text = value.toString();
         // Up to eight characters of ASCII are all in the prefix.
         const bool ascii = isAscii(text);
-        m_bytes = ascii ? text.toLatin1() : GbkOrder::bytes(text);
+        m_bytes = ascii ? text.toLatin1() : rt::text::toGbkByTable(text);
         m_prefix = leadingBytes(m_bytes);
         m_exact = ascii && m_bytes.size() <= 8 && !m_bytes.contains('\0');
         m_value = value;

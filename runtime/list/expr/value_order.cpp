@@ -1,6 +1,6 @@
 #include "value_order.h"
 
-#include "gbk_order.h"
+#include "text/gbk.h"
 #include "value/date_text.h"
 
 namespace rt::expr {
@@ -53,7 +53,14 @@ rt::Value readTextAs(const QString& text, Kind kind)
         const auto number = rt::Decimal::parse(text.toStdString());
         return number ? rt::Value(*number) : rt::Value();
     }
-    case Kind::Date:
+    case Kind::Date: {
+        // A date text beside a date compares as a date, with no local date-time made
+        // (a time-zone lookup each); one with a time of day is a moment after it.
+        const auto read = rt::parseDateAndTimeText(text);
+        if (!read)
+            return {};
+        return read->time == QTime(0, 0) ? rt::Value(read->date) : rt::Value(QDateTime(read->date, read->time));
+    }
     case Kind::DateTime: {
         const auto dateTime = rt::parseDateTimeText(text);
         return dateTime ? rt::Value(*dateTime) : rt::Value();
@@ -111,7 +118,7 @@ int ValueOrder::compareTexts(const QString& left, const QString& right)
 {
     if (left == right)
         return 0;
-    const int order = GbkOrder::compare(left, right);
+    const int order = rt::text::compareGbk(left, right);
     if (order != 0)
         return order;
     return left < right ? -1 : 1;

@@ -2,6 +2,8 @@
 
 #include "sample_list.h"
 
+#include "../../value/time_zone_guard.h"
+
 #include <gtest/gtest.h>
 
 namespace rt::expr::test {
@@ -262,6 +264,21 @@ TEST(ExpressionFilterTest, TreatsNullAndFalseAsFailing)
     EXPECT_FALSE(byNote->isTrue(list.context, 2));
     EXPECT_TRUE(byQuantity->isTrue(list.context, 1));
     EXPECT_FALSE(byQuantity->isTrue(list.context, 3));
+}
+
+TEST(ExpressionComparisons, DateTextsCompareWithoutTheLocalClock)
+{
+    // São Paulo's clocks went from 23:59:59 on 2018-11-03 straight to 01:00 on 2018-11-04.
+    const TimeZoneGuard zone("America/Sao_Paulo");
+    if (!localClockSkipsMidnight(QDate(2018, 11, 4)))
+        GTEST_SKIP() << "no zone data for America/Sao_Paulo";
+    SampleList list;
+    for (const char* source : {"date(2018, 11, 4) > '2018-11-03'", "date(2018, 11, 4) = '2018-11-04'",
+                               "'2018-11-04' < date(2018, 11, 5)"}) {
+        auto expression = Expression::compile(QString::fromUtf8(source), list.context.columns());
+        ASSERT_TRUE(expression.ok()) << source;
+        EXPECT_TRUE(expression->evaluate(list.context, 1) == rt::Value(true)) << source;
+    }
 }
 
 } // namespace
