@@ -1,0 +1,198 @@
+// The screen preview: zoom 10 to 100 in steps of 5, paging, rulers, and the print
+// settings it shows (paper sizes and their names, orientation).
+#include "report_lists.h"
+
+#include "../store/text_list.h"
+#include "list/report/list_report.h"
+#include "list/report/page_selection.h"
+#include "list/report/report_preview.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+class Preview : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        store = reportStore(QStringLiteral("d_page_group_print"));
+        ASSERT_TRUE(store);
+        report = std::make_unique<ListReport>(*store);
+        preview = std::make_unique<ReportPreview>(*report);
+        preview->resize(900, 700);
+        preview->show();
+    }
+
+    std::unique_ptr<ListStore> store;
+    std::unique_ptr<ListReport> report;
+    std::unique_ptr<ReportPreview> preview;
+};
+
+TEST_F(Preview, ZoomStaysWithinTenToAHundred)
+{
+    struct Case {
+        int asked;
+        int shown;
+    };
+    for (const Case& c : std::vector<Case>{{5, 10}, {10, 10}, {55, 55}, {73, 73}, {100, 100}, {150, 100}}) {
+        SCOPED_TRACE(c.asked);
+        preview->setZoom(c.asked);
+        EXPECT_EQ(preview->zoom(), c.shown);
+        EXPECT_EQ(report->settings().previewZoom, c.shown);
+    }
+    preview->setZoom(100);
+    preview->zoomIn();
+    EXPECT_EQ(preview->zoom(), 100);
+    preview->zoomOut();
+    EXPECT_EQ(preview->zoom(), 95);
+    for (int i = 0; i < 30; ++i)
+        preview->zoomOut();
+    EXPECT_EQ(preview->zoom(), 10);
+    preview->zoomIn();
+    EXPECT_EQ(preview->zoom(), 15);
+}
+
+TEST_F(Preview, ZoomScalesThePagesOnScreenNotThePrintedOnes)
+{
+    preview->setZoom(100);
+    // A4 at 96 pixels an inch.
+    EXPECT_EQ(preview->pageRect(1).size(), QSize(794, 1123));
+    preview->setZoom(50);
+    EXPECT_EQ(preview->pageRect(1).size(), QSize(397, 561));
+    EXPECT_EQ(report->document().pageCount(), 3);
+    EXPECT_EQ(report->document().geometry().paper(), QSize(3628, 4490));
+}
+
+TEST_F(Preview, PagingGoesToTheFirstPriorNextAndLastPage)
+{
+    QSignalSpy changes(preview.get(), &ReportPreview::currentPageChanged);
+    ASSERT_EQ(preview->pageCount(), 3);
+    EXPECT_EQ(preview->currentPage(), 1);
+    preview->nextPage();
+    EXPECT_EQ(preview->currentPage(), 2);
+    preview->lastPage();
+    EXPECT_EQ(preview->currentPage(), 3);
+    preview->nextPage();
+    EXPECT_EQ(preview->currentPage(), 3);
+    preview->priorPage();
+    EXPECT_EQ(preview->currentPage(), 2);
+    preview->firstPage();
+    EXPECT_EQ(preview->currentPage(), 1);
+    preview->priorPage();
+    EXPECT_EQ(preview->currentPage(), 1);
+    preview->scrollToRow(9);
+    EXPECT_EQ(preview->currentPage(), 3);
+    preview->scrollToRow(5);
+    EXPECT_EQ(preview->currentPage(), 2);
+    preview->scrollToRow(0);
+    EXPECT_EQ(preview->currentPage(), 2);
+    EXPECT_EQ(changes.count(), 6);
+    EXPECT_EQ(changes.last().at(0).toInt(), 2);
+    // The page paged to stands at the top of the view.
+    EXPECT_EQ(preview->pageRect(2).top(), 16);
+}
+
+TEST_F(Preview, RulersTakeTheirPlaceBesideThePages)
+{
+    preview->firstPage();
+    const QRect without = preview->pageRect(1);
+    preview->setRulers(true);
+    EXPECT_TRUE(report->settings().rulers);
+    EXPECT_EQ(preview->pageRect(1).top(), without.top() + 20);
+    // Kept beside the test for a look at the preview.
+    preview->grab().save(QDir::current().filePath(QStringLiteral("report_preview.png")));
+    preview->setRulers(false);
+    EXPECT_EQ(preview->pageRect(1), without);
+}
+
+TEST_F(Preview, PaperSizeReadsBackAsTheListKnowsIt)
+{
+    struct Case {
+        int set;
+        int reads;
+        QSize paper;
+    };
+    for (const Case& c : std::vector<Case>{{9, 9, {3628, 4490}},
+                                           {8, 8, {5132, 6350}},
+                                           {11, 11, {2557, 3175}},
+                                           {12, 12, {4319, 5352}},
+                                           {13, 13, {3145, 3885}},
+                                           {10, 9, {3628, 4490}},
+                                           {-1, 9, {3628, 4490}}}) {
+        SCOPED_TRACE(c.set);
+        report->setPaperSize(c.set);
+        EXPECT_EQ(report->paperSize(), c.reads);
+        EXPECT_EQ(report->document().geometry().paper(), c.paper);
+    }
+    report->setPaperSize(0);
+    EXPECT_EQ(report->paperSize(), 0);
+}
+
+TEST(PaperSize, EntriesOfThePaperList)
+{
+    EXPECT_EQ(PaperSize::labels(),
+              (QStringList{QString::fromUtf8("默认纸张"), QString::fromUtf8("A3 297 x 420 毫米"),
+                           QString::fromUtf8("A4 210 x 297 毫米"), QString::fromUtf8("A5 148 x 210 毫米"),
+                           QString::fromUtf8("B4 250 x 354 毫米"), QString::fromUtf8("B5 182 x 257 毫米")}));
+    EXPECT_EQ(PaperSize::label(10), QString::fromUtf8("A4 210 x 297 毫米"));
+    EXPECT_EQ(PaperSize::codeOfLabel(QString::fromUtf8(" B5 182 x 257 毫米 ")), 13);
+    EXPECT_EQ(PaperSize::codeOfLabel(QString::fromUtf8("默认纸张")), 0);
+    EXPECT_EQ(PaperSize::codeOfLabel(QStringLiteral("Letter")), std::nullopt);
+}
+
+TEST(PageSelection, RangesAsTypedChooseThePages)
+{
+    struct Case {
+        const char* text;
+        std::vector<int> pages;   // of a document of 8 pages
+    };
+    const std::vector<Case> cases{
+        {"", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1,3,5-7", {1, 3, 5, 6, 7}},
+        {" 2 , 4 ", {2, 4}},
+        {"7-5", {5, 6, 7}},
+        {"6-", {6, 7, 8}},
+        {"-2", {1, 2}},
+        {"3,3,1-3", {1, 2, 3}},
+        {"9-12", {}},
+        {"0,x,,", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"2,a-b", {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PageSelection::parse(QString::fromUtf8(c.text)).pages(8), c.pages);
+    }
+}
+
+TEST(PrintSettings, ADefinitionGivesItsDesignedSettings)
+{
+    const auto store = storeOf(QStringLiteral(R"([list]
+print.paper.size = '8'
+print.orientation = 1
+zoom = 30
+print.preview.zoom = 5
+print.preview.rulers = yes
+print.page.range = 1,3
+print.margin.left = 200
+print.margin.bottom = -5
+
+[columns]
+a  char(1)
+)"));
+    ASSERT_TRUE(store);
+    const PrintSettings settings = PrintSettings::of(store->definition());
+    EXPECT_EQ(settings.paperSize, 8);
+    EXPECT_EQ(settings.orientation, PrintSettings::kLandscape);
+    EXPECT_EQ(settings.layoutZoom, 50);
+    EXPECT_EQ(settings.previewZoom, 10);
+    EXPECT_TRUE(settings.rulers);
+    EXPECT_EQ(settings.pageRange, QStringLiteral("1,3"));
+    EXPECT_EQ(settings.margins, QMargins(200, 96, 110, 0));
+}
+
+} // namespace
+} // namespace rt::list::test

@@ -1,0 +1,128 @@
+// Spreadsheet export: the list as its report shows it, read back with xlsx2csv; the
+// display formats in the spreadsheet's terms; a failure to write is reported.
+#include "report_lists.h"
+
+#include "list/report/excel_format.h"
+#include "list/report/list_report.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+TEST(SpreadsheetExport, ReadsBackWithTheHeadingsAndValuesTheListShows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    auto store = reportStore(QStringLiteral("d_sales_lines"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf8("销售明细.xlsx"));
+    ASSERT_EQ(report.saveAsSpreadsheet(path), 1) << report.lastError().toStdString();
+
+    const std::optional<QString> csv = runTool(QStringLiteral("xlsx2csv"), {path});
+    ASSERT_TRUE(csv);
+    // Left to right by x, the hidden column left out; numbers as numbers, dates as dates,
+    // the code table's text for its values.
+    const QStringList expected{
+        QString::fromUtf8("商品代码,商品名称,数量,单价,金额,类别,日期,备注"),
+        QString::fromUtf8("A001,诺基亚手机,2.5,100,250,手机,2021-03-15,\"备注,有逗号\""),
+        QString::fromUtf8("A002,摩托罗拉,1,1999.99,1999.99,配件,2021-03-16,"),
+        QString::fromUtf8("B001,华为,,0.5,,手机,,50%"),
+        QString::fromUtf8("C001,三星,1234.5,1200,1481400,配件,2020-12-31,"),
+    };
+    EXPECT_EQ(csv->trimmed().split(u'\n'), expected) << csv->toStdString();
+}
+
+TEST(SpreadsheetExport, RunTimeHeadingTextsAreTheOnesWritten)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    auto store = reportStore(QStringLiteral("d_sales_lines"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    report.setObjectText(QStringLiteral("spmc_t"), QString::fromUtf8("品名"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
+    ASSERT_EQ(report.saveAsSpreadsheet(path), 1);
+    const QString csv = runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString());
+    EXPECT_TRUE(csv.startsWith(QString::fromUtf8("商品代码,品名,数量"))) << csv.toStdString();
+}
+
+TEST(SpreadsheetExport, AFileThatCannotBeWrittenIsReportedNotIgnored)
+{
+    auto store = reportStore(QStringLiteral("d_sales_lines"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("no/such/folder/lines.xlsx"));
+    EXPECT_EQ(report.saveAsSpreadsheet(path), -1);
+    EXPECT_FALSE(report.lastError().isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(ExcelFormat, DisplayFormatsBecomeTheSpreadsheetsNumberFormats)
+{
+    struct Case {
+        const char* mask;
+        const char* format;
+        std::optional<int> rounding;
+    };
+    const std::vector<Case> cases{
+        {"", "General", std::nullopt},
+        {"[general]", "General", std::nullopt},
+        {"[General]", "General", std::nullopt},
+        {"[currency]", "General", std::nullopt},
+        {"#,##0.00", "#,##0.00", std::nullopt},
+        {"###,###.00", "###,###.00", std::nullopt},
+        {"###,###,###.##", "General", 2},
+        {"#.00", "#.00", std::nullopt},
+        {"0.00", "0.00", std::nullopt},
+        {"#.###", "General", 3},
+        {"####.###", "General", 3},
+        {"#", "0", std::nullopt},
+        {"######", "#####0", std::nullopt},
+        {"#########.000", "#########.000", std::nullopt},
+        {"#,##0.00;(#,##0.00)", "#,##0.00;\\(#,##0.00\\)", std::nullopt},
+        {"####年##月", "####\\年#0\\月", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        EXPECT_EQ(ExcelFormat::numberFormat(QString::fromUtf8(c.mask)), QString::fromUtf8(c.format));
+        EXPECT_EQ(ExcelFormat::roundingPlaces(QString::fromUtf8(c.mask)), c.rounding);
+    }
+}
+
+TEST(ExcelFormat, DateMasksBecomeTheSpreadsheetsDateFormats)
+{
+    using Kind = rt::Value::Kind;
+    struct Case {
+        const char* mask;
+        Kind kind;
+        const char* format;
+    };
+    const std::vector<Case> cases{
+        {"yyyy-mm-dd", Kind::Date, "yyyy-mm-dd"},
+        {"[shortdate] [time]", Kind::DateTime, "yyyy-mm-dd hh:mm:ss"},
+        {"[SHORTDATE] [TIME]", Kind::DateTime, "yyyy-mm-dd hh:mm:ss"},
+        {"[shortdate] ", Kind::DateTime, "yyyy-mm-dd"},
+        {"", Kind::Date, "yyyy-mm-dd"},
+        {"[general]", Kind::DateTime, "yyyy-mm-dd hh:mm:ss"},
+        {"", Kind::Time, "hh:mm:ss"},
+        {"yyyy-mm-dd hh:mm", Kind::DateTime, "yyyy-mm-dd hh:mm"},
+        {"yyyy年mm月", Kind::Date, "yyyy\\年mm\\月"},
+        {"#.00", Kind::Date, "yyyy-mm-dd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        EXPECT_EQ(ExcelFormat::dateFormat(QString::fromUtf8(c.mask), c.kind), QString::fromUtf8(c.format));
+    }
+}
+
+} // namespace
+} // namespace rt::list::test
