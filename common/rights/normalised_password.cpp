@@ -1,0 +1,10 @@
+#include "normalised_password.h"
+
+namespace common {
+
+QString normalisedPassword(const QString& password)
+{
+    return password.trimmed().toCaseFolded();
+}
+
+} // namespace common

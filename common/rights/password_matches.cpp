@@ -1,0 +1,23 @@
+#include "password_matches.h"
+
+#include "is_password_hash.h"
+#include "normalised_password.h"
+
+#include <crypt.h>
+
+#include <memory>
+
+namespace common {
+
+bool passwordMatches(const QString& typed, const QString& stored)
+{
+    if (!isPasswordHash(stored))
+        return normalisedPassword(typed) == normalisedPassword(stored);
+    const QByteArray key = normalisedPassword(typed).toUtf8();
+    const QByteArray setting = stored.toLatin1();
+    auto data = std::make_unique<crypt_data>();
+    const char* hash = crypt_rn(key.constData(), setting.constData(), data.get(), sizeof(crypt_data));
+    return hash && hash[0] != '*' && setting == QByteArray(hash);
+}
+
+} // namespace common
