@@ -1,7 +1,9 @@
 #include "list_instance.h"
 
 #include "order_clause.h"
+#include "db/transaction.h"
 #include "list/def/definition_library.h"
+#include "list/def/query_condition.h"
 #include "list/props/definition_revision.h"
 #include "list/props/list_describer.h"
 #include "list/props/list_modifier.h"
@@ -15,7 +17,14 @@ ListInstance::ListInstance(DefinitionLibrary& library, DropDowns dropDowns, QObj
 {
 }
 
-ListInstance::~ListInstance() = default;
+ListInstance::~ListInstance()
+{
+    // The store goes first, while everything its hooks and signals reach still stands.
+    if (m_store)
+        m_store->disconnect(this);
+    m_children.clear();
+    m_store.reset();
+}
 
 std::unique_ptr<ListInstance> ListInstance::create(DefinitionLibrary& library, const QString& name, QString* error)
 {
@@ -112,21 +121,38 @@ int ListInstance::retrieveOnce(const OneOffQuery& query, const QList<rt::Value>&
         return -1;
     if (m_transaction && !m_dropDownsBound)
         bindDropDowns();
+    const bool narrowed = !query.condition.trimmed().isEmpty();
+    const bool ordered = !query.orderBy.trimmed().isEmpty();
+    if (!narrowed && !ordered)
+        return m_store->retrieve(arguments) < 0 ? fail(m_store->lastError()) : m_store->rowCount();
     const std::shared_ptr<const ListDefinition> kept = m_store->sharedDefinition();
-    if (!query.orderBy.trimmed().isEmpty()) {
-        if (kept->source != ListDefinition::Source::Query)
-            return fail(kept->name + " reads no SELECT to order");
-        QString error;
-        const std::optional<QString> ordered = withOrderBy(kept->query, query.orderBy, &error);
-        if (!ordered)
-            return fail(kept->name + ": " + error);
+    if (kept->source != ListDefinition::Source::Query)
+        return fail(kept->name + " reads no SELECT to narrow or order");
+    QString error;
+    std::optional<QString> sql = ordered ? withOrderBy(kept->query, query.orderBy, &error) : kept->query;
+    if (sql && narrowed)
+        sql = withCondition(*sql, query.condition, &error);
+    if (!sql)
+        return fail(kept->name + ": " + error);
+    // A statement the database refuses is refused before anything is read, as
+    // SetSQLSelect refuses it: the list keeps its rows.
+    if (m_transaction) {
+        rt::SqlParams values = query.values;
+        for (const RetrievalArgument& argument : kept->arguments)
+            values.set(argument.name, rt::Value());
+        rt::SqlCursor cursor = m_transaction->query(*sql, values);
+        const rt::SqlStatus status = cursor.status();
+        cursor.close();
+        if (status.failed())
+            return fail(kept->name + ": " + status.sqlErrText);
+    }
+    if (ordered) {
         auto revised = std::make_shared<ListDefinition>(*kept);
-        revised->query = *ordered;
+        revised->query = withOrderBy(kept->query, query.orderBy, &error).value_or(kept->query);
         m_store->replaceDefinition(revised);
     }
-    const int result = query.condition.trimmed().isEmpty()
-        ? m_store->retrieve(arguments)
-        : m_store->retrieveWith(query.condition, query.values, arguments);
+    const int result = narrowed ? m_store->retrieveWith(query.condition, query.values, arguments)
+                                : m_store->retrieve(arguments);
     m_store->replaceDefinition(kept);
     if (result < 0)
         return fail(m_store->lastError());

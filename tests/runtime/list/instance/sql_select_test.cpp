@@ -147,13 +147,18 @@ TEST_F(ListStatement, AConditionGoesBeforeTheGroupByOfTheStatement)
     EXPECT_EQ(list->sqlSelect(), grouped);
 }
 
-TEST_F(ListStatement, AFailedOneOffRetrievalLeavesTheStatement)
+TEST_F(ListStatement, AOneOffStatementTheDatabaseRefusesReadsNothingAndLeavesTheStatement)
 {
+    ASSERT_EQ(list->retrieve(kSinceMarch), 3);
     EXPECT_EQ(list->retrieveOnce({QStringLiteral("ywdj.je >"), {}, {}}, kSinceMarch), -1);
     EXPECT_FALSE(list->lastError().isEmpty());
     EXPECT_EQ(list->sqlSelect(), own);
+    EXPECT_EQ(numbers(), "XS002,XS001,XS003");
     EXPECT_EQ(list->retrieveOnce({{}, {}, QStringLiteral("nosuch")}, kSinceMarch), -1);
     EXPECT_EQ(list->sqlSelect(), own);
+    EXPECT_EQ(numbers(), "XS002,XS001,XS003");
+    EXPECT_EQ(list->retrieveOnce({QStringLiteral("ywdj.djhm = :missing"), {}, {}}, kSinceMarch), -1);
+    EXPECT_EQ(list->store()->rowCount(), 3);
     EXPECT_EQ(list->retrieve(kSinceMarch), 3);
 }
 

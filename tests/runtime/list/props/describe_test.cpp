@@ -65,6 +65,7 @@ const DescribeCase kDescribeCases[] = {
     {"Name", "spdm.name", "spdm"},
     {"NameByNumber", "#2.name", "spmc"},
     {"VisibleByNumber", "#7.Visible", "0"},
+    {"TagByNumber", "#1.tag", "noseek"},
     {"NumberPastTheColumns", "#9.name", "!"},
     {"NumberZero", "#0.name", "!"},
     {"ColTypeChar", "spdm.coltype", "char(30)"},
