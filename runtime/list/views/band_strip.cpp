@@ -1,0 +1,98 @@
+#include "band_strip.h"
+
+#include "cell_text.h"
+#include "view_layout.h"
+
+#include "list/store/list_store.h"
+#include "text/display_format.h"
+
+#include <QLabel>
+
+namespace rt::list {
+
+BandStrip::BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent)
+    : QWidget(parent), m_store(&store), m_layout(&layout)
+{
+    for (const QString& band : bands) {
+        const int height = layout.yToPixels(layout.bandHeight(band));
+        for (const ViewObject* object : layout.objects(band)) {
+            if (object->kind != u"text" && !object->isCell())
+                continue;
+            auto* label = new QLabel(this);
+            label->setObjectName(object->name);
+            label->setAlignment(object->alignment);
+            label->setWordWrap(object->text.contains(u'\n'));
+            m_shown.push_back({object, label, m_height});
+        }
+        if (!layout.objects(band).empty())
+            m_height += height;
+    }
+    setFixedHeight(m_height);
+    refresh();
+}
+
+void BandStrip::setPlacement(Placement placement)
+{
+    m_placement = std::move(placement);
+    place();
+}
+
+QString BandStrip::textOf(const ViewObject& object, int row) const
+{
+    if (!object.isCell())
+        return object.textAt(m_store->context(), row);
+    if (row > 0)
+        return cell_text::display(*m_store, object, row);
+    // No rows: a computed field still reads (a total of nothing); a column shows nothing.
+    if (object.compute < 0)
+        return QString();
+    const ComputedField& field = m_store->definition().computes[object.compute];
+    if (!field.compiled)
+        return QString();
+    rt::Value value = field.compiled->evaluate(m_store->context(), 0);
+    if (std::optional<rt::Value> typed = field.type.coerce(value))
+        value = *typed;
+    return rt::text::formatValue(value, object.format);
+}
+
+void BandStrip::refresh()
+{
+    const int row = m_store->rowCount();
+    for (const Shown& shown : m_shown) {
+        const ViewObject& object = *shown.object;
+        const bool visible = object.isVisibleAt(m_store->context(), row);
+        shown.label->setVisible(visible);
+        if (!visible)
+            continue;
+        shown.label->setText(textOf(object, row));
+        const QColor background = object.backgroundAt(m_store->context(), row, palette());
+        const QColor text = object.textColorAt(m_store->context(), row, palette());
+        QPalette colours = palette();
+        if (background.isValid())
+            colours.setColor(QPalette::Window, background);
+        if (text.isValid())
+            colours.setColor(QPalette::WindowText, text);
+        shown.label->setAutoFillBackground(background.isValid());
+        shown.label->setPalette(colours);
+    }
+}
+
+void BandStrip::place()
+{
+    const int row = m_store->rowCount();
+    for (const Shown& shown : m_shown) {
+        QRect laidOut = m_layout->toPixels(shown.object->rectAt(m_store->context(), row));
+        laidOut.translate(0, shown.bandTop);
+        shown.label->setGeometry(m_placement ? m_placement(*shown.object, laidOut) : laidOut);
+    }
+}
+
+QRect BandStrip::objectRect(QStringView name) const
+{
+    for (const Shown& shown : m_shown)
+        if (shown.object->name.compare(name, Qt::CaseInsensitive) == 0 && !shown.label->isHidden())
+            return shown.label->geometry();
+    return {};
+}
+
+} // namespace rt::list

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+
+namespace rt::list {
+
+class ListStore;
+class ViewLayout;
+struct ViewObject;
+
+// The objects of bands shown once rather than per row (the summary and footer under a
+// grid, the header above a form): texts, computed fields and columns, read for the last
+// row (totals "for all" read the same on every row). It shows them at their layout places,
+// or where `placement` puts them (a grid lines them up under the columns they stand under).
+class BandStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    using Placement = std::function<QRect(const ViewObject& object, const QRect& laidOut)>;
+
+    BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent = nullptr);
+
+    bool isEmpty() const { return m_shown.empty(); }
+    // The strip's height: its bands' heights one under another.
+    int stripHeight() const { return m_height; }
+    void setPlacement(Placement placement);
+    // The values and texts again.
+    void refresh();
+    // The places again (a grid scrolled sideways or a column resized).
+    void place();
+    QRect objectRect(QStringView name) const;
+
+private:
+    struct Shown {
+        const ViewObject* object;
+        QLabel* label;
+        int bandTop;                // pixels from the strip's top to the object's band
+    };
+    QString textOf(const ViewObject& object, int row) const;
+
+    const ListStore* m_store;
+    const ViewLayout* m_layout;
+    std::vector<Shown> m_shown;
+    Placement m_placement;
+    int m_height = 0;
+};
+
+} // namespace rt::list

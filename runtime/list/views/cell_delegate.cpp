@@ -1,0 +1,96 @@
+#include "cell_delegate.h"
+
+#include "cell_editor_factory.h"
+#include "list_input.h"
+#include "list_table_model.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace rt::list {
+
+CellDelegate::CellDelegate(const ListTableModel& model, const CellEditorFactory& factory, ListInput& input,
+                           QObject* parent)
+    : QStyledItemDelegate(parent), m_model(&model), m_factory(&factory), m_input(&input)
+{
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const ViewObject& cell = m_model->cell(index.column());
+    if (cell.editStyle == u"checkbox")
+        return nullptr;
+    QWidget* editor = m_factory->create(cell, parent);
+    editor->setAutoFillBackground(true);
+    QWidget* raw = editor;
+    m_factory->onChoice(editor, cell, [this, raw] { m_input->commitNow(raw); });
+    return editor;
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    m_factory->load(editor, m_model->cell(index.column()), m_model->store(), index.row() + 1);
+    m_input->editorLoaded(editor, index.row() + 1, index.column());
+}
+
+void CellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const
+{
+}
+
+void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}
+
+bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem&,
+                               const QModelIndex& index)
+{
+    const ViewObject& cell = m_model->cell(index.column());
+    if (cell.editStyle != u"checkbox" || !m_model->isEditable(index.column()))
+        return false;
+    const bool click = event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool space = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    if (!click && !space)
+        return false;
+    m_input->toggle(index.row() + 1, index.column());
+    return true;
+}
+
+bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The list decides; a key it leaves goes on to the editor and from there up the window.
+            return m_input->key(key->key(), key->modifiers());
+        case Qt::Key_Escape:
+            return false;
+        default:
+            break;
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        // What was typed stays pending until the list accepts it.
+        return false;
+    default:
+        break;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A check box without a text sits in the middle of its cell.
+    if (option->features.testFlag(QStyleOptionViewItem::HasCheckIndicator) && option->text.isEmpty())
+        option->displayAlignment = Qt::AlignCenter;
+}
+
+} // namespace rt::list

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace rt::list {
+
+class CellEditorFactory;
+class ListInput;
+class ListTableModel;
+
+// The grid's delegate: its editors come from the cell editor factory, and what they hold
+// reaches the store only through the list control (AcceptText, with itemchanged and
+// itemerror): never through setModelData. Leaving the editor for another control keeps
+// what was typed pending, as the list's own acceptance rules say; Tab, Backtab and Enter
+// go to the list control. Check box cells take no editor: a click or Space toggles them.
+class CellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    CellDelegate(const ListTableModel& model, const CellEditorFactory& factory, ListInput& input,
+                 QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    const ListTableModel* m_model;
+    const CellEditorFactory* m_factory;
+    ListInput* m_input;
+};
+
+} // namespace rt::list

@@ -1,0 +1,245 @@
+#include "cell_editor_factory.h"
+
+#include "cell_text.h"
+#include "drop_down_child_box.h"
+#include "drop_down_children.h"
+
+#include "list/store/list_store.h"
+#include "widgets/check_box.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/multi_line_edit.h"
+#include "widgets/single_line_edit.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace rt::list {
+namespace {
+
+using rt::widgets::CheckBox;
+using rt::widgets::DropDownListBox;
+using rt::widgets::EditMask;
+using rt::widgets::EditMaskFormat;
+using rt::widgets::MultiLineEdit;
+using rt::widgets::SingleLineEdit;
+
+void greyText(QWidget* editor)
+{
+    QPalette shown = editor->palette();
+    shown.setColor(QPalette::Text, kDisplayOnlyText);
+    editor->setPalette(shown);
+}
+
+QString maskText(const EditMask& editor)
+{
+    const EditMaskFormat& format = editor.format();
+    const QString shown = editor.text();
+    switch (format.kind()) {
+    case EditMaskFormat::Kind::Date:
+    case EditMaskFormat::Kind::DateTime: {
+        if (format.isEmptyText(shown))
+            return QString();
+        const std::optional<QDateTime> read = format.readDateTime(shown);
+        // A date the mask cannot read goes to the store as typed, which refuses it.
+        if (!read)
+            return shown;
+        return format.kind() == EditMaskFormat::Kind::Date ? cell_text::stored(rt::Value(read->date()))
+                                                           : cell_text::stored(rt::Value(*read));
+    }
+    case EditMaskFormat::Kind::Number: {
+        if (shown.trimmed().isEmpty())
+            return QString();
+        const std::optional<rt::Decimal> read = format.readNumber(shown);
+        return read ? QString::fromStdString(read->toString()) : shown;
+    }
+    case EditMaskFormat::Kind::Text:
+        break;
+    }
+    return shown;
+}
+
+} // namespace
+
+CellEditorFactory::CellEditorFactory(const ListDefinition& definition, const DropDownChildren* children)
+    : m_definition(&definition), m_children(children)
+{
+}
+
+QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) const
+{
+    const ListColumn* column = cell.isColumn() ? &m_definition->columns[cell.column] : nullptr;
+    QWidget* editor = nullptr;
+    if (cell.editStyle == u"dddw" && column && m_children && m_children->model(cell.column)) {
+        auto* box = new DropDownChildBox(*m_children->model(cell.column), *m_children->layout(cell.column),
+                                         m_children->displayCell(cell.column), column->dropDown->widthPercent, parent);
+        box->setEditable(cell.allowEdit);
+        editor = box;
+    } else if (cell.editStyle == u"ddlb" && column) {
+        auto* box = new DropDownListBox(cell.name, {}, parent);
+        for (const CodeTable::Entry& entry : column->codeTable.entries())
+            box->addItem(entry.display);
+        box->setMaxVisibleItems(12);
+        box->setAllowEdit(cell.allowEdit);
+        editor = box;
+    } else if (cell.editStyle == u"checkbox") {
+        auto* box = new CheckBox(cell.name, cell.checkboxText, {}, parent);
+        // The store decides the tick: a click asks for the other value, which itemchanged may refuse.
+        box->setAutomatic(false);
+        editor = box;
+    } else if (cell.editStyle == u"editmask") {
+        auto* mask = new EditMask(cell.name, cell.editMask, {}, parent);
+        mask->setDisplayOnly(cell.displayOnly);
+        editor = mask;
+    } else if (cell.multiline) {
+        auto* edit = new MultiLineEdit(cell.name, {}, parent);
+        edit->setDisplayOnly(cell.displayOnly);
+        editor = edit;
+    } else {
+        auto* edit = new SingleLineEdit(cell.name, {}, parent);
+        edit->setLimit(cell.limit);
+        edit->setPassword(cell.password);
+        edit->setDisplayOnly(cell.displayOnly);
+        edit->setAlignment(cell.alignment);
+        editor = edit;
+    }
+    editor->setObjectName(cell.name);
+    if (cell.displayOnly)
+        greyText(editor);
+    return editor;
+}
+
+void CellEditorFactory::onChoice(QWidget* editor, const ViewObject&, std::function<void()> commit) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        QObject::connect(box, &QComboBox::activated, editor, [commit] { commit(); });
+    else if (auto* check = qobject_cast<CheckBox*>(editor))
+        QObject::connect(check, &QAbstractButton::clicked, editor, [commit] { commit(); });
+}
+
+void CellEditorFactory::load(QWidget* editor, const ViewObject& cell, const ListStore& store, int row) const
+{
+    const QSignalBlocker quiet(editor);
+    const rt::Value value = cell_text::value(store, cell, row);
+    if (auto* box = qobject_cast<DropDownChildBox*>(editor)) {
+        const int childRow = m_children ? m_children->rowOfData(cell.column, value) : 0;
+        if (childRow > 0)
+            box->setChildRow(childRow);
+        else
+            box->showText(value.toString());
+    } else if (auto* box = qobject_cast<DropDownListBox*>(editor)) {
+        const ListColumn& column = m_definition->columns[cell.column];
+        box->setText(column.codeTable.displayFor(value).value_or(value.toString()));
+    } else if (auto* check = qobject_cast<CheckBox*>(editor)) {
+        check->setChecked(cell_text::isChecked(store, cell, row));
+    } else if (auto* mask = qobject_cast<EditMask*>(editor)) {
+        switch (mask->format().kind()) {
+        case EditMaskFormat::Kind::Date:
+        case EditMaskFormat::Kind::DateTime:
+            mask->setDateTime(value.isNull() ? QDateTime() : value.toDateTime());
+            break;
+        case EditMaskFormat::Kind::Number:
+            mask->setNumber(value.isNull() ? std::nullopt : std::optional(value.toDecimal()));
+            break;
+        case EditMaskFormat::Kind::Text:
+            mask->setText(value.toString());
+            break;
+        }
+    } else if (auto* edit = qobject_cast<MultiLineEdit*>(editor)) {
+        edit->setText(cell_text::edit(store, cell, row));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        // A field the keyboard never reaches only shows its value, in its display format.
+        edit->setText(cell.tabOrder == 0 ? cell_text::display(store, cell, row) : cell_text::edit(store, cell, row));
+        edit->setModified(false);
+    }
+}
+
+bool CellEditorFactory::show(QWidget* editor, const ViewObject& cell, const QString& text) const
+{
+    const QSignalBlocker quiet(editor);
+    if (auto* box = qobject_cast<DropDownChildBox*>(editor)) {
+        int childRow = m_children ? m_children->rowOfDisplay(cell.column, text) : 0;
+        if (childRow == 0 && m_children)
+            childRow = m_children->rowOfData(cell.column, rt::Value(text));
+        if (childRow > 0)
+            box->setChildRow(childRow);
+        else
+            box->showText(text);
+        return true;
+    }
+    if (auto* box = qobject_cast<DropDownListBox*>(editor)) {
+        const ListColumn& column = m_definition->columns[cell.column];
+        const std::optional<rt::Value> typed = column.type.coerce(rt::Value(text));
+        const std::optional<QString> shown = typed ? column.codeTable.displayFor(*typed) : std::nullopt;
+        box->setText(shown.value_or(text));
+        return true;
+    }
+    if (auto* check = qobject_cast<CheckBox*>(editor)) {
+        const ListColumn& column = m_definition->columns[cell.column];
+        if (text != column.checkedValue && text != column.uncheckedValue)
+            return false;
+        check->setChecked(text == column.checkedValue);
+        return true;
+    }
+    if (auto* mask = qobject_cast<EditMask*>(editor))
+        return mask->setText(text);
+    if (auto* edit = qobject_cast<MultiLineEdit*>(editor)) {
+        edit->setText(text);
+        return true;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(text);
+        return true;
+    }
+    return false;
+}
+
+QString CellEditorFactory::text(const QWidget* editor, const ViewObject& cell) const
+{
+    if (auto* box = qobject_cast<const DropDownChildBox*>(editor)) {
+        if (!m_children)
+            return box->shownText();
+        if (box->childRow() > 0 && !box->isEditable())
+            return m_children->dataText(cell.column, box->childRow());
+        // Typed, or not changed from a value the child does not hold.
+        const QString shown = box->shownText();
+        const int childRow = m_children->rowOfDisplay(cell.column, shown);
+        return childRow > 0 ? m_children->dataText(cell.column, childRow) : shown;
+    }
+    if (auto* box = qobject_cast<const DropDownListBox*>(editor)) {
+        const ListColumn& column = m_definition->columns[cell.column];
+        if (box->selectedIndex() > 0 && box->selectedIndex() <= int(column.codeTable.entries().size()))
+            return cell_text::stored(column.codeTable.entries()[box->selectedIndex() - 1].value);
+        const QString shown = box->text();
+        const std::optional<rt::Value> value = column.codeTable.valueFor(shown);
+        return value ? cell_text::stored(*value) : shown;
+    }
+    if (auto* check = qobject_cast<const CheckBox*>(editor)) {
+        const ListColumn& column = m_definition->columns[cell.column];
+        return check->isChecked() ? column.checkedValue : column.uncheckedValue;
+    }
+    if (auto* mask = qobject_cast<const EditMask*>(editor))
+        return maskText(*mask);
+    if (auto* edit = qobject_cast<const MultiLineEdit*>(editor))
+        return edit->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(editor))
+        return edit->text();
+    return QString();
+}
+
+void CellEditorFactory::setReadOnly(QWidget* editor, const ViewObject& cell, bool readOnly) const
+{
+    const bool locked = readOnly || cell.displayOnly;
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setReadOnly(locked);
+    else if (auto* text = qobject_cast<MultiLineEdit*>(editor))
+        text->setReadOnly(locked);
+    else if (auto* mask = qobject_cast<EditMask*>(editor))
+        mask->setReadOnly(locked);
+    else if (auto* box = qobject_cast<QComboBox*>(editor))
+        box->setEnabled(!locked);
+    else if (auto* check = qobject_cast<CheckBox*>(editor))
+        check->setEnabled(!locked);
+}
+
+} // namespace rt::list

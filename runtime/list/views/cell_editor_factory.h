@@ -1,0 +1,47 @@
+#pragma once
+
+#include "view_object.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace rt::list {
+
+class DropDownChildren;
+class ListStore;
+
+// The one maker of cell editors, keyed by the cell's edit style; grid and form both take
+// their editors from it:
+//   edit      single-line edit: limit, password, display-only (grey); multi-line on request
+//   editmask  the kit's edit mask ("yyyy-mm-dd", "###,###.00", …)
+//   ddlb      drop-down list of the column's code table, showing the shown texts
+//   dddw      drop-down of the child list: shows its display column, keeps its data column
+//   checkbox  check box with the column's on and off values
+// An editor reads and writes texts as the store's AcceptText reads them: plain numbers,
+// ISO dates, a code table's or child's stored value, the check box's on or off value.
+class CellEditorFactory {
+public:
+    CellEditorFactory(const ListDefinition& definition, const DropDownChildren* children);
+
+    QWidget* create(const ViewObject& cell, QWidget* parent) const;
+    // Runs `commit` when the operator makes a choice that is taken at once (a drop-down
+    // entry, a tick).
+    void onChoice(QWidget* editor, const ViewObject& cell, std::function<void()> commit) const;
+
+    // Shows the value of `row`.
+    void load(QWidget* editor, const ViewObject& cell, const ListStore& store, int row) const;
+    // Shows a text as if typed (SetText); false when the editor cannot show it.
+    bool show(QWidget* editor, const ViewObject& cell, const QString& text) const;
+    // The text the editor holds now, as AcceptText reads it.
+    QString text(const QWidget* editor, const ViewObject& cell) const;
+    void setReadOnly(QWidget* editor, const ViewObject& cell, bool readOnly) const;
+
+private:
+    const ListDefinition* m_definition;
+    const DropDownChildren* m_children;
+};
+
+} // namespace rt::list

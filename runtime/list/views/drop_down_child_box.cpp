@@ -1,0 +1,80 @@
+#include "drop_down_child_box.h"
+
+#include "list_table_model.h"
+#include "view_layout.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace rt::list {
+
+DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout& layout, int displayCell,
+                                   int widthPercent, QWidget* parent)
+    : QComboBox(parent), m_widthPercent(widthPercent > 0 ? widthPercent : 100)
+{
+    setInsertPolicy(QComboBox::NoInsert);
+    // The box only reads the child's rows; QComboBox asks for a mutable model.
+    setModel(const_cast<ListTableModel*>(&model));
+    setModelColumn(std::max(displayCell, 0));
+    auto* rows = new QTableView(this);
+    rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rows->setSelectionMode(QAbstractItemView::SingleSelection);
+    rows->verticalHeader()->hide();
+    rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rows->verticalHeader()->setDefaultSectionSize(std::max(layout.yToPixels(layout.bandHeight(u"detail")), 18));
+    rows->horizontalHeader()->setHighlightSections(false);
+    rows->setShowGrid(true);
+    rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setView(rows);
+    for (int cell = 0; cell < int(layout.cells().size()); ++cell) {
+        const ViewObject& shown = layout.cells()[cell];
+        rows->setColumnWidth(cell, std::max(layout.xToPixels(shown.rect.width), 8));
+        const bool hidden = shown.visible && !shown.visible->hasExpression() && shown.visible->defaultText() == u"0";
+        rows->setColumnHidden(cell, hidden);
+    }
+    setMaxVisibleItems(12);
+    // A value the child does not hold shows as the placeholder, like any text.
+    QPalette shown = palette();
+    shown.setColor(QPalette::PlaceholderText, shown.color(QPalette::Text));
+    setPalette(shown);
+}
+
+void DropDownChildBox::setChildRow(int row)
+{
+    m_unlisted.clear();
+    setCurrentIndex(row - 1);
+    if (isEditable() && row >= 1)
+        lineEdit()->setText(currentText());
+}
+
+void DropDownChildBox::showText(const QString& text)
+{
+    setCurrentIndex(-1);
+    m_unlisted = text;
+    if (isEditable())
+        lineEdit()->setText(text);
+    else
+        setPlaceholderText(text);
+}
+
+QString DropDownChildBox::shownText() const
+{
+    if (isEditable())
+        return lineEdit()->text();
+    return currentIndex() >= 0 ? currentText() : m_unlisted;
+}
+
+void DropDownChildBox::showPopup()
+{
+    int total = 0;
+    auto* rows = static_cast<QTableView*>(view());
+    for (int column = 0; column < model()->columnCount(); ++column)
+        if (!rows->isColumnHidden(column))
+            total += rows->columnWidth(column);
+    const int wanted = std::max(width() * m_widthPercent / 100, width());
+    rows->setMinimumWidth(std::min(std::max(total + 4, wanted), 900));
+    QComboBox::showPopup();
+}
+
+} // namespace rt::list

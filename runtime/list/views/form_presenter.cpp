@@ -1,0 +1,511 @@
+#include "form_presenter.h"
+
+#include "band_strip.h"
+#include "cell_editor_factory.h"
+#include "cell_text.h"
+#include "list_input.h"
+#include "view_layout.h"
+
+#include "list/store/list_store.h"
+#include "widgets/font_faces.h"
+#include "widgets/picture_library.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace rt::list {
+
+struct FormPresenter::Item {
+    const ViewObject* object;
+    QWidget* widget;
+    int cell;                       // the layout's cell, -1 for other objects
+    bool editor;                    // a field the operator types into
+};
+
+struct FormPresenter::RowSlot {
+    QWidget* band = nullptr;
+    int row = 0;                    // 0 while bound to no row
+    std::vector<Item> items;
+};
+
+namespace {
+
+QString typeOf(const ViewObject& object)
+{
+    if (object.isColumn())
+        return QStringLiteral("column");
+    if (object.isCell())
+        return QStringLiteral("compute");
+    return object.kind;
+}
+
+bool isButton(const ViewObject& object)
+{
+    return object.kind == u"button" || object.kind == u"picture";
+}
+
+void installOnAll(QWidget* widget, QObject* filter)
+{
+    widget->installEventFilter(filter);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(filter);
+}
+
+} // namespace
+
+FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
+                             ListInput& input, QWidget* parent)
+    : QScrollArea(parent), m_store(&store), m_layout(&layout), m_factory(&factory), m_input(&input)
+{
+    setFont(rt::widgets::systemFont(rt::widgets::ControlFont{}));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    m_surface = new QWidget;
+    m_surface->setAutoFillBackground(true);
+    QPalette background = m_surface->palette();
+    background.setColor(QPalette::Window, layout.background().isValid() ? layout.background() : QColor(Qt::white));
+    m_surface->setPalette(background);
+    m_surface->installEventFilter(this);
+    // Fields are as high as the layout makes them (16 pixels for the usual 64 units): a thin
+    // border and no inner margin keep a line of text whole in them. A style sheet drops the
+    // font's fallback families, so it names the face the kit chose.
+    const QFont face = font();
+    const QString family = face.families().isEmpty() ? face.family() : face.families().constFirst();
+    m_surface->setStyleSheet(QStringLiteral(
+        "QLineEdit, QAbstractSpinBox, QPlainTextEdit { border: 1px solid #8e9cab; padding: 0px 1px;"
+        " font-family: \"%1\"; font-size: %2pt; }"
+        "QLineEdit:read-only, QAbstractSpinBox:read-only { border-color: #b8c2cc; }")
+                                 .arg(family)
+                                 .arg(face.pointSize()));
+    setWidget(m_surface);
+
+    int bottom = 0;
+    int right = 0;
+    for (const ViewObject& cell : layout.cells()) {
+        const QRect placed = layout.toPixels(cell.rect);
+        bottom = std::max(bottom, placed.bottom() + 1);
+        right = std::max(right, placed.right() + 1);
+    }
+    for (const ViewObject* object : layout.objects(u"detail")) {
+        const QRect placed = layout.toPixels(object->rect);
+        right = std::max(right, placed.right() + 1);
+    }
+    // Objects below the band's height are cut off by it, as the layout declares.
+    const int declared = layout.yToPixels(layout.bandHeight(u"detail"));
+    m_bandHeight = declared > 0 ? declared : std::max(bottom, 1);
+    m_bandWidth = right + 4;
+
+    m_header = new BandStrip(store, layout, {QStringLiteral("header")}, m_surface);
+    m_summary = new BandStrip(store, layout, {QStringLiteral("summary"), QStringLiteral("footer")}, m_surface);
+
+    auto again = [this] {
+        arrange();
+        rebindAll();
+    };
+    connect(&store, &ListStore::rowsReset, this, again);
+    connect(&store, &ListStore::rowsInserted, this, again);
+    connect(&store, &ListStore::rowsRemoved, this, again);
+    connect(&store, &ListStore::valueChanged, this, [this](int row) {
+        if (hasRowDependence())
+            rebindAll();
+        else
+            rebindRow(row);
+        m_header->refresh();
+        m_summary->refresh();
+    });
+    connect(&store, &ListStore::currentRowChanged, this, [this] {
+        if (hasRowDependence())
+            rebindAll();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { arrange(); });
+    arrange();
+    rebindAll();
+}
+
+FormPresenter::~FormPresenter() = default;
+
+bool FormPresenter::hasRowDependence() const
+{
+    for (const ViewObject& cell : m_layout->cells())
+        if (!cell.isColumn() || cell.hasRowProperties())
+            return true;
+    for (const ViewObject* object : m_layout->objects(u"detail"))
+        if (object->hasRowProperties())
+            return true;
+    return false;
+}
+
+int FormPresenter::rowTop(int row) const
+{
+    const int header = m_header->isEmpty() ? 0 : m_header->stripHeight();
+    return header + (row - 1) * m_bandHeight;
+}
+
+std::unique_ptr<FormPresenter::RowSlot> FormPresenter::makeSlot()
+{
+    auto slot = std::make_unique<RowSlot>();
+    slot->band = new QWidget(m_surface);
+    slot->band->installEventFilter(this);
+    std::vector<std::pair<const ViewObject*, int>> objects;
+    for (int cell = 0; cell < int(m_layout->cells().size()); ++cell)
+        objects.emplace_back(&m_layout->cells()[cell], cell);
+    for (const ViewObject* object : m_layout->objects(u"detail"))
+        objects.emplace_back(object, -1);
+    // Frames lie under what they frame; otherwise the layout's order stands.
+    std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
+        auto rank = [](const ViewObject* o) { return o->kind == u"groupbox" || o->kind == u"rectangle" ? 0 : 1; };
+        if (rank(a.first) != rank(b.first))
+            return rank(a.first) < rank(b.first);
+        return a.first->order < b.first->order;
+    });
+    for (const auto& [object, cell] : objects) {
+        QWidget* widget = makeWidget(*object, slot->band, *slot, cell);
+        slot->items.push_back({object, widget, cell, cell >= 0 && object->isColumn()});
+    }
+    return slot;
+}
+
+QWidget* FormPresenter::makeWidget(const ViewObject& object, QWidget* band, RowSlot& slot, int cell)
+{
+    QWidget* widget = nullptr;
+    if (cell >= 0 && object.isColumn()) {
+        widget = m_factory->create(object, band);
+        m_factory->onChoice(widget, object, [this, widget] { m_input->commitNow(widget); });
+        if (object.tabOrder == 0)
+            widget->setFocusPolicy(Qt::NoFocus);
+        m_factory->setReadOnly(widget, object, m_readOnly || object.tabOrder == 0);
+        installOnAll(widget, this);
+        return widget;
+    }
+    if (isButton(object)) {
+        QAbstractButton* button = nullptr;
+        if (object.kind == u"picture") {
+            auto* picture = new QToolButton(band);
+            picture->setAutoRaise(true);
+            button = picture;
+        } else {
+            button = new QPushButton(object.text, band);
+        }
+        if (!object.pictureName.isEmpty()) {
+            button->setIcon(QIcon(rt::pictures::load(object.pictureName)));
+            const QRect placed = m_layout->toPixels(object.rect);
+            button->setIconSize(QSize(std::max(placed.width() - 6, 8), std::max(placed.height() - 6, 8)));
+        }
+        button->setObjectName(object.name);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setEnabled(object.enabled);
+        RowSlot* owner = &slot;
+        const QString name = object.name;
+        connect(button, &QAbstractButton::clicked, this, [this, owner, button, name] {
+            m_input->buttonClicked(button->mapToGlobal(button->rect().center()), owner->row, name);
+        });
+        return button;
+    }
+    if (object.kind == u"groupbox") {
+        widget = new QGroupBox(object.text, band);
+    } else if (object.kind == u"line" || object.kind == u"rectangle" || object.kind == u"ellipse") {
+        auto* frame = new QFrame(band);
+        if (object.kind == u"line") {
+            frame->setFrameShape(object.y1 == object.y2 ? QFrame::HLine : QFrame::VLine);
+        } else {
+            frame->setFrameShape(QFrame::Box);
+        }
+        widget = frame;
+    } else {
+        auto* label = new QLabel(band);
+        label->setAlignment(object.alignment);
+        label->setWordWrap(object.text.contains(u'\n'));
+        widget = label;
+    }
+    widget->setObjectName(object.name);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->installEventFilter(this);
+    return widget;
+}
+
+void FormPresenter::arrange()
+{
+    const int rows = m_store->rowCount();
+    const int header = m_header->isEmpty() ? 0 : m_header->stripHeight();
+    const int summary = m_summary->isEmpty() ? 0 : m_summary->stripHeight();
+    const int width = std::max(m_bandWidth, viewport()->width());
+    m_surface->resize(width, std::max(header + rows * m_bandHeight + summary, viewport()->height()));
+    m_header->setGeometry(0, 0, width, header);
+    m_header->place();
+    m_summary->setGeometry(0, header + rows * m_bandHeight, width, summary);
+    m_summary->place();
+
+    const int inSight = std::max(1, viewport()->height() / m_bandHeight + 2);
+    const int count = std::min(rows, inSight);
+    int first = std::clamp((verticalScrollBar()->value() - header) / m_bandHeight + 1, 1, std::max(1, rows - count + 1));
+    const int last = first + count - 1;
+
+    // Slots keep their rows while in sight; the current row's slot keeps an edit not yet accepted.
+    std::vector<bool> covered(std::max(count, 0), false);
+    std::vector<RowSlot*> free;
+    for (auto& slot : m_slots) {
+        const bool holds = slot->row == m_currentRow && slot->row >= 1 && slot->row <= rows
+            && std::any_of(slot->items.begin(), slot->items.end(),
+                           [this](const Item& item) { return item.editor && m_input->holdsEdit(item.widget); });
+        if (slot->row >= first && slot->row <= last)
+            covered[slot->row - first] = true;
+        else if (!holds)
+            free.push_back(slot.get());
+    }
+    for (int row = first; row <= last; ++row) {
+        if (covered[row - first])
+            continue;
+        RowSlot* slot = nullptr;
+        if (!free.empty()) {
+            slot = free.back();
+            free.pop_back();
+        } else {
+            m_slots.push_back(makeSlot());
+            slot = m_slots.back().get();
+        }
+        bind(*slot, row);
+    }
+    for (RowSlot* slot : free) {
+        slot->row = 0;
+        slot->band->hide();
+    }
+    for (auto& slot : m_slots)
+        if (slot->row >= 1)
+            slot->band->setGeometry(0, rowTop(slot->row), m_bandWidth, m_bandHeight);
+}
+
+void FormPresenter::bind(RowSlot& slot, int row)
+{
+    slot.row = row;
+    slot.band->setGeometry(0, rowTop(row), m_bandWidth, m_bandHeight);
+    slot.band->show();
+    const rt::expr::EvalContext& context = m_store->context();
+    for (const Item& item : slot.items) {
+        const ViewObject& object = *item.object;
+        const bool visible = object.isVisibleAt(context, row);
+        item.widget->setVisible(visible);
+        if (!visible)
+            continue;
+        QRect placed = m_layout->toPixels(object.rectAt(context, row));
+        if (object.kind == u"line") {
+            const UnitRect ends{object.x1, object.y1, object.x2 - object.x1, object.y2 - object.y1};
+            placed = m_layout->toPixels(ends).normalized().adjusted(0, 0, 1, 1);
+        }
+        item.widget->setGeometry(placed);
+        const QColor background = object.backgroundAt(context, row, palette());
+        const QColor text = object.textColorAt(context, row, palette());
+        QPalette colours = item.widget->palette();
+        if (item.editor) {
+            if (background.isValid())
+                colours.setColor(QPalette::Base, background);
+            if (text.isValid())
+                colours.setColor(QPalette::Text, text);
+            item.widget->setPalette(colours);
+            if (!m_input->holdsEdit(item.widget))
+                m_factory->load(item.widget, object, *m_store, row);
+            continue;
+        }
+        if (background.isValid())
+            colours.setColor(QPalette::Window, background);
+        if (text.isValid())
+            colours.setColor(QPalette::WindowText, text);
+        item.widget->setPalette(colours);
+        item.widget->setAutoFillBackground(background.isValid() && background.alpha() > 0);
+        if (auto* label = qobject_cast<QLabel*>(item.widget)) {
+            if (object.picture) {
+                label->setPixmap(rt::pictures::load(cell_text::value(*m_store, object, row).toString())
+                                     .scaled(placed.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            } else {
+                label->setText(object.isCell() ? cell_text::display(*m_store, object, row)
+                                               : object.textAt(context, row));
+            }
+        }
+    }
+}
+
+void FormPresenter::rebindAll()
+{
+    for (auto& slot : m_slots)
+        if (slot->row >= 1 && slot->row <= m_store->rowCount())
+            bind(*slot, slot->row);
+    m_header->refresh();
+    m_summary->refresh();
+}
+
+void FormPresenter::rebindRow(int row)
+{
+    if (RowSlot* slot = slotOf(row))
+        bind(*slot, row);
+}
+
+FormPresenter::RowSlot* FormPresenter::slotOf(int row) const
+{
+    for (const auto& slot : m_slots)
+        if (slot->row == row && row >= 1)
+            return slot.get();
+    return nullptr;
+}
+
+const FormPresenter::Item* FormPresenter::itemOf(const QWidget* widget, const RowSlot** found) const
+{
+    for (const QWidget* w = widget; w && w != m_surface; w = w->parentWidget()) {
+        for (const auto& slot : m_slots) {
+            if (w->parentWidget() != slot->band)
+                continue;
+            for (const Item& item : slot->items) {
+                if (item.widget == w) {
+                    if (found)
+                        *found = slot.get();
+                    return &item;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+void FormPresenter::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    for (auto& slot : m_slots)
+        for (const Item& item : slot->items)
+            if (item.editor)
+                m_factory->setReadOnly(item.widget, *item.object, readOnly || item.object->tabOrder == 0);
+}
+
+void FormPresenter::showCurrent(int row, int cell)
+{
+    m_currentRow = row;
+    m_currentCell = cell;
+    if (row < 1)
+        return;
+    scrollToRow(row);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        focusCurrent();
+}
+
+QWidget* FormPresenter::editorAt(int row, int cell) const
+{
+    const RowSlot* slot = slotOf(row);
+    if (!slot)
+        return nullptr;
+    for (const Item& item : slot->items)
+        if (item.cell == cell && item.editor)
+            return item.widget;
+    return nullptr;
+}
+
+void FormPresenter::focusCurrent()
+{
+    QWidget* editor = editorAt(m_currentRow, m_currentCell);
+    if (!editor || editor->focusPolicy() == Qt::NoFocus) {
+        m_surface->setFocus();
+        return;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != editor && !editor->isAncestorOf(focus))
+        editor->setFocus();
+}
+
+void FormPresenter::scrollToRow(int row)
+{
+    if (row < 1 || row > m_store->rowCount())
+        return;
+    ensureVisible(0, rowTop(row) + m_bandHeight / 2, 0, m_bandHeight / 2 + 1);
+    arrange();
+}
+
+QRect FormPresenter::objectRect(int row, QStringView name) const
+{
+    auto inThis = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+    };
+    if (row == 0) {
+        for (const BandStrip* strip : {m_header, m_summary}) {
+            const QRect found = strip->objectRect(name);
+            if (!found.isEmpty())
+                return found.translated(strip->mapTo(this, QPoint(0, 0)));
+        }
+        return {};
+    }
+    const RowSlot* slot = slotOf(row);
+    if (!slot)
+        return {};
+    for (const Item& item : slot->items)
+        if (item.object->name.compare(name, Qt::CaseInsensitive) == 0 && !item.widget->isHidden())
+            return inThis(item.widget);
+    return {};
+}
+
+void FormPresenter::refresh()
+{
+    rebindAll();
+}
+
+void FormPresenter::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    arrange();
+}
+
+bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return QScrollArea::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const RowSlot* slot = nullptr;
+    const Item* item = itemOf(widget, &slot);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (item && item->editor && (slot->row != m_currentRow || item->cell != m_currentCell))
+            m_input->requestCell(slot->row, item->cell);
+        break;
+    case QEvent::KeyPress: {
+        if (!item || !item->editor)
+            break;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && item->object->multiline)
+            break;
+        if (enter || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return m_input->key(key->key(), key->modifiers());
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::LeftButton || (item && isButton(*item->object)))
+            break;
+        const bool twice = event->type() == QEvent::MouseButtonDblClick;
+        const QPoint global = widget->mapToGlobal(press->position().toPoint());
+        if (item) {
+            if (!m_input->mouse(global, slot->row, item->object->name, typeOf(*item->object), twice))
+                return true;
+            break;
+        }
+        // The band or the empty surface: the row under the pointer, no object.
+        const QPoint onSurface = m_surface->mapFromGlobal(global);
+        int row = 0;
+        for (const auto& bound : m_slots)
+            if (bound->row >= 1 && bound->band->geometry().contains(onSurface))
+                row = bound->row;
+        if (!m_input->mouse(global, row, QString(), QString(), twice))
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+} // namespace rt::list

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QScrollArea>
+
+#include "list_presenter.h"
+
+#include <memory>
+#include <vector>
+
+namespace rt::list {
+
+class BandStrip;
+class CellEditorFactory;
+class ListInput;
+class ListStore;
+class ViewLayout;
+struct ViewObject;
+
+// A list in the free-form style: the detail band once per row, one under another, its
+// objects at their layout places (fields with the editors of their edit style, texts,
+// buttons and pictures that raise buttonclicked, group boxes and lines); the header band
+// above the rows, the summary and footer below them. A one-row entry form is the usual
+// case; for more rows only the bands in sight hold widgets, and they move to the rows
+// that scroll into sight.
+class FormPresenter : public QScrollArea, public ListPresenter {
+    Q_OBJECT
+
+public:
+    FormPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
+                  ListInput& input, QWidget* parent = nullptr);
+    ~FormPresenter() override;
+
+    void setReadOnly(bool readOnly);
+
+    QWidget* widget() override { return this; }
+    void showCurrent(int row, int cell) override;
+    QWidget* editorAt(int row, int cell) const override;
+    void focusCurrent() override;
+    void scrollToRow(int row) override;
+    QRect objectRect(int row, QStringView name) const override;
+    void refresh() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Item;
+    struct RowSlot;
+
+    std::unique_ptr<RowSlot> makeSlot();
+    QWidget* makeWidget(const ViewObject& object, QWidget* band, RowSlot& slot, int cell);
+    void bind(RowSlot& slot, int row);
+    void arrange();
+    void rebindAll();
+    void rebindRow(int row);
+    RowSlot* slotOf(int row) const;
+    const Item* itemOf(const QWidget* widget, const RowSlot** slot = nullptr) const;
+    int rowTop(int row) const;
+    bool hasRowDependence() const;
+
+    const ListStore* m_store;
+    const ViewLayout* m_layout;
+    const CellEditorFactory* m_factory;
+    ListInput* m_input;
+    QWidget* m_surface;
+    BandStrip* m_header;
+    BandStrip* m_summary;
+    std::vector<std::unique_ptr<RowSlot>> m_slots;
+    int m_bandHeight;
+    int m_bandWidth;
+    int m_currentRow = 0;
+    int m_currentCell = -1;
+    bool m_readOnly = false;
+};
+
+} // namespace rt::list

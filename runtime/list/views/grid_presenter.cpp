@@ -1,0 +1,231 @@
+#include "grid_presenter.h"
+
+#include "band_strip.h"
+#include "cell_delegate.h"
+#include "current_cell_gate.h"
+#include "grid_view.h"
+#include "list_table_model.h"
+#include "view_layout.h"
+
+#include "list/store/list_store.h"
+#include "widgets/font_faces.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace rt::list {
+namespace {
+
+bool isHiddenColumn(const ViewObject& cell)
+{
+    return cell.visible && !cell.visible->hasExpression() && cell.visible->defaultText().trimmed() == u"0";
+}
+
+} // namespace
+
+GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
+                             ListInput& input, bool gridLines, QWidget* parent)
+    : QWidget(parent), m_store(&store), m_layout(&layout)
+{
+    setFont(rt::widgets::systemFont(rt::widgets::ControlFont{}));
+    m_model = new ListTableModel(store, layout, this);
+    m_view = new GridView(input, this);
+    m_view->setModel(m_model);
+    QItemSelectionModel* replaced = m_view->selectionModel();
+    m_gate = new CurrentCellGate(m_model, input, this);
+    m_view->setSelectionModel(m_gate);
+    delete replaced;
+    m_delegate = new CellDelegate(*m_model, factory, input, this);
+    m_view->setItemDelegate(m_delegate);
+
+    // Editors open only over the current cell, and only while the list has the focus:
+    // a script moving the row never takes the focus from another control.
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setTabKeyNavigation(false);
+    m_view->setShowGrid(gridLines);
+    m_view->setWordWrap(false);
+    m_view->setCornerButtonEnabled(false);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setAlternatingRowColors(false);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->installEventFilter(this);
+
+    const int lineHeight = m_view->fontMetrics().height();
+    QHeaderView* rows = m_view->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(std::max(layout.yToPixels(layout.bandHeight(u"detail")), lineHeight + 4));
+    rows->setFixedWidth(18);
+    rows->hide();
+    QHeaderView* headings = m_view->horizontalHeader();
+    headings->setHighlightSections(false);
+    headings->setSectionsClickable(true);
+    headings->setSortIndicatorShown(false);
+    headings->setMinimumSectionSize(1);
+    headings->setDefaultAlignment(Qt::AlignCenter);
+    headings->setStretchLastSection(false);
+    const int headerBand = layout.yToPixels(layout.bandHeight(u"header"));
+    if (layout.definition().band(u"header") && headerBand == 0)
+        headings->hide();
+    else
+        headings->setFixedHeight(std::max(headerBand, lineHeight + 6));
+
+    m_summary = new BandStrip(store, layout, {QStringLiteral("summary"), QStringLiteral("footer")}, this);
+    m_summary->setPlacement([this](const ViewObject& object, const QRect& laidOut) { return underColumn(object, laidOut); });
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(m_view, 1);
+    box->addWidget(m_summary);
+    m_summary->setVisible(!m_summary->isEmpty());
+
+    auto summaryAgain = [this] { m_summary->refresh(); };
+    connect(&store, &ListStore::valueChanged, m_summary, summaryAgain);
+    connect(&store, &ListStore::rowsReset, m_summary, summaryAgain);
+    connect(&store, &ListStore::rowsInserted, m_summary, summaryAgain);
+    connect(&store, &ListStore::rowsRemoved, m_summary, summaryAgain);
+    connect(headings, &QHeaderView::sectionResized, m_summary, [this] { m_summary->place(); });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_summary, [this] { m_summary->place(); });
+    applyLayout();
+}
+
+GridPresenter::~GridPresenter() = default;
+
+void GridPresenter::applyLayout()
+{
+    for (int cell = 0; cell < int(m_layout->cells().size()); ++cell) {
+        const ViewObject& shown = m_layout->cells()[cell];
+        m_view->setColumnWidth(cell, std::max(m_layout->xToPixels(shown.rect.width), 4));
+        m_view->setColumnHidden(cell, isHiddenColumn(shown));
+    }
+    m_summary->place();
+}
+
+void GridPresenter::setRowIndicator(const QIcon& icon)
+{
+    m_model->setRowIndicator(icon);
+    m_view->verticalHeader()->setVisible(!icon.isNull());
+}
+
+void GridPresenter::setReadOnly(bool readOnly)
+{
+    if (readOnly)
+        m_view->closeCurrentEditor();
+    m_model->setReadOnly(readOnly);
+}
+
+void GridPresenter::showCurrent(int row, int cell)
+{
+    m_currentCell = cell;
+    if (row < 1 || row > m_model->rowCount()) {
+        m_gate->show(QModelIndex());
+        return;
+    }
+    int column = cell;
+    if (column < 0)
+        column = m_view->currentIndex().isValid() ? m_view->currentIndex().column() : 0;
+    const QModelIndex index = m_model->index(row - 1, column);
+    m_gate->show(index);
+    m_view->scrollTo(index);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == m_view || m_view->isAncestorOf(focus)))
+        openEditor();
+}
+
+void GridPresenter::openEditor()
+{
+    const QModelIndex index = m_view->currentIndex();
+    if (!index.isValid() || m_currentCell != index.column() || !m_model->isEditable(index.column()))
+        return;
+    if (m_model->cell(index.column()).editStyle == u"checkbox" || m_view->indexWidget(index))
+        return;
+    m_view->edit(index);
+}
+
+QWidget* GridPresenter::editorAt(int row, int cell) const
+{
+    if (row < 1 || cell < 0)
+        return nullptr;
+    return m_view->indexWidget(m_model->index(row - 1, cell));
+}
+
+void GridPresenter::focusCurrent()
+{
+    if (QWidget* editor = m_view->indexWidget(m_view->currentIndex())) {
+        editor->setFocus();
+        return;
+    }
+    m_view->setFocus();
+    openEditor();
+}
+
+void GridPresenter::scrollToRow(int row)
+{
+    if (row >= 1 && row <= m_model->rowCount())
+        m_view->scrollTo(m_model->index(row - 1, std::max(m_view->currentIndex().column(), 0)));
+}
+
+QRect GridPresenter::objectRect(int row, QStringView name) const
+{
+    const int cell = m_layout->cellIndex(name);
+    if (row >= 1 && cell >= 0) {
+        if (row > m_model->rowCount() || m_view->isColumnHidden(cell))
+            return {};
+        const QRect shown = m_view->visualRect(m_model->index(row - 1, cell));
+        return shown.translated(m_view->viewport()->mapTo(this, QPoint(0, 0)));
+    }
+    if (row == 0) {
+        const QHeaderView* headings = m_view->horizontalHeader();
+        for (int column = 0; column < int(m_layout->cells().size()); ++column) {
+            if (m_layout->cells()[column].headingObject.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (headings->isHidden() || m_view->isColumnHidden(column))
+                return {};
+            const QRect section(headings->sectionViewportPosition(column), 0, headings->sectionSize(column),
+                                headings->height());
+            return section.translated(headings->viewport()->mapTo(this, QPoint(0, 0)));
+        }
+        const QRect summary = m_summary->objectRect(name);
+        if (!summary.isEmpty())
+            return summary.translated(m_summary->pos());
+    }
+    return {};
+}
+
+void GridPresenter::refresh()
+{
+    if (m_model->rowCount() > 0 && m_model->columnCount() > 0)
+        emit m_model->dataChanged(m_model->index(0, 0),
+                                  m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
+    m_summary->refresh();
+    m_summary->place();
+}
+
+QRect GridPresenter::underColumn(const ViewObject& object, const QRect& laidOut) const
+{
+    const QHeaderView* headings = m_view->horizontalHeader();
+    const int origin = m_view->viewport()->mapTo(this, QPoint(0, 0)).x();
+    for (int cell = 0; cell < int(m_layout->cells().size()); ++cell) {
+        const UnitRect& column = m_layout->cells()[cell].rect;
+        if (m_view->isColumnHidden(cell) || object.rect.x < column.x || object.rect.x >= column.x + column.width)
+            continue;
+        return QRect(origin + headings->sectionViewportPosition(cell), laidOut.y(), headings->sectionSize(cell),
+                     laidOut.height());
+    }
+    return laidOut.translated(origin - m_view->horizontalScrollBar()->value(), 0);
+}
+
+bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::FocusIn)
+        openEditor();
+    if (watched == m_view && event->type() == QEvent::Resize)
+        m_summary->place();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace rt::list

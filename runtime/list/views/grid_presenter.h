@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+#include "list_presenter.h"
+
+class QIcon;
+
+namespace rt::list {
+
+class BandStrip;
+class CellDelegate;
+class CellEditorFactory;
+class CurrentCellGate;
+class GridView;
+class ListInput;
+class ListStore;
+class ListTableModel;
+class ViewLayout;
+struct ViewObject;
+
+// A list in the grid style (and the tabular style without grid lines): a table view over
+// the store's model, one column per cell of the layout, as wide as the layout makes them,
+// headed by the header band's texts, rows as high as the detail band; the summary and
+// footer bands under it, their objects under the columns they stand under. Only the
+// current cell ever has an editor: a grid of any number of rows holds no widget per cell.
+class GridPresenter : public QWidget, public ListPresenter {
+    Q_OBJECT
+
+public:
+    GridPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
+                  ListInput& input, bool gridLines, QWidget* parent = nullptr);
+    ~GridPresenter() override;
+
+    GridView* view() const { return m_view; }
+    ListTableModel* model() const { return m_model; }
+    void setRowIndicator(const QIcon& icon);
+    void setReadOnly(bool readOnly);
+
+    QWidget* widget() override { return this; }
+    void showCurrent(int row, int cell) override;
+    QWidget* editorAt(int row, int cell) const override;
+    void focusCurrent() override;
+    void scrollToRow(int row) override;
+    QRect objectRect(int row, QStringView name) const override;
+    void refresh() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyLayout();
+    void openEditor();
+    QRect underColumn(const ViewObject& object, const QRect& laidOut) const;
+
+    const ListStore* m_store;
+    const ViewLayout* m_layout;
+    ListTableModel* m_model;
+    CurrentCellGate* m_gate;
+    CellDelegate* m_delegate;
+    GridView* m_view;
+    BandStrip* m_summary;
+    int m_currentCell = -1;
+};
+
+} // namespace rt::list

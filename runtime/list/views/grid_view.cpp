@@ -1,0 +1,103 @@
+#include "grid_view.h"
+
+#include "list_input.h"
+#include "list_table_model.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace rt::list {
+
+GridView::GridView(ListInput& input, QWidget* parent) : QTableView(parent), m_input(&input)
+{
+    horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+int GridView::rowAt(QPoint viewportPoint) const
+{
+    const QModelIndex index = indexAt(viewportPoint);
+    return index.isValid() ? index.row() + 1 : 0;
+}
+
+QString GridView::objectAt(QPoint viewportPoint) const
+{
+    const QModelIndex index = indexAt(viewportPoint);
+    return index.isValid() ? index.data(ListTableModel::ObjectNameRole).toString() : QString();
+}
+
+void GridView::closeCurrentEditor()
+{
+    if (QWidget* editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void GridView::commitData(QWidget*)
+{
+    // The list control accepts edits itself, before the current cell may move.
+}
+
+bool GridView::focusNextPrevChild(bool next)
+{
+    if (m_input->key(next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier))
+        return true;
+    return QTableView::focusNextPrevChild(next);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_input->key(event->key(), event->modifiers()))
+            event->accept();
+        else
+            event->ignore();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool GridView::reportMouse(QObject* from, QPoint at, bool doubleClick)
+{
+    const QPoint global = static_cast<QWidget*>(from)->mapToGlobal(at);
+    if (from == horizontalHeader()->viewport()) {
+        const int section = horizontalHeader()->logicalIndexAt(at);
+        const QString name = section >= 0 && model()
+            ? model()->headerData(section, Qt::Horizontal, ListTableModel::ObjectNameRole).toString()
+            : QString();
+        return m_input->mouse(global, 0, name, name.isEmpty() ? QString() : QStringLiteral("text"), doubleClick);
+    }
+    const QModelIndex index = indexAt(at);
+    QString type;
+    if (index.isValid()) {
+        const auto* list = static_cast<const ListTableModel*>(model());
+        type = list->cell(index.column()).isColumn() ? QStringLiteral("column") : QStringLiteral("compute");
+    }
+    return m_input->mouse(global, rowAt(at), objectAt(at), type, doubleClick);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !reportMouse(viewport(), event->position().toPoint(), false))
+        return;
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        reportMouse(viewport(), event->position().toPoint(), true);
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+            reportMouse(watched, press->position().toPoint(), event->type() == QEvent::MouseButtonDblClick);
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+} // namespace rt::list

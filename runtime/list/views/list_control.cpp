@@ -1,0 +1,744 @@
+#include "list_control.h"
+
+#include "cell_editor_factory.h"
+#include "cell_text.h"
+#include "drop_down_children.h"
+#include "form_presenter.h"
+#include "grid_presenter.h"
+#include "grid_view.h"
+#include "list_table_model.h"
+#include "row_indicator.h"
+#include "view_layout.h"
+
+#include "list/def/definition_library.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "ui/message_box.h"
+#include "ui/unit_geometry.h"
+#include "ui/window.h"
+#include "ui/window_widget.h"
+#include "widgets/check_box.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace rt::list {
+
+namespace {
+
+ListEventArgs itemArgs(int row, const QString& object, const QString& type, const QString& data = QString())
+{
+    ListEventArgs args;
+    args.row = row;
+    args.objectName = object;
+    args.objectType = type;
+    args.data = data;
+    return args;
+}
+
+ListEventArgs rowArgs(int row, int newRow = 0)
+{
+    ListEventArgs args;
+    args.row = row;
+    args.newRow = newRow;
+    return args;
+}
+
+} // namespace
+
+ListControl::ListControl(const QString& name, const UnitRect& rect, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(1, 1, 1, 1);
+    box->setSpacing(0);
+    rt::layout::setGeometry(this, rect);
+}
+
+ListControl::~ListControl()
+{
+    teardown();
+}
+
+void ListControl::teardown()
+{
+    // The presenter reads the store, the layout and the factory: it goes first.
+    delete m_presenterWidget;
+    m_presenterWidget = nullptr;
+    m_presenter = nullptr;
+    m_grid = nullptr;
+    m_form = nullptr;
+    m_edit = {};
+    m_factory.reset();
+    m_children.reset();
+    m_layout.reset();
+}
+
+int ListControl::setDataObject(DefinitionLibrary& library, const QString& name)
+{
+    if (!m_ownInstance) {
+        m_ownInstance = std::make_unique<ListInstance>(library);
+        attach(m_ownInstance.get());
+    }
+    if (m_ownInstance->setDataObject(name) < 0) {
+        m_lastError = m_ownInstance->lastError();
+        return -1;
+    }
+    return 1;
+}
+
+void ListControl::setInstance(ListInstance* instance)
+{
+    if (instance == m_instance)
+        return;
+    if (instance != m_ownInstance.get()) {
+        teardown();
+        m_ownInstance.reset();
+    }
+    attach(instance);
+    rebuild();
+}
+
+void ListControl::attach(ListInstance* instance)
+{
+    if (m_instance)
+        disconnect(m_instance, nullptr, this, nullptr);
+    m_instance = instance;
+    m_store = nullptr;
+    if (!instance)
+        return;
+    connect(instance, &ListInstance::dataObjectChanged, this, &ListControl::rebuild);
+    connect(instance, &ListInstance::propertiesChanged, this, &ListControl::onPropertiesChanged);
+}
+
+void ListControl::rebuild()
+{
+    teardown();
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = m_instance ? m_instance->store() : nullptr;
+    if (!m_store)
+        return;
+    connectStore();
+    relayout();
+    m_currentCell = firstReachable();
+    if (m_currentCell >= 0) {
+        m_settingColumn = true;
+        m_store->setColumn(m_layout->cells()[m_currentCell].column + 1);
+        m_settingColumn = false;
+    }
+    showCurrent();
+}
+
+void ListControl::relayout()
+{
+    // Whatever the cell was, it is found again by its column in the new layout.
+    const QString currentName = m_layout && m_currentCell >= 0 ? m_layout->cells()[m_currentCell].name : QString();
+    const bool hadFocus = QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget());
+    teardown();
+    const ListDefinition& shown = m_store->definition();
+    m_children = std::make_unique<DropDownChildren>(*m_instance);
+    m_layout = std::make_unique<ViewLayout>(shown, m_instance->properties());
+    m_factory = std::make_unique<CellEditorFactory>(shown, m_children.get());
+    m_readOnly = m_instance->properties().isReadOnly();
+
+    if (shown.style == u"grid") {
+        m_grid = new GridPresenter(*m_store, *m_layout, *m_factory, *this, true, this);
+        m_presenter = m_grid;
+        m_presenterWidget = m_grid;
+        m_grid->setReadOnly(m_readOnly);
+        if (m_indicator != FocusIndicator::Off)
+            m_grid->setRowIndicator(rowIndicatorIcon(m_indicator == FocusIndicator::Hand));
+    } else {
+        // Forms, tabular lists and the report styles shown in a window: one band per row.
+        m_form = new FormPresenter(*m_store, *m_layout, *m_factory, *this, this);
+        m_presenter = m_form;
+        m_presenterWidget = m_form;
+        m_form->setReadOnly(m_readOnly);
+    }
+    QFrame::layout()->addWidget(m_presenterWidget);
+    setFocusProxy(m_grid ? static_cast<QWidget*>(m_grid->view()) : nullptr);
+    connect(m_children.get(), &DropDownChildren::childChanged, m_presenterWidget, [this] { m_presenter->refresh(); });
+    m_currentCell = currentName.isEmpty() ? -1 : m_layout->cellIndex(currentName);
+    showCurrent();
+    if (hadFocus)
+        m_presenter->focusCurrent();
+}
+
+void ListControl::onPropertiesChanged(const QStringList& objects)
+{
+    if (!m_store)
+        return;
+    // The list's own settings (read-only among them) need no new layout.
+    const bool settingsOnly = std::all_of(objects.begin(), objects.end(), [](const QString& object) {
+        return object.compare(u"datawindow", Qt::CaseInsensitive) == 0;
+    });
+    if (!settingsOnly) {
+        dropPending();
+        relayout();
+        return;
+    }
+    const bool readOnly = m_instance->properties().isReadOnly();
+    if (readOnly == m_readOnly)
+        return;
+    if (readOnly)
+        dropPending();
+    m_readOnly = readOnly;
+    if (m_grid)
+        m_grid->setReadOnly(readOnly);
+    if (m_form)
+        m_form->setReadOnly(readOnly);
+}
+
+void ListControl::connectStore()
+{
+    ListStore& store = *m_store;
+    store.setItemChangedHandler([this](int row, int column, const QString& text) {
+        const long answer = raise(QStringLiteral("itemchanged"),
+                                  itemArgs(row, m_store->definition().columns[column - 1].name,
+                                           QStringLiteral("column"), text));
+        return answer < 0 ? 0 : int(answer);
+    });
+    store.setItemErrorHandler([this](int row, int column, const QString& text) {
+        const long answer = raise(QStringLiteral("itemerror"),
+                                  itemArgs(row, m_store->definition().columns[column - 1].name,
+                                           QStringLiteral("column"), text));
+        return answer < 0 ? 0 : int(answer);
+    });
+    store.setDbErrorHandler([this](const DbError& error) {
+        ListEventArgs args = rowArgs(error.row);
+        args.sqlDbCode = error.sqlDbCode;
+        args.sqlErrText = error.sqlErrText;
+        args.sqlSyntax = error.sql;
+        const long answer = raise(QStringLiteral("dberror"), args);
+        if (answer != 1)
+            rt::messageBox(QStringLiteral("数据库错误"), error.sqlErrText, rt::MessageIcon::StopSign);
+    });
+    connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { dropPending(); });
+    connect(&store, &ListStore::rowsReset, this, [this] { showCurrent(); });
+    connect(&store, &ListStore::rowsRemoved, this, [this] { showCurrent(); });
+    connect(&store, &ListStore::currentRowChanged, this, &ListControl::onCurrentRowChanged);
+    connect(&store, &ListStore::currentColumnChanged, this, &ListControl::onCurrentColumnChanged);
+    connect(&store, &ListStore::valueChanged, this, [this](int row, int column) {
+        // A value set by code into the cell being edited shows in its editor, unless typing waits there.
+        if (!m_layout || m_currentCell < 0 || row != m_store->getRow() || pendingText())
+            return;
+        if (m_layout->cells()[m_currentCell].column == column - 1)
+            reloadEditor();
+    });
+}
+
+QString ListControl::dataObject() const
+{
+    return m_instance ? m_instance->dataObject() : QString();
+}
+
+int ListControl::setTransaction(rt::Transaction* transaction)
+{
+    if (!m_instance)
+        return -1;
+    m_instance->setTransaction(transaction);
+    return 1;
+}
+
+ListInstance* ListControl::getChild(const QString& name)
+{
+    return m_instance ? m_instance->child(name) : nullptr;
+}
+
+long ListControl::raise(const QString& event, ListEventArgs args)
+{
+    // Handlers may raise events of their own (a SetRow in itemchanged): each sees its arguments.
+    ListEventArgs outer = std::exchange(m_args, std::move(args));
+    long answer = -1;
+    if (const rt::EventTable::Handler* own = m_events.find(event)) {
+        try {
+            answer = (*own)();
+        } catch (const std::exception& error) {
+            qWarning("%s.%s: %s", qPrintable(objectName()), qPrintable(event), error.what());
+        }
+    } else if (rt::Window* window = rt::WindowWidget::windowOf(this)) {
+        answer = window->triggerEvent(objectName(), event);
+    }
+    m_args = std::move(outer);
+    return answer;
+}
+
+int ListControl::getRow() const
+{
+    return m_store ? m_store->getRow() : 0;
+}
+
+int ListControl::setRow(int row)
+{
+    if (!m_store || row < 1 || row > m_store->rowCount())
+        return -1;
+    return moveTo(row, m_currentCell) ? 1 : -1;
+}
+
+int ListControl::getColumn() const
+{
+    if (!m_layout || m_currentCell < 0 || !m_layout->cells()[m_currentCell].isColumn())
+        return 0;
+    return m_layout->cells()[m_currentCell].column + 1;
+}
+
+QString ListControl::getColumnName() const
+{
+    return m_layout && m_currentCell >= 0 ? m_layout->cells()[m_currentCell].name : QString();
+}
+
+int ListControl::setColumn(int column)
+{
+    if (!m_layout)
+        return -1;
+    return setColumn(column >= 1 && column <= m_store->columnCount() ? m_store->definition().columns[column - 1].name
+                                                                       : QString());
+}
+
+int ListControl::setColumn(QStringView name)
+{
+    if (!m_layout)
+        return -1;
+    const int cell = m_layout->cellIndex(name);
+    // The keyboard never reaches a column of tab order 0, nor does SetColumn.
+    if (cell < 0 || !isReachable(cell))
+        return -1;
+    if (m_store->rowCount() == 0) {
+        dropPending();
+        m_currentCell = cell;
+        m_settingColumn = true;
+        m_store->setColumn(m_layout->cells()[cell].column + 1);
+        m_settingColumn = false;
+        showCurrent();
+        return 1;
+    }
+    return moveTo(m_store->getRow(), cell) ? 1 : -1;
+}
+
+int ListControl::scrollToRow(int row)
+{
+    if (setRow(row) < 0)
+        return -1;
+    m_presenter->scrollToRow(row);
+    return 1;
+}
+
+bool ListControl::isReachable(int cell) const
+{
+    if (!m_layout || cell < 0 || cell >= int(m_layout->cells().size()))
+        return false;
+    const ViewObject& shown = m_layout->cells()[cell];
+    return shown.isColumn() && shown.tabOrder > 0;
+}
+
+int ListControl::firstReachable() const
+{
+    return m_layout && !m_layout->tabCells().empty() ? m_layout->tabCells().front() : -1;
+}
+
+bool ListControl::moveTo(int row, int cell)
+{
+    if (!m_store || m_moving)
+        return false;
+    const int current = m_store->getRow();
+    if (row < 1 || row > m_store->rowCount())
+        return false;
+    if (cell >= int(m_layout->cells().size()))
+        cell = -1;
+    if (row == current && cell == m_currentCell) {
+        showCurrent();
+        return true;
+    }
+    if (!acceptPending().mayMove) {
+        showCurrent();
+        return false;
+    }
+    if (row != current) {
+        if (raise(QStringLiteral("rowfocuschanging"), rowArgs(current, row)) == 1
+            || row > m_store->rowCount()) {
+            showCurrent();
+            return false;
+        }
+        m_moving = true;
+        m_store->setRow(row);
+        m_moving = false;
+    }
+    const bool columnMoved = cell >= 0 && cell != m_currentCell;
+    if (columnMoved) {
+        m_currentCell = cell;
+        if (m_layout->cells()[cell].isColumn()) {
+            m_settingColumn = true;
+            m_store->setColumn(m_layout->cells()[cell].column + 1);
+            m_settingColumn = false;
+        }
+    }
+    showCurrent();
+    if (m_currentCell >= 0 && (row != current || columnMoved))
+        raise(QStringLiteral("itemfocuschanged"),
+              itemArgs(m_store->getRow(), m_layout->cells()[m_currentCell].name, QStringLiteral("column")));
+    return true;
+}
+
+void ListControl::onCurrentRowChanged(int row)
+{
+    if (m_edit.scripted && pendingRow() != row)
+        dropPending();
+    raise(QStringLiteral("rowfocuschanged"), rowArgs(row));
+    if (!m_moving)
+        showCurrent();
+}
+
+void ListControl::onCurrentColumnChanged(int column)
+{
+    if (m_settingColumn || !m_layout)
+        return;
+    // A script moved the store's column itself.
+    dropPending();
+    m_currentCell = m_layout->cellOfColumn(column - 1);
+    showCurrent();
+}
+
+void ListControl::showCurrent()
+{
+    if (!m_presenter)
+        return;
+    m_presenter->showCurrent(m_store->getRow(), m_currentCell);
+    captureEditor();
+}
+
+void ListControl::captureEditor()
+{
+    QWidget* editor = m_presenter->editorAt(m_store->getRow(), m_currentCell);
+    if (!editor || editor == m_edit.editor)
+        return;
+    m_edit.editor = editor;
+    m_edit.rowId = m_store->rowId(m_store->getRow());
+    m_edit.cell = m_currentCell;
+    m_edit.loaded = m_factory->text(editor, m_layout->cells()[m_currentCell]);
+}
+
+void ListControl::editorLoaded(QWidget* editor, int row, int cell)
+{
+    if (row != m_store->getRow() || cell != m_currentCell)
+        return;
+    m_edit.editor = editor;
+    m_edit.rowId = m_store->rowId(row);
+    m_edit.cell = cell;
+    m_edit.loaded = m_factory->text(editor, m_layout->cells()[cell]);
+}
+
+int ListControl::pendingRow() const
+{
+    return m_edit.rowId ? m_store->rowFromId(m_edit.rowId) : 0;
+}
+
+std::optional<QString> ListControl::pendingText() const
+{
+    if (!m_store || m_edit.cell < 0 || pendingRow() == 0)
+        return std::nullopt;
+    if (m_edit.scripted)
+        return m_edit.scripted;
+    if (!m_edit.editor || m_edit.editor != m_presenter->editorAt(pendingRow(), m_edit.cell))
+        return std::nullopt;
+    const QString typed = m_factory->text(m_edit.editor, m_layout->cells()[m_edit.cell]);
+    if (typed == m_edit.loaded)
+        return std::nullopt;
+    return typed;
+}
+
+bool ListControl::holdsEdit(const QWidget* editor) const
+{
+    return editor && editor == m_edit.editor && pendingText().has_value();
+}
+
+ListControl::EditOutcome ListControl::acceptPending()
+{
+    // AcceptText inside itemchanged or itemerror has nothing more to accept.
+    if (m_accepting)
+        return {true, true};
+    const std::optional<QString> text = pendingText();
+    if (!text)
+        return {true, true};
+    const int row = pendingRow();
+    const int cell = m_edit.cell;
+    const ViewObject& shown = m_layout->cells()[cell];
+    if (!shown.isColumn() || m_readOnly) {
+        dropPending();
+        return {true, true};
+    }
+    m_accepting = true;
+    const EditResult result = m_store->acceptText(row, shown.column + 1, *text);
+    m_accepting = false;
+    if (result.accepted) {
+        m_edit.scripted.reset();
+        reloadEditor();
+        return {true, true};
+    }
+    if (result.showMessage)
+        showValidationMessage(cell, *text);
+    if (result.focusMayMove) {
+        m_edit.scripted.reset();
+        reloadEditor();
+        return {false, true};
+    }
+    // Refused, and the focus stays: the text waits in the cell for the operator to mend it.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        m_presenter->focusCurrent();
+    return {false, false};
+}
+
+void ListControl::reloadEditor()
+{
+    if (!m_edit.editor || m_edit.cell < 0 || pendingRow() == 0)
+        return;
+    const ViewObject& shown = m_layout->cells()[m_edit.cell];
+    m_factory->load(m_edit.editor, shown, *m_store, pendingRow());
+    m_edit.loaded = m_factory->text(m_edit.editor, shown);
+}
+
+void ListControl::dropPending()
+{
+    const bool hadText = pendingText().has_value();
+    m_edit.scripted.reset();
+    if (hadText)
+        reloadEditor();
+    m_edit = {};
+}
+
+void ListControl::showValidationMessage(int cell, const QString& text)
+{
+    const ViewObject& shown = m_layout->cells()[cell];
+    const ViewObject* heading = m_layout->heading(cell);
+    QString label = heading ? heading->text : QString();
+    if (label.isEmpty() && shown.isColumn())
+        label = m_store->definition().columns[shown.column].heading;
+    if (label.isEmpty())
+        label = shown.name;
+    label.replace(u'\n', QString());
+    rt::messageBox(QStringLiteral("输入错误"), QStringLiteral("“%1”不是“%2”的有效值。").arg(text, label),
+                   rt::MessageIcon::Exclamation);
+}
+
+QString ListControl::getText() const
+{
+    if (const std::optional<QString> text = pendingText())
+        return *text;
+    if (!m_store || m_currentCell < 0 || m_store->getRow() < 1)
+        return QString();
+    if (QWidget* editor = m_presenter->editorAt(m_store->getRow(), m_currentCell))
+        return m_factory->text(editor, m_layout->cells()[m_currentCell]);
+    return cell_text::edit(*m_store, m_layout->cells()[m_currentCell], m_store->getRow());
+}
+
+int ListControl::setText(const QString& text)
+{
+    if (!m_store || m_readOnly || !isReachable(m_currentCell) || m_store->getRow() < 1)
+        return -1;
+    const ViewObject& shown = m_layout->cells()[m_currentCell];
+    if (shown.displayOnly)
+        return -1;
+    captureEditor();
+    m_edit.rowId = m_store->rowId(m_store->getRow());
+    m_edit.cell = m_currentCell;
+    QWidget* editor = m_presenter->editorAt(m_store->getRow(), m_currentCell);
+    if (editor && m_factory->show(editor, shown, text) && m_factory->text(editor, shown) == text) {
+        m_edit.editor = editor;
+        m_edit.scripted.reset();
+        // Shown as typed: pending once it differs from what was loaded.
+        if (text == m_edit.loaded)
+            m_edit.scripted = text;
+    } else {
+        m_edit.scripted = text;
+    }
+    return 1;
+}
+
+int ListControl::acceptText()
+{
+    if (!m_store)
+        return -1;
+    return acceptPending().accepted ? 1 : -1;
+}
+
+int ListControl::setText(int row, QStringView column, const QString& text)
+{
+    if (!m_layout)
+        return -1;
+    const int cell = m_layout->cellIndex(column);
+    if (cell < 0 || !isReachable(cell) || !moveTo(row, cell))
+        return -1;
+    if (setText(text) < 0)
+        return -1;
+    return acceptText();
+}
+
+void ListControl::setReadOnly(bool readOnly)
+{
+    if (m_instance)
+        m_instance->modify(readOnly ? QStringLiteral("DataWindow.ReadOnly=yes") : QStringLiteral("DataWindow.ReadOnly=no"));
+}
+
+bool ListControl::isReadOnly() const
+{
+    return m_instance && m_instance->properties().isReadOnly();
+}
+
+void ListControl::setRowFocusIndicator(FocusIndicator indicator)
+{
+    m_indicator = indicator;
+    if (m_grid)
+        m_grid->setRowIndicator(indicator == FocusIndicator::Off ? QIcon()
+                                                                 : rowIndicatorIcon(indicator == FocusIndicator::Hand));
+}
+
+QRect ListControl::objectRect(int row, QStringView name) const
+{
+    if (!m_presenter)
+        return {};
+    const QRect found = m_presenter->objectRect(row, name);
+    return found.isEmpty() ? found : found.translated(m_presenterWidget->mapTo(this, QPoint(0, 0)));
+}
+
+GridView* ListControl::gridView() const
+{
+    return m_grid ? m_grid->view() : nullptr;
+}
+
+QWidget* ListControl::presenterWidget() const
+{
+    return m_presenterWidget;
+}
+
+void ListControl::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    if (m_presenter)
+        m_presenter->focusCurrent();
+}
+
+QPoint ListControl::unitsAt(QPoint global) const
+{
+    const QPoint local = mapFromGlobal(global);
+    if (!m_layout)
+        return local;
+    return {m_layout->xFromPixels(local.x()), m_layout->yFromPixels(local.y())};
+}
+
+bool ListControl::mouse(QPoint global, int row, const QString& object, const QString& type, bool doubleClick)
+{
+    const QPoint at = unitsAt(global);
+    ListEventArgs args = itemArgs(row, object, type);
+    args.xpos = at.x();
+    args.ypos = at.y();
+    const long answer = raise(doubleClick ? QStringLiteral("doubleclicked") : QStringLiteral("clicked"), args);
+    return doubleClick || answer != 1;
+}
+
+void ListControl::buttonClicked(QPoint global, int row, const QString& name)
+{
+    if (!mouse(global, row, name, QStringLiteral("button"), false))
+        return;
+    raise(QStringLiteral("buttonclicked"), itemArgs(row, name, QStringLiteral("button")));
+}
+
+bool ListControl::windowTakesEnter() const
+{
+    const rt::Window* window = rt::WindowWidget::windowOf(this);
+    if (!window || window->defaultButton().isEmpty())
+        return false;
+    const QWidget* button = window->control(window->defaultButton());
+    return button && button->isEnabled();
+}
+
+bool ListControl::key(int key, Qt::KeyboardModifiers)
+{
+    if (!m_store)
+        return false;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return moveByTab(key == Qt::Key_Tab);
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (raise(QStringLiteral("key_enter"), rowArgs(m_store->getRow())) == 1)
+        return true;
+    // The window's default button answers Enter, before the list acts on it.
+    if (windowTakesEnter())
+        return false;
+    if (!acceptPending().mayMove)
+        return true;
+    const int row = m_store->getRow();
+    if (m_store->definition().style == u"grid" && row >= 1 && row < m_store->rowCount())
+        moveTo(row + 1, m_currentCell);
+    return true;
+}
+
+bool ListControl::moveByTab(bool forward)
+{
+    const std::vector<int>& order = m_layout->tabCells();
+    const int row = m_store->getRow();
+    if (order.empty() || row < 1)
+        return false;
+    const auto at = std::find(order.begin(), order.end(), m_currentCell);
+    const int position = at == order.end() ? -1 : int(at - order.begin());
+    if (forward) {
+        if (position + 1 < int(order.size()))
+            moveTo(row, order[position + 1]);
+        else if (row < m_store->rowCount())
+            moveTo(row + 1, order.front());
+        else
+            acceptPending();
+    } else {
+        if (position > 0)
+            moveTo(row, order[position - 1]);
+        else if (position < 0)
+            moveTo(row, order.front());
+        else if (row > 1)
+            moveTo(row - 1, order.back());
+        else
+            acceptPending();
+    }
+    return true;
+}
+
+bool ListControl::requestCell(int row, int cell)
+{
+    if (!m_store)
+        return false;
+    if (!isReachable(cell))
+        cell = isReachable(m_currentCell) ? m_currentCell : firstReachable();
+    return moveTo(row, cell);
+}
+
+void ListControl::commitNow(QWidget* editor)
+{
+    if (!m_store || editor != m_presenter->editorAt(m_store->getRow(), m_currentCell))
+        return;
+    if (qobject_cast<rt::widgets::CheckBox*>(editor)) {
+        toggle(m_store->getRow(), m_currentCell);
+        return;
+    }
+    captureEditor();
+    acceptPending();
+}
+
+void ListControl::toggle(int row, int cell)
+{
+    if (!m_store || m_readOnly || !isReachable(cell) || m_layout->cells()[cell].displayOnly)
+        return;
+    if (!moveTo(row, cell))
+        return;
+    const ViewObject& shown = m_layout->cells()[cell];
+    const ListColumn& column = m_store->definition().columns[shown.column];
+    const bool checked = cell_text::isChecked(*m_store, shown, row);
+    m_edit.rowId = m_store->rowId(row);
+    m_edit.cell = cell;
+    m_edit.scripted = checked ? column.uncheckedValue : column.checkedValue;
+    if (!acceptPending().accepted)
+        dropPending();
+}
+
+} // namespace rt::list

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+
+#include "list_event_args.h"
+#include "list_input.h"
+
+#include "ui/event_table.h"
+#include "ui/unit_rect.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+
+namespace rt {
+class Transaction;
+}
+
+namespace rt::list {
+
+class CellEditorFactory;
+class DefinitionLibrary;
+class DropDownChildren;
+class GridPresenter;
+class FormPresenter;
+class GridView;
+class ListDefinition;
+class ListInstance;
+class ListPresenter;
+class ListStore;
+class ViewLayout;
+
+// The list control a window places (dw_1): the rows of a list instance (definition, store,
+// properties, child lists) in the definition's style (grid; form and tabular, one band per
+// row), as its properties say after any Modify. The operator edits through
+// the store: what is typed into a cell stays pending until the list accepts it (a move to
+// another cell or row, Tab, Enter, a choice in a drop-down, AcceptText), and then goes
+// through itemchanged and itemerror with their return codes. Leaving the control for another
+// one accepts nothing: windows call acceptText() before they save.
+//
+// Events are raised by name, as a window registers them: on("dw_1", "itemchanged", …). The
+// handler reads its arguments from eventArgs() and returns its code:
+//   itemchanged       0 accept, 1 refuse and keep the focus, 2 refuse and let the focus go
+//   itemerror         0 refuse with the validation message, 1 refuse silently, 2 take the
+//                     value after all, 3 refuse silently, restore the old value, let the focus go
+//   rowfocuschanging  1 keeps the current row
+//   clicked           1 keeps the focus where it is
+//   key_enter         1 handled; 0 the list's own Enter (next row), or the window's default button
+//   dberror           1 shows no message
+//   doubleclicked, buttonclicked, rowfocuschanged, itemfocuschanged: results are not read.
+// A control outside a window (or a handler the control carries itself) uses on(event, …);
+// a handler of the control's own takes the place of the window's.
+class ListControl : public QFrame, private ListInput {
+    Q_OBJECT
+
+public:
+    enum class FocusIndicator { Off, FocusRect, Hand };
+
+    ListControl(const QString& name, const UnitRect& rect, QWidget* parent = nullptr);
+    ~ListControl() override;
+
+    // The definition `name` of `library` (DataObject), in a list instance the control owns
+    // (made on the first call). -1, with the reason in lastError(), when it does not load.
+    int setDataObject(DefinitionLibrary& library, const QString& name);
+    // Shows a list instance made elsewhere, which must outlive the control (or be set again).
+    void setInstance(ListInstance* instance);
+    ListInstance* instance() const { return m_instance; }
+    QString dataObject() const;
+    const QString& lastError() const { return m_lastError; }
+
+    // The rows; null before a definition is set. Retrieve, insert, delete and update there
+    // (or through the instance).
+    ListStore* store() const { return m_store; }
+    const ViewLayout* viewLayout() const { return m_layout.get(); }
+    // SetTransObject: the store and the drop-down lists, which retrieve their rows.
+    int setTransaction(rt::Transaction* transaction);
+    // GetChild: the list of a drop-down column or nested report, null when there is none.
+    ListInstance* getChild(const QString& name);
+
+    // The current row and column, moved as the operator moves them: the pending edit is
+    // accepted first, rowfocuschanging may refuse. -1 when refused or out of range.
+    int getRow() const;
+    int setRow(int row);
+    int getColumn() const;
+    QString getColumnName() const;
+    int setColumn(int column);
+    int setColumn(QStringView name);
+    int scrollToRow(int row);
+
+    // The text of the edit over the current cell.
+    QString getText() const;
+    // Replaces it, as if typed; accepted later like any typing.
+    int setText(const QString& text);
+    // Takes the pending edit through itemchanged/itemerror: 1 taken (or nothing pending), -1 refused.
+    int acceptText();
+    // Types `text` into (row, column) as the operator does: the cell becomes current, the text is
+    // typed and then accepted as on leaving the cell. 1 taken, -1 refused (the move or the text).
+    int setText(int row, QStringView column, const QString& text);
+    bool hasPendingEdit() const { return pendingText().has_value(); }
+
+    // DataWindow.ReadOnly, kept in the instance's properties like any Modify of it.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
+    void setRowFocusIndicator(FocusIndicator indicator);
+
+    const ListEventArgs& eventArgs() const { return m_args; }
+    template <class F>
+    void on(const QString& event, F&& handler)
+    {
+        m_events.set(event, rt::EventTable::makeHandler(std::forward<F>(handler)));
+    }
+
+    // Where an object of `row` shows (row 0: headings and summary), in this control's pixels;
+    // empty when it is not shown. For tests and for positioning pop-ups beside a cell.
+    QRect objectRect(int row, QStringView name) const;
+    // The grid's table view, null in other styles.
+    GridView* gridView() const;
+    QWidget* presenterWidget() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    struct PendingEdit {
+        QPointer<QWidget> editor;
+        quint64 rowId = 0;
+        int cell = -1;
+        QString loaded;                     // what the editor read when it was loaded
+        std::optional<QString> scripted;    // SetText, or a tick, not shown by an editor
+    };
+    struct EditOutcome {
+        bool accepted;
+        bool mayMove;
+    };
+
+    bool mouse(QPoint global, int row, const QString& object, const QString& type, bool doubleClick) override;
+    bool key(int key, Qt::KeyboardModifiers modifiers) override;
+    bool requestCell(int row, int cell) override;
+    void editorLoaded(QWidget* editor, int row, int cell) override;
+    bool holdsEdit(const QWidget* editor) const override;
+    void commitNow(QWidget* editor) override;
+    void toggle(int row, int cell) override;
+    void buttonClicked(QPoint global, int row, const QString& name) override;
+
+    long raise(const QString& event, ListEventArgs args);
+    void attach(ListInstance* instance);
+    void rebuild();
+    void relayout();
+    void teardown();
+    void connectStore();
+    void onPropertiesChanged(const QStringList& objects);
+    void onCurrentRowChanged(int row);
+    void onCurrentColumnChanged(int column);
+
+    bool moveTo(int row, int cell);
+    bool moveByTab(bool forward);
+    bool isReachable(int cell) const;
+    int firstReachable() const;
+    void showCurrent();
+    void captureEditor();
+
+    int pendingRow() const;
+    std::optional<QString> pendingText() const;
+    EditOutcome acceptPending();
+    void reloadEditor();
+    void dropPending();
+    void showValidationMessage(int cell, const QString& text);
+    bool windowTakesEnter() const;
+    QPoint unitsAt(QPoint global) const;
+
+    std::unique_ptr<ListInstance> m_ownInstance;
+    ListInstance* m_instance = nullptr;
+    ListStore* m_store = nullptr;
+    std::unique_ptr<ViewLayout> m_layout;
+    std::unique_ptr<DropDownChildren> m_children;
+    std::unique_ptr<CellEditorFactory> m_factory;
+    ListPresenter* m_presenter = nullptr;
+    QWidget* m_presenterWidget = nullptr;
+    GridPresenter* m_grid = nullptr;
+    FormPresenter* m_form = nullptr;
+
+    int m_currentCell = -1;
+    PendingEdit m_edit;
+    bool m_readOnly = false;
+    FocusIndicator m_indicator = FocusIndicator::Off;
+    bool m_moving = false;
+    bool m_accepting = false;
+    bool m_settingColumn = false;
+
+    rt::EventTable m_events;
+    ListEventArgs m_args;
+    QString m_lastError;
+};
+
+} // namespace rt::list

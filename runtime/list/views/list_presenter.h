@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRect>
+#include <QStringView>
+
+class QWidget;
+
+namespace rt::list {
+
+// A way of showing a list's rows (grid, form): what the list control asks of it. Rows
+// are 1-based, cells index the layout's cells.
+class ListPresenter {
+public:
+    virtual ~ListPresenter() = default;
+
+    virtual QWidget* widget() = 0;
+    // The current cell is now (row, cell); cell -1 when no cell is current. The presenter
+    // shows it and opens the cell's editor when it takes typing.
+    virtual void showCurrent(int row, int cell) = 0;
+    // The editor open over (row, cell), null when there is none.
+    virtual QWidget* editorAt(int row, int cell) const = 0;
+    // Puts the input focus into the current cell's editor (or the presenter itself).
+    virtual void focusCurrent() = 0;
+    virtual void scrollToRow(int row) = 0;
+    // The place of an object in `row` (0: the header or summary), in the presenter's
+    // widget; empty when it is not shown.
+    virtual QRect objectRect(int row, QStringView name) const = 0;
+    // The read-only state or the layout's properties changed.
+    virtual void refresh() = 0;
+};
+
+} // namespace rt::list

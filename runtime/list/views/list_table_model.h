@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIcon>
+
+#include "view_layout.h"
+
+namespace rt::list {
+
+class ListStore;
+
+// The grid's thin adapter over a data store: one row per primary row, one column per
+// cell of the layout's detail band, left to right. It reads the store and the layout and
+// follows the store's signals; it never writes. Edits go through the list control, which
+// hands them to the store (AcceptText) with the list events.
+//
+// Colours and visibility come from the cells' property expressions, evaluated per row
+// against the store's context, so a colour that depends on currentrow() follows the
+// current row.
+class ListTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // The text an editor starts from, and the name of the cell's object.
+    enum Role { EditTextRole = Qt::UserRole + 1, ObjectNameRole };
+
+    ListTableModel(const ListStore& store, const ViewLayout& layout, QObject* parent = nullptr);
+
+    const ListStore& store() const { return *m_store; }
+    const ViewLayout& layout() const { return *m_layout; }
+    // A new layout for the same store (another definition); the model starts over.
+    void setLayout(const ViewLayout& layout);
+    const ViewObject& cell(int column) const { return m_layout->cells()[column]; }
+
+    // Cells take no typing in a read-only list; they are still shown and current.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+    bool isEditable(int column) const;
+    // The picture the current row's vertical heading shows; a null icon shows none.
+    void setRowIndicator(const QIcon& icon);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void onValueChanged(int row, int column);
+    void onCurrentRowChanged(int row);
+    void refreshAll();
+
+    const ListStore* m_store;
+    const ViewLayout* m_layout;
+    bool m_readOnly = false;
+    bool m_rowProperties = false;   // some cell's properties depend on the row
+    bool m_computes = false;        // computed cells may follow any change
+    int m_shownCurrentRow = 0;
+    QIcon m_rowIndicator;
+};
+
+} // namespace rt::list
