@@ -4,6 +4,7 @@
 #include "report_paginator.h"
 #include "report_printer.h"
 #include "spreadsheet_export.h"
+#include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 
 #include <QPageSetupDialog>
@@ -14,15 +15,91 @@ namespace rt::list {
 
 ListReport::ListReport(const ListStore& store, QObject* parent) : ListReport(ReportSource::of(store), parent)
 {
-    connect(&store, &ListStore::rowsReset, this, &ListReport::invalidate);
-    connect(&store, &ListStore::rowsInserted, this, &ListReport::invalidate);
-    connect(&store, &ListStore::rowsRemoved, this, &ListReport::invalidate);
-    connect(&store, &ListStore::valueChanged, this, &ListReport::invalidate);
+    watchStore(store);
 }
 
 ListReport::ListReport(ReportSource source, QObject* parent)
-    : QObject(parent), m_source(std::move(source)), m_settings(PrintSettings::of(*m_source.definition))
+    : QObject(parent), m_source(std::move(source))
 {
+    if (m_source.definition)
+        m_settings = PrintSettings::of(*m_source.definition);
+}
+
+ListReport::ListReport(ListInstance& list, QObject* parent) : QObject(parent), m_list(&list)
+{
+    // A nested report of the list is retrieved on the child's definition, through the
+    // list's transaction, once for each set of arguments its parent rows give.
+    m_listChildren = std::make_unique<NestedReportRows>(
+        [this](const NestedReport& report, const QList<rt::Value>& arguments, QString* error) -> std::unique_ptr<ListStore> {
+            ListInstance* child = m_list->child(report.object);
+            if (!child || !child->store()) {
+                *error = m_list->lastError();
+                return nullptr;
+            }
+            auto store = std::make_unique<ListStore>(child->store()->sharedDefinition());
+            store->setTransaction(m_list->transaction());
+            if (store->retrieve(arguments) < 0) {
+                *error = store->lastError();
+                return nullptr;
+            }
+            return store;
+        });
+    m_nested = m_listChildren.get();
+    connect(&list, &ListInstance::dataObjectChanged, this, [this] {
+        bindList();
+        settingsChanged();
+    });
+    connect(&list, &ListInstance::propertiesChanged, this, [this](const QStringList& objects) {
+        PrintSettings next = PrintSettings::of(m_list->properties());
+        next.objectTexts = m_settings.objectTexts;
+        next.margins = m_settings.margins;
+        const bool onlyTheList = objects.size() == 1 && objects.front().compare(u"DataWindow", Qt::CaseInsensitive) == 0;
+        const bool pagesStay = onlyTheList && next.paperSize == m_settings.paperSize
+            && next.orientation == m_settings.orientation && next.layoutZoom == m_settings.layoutZoom;
+        m_settings = next;
+        if (pagesStay)
+            emit previewChanged();
+        else
+            settingsChanged();
+    });
+    bindList();
+}
+
+void ListReport::bindList()
+{
+    m_source = ReportSource();
+    if (!m_list->store())
+        return;
+    m_source = ReportSource::of(*m_list->store());
+    m_source.properties = &m_list->properties();
+    m_settings = PrintSettings::of(m_list->properties());
+    m_listChildren->clear();
+    watchStore(*m_list->store());
+}
+
+void ListReport::watchStore(const ListStore& store)
+{
+    connect(&store, &ListStore::rowsReset, this, &ListReport::invalidate, Qt::UniqueConnection);
+    connect(&store, &ListStore::rowsInserted, this, &ListReport::invalidate, Qt::UniqueConnection);
+    connect(&store, &ListStore::rowsRemoved, this, &ListReport::invalidate, Qt::UniqueConnection);
+    connect(&store, &ListStore::valueChanged, this, &ListReport::invalidate, Qt::UniqueConnection);
+}
+
+// A nested report whose child a script retrieved itself (a composite's statement
+// parts) prints those rows, whatever the parent row; the others are retrieved.
+void ListReport::adoptRetrievedChildren()
+{
+    if (!m_list || !m_source.definition)
+        return;
+    for (const NestedReport& report : m_source.definition->reports) {
+        ListInstance* child = m_list->child(report.object);
+        if (child && child->store() && child->rowsTouched()) {
+            m_listChildren->setChild(report.object, child->store());
+            watchStore(*child->store());
+        } else {
+            m_listChildren->setChild(report.object, nullptr);
+        }
+    }
 }
 
 ListReport::~ListReport() = default;
@@ -35,26 +112,39 @@ void ListReport::setSettings(const PrintSettings& settings)
     settingsChanged();
 }
 
+bool ListReport::forward(const QString& setting, const QString& value)
+{
+    return m_list && m_list->setObjectProperty(QStringLiteral("DataWindow"), setting, rt::Value(value)) == 1;
+}
+
 void ListReport::setPaperSize(int code)
 {
+    if (forward(QStringLiteral("Print.Paper.Size"), QString::number(code)))
+        return;
     m_settings.paperSize = code;
     settingsChanged();
 }
 
 void ListReport::setOrientation(int orientation)
 {
+    if (forward(QStringLiteral("Print.Orientation"), QString::number(orientation)))
+        return;
     m_settings.orientation = orientation;
     settingsChanged();
 }
 
 void ListReport::setLayoutZoom(int percent)
 {
+    if (forward(QStringLiteral("Zoom"), QString::number(PrintSettings::boundedLayoutZoom(percent))))
+        return;
     m_settings.layoutZoom = PrintSettings::boundedLayoutZoom(percent);
     settingsChanged();
 }
 
 void ListReport::setPageRange(const QString& range)
 {
+    if (forward(QStringLiteral("Print.Page.Range"), range))
+        return;
     m_settings.pageRange = range;
 }
 
@@ -66,12 +156,16 @@ void ListReport::setObjectText(const QString& object, const QString& text)
 
 void ListReport::setPreviewZoom(int percent)
 {
+    if (forward(QStringLiteral("Print.Preview.Zoom"), QString::number(PrintSettings::boundedPreviewZoom(percent))))
+        return;
     m_settings.previewZoom = PrintSettings::boundedPreviewZoom(percent);
     emit previewChanged();
 }
 
 void ListReport::setRulers(bool on)
 {
+    if (forward(QStringLiteral("Print.Preview.Rulers"), on ? QStringLiteral("yes") : QStringLiteral("no")))
+        return;
     m_settings.rulers = on;
     emit previewChanged();
 }
@@ -97,8 +191,14 @@ void ListReport::invalidate()
 
 const ReportDocument& ListReport::document()
 {
-    if (!m_document)
+    if (!m_document) {
+        if (!m_source.definition || !m_source.rows) {
+            m_document = ReportDocument(PageGeometry::of(m_settings), {});
+            return *m_document;
+        }
+        adoptRetrievedChildren();
         m_document = ReportPaginator(m_source, m_settings, m_nested).paginate();
+    }
     return *m_document;
 }
 
@@ -132,6 +232,10 @@ int ListReport::printToPdf(const QString& path)
 
 int ListReport::saveAsSpreadsheet(const QString& path)
 {
+    if (!m_source.definition) {
+        m_lastError = QStringLiteral("the list has no definition");
+        return -1;
+    }
     return finish(SpreadsheetExport::save(m_source, path, &m_lastError, &m_settings.objectTexts));
 }
 
@@ -155,10 +259,8 @@ int ListReport::printerSetup(QWidget* parent)
         return 0;
     const QPageLayout chosen = printer.pageLayout();
     // A sheet the list has no code for prints as the printer's own paper.
-    m_settings.paperSize = paperCodeOf(chosen.pageSize()).value_or(PaperSize::kDefault);
-    m_settings.orientation = chosen.orientation() == QPageLayout::Landscape ? PrintSettings::kLandscape
-                                                                           : PrintSettings::kPortrait;
-    settingsChanged();
+    setPaperSize(paperCodeOf(chosen.pageSize()).value_or(PaperSize::kDefault));
+    setOrientation(chosen.orientation() == QPageLayout::Landscape ? PrintSettings::kLandscape : PrintSettings::kPortrait);
     return 1;
 }
 

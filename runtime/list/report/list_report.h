@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -16,12 +17,14 @@ class QWidget;
 
 namespace rt::list {
 
+class ListInstance;
 class ListStore;
 class NestedReportRows;
 
 // The printed form of one list: its rows laid out under its print settings, made
 // again when the rows or the settings change, and sent to the preview, a printer, a
-// PDF file or a spreadsheet. Every operation answers 1 on success and -1 on failure,
+// PDF file or a spreadsheet. On a ListInstance the settings are the list's
+// properties: what is set here is set there, and what Modify sets there shows here. Every operation answers 1 on success and -1 on failure,
 // with the reason in lastError(); nothing is shown to the operator from here.
 class ListReport : public QObject {
     Q_OBJECT
@@ -30,6 +33,11 @@ public:
     // A report of the store's rows and definition; the store must outlive it.
     explicit ListReport(const ListStore& store, QObject* parent = nullptr);
     explicit ListReport(ReportSource source, QObject* parent = nullptr);
+    // A report of a list as a window holds it: its print settings and objects as Modify
+    // leaves them, followed as they change, and its nested reports retrieved through
+    // it, or, for those a script retrieved itself (GetChild), printed with those rows.
+    // The list must outlive the report.
+    explicit ListReport(ListInstance& list, QObject* parent = nullptr);
     ~ListReport() override;
 
     const PrintSettings& settings() const { return m_settings; }
@@ -75,12 +83,20 @@ signals:
 
 private:
     void settingsChanged();
+    // Sets a print setting of the list's properties; false when the report has no list
+    // or the list refuses the value, which then holds for this report alone.
+    bool forward(const QString& setting, const QString& value);
+    void watchStore(const ListStore& store);
+    void bindList();
+    void adoptRetrievedChildren();
     int finish(int pages);
     static std::optional<int> paperCodeOf(const QPageSize& size);
 
     ReportSource m_source;
     PrintSettings m_settings;
     NestedReportRows* m_nested = nullptr;
+    ListInstance* m_list = nullptr;
+    std::unique_ptr<NestedReportRows> m_listChildren;
     std::optional<ReportDocument> m_document;
     PrinterSetupDialog m_setupDialog;
     QString m_lastError;

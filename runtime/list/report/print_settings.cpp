@@ -1,6 +1,8 @@
 #include "print_settings.h"
 
 #include "list/def/list_definition.h"
+#include "list/props/list_properties.h"
+#include "list/props/list_setting.h"
 
 #include <algorithm>
 
@@ -20,7 +22,37 @@ std::optional<int> number(const ListDefinition& definition, QStringView key)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+std::optional<int> integerOf(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
 } // namespace
+
+PrintSettings PrintSettings::of(const ListProperties& properties)
+{
+    PrintSettings settings = properties.definition() ? of(*properties.definition()) : PrintSettings{};
+    auto setting = [&properties](QStringView name) -> std::optional<QString> {
+        const ListSetting* found = ListSetting::find(name);
+        return found ? std::optional<QString>(properties.setting(*found)) : std::nullopt;
+    };
+    auto integer = [&setting](QStringView name) { return integerOf(setting(name).value_or(QString())); };
+    if (auto paper = integer(u"print.paper.size"))
+        settings.paperSize = *paper;
+    if (auto orientation = integer(u"print.orientation"))
+        settings.orientation = *orientation;
+    if (auto zoom = integer(u"zoom"))
+        settings.layoutZoom = boundedLayoutZoom(*zoom);
+    if (auto zoom = integer(u"print.preview.zoom"))
+        settings.previewZoom = boundedPreviewZoom(*zoom);
+    if (auto rulers = setting(u"print.preview.rulers"))
+        settings.rulers = rulers->trimmed().compare(u"yes", Qt::CaseInsensitive) == 0;
+    if (auto range = setting(u"print.page.range"))
+        settings.pageRange = *range;
+    return settings;
+}
 
 int PrintSettings::boundedLayoutZoom(int percent)
 {

@@ -9,6 +9,7 @@
 namespace rt::list {
 
 class ListDefinition;
+class ListProperties;
 
 // How a list prints: paper, orientation, the layout scale, margins and the page range,
 // and the preview's own zoom and rulers. The list's property state feeds these from
@@ -42,6 +43,8 @@ struct PrintSettings {
 
     // The designed settings of a definition; what it does not give keeps the defaults.
     static PrintSettings of(const ListDefinition& definition);
+    // The settings of a list as its properties hold them (Modify, SetObjectProperty).
+    static PrintSettings of(const ListProperties& properties);
 
     bool isLandscape() const { return orientation == kLandscape; }
     void setObjectText(const QString& object, const QString& text) { objectTexts.insert(object.toLower(), text); }

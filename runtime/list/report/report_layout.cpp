@@ -1,10 +1,12 @@
 #include "report_layout.h"
 
 #include "list/def/list_definition.h"
+#include "list/props/list_properties.h"
 #include "ui/units.h"
 #include "widgets/control_font.h"
 
 #include <algorithm>
+#include <array>
 
 namespace rt::list {
 namespace {
@@ -77,9 +79,37 @@ ReportPrimitive::Border borderOf(const std::optional<QString>& text)
     return *code == 4 ? ReportPrimitive::Border::Underline : ReportPrimitive::Border::Box;
 }
 
+// Every attribute a report reads of an object.
+constexpr std::array<QStringView, 27> kReadAttributes{
+    u"x", u"y", u"width", u"height", u"x1", u"y1", u"x2", u"y2", u"text", u"visible", u"color",
+    u"background.color", u"background.mode", u"brush.color", u"pen.color", u"pen.width", u"filename",
+    u"picture", u"alignment", u"border", u"font.face", u"font.height", u"font.weight", u"font.italic",
+    u"font.underline", u"format", u"definition",
+};
+
+// The objects as the list's properties hold them, with the attributes they read.
+std::vector<LayoutObject> objectsOf(const ListProperties& properties)
+{
+    std::vector<LayoutObject> objects;
+    for (const QString& name : properties.objectNames()) {
+        const std::optional<ListProperties::Object> found = properties.object(name);
+        if (!found || !found->layout)
+            continue;
+        LayoutObject object = *found->layout;
+        object.band = properties.band(*found);
+        for (QStringView key : kReadAttributes) {
+            if (const std::optional<QString> value = properties.attribute(*found, key))
+                object.attributes.set(key.toString(), *value);
+        }
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
 } // namespace
 
-ReportLayout::ReportLayout(const ListDefinition& definition) : m_definition(&definition)
+ReportLayout::ReportLayout(const ListDefinition& definition, const ListProperties* properties)
+    : m_definition(&definition)
 {
     m_pixels = definition.properties.value(u"units", QString()).trimmed().compare(u"pixels", Qt::CaseInsensitive) == 0;
     for (const Band& band : definition.bands) {
@@ -87,7 +117,8 @@ ReportLayout::ReportLayout(const ListDefinition& definition) : m_definition(&def
         m_bands[size_t(index)].height = unitsY(band.height);
     }
     std::vector<bool> declared(m_bands.size(), true);
-    for (const LayoutObject& object : definition.objects) {
+    const std::vector<LayoutObject> changed = properties ? objectsOf(*properties) : std::vector<LayoutObject>{};
+    for (const LayoutObject& object : properties ? changed : definition.objects) {
         ReportObject compiled = compile(object);
         compiled.band = addBand(object.band.isEmpty() ? QStringLiteral("detail") : object.band);
         declared.resize(m_bands.size(), false);
@@ -122,6 +153,14 @@ int ReportLayout::bandIndex(QStringView name) const
 {
     for (size_t i = 0; i < m_bands.size(); ++i)
         if (m_bands[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+int ReportLayout::objectIndex(QStringView name) const
+{
+    for (size_t i = 0; i < m_objects.size(); ++i)
+        if (m_objects[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
 }

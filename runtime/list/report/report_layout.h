@@ -10,6 +10,7 @@
 namespace rt::list {
 
 class ListDefinition;
+class ListProperties;
 struct LayoutObject;
 
 // A band as a report lays it out: its height and its objects in drawing order.
@@ -24,7 +25,9 @@ struct ReportBand {
 // Geometry is in layout units whatever the definition is written in (units = pixels).
 class ReportLayout {
 public:
-    explicit ReportLayout(const ListDefinition& definition);
+    // With `properties`, the objects are the list's as Modify left them: attributes
+    // changed, objects created and destroyed at run time.
+    explicit ReportLayout(const ListDefinition& definition, const ListProperties* properties = nullptr);
 
     const ListDefinition& definition() const { return *m_definition; }
     bool inPixels() const { return m_pixels; }
@@ -33,6 +36,8 @@ public:
     const std::vector<ReportObject>& objects() const { return m_objects; }
     const ReportObject& object(int index) const { return m_objects.at(size_t(index)); }
 
+    // The index of an object by name, -1 when there is none.
+    int objectIndex(QStringView name) const;
     // The index of a band, -1 when the definition has no such band.
     int bandIndex(QStringView name) const;
     int header() const { return bandIndex(u"header"); }

@@ -48,11 +48,12 @@ ReportPaginator::ReportPaginator(const ReportSource& source, const PrintSettings
 
 ReportPaginator::~ReportPaginator() = default;
 
-const ReportLayout& ReportPaginator::layoutOf(const ListDefinition& definition)
+const ReportLayout& ReportPaginator::layoutOf(const ReportSource& source)
 {
-    auto found = m_layouts.find(&definition);
+    const auto key = std::make_pair(source.definition, source.properties);
+    auto found = m_layouts.find(key);
     if (found == m_layouts.end())
-        found = m_layouts.emplace(&definition, std::make_unique<ReportLayout>(definition)).first;
+        found = m_layouts.emplace(key, std::make_unique<ReportLayout>(*source.definition, source.properties)).first;
     return *found->second;
 }
 
@@ -61,7 +62,7 @@ int ReportPaginator::sourceFor(const ReportSource& source, const QString& path, 
     auto added = std::make_unique<Source>();
     added->source = source;
     added->context = std::make_unique<ReportContext>(source);
-    added->layout = &layoutOf(*source.definition);
+    added->layout = &layoutOf(source);
     added->path = path;
     added->depth = depth;
     // A child first met while a page is drawn shows that page's numbers.

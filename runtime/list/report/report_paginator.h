@@ -60,7 +60,7 @@ private:
     };
 
     int sourceFor(const ReportSource& source, const QString& path, int depth);
-    const ReportLayout& layoutOf(const ListDefinition& definition);
+    const ReportLayout& layoutOf(const ReportSource& source);
     std::vector<FlowItem> bandItems(int source, int band, int row);
     std::vector<FlowItem> reportItems(int source);
     std::vector<FlowItem> nestedItems(int source, int row, int reportObject);
@@ -77,7 +77,7 @@ private:
     // Sources are held by pointer: references to them stay valid while children are added.
     std::vector<std::unique_ptr<Source>> m_sources;
     std::map<std::pair<const ListStore*, QString>, int> m_childSources;
-    std::map<const ListDefinition*, std::unique_ptr<ReportLayout>> m_layouts;
+    std::map<std::pair<const ListDefinition*, const ListProperties*>, std::unique_ptr<ReportLayout>> m_layouts;
 };
 
 } // namespace rt::list

@@ -9,6 +9,7 @@
 
 namespace rt::list {
 
+class ListProperties;
 class ListStore;
 
 // The rows a report prints and the definition that lays them out: what the data store
@@ -19,6 +20,8 @@ struct ReportSource {
     const rt::expr::EvalContext* rows = nullptr;
     // The groups of a level (1 = outermost) in row order, as the store's GroupCalc left them.
     std::function<std::vector<rt::expr::RowRange>(int level)> groups;
+    // The objects as Modify left them; null draws them as the definition gives them.
+    const ListProperties* properties = nullptr;
 
     static ReportSource of(const ListStore& store);
 };

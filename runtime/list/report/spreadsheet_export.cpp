@@ -127,7 +127,7 @@ std::vector<ExportColumn> columnsOf(const ReportLayout& layout, const ReportCont
         const QString headingName = object.name.toLower() + QStringLiteral("_t");
         if (texts && texts->contains(headingName)) {
             column.heading = texts->value(headingName);
-        } else if (const int placed = definition.objectIndex(headingName); placed >= 0) {
+        } else if (const int placed = layout.objectIndex(headingName); placed >= 0) {
             column.heading = layout.object(placed).text.text(context, sample);
         } else if (object.kind == ReportObject::Kind::Column
                    && !definition.columns[size_t(object.column)].heading.isEmpty()) {
@@ -155,7 +155,7 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
 {
     if (!source.definition || !source.rows)
         return fail(error, QStringLiteral("no list to export"));
-    const ReportLayout layout(*source.definition);
+    const ReportLayout layout(*source.definition, source.properties);
     const ReportContext context(source);
     const std::vector<ExportColumn> columns = columnsOf(layout, context, texts);
 

@@ -1,0 +1,81 @@
+// A report on a list as a window holds it: print settings and objects as Modify leaves
+// them, settings set from the report landing in the list's properties, and a nested
+// report printing the rows a script put into it.
+#include "report_lists.h"
+
+#include "list/def/definition_library.h"
+#include "list/instance/list_instance.h"
+#include "list/report/list_report.h"
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+class ListInstanceReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/report/data"));
+        QString error;
+        list = ListInstance::create(library, QStringLiteral("d_page_group_print"), &error);
+        ASSERT_TRUE(list) << error.toStdString();
+        report = std::make_unique<ListReport>(*list);
+    }
+
+    DefinitionLibrary library{&reportFunctions()};
+    std::unique_ptr<ListInstance> list;
+    std::unique_ptr<ListReport> report;
+};
+
+TEST_F(ListInstanceReport, ModifyChangesTheSheetAndTheObjectsPrinted)
+{
+    ASSERT_EQ(report->document().pageCount(), 3);
+    EXPECT_EQ(report->paperSize(), 9);
+    const QString answer = list->modify(QString::fromUtf8(
+        "DataWindow.Print.Paper.Size='11' DataWindow.Print.Orientation=1 t_1.text='某某公司进货单' destroy t_5"));
+    ASSERT_TRUE(answer.isEmpty()) << answer.toStdString();
+    const ReportDocument& document = report->document();
+    EXPECT_EQ(report->paperSize(), 11);
+    EXPECT_EQ(document.geometry().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(document.geometry().paper(), QSize(3628, 2237));
+    for (int page = 1; page <= document.pageCount(); ++page) {
+        EXPECT_EQ(document.texts(page, "t_1"), QStringList{QString::fromUtf8("某某公司进货单")});
+        EXPECT_TRUE(document.find(page, "t_5").empty());
+    }
+}
+
+TEST_F(ListInstanceReport, SettingsSetOnTheReportAreTheListsSettings)
+{
+    report->setPreviewZoom(55);
+    EXPECT_EQ(list->describe(QStringLiteral("DataWindow.Print.Preview.Zoom")), QStringLiteral("55"));
+    EXPECT_EQ(report->settings().previewZoom, 55);
+    report->setPaperSize(13);
+    EXPECT_EQ(list->describe(QStringLiteral("DataWindow.Print.Paper.Size")), QStringLiteral("13"));
+    EXPECT_EQ(report->document().geometry().paper(), QSize(3145, 3885));
+    report->setPageRange(QStringLiteral("1,3"));
+    EXPECT_EQ(list->describe(QStringLiteral("DataWindow.Print.Page.Range")), QStringLiteral("1,3"));
+    EXPECT_EQ(report->settings().pageRange, QStringLiteral("1,3"));
+    report->setRulers(true);
+    EXPECT_EQ(list->describe(QStringLiteral("DataWindow.Print.Preview.Rulers")), QStringLiteral("yes"));
+}
+
+TEST_F(ListInstanceReport, ANestedReportAScriptFilledPrintsThoseRows)
+{
+    ASSERT_EQ(list->setDataObject(QStringLiteral("d_statement")), 1) << list->lastError().toStdString();
+    ListInstance* lines = list->child(QStringLiteral("dw_1"));
+    ASSERT_TRUE(lines && lines->store());
+    for (const auto& [number, amount] : std::vector<std::pair<QString, int>>{{"XS0001", 120}, {"XS0002", 35}}) {
+        const int row = lines->store()->insertRow(0);
+        lines->store()->setItem(row, QStringLiteral("djhm"), rt::Value(number));
+        lines->store()->setItem(row, QStringLiteral("je"), rt::Value(amount));
+    }
+    const ReportDocument& document = report->document();
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_EQ(document.texts(1, "djhm"), (QStringList{"XS0001", "XS0002"}));
+    EXPECT_EQ(document.texts(1, "je"), (QStringList{"120.00", "35.00"}));
+    EXPECT_EQ(document.texts(1, "djhm_t"), QStringList{QString::fromUtf8("单据号码")});
+}
+
+} // namespace
+} // namespace rt::list::test
