@@ -129,18 +129,19 @@ int ListInstance::retrieveOnce(const OneOffQuery& query, const QList<rt::Value>&
     if (kept->source != ListDefinition::Source::Query)
         return fail(kept->name + " reads no SELECT to narrow or order");
     QString error;
-    std::optional<QString> sql = ordered ? withOrderBy(kept->query, query.orderBy, &error) : kept->query;
-    if (sql && narrowed)
-        sql = withCondition(*sql, query.condition, &error);
+    const std::optional<QString> orderedQuery = ordered ? withOrderBy(kept->query, query.orderBy, &error) : kept->query;
+    if (!orderedQuery)
+        return fail(kept->name + ": " + error);
+    const std::optional<QString> sql = narrowed ? withCondition(*orderedQuery, query.condition, &error) : orderedQuery;
     if (!sql)
         return fail(kept->name + ": " + error);
     // A statement the database refuses is refused before anything is read, as
     // SetSQLSelect refuses it: the list keeps its rows.
-    if (m_transaction) {
+    if (rt::Transaction* transaction = m_store->transaction()) {
         rt::SqlParams values = query.values;
         for (const RetrievalArgument& argument : kept->arguments)
             values.set(argument.name, rt::Value());
-        rt::SqlCursor cursor = m_transaction->query(*sql, values);
+        rt::SqlCursor cursor = transaction->query(*sql, values);
         const rt::SqlStatus status = cursor.status();
         cursor.close();
         if (status.failed())
@@ -148,7 +149,7 @@ int ListInstance::retrieveOnce(const OneOffQuery& query, const QList<rt::Value>&
     }
     if (ordered) {
         auto revised = std::make_shared<ListDefinition>(*kept);
-        revised->query = withOrderBy(kept->query, query.orderBy, &error).value_or(kept->query);
+        revised->query = *orderedQuery;
         m_store->replaceDefinition(revised);
     }
     const int result = narrowed ? m_store->retrieveWith(query.condition, query.values, arguments)
