@@ -2,6 +2,7 @@
 
 #include "list/def/list_definition.h"
 #include "list/props/list_properties.h"
+#include "text/gbk.h"
 #include "ui/units.h"
 #include "widgets/control_font.h"
 
@@ -135,6 +136,58 @@ ReportLayout::ReportLayout(const ListDefinition& definition, const ListPropertie
             band.height = std::max(band.height, bottom);
         }
         m_objects.push_back(std::move(compiled));
+    }
+    placeUnplacedColumns();
+}
+
+// A list that places none of its columns prints every shown column left to right,
+// under its heading, at the widths the grid gives them: as wide as the wider of the
+// heading and the type, in characters of about 7 pixels.
+void ReportLayout::placeUnplacedColumns()
+{
+    for (const ReportObject& object : m_objects)
+        if (object.kind == ReportObject::Kind::Column || object.kind == ReportObject::Kind::Compute)
+            return;
+    const ListDefinition& definition = *m_definition;
+    const int detail = addBand(QStringLiteral("detail"));
+    if (m_bands[size_t(detail)].height == 0)
+        m_bands[size_t(detail)].height = 76;   // the grid's row
+    // Lengths are worked out in pixels and written in the definition's own units.
+    auto across = [this](int pixels) { return QString::number(m_pixels ? pixels : rt::units::xFromPixels(pixels)); };
+    auto down = [this](int pixels) { return QString::number(m_pixels ? pixels : rt::units::yFromPixels(pixels)); };
+    auto fixed = [&definition](const QString& value) { return RowProperty::of(value, definition); };
+    int x = 2;
+    for (const ListColumn& column : definition.columns) {
+        if (column.visible.trimmed() == u"0")
+            continue;
+        const int headingBytes = int(rt::text::byteLength(column.heading));
+        const int typeChars = column.type.isText() ? std::clamp(column.type.size(), 4, 30) : 12;
+        const int width = std::max(headingBytes, typeChars) * 7 + 10;
+        LayoutObject placed;
+        placed.name = column.name;
+        placed.kind = QStringLiteral("column");
+        placed.band = QStringLiteral("detail");
+        placed.attributes.append(QStringLiteral("x"), across(x));
+        placed.attributes.append(QStringLiteral("y"), down(1));
+        placed.attributes.append(QStringLiteral("width"), across(width));
+        placed.attributes.append(QStringLiteral("height"), down(16));
+        ReportObject compiled = compile(placed);
+        compiled.band = detail;
+        m_bands[size_t(detail)].objects.push_back(int(m_objects.size()));
+        m_objects.push_back(std::move(compiled));
+        // Its heading, when the definition gives one without a place of its own.
+        const int heading = objectIndex(QString(column.name + QStringLiteral("_t")));
+        if (heading >= 0 && !m_objects[size_t(heading)].x.isSet()) {
+            ReportObject& text = m_objects[size_t(heading)];
+            text.x = fixed(across(x));
+            text.y = fixed(down(2));
+            text.width = fixed(across(width));
+            text.height = fixed(down(16));
+            text.align = text.align.value_or(ReportPrimitive::Align::Center);
+            ReportBand& band = m_bands[size_t(text.band)];
+            band.height = std::max(band.height, 80);
+        }
+        x += width + 5;
     }
 }
 

@@ -55,6 +55,7 @@ public:
 
 private:
     ReportObject compile(const LayoutObject& object) const;
+    void placeUnplacedColumns();
     int addBand(const QString& name);
 
     const ListDefinition* m_definition;

@@ -268,6 +268,37 @@ t_1    text band=trailer.1 x=0 y=8 width=400 height=64 text="end"
     EXPECT_EQ(document.page(3).number, 3);
 }
 
+TEST(GridReport, AListThatPlacesNoColumnPrintsEveryShownColumnUnderItsHeading)
+{
+    auto store = storeOf(QString::fromUtf8(R"([columns]
+orderno  char(30)  heading="单位代码"
+unit     char(42)  heading="单位名称"
+xm       char(3)   heading="业务员"
+secret   long      visible=0
+je       decimal(2) heading="金额"
+
+[rows]
+orderno=K001 unit="某某通讯" xm="张三" secret=7 je=12.5
+orderno=K002 unit="另一家" je=3
+)"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    const ReportDocument& document = report.document();
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_EQ(document.texts(1, "unit"), list({"某某通讯", "另一家"}));
+    EXPECT_EQ(document.texts(1, "je"), list({"12.5", "3"}));
+    EXPECT_TRUE(document.find(1, "secret").empty());
+    // As wide as a grid shows them: 30 characters of 7 pixels and a margin, 220 pixels.
+    const auto code = document.find(1, "orderno");
+    ASSERT_EQ(code.size(), 2u);
+    EXPECT_EQ(code[0]->rect, QRect(110 + 9, 96 + 80 + 4, 1006, 64));
+    const auto heading = document.find(1, "orderno_t");
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_EQ(heading[0]->text, QString::fromUtf8("单位代码"));
+    EXPECT_EQ(heading[0]->rect, QRect(110 + 9, 96 + 8, 1006, 64));
+    EXPECT_EQ(document.find(1, "unit")[0]->rect.left(), document.find(1, "unit_t")[0]->rect.left());
+}
+
 TEST(GroupReport, TextsSetAtRunTimeReplaceTheDesignedOnes)
 {
     auto store = reportStore(QStringLiteral("d_page_group_print"));
