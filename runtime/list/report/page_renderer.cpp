@@ -110,10 +110,11 @@ private:
             m_painter.setFont(font);
             m_painter.setPen(colorOf(primitive.textColor, Qt::black));
             const int flags = int(alignmentOf(primitive)) | (primitive.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-            // Text cut at its box as on screen; the clip only where it is needed, as it costs.
+            // Text cut at the sides of its box as on screen; the clip only where it is
+            // needed, as it costs. A CJK font's line is taller than the rows it is set in
+            // (9 points in 64 units), so the height alone never calls for it.
             const QFontMetricsF metrics(font, m_painter.device());
-            const bool overflows = primitive.wordWrap || metrics.horizontalAdvance(primitive.text) > rect.width()
-                || metrics.height() > rect.height() + 0.5;
+            const bool overflows = primitive.wordWrap || metrics.horizontalAdvance(primitive.text) > rect.width();
             if (overflows) {
                 m_painter.save();
                 m_painter.setClipRect(rect, Qt::IntersectClip);
