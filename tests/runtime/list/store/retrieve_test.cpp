@@ -114,7 +114,9 @@ TEST(Retrieval, FromAProcedureByItsNamedArguments)
 TEST(Retrieval, TheDropDownListsOfTheSalesWindowRead)
 {
     SalesDatabase db;
-    db.exec(QStringLiteral("INSERT INTO ckxx (ckdm, ckmc) VALUES ('01', '总仓'), ('02', '门店');"
+    // The lists read exactly these rows, whatever a new database ships with.
+    db.exec(QStringLiteral("DELETE FROM ckxx; DELETE FROM yhzh;"
+                           "INSERT INTO ckxx (ckdm, ckmc) VALUES ('01', '总仓'), ('02', '门店');"
                            "INSERT INTO yhzh (zh, zhmc) VALUES ('2', '工行'), ('1', '现金');"));
     for (const char* name : {"d_ck", "d_yhzh", "d_ywyxx", "d_sel_khxx", "d_cpxx", "d_xssk"}) {
         auto store = db.store(QString::fromUtf8(name));
