@@ -8,6 +8,29 @@
 #include <QMouseEvent>
 
 namespace rt::list {
+namespace {
+
+const char* const kRowProperty = "rt_listRow";
+const char* const kCellProperty = "rt_listCell";
+
+QWidget* editorOf(QObject* watched)
+{
+    for (QObject* o = watched; o; o = o->parent())
+        if (o->isWidgetType() && o->property(kRowProperty).isValid())
+            return static_cast<QWidget*>(o);
+    return nullptr;
+}
+
+// A drop-down's opened list is a window of its own: presses there choose, they click no cell.
+bool inPopup(const QWidget* part, const QWidget* editor)
+{
+    for (const QWidget* w = part; w && w != editor; w = w->parentWidget())
+        if (w->isWindow())
+            return true;
+    return false;
+}
+
+} // namespace
 
 CellDelegate::CellDelegate(const ListTableModel& model, const CellEditorFactory& factory, ListInput& input,
                            QObject* parent)
@@ -22,6 +45,12 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         return nullptr;
     QWidget* editor = m_factory->create(cell, parent);
     editor->setAutoFillBackground(true);
+    // A press on any part of the editor is a click on its cell, as on the cell itself.
+    editor->setProperty(kRowProperty, index.row() + 1);
+    editor->setProperty(kCellProperty, index.column());
+    for (QWidget* part : editor->findChildren<QWidget*>())
+        if (!inPopup(part, editor))
+            part->installEventFilter(const_cast<CellDelegate*>(this));
     QWidget* raw = editor;
     m_factory->onChoice(editor, cell, [this, raw] { m_input->commitNow(raw); });
     return editor;
@@ -79,6 +108,20 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         // What was typed stays pending until the list accepts it.
         return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        QWidget* editor = editorOf(watched);
+        if (!editor || press->button() != Qt::LeftButton || !watched->isWidgetType())
+            break;
+        const QPoint global = static_cast<QWidget*>(watched)->mapToGlobal(press->position().toPoint());
+        const int cell = editor->property(kCellProperty).toInt();
+        const bool twice = event->type() == QEvent::MouseButtonDblClick;
+        if (!m_input->mouse(global, editor->property(kRowProperty).toInt(), m_model->cell(cell).name,
+                            QStringLiteral("column"), twice))
+            return true;
+        return false;
+    }
     default:
         break;
     }

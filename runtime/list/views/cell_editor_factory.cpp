@@ -227,6 +227,25 @@ QString CellEditorFactory::text(const QWidget* editor, const ViewObject& cell) c
     return QString();
 }
 
+QString CellEditorFactory::storedText(const ViewObject& cell, const QString& typed) const
+{
+    if (!cell.isColumn())
+        return typed;
+    const ListColumn& column = m_definition->columns[cell.column];
+    if (cell.editStyle == u"ddlb") {
+        const std::optional<rt::Value> value = column.codeTable.valueFor(typed);
+        return value ? cell_text::stored(*value) : typed;
+    }
+    if (cell.editStyle == u"dddw" && m_children) {
+        // A stored value the child holds is taken as it is; else the shown text names its row.
+        if (m_children->rowOfData(cell.column, rt::Value(typed)) > 0)
+            return typed;
+        const int childRow = m_children->rowOfDisplay(cell.column, typed);
+        return childRow > 0 ? m_children->dataText(cell.column, childRow) : typed;
+    }
+    return typed;
+}
+
 void CellEditorFactory::setReadOnly(QWidget* editor, const ViewObject& cell, bool readOnly) const
 {
     const bool locked = readOnly || cell.displayOnly;

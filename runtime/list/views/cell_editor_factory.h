@@ -37,6 +37,9 @@ public:
     bool show(QWidget* editor, const ViewObject& cell, const QString& text) const;
     // The text the editor holds now, as AcceptText reads it.
     QString text(const QWidget* editor, const ViewObject& cell) const;
+    // A text typed without an editor (SetText) as AcceptText reads it: the shown text of a
+    // code table or drop-down child stands for its stored value.
+    QString storedText(const ViewObject& cell, const QString& typed) const;
     void setReadOnly(QWidget* editor, const ViewObject& cell, bool readOnly) const;
 
 private:

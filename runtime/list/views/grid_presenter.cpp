@@ -17,15 +17,6 @@
 #include <QVBoxLayout>
 
 namespace rt::list {
-namespace {
-
-bool isHiddenColumn(const ViewObject& cell)
-{
-    return cell.visible && !cell.visible->hasExpression() && cell.visible->defaultText().trimmed() == u"0";
-}
-
-} // namespace
-
 GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
                              ListInput& input, bool gridLines, QWidget* parent)
     : QWidget(parent), m_store(&store), m_layout(&layout)
@@ -58,7 +49,7 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     QHeaderView* rows = m_view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(std::max(layout.yToPixels(layout.bandHeight(u"detail")), lineHeight + 4));
+    rows->setDefaultSectionSize(std::max(layout.yToPixels(layout.bandHeight(u"detail")), lineHeight + 2));
     rows->setFixedWidth(18);
     rows->hide();
     QHeaderView* headings = m_view->horizontalHeader();
@@ -100,7 +91,7 @@ void GridPresenter::applyLayout()
     for (int cell = 0; cell < int(m_layout->cells().size()); ++cell) {
         const ViewObject& shown = m_layout->cells()[cell];
         m_view->setColumnWidth(cell, std::max(m_layout->xToPixels(shown.rect.width), 4));
-        m_view->setColumnHidden(cell, isHiddenColumn(shown));
+        m_view->setColumnHidden(cell, shown.isAlwaysHidden());
     }
     m_summary->place();
 }

@@ -332,7 +332,7 @@ bool ListControl::isReachable(int cell) const
     if (!m_layout || cell < 0 || cell >= int(m_layout->cells().size()))
         return false;
     const ViewObject& shown = m_layout->cells()[cell];
-    return shown.isColumn() && shown.tabOrder > 0;
+    return shown.isColumn() && shown.tabOrder > 0 && !shown.isAlwaysHidden();
 }
 
 int ListControl::firstReachable() const
@@ -546,14 +546,12 @@ int ListControl::setText(const QString& text)
     m_edit.rowId = m_store->rowId(m_store->getRow());
     m_edit.cell = m_currentCell;
     QWidget* editor = m_presenter->editorAt(m_store->getRow(), m_currentCell);
-    if (editor && m_factory->show(editor, shown, text) && m_factory->text(editor, shown) == text) {
+    if (editor && m_factory->show(editor, shown, text)) {
+        // The editor shows it as typed; what it then holds is the pending text.
         m_edit.editor = editor;
         m_edit.scripted.reset();
-        // Shown as typed: pending once it differs from what was loaded.
-        if (text == m_edit.loaded)
-            m_edit.scripted = text;
     } else {
-        m_edit.scripted = text;
+        m_edit.scripted = m_factory->storedText(shown, text);
     }
     return 1;
 }

@@ -91,8 +91,9 @@ ViewLayout::ViewLayout(const ListDefinition& definition, const ListProperties& p
         }
     }
 
+    // A column that never shows is never current either, whatever its tab order.
     for (size_t cell = 0; cell < m_cells.size(); ++cell)
-        if (m_cells[cell].tabOrder > 0)
+        if (m_cells[cell].tabOrder > 0 && !m_cells[cell].isAlwaysHidden())
             m_tabCells.push_back(int(cell));
     std::stable_sort(m_tabCells.begin(), m_tabCells.end(),
                      [this](int a, int b) { return m_cells[a].tabOrder < m_cells[b].tabOrder; });

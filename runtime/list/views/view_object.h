@@ -66,6 +66,11 @@ struct ViewObject {
     {
         return column >= 0 ? column : int(definition.columns.size()) + compute;
     }
+    // True when the object is hidden on every row (visible=0 without an expression).
+    bool isAlwaysHidden() const
+    {
+        return visible && !visible->hasExpression() && visible->defaultText().trimmed() == u"0";
+    }
     // True when a property of the object may differ from row to row.
     bool hasRowProperties() const;
 

@@ -1,0 +1,347 @@
+#include "sales_lists.h"
+
+#include "../def/qt_printers.h"
+
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/drop_down_child_box.h"
+#include "list/views/grid_view.h"
+#include "list/views/view_layout.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+class GridEditing : public SalesLists {
+protected:
+    QString item(int row, const char* column) const
+    {
+        const rt::Value value = lines->store()->item(row, QString::fromUtf8(column));
+        return value.isNull() ? QStringLiteral("NULL") : value.toString();
+    }
+    // Clicks (or double-clicks) the middle of an object as the operator does.
+    void press(int row, const char* object, bool twice = false)
+    {
+        const int cell = lines->viewLayout()->cellIndex(QString::fromUtf8(object));
+        if (row > 0 && cell >= 0)
+            lines->gridView()->scrollTo(lines->gridView()->model()->index(row - 1, cell));
+        const QRect place = lines->objectRect(row, QString::fromUtf8(object));
+        ASSERT_FALSE(place.isEmpty()) << object;
+        pressAt(place.center(), twice);
+    }
+    // A double click is a click and then the second press, which goes to whatever the first
+    // one put there (the cell's editor).
+    void pressAt(QPoint inList, bool twice = false)
+    {
+        QWidget* target = lines->childAt(inList);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(lines, inList));
+        if (!twice)
+            return;
+        target = lines->childAt(inList);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(lines, inList));
+    }
+    void typeKey(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+    }
+};
+
+struct ItemChangedCase {
+    const char* name;
+    long answer;
+    int result;
+    const char* sl;             // the quantity of line 2 afterwards
+    bool pending;               // the typed text still waits in the cell
+    bool message;               // the validation message of the refusal
+};
+
+class ItemChanged : public GridEditing, public ::testing::WithParamInterface<ItemChangedCase> {};
+
+TEST_P(ItemChanged, TheAnswerDecidesValueAndFocus)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    QString heldDuringTheEvent;
+    window->on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [&]() -> long {
+        const ListEventArgs& args = lines->eventArgs();
+        events << QStringLiteral("itemchanged row=%1 object=%2 data=%3").arg(args.row).arg(args.objectName, args.data);
+        heldDuringTheEvent = item(args.row, "sl");
+        return GetParam().answer;
+    });
+
+    EXPECT_EQ(lines->setText(2, u"sl", QStringLiteral("3")), GetParam().result);
+
+    EXPECT_EQ(events, QStringList{QStringLiteral("itemchanged row=2 object=sl data=3")});
+    EXPECT_EQ(heldDuringTheEvent, QStringLiteral("2.000"));
+    EXPECT_EQ(item(2, "sl"), QString::fromUtf8(GetParam().sl));
+    EXPECT_EQ(lines->hasPendingEdit(), GetParam().pending);
+    EXPECT_EQ(ui.dialogs.messages().size(), GetParam().message ? 1u : 0u);
+    // The focus: kept in the cell while the refused text waits, free to move otherwise.
+    EXPECT_EQ(lines->setColumn(u"zkdj"), GetParam().pending ? -1 : 1);
+    EXPECT_EQ(lines->getColumnName(), GetParam().pending ? QStringLiteral("sl") : QStringLiteral("zkdj"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnCodes, ItemChanged,
+                         ::testing::Values(ItemChangedCase{"Accept", 0, 1, "3.000", false, false},
+                                           ItemChangedCase{"RefuseKeepFocus", 1, -1, "2.000", true, true},
+                                           ItemChangedCase{"RefuseLetGo", 2, -1, "2.000", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ItemErrorCase {
+    const char* name;
+    std::optional<long> answer;     // none: no handler
+    int result;
+    const char* sl;
+    bool pending;
+    bool message;
+};
+
+class ItemError : public GridEditing, public ::testing::WithParamInterface<ItemErrorCase> {};
+
+TEST_P(ItemError, LettersIntoANumberGoToItemerror)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    if (GetParam().answer)
+        hear(lines, QStringLiteral("itemerror"), *GetParam().answer);
+
+    EXPECT_EQ(lines->setText(2, u"sl", QStringLiteral("abc")), GetParam().result);
+
+    if (GetParam().answer) {
+        EXPECT_EQ(events, QStringList{QStringLiteral("dw_2.itemerror row=2 object=sl data=abc")});
+    }
+    EXPECT_EQ(item(2, "sl"), QString::fromUtf8(GetParam().sl));
+    EXPECT_EQ(lines->hasPendingEdit(), GetParam().pending);
+    EXPECT_EQ(lines->getText(), GetParam().pending ? QStringLiteral("abc") : QStringLiteral("2"));
+    EXPECT_EQ(ui.dialogs.messages().size(), GetParam().message ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnCodes, ItemError,
+                         ::testing::Values(ItemErrorCase{"NoHandler", std::nullopt, -1, "2.000", true, true},
+                                           ItemErrorCase{"Message", 0, -1, "2.000", true, true},
+                                           ItemErrorCase{"Silent", 1, -1, "2.000", true, false},
+                                           ItemErrorCase{"RestoreSilently", 3, -1, "2.000", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridEditing, TheValidationMessageNamesTheTextAndTheColumn)
+{
+    ui.dialogs.answer(1);
+    lines->setText(1, u"zkdj", QStringLiteral("1x"));
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("输入错误"));
+    EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("“1x”不是“单价”的有效值。"));
+    EXPECT_EQ(ui.dialogs.messages().front().icon, rt::MessageIcon::Exclamation);
+}
+
+TEST_F(GridEditing, RowfocuschangingAnsweringOneKeepsTheRow)
+{
+    hear(lines, QStringLiteral("rowfocuschanging"), 1);
+    hear(lines, QStringLiteral("rowfocuschanged"));
+
+    EXPECT_EQ(lines->setRow(2), -1);
+
+    EXPECT_EQ(lines->getRow(), 1);
+    EXPECT_EQ(events, QStringList{QStringLiteral("dw_2.rowfocuschanging row=1 new=2")});
+}
+
+TEST_F(GridEditing, AMoveRaisesRowfocuschangingThenRowfocuschangedThenItemfocuschanged)
+{
+    hear(lines, QStringLiteral("rowfocuschanging"));
+    hear(lines, QStringLiteral("rowfocuschanged"));
+    hear(lines, QStringLiteral("itemfocuschanged"));
+
+    EXPECT_EQ(lines->setRow(3), 1);
+
+    EXPECT_EQ(lines->getRow(), 3);
+    EXPECT_EQ(events, QStringList({QStringLiteral("dw_2.rowfocuschanging row=1 new=3"),
+                                   QStringLiteral("dw_2.rowfocuschanged row=3"),
+                                   QStringLiteral("dw_2.itemfocuschanged row=3 object=ywdjmx_ckdm")}));
+}
+
+TEST_F(GridEditing, AnAcceptedEditGoesThroughTheStoreAndShows)
+{
+    ASSERT_EQ(lines->setText(3, u"ywdjmx_wb1", QStringLiteral("356789012345679")), 1);
+    EXPECT_EQ(item(3, "ywdjmx_wb1"), QStringLiteral("356789012345679"));
+    EXPECT_EQ(lines->store()->rowStatus(3), RowStatus::DataModified);
+    EXPECT_EQ(lines->getRow(), 3);
+    EXPECT_EQ(lines->getColumnName(), QStringLiteral("ywdjmx_wb1"));
+}
+
+TEST_F(GridEditing, TypedTextWaitsUntilTheListAcceptsIt)
+{
+    hear(lines, QStringLiteral("itemchanged"));
+    ASSERT_EQ(lines->setColumn(u"bz"), 1);
+    ASSERT_EQ(lines->setText(QStringLiteral("加急")), 1);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(item(1, "bz"), QString());
+
+    EXPECT_EQ(lines->acceptText(), 1);
+    EXPECT_EQ(events, QStringList{QStringLiteral("dw_2.itemchanged row=1 object=bz data=加急")});
+    EXPECT_EQ(item(1, "bz"), QStringLiteral("加急"));
+    EXPECT_EQ(lines->acceptText(), 1);
+    EXPECT_EQ(events.size(), 1);
+}
+
+struct PressCase {
+    const char* name;
+    int row;
+    const char* object;         // the object pressed; empty: below the rows
+    bool twice;
+    const char* heard;
+};
+
+class Presses : public GridEditing, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(Presses, ReportTheRowAndTheObject)
+{
+    activate();
+    hear(lines, QStringLiteral("clicked"));
+    hear(lines, QStringLiteral("doubleclicked"));
+    if (*GetParam().object) {
+        press(GetParam().row, GetParam().object, GetParam().twice);
+    } else {
+        const QRect last = lines->objectRect(3, u"spdm");
+        pressAt(last.center() + QPoint(0, 3 * last.height()), GetParam().twice);
+    }
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.last(), QString::fromUtf8(GetParam().heard)) << events.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, Presses,
+    ::testing::Values(PressCase{"Cell", 2, "spdm", false, "dw_2.clicked row=2 object=spdm"},
+                      PressCase{"CellOfNoTab", 3, "ysje", false, "dw_2.clicked row=3 object=ysje"},
+                      PressCase{"Heading", 0, "sl_t", false, "dw_2.clicked row=0 object=sl_t"},
+                      PressCase{"BelowTheRows", 0, "", false, "dw_2.clicked row=0 object="},
+                      PressCase{"DoubleOnACell", 3, "spxx_xh", true, "dw_2.doubleclicked row=3 object=spxx_xh"},
+                      PressCase{"DoubleOnAHeading", 0, "spdm_t", true, "dw_2.doubleclicked row=0 object=spdm_t"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridEditing, AClickMakesItsRowAndReachableColumnCurrent)
+{
+    activate();
+    press(2, "spdm");
+    EXPECT_EQ(lines->getRow(), 2);
+    EXPECT_EQ(lines->getColumnName(), QStringLiteral("spdm"));
+    // A column the keyboard does not reach takes the row, not the column.
+    press(3, "ysje");
+    EXPECT_EQ(lines->getRow(), 3);
+    EXPECT_EQ(lines->getColumnName(), QStringLiteral("spdm"));
+}
+
+TEST_F(GridEditing, ClickedAnsweringOneKeepsTheFocusWhereItIs)
+{
+    activate();
+    hear(lines, QStringLiteral("clicked"), 1);
+    press(3, "spdm");
+    EXPECT_EQ(lines->getRow(), 1);
+    EXPECT_EQ(lines->getColumnName(), QStringLiteral("ywdjmx_ckdm"));
+}
+
+TEST_F(GridEditing, TabFollowsTheTabOrderAndGoesOnToTheNextRow)
+{
+    activate();
+    lines->setFocus();
+    QStringList visited{lines->getColumnName()};
+    for (int step = 0; step < 10; ++step) {
+        typeKey(Qt::Key_Tab);
+        visited << lines->getColumnName() + QLatin1Char('@') + QString::number(lines->getRow());
+    }
+    // cbdj (tab 110) never shows, so the keyboard never reaches it.
+    EXPECT_EQ(visited, QStringList({"ywdjmx_ckdm", "ywdjmx_wb1@1", "spdm@1", "spxx_xh@1", "spxx_spmc@1", "spxx_dw@1",
+                                    "sl@1", "zkdj@1", "qtje@1", "bz@1", "ywdjmx_ckdm@2"}));
+    typeKey(Qt::Key_Backtab);
+    EXPECT_EQ(lines->getColumnName() + QLatin1Char('@') + QString::number(lines->getRow()), QStringLiteral("bz@1"));
+}
+
+struct EnterCase {
+    const char* name;
+    std::optional<long> answer;
+    int row;
+};
+
+class EnterKey : public GridEditing, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterKey, KeyEnterComesFirst)
+{
+    activate();
+    if (GetParam().answer)
+        hear(lines, QStringLiteral("key_enter"), *GetParam().answer);
+    lines->setFocus();
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(lines->getRow(), GetParam().row);
+    if (GetParam().answer) {
+        EXPECT_EQ(events, QStringList{QStringLiteral("dw_2.key_enter row=1")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, EnterKey,
+                         ::testing::Values(EnterCase{"Handled", 1, 1}, EnterCase{"Default", 0, 2},
+                                           EnterCase{"NoHandler", std::nullopt, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MaskCase {
+    const char* column;
+    const char* typed;
+    const char* stored;
+    const char* shown;
+};
+
+class EditMasks : public GridEditing, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(EditMasks, TypedIntoTheCellsEditorTheValueRoundTripsThroughTheStore)
+{
+    activate();
+    hear(lines, QStringLiteral("itemchanged"));
+    lines->setFocus();
+    ASSERT_EQ(lines->setColumn(QString::fromUtf8(GetParam().column)), 1);
+    auto* editor = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromUtf8(GetParam().typed));
+    typeKey(Qt::Key_Tab);
+
+    EXPECT_EQ(item(1, GetParam().column), QString::fromUtf8(GetParam().stored));
+    const int column = lines->viewLayout()->cellIndex(QString::fromUtf8(GetParam().column));
+    EXPECT_EQ(lines->gridView()->model()->index(0, column).data().toString(), QString::fromUtf8(GetParam().shown));
+    ASSERT_EQ(events.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, EditMasks,
+                         ::testing::Values(MaskCase{"zkdj", "1234.5", "1234.50", "1,234.50"},          // ###,###.00
+                                           MaskCase{"qtje", "12,345.678", "12345.67", "12,345.67"},     // no third place
+                                           MaskCase{"sl", "1234.567", "1234.567", "1234.567"}));     // ###,###.### shown #.###
+
+TEST_F(GridEditing, ADropDownChildShowsItsDisplayColumnAndStoresItsDataColumn)
+{
+    activate();
+    hear(lines, QStringLiteral("itemchanged"));
+    lines->setFocus();
+    ASSERT_EQ(lines->getColumnName(), QStringLiteral("ywdjmx_ckdm"));
+    auto* box = qobject_cast<DropDownChildBox*>(lines->gridView()->indexWidget(lines->gridView()->currentIndex()));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->shownText(), QStringLiteral("主仓库"));
+    const int shop = box->findText(QStringLiteral("门店"));
+    ASSERT_GE(shop, 0);
+    box->setCurrentIndex(shop);
+    emit box->activated(shop);
+
+    EXPECT_EQ(events, QStringList{QStringLiteral("dw_2.itemchanged row=1 object=ywdjmx_ckdm data=02")});
+    EXPECT_EQ(item(1, "ywdjmx_ckdm"), QStringLiteral("02"));
+    const int column = lines->viewLayout()->cellIndex(u"ywdjmx_ckdm");
+    EXPECT_EQ(lines->gridView()->model()->index(0, column).data().toString(), QStringLiteral("门店"));
+    // Typed by name, the display text is taken for its code too.
+    EXPECT_EQ(lines->setText(2, u"ywdjmx_ckdm", QStringLiteral("门店")), 1);
+    EXPECT_EQ(item(2, "ywdjmx_ckdm"), QStringLiteral("02"));
+}
+
+} // namespace
+} // namespace rt::list::test

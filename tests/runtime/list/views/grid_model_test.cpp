@@ -1,0 +1,181 @@
+#include "sales_lists.h"
+
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/grid_view.h"
+#include "list/views/list_table_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QBrush>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+// Collects what QAbstractItemModelTester reports while it lives.
+class ModelWarnings {
+public:
+    ModelWarnings() { s_messages.clear(); s_previous = qInstallMessageHandler(&ModelWarnings::record); }
+    ~ModelWarnings() { qInstallMessageHandler(s_previous); }
+    const QStringList& messages() const { return s_messages; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtDebugMsg && QLatin1String(context.category ? context.category : "").startsWith(u"qt.modeltest"))
+            s_messages << message;
+    }
+    static inline QStringList s_messages;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+class GridModel : public SalesLists {
+protected:
+    ListTableModel* model() const { return static_cast<ListTableModel*>(lines->gridView()->model()); }
+    int column(const char* name) const { return lines->viewLayout()->cellIndex(QString::fromUtf8(name)); }
+    QString shown(int row, const char* name) const
+    {
+        return model()->index(row - 1, column(name)).data().toString();
+    }
+};
+
+// On the warehouse list: the tester compares the first column of neighbouring rows across
+// inserts and removals, which a row-number column (getrow()) rightly fails.
+TEST_F(GridModel, PassesTheModelTesterThroughRetrievesEditsInsertsDeletesSortsAndFilters)
+{
+    ListControl warehouses(QStringLiteral("dw_ck"), {0, 0, 2400, 1000});
+    ASSERT_EQ(warehouses.setDataObject(db.library(), QStringLiteral("d_ck")), 1);
+    warehouses.setTransaction(&db.sqlca());
+    auto* grid = static_cast<ListTableModel*>(warehouses.gridView()->model());
+    ModelWarnings warnings;
+    QAbstractItemModelTester tester(grid, QAbstractItemModelTester::FailureReportingMode::Warning);
+    ListStore& store = *warehouses.store();
+    ASSERT_EQ(warehouses.instance()->retrieve(), 2);
+    store.insertRow(2);
+    store.setItem(2, u"ckdm", rt::Value("03"));
+    warehouses.setText(2, u"ckmc", QStringLiteral("二号库"));
+    store.insertRow(0);
+    store.deleteRow(1);
+    store.setSort(QStringLiteral("ckdm D"));
+    store.sort();
+    store.setFilter(QStringLiteral("ckdm <> '02'"));
+    store.filter();
+    store.setFilter(QString());
+    store.filter();
+    warehouses.setRow(2);
+    warehouses.instance()->retrieve();
+    store.reset();
+
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();
+}
+
+TEST_F(GridModel, ColumnsStandInTheLayoutsOrderHeadedByTheirHeadingTexts)
+{
+    QStringList names;
+    QStringList headings;
+    for (int i = 0; i < model()->columnCount(); ++i) {
+        names << model()->cell(i).name;
+        headings << model()->headerData(i, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(names.mid(0, 6), QStringList({"compute_1", "ywdjmx_ckdm", "ywdjmx_wb1", "spdm", "spxx_xh", "spxx_spmc"}));
+    EXPECT_EQ(headings.mid(0, 6), QStringList({"行号", "仓库", "手机串号", "商品代码", "型号", "商品名称"}));
+    EXPECT_EQ(model()->headerData(column("sl"), Qt::Horizontal, ListTableModel::ObjectNameRole).toString(),
+              QStringLiteral("sl_t"));
+    // cbdj is placed, and hidden by its visible=0.
+    EXPECT_TRUE(lines->gridView()->isColumnHidden(column("cbdj")));
+    EXPECT_EQ(lines->gridView()->columnWidth(column("spdm")), 113);   // 517 units
+    EXPECT_EQ(lines->gridView()->verticalHeader()->defaultSectionSize(), 19);   // detail band of 76 units
+}
+
+struct ShownCase {
+    int row;
+    const char* column;
+    const char* text;
+};
+
+class ShownTexts : public GridModel, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownTexts, CellsShowTheirValuesAsTheirColumnsFormatThem)
+{
+    EXPECT_EQ(shown(GetParam().row, GetParam().column), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(SalesLines, ShownTexts,
+                         ::testing::Values(ShownCase{1, "compute_1", "1"},            // getrow()
+                                           ShownCase{3, "compute_1", "3"},
+                                           ShownCase{1, "ywdjmx_ckdm", "主仓库"},      // drop-down child's display
+                                           ShownCase{3, "ywdjmx_ckdm", "门店"},
+                                           ShownCase{2, "sl", "2"},                    // format "#.###"
+                                           ShownCase{1, "zkdj", "100.00"},             // edit mask "###,###.00"
+                                           ShownCase{2, "spxx_spmc", "摩托罗拉 V3"}));
+
+TEST_F(GridModel, TheCurrentRowTakesTheColourOfItsExpression)
+{
+    const QColor cyan(0, 255, 255);
+    const QColor light(255, 251, 240);   // 15793151
+    auto background = [&](int row) {
+        return model()->index(row - 1, column("spdm")).data(Qt::BackgroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(background(1), cyan);
+    EXPECT_EQ(background(2), light);
+    ASSERT_EQ(lines->setRow(2), 1);
+    EXPECT_EQ(background(1), light);
+    EXPECT_EQ(background(2), cyan);
+    // A colour without an expression stays.
+    EXPECT_EQ(model()->index(1, column("spxx_dw")).data(Qt::BackgroundRole).value<QBrush>().color(), light);
+}
+
+TEST_F(GridModel, OnlyReachableColumnsOfAnEditableListTakeTyping)
+{
+    EXPECT_TRUE(model()->flags(model()->index(0, column("sl"))).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(model()->flags(model()->index(0, column("ysje"))).testFlag(Qt::ItemIsEditable));       // tab 0
+    EXPECT_FALSE(model()->flags(model()->index(0, column("spxx_spmc"))).testFlag(Qt::ItemIsEditable));  // display only
+    lines->setReadOnly(true);
+    EXPECT_TRUE(lines->isReadOnly());
+    EXPECT_FALSE(model()->flags(model()->index(0, column("sl"))).testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(lines->setText(1, u"sl", QStringLiteral("5")), -1);
+}
+
+TEST_F(GridModel, AHundredThousandRowsOpenAndScrollWithoutAWidgetPerCell)
+{
+    // The stock the lines move is not looked at here: the insert trigger would only slow the filling.
+    db.exec(QStringLiteral("DROP TRIGGER ywdjmx_insert"));
+    db.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+        "INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, lx, ckdm, wb1) "
+        "SELECT 'XS100K', CASE i % 2 WHEN 0 THEN 'P1' ELSE 'P2' END, i % 7 + 1, 10, 1, 10, 0, 10, 10, '', 8, 2, '01', "
+        "printf('3567890%08d', i) FROM n"));
+    activate();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS100K")}), 100000);
+    QApplication::processEvents();
+    const qint64 opened = clock.restart();
+
+    GridView* view = lines->gridView();
+    for (int step = 0; step < 20; ++step) {
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() * step / 19);
+        QApplication::processEvents();
+        view->viewport()->repaint();
+    }
+    ASSERT_EQ(lines->scrollToRow(100000), 1);
+    QApplication::processEvents();
+    const qint64 scrolled = clock.elapsed();
+
+    EXPECT_EQ(model()->rowCount(), 100000);
+    EXPECT_EQ(lines->getRow(), 100000);
+    EXPECT_EQ(shown(100000, "ywdjmx_wb1"), QStringLiteral("356789000100000"));
+    // No widget per cell: at most the current cell's editor lives in the viewport.
+    EXPECT_LE(view->viewport()->findChildren<QWidget*>().size(), 3);
+    std::cout << "100000 rows: retrieved and shown in " << opened << " ms, 20 scrolls and a jump to the last row in "
+              << scrolled << " ms\n";
+}
+
+} // namespace
+} // namespace rt::list::test
