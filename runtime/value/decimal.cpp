@@ -1,6 +1,7 @@
 #include "decimal.h"
 
 #include "number_text.h"
+#include "scaled_double.h"
 #include "uint256.h"
 
 #include <algorithm>
@@ -156,6 +157,9 @@ Decimal Decimal::fromDouble(double value, int scale)
     scale = clampScale(scale);
     if (!std::isfinite(value))
         return Decimal().rounded(scale);
+    // Writing the shortest text costs more than all the rest of reading a row's number.
+    if (const std::optional<long long> magnitude = roundedScaledMagnitude(value, scale))
+        return fromUnscaled(value < 0 ? -__int128(*magnitude) : __int128(*magnitude), scale);
     const std::optional<NumberText> text = shortestTextOf(value);
     if (!text)
         return Decimal().rounded(scale);
