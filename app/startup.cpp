@@ -1,15 +1,14 @@
 #include "startup.h"
 
-#include "database_file.h"
-#include "schema_files.h"
+#include "drosmere.h"
+#include "register_app_windows.h"
 
 #include "db/sqlca.h"
-#include "ui/message_box.h"
+#include "ui/open_windows.h"
+#include "ui/window_classes.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
 
 namespace app {
 
@@ -17,25 +16,16 @@ int run(const QString& workingFolder)
 {
     QDir().mkpath(workingFolder);
     QDir::setCurrent(workingFolder);
+    registerAppWindows(rt::windowClasses());
 
-    const rt::SqlStatus connected = connectDatabase(rt::sqlca(), workingFolder, schema::files());
-    if (!connected.ok()) {
-        rt::messageBox(QStringLiteral("提示"),
-                       QStringLiteral("不能连接数据库!\r\n") + connected.sqlErrText,
-                       rt::MessageIcon::StopSign);
-        return 1;
-    }
-
-    // Until the log-in and the frame arrive, a plain window shows where the program works.
-    QMainWindow frame;
-    frame.setObjectName(QStringLiteral("w_main"));
-    frame.setWindowTitle(QStringLiteral("kestrava"));
-    auto* label = new QLabel(QStringLiteral("工作目录：") + QDir::currentPath(), &frame);
-    label->setAlignment(Qt::AlignCenter);
-    frame.setCentralWidget(label);
-    frame.resize(800, 600);
-    frame.show();
-    const int code = qApp->exec();
+    drosmere application;
+    application.open(QString());
+    int code = application.exitCode();
+    // A failed connection ends the program at once, whatever is still shown.
+    if (code != 0)
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+    else if (!rt::openWindows().windows().isEmpty())
+        code = qApp->exec();
     rt::sqlca().commit();
     rt::sqlca().disconnect();
     return code;

@@ -4,8 +4,9 @@
 
 namespace app {
 
-// Starts the application in `workingFolder`: opens or creates the database there
-// and shows the first window. Returns the process exit code once the last window closes.
+// Starts the application in `workingFolder`: runs the start-up of drosmere there (the
+// database rozovu.db is opened or created in it, then the log-in shows) and keeps the
+// program running while a window is open. Returns the process exit code.
 int run(const QString& workingFolder);
 
 } // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace rt {
+class Window;
+}
+
+namespace app {
+
+// Centres the window on the screen: X and Y become half of what the screen, in layout
+// units, has beyond the window's width and height, cut toward zero. Nothing is clamped,
+// so a window larger than the screen gets a negative place. With no screen to ask, the
+// window stays where it is.
+void gf_center_window(rt::Window& window);
+
+} // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/window.h"
+
+namespace rt::widgets {
+class CommandButton;
+class DropDownListBox;
+class PictureButton;
+class PictureControl;
+class SingleLineEdit;
+}
+
+namespace app {
+
+// The log-in dialog: the operator picks a name of table password, types the password and
+// confirms; a name that verifies sets uname, uxgqx and the company globals and opens the
+// frame w_main. Cancel, or a confirmation after three wrong passwords, closes it and with
+// it the program.
+class w_login : public rt::Window {
+    Q_OBJECT
+
+public:
+    w_login();
+
+    // Wrong passwords entered since the window opened.
+    int c_number = 0;
+
+protected:
+    long open() override;
+    long key(int key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void cb_1_clicked();
+    void cb_2_clicked();
+    void ddlb_1_keydown(int key);
+    void sle_pa_keydown(int key);
+    void p_1_m_move();
+
+    rt::widgets::PictureButton* p_3 = nullptr;
+    rt::widgets::PictureButton* p_2 = nullptr;
+    rt::widgets::DropDownListBox* ddlb_1 = nullptr;
+    rt::widgets::SingleLineEdit* sle_pa = nullptr;
+    rt::widgets::CommandButton* cb_2 = nullptr;
+    rt::widgets::CommandButton* cb_1 = nullptr;
+    rt::widgets::PictureControl* p_1 = nullptr;
+};
+
+} // namespace app

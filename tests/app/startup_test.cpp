@@ -1,0 +1,198 @@
+// The start-up of drosmere in a working folder: the screen check, the settings file, the
+// connection and the log-in window it ends with.
+#include "app/drosmere.h"
+#include "app/register_app_windows.h"
+
+#include "common/globals/app_globals.h"
+
+#include "db/sqlca.h"
+#include "ui/open_windows.h"
+#include "ui/testing/ui_test_scope.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTooSmall = QStringLiteral("本软件需运行在800X600以上的显示模式下面!");
+const QString kRecommended = QStringLiteral("本软件建议运行在1024X768的显示模式下面!");
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        common::globals() = {};
+        app::registerAppWindows(rt::windowClasses());
+        ui.dialogs.acknowledgeOkMessages();
+    }
+    void TearDown() override
+    {
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+        rt::sqlca().disconnect();
+        QDir::setCurrent(previousFolder);
+        common::globals() = {};
+    }
+
+    // The start-up on a screen of that size; true when the log-in window opened.
+    bool startOn(int width, int height)
+    {
+        bool loginShown = false;
+        if (expectLogin)
+            ui.modal.whenOpened(QStringLiteral("w_login"), [&](rt::Window& login) {
+                loginShown = true;
+                rt::close(&login);
+            });
+        app::drosmere application([=] { return rt::ScreenSize{width, height}; });
+        application.open(QString());
+        return loginShown;
+    }
+
+    QString databaseFile() const { return QDir(folder.path()).filePath(QStringLiteral("rozovu.db")); }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+    rt::testing::UiTestScope ui;
+    bool expectLogin = true;
+};
+
+struct ScreenCase {
+    int width;
+    int height;
+    QStringList messages;
+    bool goesOn;
+};
+
+class ScreenCheck : public StartUp, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenCheck, StopsWarnsOrGoesOnByTheSizeOfTheScreen)
+{
+    const ScreenCase& screen = GetParam();
+    expectLogin = screen.goesOn;
+    EXPECT_EQ(startOn(screen.width, screen.height), screen.goesOn);
+    EXPECT_EQ(ui.dialogs.messageTexts(), screen.messages);
+    for (const rt::DialogRequest& message : ui.dialogs.messages()) {
+        EXPECT_EQ(message.title, QStringLiteral("请注意:"));
+        EXPECT_EQ(message.icon, rt::MessageIcon::Information);
+    }
+    EXPECT_EQ(QFile::exists(databaseFile()), screen.goesOn) << "a stopped start-up connects to nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheck,
+                         ::testing::Values(ScreenCase{799, 599, {kTooSmall}, false},
+                                           ScreenCase{800, 599, {kRecommended}, true},
+                                           ScreenCase{999, 699, {kRecommended}, true},
+                                           ScreenCase{1024, 480, {}, true},
+                                           ScreenCase{640, 800, {}, true},
+                                           ScreenCase{1000, 600, {}, true},
+                                           ScreenCase{800, 700, {}, true},
+                                           ScreenCase{1024, 768, {}, true}));
+
+TEST_F(StartUp, AnUnknownScreenEndsTheStartUpSilently)
+{
+    expectLogin = false;
+    EXPECT_FALSE(startOn(-1, -1));
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+    EXPECT_FALSE(QFile::exists(databaseFile()));
+}
+
+TEST_F(StartUp, WithoutASettingsFileTheDefaultsHoldAndNoFileIsMade)
+{
+    EXPECT_TRUE(startOn(1024, 768));
+    EXPECT_EQ(common::globals().u_printrow, 4);
+    EXPECT_EQ(common::globals().u_jq, 0);
+    EXPECT_EQ(common::globals().startupfile, QStringLiteral("server.ini"));
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("server.ini"))));
+}
+
+struct SettingsCase {
+    const char* text;
+    int printrow;
+    int jq;
+};
+
+class SettingsFile : public StartUp, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsFile, GivesRowsPerPageAndSerialMatching)
+{
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("server.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().text);
+    file.close();
+    EXPECT_TRUE(startOn(1024, 768));
+    EXPECT_EQ(common::globals().u_printrow, GetParam().printrow);
+    EXPECT_EQ(common::globals().u_jq, GetParam().jq);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SettingsFile,
+                         ::testing::Values(SettingsCase{"[server]\nprintrow=12\njq=1\n", 12, 1},
+                                           SettingsCase{"[other]\nprintrow=12\n[server]\n", 4, 0},
+                                           SettingsCase{"[server]\nprintrow=0\n", 1, 0},
+                                           SettingsCase{"[server]\nprintrow=abc\n", 4, 0}));
+
+TEST_F(StartUp, InAnEmptyFolderMakesTheDatabaseAndShowsTheLogInOverIt)
+{
+    int usersListed = -1;
+    expectLogin = false;
+    ui.modal.whenOpened(QStringLiteral("w_login"), [&](rt::Window& login) {
+        usersListed = login.control<QComboBox>(QStringLiteral("ddlb_1"))->count();
+        rt::close(&login);
+    });
+    app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
+    application.open(QString());
+    EXPECT_EQ(application.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(databaseFile()));
+    EXPECT_EQ(usersListed, 1) << "the first operator of a new database";
+    EXPECT_TRUE(rt::sqlca().isConnected());
+    EXPECT_TRUE(rt::sqlca().procedures().contains(u"p_log"));
+    EXPECT_TRUE(rt::openWindows().windows().isEmpty()) << "cancelled, nothing keeps the program running";
+}
+
+TEST_F(StartUp, AFailedConnectionIsReportedAndTheLogInNeverOpens)
+{
+    expectLogin = false;
+    // A folder in the place of the database file cannot be opened as one.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("rozovu.db")));
+    app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
+    application.open(QString());
+    EXPECT_EQ(application.exitCode(), 1);
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("不能连接数据库!"));
+    EXPECT_FALSE(rt::sqlca().isConnected());
+}
+
+struct VersionCase {
+    long getVersion;
+    int number;
+    bool registers;
+};
+
+class WindowsVersion : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(WindowsVersion, RegistersTheDataSourceOnlyOnTheListedVersions)
+{
+    EXPECT_EQ(app::drosmere::versionNumber(GetParam().getVersion), GetParam().number);
+    EXPECT_EQ(app::drosmere::registersDataSource(GetParam().getVersion), GetParam().registers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, WindowsVersion,
+                         ::testing::Values(VersionCase{0x0105, 501, true},    // XP
+                                           VersionCase{0x0106, 601, false},   // 7
+                                           VersionCase{0x5A04, 490, false},   // Me
+                                           VersionCase{0x0A04, 410, true},    // 98
+                                           VersionCase{0x0004, 400, true},    // 95, NT 4.0
+                                           VersionCase{0x0A03, 310, true},    // NT 3.1
+                                           VersionCase{0x3303, 351, false},   // NT 3.51
+                                           VersionCase{0x0205, 502, true},    // Server 2003
+                                           VersionCase{0x23F00105, 501, true}));
+
+} // namespace

@@ -1,0 +1,261 @@
+// The log-in window on a new database: the names it lists, the password check, the three
+// attempts, the globals a log-in sets and the frame it opens.
+#include "app/database_file.h"
+#include "app/register_app_windows.h"
+#include "schema_files.h"
+
+#include "common/globals/app_globals.h"
+#include "common/rights/hash_password.h"
+
+#include "db/sqlca.h"
+#include "ui/open_windows.h"
+#include "ui/testing/ui_test_scope.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/picture_button.h"
+#include "widgets/single_line_edit.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using rt::widgets::DropDownListBox;
+using rt::widgets::SingleLineEdit;
+
+const QString kWrong = QStringLiteral("密码错误请重新输入!");
+const QString kEmptyName = QStringLiteral("登录名文本框内不能为空!");
+
+class LogIn : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        common::globals() = {};
+        app::registerAppWindows(rt::windowClasses());
+        ASSERT_TRUE(app::connectDatabase(rt::sqlca(), folder.path(), schema::files()).ok());
+        rt::sqlca().procedures().add(QStringLiteral("p_senduname"), {QStringLiteral("name")},
+                                     [this](rt::Transaction&, const QList<rt::Value>& arguments) {
+                                         sentNames << arguments.value(0).toString();
+                                         return rt::ProcedureResult{};
+                                     });
+        ui.dialogs.acknowledgeOkMessages();
+    }
+    void TearDown() override
+    {
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+        rt::sqlca().disconnect();
+        common::globals() = {};
+    }
+
+    void addUser(const QString& xm, const QString& password, const QString& qxsz)
+    {
+        ASSERT_TRUE(rt::sqlca()
+                        .execute(u"INSERT INTO password (xm, mc, password, qxsz) VALUES (?, ?, ?, ?)",
+                                 rt::SqlParams::positional({xm, xm, common::hashPassword(password), qxsz}))
+                        .ok());
+        ASSERT_TRUE(rt::sqlca().commit().ok());
+    }
+
+    // Opens w_login and runs `steps` on it while it waits for the operator; a window still
+    // open at their end fails the test.
+    void withLogin(const std::function<void(rt::Window&)>& steps)
+    {
+        bool ran = false;
+        ui.modal.whenOpened(QStringLiteral("w_login"), [&](rt::Window& login) {
+            ran = true;
+            steps(login);
+        });
+        rt::open(QStringLiteral("w_login"));
+        EXPECT_TRUE(ran);
+    }
+
+    static void attempt(rt::Window& login, const QString& name, const QString& password)
+    {
+        // The operator picks a listed name; an unlisted one is shown as the box's text.
+        auto* names = login.control<DropDownListBox>(QStringLiteral("ddlb_1"));
+        names->setText(name);
+        for (int position = 1; position <= names->totalItems(); ++position)
+            if (names->itemText(position) == name)
+                names->selectItem(position);
+        login.control<SingleLineEdit>(QStringLiteral("sle_pa"))->setText(password);
+        login.triggerEvent(QStringLiteral("p_2"), QStringLiteral("clicked"));
+    }
+
+    bool frameOpen() const { return rt::findWindow(QStringLiteral("w_main")) != nullptr; }
+
+    QTemporaryDir folder;
+    rt::testing::UiTestScope ui;
+    QStringList sentNames;
+};
+
+TEST_F(LogIn, ListsTheUsersAsStoredAndPreselectsTheFirst)
+{
+    addUser(QStringLiteral("张三"), QStringLiteral("a"), QStringLiteral("0"));
+    addUser(QStringLiteral("艾米"), QStringLiteral("b"), QStringLiteral("0"));
+    withLogin([](rt::Window& login) {
+        auto* names = login.control<DropDownListBox>(QStringLiteral("ddlb_1"));
+        ASSERT_EQ(names->totalItems(), 3);
+        EXPECT_EQ(names->itemText(1), QStringLiteral("管理员"));
+        EXPECT_EQ(names->itemText(2), QStringLiteral("张三"));
+        EXPECT_EQ(names->itemText(3), QStringLiteral("艾米"));
+        EXPECT_EQ(names->text(), QStringLiteral("管理员"));
+        EXPECT_EQ(login.control<SingleLineEdit>(QStringLiteral("sle_pa"))->echoMode(), QLineEdit::Password);
+        login.triggerEvent(QStringLiteral("p_3"), QStringLiteral("clicked"));
+    });
+    EXPECT_FALSE(frameOpen()) << "cancel opens nothing";
+    EXPECT_TRUE(rt::openWindows().windows().isEmpty());
+}
+
+TEST_F(LogIn, TheFirstOperatorWithTheEmptyPasswordReachesTheFrame)
+{
+    common::globals().uxgqx = QStringLiteral("0");
+    withLogin([](rt::Window& login) {
+        login.triggerEvent(QStringLiteral("p_2"), QStringLiteral("clicked"));
+        EXPECT_FALSE(login.isOpen());
+    });
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+    EXPECT_TRUE(frameOpen());
+    EXPECT_EQ(common::globals().uname, QStringLiteral("管理员"));
+    EXPECT_EQ(common::globals().uxgqx, QStringLiteral("1"));
+    EXPECT_EQ(sentNames, QStringList{QStringLiteral("管理员")});
+}
+
+TEST_F(LogIn, AnEmptyNameUsesNoAttempt)
+{
+    addUser(QStringLiteral("张三"), QStringLiteral("pw"), QStringLiteral("0"));
+    addUser(QString(""), QStringLiteral("x"), QStringLiteral("1"));
+    withLogin([](rt::Window& login) {
+        for (int i = 0; i < 5; ++i)
+            attempt(login, QString(), QStringLiteral("x"));
+        attempt(login, QStringLiteral("张三"), QStringLiteral("wrong"));
+        attempt(login, QStringLiteral("张三"), QStringLiteral("wrong"));
+        attempt(login, QStringLiteral("张三"), QStringLiteral("pw"));
+    });
+    QStringList expected(5, kEmptyName);
+    expected << kWrong << kWrong;
+    EXPECT_EQ(ui.dialogs.messageTexts(), expected);
+    for (const rt::DialogRequest& message : ui.dialogs.messages()) {
+        EXPECT_EQ(message.title, QStringLiteral("请注意:"));
+        EXPECT_EQ(message.icon, rt::MessageIcon::Exclamation);
+    }
+    EXPECT_TRUE(frameOpen()) << "the third attempt was still one";
+    EXPECT_EQ(common::globals().uname, QStringLiteral("张三"));
+}
+
+TEST_F(LogIn, ThreeWrongPasswordsAndTheNextConfirmationEndsTheProgram)
+{
+    addUser(QStringLiteral("张三"), QStringLiteral("pw"), QStringLiteral("1"));
+    withLogin([](rt::Window& login) {
+        for (int i = 0; i < 3; ++i) {
+            attempt(login, QStringLiteral("张三"), QStringLiteral("nope"));
+            ASSERT_TRUE(login.isOpen());
+            EXPECT_EQ(login.control<SingleLineEdit>(QStringLiteral("sle_pa"))->text(), QStringLiteral("nope"))
+                << "the typed password stays";
+        }
+        attempt(login, QStringLiteral("张三"), QStringLiteral("pw"));
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList(3, kWrong)) << "the fourth press closes without a message";
+    EXPECT_FALSE(frameOpen());
+    EXPECT_TRUE(rt::openWindows().windows().isEmpty());
+    EXPECT_TRUE(common::globals().uname.isEmpty());
+    EXPECT_EQ(common::globals().uxgqx, QStringLiteral("0"));
+    EXPECT_TRUE(sentNames.isEmpty());
+}
+
+struct RightsCase {
+    const char* name;
+    QStringList rights;     // qxsz of rows of the same name, all with the password "pw"
+    QStringList passwords;  // their passwords
+    const char* uxgqx;
+};
+
+class RightsOfALogIn : public LogIn, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(RightsOfALogIn, TakeTheGreatestRightsValueOfTheRowsThatVerify)
+{
+    const RightsCase& rights = GetParam();
+    for (int i = 0; i < rights.rights.size(); ++i)
+        addUser(QStringLiteral("李四"), rights.passwords.at(i), rights.rights.at(i));
+    withLogin([](rt::Window& login) { attempt(login, QStringLiteral("李四"), QStringLiteral(" Pw ")); });
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+    EXPECT_EQ(common::globals().uxgqx, QString::fromLatin1(rights.uxgqx));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RightsOfALogIn,
+    ::testing::Values(RightsCase{"BothVerify", {"0", "1"}, {"pw", "pw"}, "1"},
+                      RightsCase{"OnlyTheLesserVerifies", {"0", "1"}, {"pw", "other"}, "0"},
+                      RightsCase{"One", {"1"}, {"PW"}, "1"},
+                      RightsCase{"AnotherValue", {"2"}, {"pw"}, "0"},
+                      RightsCase{"Null", {""}, {"pw"}, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LogIn, ANameStoredWithBlanksMatchesAndKeepsThemInUname)
+{
+    addUser(QStringLiteral(" 王五 "), QStringLiteral("pw"), QStringLiteral("0"));
+    withLogin([](rt::Window& login) { attempt(login, QStringLiteral(" 王五 "), QStringLiteral("pw")); });
+    EXPECT_EQ(common::globals().uname, QStringLiteral(" 王五 "));
+    EXPECT_EQ(sentNames, QStringList{QStringLiteral(" 王五 ")});
+}
+
+TEST_F(LogIn, TheCompanyRowFillsTheGlobalsAndANullFooterGetsTheReminder)
+{
+    ASSERT_TRUE(rt::sqlca().execute(u"UPDATE dwxx SET dwmc = '华信通讯', gsdm = 'HX', lxdh = '021-1234', yw1 = NULL,"
+                                    u" yw2 = ''").ok());
+    ASSERT_TRUE(rt::sqlca().commit().ok());
+    withLogin([](rt::Window& login) {
+        attempt(login, QStringLiteral("管理员"), QStringLiteral("wrong"));
+        EXPECT_EQ(common::globals().ugsmc, QStringLiteral("华信通讯")) << "loaded also when the password is wrong";
+        attempt(login, QStringLiteral("管理员"), QString());
+    });
+    const common::AppGlobals& g = common::globals();
+    EXPECT_EQ(g.ugsdm, QStringLiteral("HX"));
+    EXPECT_EQ(g.ulxdh, QStringLiteral("021-1234"));
+    EXPECT_EQ(g.uyw1, QStringLiteral("温馨提醒：“客户请收到货后认真核对型号数量颜色，如有差异请在12小时内致电我司， "
+                                     "逾期不予受理。谢谢!"));
+    EXPECT_FALSE(g.uyw2.isNull());
+    EXPECT_TRUE(g.uyw2.isEmpty()) << "an empty footer is not replaced";
+}
+
+TEST_F(LogIn, TheNameSentAtLogInIsCommitted)
+{
+    rt::sqlca().procedures().add(QStringLiteral("p_senduname"), {QStringLiteral("name")},
+                                 [](rt::Transaction& on, const QList<rt::Value>& arguments) {
+                                     on.execute(u"UPDATE dwxx SET lxr = ?", rt::SqlParams::positional({arguments.value(0)}));
+                                     return rt::ProcedureResult{};
+                                 });
+    withLogin([](rt::Window& login) { attempt(login, QStringLiteral("管理员"), QString()); });
+    rt::sqlca().rollback();
+    rt::Value lxr;
+    ASSERT_TRUE(rt::sqlca().selectInto(u"SELECT lxr FROM dwxx", {}, {&lxr}).ok());
+    EXPECT_EQ(lxr.toString(), QStringLiteral("管理员"));
+}
+
+TEST_F(LogIn, EnterInThePasswordBoxLogsIn)
+{
+    withLogin([](rt::Window& login) {
+        auto* password = login.control<SingleLineEdit>(QStringLiteral("sle_pa"));
+        QTest::keyClick(password, Qt::Key_Return);
+    });
+    EXPECT_TRUE(frameOpen());
+}
+
+TEST_F(LogIn, TheBackgroundRestoresAHighlightedButton)
+{
+    withLogin([](rt::Window& login) {
+        auto* button = login.control<rt::widgets::PictureButton>(QStringLiteral("p_2"));
+        button->showHighlighted();
+        ASSERT_EQ(button->pictureName(), QStringLiteral("res\\登录2.jpg"));
+        QTest::mouseMove(login.control(QStringLiteral("p_1")), QPoint(5, 5));
+        EXPECT_EQ(button->pictureName(), QStringLiteral("res\\登录1.jpg"));
+        login.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+    });
+}
+
+} // namespace
