@@ -22,7 +22,9 @@ bool isBlank(const char* text)
 SqlStatus Connection::open(const QString& path, bool createIfMissing)
 {
     close();
-    const int flags = SQLITE_OPEN_READWRITE | (createIfMissing ? SQLITE_OPEN_CREATE : 0);
+    // A connection lives on the one thread that opened it, so SQLite need not lock it
+    // around every call: reading a column would otherwise take and free a mutex each time.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (createIfMissing ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (opened != SQLITE_OK) {

@@ -22,7 +22,8 @@ struct CursorStatement {
 };
 
 // One SQLite connection with its statement cache, its open cursors and the status of
-// the last statement, shared by a Transaction and the cursors it opened.
+// the last statement, shared by a Transaction and the cursors it opened. Used only
+// from the thread that opened it: SQLite does not lock it.
 class Connection {
 public:
     Connection() = default;
