@@ -113,8 +113,9 @@ Value asDateOrTime(sqlite3_stmt* statement, int column, int storage, Kind kind, 
     } else {
         if (const std::optional<QTime> time = parseTimeText(text))
             return Value(*time);
-        if (const std::optional<QDateTime> dateTime = parseDateTimeText(text))
-            return Value(dateTime->time());
+        // The time as written: a local date-time would move a time the clock skips.
+        if (const std::optional<DateAndTime> dateAndTime = parseDateAndTimeText(text))
+            return Value(dateAndTime->time);
     }
     return Value(text);
 }
