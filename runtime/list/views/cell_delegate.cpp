@@ -92,10 +92,14 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // A multi-line edit takes Enter for a new line.
+            if (QWidget* editor = editorOf(watched); editor && m_model->cell(editor->property(kCellProperty).toInt()).multiline)
+                return false;
+            [[fallthrough]];
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
             // The list decides; a key it leaves goes on to the editor and from there up the window.
             return m_input->key(key->key(), key->modifiers());
         case Qt::Key_Escape:

@@ -488,9 +488,10 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
         const bool twice = event->type() == QEvent::MouseButtonDblClick;
         const QPoint global = widget->mapToGlobal(press->position().toPoint());
         if (item) {
-            if (!m_input->mouse(global, slot->row, item->object->name, typeOf(*item->object), twice))
-                return true;
-            break;
+            const bool goesOn = m_input->mouse(global, slot->row, item->object->name, typeOf(*item->object), twice);
+            // A field takes the press for its cursor; a text or picture would hand it on to the
+            // band beneath, which would report it again.
+            return !goesOn || !item->editor;
         }
         // The band or the empty surface: the row under the pointer, no object.
         const QPoint onSurface = m_surface->mapFromGlobal(global);
@@ -498,9 +499,8 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
         for (const auto& bound : m_slots)
             if (bound->row >= 1 && bound->band->geometry().contains(onSurface))
                 row = bound->row;
-        if (!m_input->mouse(global, row, QString(), QString(), twice))
-            return true;
-        break;
+        m_input->mouse(global, row, QString(), QString(), twice);
+        return true;
     }
     default:
         break;

@@ -1,6 +1,7 @@
 #include "sales_lists.h"
 
 #include "../def/qt_printers.h"
+#include "typing.h"
 
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -306,7 +307,7 @@ TEST_P(EditMasks, TypedIntoTheCellsEditorTheValueRoundTripsThroughTheStore)
     auto* editor = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
-    QTest::keyClicks(editor, QString::fromUtf8(GetParam().typed));
+    typeText(editor, QString::fromUtf8(GetParam().typed));
     typeKey(Qt::Key_Tab);
 
     EXPECT_EQ(item(1, GetParam().column), QString::fromUtf8(GetParam().stored));

@@ -1,0 +1,189 @@
+#include "sales_lists.h"
+
+#include "../def/qt_printers.h"
+#include "typing.h"
+
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/drop_down_child_box.h"
+#include "widgets/drop_down_list_box.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+class FormEditing : public SalesLists {
+protected:
+    QString item(const char* column) const
+    {
+        const rt::Value value = header->store()->item(1, QString::fromUtf8(column));
+        return value.isNull() ? QStringLiteral("NULL") : value.toString();
+    }
+    template <class W = QWidget>
+    W* field(const char* name) const
+    {
+        return header->presenterWidget()->findChild<W*>(QString::fromUtf8(name));
+    }
+    QString focused() const
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        // An edit mask or an editable drop-down has its line edit inside.
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    void focusField(const char* column)
+    {
+        activate();
+        header->setFocus();
+        ASSERT_EQ(header->setColumn(QString::fromUtf8(column)), 1);
+        ASSERT_EQ(focused(), QString::fromUtf8(column));
+    }
+    // Chooses the entry shown as `text` as the operator does.
+    template <class Box>
+    void choose(Box* box, const QString& text)
+    {
+        ASSERT_NE(box, nullptr);
+        const int entry = box->findText(text);
+        ASSERT_GE(entry, 0) << text.toStdString();
+        box->setCurrentIndex(entry);
+        emit box->activated(entry);
+    }
+};
+
+struct TypingCase {
+    const char* name;
+    long answer;
+    const char* stored;
+    const char* focus;          // where Tab left the focus
+    const char* shown;          // what the field shows afterwards
+};
+
+class TypingIntoTheForm : public FormEditing, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingIntoTheForm, ItemchangedDecidesWhatTabLeavesBehind)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    hear(header, QStringLiteral("itemchanged"), GetParam().answer);
+    focusField("wb1");
+    auto* edit = field<QLineEdit>("wb1");
+    edit->selectAll();
+    typeText(edit, QStringLiteral("李先生"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+
+    EXPECT_EQ(events, QStringList{QStringLiteral("dw_1.itemchanged row=1 object=wb1 data=李先生")});
+    EXPECT_EQ(item("wb1"), QString::fromUtf8(GetParam().stored));
+    EXPECT_EQ(focused(), QString::fromUtf8(GetParam().focus));
+    EXPECT_EQ(header->getColumnName(), QString::fromUtf8(GetParam().focus));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnCodes, TypingIntoTheForm,
+                         ::testing::Values(TypingCase{"Accept", 0, "李先生", "wb2", "李先生"},
+                                           TypingCase{"RefuseKeepFocus", 1, "王先生", "wb1", "李先生"},
+                                           TypingCase{"RefuseLetGo", 2, "王先生", "wb2", "王先生"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormEditing, LeavingTheFormForAnotherControlKeepsTheTypingPending)
+{
+    hear(header, QStringLiteral("itemchanged"));
+    focusField("wb2");
+    auto* edit = field<QLineEdit>("wb2");
+    edit->selectAll();
+    typeText(edit, QStringLiteral("0755-1234"));
+    lines->setFocus();
+
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(header->hasPendingEdit());
+    EXPECT_EQ(header->getText(), QStringLiteral("0755-1234"));
+    EXPECT_EQ(header->acceptText(), 1);
+    EXPECT_EQ(item("wb2"), QStringLiteral("0755-1234"));
+    EXPECT_EQ(events.size(), 1);
+}
+
+struct ButtonCase {
+    const char* button;
+};
+
+class FormButtons : public FormEditing, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(FormButtons, AClickRaisesClickedThenButtonclickedWithRowAndName)
+{
+    activate();
+    hear(header, QStringLiteral("clicked"));
+    hear(header, QStringLiteral("buttonclicked"));
+    auto* button = field<QAbstractButton>(GetParam().button);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QString name = QString::fromUtf8(GetParam().button);
+    EXPECT_EQ(events, QStringList({QStringLiteral("dw_1.clicked row=1 object=") + name,
+                                   QStringLiteral("dw_1.buttonclicked row=1 object=") + name}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SalesHeader, FormButtons,
+                         ::testing::Values(ButtonCase{"b_dh"},      // a text button "查单据"
+                                           ButtonCase{"b_1"}),      // a picture button "garrow.gif"
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(FormEditing, PressesOnTextsAndFieldsReportThemByName)
+{
+    activate();
+    hear(header, QStringLiteral("clicked"));
+    hear(header, QStringLiteral("doubleclicked"));
+    QTest::mouseClick(field("t_3"), Qt::LeftButton);
+    QTest::mouseClick(field("wb3"), Qt::LeftButton);
+    QTest::mouseDClick(field("wb3"), Qt::LeftButton);
+    EXPECT_EQ(events, QStringList({QStringLiteral("dw_1.clicked row=1 object=t_3"),
+                                   QStringLiteral("dw_1.clicked row=1 object=wb3"),
+                                   QStringLiteral("dw_1.doubleclicked row=1 object=wb3")}));
+    EXPECT_EQ(header->getColumnName(), QStringLiteral("wb3"));
+    EXPECT_EQ(field<QLabel>("t_3")->text(), QStringLiteral("联系单位:"));
+}
+
+TEST_F(FormEditing, ADateMaskRoundTripsThroughTheStore)
+{
+    focusField("rq");
+    auto* mask = field<QAbstractSpinBox>("rq");
+    EXPECT_EQ(mask->text(), QStringLiteral("2021-03-15"));
+    mask->selectAll();
+    typeText(mask, QStringLiteral("20210506"));
+    QTest::keyClick(mask, Qt::Key_Tab);
+
+    EXPECT_EQ(item("rq"), QStringLiteral("2021-05-06 00:00:00"));
+    EXPECT_EQ(mask->text(), QStringLiteral("2021-05-06"));
+    // rq is the last field the keyboard reaches (ckdm after it is hidden): Tab stays in it.
+    EXPECT_EQ(focused(), QStringLiteral("rq"));
+}
+
+TEST_F(FormEditing, ACodeTableDropDownStoresTheEntryChosen)
+{
+    hear(header, QStringLiteral("itemchanged"));
+    focusField("qk");
+    choose(field<rt::widgets::DropDownListBox>("qk"), QStringLiteral("应收款"));
+    EXPECT_EQ(events, QStringList{QStringLiteral("dw_1.itemchanged row=1 object=qk data=应收款")});
+    EXPECT_EQ(item("qk"), QStringLiteral("应收款"));
+}
+
+TEST_F(FormEditing, ADropDownChildShowsOneColumnAndStoresAnother)
+{
+    header->store()->setItem(1, u"orderno", rt::Value("零售"));
+    focusField("orderno");
+    auto* box = field<DropDownChildBox>("orderno");
+    ASSERT_NE(box, nullptr);
+    choose(box, QStringLiteral("华强电子"));
+
+    EXPECT_EQ(item("orderno"), QStringLiteral("K001"));
+    EXPECT_EQ(box->shownText(), QStringLiteral("华强电子"));
+    EXPECT_EQ(header->getText(), QStringLiteral("K001"));
+}
+
+} // namespace
+} // namespace rt::list::test
