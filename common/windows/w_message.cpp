@@ -1,0 +1,52 @@
+#include "w_message.h"
+
+#include "centre_on_screen.h"
+
+#include "ui/control_builder.h"
+#include "ui/message.h"
+#include "ui/window_functions.h"
+#include "widgets/color_code.h"
+#include "widgets/control_colors.h"
+#include "widgets/font_faces.h"
+#include "widgets/static_text.h"
+
+namespace common {
+
+w_message::w_message()
+    : Window(rt::WindowKind::Popup)
+{
+    setTitleBar(false);
+    setResizable(false);
+    setSize(1134, 108);
+    // Where it stays when the screen cannot be read.
+    setPosition(946, 804);
+    rt::widgets::applyBackColor(*clientArea(), rt::widgets::rgb(192, 192, 192));
+
+    rt::ControlBuilder build(*this);
+    st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("提示信息"),
+                                                 {23, 12, 1093, 112}));
+    st_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
+    st_1->setTextAlignment(rt::widgets::StaticText::Alignment::Centre);
+    st_1->setBackColor(rt::widgets::rgb(166, 202, 240));
+    st_1->setBorder(rt::widgets::ControlBorder::Lowered);
+    st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QString(), {0, 0, 1143, 144}));
+    st_2->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 10}));
+    st_2->setBorder(rt::widgets::ControlBorder::Raised);
+    st_2->setVisible(false);
+    st_1->raise();
+}
+
+long w_message::open()
+{
+    st_1->setText(rt::message().stringParm);
+    centreOnScreen(*this);
+    return 0;
+}
+
+long w_message::key(int, Qt::KeyboardModifiers)
+{
+    rt::close(this);
+    return 0;
+}
+
+} // namespace common

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/window.h"
+
+namespace rt::widgets {
+class StaticText;
+}
+
+namespace common {
+
+// The notice shown while long work runs: one text, handed as the string parameter, on a
+// light-blue panel. The caller closes it by name when the work is done; any key closes it.
+class w_message : public rt::Window {
+    Q_OBJECT
+public:
+    w_message();
+
+    rt::widgets::StaticText* st_1 = nullptr;
+    rt::widgets::StaticText* st_2 = nullptr;
+
+protected:
+    long open() override;
+    long key(int key, Qt::KeyboardModifiers modifiers) override;
+};
+
+} // namespace common
