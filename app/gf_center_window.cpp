@@ -1,13 +1,16 @@
 #include "gf_center_window.h"
 
-#include "ui/screen.h"
 #include "ui/window.h"
 
 namespace app {
 
 void gf_center_window(rt::Window& window)
 {
-    const rt::ScreenSize screen = rt::screenSizeInUnits();
+    gf_center_window(window, rt::screenSizeInUnits());
+}
+
+void gf_center_window(rt::Window& window, const rt::ScreenSize& screen)
+{
     if (!screen.isKnown())
         return;
     // Integer division cuts toward zero, as the halving of the difference must.

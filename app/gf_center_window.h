@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screen.h"
+
 namespace rt {
 class Window;
 }
@@ -11,5 +13,7 @@ namespace app {
 // so a window larger than the screen gets a negative place. With no screen to ask, the
 // window stays where it is.
 void gf_center_window(rt::Window& window);
+// The same on a screen of the given size in layout units (unknown: the window stays).
+void gf_center_window(rt::Window& window, const rt::ScreenSize& screenInUnits);
 
 } // namespace app
