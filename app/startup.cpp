@@ -3,6 +3,8 @@
 #include "drosmere.h"
 #include "register_app_windows.h"
 
+#include "common/windows/register_common_windows.h"
+
 #include "db/sqlca.h"
 #include "ui/open_windows.h"
 #include "ui/window_classes.h"
@@ -17,6 +19,7 @@ int run(const QString& workingFolder)
     QDir().mkpath(workingFolder);
     QDir::setCurrent(workingFolder);
     registerAppWindows(rt::windowClasses());
+    common::registerCommonWindows(rt::windowClasses());
 
     drosmere application;
     application.open(QString());

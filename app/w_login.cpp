@@ -5,6 +5,7 @@
 
 #include "common/globals/app_globals.h"
 #include "common/rights/login_check.h"
+#include "common/widgets/uo_pic.h"
 
 #include "db/sql_params.h"
 #include "db/sqlca.h"
@@ -17,7 +18,6 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/font_faces.h"
 #include "widgets/mouse_event_reporter.h"
-#include "widgets/picture_button.h"
 #include "widgets/picture_control.h"
 #include "widgets/single_line_edit.h"
 
@@ -55,9 +55,9 @@ w_login::w_login()
     setSize(2510, 1020);
 
     rt::ControlBuilder build(*this);
-    p_3 = build.add(new PictureButton(QStringLiteral("p_3"), QStringLiteral("res\\退出1.jpg"),
+    p_3 = build.add(new common::uo_pic(QStringLiteral("p_3"), QStringLiteral("res\\退出1.jpg"),
                                       {1902, 708, 379, 112}), 40);
-    p_2 = build.add(new PictureButton(QStringLiteral("p_2"), QStringLiteral("res\\登录1.jpg"),
+    p_2 = build.add(new common::uo_pic(QStringLiteral("p_2"), QStringLiteral("res\\登录1.jpg"),
                                       {1358, 708, 379, 112}), 30);
     ddlb_1 = build.add(new DropDownListBox(QStringLiteral("ddlb_1"), {1367, 368, 914, 512}), 10);
     ddlb_1->setAllowEdit(false);
@@ -127,7 +127,7 @@ void w_login::sle_pa_keydown(int pressed)
 
 void w_login::p_1_m_move()
 {
-    for (PictureButton* button : {p_2, p_3})
+    for (common::uo_pic* button : {p_2, p_3})
         if (button->isShowingHighlighted())
             button->showNormal();
 }

@@ -2,10 +2,13 @@
 
 #include "ui/window.h"
 
+namespace common {
+class uo_pic;
+}
+
 namespace rt::widgets {
 class CommandButton;
 class DropDownListBox;
-class PictureButton;
 class PictureControl;
 class SingleLineEdit;
 }
@@ -36,8 +39,8 @@ private:
     void sle_pa_keydown(int key);
     void p_1_m_move();
 
-    rt::widgets::PictureButton* p_3 = nullptr;
-    rt::widgets::PictureButton* p_2 = nullptr;
+    common::uo_pic* p_3 = nullptr;
+    common::uo_pic* p_2 = nullptr;
     rt::widgets::DropDownListBox* ddlb_1 = nullptr;
     rt::widgets::SingleLineEdit* sle_pa = nullptr;
     rt::widgets::CommandButton* cb_2 = nullptr;

@@ -4,6 +4,7 @@
 #include "app/register_app_windows.h"
 
 #include "common/globals/app_globals.h"
+#include "common/windows/register_common_windows.h"
 
 #include "db/sqlca.h"
 #include "ui/open_windows.h"
@@ -33,6 +34,7 @@ protected:
         QDir::setCurrent(folder.path());
         common::globals() = {};
         app::registerAppWindows(rt::windowClasses());
+        common::registerCommonWindows(rt::windowClasses());
         ui.dialogs.acknowledgeOkMessages();
     }
     void TearDown() override
@@ -142,9 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, SettingsFile,
 TEST_F(StartUp, InAnEmptyFolderMakesTheDatabaseAndShowsTheLogInOverIt)
 {
     int usersListed = -1;
+    bool splashGone = false;
     expectLogin = false;
     ui.modal.whenOpened(QStringLiteral("w_login"), [&](rt::Window& login) {
         usersListed = login.control<QComboBox>(QStringLiteral("ddlb_1"))->count();
+        splashGone = rt::findWindow(QStringLiteral("w_welc1")) == nullptr;
         rt::close(&login);
     });
     app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
@@ -152,6 +156,7 @@ TEST_F(StartUp, InAnEmptyFolderMakesTheDatabaseAndShowsTheLogInOverIt)
     EXPECT_EQ(application.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(databaseFile()));
     EXPECT_EQ(usersListed, 1) << "the first operator of a new database";
+    EXPECT_TRUE(splashGone) << "the splash gives way to the log-in";
     EXPECT_TRUE(rt::sqlca().isConnected());
     EXPECT_TRUE(rt::sqlca().procedures().contains(u"p_log"));
     EXPECT_TRUE(rt::openWindows().windows().isEmpty()) << "cancelled, nothing keeps the program running";
@@ -168,6 +173,7 @@ TEST_F(StartUp, AFailedConnectionIsReportedAndTheLogInNeverOpens)
     ASSERT_EQ(ui.dialogs.messages().size(), 1u);
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("不能连接数据库!"));
     EXPECT_FALSE(rt::sqlca().isConnected());
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_welc1")), nullptr) << "the splash stays behind the message";
 }
 
 struct VersionCase {
