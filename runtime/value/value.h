@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTime>
 
+#include <utility>
 #include <variant>
 
 namespace rt {
@@ -25,11 +26,14 @@ public:
     Value(const rt::Decimal& v) : m_data(v) {}  // NOLINT
     Value(double v) : m_data(v) {}              // NOLINT: untyped numbers only (real columns)
     Value(const QString& v) : m_data(v) {}      // NOLINT
+    // A text or blob just read takes no reference count, which is an atomic operation.
+    Value(QString&& v) : m_data(std::move(v)) {}  // NOLINT
     Value(const char* utf8) : m_data(QString::fromUtf8(utf8)) {}  // NOLINT
     Value(const QDate& v) : m_data(v) {}        // NOLINT
     Value(const QDateTime& v) : m_data(v) {}    // NOLINT
     Value(const QTime& v) : m_data(v) {}        // NOLINT
     Value(const QByteArray& v) : m_data(v) {}   // NOLINT
+    Value(QByteArray&& v) : m_data(std::move(v)) {}  // NOLINT
     Value(bool v) : m_data(v) {}                // NOLINT
 
     Kind kind() const;
