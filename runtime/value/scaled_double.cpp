@@ -18,17 +18,18 @@ std::optional<long long> roundedScaledMagnitude(double value, int scale)
     const double scaled = std::fabs(value) * kPowersOfTen[scale];
     if (!(scaled < 0x1p48))     // also NaN
         return std::nullopt;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;     // exact
+    // Below 2^48 the whole part fits, and truncating a positive number is its floor.
+    const long long whole = (long long)scaled;
+    const double fraction = scaled - double(whole);     // exact
     // The shortest text lies within half an ulp of the value, and the product was
     // rounded once: scaled by 10^scale the text is within scaled·2^-52 of `scaled`.
     // A margin four times that keeps every product whose text could round the
     // other way (2.675 is 2.67499999… as a double, yet its text rounds up).
     const double margin = scaled * 0x1p-50;
     if (fraction < 0.5 - margin)
-        return (long long)whole;
+        return whole;
     if (fraction > 0.5 + margin)
-        return (long long)whole + 1;
+        return whole + 1;
     return std::nullopt;
 }
 
