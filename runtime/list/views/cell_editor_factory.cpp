@@ -90,6 +90,7 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
     } else if (cell.editStyle == u"editmask") {
         auto* mask = new EditMask(cell.name, cell.editMask, {}, parent);
         mask->setDisplayOnly(cell.displayOnly);
+        mask->setAlignment(cell.alignment);
         editor = mask;
     } else if (cell.multiline) {
         auto* edit = new MultiLineEdit(cell.name, {}, parent);

@@ -3,6 +3,7 @@
 #include "band_strip.h"
 #include "cell_editor_factory.h"
 #include "cell_text.h"
+#include "editor_style.h"
 #include "list_input.h"
 #include "view_layout.h"
 
@@ -47,6 +48,13 @@ QString typeOf(const ViewObject& object)
     return object.kind;
 }
 
+// A column the keyboard reaches is a field to type into; one it never reaches shows its
+// value as text, like a computed field.
+bool isField(const ViewObject& object, int cell)
+{
+    return cell >= 0 && object.isColumn() && object.tabOrder > 0;
+}
+
 bool isButton(const ViewObject& object)
 {
     return object.kind == u"button" || object.kind == u"picture";
@@ -74,17 +82,7 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
     background.setColor(QPalette::Window, layout.background().isValid() ? layout.background() : QColor(Qt::white));
     m_surface->setPalette(background);
     m_surface->installEventFilter(this);
-    // Fields are as high as the layout makes them (16 pixels for the usual 64 units): a thin
-    // border and no inner margin keep a line of text whole in them. A style sheet drops the
-    // font's fallback families, so it names the face the kit chose.
-    const QFont face = font();
-    const QString family = face.families().isEmpty() ? face.family() : face.families().constFirst();
-    m_surface->setStyleSheet(QStringLiteral(
-        "QLineEdit, QAbstractSpinBox, QPlainTextEdit { border: 1px solid #8e9cab; padding: 0px 1px;"
-        " font-family: \"%1\"; font-size: %2pt; }"
-        "QLineEdit:read-only, QAbstractSpinBox:read-only { border-color: #b8c2cc; }")
-                                 .arg(family)
-                                 .arg(face.pointSize()));
+    m_surface->setStyleSheet(compactEditorStyle(font()));
     setWidget(m_surface);
 
     int bottom = 0;
@@ -103,8 +101,16 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
     m_bandHeight = declared > 0 ? declared : std::max(bottom, 1);
     m_bandWidth = right + 4;
 
-    m_header = new BandStrip(store, layout, {QStringLiteral("header")}, m_surface);
+    // The header band stays in sight above the rows, as headings do; it moves sideways with them.
+    m_header = new BandStrip(store, layout, {QStringLiteral("header")}, this);
+    m_header->setPlacement([this](const ViewObject&, const QRect& laidOut) {
+        return laidOut.translated(-horizontalScrollBar()->value(), 0);
+    });
+    setViewportMargins(0, m_header->isEmpty() ? 0 : m_header->stripHeight(), 0, 0);
     m_summary = new BandStrip(store, layout, {QStringLiteral("summary"), QStringLiteral("footer")}, m_surface);
+    for (BandStrip* strip : {m_header, m_summary})
+        for (QWidget* label : strip->findChildren<QWidget*>())
+            label->installEventFilter(this);
 
     auto again = [this] {
         arrange();
@@ -126,6 +132,7 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
             rebindAll();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { arrange(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_header, [this] { m_header->place(); });
     arrange();
     rebindAll();
 }
@@ -145,8 +152,7 @@ bool FormPresenter::hasRowDependence() const
 
 int FormPresenter::rowTop(int row) const
 {
-    const int header = m_header->isEmpty() ? 0 : m_header->stripHeight();
-    return header + (row - 1) * m_bandHeight;
+    return (row - 1) * m_bandHeight;
 }
 
 std::unique_ptr<FormPresenter::RowSlot> FormPresenter::makeSlot()
@@ -168,7 +174,7 @@ std::unique_ptr<FormPresenter::RowSlot> FormPresenter::makeSlot()
     });
     for (const auto& [object, cell] : objects) {
         QWidget* widget = makeWidget(*object, slot->band, *slot, cell);
-        slot->items.push_back({object, widget, cell, cell >= 0 && object->isColumn()});
+        slot->items.push_back({object, widget, cell, isField(*object, cell)});
     }
     return slot;
 }
@@ -176,12 +182,10 @@ std::unique_ptr<FormPresenter::RowSlot> FormPresenter::makeSlot()
 QWidget* FormPresenter::makeWidget(const ViewObject& object, QWidget* band, RowSlot& slot, int cell)
 {
     QWidget* widget = nullptr;
-    if (cell >= 0 && object.isColumn()) {
+    if (isField(object, cell)) {
         widget = m_factory->create(object, band);
         m_factory->onChoice(widget, object, [this, widget] { m_input->commitNow(widget); });
-        if (object.tabOrder == 0)
-            widget->setFocusPolicy(Qt::NoFocus);
-        m_factory->setReadOnly(widget, object, m_readOnly || object.tabOrder == 0);
+        m_factory->setReadOnly(widget, object, m_readOnly);
         installOnAll(widget, this);
         return widget;
     }
@@ -234,18 +238,17 @@ QWidget* FormPresenter::makeWidget(const ViewObject& object, QWidget* band, RowS
 void FormPresenter::arrange()
 {
     const int rows = m_store->rowCount();
-    const int header = m_header->isEmpty() ? 0 : m_header->stripHeight();
     const int summary = m_summary->isEmpty() ? 0 : m_summary->stripHeight();
     const int width = std::max(m_bandWidth, viewport()->width());
-    m_surface->resize(width, std::max(header + rows * m_bandHeight + summary, viewport()->height()));
-    m_header->setGeometry(0, 0, width, header);
+    m_surface->resize(width, std::max(rows * m_bandHeight + summary, viewport()->height()));
+    m_header->setGeometry(viewport()->x(), frameWidth(), viewport()->width(), m_header->stripHeight());
     m_header->place();
-    m_summary->setGeometry(0, header + rows * m_bandHeight, width, summary);
+    m_summary->setGeometry(0, rows * m_bandHeight, width, summary);
     m_summary->place();
 
     const int inSight = std::max(1, viewport()->height() / m_bandHeight + 2);
     const int count = std::min(rows, inSight);
-    int first = std::clamp((verticalScrollBar()->value() - header) / m_bandHeight + 1, 1, std::max(1, rows - count + 1));
+    int first = std::clamp(verticalScrollBar()->value() / m_bandHeight + 1, 1, std::max(1, rows - count + 1));
     const int last = first + count - 1;
 
     // Slots keep their rows while in sight; the current row's slot keeps an edit not yet accepted.
@@ -298,6 +301,13 @@ void FormPresenter::bind(RowSlot& slot, int row)
         if (object.kind == u"line") {
             const UnitRect ends{object.x1, object.y1, object.x2 - object.x1, object.y2 - object.y1};
             placed = m_layout->toPixels(ends).normalized().adjusted(0, 0, 1, 1);
+        }
+        // A one-line field lower than a line of the font grows about its middle, so its
+        // text is never cut; the fonts standing in for the system's have more leading.
+        if (item.editor && !object.multiline) {
+            const int needed = oneLineFieldHeight(font()) - placed.height();
+            if (needed > 0)
+                placed.adjust(0, -needed / 2, 0, needed - needed / 2);
         }
         item.widget->setGeometry(placed);
         const QColor background = object.backgroundAt(context, row, palette());
@@ -378,7 +388,7 @@ void FormPresenter::setReadOnly(bool readOnly)
     for (auto& slot : m_slots)
         for (const Item& item : slot->items)
             if (item.editor)
-                m_factory->setReadOnly(item.widget, *item.object, readOnly || item.object->tabOrder == 0);
+                m_factory->setReadOnly(item.widget, *item.object, readOnly);
 }
 
 void FormPresenter::showCurrent(int row, int cell)
@@ -462,6 +472,19 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType())
         return QScrollArea::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
+    if (widget->parentWidget() == m_header || widget->parentWidget() == m_summary) {
+        // The texts and totals of the header and summary: row 0, as outside the rows.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() == Qt::LeftButton) {
+                const ViewObject* object = m_layout->object(widget->objectName());
+                m_input->mouse(widget->mapToGlobal(press->position().toPoint()), 0, widget->objectName(),
+                               object ? typeOf(*object) : QString(), event->type() == QEvent::MouseButtonDblClick);
+                return true;
+            }
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
     const RowSlot* slot = nullptr;
     const Item* item = itemOf(widget, &slot);
     switch (event->type()) {

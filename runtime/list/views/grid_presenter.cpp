@@ -3,6 +3,7 @@
 #include "band_strip.h"
 #include "cell_delegate.h"
 #include "current_cell_gate.h"
+#include "editor_style.h"
 #include "grid_view.h"
 #include "list_table_model.h"
 #include "view_layout.h"
@@ -44,12 +45,13 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     m_view->setAlternatingRowColors(false);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->installEventFilter(this);
+    m_view->setStyleSheet(compactEditorStyle(font()));
 
     const int lineHeight = m_view->fontMetrics().height();
     QHeaderView* rows = m_view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(std::max(layout.yToPixels(layout.bandHeight(u"detail")), lineHeight + 2));
+    rows->setDefaultSectionSize(std::max(layout.yToPixels(layout.bandHeight(u"detail")), lineHeight + 4));
     rows->setFixedWidth(18);
     rows->hide();
     QHeaderView* headings = m_view->horizontalHeader();

@@ -90,7 +90,7 @@ TEST_F(GridModel, ColumnsStandInTheLayoutsOrderHeadedByTheirHeadingTexts)
     // cbdj is placed, and hidden by its visible=0.
     EXPECT_TRUE(lines->gridView()->isColumnHidden(column("cbdj")));
     EXPECT_EQ(lines->gridView()->columnWidth(column("spdm")), 113);   // 517 units
-    EXPECT_EQ(lines->gridView()->verticalHeader()->defaultSectionSize(), 19);   // detail band of 76 units
+    EXPECT_EQ(lines->gridView()->verticalHeader()->defaultSectionSize(), 21);   // a line of the font: more than the band of 76 units
 }
 
 struct ShownCase {

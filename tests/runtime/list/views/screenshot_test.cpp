@@ -2,7 +2,9 @@
 
 #include "ui/window_widget.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QImage>
 #include <QPixmap>
 
@@ -13,16 +15,22 @@ namespace {
 
 using Screenshots = SalesLists;
 
-// Renders the sales header form and line grid; with VIEWS_SCREENSHOT_DIR set it keeps the
+// Renders the sales header form and line grid, and the navigation list (tabular); with VIEWS_SCREENSHOT_DIR set it keeps the
 // pictures there for a look by eye.
 TEST_F(Screenshots, TheFormAndTheGridRender)
 {
     activate();
     lines->setRowFocusIndicator(ListControl::FocusIndicator::Hand);
     ASSERT_EQ(lines->setRow(2), 1);
+    // The quantity of line 2 in its editor, as while typing.
+    lines->setFocus();
+    ASSERT_EQ(lines->setColumn(u"sl"), 1);
     const QImage grid = lines->grab().toImage();
     const QImage form = header->grab().toImage();
     const QImage whole = window->widget()->window()->grab().toImage();
+    ListControl tree(QStringLiteral("dw_tree"), {0, 0, 900, 1500});
+    ASSERT_EQ(tree.setDataObject(db.library(), QStringLiteral("d_dir_tree")), 1);
+    const QImage tabular = tree.grab().toImage();
     EXPECT_FALSE(grid.isNull());
     EXPECT_FALSE(form.isNull());
     const QString folder = qEnvironmentVariable("VIEWS_SCREENSHOT_DIR");
@@ -32,6 +40,13 @@ TEST_F(Screenshots, TheFormAndTheGridRender)
     grid.save(folder + QStringLiteral("/views_grid.png"));
     form.save(folder + QStringLiteral("/views_form.png"));
     whole.save(folder + QStringLiteral("/views_window.png"));
+    tabular.save(folder + QStringLiteral("/views_tabular.png"));
+    // On a display, also what the screen shows.
+    QApplication::processEvents();
+    QWidget* shown = window->widget()->window();
+    const QImage onScreen = shown->screen()->grabWindow(shown->winId()).toImage();
+    if (!onScreen.isNull())
+        onScreen.save(folder + QStringLiteral("/views_screen.png"));
 }
 
 } // namespace

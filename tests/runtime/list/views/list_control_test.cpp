@@ -1,0 +1,136 @@
+#include "sales_lists.h"
+
+#include "../def/qt_printers.h"
+#include "typing.h"
+
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/grid_view.h"
+#include "list/views/view_layout.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rt::list::test {
+namespace {
+
+using ListControls = SalesLists;
+
+TEST_F(ListControls, AModifyOfTheLayoutShowsAtOnce)
+{
+    GridView* view = lines->gridView();
+    const int spdm = lines->viewLayout()->cellIndex(u"spdm");
+    ASSERT_FALSE(view->isColumnHidden(spdm));
+    EXPECT_EQ(lines->instance()->modify(QStringLiteral("spdm.visible=0 spxx_xh.width=1000 spxx_xh_t.text='机型'")),
+              QString());
+    view = lines->gridView();
+    const int model = lines->viewLayout()->cellIndex(u"spxx_xh");
+    EXPECT_TRUE(view->isColumnHidden(lines->viewLayout()->cellIndex(u"spdm")));
+    EXPECT_EQ(view->columnWidth(model), 219);   // 1000 units
+    EXPECT_EQ(view->model()->headerData(model, Qt::Horizontal).toString(), QStringLiteral("机型"));
+    EXPECT_EQ(lines->instance()->describe(QStringLiteral("spxx_xh.width")), QStringLiteral("1000"));
+}
+
+TEST_F(ListControls, ReadOnlyIsTheListsOwnSetting)
+{
+    EXPECT_EQ(header->instance()->modify(QStringLiteral("DataWindow.ReadOnly=yes")), QString());
+    EXPECT_TRUE(header->isReadOnly());
+    EXPECT_EQ(header->setText(1, u"wb1", QStringLiteral("李先生")), -1);
+    header->setReadOnly(false);
+    EXPECT_EQ(header->instance()->describe(QStringLiteral("DataWindow.ReadOnly")), QStringLiteral("no"));
+    EXPECT_EQ(header->setText(1, u"wb1", QStringLiteral("李先生")), 1);
+}
+
+struct DbErrorCase {
+    const char* name;
+    long answer;
+    size_t messages;
+};
+
+class DbErrors : public SalesLists, public ::testing::WithParamInterface<DbErrorCase> {};
+
+TEST_P(DbErrors, DberrorAnsweringOneShowsNoMessage)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    hear(lines, QStringLiteral("dberror"), GetParam().answer);
+    db.exec(QStringLiteral("DROP TABLE ywdjmx"));
+    EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), -1);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(ui.dialogs.messages().size(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnCodes, DbErrors,
+                         ::testing::Values(DbErrorCase{"EngineMessage", 0, 1}, DbErrorCase{"Suppressed", 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DefaultButtonCase {
+    const char* name;
+    std::optional<long> keyEnter;
+    int presses;            // of the window's default button
+    int row;
+};
+
+class EnterWithADefaultButton : public SalesLists, public ::testing::WithParamInterface<DefaultButtonCase> {};
+
+TEST_P(EnterWithADefaultButton, TheButtonAnswersEnterUnlessKeyEnterTookIt)
+{
+    auto* ok = new QPushButton(QStringLiteral("确定[&Y]"), window->clientArea());
+    ok->setObjectName(QStringLiteral("cb_ok"));
+    window->setDefaultButton(QStringLiteral("cb_ok"));
+    int presses = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++presses; });
+    if (GetParam().keyEnter)
+        hear(lines, QStringLiteral("key_enter"), *GetParam().keyEnter);
+    activate();
+    lines->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(presses, GetParam().presses);
+    EXPECT_EQ(lines->getRow(), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterWithADefaultButton,
+                         ::testing::Values(DefaultButtonCase{"NoKeyEnter", std::nullopt, 1, 1},
+                                           DefaultButtonCase{"KeyEnterDefault", 0, 1, 1},
+                                           DefaultButtonCase{"KeyEnterHandled", 1, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListControls, ALosefocusHandlerAcceptsWhatWasTypedBeforeTheFocusLeft)
+{
+    window->on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { lines->acceptText(); });
+    activate();
+    lines->setFocus();
+    ASSERT_EQ(lines->setColumn(u"bz"), 1);
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr);
+    typeText(edit, QStringLiteral("加急"));
+    header->setFocus();
+    EXPECT_EQ(lines->store()->item(1, u"bz"), rt::Value("加急"));
+}
+
+// The frame's navigation list: stored rows laid out in pixels, with places, colours and
+// visibility given by expressions on each row.
+TEST_F(ListControls, ATabularListPlacesItsObjectsByTheirExpressionsOnEachRow)
+{
+    ListControl tree(QStringLiteral("dw_tree"), {0, 0, 900, 1600});
+    ASSERT_EQ(tree.setDataObject(db.library(), QStringLiteral("d_dir_tree")), 1) << tree.lastError().toStdString();
+    tree.show();
+    EXPECT_EQ(tree.store()->rowCount(), 9);
+    const QRect first = tree.objectRect(1, u"name");
+    ASSERT_FALSE(first.isEmpty());
+    // x = (level - 1) * 20 + 29 pixels into the band of 36; t_1 shows only below level 1.
+    EXPECT_EQ(first.x() - tree.objectRect(1, u"pict").x(), 29 - 25);
+    EXPECT_EQ(tree.objectRect(2, u"name").y() - first.y(), 36);
+    EXPECT_TRUE(tree.objectRect(1, u"t_1").isEmpty());
+    auto* name = tree.presenterWidget()->findChild<QLabel*>(QStringLiteral("name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().trimmed(), QStringLiteral("基础信息"));
+}
+
+} // namespace
+} // namespace rt::list::test
