@@ -1,6 +1,7 @@
 #include "w_login.h"
 
 #include "gf_center_window.h"
+#include "key_down_watcher.h"
 #include "load_company_globals.h"
 
 #include "common/globals/app_globals.h"
@@ -88,6 +89,8 @@ w_login::w_login()
     on("cb_2", "clicked", [this] { cb_2_clicked(); });
     on("p_2", "clicked", [this] { triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked")); });
     on("p_3", "clicked", [this] { triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked")); });
+    connect(new KeyDownWatcher(*ddlb_1), &KeyDownWatcher::keyDown, this,
+            [this](int pressed, Qt::KeyboardModifiers) { ddlb_1_keydown(pressed); });
     connect(sle_pa, &SingleLineEdit::keyPressed, this,
             [this](int pressed, Qt::KeyboardModifiers) { sle_pa_keydown(pressed); });
     connect(&p_1->mouse(), &MouseEventReporter::moved, this, [this] { p_1_m_move(); });
@@ -103,14 +106,6 @@ long w_login::open()
     ddlb_1->selectItem(1);
     ddlb_1->setFocus();
     return 0;
-}
-
-long w_login::key(int pressed, Qt::KeyboardModifiers modifiers)
-{
-    // The drop-down leaves Enter to its window.
-    if (ddlb_1->hasFocus())
-        ddlb_1_keydown(pressed);
-    return Window::key(pressed, modifiers);
 }
 
 void w_login::ddlb_1_keydown(int pressed)

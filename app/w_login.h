@@ -30,7 +30,6 @@ public:
 
 protected:
     long open() override;
-    long key(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void cb_1_clicked();

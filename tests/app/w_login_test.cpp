@@ -246,6 +246,21 @@ TEST_F(LogIn, EnterInThePasswordBoxLogsIn)
     EXPECT_TRUE(frameOpen());
 }
 
+TEST_F(LogIn, EnterInTheNameListMovesOnToThePassword)
+{
+    withLogin([](rt::Window& login) {
+        auto* names = login.control<DropDownListBox>(QStringLiteral("ddlb_1"));
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_Return);
+        EXPECT_TRUE(login.isOpen()) << "Enter in the list does not log in";
+        // Without an active window there is no focus widget; the edit holds the focus to come.
+        QWidget* password = login.control(QStringLiteral("sle_pa"));
+        EXPECT_TRUE(password->hasFocus() || password->window()->focusWidget() == password);
+        login.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+    });
+    EXPECT_FALSE(frameOpen());
+}
+
 TEST_F(LogIn, TheBackgroundRestoresAHighlightedButton)
 {
     withLogin([](rt::Window& login) {
