@@ -61,6 +61,21 @@ ListControl::ListControl(const QString& name, const UnitRect& rect, QWidget* par
 ListControl::~ListControl()
 {
     teardown();
+    detachStore();
+    if (m_instance)
+        disconnect(m_instance, nullptr, this, nullptr);
+}
+
+void ListControl::detachStore()
+{
+    if (!m_store)
+        return;
+    // The store may outlive this control (an instance made elsewhere): it keeps no handler of it.
+    disconnect(m_store, nullptr, this, nullptr);
+    m_store->setItemChangedHandler({});
+    m_store->setItemErrorHandler({});
+    m_store->setDbErrorHandler({});
+    m_store = nullptr;
 }
 
 void ListControl::teardown()
@@ -94,11 +109,10 @@ void ListControl::setInstance(ListInstance* instance)
 {
     if (instance == m_instance)
         return;
-    if (instance != m_ownInstance.get()) {
-        teardown();
-        m_ownInstance.reset();
-    }
+    teardown();
     attach(instance);
+    if (instance != m_ownInstance.get())
+        m_ownInstance.reset();
     rebuild();
 }
 
@@ -106,8 +120,8 @@ void ListControl::attach(ListInstance* instance)
 {
     if (m_instance)
         disconnect(m_instance, nullptr, this, nullptr);
+    detachStore();
     m_instance = instance;
-    m_store = nullptr;
     if (!instance)
         return;
     connect(instance, &ListInstance::dataObjectChanged, this, &ListControl::rebuild);
@@ -117,8 +131,7 @@ void ListControl::attach(ListInstance* instance)
 void ListControl::rebuild()
 {
     teardown();
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
+    detachStore();
     m_store = m_instance ? m_instance->store() : nullptr;
     if (!m_store)
         return;

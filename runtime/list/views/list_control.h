@@ -151,6 +151,7 @@ private:
     void relayout();
     void teardown();
     void connectStore();
+    void detachStore();
     void onPropertiesChanged(const QStringList& objects);
     void onCurrentRowChanged(int row);
     void onCurrentColumnChanged(int column);

@@ -131,6 +131,18 @@ TEST_F(GridModel, TheCurrentRowTakesTheColourOfItsExpression)
     EXPECT_EQ(model()->index(1, column("spxx_dw")).data(Qt::BackgroundRole).value<QBrush>().color(), light);
 }
 
+TEST_F(GridModel, TheRowFocusIndicatorMarksTheCurrentRowsHeading)
+{
+    EXPECT_FALSE(lines->gridView()->verticalHeader()->isVisibleTo(lines));
+    lines->setRowFocusIndicator(ListControl::FocusIndicator::Hand);
+    ASSERT_EQ(lines->setRow(2), 1);
+    EXPECT_TRUE(lines->gridView()->verticalHeader()->isVisibleTo(lines));
+    EXPECT_FALSE(model()->headerData(1, Qt::Vertical, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(model()->headerData(0, Qt::Vertical, Qt::DecorationRole).isNull());
+    lines->setRowFocusIndicator(ListControl::FocusIndicator::Off);
+    EXPECT_FALSE(lines->gridView()->verticalHeader()->isVisibleTo(lines));
+}
+
 TEST_F(GridModel, OnlyReachableColumnsOfAnEditableListTakeTyping)
 {
     EXPECT_TRUE(model()->flags(model()->index(0, column("sl"))).testFlag(Qt::ItemIsEditable));

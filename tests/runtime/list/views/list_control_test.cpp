@@ -113,6 +113,22 @@ TEST_F(ListControls, ALosefocusHandlerAcceptsWhatWasTypedBeforeTheFocusLeft)
     EXPECT_EQ(lines->store()->item(1, u"bz"), rt::Value("加急"));
 }
 
+TEST_F(ListControls, AnInstanceMadeElsewhereOutlivesItsControl)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    ListInstance shown(db.library());
+    ASSERT_EQ(shown.setDataObject(QStringLiteral("d_views_marks")), 1);
+    {
+        ListControl marks(QStringLiteral("dw_marks"), {0, 0, 2000, 600});
+        marks.setInstance(&shown);
+        marks.on(QStringLiteral("itemchanged"), [] { return 1; });
+        EXPECT_EQ(marks.setText(1, u"bz", QStringLiteral("丙")), -1);
+    }
+    // The store edits on without the control's handlers.
+    EXPECT_TRUE(shown.store()->acceptText(1, 5, QStringLiteral("丁")).accepted);
+    EXPECT_EQ(shown.store()->item(1, u"bz"), rt::Value("丁"));
+}
+
 // The frame's navigation list: stored rows laid out in pixels, with places, colours and
 // visibility given by expressions on each row.
 TEST_F(ListControls, ATabularListPlacesItsObjectsByTheirExpressionsOnEachRow)
