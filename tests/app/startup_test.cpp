@@ -162,6 +162,20 @@ TEST_F(StartUp, InAnEmptyFolderMakesTheDatabaseAndShowsTheLogInOverIt)
     EXPECT_TRUE(rt::openWindows().windows().isEmpty()) << "cancelled, nothing keeps the program running";
 }
 
+TEST_F(StartUp, TheFirstOperatorWithTheEmptyPasswordReachesTheFrame)
+{
+    expectLogin = false;
+    ui.modal.whenOpened(QStringLiteral("w_login"), [](rt::Window& login) {
+        login.triggerEvent(QStringLiteral("p_2"), QStringLiteral("clicked"));
+    });
+    app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
+    application.open(QString());
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr);
+    EXPECT_EQ(common::globals().uname, QStringLiteral("管理员"));
+    EXPECT_EQ(common::globals().uxgqx, QStringLiteral("1"));
+}
+
 TEST_F(StartUp, AFailedConnectionIsReportedAndTheLogInNeverOpens)
 {
     expectLogin = false;
