@@ -6,14 +6,14 @@ namespace rt::sqlite {
 
 std::optional<QDateTime> DateTextCache::dateTime(const char* text, int length)
 {
-    const QByteArray key = QByteArray::fromRawData(text, length);
-    const auto known = m_known.constFind(key);
-    if (known != m_known.cend())
-        return known.value();
+    const std::string_view key(text, size_t(length));
+    const auto known = m_known.find(key);
+    if (known != m_known.end())
+        return known->second;
     const std::optional<QDateTime> parsed = parseDateTimeText(QString::fromUtf8(text, length));
     if (m_known.size() >= kCapacity)
         m_known.clear();
-    m_known.insert(QByteArray(text, length), parsed);
+    m_known.emplace(key, parsed);
     return parsed;
 }
 

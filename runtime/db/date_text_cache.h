@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
-#include <QHash>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace rt::sqlite {
 
@@ -17,8 +19,15 @@ public:
     std::optional<QDateTime> dateTime(const char* text, int length);
 
 private:
-    static constexpr qsizetype kCapacity = 4096;
-    QHash<QByteArray, std::optional<QDateTime>> m_known;
+    // Found by the text where SQLite holds it, without a copy, and with a plain hash:
+    // the lookup runs for every date of every row read.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    static constexpr size_t kCapacity = 4096;
+    std::unordered_map<std::string, std::optional<QDateTime>, TextHash, std::equal_to<>> m_known;
 };
 
 } // namespace rt::sqlite
