@@ -8,6 +8,7 @@
 #include "list/views/drop_down_child_box.h"
 #include "list/views/grid_view.h"
 #include "list/views/view_layout.h"
+#include "ui/units.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -229,7 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GridEditing, AClickMakesItsRowAndReachableColumnCurrent)
 {
     activate();
+    QPoint at;
+    window->on(QStringLiteral("dw_2"), QStringLiteral("clicked"),
+               [&] { at = QPoint(lines->eventArgs().xpos, lines->eventArgs().ypos); });
     press(2, "spdm");
+    // Where it was pressed, in layout units of the list control.
+    const QPoint middle = lines->objectRect(2, u"spdm").center();
+    EXPECT_EQ(at, QPoint(rt::units::xFromPixels(middle.x()), rt::units::yFromPixels(middle.y())));
     EXPECT_EQ(lines->getRow(), 2);
     EXPECT_EQ(lines->getColumnName(), QStringLiteral("spdm"));
     // A column the keyboard does not reach takes the row, not the column.

@@ -21,7 +21,8 @@ namespace rt::list::test {
 namespace {
 
 // A list of stored rows outside any window, whose handlers the control carries itself:
-// a check box Y/N, a code table 男/M 女/F, a plain number edit and a multi-line remark.
+// a check box Y/N, a code table 男/M 女/F, a plain number edit, a multi-line remark and a
+// password limited to six characters.
 class MarksList : public ::testing::Test {
 protected:
     MarksList() : marks(QStringLiteral("dw_marks"), {0, 0, 2400, 600})
@@ -150,6 +151,18 @@ INSTANTIATE_TEST_SUITE_P(ReturnCodes, TypedLetters,
                          ::testing::Values(ErrorCase{"Message", 0, 1, "10.50", "12a"},
                                            ErrorCase{"RestoreSilently", 3, 0, "10.50", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MarksList, APasswordCellMasksWhatIsTypedAndStopsAtItsLimit)
+{
+    marks.setFocus();
+    ASSERT_EQ(marks.setColumn(u"mm"), 1);
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    typeText(edit, QStringLiteral("12345678"));
+    ASSERT_EQ(marks.acceptText(), 1);
+    EXPECT_EQ(item(1, "mm"), QStringLiteral("123456"));
+}
 
 TEST_F(MarksList, AMultiLineCellTakesEnterForANewLine)
 {
