@@ -91,6 +91,9 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         auto* mask = new EditMask(cell.name, cell.editMask, {}, parent);
         mask->setDisplayOnly(cell.displayOnly);
         mask->setAlignment(cell.alignment);
+        mask->setSpin(cell.spin);
+        if (!cell.spinRange.isEmpty())
+            mask->setSpinRange(cell.spinRange);
         editor = mask;
     } else if (cell.multiline) {
         auto* edit = new MultiLineEdit(cell.name, {}, parent);

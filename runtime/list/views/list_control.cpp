@@ -90,6 +90,7 @@ void ListControl::teardown()
     m_factory.reset();
     m_children.reset();
     m_layout.reset();
+    m_shownDefinition.reset();
 }
 
 int ListControl::setDataObject(DefinitionLibrary& library, const QString& name)
@@ -152,7 +153,8 @@ void ListControl::relayout()
     const QString currentName = m_layout && m_currentCell >= 0 ? m_layout->cells()[m_currentCell].name : QString();
     const bool hadFocus = QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget());
     teardown();
-    const ListDefinition& shown = m_store->definition();
+    m_shownDefinition = m_store->sharedDefinition();
+    const ListDefinition& shown = *m_shownDefinition;
     m_children = std::make_unique<DropDownChildren>(*m_instance);
     m_layout = std::make_unique<ViewLayout>(shown, m_instance->properties());
     m_factory = std::make_unique<CellEditorFactory>(shown, m_children.get());

@@ -175,6 +175,9 @@ private:
     std::unique_ptr<ListInstance> m_ownInstance;
     ListInstance* m_instance = nullptr;
     ListStore* m_store = nullptr;
+    // The definition the layout, the editors and the model were read from: a revision the
+    // store takes later (a new SELECT) must not free it under them.
+    std::shared_ptr<const ListDefinition> m_shownDefinition;
     std::unique_ptr<ViewLayout> m_layout;
     std::unique_ptr<DropDownChildren> m_children;
     std::unique_ptr<CellEditorFactory> m_factory;

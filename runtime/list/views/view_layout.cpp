@@ -201,6 +201,8 @@ void ViewLayout::readCellProperties(ViewObject& cell, const ListProperties::Obje
     // An edit mask shows the value as it edits it, unless a display format says otherwise.
     if (cell.format.isEmpty() && cell.editStyle == u"editmask")
         cell.format = cell.editMask;
+    cell.spin = isYes(value(u"editmask.spin"));
+    cell.spinRange = value(u"editmask.spinrange");
     cell.checkboxText = shownText(value(u"checkbox.text"));
     cell.limit = number(u"limit", number(u"edit.limit", 0));
     cell.password = isYes(value(u"password", value(u"edit.password")));

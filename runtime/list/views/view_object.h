@@ -33,6 +33,8 @@ struct ViewObject {
     // Cells: how the value is shown and edited.
     QString format;                 // display format, empty for general
     QString editMask;
+    bool spin = false;              // an edit mask with spin buttons
+    QString spinRange;              // "1~500", "1992.01.01~2200.01.01"
     QString editStyle;              // edit, editmask, ddlb, dddw, checkbox, radiobuttons
     QString checkboxText;
     int tabOrder = 0;               // 0: never current by the keyboard, never typed into

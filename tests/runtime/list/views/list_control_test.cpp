@@ -37,6 +37,18 @@ TEST_F(ListControls, AModifyOfTheLayoutShowsAtOnce)
     EXPECT_EQ(lines->instance()->describe(QStringLiteral("spxx_xh.width")), QStringLiteral("1000"));
 }
 
+TEST_F(ListControls, ANewSelectLeavesTheViewsOnTheRowsTheyShow)
+{
+    activate();
+    const QString select = lines->instance()->sqlSelect();
+    ASSERT_EQ(lines->instance()->setSqlSelect(select + QStringLiteral(" ")), 1);
+    ASSERT_EQ(lines->instance()->setSqlSelect(select), 1);
+    EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+    lines->gridView()->viewport()->repaint();
+    EXPECT_EQ(lines->setText(2, u"bz", QStringLiteral("换货")), 1);
+    EXPECT_EQ(lines->store()->item(2, u"bz"), rt::Value("换货"));
+}
+
 TEST_F(ListControls, ReadOnlyIsTheListsOwnSetting)
 {
     EXPECT_EQ(header->instance()->modify(QStringLiteral("DataWindow.ReadOnly=yes")), QString());

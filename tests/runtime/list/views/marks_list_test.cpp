@@ -164,6 +164,21 @@ TEST_F(MarksList, APasswordCellMasksWhatIsTypedAndStopsAtItsLimit)
     EXPECT_EQ(item(1, "mm"), QStringLiteral("123456"));
 }
 
+TEST_F(MarksList, ASpinEditMaskStepsWithinItsRange)
+{
+    marks.setFocus();
+    ASSERT_EQ(marks.setColumn(u"sl"), 1);
+    QWidget* spin = QApplication::focusWidget();
+    ASSERT_NE(spin, nullptr);
+    QTest::keyClick(spin, Qt::Key_Up);
+    ASSERT_EQ(marks.acceptText(), 1);
+    EXPECT_EQ(item(1, "sl"), QStringLiteral("3"));
+    ASSERT_EQ(marks.setRow(2), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(marks.acceptText(), 1);
+    EXPECT_EQ(item(2, "sl"), QStringLiteral("9"));
+}
+
 TEST_F(MarksList, AMultiLineCellTakesEnterForANewLine)
 {
     marks.setFocus();
