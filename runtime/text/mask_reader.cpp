@@ -34,6 +34,14 @@ QString expandNamedDateMasks(QStringView mask)
     return expanded;
 }
 
+QString expandNamedNumberMasks(QStringView mask)
+{
+    // The shop's desktop shows money in the Chinese currency style.
+    if (mask.trimmed().compare(u"[currency]", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("¥#,##0.00");
+    return mask.toString();
+}
+
 bool isGeneralMask(QStringView mask)
 {
     const QStringView trimmed = mask.trimmed();

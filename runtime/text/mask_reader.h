@@ -23,6 +23,9 @@ std::vector<MaskCharacter> readMask(QStringView mask);
 // "[time]" as "hh:mm:ss" (any letter case).
 QString expandNamedDateMasks(QStringView mask);
 
+// "[currency]" as the number mask it stands for; any other mask as it is.
+QString expandNamedNumberMasks(QStringView mask);
+
 // "" and "[general]" (any letter case) both mean the value's plain text.
 bool isGeneralMask(QStringView mask);
 

@@ -28,10 +28,14 @@ bool hasSecondSection(const std::vector<MaskCharacter>& characters)
 
 } // namespace
 
-NumberMask::NumberMask(QStringView mask)
-    : m_positive(section(readMask(mask), 0))
+NumberMask::NumberMask(QStringView namedOrPlainMask)
+    : NumberMask(readMask(expandNamedNumberMasks(namedOrPlainMask)))
 {
-    const std::vector<MaskCharacter> characters = readMask(mask);
+}
+
+NumberMask::NumberMask(const std::vector<MaskCharacter>& characters)
+    : m_positive(section(characters, 0))
+{
     if (hasSecondSection(characters)) {
         NumberSection negative(section(characters, 1));
         if (negative.hasDigitPlaces())

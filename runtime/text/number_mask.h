@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mask_reader.h"
 #include "number_section.h"
 
 #include "value/decimal.h"
@@ -27,7 +28,8 @@ namespace rt::text {
 // than the mask prints in full: nothing is ever cut off. A zero that would print no
 // digit at all prints "0" ("#.###", "###"). A negative value that is not zero once
 // rounded gets a leading '-'. A mask without '0' or '#' (the empty mask,
-// "[general]") writes the plain number without trailing zeros.
+// "[general]") writes the plain number without trailing zeros. "[currency]" is
+// "¥#,##0.00".
 class NumberMask {
 public:
     explicit NumberMask(QStringView mask);
@@ -39,6 +41,8 @@ public:
     static QString general(const rt::Decimal& value);
 
 private:
+    explicit NumberMask(const std::vector<MaskCharacter>& characters);
+
     NumberSection m_positive;
     std::optional<NumberSection> m_negative;
 };

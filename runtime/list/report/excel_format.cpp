@@ -18,7 +18,7 @@ bool isDigit(const MaskCharacter& c)
 std::vector<std::vector<MaskCharacter>> sectionsOf(const QString& mask)
 {
     std::vector<std::vector<MaskCharacter>> sections(1);
-    for (const MaskCharacter& c : rt::text::readMask(mask)) {
+    for (const MaskCharacter& c : rt::text::readMask(rt::text::expandNamedNumberMasks(mask))) {
         if (!c.quoted && c.character == u';')
             sections.emplace_back();
         else

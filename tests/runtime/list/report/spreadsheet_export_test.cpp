@@ -77,7 +77,7 @@ TEST(ExcelFormat, DisplayFormatsBecomeTheSpreadsheetsNumberFormats)
         {"", "General", std::nullopt},
         {"[general]", "General", std::nullopt},
         {"[General]", "General", std::nullopt},
-        {"[currency]", "General", std::nullopt},
+        {"[currency]", "\\¥#,##0.00", std::nullopt},
         {"#,##0.00", "#,##0.00", std::nullopt},
         {"###,###.00", "###,###.00", std::nullopt},
         {"###,###,###.##", "General", 2},
