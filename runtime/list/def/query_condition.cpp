@@ -1,45 +1,33 @@
 #include "query_condition.h"
 
-#include "sql_token.h"
+#include "sql_main_query.h"
 
 namespace rt::list {
 
 std::optional<QString> withCondition(QStringView sql, QStringView condition, QString* error)
 {
-    auto split = SqlToken::split(sql);
-    if (split.index() == 1) {
-        *error = std::get<1>(split);
+    const std::optional<SqlMainQuery> query = SqlMainQuery::read(sql, error);
+    if (!query)
         return std::nullopt;
-    }
-    const std::vector<SqlToken>& tokens = std::get<0>(split);
-    int depth = 0;
     bool inMain = false;
     qsizetype whereEnd = -1;
     qsizetype clauseStart = -1;     // the first clause after the conditions
-    qsizetype textEnd = 0;          // the end of the statement without a final ';'
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const SqlToken& token = tokens[i];
-        if (token.isPunct(u'(')) {
-            ++depth;
-        } else if (token.isPunct(u')')) {
-            --depth;
-        } else if (depth == 0) {
-            if (!inMain && token.isKeyword(QLatin1StringView("select")))
-                inMain = true;
-            else if (inMain && (token.isKeyword(QLatin1StringView("union")) || token.isKeyword(QLatin1StringView("except"))
-                                || token.isKeyword(QLatin1StringView("intersect")))) {
-                *error = QStringLiteral("a compound SELECT takes no added condition");
-                return std::nullopt;
-            } else if (inMain && whereEnd < 0 && clauseStart < 0 && token.isKeyword(QLatin1StringView("where")))
-                whereEnd = token.end;
-            else if (inMain && clauseStart < 0
-                     && ((token.isKeyword(QLatin1StringView("group")) || token.isKeyword(QLatin1StringView("order")))
-                         || token.isKeyword(QLatin1StringView("having")) || token.isKeyword(QLatin1StringView("limit"))
-                         || token.isKeyword(QLatin1StringView("window"))))
-                clauseStart = token.start;
-        }
-        if (!(token.isPunct(u';') && i + 1 == tokens.size()))
-            textEnd = token.end;
+    const qsizetype textEnd = query->textEnd;
+    for (size_t i : query->outer) {
+        const SqlToken& token = query->tokens[i];
+        if (!inMain && token.isKeyword(QLatin1StringView("select")))
+            inMain = true;
+        else if (inMain && (token.isKeyword(QLatin1StringView("union")) || token.isKeyword(QLatin1StringView("except"))
+                            || token.isKeyword(QLatin1StringView("intersect")))) {
+            *error = QStringLiteral("a compound SELECT takes no added condition");
+            return std::nullopt;
+        } else if (inMain && whereEnd < 0 && clauseStart < 0 && token.isKeyword(QLatin1StringView("where")))
+            whereEnd = token.end;
+        else if (inMain && clauseStart < 0
+                 && ((token.isKeyword(QLatin1StringView("group")) || token.isKeyword(QLatin1StringView("order")))
+                     || token.isKeyword(QLatin1StringView("having")) || token.isKeyword(QLatin1StringView("limit"))
+                     || token.isKeyword(QLatin1StringView("window"))))
+            clauseStart = token.start;
     }
     if (!inMain) {
         *error = QStringLiteral("the query has no SELECT");

@@ -1,39 +1,28 @@
 #include "order_clause.h"
 
-#include "list/def/sql_token.h"
+#include "list/def/sql_main_query.h"
 
 namespace rt::list {
 
 std::optional<QString> withOrderBy(QStringView sql, QStringView orderBy, QString* error)
 {
-    auto split = SqlToken::split(sql);
-    if (split.index() == 1) {
-        *error = std::get<1>(split);
+    const std::optional<SqlMainQuery> query = SqlMainQuery::read(sql, error);
+    if (!query)
         return std::nullopt;
-    }
-    const std::vector<SqlToken>& tokens = std::get<0>(split);
-    int depth = 0;
+    const std::vector<SqlToken>& tokens = query->tokens;
     bool inMain = false;
     qsizetype orderAt = -1;
     qsizetype limitAt = -1;
-    qsizetype textEnd = 0;          // the end of the statement without a final ';'
-    for (size_t i = 0; i < tokens.size(); ++i) {
+    const qsizetype textEnd = query->textEnd;
+    for (size_t i : query->outer) {
         const SqlToken& token = tokens[i];
-        if (token.isPunct(u'(')) {
-            ++depth;
-        } else if (token.isPunct(u')')) {
-            --depth;
-        } else if (depth == 0) {
-            if (token.isKeyword(QLatin1StringView("select")))
-                inMain = true;
-            else if (inMain && token.isKeyword(QLatin1StringView("order")) && i + 1 < tokens.size()
-                     && tokens[i + 1].isKeyword(QLatin1StringView("by")))
-                orderAt = token.start;
-            else if (inMain && token.isKeyword(QLatin1StringView("limit")))
-                limitAt = token.start;
-        }
-        if (!(token.isPunct(u';') && i + 1 == tokens.size()))
-            textEnd = token.end;
+        if (token.isKeyword(QLatin1StringView("select")))
+            inMain = true;
+        else if (inMain && token.isKeyword(QLatin1StringView("order")) && i + 1 < tokens.size()
+                 && tokens[i + 1].isKeyword(QLatin1StringView("by")))
+            orderAt = token.start;
+        else if (inMain && token.isKeyword(QLatin1StringView("limit")))
+            limitAt = token.start;
     }
     if (!inMain) {
         *error = QStringLiteral("the query has no SELECT");
