@@ -1,6 +1,6 @@
 #include "report_context.h"
 
-#include <algorithm>
+#include "list/expr/row_ranges.h"
 
 namespace rt::list {
 
@@ -46,15 +46,7 @@ rt::Value ReportContext::value(int row, int column) const
 
 std::optional<rt::expr::RowRange> ReportContext::groupRange(int level, int row) const
 {
-    const std::vector<rt::expr::RowRange>& ranges = groups(level);
-    const auto found = std::upper_bound(ranges.begin(), ranges.end(), row,
-                                        [](int r, const rt::expr::RowRange& range) { return r < range.first; });
-    if (found == ranges.begin())
-        return std::nullopt;
-    const rt::expr::RowRange& candidate = *std::prev(found);
-    if (!candidate.contains(row))
-        return std::nullopt;
-    return candidate;
+    return rt::expr::rangeHolding(groups(level), row);
 }
 
 int ReportContext::page(int) const

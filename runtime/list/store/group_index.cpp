@@ -2,6 +2,7 @@
 
 #include "list/expr/eval_context.h"
 #include "list/expr/group_breaks.h"
+#include "list/expr/row_ranges.h"
 
 #include <algorithm>
 #include <set>
@@ -52,15 +53,7 @@ std::optional<rt::expr::RowRange> GroupIndex::range(const ListDefinition& defini
                                                     const rt::expr::EvalContext& context, quint64 version, int level,
                                                     int row)
 {
-    const std::vector<rt::expr::RowRange>& ranges = groups(definition, context, version, level);
-    const auto found = std::upper_bound(ranges.begin(), ranges.end(), row,
-                                        [](int r, const rt::expr::RowRange& range) { return r < range.first; });
-    if (found == ranges.begin())
-        return std::nullopt;
-    const rt::expr::RowRange& candidate = *std::prev(found);
-    if (!candidate.contains(row))
-        return std::nullopt;
-    return candidate;
+    return rt::expr::rangeHolding(groups(definition, context, version, level), row);
 }
 
 } // namespace rt::list
