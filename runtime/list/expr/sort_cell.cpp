@@ -1,5 +1,6 @@
 #include "sort_cell.h"
 
+#include "three_way.h"
 #include "value_order.h"
 
 #include "text/gbk.h"
@@ -12,12 +13,6 @@ namespace rt::expr {
 namespace {
 
 using Kind = rt::Value::Kind;
-
-template <class T>
-int threeWay(const T& a, const T& b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
 
 int orderOf(std::strong_ordering order)
 {

@@ -1,5 +1,7 @@
 #include "value_order.h"
 
+#include "three_way.h"
+
 #include "text/gbk.h"
 #include "value/date_text.h"
 
@@ -8,12 +10,6 @@ namespace rt::expr {
 namespace {
 
 using Kind = rt::Value::Kind;
-
-template <class T>
-int threeWay(const T& a, const T& b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
 
 int compareNumbers(const rt::Value& left, const rt::Value& right)
 {
