@@ -39,6 +39,9 @@ struct ListColumn {
     QString dbColumn() const;
     // The table part of dbName, empty when it is not qualified.
     QString dbTable() const;
+    // The width in pixels a column gets where no layout places it: as wide as the wider of
+    // its heading and its type, in characters of about 7 pixels.
+    int unplacedWidthPixels() const;
 };
 
 } // namespace rt::list

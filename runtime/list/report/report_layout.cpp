@@ -2,7 +2,6 @@
 
 #include "list/def/list_definition.h"
 #include "list/props/list_properties.h"
-#include "text/gbk.h"
 #include "ui/units.h"
 #include "widgets/control_font.h"
 
@@ -141,8 +140,7 @@ ReportLayout::ReportLayout(const ListDefinition& definition, const ListPropertie
 }
 
 // A list that places none of its columns prints every shown column left to right,
-// under its heading, at the widths the grid gives them: as wide as the wider of the
-// heading and the type, in characters of about 7 pixels.
+// under its heading, at the widths the grid gives them.
 void ReportLayout::placeUnplacedColumns()
 {
     for (const ReportObject& object : m_objects)
@@ -160,9 +158,7 @@ void ReportLayout::placeUnplacedColumns()
     for (const ListColumn& column : definition.columns) {
         if (column.visible.trimmed() == u"0")
             continue;
-        const int headingBytes = int(rt::text::byteLength(column.heading));
-        const int typeChars = column.type.isText() ? std::clamp(column.type.size(), 4, 30) : 12;
-        const int width = std::max(headingBytes, typeChars) * 7 + 10;
+        const int width = column.unplacedWidthPixels();
         LayoutObject placed;
         placed.name = column.name;
         placed.kind = QStringLiteral("column");

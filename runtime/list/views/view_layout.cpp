@@ -1,6 +1,5 @@
 #include "view_layout.h"
 
-#include "text/gbk.h"
 #include "list/props/object_kind.h"
 #include "ui/units.h"
 #include "widgets/color_code.h"
@@ -223,10 +222,7 @@ ViewObject ViewLayout::unplacedColumn(int column, int x) const
     cell.name = declared.name;
     cell.kind = QStringLiteral("column");
     cell.column = column;
-    // As wide as the wider of its heading and its type, in characters of about 7 pixels.
-    const int headingBytes = int(rt::text::byteLength(declared.heading));
-    const int typeChars = declared.type.isText() ? std::clamp(declared.type.size(), 4, 30) : 12;
-    const int pixels = std::max(headingBytes, typeChars) * 7 + 10;
+    const int pixels = declared.unplacedWidthPixels();
     cell.rect = {x, 4, m_pixels ? pixels : rt::units::xFromPixels(pixels), m_pixels ? 16 : 64};
     const std::optional<ListProperties::Object> object = m_properties->object(declared.name);
     readCellProperties(cell, object ? &*object : nullptr);
