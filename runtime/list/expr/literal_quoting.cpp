@@ -1,45 +1,39 @@
 #include "literal_quoting.h"
 
 namespace rt::expr {
+namespace {
+
+// `value` with `escape` written before every character for which `needsEscape` holds.
+template <class Predicate>
+QString escaped(QStringView value, QChar escape, Predicate needsEscape)
+{
+    QString text;
+    text.reserve(value.size() + 2);
+    for (QChar c : value) {
+        if (needsEscape(c))
+            text.append(escape);
+        text.append(c);
+    }
+    return text;
+}
+
+} // namespace
 
 QString quoteLiteral(QStringView value, QChar quote)
 {
     if (quote != u'\'')
         quote = u'"';
-    QString literal;
-    literal.reserve(value.size() + 2);
-    literal.append(quote);
-    for (QChar c : value) {
-        if (c == quote || c == u'~')
-            literal.append(u'~');
-        literal.append(c);
-    }
-    literal.append(quote);
-    return literal;
+    return quote + escaped(value, u'~', [quote](QChar c) { return c == quote || c == u'~'; }) + quote;
 }
 
 QString likeLiteral(QStringView value)
 {
-    QString pattern;
-    pattern.reserve(value.size());
-    for (QChar c : value) {
-        if (c == u'%' || c == u'_' || c == u'\\')
-            pattern.append(u'\\');
-        pattern.append(c);
-    }
-    return pattern;
+    return escaped(value, u'\\', [](QChar c) { return c == u'%' || c == u'_' || c == u'\\'; });
 }
 
 QString likePatternKeepingWildcards(QStringView value)
 {
-    QString pattern;
-    pattern.reserve(value.size());
-    for (QChar c : value) {
-        if (c == u'\\')
-            pattern.append(u'\\');
-        pattern.append(c);
-    }
-    return pattern;
+    return escaped(value, u'\\', [](QChar c) { return c == u'\\'; });
 }
 
 } // namespace rt::expr
