@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/menu_item.h"
 #include "value/decimal.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +52,9 @@ struct AppGlobals {
     QString uyw1;                  // footer lines of printed sales documents (yw1 … yw3)
     QString uyw2;
     QString uyw3;
+    // The frame's main menu from its creation to its destruction; the rights step and the
+    // rights window reach the menu through it.
+    QPointer<rt::MenuItem> m_main;
 };
 
 // The one set of globals of the running program. Tests start from a clean slate with
