@@ -7,6 +7,8 @@
 #include "procedure_call_text.h"
 #include "sql_token.h"
 
+#include <QFile>
+
 namespace rt {
 namespace {
 
@@ -121,6 +123,72 @@ SqlStatus Transaction::disconnect()
         sqlite3_exec(m_connection->db(), "ROLLBACK", nullptr, nullptr, nullptr);
     m_connection->close();
     return record(committed);
+}
+
+namespace {
+
+// Copies the database file `sourcePath` through a connection of its own, which reads what
+// is committed; SQLite's result code.
+int copyCommitted(const QString& sourcePath, const QString& copyPath, QString* failure)
+{
+    sqlite3* source = nullptr;
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(sourcePath).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(source, 5000);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+            if (rc != SQLITE_OK)
+                *failure = QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_backup_finish(backup);
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+    }
+    if (rc != SQLITE_OK && failure->isEmpty())
+        *failure = QString::fromUtf8(sqlite3_errmsg(copy ? copy : source));
+    if (sqlite3_close(copy) != SQLITE_OK && rc == SQLITE_OK) {
+        rc = SQLITE_IOERR;
+        *failure = QStringLiteral("cannot close %1").arg(copyPath);
+    }
+    sqlite3_close(source);
+    return rc;
+}
+
+} // namespace
+
+SqlStatus Transaction::backupTo(const QString& targetPath)
+{
+    if (!ensureConnected())
+        return status();
+    const QString partial = targetPath + QStringLiteral(".part");
+    QFile::remove(partial);
+    QString failure;
+    const int rc = copyCommitted(m_path, partial, &failure);
+    if (rc != SQLITE_OK) {
+        QFile::remove(partial);
+        return record(SqlStatus::error(rc, failure));
+    }
+    // rename() does not replace; a read-only target is made writable first, as a copy
+    // over it would be.
+    if (QFile::exists(targetPath)) {
+        QFile::setPermissions(targetPath, QFile::permissions(targetPath) | QFileDevice::WriteOwner);
+        if (!QFile::remove(targetPath)) {
+            QFile::remove(partial);
+            return record(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot replace %1").arg(targetPath)));
+        }
+    }
+    if (!QFile::rename(partial, targetPath)) {
+        QFile::remove(partial);
+        return record(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot write %1").arg(targetPath)));
+    }
+    return record(SqlStatus::success());
 }
 
 std::optional<SqlStatus> Transaction::runIfTransactionControl(StatementKind kind)

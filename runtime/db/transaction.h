@@ -51,6 +51,13 @@ public:
     bool isConnected() const;
     QString databasePath() const { return m_path; }
 
+    // Writes a consistent copy of the connected database to the file `targetPath` while
+    // staying connected: what is committed is in it, what is pending is not. The
+    // copy is written beside the target first and put in its place only when complete, so
+    // a failure leaves an existing target as it was. Does not touch the transaction; the
+    // outcome is the status like that of any statement.
+    SqlStatus backupTo(const QString& targetPath);
+
     // One embedded statement (INSERT, UPDATE, DELETE, DDL …) with bound host
     // variables. An INSERT, UPDATE or DELETE that touches no row gives 100;
     // sqlNRows is the rows it wrote itself (not those of triggers). COMMIT and

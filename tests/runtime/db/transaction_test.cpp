@@ -1,5 +1,6 @@
 #include "test_database.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -220,6 +221,40 @@ TEST_F(TransactionTest, AutoCommitStoresEachStatementAtOnce)
     ASSERT_TRUE(db.sqlca().setAutoCommit(false).ok());
     ASSERT_TRUE(db.sqlca().execute(u"UPDATE ck SET ckmc = 'y' WHERE ckdm = '08'").ok());
     EXPECT_EQ(committed("SELECT ckmc FROM ck WHERE ckdm = '08'"), QStringList{"x"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransactionTest, BackupWritesAConsistentCopyAndStaysConnected)
+{
+    const QString target = db.folder() + QStringLiteral("/copy/rozovu.db");
+    ASSERT_TRUE(QDir().mkpath(db.folder() + QStringLiteral("/copy")));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older copy");
+    old.close();
+    QFile::setPermissions(target, QFileDevice::ReadOwner);
+
+    db.exec("INSERT INTO ck VALUES ('03', '分店')");
+    ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO ck VALUES ('04', '未提交')").ok());
+    ASSERT_TRUE(db.sqlca().backupTo(target).ok()) << db.sqlca().sqlErrText().toStdString();
+    EXPECT_EQ(committedRows(target, "SELECT ckdm FROM ck ORDER BY ckdm"), QStringList({"01", "02", "03"}));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral(".part")));
+
+    // Still connected, the pending insert still pending.
+    ASSERT_TRUE(db.sqlca().rollback().ok());
+    EXPECT_EQ(committed("SELECT count(*) FROM ck"), QStringList({"3"}));
+}
+
+TEST_F(TransactionTest, AFailedBackupLeavesTheTargetAsItWas)
+{
+    const QString target = db.folder() + QStringLiteral("/no such folder/rozovu.db");
+    const SqlStatus status = db.sqlca().backupTo(target);
+    EXPECT_TRUE(status.failed());
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(db.sqlca().isConnected());
 }
 
 } // namespace
