@@ -3,6 +3,7 @@
 #include "excel_format.h"
 #include "report_context.h"
 #include "report_layout.h"
+#include "workbook_close.h"
 #include "text/display_format.h"
 #include "ui/units.h"
 
@@ -184,13 +185,7 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
                 writer.value(row, int(c), context.value(row, object.column), object.format);
         }
     }
-    const lxw_error writing = writer.firstError();
-    const lxw_error closing = workbook_close(workbook);
-    if (closing != LXW_NO_ERROR)
-        return fail(error, "the workbook " + path + " could not be written: " + QString::fromUtf8(lxw_strerror(closing)));
-    if (writing != LXW_NO_ERROR)
-        return fail(error, "a cell of the workbook " + path + " could not be written: " + QString::fromUtf8(lxw_strerror(writing)));
-    return 1;
+    return closeWorkbook(workbook, writer.firstError(), path, error);
 }
 
 } // namespace rt::list

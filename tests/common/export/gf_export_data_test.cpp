@@ -1,0 +1,123 @@
+#include "export_fixture.h"
+
+#include "common/export/gf_export_data.h"
+#include "common/export/register_export_windows.h"
+#include "common/export/w_jzh_progress.h"
+
+#include "list/store/list_store.h"
+#include "ui/open_windows.h"
+#include "ui/window_classes.h"
+#include "widgets/command_button.h"
+#include "widgets/static_text.h"
+
+#include <QFile>
+#include <QProgressBar>
+
+namespace {
+
+class ExportData : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ExportFixture::SetUp();
+        common::registerExportWindows(rt::windowClasses());
+    }
+
+    // Runs `onRow(progress, row)` each time the bar moves to a row.
+    void whenRowShows(std::function<void(common::w_jzh_progress&, int)> onRow)
+    {
+        ui.modal.whenOpened(QStringLiteral("w_jzh_progress"), [onRow](rt::Window& window) {
+            auto& progress = static_cast<common::w_jzh_progress&>(window);
+            QObject::connect(progress.hpb_1, &QProgressBar::valueChanged, &progress,
+                             [&progress, onRow](int row) { onRow(progress, row); });
+        });
+    }
+
+    void addRows(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int row = list->store()->insertRow(0);
+            list->store()->setItem(row, u"spdm", rt::Value(QStringLiteral("X%1").arg(row)));
+        }
+    }
+};
+
+TEST_F(ExportData, WritesTheHeadingAndEveryRowTabSeparatedWithTheShareShown)
+{
+    const QString path = pathOf(QStringLiteral("sales.xls"));
+    QStringList shown;
+    whenRowShows([&](common::w_jzh_progress& progress, int row) {
+        shown << QStringLiteral("%1/%2 %3").arg(row).arg(progress.hpb_1->maximum()).arg(progress.st_2->text());
+    });
+    ui.dialogs.answerPath(path).answer(1);
+    EXPECT_EQ(common::gf_export_data(*list), 1);
+
+    EXPECT_EQ(shown, QStringList({"1/3 33%", "2/3 67%", "3/3 100%"}));
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("导出数据成功!")});
+    EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_jzh_progress")), nullptr);
+    // Columns and computed fields of the detail band that show and have a heading, in the
+    // order of the objects; every field followed by a tab; the code table's text.
+    const QStringList lines = gbkLines(path);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QString::fromUtf8("商品 代码\t仓库\t数量\t金额\t日期\t"));
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("A001\t总仓\t"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].count(QLatin1Char('\t')), 5);
+    EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8("B002\t门店\t")));
+}
+
+TEST_F(ExportData, AStopBeforeRowFiveKeepsTheRowsWrittenAndASecondExportIsRefused)
+{
+    addRows(4);
+    const QString path = pathOf(QStringLiteral("stopped.txt"));
+    int secondCall = -1;
+    whenRowShows([&](common::w_jzh_progress& progress, int row) {
+        if (row == 2)
+            secondCall = common::gf_export_data(*list);
+        if (row == 4)
+            progress.cb_1->click();   // answered Yes below
+    });
+    ui.dialogs.answerPath(path).answer(1).answer(1);
+    EXPECT_EQ(common::gf_export_data(*list), 1);
+    EXPECT_EQ(secondCall, 0);
+    EXPECT_EQ(ui.dialogs.messageTexts(),
+              QStringList({QStringLiteral("终止当前进度吗?"), QStringLiteral("导出数据成功!")}));
+    EXPECT_EQ(ui.dialogs.messages().front().defaultButton, 2);
+    EXPECT_EQ(gbkLines(path).size(), 5);   // the heading and rows 1 to 4
+}
+
+TEST_F(ExportData, NoToTheStopQuestionGoesOn)
+{
+    const QString path = pathOf(QStringLiteral("all.txt"));
+    whenRowShows([&](common::w_jzh_progress& progress, int row) {
+        if (row == 1)
+            progress.cb_1->click();
+    });
+    ui.dialogs.answerPath(path).answer(2).answer(1);
+    EXPECT_EQ(common::gf_export_data(*list), 1);
+    EXPECT_EQ(gbkLines(path).size(), 4);
+}
+
+TEST_F(ExportData, AnEmptyListGivesTheHeadingLineAlone)
+{
+    list->store()->reset();
+    const QString path = pathOf(QStringLiteral("empty.txt"));
+    ui.dialogs.answerPath(path).answer(1);
+    EXPECT_EQ(common::gf_export_data(*list), 1);
+    EXPECT_EQ(gbkLines(path).size(), 1);
+}
+
+TEST_F(ExportData, ACancelledDialogOrAnUnwritableFileWritesNothing)
+{
+    ui.dialogs.answerCancel();
+    EXPECT_EQ(common::gf_export_data(*list), 0);
+    EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+
+    const QString path = pathOf(QStringLiteral("no such folder/x.txt"));
+    ui.dialogs.answerPath(path).answer(1);
+    EXPECT_EQ(common::gf_export_data(*list), -1);
+    ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.dialogs.messageTexts().at(0).contains(QStringLiteral("导出数据失败")));
+    EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_jzh_progress")), nullptr);
+}
+
+} // namespace
