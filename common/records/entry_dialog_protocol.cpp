@@ -1,0 +1,128 @@
+#include "entry_dialog_protocol.h"
+
+#include "db/sql_params.h"
+#include "list/expr/literal_quoting.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/message_box.h"
+#include "ui/window_functions.h"
+
+#include <any>
+
+namespace common {
+
+namespace {
+
+const rt::list::ListColumn* keyColumn(const rt::list::ListStore& store, const RecordKey& key)
+{
+    const int index = store.definition().columnIndex(key.column);
+    if (index < 0 || index >= int(store.definition().columns.size()))
+        return nullptr;
+    return &store.definition().columns[size_t(index)];
+}
+
+template <class Record>
+rt::Value keyOf(const Record& record, RecordKey::Field field)
+{
+    switch (field) {
+    case RecordKey::Field::Bh:
+        return record.bh;
+    case RecordKey::Field::Dh:
+        return record.dh;
+    case RecordKey::Field::Id:
+        return qint64(record.id);
+    }
+    return {};
+}
+
+} // namespace
+
+st_appstyle addRequest()
+{
+    st_appstyle request;
+    request.lx = 1;
+    return request;
+}
+
+std::optional<st_appstyle> modifyRequest(const rt::list::ListControl& list, const RecordKey& key)
+{
+    const rt::list::ListStore* store = list.store();
+    if (!store || store->rowCount() < 1) {
+        rt::messageBox(QStringLiteral("提示框"), QStringLiteral("无记录可修改!"));
+        return std::nullopt;
+    }
+    int row = list.getRow();
+    if (row < 1)
+        row = 1;
+    const rt::Value value = store->item(row, key.column);
+    st_appstyle request;
+    request.lx = 2;
+    switch (key.field) {
+    case RecordKey::Field::Bh:
+        request.bh = value.toString();
+        break;
+    case RecordKey::Field::Dh:
+        request.dh = value.toString();
+        break;
+    case RecordKey::Field::Id:
+        request.id = value.toInteger();
+        break;
+    }
+    return request;
+}
+
+st_return openEntryDialog(const QString& dialog, const st_appstyle& request)
+{
+    rt::openWithParm(dialog, std::any(request));
+    if (const st_return* returned = rt::message().powerObject<st_return>())
+        return *returned;
+    st_return closedWithoutSaving;
+    closedWithoutSaving.lx = 4;
+    return closedWithoutSaving;
+}
+
+st_appstyle openingRequest()
+{
+    if (const st_appstyle* request = rt::message().powerObject<st_appstyle>())
+        return *request;
+    return {};
+}
+
+int retrieveRequestedRecord(rt::list::ListInstance& list, const st_appstyle& request, const RecordKey& key)
+{
+    rt::list::ListStore* store = list.store();
+    if (!store)
+        return list.retrieve();   // fails with the list's own reason
+    const rt::list::ListColumn* column = keyColumn(*store, key);
+    if (!column)
+        return -1;
+    rt::list::OneOffQuery query;
+    const QString sqlColumn = column->dbName.isEmpty() ? column->name : column->dbName;
+    query.condition = sqlColumn + QStringLiteral(" = :record_key");
+    query.values.set(QStringLiteral("record_key"), keyOf(request, key.field));
+    return list.retrieveOnce(query);
+}
+
+int findReturnedRow(const rt::list::ListStore& store, const st_return& returned, const RecordKey& key)
+{
+    if (!keyColumn(store, key))
+        return -1;
+    const QString literal = key.field == RecordKey::Field::Id
+        ? QString::number(returned.id)
+        : rt::expr::quoteLiteral(keyOf(returned, key.field).toString());
+    return store.find(key.column + QStringLiteral(" = ") + literal, 1, store.rowCount());
+}
+
+int scrollToReturnedRow(rt::list::ListControl& list, const st_return& returned, const RecordKey& key)
+{
+    if (!list.store())
+        return 0;
+    const int row = findReturnedRow(*list.store(), returned, key);
+    if (row > 0)
+        list.scrollToRow(row);
+    return row > 0 ? row : 0;
+}
+
+} // namespace common

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "record_key.h"
+#include "st_appstyle.h"
+#include "st_return.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace rt::list {
+class ListControl;
+class ListInstance;
+class ListStore;
+}
+
+namespace common {
+
+// How a list window and its entry dialog work together:
+//
+//   list:   auto request = common::modifyRequest(dw_1, key);          // or addRequest()
+//           if (!request) return;                                     // "无记录可修改!" shown
+//           const st_return back = common::openEntryDialog("w_ckxxlr", *request);
+//           if (back.lx != 4) { dw_1.store()->retrieve(); common::scrollToReturnedRow(dw_1, back, key); }
+//   dialog: const st_appstyle request = common::openingRequest();
+//           if (request.lx == 2) common::retrieveRequestedRecord(*dw_1.instance(), request, key);
+//           ... rt::closeWithReturn(this, std::any(result));
+
+st_appstyle addRequest();
+
+// The modify request for the list's current row. An empty list shows "无记录可修改!" titled
+// "提示框" and gives none.
+std::optional<st_appstyle> modifyRequest(const rt::list::ListControl& list, const RecordKey& key);
+
+// Opens the entry dialog with the request and waits for it. A dialog that hands back no
+// st_return counts as closed without saving: lx 4 and no key.
+st_return openEntryDialog(const QString& dialog, const st_appstyle& request);
+
+// The request the dialog was opened with; a fresh record (lx 0) when it was opened without one.
+st_appstyle openingRequest();
+
+// Retrieves the one record a modify request names: the list's own SELECT narrowed by its key
+// column equal to the key, which is bound as a value and never becomes SQL text. The rows
+// retrieved, or -1 (reason in the list's lastError()) when the column is unknown or the
+// retrieval fails.
+int retrieveRequestedRecord(rt::list::ListInstance& list, const st_appstyle& request, const RecordKey& key);
+
+// The first row of the store whose key column equals the returned key; 0 when there is none,
+// -1 when the column is unknown. The key enters the find expression as a quoted literal.
+int findReturnedRow(const rt::list::ListStore& store, const st_return& returned, const RecordKey& key);
+
+// Finds the row as findReturnedRow does and scrolls the list to it; the row, 0 when none.
+int scrollToReturnedRow(rt::list::ListControl& list, const st_return& returned, const RecordKey& key);
+
+} // namespace common

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What an entry dialog hands back to its list when it closes: lx 1 when the record was
+// saved, 4 when the dialog closed without saving; the key of the saved (or current) record
+// in bh, dh or id.
+struct st_return {
+    short lx = 0;
+    QString dh;
+    QString bh;
+    long long id = 0;   // the full row identity, so a row above 32767 is found again
+};
