@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace common {
+
+// The backup folder proposed when the backup window opens: `base` (the data source's
+// "PATH" value), "\backup\", then the date "yyyyMMdd" and the time "HHmm" of `when`.
+QString proposedBackupFolder(const QString& base, const QDateTime& when);
+
+// The folder a backup writes into: the text of the path field with a folder separator
+// appended unless it already ends with one.
+QString backupTargetFolder(const QString& field);
+
+// The copy's file in that folder; its name is always rozovu.db.
+QString backupTargetFile(const QString& targetFolder);
+
+} // namespace common

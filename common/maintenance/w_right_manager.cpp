@@ -1,0 +1,337 @@
+#include "w_right_manager.h"
+
+#include "modify_right.h"
+#include "rights_tree.h"
+#include "user_rights_rows.h"
+
+#include "common/globals/app_globals.h"
+#include "common/log/f_log.h"
+#include "common/windows/centre_on_screen.h"
+
+#include "db/sqlca.h"
+#include "db/transaction_guard.h"
+#include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/control_builder.h"
+#include "ui/message_box.h"
+#include "ui/window_functions.h"
+#include "widgets/color_code.h"
+#include "widgets/command_button.h"
+#include "widgets/font_faces.h"
+#include "widgets/group_box.h"
+#include "widgets/static_text.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace common {
+
+namespace {
+
+using namespace rt::widgets;
+using rt::list::RowStatus;
+
+const QString kSaveTitle = QStringLiteral("权限维护");
+const QString kWait = QStringLiteral("w_wait");
+
+// A caption that runs down the window, one character a line.
+StaticText* verticalCaption(rt::ControlBuilder& build, const QString& name, const QString& text,
+                            const rt::UnitRect& rect, qint64 color, int points)
+{
+    auto* caption = build.add(new StaticText(name, text.split(QString(), Qt::SkipEmptyParts).join(QLatin1Char('\n')), rect));
+    caption->setFont(systemFont({QStringLiteral("宋体"), points, 700}));
+    caption->setTextColor(color);
+    caption->setTextAlignment(StaticText::Alignment::Centre);
+    return caption;
+}
+
+void expandBranch(QTreeWidgetItem* node)
+{
+    node->setExpanded(true);
+    for (int index = 0; index < node->childCount(); ++index)
+        expandBranch(node->child(index));
+}
+
+bool isStored(RowStatus status)
+{
+    return status == RowStatus::NotModified || status == RowStatus::DataModified;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// The wait window and the hour-glass for the length of a save.
+class WaitWhileSaving {
+public:
+    WaitWhileSaving()
+    {
+        rt::open(kWait);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitWhileSaving()
+    {
+        QApplication::restoreOverrideCursor();
+        if (rt::Window* wait = rt::findWindow(kWait))
+            rt::close(wait);
+    }
+    WaitWhileSaving(const WaitWhileSaving&) = delete;
+    WaitWhileSaving& operator=(const WaitWhileSaving&) = delete;
+};
+
+} // namespace
+
+w_right_manager::w_right_manager()
+    : Window(rt::WindowKind::Popup)
+{
+    setTitle(QStringLiteral("用户权限维护"));
+    setResizable(false);
+    setMaximizeBox(false);
+    setSize(3000, 1700);
+
+    rt::ControlBuilder build(*this);
+    gb_1 = build.add(new GroupBox(QStringLiteral("gb_1"), QString(), {110, 20, 1480, 1420}));
+    gb_2 = build.add(new GroupBox(QStringLiteral("gb_2"), QString(), {1720, 20, 1250, 1420}));
+    gb_3 = build.add(new GroupBox(QStringLiteral("gb_3"), QString(), {110, 1460, 2860, 210}));
+    const qint64 darkRed = rgb(128, 0, 0);
+    st_1 = verticalCaption(build, QStringLiteral("st_1"), QStringLiteral("用户维护"), {20, 200, 80, 600}, darkRed, 11);
+    st_2 = verticalCaption(build, QStringLiteral("st_2"), QStringLiteral("权限选择"), {1620, 80, 80, 600}, darkRed, 11);
+    st_3 = verticalCaption(build, QStringLiteral("st_3"), QStringLiteral("点击鼠标右键进行选择,然后保存"),
+                           {1620, 700, 80, 720}, rgb(0, 0, 255), 10);
+
+    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {140, 70, 1420, 1340}), 10);
+    dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_right"));
+    tv_1 = build.add("tv_1", {1750, 70, 1190, 1340}, new RightsTree, 20);
+    tv_1->setFont(systemFont({QStringLiteral("宋体"), 9, 700}));
+
+    const struct {
+        const char* name;
+        const char* caption;
+        int x;
+    } buttons[] = {{"cb_1", "增加[&A]", 700}, {"cb_2", "删除[&D]", 1250}, {"cb_3", "保存[&S]", 1800}, {"cb_4", "退出[&Q]", 2350}};
+    CommandButton** placed[] = {&cb_1, &cb_2, &cb_3, &cb_4};
+    int tab = 30;
+    for (int index = 0; index < 4; ++index) {
+        *placed[index] = build.add(new CommandButton(QString::fromLatin1(buttons[index].name),
+                                                    QString::fromUtf8(buttons[index].caption),
+                                                    {buttons[index].x, 1520, 420, 110}),
+                                  tab);
+        tab += 10;
+    }
+
+    on("cb_1", "clicked", [this] { cb_1_clicked(); });
+    on("cb_2", "clicked", [this] { cb_2_clicked(); });
+    on("cb_3", "clicked", [this] { save(Refind::Saved); });
+    on("cb_4", "clicked", [this] { rt::close(this); });
+    on("dw_1", "rowfocuschanging", [this] { return dw_1_rowfocuschanging(); });
+    on("dw_1", "rowfocuschanged", [this] { showRightsOf(dw_1->eventArgs().row); });
+    on("dw_1", "itemchanged", [this] {
+        if_changed = true;
+        return 0L;
+    });
+    on("dw_1", "dberror", [] {
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("注意：登录名和姓名不能为空。"));
+        return 1L;
+    });
+    connect(tv_1, &RightsTree::rightClicked, this, &w_right_manager::tv_1_rightclicked);
+}
+
+w_right_manager::~w_right_manager() = default;
+
+rt::list::ListStore& w_right_manager::users() const
+{
+    return *dw_1->store();
+}
+
+long w_right_manager::open()
+{
+    centreOnScreen(*this);
+    QString error;
+    dw_qxb = rt::list::ListStore::create(rt::list::programDefinitions(), QStringLiteral("d_qxb"), &error);
+    if (dw_qxb)
+        dw_qxb->setTransaction(&rt::sqlca());
+    dw_1->setTransaction(&rt::sqlca());
+
+    tv_1->build(globals().m_main.data());
+    if (QTreeWidgetItem* first = tv_1->topLevelItem(0))
+        expandBranch(first);
+    users().retrieve();
+    showRightsOf(dw_1->getRow());
+    return 0;
+}
+
+long w_right_manager::closequery()
+{
+    return askToSave(Refind::Saved) == 3 ? 1 : 0;
+}
+
+void w_right_manager::showRightsOf(int row)
+{
+    QStringList rights;
+    if (dw_qxb && row >= 1 && row <= users().rowCount()) {
+        dw_qxb->retrieve({users().item(row, u"dm")});
+        for (int right = 1; right <= dw_qxb->rowCount(); ++right)
+            rights.append(dw_qxb->item(right, u"cdqx").toString());
+    }
+    tv_1->showRights(rights);
+}
+
+void w_right_manager::tv_1_rightclicked(QTreeWidgetItem* node)
+{
+    tv_1->toggle(node);
+    if_changed = true;
+}
+
+long w_right_manager::dw_1_rowfocuschanging()
+{
+    // The rows the save reads again are not the ones the move was asked for: stay put
+    // and let the move go to what is there now.
+    return askToSave(Refind::Stay) == 3 ? 1 : 0;
+}
+
+int w_right_manager::askToSave(Refind refind)
+{
+    dw_1->acceptText();
+    if (!if_changed)
+        return 0;
+    const int answer = rt::messageBox(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"),
+                                      rt::MessageIcon::Question, rt::MessageButtons::YesNoCancel);
+    if (answer == 1)
+        save(refind);
+    else if (answer == 2)
+        if_changed = false;
+    return answer;
+}
+
+void w_right_manager::cb_1_clicked()
+{
+    const int row = users().insertRow(0);
+    if (dw_1->setRow(row) == 1 && dw_1->getRow() == row)
+        tv_1->grantAll();
+    dw_1->setFocus();
+    if_changed = true;
+}
+
+void w_right_manager::cb_2_clicked()
+{
+    const int row = dw_1->getRow();
+    if (row < 1 || row > users().rowCount())
+        return;
+    if (isStored(users().rowStatus(row)) && !mayChangeStoredRows(StoredRowChange::Delete))
+        return;
+    if (rt::messageBox(QStringLiteral("用户维护"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
+                       rt::MessageButtons::YesNo)
+        != 1)
+        return;
+    if_deleted = true;
+    save(Refind::Saved);
+}
+
+bool w_right_manager::changesStoredRows(int row, const QString& name) const
+{
+    for (int other = 1; other <= users().rowCount(); ++other)
+        if (users().rowStatus(other) == RowStatus::DataModified)
+            return true;
+    return isStored(users().rowStatus(row))
+        && sorted(tv_1->grantedRights()) != sorted(storedRights(rt::sqlca(), name));
+}
+
+void w_right_manager::save(Refind refind)
+{
+    dw_1->acceptText();
+    const int row = dw_1->getRow();
+    if (row < 1 || row > users().rowCount()) {
+        if_deleted = false;
+        return;
+    }
+    const rt::Value personName = users().item(row, u"mc");
+    if (personName.isNull() || personName.toString().isEmpty())
+        users().setItem(row, u"mc", users().item(row, u"dm"));
+    const QString name = users().item(row, u"dm").toString().trimmed();
+
+    if (std::exchange(if_deleted, false)) {
+        deleteUser(row, name);
+        return;
+    }
+    if (changesStoredRows(row, name) && !mayChangeStoredRows(StoredRowChange::Modify))
+        return;
+    saveUser(name);
+
+    if_changed = false;
+    cb_2->setEnabled(false);
+    dw_1->setUpdatesEnabled(false);
+    users().retrieve();
+    if (refind == Refind::Saved) {
+        for (int found = 1; found <= users().rowCount(); ++found)
+            if (users().item(found, u"dm").toString().trimmed() == name) {
+                dw_1->setRow(found);
+                break;
+            }
+    }
+    dw_1->setUpdatesEnabled(true);
+}
+
+bool w_right_manager::saveUser(const QString& name)
+{
+    WaitWhileSaving wait;
+    rt::Transaction& sqlca = rt::sqlca();
+    bool saved = false;
+    {
+        rt::TransactionGuard work(sqlca);
+        const rt::SqlStatus rights = replaceRights(sqlca, name, tv_1->grantedRights());
+        if (rights.failed())
+            rt::messageBox(QStringLiteral("错误"), QStringLiteral("保存权限过程发生错误, 错误信息: ") + rights.sqlErrText,
+                           rt::MessageIcon::StopSign);
+        else
+            saved = users().update() == 1 && storeTypedPasswords(sqlca, users()).ok() && work.commit();
+    }
+    const QString& operatorName = globals().uname;
+    if (saved) {
+        users().resetUpdate();
+        rt::messageBox(kSaveTitle, QStringLiteral("存盘成功！"));
+        if_changed = false;
+        f_log(sqlca, operatorName, QStringLiteral("权限维护成功"));
+    } else {
+        users().discardUpdate();
+        rt::messageBox(kSaveTitle, QStringLiteral("存盘失败，请检查！"), rt::MessageIcon::StopSign);
+        f_log(sqlca, operatorName, QStringLiteral("权限维护失败") + globals().errtext);
+    }
+    return saved;
+}
+
+bool w_right_manager::deleteUser(int row, const QString& name)
+{
+    // A user never stored leaves the list and nothing else: rights stored under the same
+    // name belong to another row.
+    if (!isStored(users().rowStatus(row))) {
+        users().deleteRow(row);
+        return true;
+    }
+    WaitWhileSaving wait;
+    rt::Transaction& sqlca = rt::sqlca();
+    bool deleted = false;
+    {
+        rt::TransactionGuard work(sqlca);
+        deleted = !deleteRights(sqlca, name).failed() && users().deleteRow(row) == 1 && users().update() == 1
+            && work.commit();
+    }
+    if (deleted) {
+        users().resetUpdate();
+        rt::messageBox(kSaveTitle, QStringLiteral("存盘成功！"));
+        if_changed = false;
+    } else {
+        // The list shows again what the database kept: the user and his rights.
+        users().discardUpdate();
+        rt::messageBox(kSaveTitle, QStringLiteral("存盘失败，请检查！"), rt::MessageIcon::StopSign);
+        users().retrieve();
+    }
+    if (users().rowCount() > 0)
+        dw_1->setRow(std::clamp(row - 1, 1, users().rowCount()));
+    return deleted;
+}
+
+} // namespace common
