@@ -1,0 +1,101 @@
+// The operation log window: newest first, and a clearing that needs the modify right and
+// leaves its own row.
+#include "maintenance_database.h"
+
+#include "common/globals/app_globals.h"
+#include "common/log/f_log.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+
+namespace {
+
+class LogWindow : public MaintenanceTest {
+protected:
+    void SetUp() override
+    {
+        MaintenanceTest::SetUp();
+        common::f_log(QStringLiteral("张三"), QStringLiteral("仓库信息维护成功"));
+        clock.advanceSeconds(60);
+        common::f_log(QStringLiteral("李四"), QStringLiteral("客户'信息\"维护失败"));
+        ui.dialogs.acknowledgeOkMessages();
+    }
+
+    rt::Window* openLog()
+    {
+        rt::open(QStringLiteral("w_sys_log"));
+        return rt::findWindow(QStringLiteral("w_sys_log"));
+    }
+
+    static rt::list::ListStore& rows(rt::Window& window)
+    {
+        return *window.control<rt::list::ListControl>(QStringLiteral("dw_1"))->store();
+    }
+};
+
+TEST_F(LogWindow, ListsTheLogNewestFirstAsStored)
+{
+    rt::Window* window = openLog();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), QStringLiteral("sys_log"));
+    rt::list::ListStore& log = rows(*window);
+    ASSERT_EQ(log.rowCount(), 2);
+    EXPECT_EQ(log.item(1, u"loginid").toString(), QStringLiteral("李四"));
+    EXPECT_EQ(log.item(1, u"job").toString(), QStringLiteral("客户'信息\"维护失败"));
+    EXPECT_EQ(log.item(2, u"job").toString(), QStringLiteral("仓库信息维护成功"));
+}
+
+TEST_F(LogWindow, ClearingLeavesOnlyTheRowThatRecordsIt)
+{
+    ui.dialogs.answer(1);
+    rt::Window* window = openLog();
+    window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    const auto question = ui.dialogs.messages().at(0);
+    EXPECT_EQ(question.title, QStringLiteral("清除日志？"));
+    EXPECT_EQ(question.text, QStringLiteral("是否清除日志?"));
+    EXPECT_EQ(question.buttons, rt::MessageButtons::YesNoCancel);
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("SELECT LOGINID || ' ' || JOB FROM LOG")), QStringLiteral("管理员 系统日志清除成功"));
+    ASSERT_TRUE(rt::sqlca().rollback().ok());
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG")), QStringLiteral("1")) << "committed";
+    ASSERT_EQ(rows(*window).rowCount(), 1);
+    EXPECT_EQ(rows(*window).item(1, u"job").toString(), QStringLiteral("系统日志清除成功"));
+}
+
+TEST_F(LogWindow, NoOrCancelKeepsEveryRow)
+{
+    ui.dialogs.answer(2).answer(3);
+    rt::Window* window = openLog();
+    window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG")), QStringLiteral("2"));
+    EXPECT_EQ(rows(*window).rowCount(), 2);
+}
+
+TEST_F(LogWindow, WithoutTheModifyRightTheLogIsNotCleared)
+{
+    common::globals().uxgqx = QStringLiteral("0");
+    rt::Window* window = openLog();
+    window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备删除数据权限")});
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG")), QStringLiteral("2"));
+}
+
+TEST_F(LogWindow, AFailedClearingIsReportedAndLoggedAndKeepsTheRows)
+{
+    exec(QStringLiteral("CREATE TRIGGER log_kept BEFORE DELETE ON LOG BEGIN SELECT RAISE(ABORT, 'log is kept'); END"));
+    ui.dialogs.answer(1);
+    rt::Window* window = openLog();
+    clock.advanceSeconds(60);
+    window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    ASSERT_EQ(ui.dialogs.messageTexts().size(), 2);
+    EXPECT_TRUE(ui.dialogs.messageTexts().at(1).contains(QStringLiteral("log is kept")));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG")), QStringLiteral("3"));
+    EXPECT_EQ(rows(*window).rowCount(), 3);
+    EXPECT_EQ(rows(*window).item(1, u"job").toString(), QStringLiteral("系统日志清除失败"));
+}
+
+} // namespace
