@@ -1,0 +1,360 @@
+// The users-and-rights window over a small menu of its own: the tree it shows, what a right
+// click grants, what a save stores (rights and users in one unit of work, passwords only
+// hashed), and what the modify right allows.
+#include "maintenance_database.h"
+
+#include "common/globals/app_globals.h"
+#include "common/maintenance/rights_tree.h"
+#include "common/rights/gf_menu_rights.h"
+#include "common/rights/hash_password.h"
+#include "common/rights/is_password_hash.h"
+#include "common/rights/menu_item_tree.h"
+#include "common/rights/password_matches.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/menu_item.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using common::RightsTree;
+
+const QString kSaved = QStringLiteral("存盘成功！");
+const QString kFailed = QStringLiteral("存盘失败，请检查！");
+
+// Depth first, as the tree holds them.
+const QStringList kAllRights = {QStringLiteral("基础信息"), QStringLiteral("往来单位信息"), QStringLiteral("员工信息"),
+                                QStringLiteral("部门信息"), QStringLiteral("系统设置"),     QStringLiteral("系统日志"),
+                                QStringLiteral("权限设置")};
+
+class RightManager : public MaintenanceTest {
+protected:
+    void SetUp() override
+    {
+        MaintenanceTest::SetUp();
+        menu = std::make_unique<rt::MenuItem>(QStringLiteral("m_main"));
+        rt::MenuItem* basic = menu->append(QStringLiteral("基础信息"), QStringLiteral("基础信息[&B]"));
+        basic->append(QStringLiteral("往来单位信息"), QStringLiteral("往来单位信息 F1"));
+        basic->append(QStringLiteral("员工信息"), QStringLiteral("员工信息\tCtrl+M"));
+        rt::MenuItem* separator = basic->append(QStringLiteral("m_line"), QStringLiteral(" - "));
+        separator->append(QStringLiteral("m_hidden"), QStringLiteral("隐藏"));
+        basic->append(QStringLiteral("部门信息"), QStringLiteral(" 部门信息 "));
+        rt::MenuItem* system = menu->append(QStringLiteral("系统设置"), QStringLiteral("系统维护[&S]"));
+        system->append(QStringLiteral("系统日志"), QStringLiteral("系统日志"));
+        system->append(QStringLiteral("权限设置"), QStringLiteral("用户与权限"));
+        common::globals().m_main = menu.get();
+        ui.dialogs.acknowledgeOkMessages();
+    }
+
+    void TearDown() override
+    {
+        MaintenanceTest::TearDown();
+        menu.reset();
+    }
+
+    void openWindow()
+    {
+        rt::open(QStringLiteral("w_right_manager"));
+        window = rt::findWindow(QStringLiteral("w_right_manager"));
+        ASSERT_NE(window, nullptr);
+        dw_1 = window->control<rt::list::ListControl>(QStringLiteral("dw_1"));
+        tv_1 = window->control<RightsTree>(QStringLiteral("tv_1"));
+        ASSERT_NE(dw_1, nullptr);
+        ASSERT_NE(tv_1, nullptr);
+    }
+
+    void press(const char* button) { window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
+
+    void rightClick(const QString& right)
+    {
+        QTreeWidgetItem* node = tv_1->findRight(right);
+        ASSERT_NE(node, nullptr) << right.toStdString();
+        for (QTreeWidgetItem* above = node->parent(); above; above = above->parent())
+            above->setExpanded(true);
+        tv_1->scrollToItem(node);
+        QTest::mouseClick(tv_1->viewport(), Qt::RightButton, {}, tv_1->visualItemRect(node).center());
+    }
+
+    QStringList granted() const { return tv_1->grantedRights(); }
+
+    static QStringList storedRights(const QString& user)
+    {
+        QStringList rights;
+        rt::SqlCursor rows = rt::sqlca().query(u"SELECT cdqx FROM qxb WHERE dm = :dm ORDER BY id",
+                                               {{QStringLiteral("dm"), user}});
+        while (rows.next())
+            rights.append(rows.value(0).toString());
+        return rights;
+    }
+
+    static void addUser(const QString& name, const QStringList& rights)
+    {
+        exec(QStringLiteral("INSERT INTO password (xm, mc, password, qxsz) VALUES ('%1', '%1', '', '0')").arg(name));
+        for (const QString& right : rights)
+            exec(QStringLiteral("INSERT INTO qxb (dm, cdqx) VALUES ('%1', '%2')").arg(name, right));
+    }
+
+    // Adds a row and types its log-in name.
+    int addRow(const QString& name)
+    {
+        press("cb_1");
+        const int row = dw_1->getRow();
+        EXPECT_EQ(row, dw_1->store()->rowCount());
+        EXPECT_EQ(dw_1->setText(row, u"dm", name), 1);
+        return row;
+    }
+
+    std::unique_ptr<rt::MenuItem> menu;
+    rt::Window* window = nullptr;
+    rt::list::ListControl* dw_1 = nullptr;
+    RightsTree* tv_1 = nullptr;
+};
+
+TEST_F(RightManager, TheTreeMirrorsTheMenuByCaptionAndHoldsTheNames)
+{
+    openWindow();
+    EXPECT_EQ(window->title(), QStringLiteral("用户权限维护"));
+    ASSERT_EQ(tv_1->topLevelItemCount(), 2);
+    QTreeWidgetItem* basic = tv_1->topLevelItem(0);
+    EXPECT_EQ(basic->text(0), QStringLiteral("基础信息[&B]"));
+    ASSERT_EQ(basic->childCount(), 3) << "a separator and what hangs below it get no node";
+    EXPECT_EQ(basic->child(0)->text(0), QStringLiteral("往来单位信息 F1"));
+    EXPECT_EQ(basic->child(1)->text(0), QStringLiteral("员工信息 Ctrl+M"));
+    EXPECT_EQ(basic->child(2)->text(0), QStringLiteral("部门信息"));
+    EXPECT_EQ(RightsTree::rightName(tv_1->topLevelItem(1)->child(1)), QStringLiteral("权限设置"));
+    EXPECT_TRUE(basic->isExpanded());
+    EXPECT_FALSE(tv_1->topLevelItem(1)->isExpanded());
+    // The first operator of a new database holds every right.
+    EXPECT_EQ(dw_1->getRow(), 1);
+    EXPECT_EQ(granted(), kAllRights);
+    EXPECT_EQ(RightsTree::picture(basic), RightsTree::kGranted);
+}
+
+TEST_F(RightManager, ANewUserSavedUntouchedHoldsOneRowPerMenuEntry)
+{
+    openWindow();
+    addRow(QStringLiteral("张三"));
+    EXPECT_EQ(granted(), kAllRights);
+    press("cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{kSaved});
+    EXPECT_EQ(ui.dialogs.messages().at(0).title, QStringLiteral("权限维护"));
+    EXPECT_EQ(storedRights(QStringLiteral("张三")), kAllRights);
+    EXPECT_EQ(text(QStringLiteral("SELECT mc || '/' || qxsz FROM password WHERE xm = '张三'")), QStringLiteral("张三/0"))
+        << "an empty person's name takes the log-in name";
+    EXPECT_EQ(text(QStringLiteral("SELECT LOGINID || ' ' || JOB FROM LOG")), QStringLiteral("管理员 权限维护成功"));
+    // After the save the saved user is current again, read back from the database.
+    EXPECT_EQ(dw_1->store()->item(dw_1->getRow(), u"dm").toString(), QStringLiteral("张三"));
+    EXPECT_EQ(dw_1->store()->modifiedCount(), 0);
+    EXPECT_FALSE(window->control<QPushButton>(QStringLiteral("cb_2"))->isEnabled());
+}
+
+TEST_F(RightManager, ARightClickOnADropDownTogglesItAndItsEntriesAndAnEntryOnlyItself)
+{
+    openWindow();
+    rightClick(QStringLiteral("系统设置"));
+    EXPECT_EQ(granted(), kAllRights.mid(0, 4));
+    EXPECT_TRUE(tv_1->topLevelItem(1)->isExpanded());
+    rightClick(QStringLiteral("权限设置"));
+    EXPECT_FALSE(RightsTree::isGranted(tv_1->findRight(QStringLiteral("系统设置"))));
+    rightClick(QStringLiteral("基础信息"));
+    rightClick(QStringLiteral("基础信息"));
+    rightClick(QStringLiteral("员工信息"));
+    const QStringList expected = {QStringLiteral("基础信息"), QStringLiteral("往来单位信息"), QStringLiteral("部门信息"),
+                                  QStringLiteral("权限设置")};
+    EXPECT_EQ(granted(), expected);
+    // A left click changes nothing.
+    QTest::mouseClick(tv_1->viewport(), Qt::LeftButton, {}, tv_1->visualItemRect(tv_1->topLevelItem(0)).center());
+    EXPECT_EQ(granted(), expected);
+    press("cb_3");
+    // The save replaces every row of the user, those for items this menu lacks included.
+    EXPECT_EQ(storedRights(QStringLiteral("管理员")), expected);
+    EXPECT_EQ(granted(), expected) << "the tree is read back from what was stored";
+}
+
+TEST_F(RightManager, APasswordEnteredIsStoredHashedAndNeverShown)
+{
+    exec(QStringLiteral("UPDATE password SET password = '%1'").arg(common::hashPassword(QStringLiteral("old"))));
+    const QString administrator = text(QStringLiteral("SELECT password FROM password WHERE xm = '管理员'"));
+    openWindow();
+    EXPECT_EQ(dw_1->store()->item(1, u"password").toString(), QString());
+    const int row = addRow(QStringLiteral("张三"));
+    ASSERT_EQ(dw_1->setText(row, u"password", QStringLiteral("Pw 1")), 1);
+    press("cb_3");
+    const QString stored = text(QStringLiteral("SELECT password FROM password WHERE xm = '张三'"));
+    EXPECT_TRUE(common::isPasswordHash(stored));
+    EXPECT_TRUE(common::passwordMatches(QStringLiteral(" pw 1"), stored));
+    EXPECT_EQ(text(QStringLiteral("SELECT password FROM password WHERE xm = '管理员'")), administrator)
+        << "an untouched entry keeps the stored password";
+    for (int shown = 1; shown <= dw_1->store()->rowCount(); ++shown)
+        EXPECT_EQ(dw_1->store()->item(shown, u"password").toString(), QString()) << shown;
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG WHERE JOB LIKE '%Pw%'")), QStringLiteral("0"));
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* trigger;
+    const char* firstMessage;
+};
+
+class RefusedSaves : public RightManager, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedSaves, LeaveTheRightsAndTheUsersAsTheyWere)
+{
+    exec(QString::fromUtf8(GetParam().trigger));
+    const QStringList before = storedRights(QStringLiteral("管理员"));
+    openWindow();
+    ASSERT_EQ(dw_1->setText(1, u"mc", QStringLiteral("老板")), 1);
+    // No to the question of the row change: the changed name stays in the list, and the
+    // save of the new user writes it too.
+    ui.dialogs.answer(2);
+    addRow(QStringLiteral("张三"));
+    press("cb_3");
+    const QStringList texts = ui.dialogs.messageTexts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts.at(1).startsWith(QString::fromUtf8(GetParam().firstMessage))) << texts.at(1).toStdString();
+    EXPECT_EQ(texts.at(2), kFailed);
+    EXPECT_EQ(storedRights(QStringLiteral("管理员")), before);
+    EXPECT_TRUE(storedRights(QStringLiteral("张三")).isEmpty());
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(xm || ':' || mc) FROM password")), QStringLiteral("管理员:系统管理员"));
+    EXPECT_EQ(text(QStringLiteral("SELECT JOB FROM LOG")), QStringLiteral("权限维护失败"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedSaves,
+    ::testing::Values(
+        RefusalCase{"ARightRefused",
+                    "CREATE TRIGGER qxb_refused BEFORE INSERT ON qxb WHEN new.cdqx = '部门信息' "
+                    "BEGIN SELECT RAISE(ABORT, 'no more rights'); END",
+                    "保存权限过程发生错误, 错误信息: "},
+        RefusalCase{"AUserRefused",
+                    "CREATE TRIGGER password_refused BEFORE INSERT ON password "
+                    "BEGIN SELECT RAISE(ABORT, 'no more users'); END",
+                    "注意：登录名和姓名不能为空。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RightManager, WithoutTheModifyRightStoredUsersStayAsTheyAreWhileNewOnesMayBeAdded)
+{
+    common::globals().uxgqx = QStringLiteral("0");
+    addUser(QStringLiteral("李四"), {QStringLiteral("系统日志")});
+    openWindow();
+    // A revoked right of a stored user.
+    rightClick(QStringLiteral("系统设置"));
+    press("cb_3");
+    // A changed name of a stored user.
+    ASSERT_EQ(dw_1->setText(1, u"mc", QStringLiteral("老板")), 1);
+    press("cb_3");
+    press("cb_2");
+    EXPECT_EQ(ui.dialogs.messageTexts(), (QStringList{QStringLiteral("你不具备修改数据权限"), QStringLiteral("你不具备修改数据权限"),
+                                                      QStringLiteral("你不具备删除数据权限")}));
+    EXPECT_EQ(storedRights(QStringLiteral("管理员")).size(), text(QStringLiteral("SELECT count(*) FROM qxb WHERE dm = '管理员'")).toInt());
+    EXPECT_TRUE(storedRights(QStringLiteral("管理员")).contains(QStringLiteral("系统设置")));
+    EXPECT_EQ(text(QStringLiteral("SELECT mc FROM password WHERE xm = '管理员'")), QStringLiteral("系统管理员"));
+}
+
+TEST_F(RightManager, WithoutTheModifyRightANewUserIsStillSaved)
+{
+    common::globals().uxgqx = QStringLiteral("0");
+    openWindow();
+    addRow(QStringLiteral("张三"));
+    rightClick(QStringLiteral("基础信息"));
+    press("cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{kSaved});
+    EXPECT_EQ(storedRights(QStringLiteral("张三")), kAllRights.mid(4));
+}
+
+TEST_F(RightManager, DeletingAUserRemovesHisRowAndRightsOnly)
+{
+    addUser(QStringLiteral("李四"), {QStringLiteral("系统日志"), QStringLiteral("权限设置")});
+    exec(QStringLiteral("INSERT INTO qxb (dm, cdqx) VALUES (' 李四 ', '部门信息')"));
+    const QStringList administrator = storedRights(QStringLiteral("管理员"));
+    openWindow();
+    ASSERT_EQ(dw_1->setRow(2), 1);
+    EXPECT_EQ(granted(), (QStringList{QStringLiteral("系统日志"), QStringLiteral("权限设置")}));
+    ui.dialogs.answer(2).answer(1);
+    press("cb_2");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM password WHERE xm = '李四'")), QStringLiteral("1"));
+    press("cb_2");
+    const auto messages = ui.dialogs.messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("用户维护"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("请确认是否删除当前记录?"));
+    EXPECT_EQ(messages[2].text, kSaved);
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM password WHERE xm = '李四'")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM qxb WHERE trim(dm) = '李四'")), QStringLiteral("0"));
+    EXPECT_EQ(storedRights(QStringLiteral("管理员")), administrator);
+    EXPECT_EQ(dw_1->store()->rowCount(), 1);
+    EXPECT_EQ(dw_1->getRow(), 1);
+    EXPECT_EQ(granted(), kAllRights) << "the tree follows the row that became current";
+    EXPECT_TRUE(window->control<QPushButton>(QStringLiteral("cb_2"))->isEnabled());
+}
+
+TEST_F(RightManager, ARowChangeWithPendingTogglesAsksAndCancelKeepsThem)
+{
+    addUser(QStringLiteral("李四"), {QStringLiteral("系统日志")});
+    openWindow();
+    rightClick(QStringLiteral("系统设置"));
+    const QStringList toggled = granted();
+    ui.dialogs.answer(3).answer(2);
+    EXPECT_EQ(dw_1->setRow(2), -1);
+    EXPECT_EQ(dw_1->getRow(), 1);
+    EXPECT_EQ(granted(), toggled);
+    const auto question = ui.dialogs.messages().at(0);
+    EXPECT_EQ(question.title, QStringLiteral("保存数据？"));
+    EXPECT_EQ(question.text, QStringLiteral("数据已被修改，是否保存?"));
+    EXPECT_EQ(question.buttons, rt::MessageButtons::YesNoCancel);
+    // No drops the toggles and shows the other user.
+    EXPECT_EQ(dw_1->setRow(2), 1);
+    EXPECT_EQ(granted(), QStringList{QStringLiteral("系统日志")});
+    EXPECT_EQ(storedRights(QStringLiteral("管理员")).size(), text(QStringLiteral("SELECT count(*) FROM qxb WHERE dm = '管理员'")).toInt());
+    EXPECT_TRUE(storedRights(QStringLiteral("管理员")).contains(QStringLiteral("系统设置")));
+}
+
+TEST_F(RightManager, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen)
+{
+    openWindow();
+    rightClick(QStringLiteral("系统设置"));
+    ui.dialogs.answer(3).answer(1);
+    press("cb_4");
+    ASSERT_TRUE(window->isOpen());
+    press("cb_4");
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_right_manager")), nullptr);
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+    EXPECT_FALSE(storedRights(QStringLiteral("管理员")).contains(QStringLiteral("系统设置")));
+}
+
+TEST_F(RightManager, WithNoUserTheTreeShowsNothingGrantedAndSaveDoesNothing)
+{
+    exec(QStringLiteral("DELETE FROM password"));
+    openWindow();
+    EXPECT_TRUE(granted().isEmpty());
+    press("cb_3");
+    press("cb_2");
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_wait")), nullptr);
+}
+
+TEST_F(RightManager, TheSavedRightsAreTheMenuOfTheUsersNextLogIn)
+{
+    openWindow();
+    addRow(QStringLiteral("张三"));
+    rightClick(QStringLiteral("基础信息"));
+    rightClick(QStringLiteral("部门信息"));
+    press("cb_3");
+    common::globals().uname = QStringLiteral("张三");
+    common::MenuItemTree tree(*menu);
+    common::gf_menu_rights(tree);
+    EXPECT_FALSE(menu->find(QStringLiteral("基础信息"))->isEnabled());
+    EXPECT_FALSE(menu->find(QStringLiteral("员工信息"))->isEnabled());
+    EXPECT_TRUE(menu->find(QStringLiteral("部门信息"))->isEnabled());
+    EXPECT_TRUE(menu->find(QStringLiteral("权限设置"))->isEnabled());
+}
+
+} // namespace
