@@ -209,8 +209,11 @@ int w_right_manager::askToSave(Refind refind)
 
 void w_right_manager::cb_1_clicked()
 {
+    // Asked before the row is added: a save reads the list again, which would drop it.
+    const int answer = askToSave(Refind::Saved);
     const int row = users().insertRow(0);
-    if (dw_1->setRow(row) == 1 && dw_1->getRow() == row)
+    // On Cancel the new row stays at the end while the previous user stays current.
+    if (answer != 3 && dw_1->setRow(row) == 1 && dw_1->getRow() == row)
         tv_1->grantAll();
     dw_1->setFocus();
     if_changed = true;

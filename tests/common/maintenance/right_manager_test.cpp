@@ -317,6 +317,27 @@ TEST_F(RightManager, ARowChangeWithPendingTogglesAsksAndCancelKeepsThem)
     EXPECT_TRUE(storedRights(QStringLiteral("管理员")).contains(QStringLiteral("系统设置")));
 }
 
+TEST_F(RightManager, AddingWithPendingChangesAsksFirst)
+{
+    openWindow();
+    rightClick(QStringLiteral("系统设置"));
+    const QStringList toggled = granted();
+    // Cancel: the empty row is appended, the administrator stays current with his marks.
+    ui.dialogs.answer(3);
+    press("cb_1");
+    EXPECT_EQ(dw_1->store()->rowCount(), 2);
+    EXPECT_EQ(dw_1->getRow(), 1);
+    EXPECT_EQ(granted(), toggled);
+    // Yes: the toggles are saved, and the user added after the save is offered every right.
+    ui.dialogs.answer(1);
+    press("cb_1");
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+    EXPECT_FALSE(storedRights(QStringLiteral("管理员")).contains(QStringLiteral("系统设置")));
+    EXPECT_EQ(dw_1->getRow(), dw_1->store()->rowCount());
+    EXPECT_EQ(dw_1->store()->rowStatus(dw_1->getRow()), rt::list::RowStatus::New);
+    EXPECT_EQ(granted(), kAllRights);
+}
+
 TEST_F(RightManager, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen)
 {
     openWindow();
