@@ -7,7 +7,9 @@
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
 #include "list/views/list_control.h"
+#include "list/views/view_layout.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
 
@@ -46,6 +48,10 @@ TEST_F(LogWindow, ListsTheLogNewestFirstAsStored)
     EXPECT_EQ(log.item(1, u"loginid").toString(), QStringLiteral("李四"));
     EXPECT_EQ(log.item(1, u"job").toString(), QStringLiteral("客户'信息\"维护失败"));
     EXPECT_EQ(log.item(2, u"job").toString(), QStringLiteral("仓库信息维护成功"));
+    auto* list = window->control<rt::list::ListControl>(QStringLiteral("dw_1"));
+    const QModelIndex shown = list->gridView()->model()->index(0, list->viewLayout()->cellIndex(u"logindate"));
+    EXPECT_EQ(shown.data().toString(), QStringLiteral("2024-03-05 14:31:15"));
+    EXPECT_EQ(list->gridView()->model()->headerData(shown.column(), Qt::Horizontal).toString(), QStringLiteral("操作时间"));
 }
 
 TEST_F(LogWindow, ClearingLeavesOnlyTheRowThatRecordsIt)
