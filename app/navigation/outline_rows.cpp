@@ -1,0 +1,82 @@
+#include "outline_rows.h"
+
+#include "list/store/list_store.h"
+
+#include <QApplication>
+
+namespace app {
+
+namespace {
+
+constexpr int kChildHeight = 25;
+
+// The hour-glass while the outline walks its rows.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+qint64 levelOf(const rt::list::ListStore& rows, int row)
+{
+    return rows.item(row, u"level").toInteger();
+}
+
+} // namespace
+
+int RowHeights::height(int row) const
+{
+    const auto found = m_heights.find(row);
+    return found == m_heights.end() ? kUntouched : found->second;
+}
+
+int wf_expand_row(rt::list::ListStore& rows, RowHeights& heights, int row)
+{
+    rows.setItem(row, u"open", rt::Value(1));
+    const int total = rows.rowCount();
+    if (row == total)
+        return 0;
+    BusyPointer busy;
+    qint64 level = levelOf(rows, row);
+    int end = rows.find(QStringLiteral("level <= %1").arg(level), row + 1, total);
+    if (end < 1)
+        end = total;
+    ++level;
+    const QString child = QStringLiteral("level = %1").arg(level);
+    int i = rows.find(child, row + 1, end);
+    while (i > 0) {
+        heights.set(i, kChildHeight);
+        ++i;
+        if (i > end)
+            break;
+        i = rows.find(child, i, end);
+    }
+    rows.sort();
+    return 0;
+}
+
+int wf_collapse_rows(rt::list::ListStore& rows, RowHeights& heights, int row)
+{
+    rows.setItem(row, u"open", rt::Value(0));
+    const qint64 level = levelOf(rows, row);
+    const int total = rows.rowCount();
+    if (row == total)
+        return 0;
+    BusyPointer busy;
+    int end = total;
+    const int first = row + 1;
+    for (int i = first; i <= total; ++i) {
+        if (levelOf(rows, i) <= level) {
+            end = i - 1;
+            break;
+        }
+        rows.setItem(i, u"open", rt::Value(0));
+    }
+    for (int i = first; i <= end; ++i)
+        heights.set(i, 0);
+    return 0;
+}
+
+} // namespace app

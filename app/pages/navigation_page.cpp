@@ -1,0 +1,231 @@
+#include "navigation_page.h"
+
+#include "page_entry_list.h"
+
+#include "common/globals/app_globals.h"
+#include "common/rights/gf_qx_find.h"
+#include "common/widgets/uo_pic1.h"
+
+#include "ui/control_builder.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
+#include "widgets/color_code.h"
+#include "widgets/font_faces.h"
+#include "widgets/group_box.h"
+#include "widgets/mouse_event_reporter.h"
+#include "widgets/picture_control.h"
+#include "widgets/pointer_shape.h"
+#include "widgets/static_text.h"
+
+#include <QMouseEvent>
+
+namespace app {
+
+namespace {
+
+constexpr int kButtonAreaHeight = 1230;
+constexpr int kBarGap = 30;
+constexpr int kBarTopLimit = 30;
+constexpr int kBarBottomGap = 50;
+constexpr int kButtonAreaGap = 15;
+constexpr qint64 kBlack = 0;
+constexpr qint64 kWhite = 16777215;
+constexpr uint kLeftButton = 1;
+
+rt::widgets::StaticText* textLink(const PageItem& item)
+{
+    auto* link = new rt::widgets::StaticText(item.caption, item.captionText, item.captionRect);
+    link->setFont(rt::widgets::systemFont({QStringLiteral("宋体"), 10}));
+    link->setTextColor(rt::widgets::colors::kWindowText);
+    link->setBackColor(kWhite);
+    link->setPointer(QStringLiteral("HyperLink!"));
+    link->setTextAlignment(rt::widgets::StaticText::Alignment::Centre);
+    link->setFocusPolicy(Qt::NoFocus);
+    return link;
+}
+
+} // namespace
+
+NavigationPage::NavigationPage(PageDesign design)
+    : Window(rt::WindowKind::Child)
+    , m_design(std::move(design))
+{
+    setTitleBar(false);
+    setControlMenu(false);
+    setMinimizeBox(false);
+    setMaximizeBox(false);
+    setSize(m_design.width, m_design.height);
+    build();
+}
+
+void NavigationPage::build()
+{
+    QWidget* page = clientArea();
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, rt::widgets::ColorCode(m_design.background).color());
+    page->setPalette(palette);
+    page->setMouseTracking(true);
+    page->installEventFilter(this);
+
+    rt::ControlBuilder build(*this);
+    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {0, 16, 3058, 1708}));
+    gb_1->setVisible(false);
+    for (const PageDecoration& decoration : m_design.decorations) {
+        auto* picture = build.add(new rt::widgets::PictureControl(decoration.name, decoration.picture, decoration.rect));
+        picture->setOriginalSize(true);
+    }
+    for (const PageItem& item : m_design.items) {
+        const PageTarget target = item.target;
+        if (item.kind == PageItem::Picture::Hover) {
+            auto* button = build.add(new common::uo_pic1(item.button, item.picture, item.buttonRect));
+            m_hoverButtons.push_back(button);
+        } else if (item.kind == PageItem::Picture::Plain) {
+            auto* button = build.add(new rt::widgets::PictureControl(item.button, item.picture, item.buttonRect));
+            button->setOriginalSize(true);
+            button->setCursor(rt::widgets::pointerShape(u"HyperLink!"));
+        }
+        if (item.kind != PageItem::Picture::None)
+            on(item.button, QStringLiteral("clicked"), [this, target] { activate(target); });
+        if (item.caption.isEmpty())
+            continue;
+        build.add(textLink(item));
+        if (item.link == PageItem::Link::RaisesButton && item.kind != PageItem::Picture::None) {
+            const QString button = item.button;
+            on(item.caption, QStringLiteral("clicked"), [this, button] { triggerEvent(button, QStringLiteral("clicked")); });
+        } else {
+            on(item.caption, QStringLiteral("clicked"), [this, target] { activate(target); });
+        }
+    }
+
+    st_vertical = build.add(new rt::widgets::StaticText(QStringLiteral("st_vertical"), QString(), {14, 1720, 1390, 36}));
+    st_vertical->setPointer(QStringLiteral("SizeNS!"));
+    st_vertical->setBorder(rt::widgets::ControlBorder::Box);
+    connect(&st_vertical->mouse(), &rt::widgets::MouseEventReporter::pressed, this,
+            [this](uint flags, int, int) { barPressed(flags); });
+    connect(&st_vertical->mouse(), &rt::widgets::MouseEventReporter::moved, this,
+            [this](uint flags, int, int y) { barMoved(flags, y); });
+    connect(&st_vertical->mouse(), &rt::widgets::MouseEventReporter::released, this,
+            [this](uint flags, int, int) { barReleased(flags); });
+
+    lv_1 = build.add(new PageEntryList(QStringLiteral("lv_1"), m_design.listRect), 10);
+    lv_1->setFont(rt::widgets::systemFont({m_design.listFace, m_design.listPoints, 400, false, true}));
+    for (const PageEntry& entry : m_design.entries)
+        if (entry.shown)
+            lv_1->addEntry(entry.label, entry.withPicture);
+    if (m_design.listActs)
+        connect(lv_1, &PageEntryList::entryClicked, this, &NavigationPage::entryClicked);
+    lv_1->raise();
+}
+
+long NavigationPage::open()
+{
+    il_hiddencolor = m_design.background;
+    st_vertical->setBackColor(il_hiddencolor);
+    rt::layout::setHeight(st_vertical, m_design.barHeight);
+    rt::layout::setWidth(st_vertical, workspaceWidth());
+    rt::layout::setX(st_vertical, rt::layout::geometry(lv_1).x);
+    rt::layout::setHeight(gb_1, kButtonAreaHeight);
+    wf_resizebar();
+    wf_resizepanel();
+    if (m_design.listHeightAtOpen)
+        rt::layout::setHeight(lv_1, *m_design.listHeightAtOpen);
+    return 0;
+}
+
+int NavigationPage::wf_resizebar()
+{
+    rt::layout::move(st_vertical, rt::layout::geometry(st_vertical).x, rt::layout::geometry(gb_1).height + kBarGap);
+    wf_refreshbar();
+    return 1;
+}
+
+int NavigationPage::wf_refreshbar()
+{
+    st_vertical->raise();
+    return 1;
+}
+
+int NavigationPage::wf_resizepanel()
+{
+    const rt::UnitRect bar = rt::layout::geometry(st_vertical);
+    rt::layout::move(lv_1, bar.x, bar.y + kBarGap);
+    rt::layout::resize(lv_1, bar.width, workspaceHeight() - bar.y - m_design.listBottomGap);
+    rt::layout::resize(gb_1, bar.width, bar.y - kButtonAreaGap);
+    return 1;
+}
+
+void NavigationPage::barPressed(uint flags)
+{
+    if (flags & kLeftButton)
+        st_vertical->setBackColor(kBlack);
+}
+
+void NavigationPage::barMoved(uint flags, int ypos)
+{
+    int y = rt::layout::geometry(st_vertical).y;
+    if (flags & kLeftButton)
+        y += ypos;
+    if (y > workspaceHeight() - kBarBottomGap)
+        y = workspaceHeight() - kBarBottomGap;
+    if (y < kBarTopLimit)
+        y = kBarTopLimit;
+    if (y != rt::layout::geometry(st_vertical).y)
+        rt::layout::setY(st_vertical, y);
+}
+
+void NavigationPage::barReleased(uint flags)
+{
+    if (!(flags & kLeftButton))
+        return;
+    st_vertical->setBackColor(il_hiddencolor);
+    wf_resizepanel();
+}
+
+long NavigationPage::m_move(unsigned long, int xpos, int ypos)
+{
+    bool& hovering = common::globals().u_ifmove;
+    if (xpos <= 0 || ypos <= 0 || !hovering)
+        return 0;
+    for (common::uo_pic1* button : m_hoverButtons)
+        button->showNormal();
+    hovering = false;
+    return 0;
+}
+
+bool NavigationPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == clientArea() && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const QPoint at = move->position().toPoint();
+        // Moves over a control reach the page too; only its own background counts.
+        if (!clientArea()->childAt(at)) {
+            const QPoint units = rt::pointToUnits(at);
+            m_move(rt::widgets::MouseEventReporter::keyFlags(move->buttons(), move->modifiers()), units.x(), units.y());
+        }
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void NavigationPage::activate(const PageTarget& target)
+{
+    if (target.rightKey && common::gf_qx_find(*target.rightKey) <= 0)
+        return;
+    rt::open(target.window);
+}
+
+void NavigationPage::entryClicked(int index)
+{
+    if (index < 0 || index >= lv_1->count())
+        return;
+    const QString label = lv_1->item(index)->text();
+    for (const PageEntry& entry : m_design.entries) {
+        if (entry.label != label)
+            continue;
+        if (entry.target)
+            activate(*entry.target);
+        return;
+    }
+}
+
+} // namespace app
