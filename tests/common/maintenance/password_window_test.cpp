@@ -136,7 +136,7 @@ TEST_F(PasswordWindow, AnOperatorWithoutARowIsNotToldOfSuccess)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM password WHERE xm = '张三'")), QStringLiteral("0"));
 }
 
-TEST_F(PasswordWindow, TheNewPasswordFieldsTakeTenCharactersAndCancelWritesNothing)
+TEST_F(PasswordWindow, TheNewPasswordFieldsTakeTenCharactersAndEscWritesNothing)
 {
     storeUser(QStringLiteral("张三"), common::hashPassword(QStringLiteral("old")));
     const QString before = stored(QStringLiteral("张三"));
@@ -148,8 +148,10 @@ TEST_F(PasswordWindow, TheNewPasswordFieldsTakeTenCharactersAndCancelWritesNothi
             EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
         }
         EXPECT_FALSE(window.control<SingleLineEdit>(QStringLiteral("sle_user_code"))->isEnabled());
-        window.control<SingleLineEdit>(QStringLiteral("sle_1"))->setText(QStringLiteral("old"));
-        window.triggerEvent(QStringLiteral("cb_cancel"), QStringLiteral("clicked"));
+        auto* old = window.control<SingleLineEdit>(QStringLiteral("sle_1"));
+        old->setText(QStringLiteral("old"));
+        QTest::keyClick(old, Qt::Key_Escape);
+        EXPECT_FALSE(window.isOpen()) << "Esc presses the cancel button";
     });
     rt::open(QStringLiteral("w_password"));
     EXPECT_EQ(stored(QStringLiteral("张三")), before);
