@@ -111,7 +111,7 @@ std::optional<QString> EditMask::accepted(const QString& text) const
         std::optional<QDateTime> value = m_format.readDateTime(text);
         if (!value)
             value = rt::parseDateTimeText(text);
-        if (!value || !inRange(*value))
+        if (!value || (m_rangeLimitsEntry && !inRange(*value)))
             return std::nullopt;
         return m_format.formatDateTime(*value);
     }
@@ -119,7 +119,7 @@ std::optional<QString> EditMask::accepted(const QString& text) const
         if (text.trimmed().isEmpty())
             return QString();
         const auto value = m_format.readNumber(text);
-        if (!value || !inRange(*value))
+        if (!value || (m_rangeLimitsEntry && !inRange(*value)) || value->abs() > largestNumber())
             return std::nullopt;
         return m_format.formatNumber(*value);
     }

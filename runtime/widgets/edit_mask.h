@@ -41,6 +41,9 @@ public:
     // "1992.01.01~2200.01.01" for a date mask, "1~500" for a number mask; false,
     // and no range, when the text is not a range of the mask's kind.
     bool setSpinRange(const QString& range);
+    // Whether the spin range also refuses what is typed or set (the default), or only bounds
+    // the spin steps, leaving an entry outside it to the window's own check.
+    void setRangeLimitsEntry(bool limits) { m_rangeLimitsEntry = limits; }
     void setIncrement(int increment) { m_increment = increment > 0 ? increment : 1; }
     void setAutoSkip(bool autoSkip) { m_autoSkip = autoSkip; }
     void setDisplayOnly(bool displayOnly) { setReadOnly(displayOnly); }
@@ -90,6 +93,7 @@ private:
     bool m_spin = false;
     bool m_autoSkip = false;
     int m_increment = 1;
+    bool m_rangeLimitsEntry = true;
     std::optional<std::pair<QDate, QDate>> m_dateRange;
     std::optional<std::pair<rt::Decimal, rt::Decimal>> m_numberRange;
     const rt::Clock* m_clock;

@@ -76,6 +76,9 @@ public:
 
     const QString& lastError() const { return m_lastError; }
 
+    // The paper code of a sheet size, when the list has one for it.
+    static std::optional<int> paperCodeOf(const QPageSize& size);
+
 signals:
     // The pages must be drawn again; previewChanged when only their look on screen changed.
     void documentChanged();
@@ -90,7 +93,6 @@ private:
     void bindList();
     void adoptRetrievedChildren();
     int finish(int pages);
-    static std::optional<int> paperCodeOf(const QPageSize& size);
 
     ReportSource m_source;
     PrintSettings m_settings;

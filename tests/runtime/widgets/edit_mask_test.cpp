@@ -238,6 +238,20 @@ TEST_F(EditMaskTest, NumberSpinStaysWithinItsRange)
     EXPECT_EQ(*copies.number(), rt::Decimal(500));
 }
 
+TEST_F(EditMaskTest, ARangeThatOnlyBoundsTheStepsLeavesEntriesToTheWindow)
+{
+    EditMask rows(QStringLiteral("em_2"), QStringLiteral("##"), {1216, 248, 247, 84}, &m_window);
+    rows.setSpin(true);
+    ASSERT_TRUE(rows.setSpinRange(QStringLiteral("1~70")));
+    rows.setRangeLimitsEntry(false);
+    EXPECT_TRUE(rows.setText(QStringLiteral("85")));
+    EXPECT_TRUE(rows.setText(QStringLiteral("0")));
+    EXPECT_FALSE(rows.setText(QStringLiteral("123")));   // the mask still holds two digits
+    ASSERT_TRUE(rows.setText(QStringLiteral("70")));
+    rows.stepBy(1);
+    EXPECT_EQ(rows.text(), QStringLiteral("70"));
+}
+
 TEST_F(EditMaskTest, RangeWidensAOneDigitMask)
 {
     EditMask months(QStringLiteral("em_2"), QStringLiteral("#"), {539, 200, 201, 84}, &m_window);

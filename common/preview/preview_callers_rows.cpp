@@ -1,0 +1,38 @@
+#include "preview_modes.h"
+#include "preview_window.h"
+
+#include "widgets/command_button.h"
+
+namespace common {
+
+void prepareCallersRows(PreviewWindow& preview, int captions)
+{
+    preview.cb_8->setEnabled(true);
+    preview.shareCallersRows();
+    preview.setNumberedTexts(captions);
+}
+
+void prepareCashDocuments(PreviewWindow& preview)
+{
+    preview.shareCallersRows();
+    preview.setNumberedTexts(15);
+    preview.fillLastPage(5);
+    preview.regroup();
+}
+
+void prepareDeliveryList(PreviewWindow& preview)
+{
+    preview.shareCallersRows();
+    preview.cb_8->setEnabled(true);
+    preview.setNumberedTexts(3);
+    preview.fillLastPage(25);
+    preview.regroup();
+}
+
+void preparePeriodReport(PreviewWindow& preview)
+{
+    preview.setNumberedTexts(1);
+    preview.retrieve({rt::Value(preview.record().date_begin), rt::Value(preview.record().date_end)});
+}
+
+} // namespace common

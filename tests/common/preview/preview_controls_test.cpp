@@ -1,0 +1,195 @@
+#include "preview_fixture.h"
+
+#include "common/preview/w_btsz.h"
+
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "list/store/list_store.h"
+#include "widgets/check_box.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/radio_button.h"
+#include "widgets/single_line_edit.h"
+#include "widgets/track_bar.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+class PreviewControls : public PreviewFixture {
+protected:
+    void SetUp() override
+    {
+        PreviewFixture::SetUp();
+        caller = callersList(150);
+        record.s_dataname = QStringLiteral("d_pv_list");
+        record.d_dataname = caller.get();
+    }
+
+    static QString setting(common::PreviewWindow& preview, const QString& name)
+    {
+        return preview.dw_pre->instance()->describe(QStringLiteral("DataWindow.") + name);
+    }
+
+    // The pages a PDF file holds, read with pdfinfo; -1 when it cannot be read.
+    static int pdfPages(const QString& path)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("pdfinfo"), {path});
+        if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+            return -1;
+        for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Pages:")))
+                return line.mid(6).trimmed().toInt();
+        return -1;
+    }
+
+    std::unique_ptr<rt::list::ListInstance> caller;
+    common::st_preview record;
+};
+
+TEST_F(PreviewControls, TheLayoutScaleStaysAtFiftyOrMoreAndStepsByFive)
+{
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        const auto typeScale = [&](const QString& text) {
+            preview.em_1->setText(text);
+            preview.triggerEvent(QStringLiteral("em_1"), QStringLiteral("modified"));
+        };
+        typeScale(QStringLiteral("30"));
+        EXPECT_EQ(preview.em_1->text(), QStringLiteral("50"));
+        EXPECT_EQ(setting(preview, QStringLiteral("Zoom")), QStringLiteral("50"));
+        preview.cb_left->click();
+        EXPECT_EQ(preview.em_1->text(), QStringLiteral("50"));
+        EXPECT_EQ(setting(preview, QStringLiteral("Zoom")), QStringLiteral("50"));
+
+        typeScale(QString());
+        EXPECT_EQ(preview.em_1->text(), QString());
+        EXPECT_EQ(setting(preview, QStringLiteral("Zoom")), QStringLiteral("100"));
+        preview.cb_right->click();
+        EXPECT_EQ(preview.em_1->text(), QStringLiteral("105"));
+        EXPECT_EQ(setting(preview, QStringLiteral("Zoom")), QStringLiteral("105"));
+        EXPECT_EQ(preview.dw_pre->report()->settings().layoutZoom, 105);
+    });
+}
+
+TEST_F(PreviewControls, ZoomPaperOrientationAndRulersActAtOnce)
+{
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        for (int position : {10, 55, 100}) {
+            preview.htb_1->setValue(position);
+            emit preview.htb_1->moved(position);
+            EXPECT_EQ(preview.dw_pre->report()->settings().previewZoom, position);
+        }
+        EXPECT_EQ(preview.htb_1->minimum(), 10);
+        EXPECT_EQ(preview.htb_1->singleStep(), 5);
+        EXPECT_EQ(preview.htb_1->pageStep(), 5);
+
+        preview.ddlb_zzdx->selectItem(QStringLiteral("A3 297 x 420 毫米"), 0);
+        preview.triggerEvent(QStringLiteral("ddlb_zzdx"), QStringLiteral("selectionchanged"));
+        EXPECT_EQ(setting(preview, QStringLiteral("Print.Paper.Size")), QStringLiteral("8"));
+
+        preview.cbx_2->click();
+        EXPECT_TRUE(preview.cbx_2->isChecked());
+        EXPECT_TRUE(preview.dw_pre->report()->settings().isLandscape());
+        preview.cbx_2->click();
+        EXPECT_FALSE(preview.cbx_2->isChecked());
+        EXPECT_EQ(preview.dw_pre->report()->settings().orientation, 2);
+
+        preview.cbx_1->click();
+        EXPECT_TRUE(preview.dw_pre->report()->settings().rulers);
+        preview.cbx_1->click();
+        EXPECT_FALSE(preview.dw_pre->report()->settings().rulers);
+    });
+}
+
+TEST_F(PreviewControls, APageRangePrintsThosePagesAndAllPrintsEveryPage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        const int pages = pageCount(preview);
+        ASSERT_GE(pages, 3);
+        const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+        preview.printer().setOutputFormat(QPrinter::PdfFormat);
+        preview.printer().setOutputFileName(pdf);
+
+        preview.rb_2->click();
+        EXPECT_TRUE(preview.sle_1->isEnabled());
+        preview.sle_1->setText(QStringLiteral("2-3"));
+        preview.cb_2->click();
+        EXPECT_EQ(pdfPages(pdf), 2);
+
+        preview.rb_1->click();
+        EXPECT_FALSE(preview.sle_1->isEnabled());
+        EXPECT_EQ(preview.sle_1->text(), QStringLiteral("2-3"));
+        preview.cb_2->click();
+        EXPECT_EQ(pdfPages(pdf), pages);
+    });
+    EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(PreviewControls, APrintThatFailsIsReported)
+{
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        preview.printer().setOutputFormat(QPrinter::PdfFormat);
+        preview.printer().setOutputFileName(folder.filePath(QStringLiteral("no such folder/print.pdf")));
+        ui.dialogs.answer(1);
+        preview.cb_2->click();
+    });
+    ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.dialogs.messageTexts().at(0).startsWith(QStringLiteral("打印失败!")));
+}
+
+TEST_F(PreviewControls, TheTitleDialogChangesTheTitleUnlessCancelled)
+{
+    // (typed text, button) → the title afterwards
+    const struct {
+        QString typed;
+        bool ok;
+        QString title;
+    } cases[] = {
+        {QStringLiteral(" 新标题 "), true, QStringLiteral(" 新标题 ")},
+        {QStringLiteral("随便"), false, QStringLiteral("原标题")},
+        {QStringLiteral("1"), true, QStringLiteral("原标题")},
+        {QString(), true, QString()},
+    };
+    for (const auto& c : cases) {
+        inPreview(record, [&](common::PreviewWindow& preview) {
+            QString shown;
+            ui.modal.whenOpened(QStringLiteral("w_btsz"), [&](rt::Window& window) {
+                auto& dialog = static_cast<common::w_btsz&>(window);
+                shown = dialog.sle_1->text();
+                dialog.sle_1->setText(c.typed);
+                (c.ok ? dialog.cb_1 : dialog.cb_2)->click();
+            });
+            preview.cb_7->click();
+            EXPECT_EQ(shown, QStringLiteral("原标题"));
+            EXPECT_EQ(layoutText(preview, QStringLiteral("t_1")), c.title) << c.typed.toStdString();
+        });
+    }
+}
+
+TEST_F(PreviewControls, ExportWritesTheChosenWorkbookAndReportsAFailure)
+{
+    const QString path = folder.filePath(QStringLiteral("行.xlsx"));
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        ui.dialogs.answerPath(path);
+        preview.cb_8->click();
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+
+        ui.dialogs.answerCancel();
+        preview.cb_8->click();
+
+        ui.dialogs.answerPath(folder.filePath(QStringLiteral("no such folder/x.xlsx"))).answer(1);
+        preview.cb_8->click();
+    });
+    ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.dialogs.messageTexts().at(0).startsWith(QStringLiteral("数据导出失败!")));
+}
+
+} // namespace
