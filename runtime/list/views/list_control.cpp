@@ -6,6 +6,7 @@
 #include "form_presenter.h"
 #include "grid_presenter.h"
 #include "grid_view.h"
+#include "heading_pictures.h"
 #include "list_table_model.h"
 #include "row_indicator.h"
 #include "view_layout.h"
@@ -20,6 +21,7 @@
 #include "widgets/check_box.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace rt::list {
@@ -86,6 +88,7 @@ void ListControl::teardown()
     m_presenter = nullptr;
     m_grid = nullptr;
     m_form = nullptr;
+    m_headingPictures = nullptr;
     m_edit = {};
     m_factory.reset();
     m_children.reset();
@@ -167,6 +170,7 @@ void ListControl::relayout()
         m_grid->setReadOnly(m_readOnly);
         if (m_indicator != FocusIndicator::Off)
             m_grid->setRowIndicator(rowIndicatorIcon(m_indicator == FocusIndicator::Hand));
+        m_headingPictures = new HeadingPictures(*m_instance, *m_layout, *m_grid->view()->horizontalHeader());
     } else {
         // Forms, tabular lists and the report styles shown in a window: one band per row.
         m_form = new FormPresenter(*m_store, *m_layout, *m_factory, *this, this);
@@ -191,6 +195,13 @@ void ListControl::onPropertiesChanged(const QStringList& objects)
     const bool settingsOnly = std::all_of(objects.begin(), objects.end(), [](const QString& object) {
         return object.compare(u"datawindow", Qt::CaseInsensitive) == 0;
     });
+    // Pictures of the foreground band (a sort arrow) are drawn from the properties as they
+    // stand: the views, and whatever the operator is doing in them, stay.
+    if (m_layout && changesOnlyForegroundPictures(m_instance->properties(), *m_layout, objects)) {
+        if (m_headingPictures)
+            m_headingPictures->refresh();
+        return;
+    }
     if (!settingsOnly) {
         dropPending();
         relayout();
@@ -614,6 +625,10 @@ QRect ListControl::objectRect(int row, QStringView name) const
     if (!m_presenter)
         return {};
     const QRect found = m_presenter->objectRect(row, name);
+    if (found.isEmpty() && row == 0 && m_headingPictures) {
+        const QRect picture = m_headingPictures->pictureRect(name);
+        return picture.isEmpty() ? picture : picture.translated(m_headingPictures->mapTo(this, QPoint(0, 0)));
+    }
     return found.isEmpty() ? found : found.translated(m_presenterWidget->mapTo(this, QPoint(0, 0)));
 }
 

@@ -27,6 +27,7 @@ class DropDownChildren;
 class GridPresenter;
 class FormPresenter;
 class GridView;
+class HeadingPictures;
 class ListDefinition;
 class ListInstance;
 class ListPresenter;
@@ -185,6 +186,7 @@ private:
     QWidget* m_presenterWidget = nullptr;
     GridPresenter* m_grid = nullptr;
     FormPresenter* m_form = nullptr;
+    HeadingPictures* m_headingPictures = nullptr;   // over the grid's headings
 
     int m_currentCell = -1;
     PendingEdit m_edit;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "type_ahead_box.h"
+
+namespace common {
+
+// The type-ahead filter box: the list keeps only the rows whose column contains the text
+// typed, without regard to case, anywhere in the value; leading blanks are not searched
+// for, trailing ones are. The filter replaces whatever filter the list had; the list is
+// sorted again by its sort and goes back to its first row. A box of blanks shows every row.
+class sle_filter : public TypeAheadBox {
+    Q_OBJECT
+
+public:
+    using TypeAheadBox::TypeAheadBox;
+
+protected:
+    int search(const QString& text) override;
+    int searchNothing() override;
+    QString searchedText() const override;
+
+private:
+    int apply(const QString& filter, const QString& text);
+};
+
+} // namespace common

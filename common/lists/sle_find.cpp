@@ -1,0 +1,31 @@
+#include "sle_find.h"
+
+#include "search_expressions.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+namespace common {
+
+int sle_find::search(const QString& text)
+{
+    rt::list::ListControl* list = idw_search();
+    const int rows = list->store()->rowCount();
+    const int found = rows > 0 ? list->store()->find(beginsWithExpression(is_colname(), text), 1, rows) : 0;
+    if (found > 0) {
+        list->scrollToRow(found);
+        return found;
+    }
+    refuseLastCharacter(text);
+    return 0;
+}
+
+int sle_find::searchNothing()
+{
+    rt::list::ListControl* list = idw_search();
+    if (list->store()->rowCount() > 0)
+        list->scrollToRow(1);
+    return 0;
+}
+
+} // namespace common

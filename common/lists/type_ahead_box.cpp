@@ -1,0 +1,82 @@
+#include "type_ahead_box.h"
+
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message_box.h"
+
+namespace common {
+namespace {
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+TypeAheadBox::TypeAheadBox(const QString& name, const rt::UnitRect& rect, QWidget* parent)
+    : SingleLineEdit(name, rect, parent)
+{
+    // Connected before any window's handler, so the box's own handling runs first.
+    connect(this, &SingleLineEdit::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { onKeyPressed(key); });
+    connect(this, &SingleLineEdit::keyReleased, this, &TypeAheadBox::onKeyReleased);
+    connect(this, &SingleLineEdit::modified, this, &TypeAheadBox::onModified);
+}
+
+bool TypeAheadBox::initdw(rt::list::ListControl* list, const QString& column)
+{
+    if (column.isEmpty())
+        return false;
+    m_list = list;
+    m_column = column;
+    if (!list || !list->instance())
+        return false;
+    const QString type = list->instance()->describe(column + QStringLiteral(".coltype"));
+    if (type.left(4).toLower() != u"char")
+        return false;
+    m_ready = true;
+    return true;
+}
+
+void TypeAheadBox::onKeyPressed(int key)
+{
+    if (isEnter(key))
+        m_enterDown = true;
+}
+
+void TypeAheadBox::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (isEnter(key))
+        m_enterDown = false;
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        selectAll();
+        if (m_list && m_list->store()) {
+            const int row = m_list->getRow() + (key == Qt::Key_Up ? -1 : 1);
+            if (row >= 1 && row <= m_list->store()->rowCount())
+                m_list->scrollToRow(row);
+        }
+    } else {
+        // As if the runtime had raised it: the window's addition to modified runs too.
+        emit modified();
+    }
+    emit key_press(key, modifiers);
+}
+
+void TypeAheadBox::onModified()
+{
+    // The runtime raises modified while Enter is held; the release searches.
+    if (m_enterDown || !m_ready || !m_list || !m_list->store())
+        return;
+    const QString text = searchedText();
+    m_lastRow = text.isEmpty() ? searchNothing() : search(text);
+}
+
+void TypeAheadBox::refuseLastCharacter(const QString& text)
+{
+    rt::beep();
+    setText(text.chopped(text.isEmpty() ? 0 : 1));
+    setCursorPosition(int(this->text().size()));
+}
+
+} // namespace common

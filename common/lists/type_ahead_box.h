@@ -1,0 +1,65 @@
+#pragma once
+
+#include "widgets/single_line_edit.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace rt::list {
+class ListControl;
+}
+
+namespace common {
+
+// The search box above a list, bound to one character column of it (initdw). On every key
+// released in the box it searches the rows the list holds for the text typed (search(),
+// below); the up and down arrows move the list's current row while the focus stays in the
+// box. Leaving the box after typing, or releasing Enter, searches again. The box never
+// reads the database and never shows a message: a search it cannot make beeps and drops
+// the last character typed.
+//
+// A window's additions run after the box's own handling: to "modified" (after every
+// search) and to "key_press" (after every key released), by the box's object name.
+class TypeAheadBox : public rt::widgets::SingleLineEdit {
+    Q_OBJECT
+
+public:
+    TypeAheadBox(const QString& name, const rt::UnitRect& rect, QWidget* parent = nullptr);
+
+    // Binds the box to `list` and `column`, also when the column then proves no character
+    // column; true when the box may search it. A box is inert until its first true.
+    bool initdw(rt::list::ListControl* list, const QString& column);
+
+    rt::list::ListControl* idw_search() const { return m_list; }
+    const QString& is_colname() const { return m_column; }
+    bool ib_init() const { return m_ready; }
+    // What the last search gave: the filter's result (1, -1) or the row found (0 none).
+    int ii_lastrow() const { return m_lastRow; }
+
+signals:
+    void key_press(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    // The text searched for, never empty here; the last outcome, kept in ii_lastrow.
+    virtual int search(const QString& text) = 0;
+    // The box as the operator emptied it.
+    virtual int searchNothing() = 0;
+    // What of the box's text is searched for.
+    virtual QString searchedText() const = 0;
+    // A search that found no way: beep and take back the last character of `text`.
+    void refuseLastCharacter(const QString& text);
+    int lastRow() const { return m_lastRow; }
+
+private:
+    void onKeyPressed(int key);
+    void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
+    void onModified();
+
+    QPointer<rt::list::ListControl> m_list;
+    QString m_column;
+    bool m_ready = false;
+    bool m_enterDown = false;
+    int m_lastRow = 0;
+};
+
+} // namespace common

@@ -1,0 +1,155 @@
+#include "lists_window.h"
+
+#include "list/store/list_store.h"
+
+#include <QTest>
+
+namespace {
+
+class TypeAhead : public ListsWindow {
+protected:
+    TypeAhead()
+    {
+        EXPECT_TRUE(window->sle_1->initdw(window->dw_1, QStringLiteral("spmc")));
+        EXPECT_TRUE(window->sle_2->initdw(window->dw_1, QStringLiteral("spdm")));
+        EXPECT_TRUE(window->sle_3->initdw(window->dw_1, QStringLiteral("spmc")));
+    }
+    QStringList shown() const { return column(window->dw_1, QStringLiteral("spdm")); }
+};
+
+struct FilterCase {
+    const char* name;
+    const char* typed;
+    QStringList rows;
+};
+
+class Filters : public TypeAhead, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(Filters, KeepTheRowsWhoseValueContainsTheTextAsTyped)
+{
+    type(window->sle_1, QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(shown(), GetParam().rows);
+    EXPECT_EQ(window->dw_1->getRow(), GetParam().rows.isEmpty() ? 0 : 1);
+    EXPECT_EQ(window->sle_1->text(), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(ui.dialogs.beeps(), 0);
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Filters,
+    ::testing::Values(FilterCase{"AnyCase", "AB", {"B200", "C300"}},
+                      FilterCase{"Anywhere", "bc", {"B200"}},
+                      FilterCase{"LeadingBlanksIgnored", "  ab", {"B200", "C300"}},
+                      FilterCase{"TrailingBlankMatches", "ab ", {"C300"}},
+                      FilterCase{"PercentIsLiteral", "a%d", {"F600"}},
+                      FilterCase{"UnderscoreIsLiteral", "a_c", {}},
+                      FilterCase{"Quotes", "o'neil \"x", {"D400"}},
+                      FilterCase{"Chinese", "手机", {"B200"}},
+                      FilterCase{"NothingMatches", "zzz", {}},
+                      FilterCase{"OnlyBlanksShowsAll", "   ", {"B200", "A100", "C300", "D400", "E500", "F600"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TypeAhead, ASecondBoxsFilterReplacesTheFirstsAndTheListsSortStays)
+{
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    type(window->sle_1, QStringLiteral("ab"));
+    EXPECT_EQ(shown(), QStringList({"C300", "B200"}));
+    type(window->sle_2, QStringLiteral("a1"));
+    EXPECT_EQ(shown(), QStringList({"A100"}));
+    EXPECT_EQ(window->sle_1->text(), QStringLiteral("ab"));
+    // A filter set by other means is replaced in the same way.
+    window->dw_1->store()->setFilter(QStringLiteral("sl > 4"));
+    window->dw_1->store()->filter();
+    window->sle_1->clear();
+    type(window->sle_1, QStringLiteral(" "));
+    EXPECT_EQ(window->dw_1->store()->rowCount(), 6);
+}
+
+TEST_F(TypeAhead, AWindowsAdditionRunsAfterEveryFilter)
+{
+    QList<int> counts;
+    window->on(QStringLiteral("sle_1"), QStringLiteral("modified"),
+               [&] { counts << window->dw_1->store()->rowCount(); });
+    type(window->sle_1, QStringLiteral("ab"));
+    EXPECT_EQ(counts, QList<int>({4, 2}));
+}
+
+TEST_F(TypeAhead, EnterFiltersOnItsReleaseOnly)
+{
+    type(window->sle_1, QStringLiteral("ab"));
+    window->dw_1->store()->setFilter(QString());
+    window->dw_1->store()->filter();
+    QTest::keyPress(window->sle_1, Qt::Key_Return);
+    EXPECT_EQ(window->dw_1->store()->rowCount(), 6);
+    QTest::keyRelease(window->sle_1, Qt::Key_Return);
+    EXPECT_EQ(window->dw_1->store()->rowCount(), 2);
+}
+
+TEST_F(TypeAhead, ABoxOnANumberColumnStaysInertButItsArrowsMoveTheRow)
+{
+    common::sle_filter& box = *window->sle_2;
+    common::sle_filter fresh(QStringLiteral("sle_9"), {0, 0, 400, 80});
+    EXPECT_FALSE(fresh.initdw(window->dw_1, QStringLiteral("sl")));
+    EXPECT_FALSE(fresh.initdw(window->dw_1, QString()));
+    EXPECT_FALSE(fresh.initdw(window->dw_1, QStringLiteral("nosuch")));
+    EXPECT_FALSE(fresh.ib_init());
+    type(&fresh, QStringLiteral("5"));
+    EXPECT_EQ(window->dw_1->store()->rowCount(), 6);
+    QTest::keyClick(&fresh, Qt::Key_Down);
+    EXPECT_EQ(window->dw_1->getRow(), 2);
+    EXPECT_TRUE(fresh.hasSelectedText());
+
+    // A box once ready stays ready; rebinding does not filter, the next key does.
+    EXPECT_FALSE(box.initdw(window->dw_1, QStringLiteral("sl")));
+    EXPECT_TRUE(box.ib_init());
+    EXPECT_TRUE(box.initdw(window->dw_1, QStringLiteral("spmc")));
+    box.setText(QStringLiteral("cd"));
+    EXPECT_EQ(window->dw_1->store()->rowCount(), 6);
+    QTest::keyClick(&box, Qt::Key_Shift);
+    EXPECT_EQ(shown(), QStringList({"B200", "C300"}));
+}
+
+TEST_F(TypeAhead, ArrowKeysMoveTheCurrentRowWithinTheList)
+{
+    QTest::keyClick(window->sle_1, Qt::Key_Up);
+    EXPECT_EQ(window->dw_1->getRow(), 1);
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(window->sle_1, Qt::Key_Down);
+    EXPECT_EQ(window->dw_1->getRow(), 6);
+}
+
+struct FindCase {
+    const char* name;
+    const char* typed;
+    int found;              // ii_lastrow: the row found by the last search, 0 none
+    int current;
+    const char* left;       // the box's text afterwards
+    int beeps;
+};
+
+class Finds : public TypeAhead, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(Finds, GoToTheFirstRowThatBeginsWithTheText)
+{
+    ASSERT_EQ(window->dw_1->setRow(3), 1);
+    type(window->sle_3, QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(window->sle_3->ii_lastrow(), GetParam().found);
+    EXPECT_EQ(window->dw_1->getRow(), GetParam().current);
+    EXPECT_EQ(window->sle_3->text(), QString::fromUtf8(GetParam().left));
+    EXPECT_EQ(ui.dialogs.beeps(), GetParam().beeps);
+    EXPECT_EQ(window->dw_1->store()->rowCount(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Finds,
+    ::testing::Values(FindCase{"AnyCase", "NOK", 2, 2, "NOK", 0},
+                      FindCase{"FirstOfTwo", "ab", 1, 1, "ab", 0},
+                      FindCase{"ChineseCountsTwoBytes", "abcd手", 1, 1, "abcd手", 0},
+                      FindCase{"QuoteAsTyped", "O'N", 4, 4, "O'N", 0},
+                      FindCase{"NoneKeepsTheRow", "x", 0, 3, "", 1},
+                      FindCase{"BeginsNotContains", "cd", 0, 3, "", 2},
+                      FindCase{"ACharacterTooMany", "abx", 0, 1, "ab", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "lists_window.h"
+
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/grid_view.h"
+#include "ui/units.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+using SortableList = ListsWindow;
+
+QString arrowFile(common::uo_dwsort* list, const QString& column)
+{
+    return list->instance()->describe(QStringLiteral("p_") + column + QStringLiteral(".filename"));
+}
+
+TEST_F(SortableList, HeadingClicksSortUpThenDownWithTheArrowAtTheHeadingsRightEnd)
+{
+    activate();
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    EXPECT_EQ(column(window->dw_1, QStringLiteral("spdm")),
+              QStringList({"A100", "B200", "C300", "D400", "E500", "F600"}));
+    EXPECT_EQ(arrowFile(window->dw_1, QStringLiteral("spdm")), QStringLiteral("ORDERUP.BMP"));
+    EXPECT_EQ(window->dw_1->is_sorttype(), QStringLiteral("A"));
+
+    // 51 by 33 units, 24 from the top, ending 19 units before the heading's right edge.
+    const QRect heading = window->dw_1->objectRect(0, QStringLiteral("spdm_t"));
+    const QRect arrow = window->dw_1->objectRect(0, QStringLiteral("p_spdm"));
+    ASSERT_FALSE(arrow.isEmpty());
+    EXPECT_NEAR(heading.x() + heading.width() - (arrow.x() + arrow.width()), rt::units::xToPixels(19), 1);
+    EXPECT_NEAR(arrow.y() - heading.y(), rt::units::yToPixels(24), 1);
+    EXPECT_NEAR(arrow.width(), rt::units::xToPixels(51), 1);
+
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    EXPECT_EQ(column(window->dw_1, QStringLiteral("spdm")),
+              QStringList({"F600", "E500", "D400", "C300", "B200", "A100"}));
+    EXPECT_EQ(arrowFile(window->dw_1, QStringLiteral("spdm")), QStringLiteral("ORDERDW.BMP"));
+    EXPECT_EQ(window->dw_1->objectRect(0, QStringLiteral("p_spdm")), arrow);
+
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    EXPECT_EQ(window->dw_1->store()->item(1, u"spdm").toString(), QStringLiteral("A100"));
+    EXPECT_EQ(arrowFile(window->dw_1, QStringLiteral("spdm")), QStringLiteral("ORDERUP.BMP"));
+}
+
+TEST_F(SortableList, AnotherHeadingMovesTheSortAndTheArrowAndStartsAscending)
+{
+    activate();
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    click(window->dw_1, 0, QStringLiteral("sl_t"));
+    EXPECT_EQ(column(window->dw_1, QStringLiteral("sl")), QStringList({"1", "2", "3", "5", "7", "12"}));
+    EXPECT_EQ(arrowFile(window->dw_1, QStringLiteral("spdm")), QStringLiteral("!"));
+    EXPECT_EQ(arrowFile(window->dw_1, QStringLiteral("sl")), QStringLiteral("ORDERUP.BMP"));
+    EXPECT_TRUE(window->dw_1->objectRect(0, QStringLiteral("p_spdm")).isEmpty());
+    EXPECT_EQ(window->dw_1->is_ordercol(), QStringLiteral("sl"));
+    EXPECT_EQ(window->dw_1->is_sorttype(), QStringLiteral("A"));
+}
+
+TEST_F(SortableList, ADropDownColumnSortsByItsCodesNotByTheTextsShown)
+{
+    activate();
+    click(window->dw_1, 0, QStringLiteral("cj_t"));
+    EXPECT_EQ(column(window->dw_1, QStringLiteral("cj")), QStringList({"M", "M", "N", "N", "S", "S"}));
+}
+
+TEST_F(SortableList, TheArrowComesWithoutANewLayoutSoTheGridStaysAsTheOperatorLeftIt)
+{
+    activate();
+    rt::list::GridView* grid = window->dw_1->gridView();
+    grid->horizontalHeader()->resizeSection(0, 300);
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    EXPECT_EQ(window->dw_1->gridView(), grid);
+    EXPECT_EQ(grid->horizontalHeader()->sectionSize(0), 300);
+    // The arrow follows the widened heading's right edge.
+    const QRect heading = window->dw_1->objectRect(0, QStringLiteral("spdm_t"));
+    const QRect arrow = window->dw_1->objectRect(0, QStringLiteral("p_spdm"));
+    EXPECT_NEAR(heading.right() - arrow.right(), rt::units::xToPixels(19), 1);
+}
+
+TEST_F(SortableList, ClicksOutsideTheHeadingsChangeNothing)
+{
+    activate();
+    click(window->dw_1, 2, QStringLiteral("spmc"));
+    click(window->dw_2, 1, QStringLiteral("sl"));
+    EXPECT_EQ(column(window->dw_1, QStringLiteral("spdm")).first(), QStringLiteral("B200"));
+    EXPECT_TRUE(window->dw_1->is_ordercol().isEmpty());
+    EXPECT_TRUE(window->dw_2->is_ordercol().isEmpty());
+    EXPECT_EQ(window->dw_1->store()->sortText(), QString());
+}
+
+TEST_F(SortableList, AHeaderTextThatHeadsNoColumnRemovesTheArrowAndLeavesTheOrder)
+{
+    activate();
+    click(window->dw_2, 0, QStringLiteral("sl_t"));
+    click(window->dw_2, 0, QStringLiteral("sl_t"));
+    const QStringList sorted = column(window->dw_2, QStringLiteral("sl"));
+    ASSERT_EQ(sorted, QStringList({"12", "5", "1"}));
+    click(window->dw_2, 0, QStringLiteral("t_1"));
+    EXPECT_EQ(column(window->dw_2, QStringLiteral("sl")), sorted);
+    EXPECT_EQ(arrowFile(window->dw_2, QStringLiteral("sl")), QStringLiteral("!"));
+    EXPECT_EQ(window->dw_2->is_ordercol(), QStringLiteral("t"));
+    // Back on a real heading, the sort starts ascending again.
+    click(window->dw_2, 0, QStringLiteral("sl_t"));
+    EXPECT_EQ(column(window->dw_2, QStringLiteral("sl")), QStringList({"1", "5", "12"}));
+}
+
+TEST_F(SortableList, TwoListsKeepTheirOwnSortAndAWindowMayAddToOrReplaceTheClick)
+{
+    activate();
+    int heard = 0;
+    window->on(QStringLiteral("dw_1"), QStringLiteral("clicked"), [&] { ++heard; });
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    click(window->dw_2, 0, QStringLiteral("spdm_t"));
+    click(window->dw_2, 0, QStringLiteral("spdm_t"));
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(window->dw_1->is_sorttype(), QStringLiteral("A"));
+    EXPECT_EQ(window->dw_2->is_sorttype(), QStringLiteral("D"));
+
+    window->dw_1->replaceEvent(QStringLiteral("clicked"));
+    click(window->dw_1, 0, QStringLiteral("sl_t"));
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(window->dw_1->is_ordercol(), QStringLiteral("spdm"));
+    EXPECT_EQ(window->dw_1->store()->item(1, u"spdm").toString(), QStringLiteral("A100"));
+}
+
+TEST_F(SortableList, EnterActsAsTabAndTheWindowsAdditionRunsAfterIt)
+{
+    activate();
+    QString columnWhenHeard;
+    window->on(QStringLiteral("dw_1"), QStringLiteral("key_enter"), [&] {
+        columnWhenHeard = window->dw_1->getColumnName();
+        return 1;
+    });
+    window->dw_1->setFocus();
+    ASSERT_EQ(window->dw_1->setColumn(u"spmc"), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->dw_1->getColumnName(), QStringLiteral("cj"));
+    EXPECT_EQ(columnWhenHeard, QStringLiteral("cj"));
+    EXPECT_EQ(window->dw_1->getRow(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // Past the last field, on to the first of the next row, as Tab goes.
+    EXPECT_EQ(window->dw_1->getRow(), 2);
+    EXPECT_EQ(window->dw_1->getColumnName(), QStringLiteral("spdm"));
+}
+
+struct EntryCase {
+    const char* name;
+    const char* column;
+    const char* typed;
+    const char* after;      // the cell's value once the entry is done with
+    size_t messages;
+};
+
+class Entries : public ListsWindow, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(Entries, ARefusedEmptyEntryGivesBackTheOldValueWithoutAMessage)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    activate();
+    window->dw_1->setFocus();
+    window->dw_1->setText(1, QString::fromUtf8(GetParam().column), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(window->dw_1->store()->item(1, QString::fromUtf8(GetParam().column)).toString(),
+              QString::fromUtf8(GetParam().after));
+    EXPECT_EQ(ui.dialogs.messages().size(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, Entries,
+    ::testing::Values(EntryCase{"ClearedNumber", "sl", "", "5", 0},
+                      EntryCase{"BlankNumber", "sl", "  ", "5", 1},
+                      EntryCase{"NoNumber", "sl", "abc", "5", 1},
+                      EntryCase{"ANumber", "sl", "8", "8", 0},
+                      EntryCase{"ClearedText", "spmc", "", "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SortableList, AClearedNumberLetsTheFocusMoveOn)
+{
+    activate();
+    window->dw_1->setFocus();
+    ASSERT_EQ(window->dw_1->setColumn(u"sl"), 1);
+    window->dw_1->setText(QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window->dw_1->getRow(), 2);
+    EXPECT_EQ(window->dw_1->store()->item(1, u"sl").toString(), QStringLiteral("5"));
+}
+
+} // namespace
