@@ -46,6 +46,7 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
     PlainDatabase db(database);
     const std::vector<std::vector<std::string>> expected = {
         {"table", "LOG"},
+        {"table", "bmxx"},
         {"table", "cd"},
         {"table", "ckxx"},
         {"table", "dqdm"},

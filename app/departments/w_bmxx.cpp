@@ -1,0 +1,168 @@
+#include "w_bmxx.h"
+
+#include "next_department_code.h"
+
+#include "common/globals/app_globals.h"
+#include "common/log/f_log.h"
+#include "common/maintenance/modify_right.h"
+#include "common/windows/centre_on_screen.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/control_builder.h"
+#include "ui/message_box.h"
+#include "ui/window_functions.h"
+#include "widgets/color_code.h"
+#include "widgets/command_button.h"
+#include "widgets/control_colors.h"
+#include "widgets/font_faces.h"
+#include "widgets/group_box.h"
+
+namespace app {
+
+namespace {
+
+const QString kNotice = QStringLiteral("请注意:");
+
+bool isStored(const rt::list::ListStore& store, int row)
+{
+    const rt::list::RowStatus status = store.rowStatus(row);
+    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
+}
+
+} // namespace
+
+w_bmxx::w_bmxx()
+    : Window(rt::WindowKind::Popup)
+{
+    setTitle(QStringLiteral("部门信息录入"));
+    setMaximizeBox(false);
+    setResizable(false);
+    setSize(2697, 1636);
+    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+
+    rt::ControlBuilder build(*this);
+    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {27, 16, 2615, 204}), 0);
+    const auto button = [&](const char* name, const char* caption, int x, int tabOrder) {
+        auto* cb = build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption),
+                                                            {x, 88, 361, 100}),
+                             tabOrder);
+        cb->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
+        return cb;
+    };
+    cb_1 = button("cb_1", "增 加(&N)", 123, 40);
+    cb_2 = button("cb_2", "删 除(&D)", 485, 50);
+    cb_3 = button("cb_3", "保 存(&S)", 850, 20);
+    cb_4 = button("cb_4", "返 回(&W)", 1216, 60);
+    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {27, 240, 2615, 1288}), 10);
+    dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_bmxx"));
+
+    on("cb_1", "clicked", [this] { cb_1_clicked(); });
+    on("cb_2", "clicked", [this] { cb_2_clicked(); });
+    on("cb_3", "clicked", [this] { cb_3_clicked(); });
+    on("cb_4", "clicked", [this] { rt::close(this); });
+    dw_1->on("itemchanged", [this] { return dw_1_itemchanged(); });
+}
+
+long w_bmxx::open()
+{
+    common::centreOnScreen(*this);
+    dw_1->setRowFocusIndicator(rt::list::ListControl::FocusIndicator::Hand);
+    dw_1->setTransaction(&rt::sqlca());
+    dw_1->store()->retrieve();
+    return 0;
+}
+
+bool w_bmxx::hasChanges() const
+{
+    const rt::list::ListStore& store = *dw_1->store();
+    return store.modifiedCount() > 0 || store.deletedCount() > 0;
+}
+
+bool w_bmxx::wf_save(bool reportSuccess)
+{
+    rt::Transaction& sqlca = rt::sqlca();
+    rt::list::ListStore& store = *dw_1->store();
+    const QString& operatorName = common::globals().uname;
+    if (store.update() == 1 && sqlca.commit().ok()) {
+        store.resetUpdate();
+        if (reportSuccess) {
+            rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
+            common::f_log(sqlca, operatorName, QStringLiteral("部门信息维护成功"));
+        }
+        return true;
+    }
+    sqlca.rollback();
+    store.discardUpdate();
+    rt::messageBox(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
+    common::f_log(sqlca, operatorName, QStringLiteral("部门信息维护失败") + common::globals().errtext);
+    return false;
+}
+
+void w_bmxx::cb_1_clicked()
+{
+    if (dw_1->acceptText() != 1)
+        return;
+    // What is pending goes in first, so the largest code is read from the table itself.
+    if (hasChanges() && !wf_save(false))
+        return;
+    rt::list::ListStore& store = *dw_1->store();
+    const int row = store.insertRow(0);
+    dw_1->scrollToRow(row);
+    const DepartmentCodeProposal proposal = nextDepartmentCode(rt::sqlca());
+    if (!proposal.code.isEmpty())
+        store.setItem(row, QStringLiteral("bmdm"), proposal.code);
+    else if (proposal.exhausted)
+        rt::messageBox(kNotice, QStringLiteral("部门代码已超过999,请自行输入部门代码!"), rt::MessageIcon::Exclamation);
+    store.setItem(row, QStringLiteral("gsdm"), QStringLiteral("a"));
+    dw_1->setFocus();
+    dw_1->setRow(row);
+    dw_1->setColumn(proposal.code.isEmpty() ? QStringView(u"bmdm") : QStringView(u"bmmc"));
+}
+
+void w_bmxx::cb_2_clicked()
+{
+    rt::list::ListStore& store = *dw_1->store();
+    const int row = dw_1->getRow();
+    if (row < 1 || row > store.rowCount())
+        return;
+    if (isStored(store, row) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+        return;
+    if (rt::messageBox(QStringLiteral("信息录入"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
+                       rt::MessageButtons::YesNo)
+        == 1)
+        store.deleteRow(row);
+}
+
+void w_bmxx::cb_3_clicked()
+{
+    if (dw_1->acceptText() != 1)
+        return;
+    wf_save(true);
+}
+
+long w_bmxx::dw_1_itemchanged()
+{
+    const int row = dw_1->eventArgs().row;
+    if (isStored(*dw_1->store(), row) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
+        return 2;
+    return 0;
+}
+
+long w_bmxx::closequery()
+{
+    if (dw_1->acceptText() != 1)
+        return 1;
+    if (!hasChanges())
+        return 0;
+    if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
+                       rt::MessageButtons::OKCancel)
+        != 1)
+        return 0;
+    // A refused write keeps the window open with the operator's rows.
+    return wf_save(false) ? 0 : 1;
+}
+
+} // namespace app

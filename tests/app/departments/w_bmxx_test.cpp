@@ -1,0 +1,259 @@
+// The department window: codes proposed by number, saves that report and log, the modify
+// right for stored rows, and the questions at delete and close.
+#include "app/departments/next_department_code.h"
+#include "app/departments/register_department_windows.h"
+
+#include "common/globals/app_globals.h"
+#include "common/log/register_system_procedures.h"
+
+#include "schema_files.h"
+
+#include "db/schema_installer.h"
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/testing/ui_test_scope.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "value/manual_clock.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Departments : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        common::globals() = {};
+        common::globals().uname = QStringLiteral("管理员");
+        common::globals().uxgqx = QStringLiteral("1");
+        app::registerDepartmentWindows(rt::windowClasses());
+        rt::Transaction& sqlca = rt::sqlca();
+        ASSERT_TRUE(sqlca.connect(folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing).ok());
+        const rt::SqlStatus installed = rt::installSchema(sqlca, schema::files());
+        ASSERT_TRUE(installed.ok()) << installed.sqlErrText.toStdString();
+        common::registerSystemProcedures(sqlca, clock);
+    }
+
+    void TearDown() override
+    {
+        rt::testing::closeAllWindows();
+        rt::sqlca().disconnect();
+        common::globals() = {};
+    }
+
+    static void exec(const QString& sql)
+    {
+        ASSERT_FALSE(rt::sqlca().execute(sql).failed()) << sql.toStdString();
+        ASSERT_TRUE(rt::sqlca().commit().ok());
+    }
+
+    static QString text(const QString& sql)
+    {
+        rt::Value value;
+        EXPECT_FALSE(rt::sqlca().selectInto(sql, {}, {&value}).failed()) << sql.toStdString();
+        return value.isNull() ? QStringLiteral("NULL") : value.toString();
+    }
+
+    rt::Window& open()
+    {
+        EXPECT_EQ(rt::open(QStringLiteral("w_bmxx")), 1);
+        window = rt::findWindow(QStringLiteral("w_bmxx"));
+        return *window;
+    }
+
+    rt::list::ListControl& grid() { return *window->control<rt::list::ListControl>(QStringLiteral("dw_1")); }
+    rt::list::ListStore& rows() { return *grid().store(); }
+    void click(const char* button) { window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
+
+    QTemporaryDir folder;
+    rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
+    rt::testing::UiTestScope ui;
+    rt::Window* window = nullptr;
+};
+
+TEST_F(Departments, TheNextCodeIsTheNumericMaximumPlusOneInThreeDigits)
+{
+    struct Case {
+        const char* codes;
+        const char* proposed;
+        bool exhausted;
+    } cases[] = {
+        {"", "001", false},
+        {"('001'),('002'),('009')", "010", false},
+        {"('099')", "100", false},
+        {"('9'),('010')", "011", false},    // a short code typed by hand is read as a number
+        {"('998')", "999", false},
+        {"('999')", "", true},
+        {"('abc'),('005')", "006", false},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM bmxx"));
+        if (*c.codes)
+            exec(QStringLiteral("INSERT INTO bmxx (bmdm) VALUES %1").arg(QString::fromLatin1(c.codes)));
+        const app::DepartmentCodeProposal proposal = app::nextDepartmentCode(rt::sqlca());
+        EXPECT_EQ(proposal.code, QString::fromLatin1(c.proposed)) << c.codes;
+        EXPECT_EQ(proposal.exhausted, c.exhausted) << c.codes;
+    }
+}
+
+TEST_F(Departments, AddProposesTheCodeAndSaveWritesReportsAndLogs)
+{
+    rt::Window& w = open();
+    EXPECT_EQ(w.title(), QStringLiteral("部门信息录入"));
+    EXPECT_EQ(rows().rowCount(), 0);
+
+    click("cb_1");
+    ASSERT_EQ(rows().rowCount(), 1);
+    EXPECT_EQ(rows().item(1, u"bmdm").toString(), QStringLiteral("001"));
+    EXPECT_EQ(rows().item(1, u"gsdm").toString(), QStringLiteral("a"));
+    EXPECT_EQ(grid().getRow(), 1);
+    EXPECT_EQ(grid().getColumnName(), QStringLiteral("bmmc"));
+    ASSERT_EQ(grid().setText(1, u"bmmc", QStringLiteral("销售部")), 1);
+
+    // The second add writes the first row, then proposes from the table.
+    click("cb_1");
+    ASSERT_EQ(rows().rowCount(), 2);
+    EXPECT_EQ(rows().item(2, u"bmdm").toString(), QStringLiteral("002"));
+    EXPECT_EQ(text(QStringLiteral("SELECT bmmc || gsdm FROM bmxx WHERE bmdm = '001'")), QStringLiteral("销售部a"));
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+
+    ASSERT_EQ(grid().setText(2, u"bmmc", QStringLiteral("财务部")), 1);
+    ui.dialogs.answer(1);
+    click("cb_3");
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("请注意:"));
+    EXPECT_EQ(ui.dialogs.messages()[0].text, QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("SELECT LOGINID || ':' || JOB FROM LOG")), QStringLiteral("管理员:部门信息维护成功"));
+}
+
+TEST_F(Departments, AboveNineHundredNinetyNineNothingIsProposedAndTheOperatorIsTold)
+{
+    exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('999', '末部', 'a')"));
+    open();
+    ui.dialogs.answer(1);
+    click("cb_1");
+    ASSERT_EQ(rows().rowCount(), 2);
+    EXPECT_TRUE(rows().item(2, u"bmdm").toString().isEmpty());
+    EXPECT_EQ(rows().item(2, u"gsdm").toString(), QStringLiteral("a"));
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(grid().getColumnName(), QStringLiteral("bmdm"));
+}
+
+// A repeated code is refused by the table: the save says so, logs it, and the operator's rows
+// stay to be corrected; so does an add, which then adds no row.
+TEST_F(Departments, AFailedSaveIsReportedAndTheEditsStay)
+{
+    exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '销售部', 'a')"));
+    open();
+    click("cb_1");
+    ASSERT_EQ(grid().setText(2, u"bmdm", QStringLiteral("001")), 1);
+    ASSERT_EQ(grid().setText(2, u"bmmc", QStringLiteral("重复部")), 1);
+
+    ui.dialogs.acknowledgeOkMessages();
+    click("cb_3");
+    EXPECT_TRUE(ui.dialogs.messageTexts().contains(QStringLiteral("数据保存失败!")));
+    EXPECT_EQ(rows().rowCount(), 2);
+    EXPECT_EQ(rows().item(2, u"bmmc").toString(), QStringLiteral("重复部"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("SELECT JOB FROM LOG")), QStringLiteral("部门信息维护失败"));
+
+    const qsizetype before = ui.dialogs.messageTexts().size();
+    click("cb_1");
+    EXPECT_EQ(rows().rowCount(), 2);
+    EXPECT_TRUE(ui.dialogs.messageTexts().mid(before).contains(QStringLiteral("数据保存失败!")));
+
+    // Corrected, it saves.
+    ASSERT_EQ(grid().setText(2, u"bmdm", QStringLiteral("002")), 1);
+    click("cb_3");
+    EXPECT_EQ(text(QStringLiteral("SELECT bmmc FROM bmxx WHERE bmdm = '002'")), QStringLiteral("重复部"));
+}
+
+TEST_F(Departments, DeleteAsksAndClosingThenAsksToSave)
+{
+    exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '销售部', 'a'), ('002', '财务部', 'a')"));
+    open();
+    grid().setRow(1);
+
+    ui.dialogs.answer(2);   // No
+    click("cb_2");
+    EXPECT_EQ(rows().rowCount(), 2);
+    ui.dialogs.answer(1);   // Yes
+    click("cb_2");
+    EXPECT_EQ(rows().rowCount(), 1);
+    for (const auto& question : ui.dialogs.messages()) {
+        EXPECT_EQ(question.title, QStringLiteral("信息录入"));
+        EXPECT_EQ(question.text, QStringLiteral("请确认是否删除当前记录?"));
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("2"));   // not written yet
+
+    ui.dialogs.answer(1);   // OK: save
+    EXPECT_EQ(rt::close(window), 1);
+    EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示:"));
+    EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("数据已修改,现在是否保存?"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("1"));
+}
+
+TEST_F(Departments, ClosingWithoutChangesAsksNothingAndCancelDiscards)
+{
+    exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '销售部', 'a')"));
+    open();
+    EXPECT_EQ(rt::close(window), 1);
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+
+    open();
+    ASSERT_EQ(grid().setText(1, u"bmmc", QStringLiteral("改名部")), 1);
+    ui.dialogs.answer(2);   // Cancel
+    EXPECT_EQ(rt::close(window), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT bmmc FROM bmxx")), QStringLiteral("销售部"));
+}
+
+TEST_F(Departments, AFailedSaveAtClosingKeepsTheWindowOpen)
+{
+    exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '销售部', 'a')"));
+    open();
+    click("cb_1");
+    ASSERT_EQ(grid().setText(2, u"bmdm", QStringLiteral("001")), 1);
+    ui.dialogs.answer(1);   // OK: save
+    ui.dialogs.acknowledgeOkMessages();
+    EXPECT_EQ(rt::close(window), 0);
+    EXPECT_TRUE(ui.dialogs.messageTexts().contains(QStringLiteral("数据保存失败!")));
+    EXPECT_EQ(rows().rowCount(), 2);
+}
+
+// Without the modify right stored departments cannot be renamed or deleted; new ones can be
+// added, typed into and removed again.
+TEST_F(Departments, StoredRowsNeedTheModifyRight)
+{
+    common::globals().uxgqx = QStringLiteral("0");
+    exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '销售部', 'a')"));
+    open();
+    ui.dialogs.acknowledgeOkMessages();
+
+    grid().setText(1, u"bmmc", QStringLiteral("改名部"));
+    EXPECT_EQ(rows().item(1, u"bmmc").toString(), QStringLiteral("销售部"));
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备修改数据权限")});
+
+    grid().setRow(1);
+    click("cb_2");
+    EXPECT_EQ(rows().rowCount(), 1);
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备删除数据权限"));
+
+    click("cb_1");
+    ASSERT_EQ(rows().rowCount(), 2);
+    EXPECT_EQ(grid().setText(2, u"bmmc", QStringLiteral("新部")), 1);
+    EXPECT_EQ(rows().item(2, u"bmmc").toString(), QStringLiteral("新部"));
+    ui.dialogs.answer(1);   // Yes
+    grid().setRow(2);
+    click("cb_2");
+    EXPECT_EQ(rows().rowCount(), 1);
+    EXPECT_EQ(rows().modifiedCount() + rows().deletedCount(), 0);
+}
+
+} // namespace
