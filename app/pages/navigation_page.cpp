@@ -17,6 +17,7 @@
 #include "widgets/pointer_shape.h"
 #include "widgets/static_text.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 
 namespace app {
@@ -120,6 +121,10 @@ void NavigationPage::build()
 
 long NavigationPage::open()
 {
+    // A sheet is laid out when it is first shown, after its open event: the work space is
+    // given its size now, so the layout starts from the page's own size.
+    if (QLayout* frameLayout = widget()->layout())
+        frameLayout->activate();
     il_hiddencolor = m_design.background;
     st_vertical->setBackColor(il_hiddencolor);
     rt::layout::setHeight(st_vertical, m_design.barHeight);

@@ -1,0 +1,108 @@
+// The lists of entries below the splitter: an entry is found by its label and tests the
+// right of its menu entry; clicks beside the entries and on blank entries do nothing.
+#include "page_fixture.h"
+
+#include "app/pages/page_entry_list.h"
+
+#include <optional>
+
+namespace app::test {
+namespace {
+
+struct EntryCase {
+    const char* page;
+    QString label;
+    std::optional<QString> right;
+    const char* window;
+};
+
+void PrintTo(const EntryCase& entry, std::ostream* out)
+{
+    *out << entry.page << " " << entry.label.toStdString();
+}
+
+QPoint entryCentre(PageEntryList* list, const QString& label)
+{
+    const QList<QListWidgetItem*> found = list->findItems(label, Qt::MatchExactly);
+    EXPECT_EQ(found.size(), 1) << label.toStdString();
+    return found.isEmpty() ? QPoint() : list->visualItemRect(found.first()).center();
+}
+
+PageEntryList* listOf(NavigationPage* page)
+{
+    return page->control<PageEntryList>(QStringLiteral("lv_1"));
+}
+
+class PageEntries : public PageFixture, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(PageEntries, OpenOnlyUnderTheirRight)
+{
+    const EntryCase& entry = GetParam();
+    PageEntryList* list = listOf(openPage(QString::fromLatin1(entry.page)));
+    ASSERT_NE(list, nullptr);
+    const QPoint at = entryCentre(list, entry.label);
+    if (entry.right) {
+        click(list->viewport(), at);
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你没有 ") + *entry.right + QStringLiteral("  的权限!")});
+        EXPECT_EQ(openedCount(), 0);
+        grant(*entry.right);
+    }
+    click(list->viewport(), at);
+    EXPECT_TRUE(isOpen(QString::fromLatin1(entry.window)));
+    EXPECT_EQ(openedCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageEntries,
+    ::testing::Values(EntryCase{"w_display_j", QStringLiteral("其它基础信息设置"), QStringLiteral("其它信息"), "w_brelundsz"},
+                      EntryCase{"w_display_j", QStringLiteral("产地信息"), std::nullopt, "w_cd"},
+                      EntryCase{"w_display_j", QStringLiteral("商品类别"), QStringLiteral("商品类别"), "w_splbsz"},
+                      EntryCase{"w_display_jh", QStringLiteral("进货调价查询"), QStringLiteral("进货调价查询"), "w_cx_jhtj"},
+                      EntryCase{"w_display_jh", QStringLiteral("到期单据提醒"), QStringLiteral("到期单据提醒"), "w_dqdj"},
+                      EntryCase{"w_display_kc", QStringLiteral("库存明细帐查询"), QStringLiteral("库存明细帐查询"), "w_sfcmx_v"},
+                      EntryCase{"w_display_xs", QStringLiteral("到期单据提醒"), QStringLiteral("到期单据提醒"), "w_dqdj"},
+                      EntryCase{"w_display_xs", QStringLiteral("销售排行"), QStringLiteral("销售排行"), "w_xsph"},
+                      EntryCase{"w_display_cw", QStringLiteral("客户对帐单"), QStringLiteral("客户对帐单0"), "w_skjsmxb"},
+                      EntryCase{"w_display_cw", QStringLiteral("应收,应付表"), QStringLiteral("应收应付报表0"), "w_yfkbb_ysk"}));
+
+TEST_F(PageFixture, AClickBesideTheEntriesOrOnABlankOneDoesNothing)
+{
+    for (const char* name : {"w_display_jh", "w_display_cw"}) {
+        PageEntryList* list = listOf(openPage(QString::fromLatin1(name)));
+        ASSERT_NE(list, nullptr);
+        click(list->viewport(), {list->viewport()->width() - 2, list->viewport()->height() - 2});
+        if (QString::fromLatin1(name) == u"w_display_cw")
+            click(list->viewport(), list->visualItemRect(list->item(4)).center());
+    }
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+    EXPECT_EQ(openedCount(), 0);
+}
+
+TEST_F(PageFixture, ListsOfBlankEntriesAndTheEmptyListOpenNothing)
+{
+    for (const char* name : {"w_display_c", "w_display_xz", "w_display_wx"}) {
+        PageEntryList* list = listOf(openPage(QString::fromLatin1(name)));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            doubleClick(list->viewport(), list->visualItemRect(list->item(i)).center());
+        click(list->viewport(), {5, 5});
+    }
+    EXPECT_EQ(listOf(openPage(QStringLiteral("w_display_wx")))->count(), 0);
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+    EXPECT_EQ(openedCount(), 0);
+}
+
+TEST_F(PageFixture, ADoubleClickOnAnEntryActsOnce)
+{
+    PageEntryList* list = listOf(openPage(QStringLiteral("w_display_kc")));
+    const QPoint at = entryCentre(list, QStringLiteral("库存报警"));
+    doubleClick(list->viewport(), at);
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你没有 库存报警  的权限!")});
+    grant(QStringLiteral("库存报警"));
+    doubleClick(list->viewport(), at);
+    EXPECT_TRUE(isOpen(QStringLiteral("w_kcbj")));
+    EXPECT_EQ(ui.dialogs.messages().size(), 1u);
+}
+
+} // namespace
+} // namespace app::test

@@ -1,0 +1,180 @@
+// The pages' splitter and panels, and the hover pictures of their buttons.
+#include "page_fixture.h"
+
+#include "app/pages/page_entry_list.h"
+
+#include "common/globals/app_globals.h"
+#include "common/widgets/uo_pic1.h"
+
+#include "ui/unit_geometry.h"
+#include "widgets/static_text.h"
+
+#include <optional>
+
+namespace app::test {
+namespace {
+
+using rt::layout::geometry;
+
+struct LayoutCase {
+    const char* page;
+    int listX;
+    int barHeight;
+    int bottomGap;                  // list height = work space − bar y − bottomGap
+    std::optional<int> heightAtOpen;
+};
+
+void PrintTo(const LayoutCase& layout, std::ostream* out)
+{
+    *out << layout.page;
+}
+
+class PageLayout : public PageFixture, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        page = openPage(QString::fromLatin1(GetParam().page));
+        ASSERT_NE(page, nullptr);
+        bar = page->control(QStringLiteral("st_vertical"));
+        list = page->control(QStringLiteral("lv_1"));
+        area = page->control(QStringLiteral("gb_1"));
+        ASSERT_TRUE(bar && list && area);
+    }
+    // Drags the bar with the left button to `y` in the page, without releasing it.
+    void dragTo(int y)
+    {
+        press(bar, {2, 1});
+        moveOver(bar, {2, (y - geometry(bar).y) / 4}, Qt::LeftButton);
+    }
+
+    NavigationPage* page = nullptr;
+    QWidget* bar = nullptr;
+    QWidget* list = nullptr;
+    QWidget* area = nullptr;
+};
+
+TEST_P(PageLayout, OpensWithTheBarUnderTheButtonArea)
+{
+    const LayoutCase& layout = GetParam();
+    const int workspaceAtOpen = page->design().height;
+    EXPECT_EQ(geometry(bar).y, 1260);
+    EXPECT_EQ(geometry(bar).x, layout.listX);
+    EXPECT_EQ(geometry(bar).height, layout.barHeight);
+    EXPECT_EQ(geometry(bar).width, page->design().width);
+    EXPECT_EQ(geometry(list).x, layout.listX);
+    EXPECT_EQ(geometry(list).y, 1290);
+    EXPECT_EQ(geometry(list).width, geometry(bar).width);
+    EXPECT_EQ(geometry(list).height, layout.heightAtOpen.value_or(workspaceAtOpen - 1260 - layout.bottomGap));
+    EXPECT_EQ(geometry(area).height, 1245);
+}
+
+TEST_P(PageLayout, TheBarStaysWithinItsBoundsAndThePanelsFollowOnRelease)
+{
+    const LayoutCase& layout = GetParam();
+    dragTo(10);
+    EXPECT_EQ(geometry(bar).y, 30);
+    EXPECT_EQ(geometry(list).y, 1290) << "the list does not follow during the drag";
+    release(bar, {2, 1});
+    EXPECT_EQ(geometry(list).y, 60);
+    EXPECT_EQ(geometry(list).height, std::max(0, page->workspaceHeight() - 30 - layout.bottomGap));
+    EXPECT_EQ(geometry(area).height, 15);
+
+    dragTo(page->workspaceHeight() + 400);
+    EXPECT_EQ(geometry(bar).y, page->workspaceHeight() - 50);
+    release(bar, {2, 1});
+    EXPECT_EQ(geometry(list).y, page->workspaceHeight() - 20);
+    EXPECT_EQ(geometry(area).height, page->workspaceHeight() - 65);
+}
+
+TEST_P(PageLayout, AMoveWithoutTheButtonOrAResizeMovesNothing)
+{
+    moveOver(bar, {2, 100});
+    EXPECT_EQ(geometry(bar).y, 1260);
+    const rt::UnitRect before = geometry(list);
+    frame->setSize(3000, 2000);
+    EXPECT_EQ(geometry(list), before);
+    EXPECT_EQ(geometry(bar).y, 1260);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
+                         ::testing::Values(LayoutCase{"w_display_xs", 5, 6, 20, 553},
+                                           LayoutCase{"w_display_jh", 5, 6, 2, 553},
+                                           LayoutCase{"w_display_kc", 5, 9, 300, 553},
+                                           LayoutCase{"w_display_cw", 14, 6, 400, std::nullopt},
+                                           LayoutCase{"w_display_wx", 0, 6, 20, std::nullopt},
+                                           LayoutCase{"w_display_j", 5, 6, 20, std::nullopt}));
+
+TEST_F(PageFixture, TheBarIsBlackWhileDraggedAndThePageColourAtRest)
+{
+    NavigationPage* page = openPage(QStringLiteral("w_display_c"));
+    QWidget* bar = page->control(QStringLiteral("st_vertical"));
+    const QColor white(255, 255, 255);
+    EXPECT_EQ(bar->palette().color(QPalette::Window), white);
+    press(bar, {2, 1});
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0, 0, 0));
+    release(bar, {2, 1});
+    EXPECT_EQ(bar->palette().color(QPalette::Window), white);
+}
+
+class PageHover : public PageFixture {
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        page = openPage(QStringLiteral("w_display_xs"));
+        ASSERT_NE(page, nullptr);
+        background = rt::pointToPixels({3000, 150});
+        ASSERT_EQ(page->clientArea()->childAt(background), nullptr);
+    }
+    QString picture(const char* button) const
+    {
+        return page->control<rt::widgets::PictureControl>(QString::fromLatin1(button))->pictureName();
+    }
+
+    NavigationPage* page = nullptr;
+    QPoint background;
+};
+
+TEST_F(PageHover, TheBackgroundBringsEveryButtonBack)
+{
+    moveOver(page->control(QStringLiteral("p_3")), {10, 10});
+    moveOver(page->control(QStringLiteral("p_11")), {10, 10});
+    EXPECT_EQ(picture("p_3"), QStringLiteral("res\\商品销售查询_1.jpg"));
+    EXPECT_EQ(picture("p_11"), QStringLiteral("res\\销售退货单据_1.jpg"));
+    EXPECT_TRUE(common::globals().u_ifmove);
+
+    // On the page's edge nothing is restored.
+    moveOver(page->clientArea(), {0, background.y()});
+    EXPECT_EQ(picture("p_3"), QStringLiteral("res\\商品销售查询_1.jpg"));
+
+    moveOver(page->clientArea(), background);
+    EXPECT_EQ(picture("p_3"), QStringLiteral("res\\商品销售查询.jpg"));
+    EXPECT_EQ(picture("p_11"), QStringLiteral("res\\销售退货单据.jpg"));
+    EXPECT_FALSE(common::globals().u_ifmove);
+}
+
+TEST_F(PageHover, WithoutTheFlagTheBackgroundChangesNoPicture)
+{
+    page->control<common::uo_pic1>(QStringLiteral("p_2"))->showHover();
+    moveOver(page->clientArea(), background);
+    EXPECT_EQ(picture("p_2"), QStringLiteral("res\\批发销售单据_1.jpg"));
+}
+
+TEST_F(PageHover, TheExchangeButtonOfTheSalesPageKeepsItsPicture)
+{
+    moveOver(page->control(QStringLiteral("p_8")), {10, 10});
+    EXPECT_EQ(picture("p_8"), QStringLiteral("res\\销售换机开单.jpg"));
+    EXPECT_FALSE(common::globals().u_ifmove);
+}
+
+// Moves over a control reach the page as well; they are no moves over its background.
+TEST_F(PageHover, AMoveOverALinkKeepsTheHover)
+{
+    moveOver(page->control(QStringLiteral("p_3")), {10, 10});
+    moveOver(page->control(QStringLiteral("st_3")), {10, 10});
+    EXPECT_EQ(picture("p_3"), QStringLiteral("res\\商品销售查询_1.jpg"));
+}
+
+} // namespace
+} // namespace app::test
