@@ -97,6 +97,9 @@ void nvo_supermenu_class::of_drawitem(const DrawItemStruct& drawitemstruct)
     QPainter& hdc = *drawitemstruct.hdc;
     hdc.save();
     hdc.setFont(of_getmenufont());
+    // Nothing of one item spills onto its neighbours, whose redraw would not cover it.
+    const ItemRect& area = drawitemstruct.rcitem;
+    hdc.setClipRect(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top), Qt::IntersectClip);
 
     const ItemRect& rcitem = drawitemstruct.rcitem;
     const ItemRect textRect{rcitem.left + 24, rcitem.top + 4, rcitem.right, rcitem.bottom};

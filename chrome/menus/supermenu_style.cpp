@@ -58,6 +58,14 @@ void SuperMenuStyle::drawControl(ControlElement element, const QStyleOption* opt
                                  const QWidget* widget) const
 {
     const auto* menu = qobject_cast<const QMenu*>(widget);
+    if (const auto* separator = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        menu && element == CE_MenuItem && separator && separator->menuItemType == QStyleOptionMenuItem::Separator) {
+        // A separator's caption "-" is no label to show beside its line.
+        QStyleOptionMenuItem line(*separator);
+        line.text.clear();
+        QProxyStyle::drawControl(element, &line, painter, widget);
+        return;
+    }
     const QStyleOptionMenuItem* item = element == CE_MenuItem ? drawnItemOption(option) : nullptr;
     const quint32 id = menu && item ? ownerDrawnId(menu->actionAt(item->rect.center())) : 0;
     if (id == 0) {
@@ -105,8 +113,8 @@ QSize SuperMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* op
     const quint32 id = menu && item ? ownerDrawnId(actionOfCaption(menu, item->text)) : 0;
     if (id == 0)
         return proposed;
-    // The size the menu asks for before any style adds its margins.
-    MeasureItemStruct measured{id, contentsSize.width(), contentsSize.height()};
+    // The application style's item height stands for the system's standard one.
+    MeasureItemStruct measured{id, proposed.width(), proposed.height()};
     m_service.of_measureitem(measured);
     return {measured.itemwidth, measured.itemheight};
 }
