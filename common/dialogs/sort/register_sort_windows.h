@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rt {
+class WindowClasses;
+}
+
+namespace common {
+
+// w_sort.
+void registerSortWindows(rt::WindowClasses& classes);
+
+} // namespace common
