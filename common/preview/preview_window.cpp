@@ -64,7 +64,9 @@ void PreviewWindow::setPrinterChoice(PrinterChoice choice)
     printerChoice() = std::move(choice);
 }
 
-PreviewWindow::PreviewWindow()
+PreviewWindow::PreviewWindow() : PreviewWindow(PrinterSetupButton::Shown) {}
+
+PreviewWindow::PreviewWindow(PrinterSetupButton button)
     : Window(rt::WindowKind::Response)
 {
     setTitle(QStringLiteral("预览"));
@@ -73,7 +75,8 @@ PreviewWindow::PreviewWindow()
     setWindowState(rt::WindowState::Maximized);
 
     rt::ControlBuilder build(*this);
-    cb_9 = build.add(new CommandButton(QStringLiteral("cb_9"), QStringLiteral("打印机设置"), {1682, 260, 357, 92}));
+    if (button == PrinterSetupButton::Shown)
+        cb_9 = build.add(new CommandButton(QStringLiteral("cb_9"), QStringLiteral("打印机设置"), {1682, 260, 357, 92}));
     dw_pre = build.add(new rt::list::ListPreviewControl(QStringLiteral("dw_pre"), {18, 384, 3589, 1716}));
     cb_8 = build.add(new CommandButton(QStringLiteral("cb_8"), QStringLiteral("数据导出"), {1312, 260, 357, 92}));
     cb_right = build.add(new CommandButton(QStringLiteral("cb_right"), QStringLiteral(">"), {1147, 256, 91, 72}));
@@ -105,13 +108,14 @@ PreviewWindow::PreviewWindow()
 
     for (CommandButton* paging : {cb_5, cb_4, cb_3, cb_6})
         paging->setFont(rt::widgets::systemFont({QStringLiteral("System"), 12, 700}));
-    for (QWidget* control : std::initializer_list<QWidget*>{cb_9, cb_8, cb_right, cb_left, cb_7, cb_2, cb_1, rb_1, rb_2,
+    for (QWidget* control : std::initializer_list<QWidget*>{cb_8, cb_right, cb_left, cb_7, cb_2, cb_1, rb_1, rb_2,
                                                            gb_2, cbx_1, cbx_2, st_1, st_2, st_3, st_4, st_33})
         control->setFont(arial(9));
     for (StaticText* label : {st_1, st_2, st_33})
         label->setEnabled(false);
-    for (const PaperEntry& paper : kPapers)
-        ddlb_zzdx->addItem(QString::fromUtf8(paper.text));
+    if (cb_9)
+        cb_9->setFont(arial(9));
+    fillPaperList(false);
     cbx_1->setAutomatic(false);
     cbx_2->setAutomatic(false);
     rb_1->setChecked(true);
@@ -137,7 +141,8 @@ PreviewWindow::PreviewWindow()
     on("rb_1", "clicked", [this] { pageRangeChosen(); });
     on("rb_2", "clicked", [this] { pageRangeChosen(); });
     on("cb_2", "clicked", [this] { print(); });
-    on("cb_9", "clicked", [this] { printerSetup(); });
+    if (cb_9)
+        on("cb_9", "clicked", [this] { printerSetup(); });
     on("cb_8", "clicked", [this] { exportRows(); });
     on("cb_7", "clicked", [this] { editTitle(); });
     on("cb_1", "clicked", [this] { rt::close(this); });
@@ -227,6 +232,14 @@ void PreviewWindow::regroup()
     dw_pre->store()->groupCalc();
     if (dw_pre->report())
         dw_pre->report()->invalidate();
+}
+
+void PreviewWindow::fillPaperList(bool sorted)
+{
+    ddlb_zzdx->reset();
+    ddlb_zzdx->setSorted(sorted);
+    for (const PaperEntry& paper : kPapers)
+        ddlb_zzdx->addItem(QString::fromUtf8(paper.text));
 }
 
 void PreviewWindow::showPaperSize()

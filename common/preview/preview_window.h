@@ -41,6 +41,13 @@ public:
     PreviewWindow();
     ~PreviewWindow() override;
 
+protected:
+    // A preview without the printer set-up button: cb_9 is then the window's own to make.
+    enum class PrinterSetupButton { Shown, None };
+    explicit PreviewWindow(PrinterSetupButton button);
+
+public:
+
     // The printer a print goes to: the one chosen in the printer set-up, at first the
     // system's default printer.
     QPrinter& printer() { return *m_printer; }
@@ -107,6 +114,9 @@ protected:
     // The preparation of the record's mode; the opening calls it once the layout is loaded
     // and bound. Does nothing here.
     virtual void prepare() {}
+
+    // Fills the paper list with its six entries, in their own order or sorted by text.
+    void fillPaperList(bool sorted);
 
     // The actions of the buttons, for windows that add to them.
     virtual void printerSetup();

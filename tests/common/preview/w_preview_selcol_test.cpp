@@ -1,0 +1,109 @@
+#include "preview_fixture.h"
+
+#include "common/preview_selcol/register_preview_selcol_windows.h"
+#include "common/preview_selcol/w_preview_selcol.h"
+
+#include "list/report/list_preview_control.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_classes.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/group_box.h"
+#include "widgets/track_bar.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+class ColumnChoice : public PreviewFixture {
+protected:
+    void SetUp() override
+    {
+        PreviewFixture::SetUp();
+        common::registerPreviewSelcolWindows(rt::windowClasses());
+        caller = callersList(3);
+        record.s_dataname = QStringLiteral("d_pv_selcol");
+        record.d_dataname = caller.get();
+        record.bz = 1;
+        record.text[1] = QStringLiteral("公司[销售查询打印]");
+    }
+
+    void inChoice(const std::function<void(common::w_preview_selcol&)>& body)
+    {
+        inPreview(record, [&](common::PreviewWindow& preview) { body(static_cast<common::w_preview_selcol&>(preview)); },
+                  QStringLiteral("w_preview_selcol"));
+    }
+
+    static QString visible(common::w_preview_selcol& preview, const QString& object)
+    {
+        return preview.dw_pre->instance()->describe(object + QStringLiteral(".Visible"));
+    }
+
+    std::unique_ptr<rt::list::ListInstance> caller;
+    common::st_preview record;
+};
+
+TEST_F(ColumnChoice, ListsTheShownColumnsWithHeadingsAllTicked)
+{
+    inChoice([&](common::w_preview_selcol& preview) {
+        const rt::list::ListStore& columns = *preview.dw_col->store();
+        ASSERT_EQ(columns.rowCount(), 2);
+        EXPECT_EQ(columns.item(1, u"coltext"), rt::Value(QStringLiteral("单号")));
+        EXPECT_EQ(columns.item(2, u"colname"), rt::Value(QStringLiteral("sl")));
+        EXPECT_EQ(columns.item(2, u"collabel"), rt::Value(QStringLiteral("sl_t")));
+        EXPECT_EQ(columns.item(2, u"isprint").toInteger(), 1);
+        EXPECT_EQ(preview.dw_pre->rowCount(), 3);
+        EXPECT_EQ(layoutText(preview, QStringLiteral("t_1")), record.text[1]);
+        EXPECT_TRUE(preview.cb_8->isEnabled());
+        EXPECT_EQ(preview.htb_1->value(), 90);
+        EXPECT_EQ(preview.ddlb_zzdx->itemText(6), QStringLiteral("默认纸张"));
+    });
+}
+
+TEST_F(ColumnChoice, ATickShowsOrHidesTheColumnAndItsHeadingAtOnce)
+{
+    inChoice([&](common::w_preview_selcol& preview) {
+        ASSERT_EQ(preview.dw_col->setText(2, u"isprint", QStringLiteral("0")), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visible(preview, QStringLiteral("sl")), QStringLiteral("0"));
+        EXPECT_EQ(visible(preview, QStringLiteral("sl_t")), QStringLiteral("0"));
+        EXPECT_EQ(visible(preview, QStringLiteral("djhm")), QStringLiteral("1"));
+        EXPECT_EQ(visible(preview, QStringLiteral("compute_1")), QStringLiteral("1"));   // the total still prints
+
+        preview.cb_99->click();
+        EXPECT_EQ(visible(preview, QStringLiteral("djhm")), QStringLiteral("0"));
+        EXPECT_EQ(visible(preview, QStringLiteral("spdm")), QStringLiteral("0"));   // hidden by design, never listed
+        preview.cb_9->click();
+        EXPECT_EQ(visible(preview, QStringLiteral("djhm")), QStringLiteral("1"));
+        EXPECT_EQ(visible(preview, QStringLiteral("sl_t")), QStringLiteral("1"));
+        EXPECT_EQ(visible(preview, QStringLiteral("spdm")), QStringLiteral("0"));
+    });
+    // The caller's own layout is untouched.
+    EXPECT_EQ(caller->describe(QStringLiteral("sl.Visible")), QStringLiteral("1"));
+}
+
+TEST_F(ColumnChoice, ThePagesFillTheWindowBesideTheColumnList)
+{
+    inChoice([&](common::w_preview_selcol& preview) {
+        preview.setWindowState(rt::WindowState::Normal);
+        preview.setSize(3200, 2000);
+        const rt::UnitRect pages = rt::layout::geometry(preview.dw_pre);
+        EXPECT_EQ(pages.width, preview.width() - 613 - 200);
+        EXPECT_EQ(pages.height, preview.height() - 344 - 200);
+    });
+}
+
+TEST_F(ColumnChoice, ExportWritesTheChosenWorkbook)
+{
+    const QString path = folder.filePath(QStringLiteral("choice.xlsx"));
+    inChoice([&](common::w_preview_selcol& preview) {
+        ui.dialogs.answerPath(path);
+        preview.cb_8->click();
+    });
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+} // namespace
