@@ -1,9 +1,7 @@
 #include "startup.h"
 
 #include "drosmere.h"
-#include "register_app_windows.h"
-
-#include "common/windows/register_common_windows.h"
+#include "register_all_windows.h"
 
 #include "db/sqlca.h"
 #include "ui/open_windows.h"
@@ -18,8 +16,7 @@ int run(const QString& workingFolder)
 {
     QDir().mkpath(workingFolder);
     QDir::setCurrent(workingFolder);
-    registerAppWindows(rt::windowClasses());
-    common::registerCommonWindows(rt::windowClasses());
+    registerAllWindows(rt::windowClasses());
 
     drosmere application;
     application.open(QString());
