@@ -3,6 +3,7 @@
 #include "next_department_code.h"
 
 #include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
 #include "common/windows/centre_on_screen.h"
@@ -56,14 +57,14 @@ w_bmxx::w_bmxx()
     cb_2 = button("cb_2", "删 除(&D)", 485, 50);
     cb_3 = button("cb_3", "保 存(&S)", 850, 20);
     cb_4 = button("cb_4", "返 回(&W)", 1216, 60);
-    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {27, 240, 2615, 1288}), 10);
+    dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {27, 240, 2615, 1288}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_bmxx"));
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_2", "clicked", [this] { cb_2_clicked(); });
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("cb_4", "clicked", [this] { rt::close(this); });
-    dw_1->on("itemchanged", [this] { return dw_1_itemchanged(); });
+    on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
 }
 
 long w_bmxx::open()

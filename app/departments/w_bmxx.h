@@ -4,8 +4,8 @@
 
 #include <QString>
 
-namespace rt::list {
-class ListControl;
+namespace common {
+class uo_dwsort;
 }
 namespace rt::widgets {
 class CommandButton;
@@ -24,7 +24,7 @@ public:
     w_bmxx();
 
     rt::widgets::GroupBox* gb_1;
-    rt::list::ListControl* dw_1;
+    common::uo_dwsort* dw_1;   // a click on a heading sorts
     rt::widgets::CommandButton* cb_1;
     rt::widgets::CommandButton* cb_2;
     rt::widgets::CommandButton* cb_3;

@@ -19,6 +19,10 @@
 #include "ui/window_functions.h"
 #include "value/manual_clock.h"
 
+#include "common/lists/uo_dwsort.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -131,6 +135,24 @@ TEST_F(Departments, AddProposesTheCodeAndSaveWritesReportsAndLogs)
     EXPECT_EQ(ui.dialogs.messages()[0].text, QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("SELECT LOGINID || ':' || JOB FROM LOG")), QStringLiteral("管理员:部门信息维护成功"));
+}
+
+TEST_F(Departments, EnterOnTheSaveButtonSavesAsAClickDoes)
+{
+    open();
+    EXPECT_NE(dynamic_cast<common::uo_dwsort*>(&grid()), nullptr);   // headings sort
+    click("cb_1");
+    ASSERT_EQ(grid().setText(1, u"bmmc", QStringLiteral("销售部")), 1);
+    QWidget* save = window->control(QStringLiteral("cb_3"));
+    ASSERT_NE(save, nullptr);
+    save->setFocus();
+    ui.dialogs.answer(1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(save, &press);
+    QApplication::sendEvent(save, &release);
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据已保存成功!")});
+    EXPECT_EQ(text(QStringLiteral("SELECT bmmc FROM bmxx WHERE bmdm = '001'")), QStringLiteral("销售部"));
 }
 
 TEST_F(Departments, AboveNineHundredNinetyNineNothingIsProposedAndTheOperatorIsTold)
