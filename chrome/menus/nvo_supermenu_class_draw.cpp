@@ -3,8 +3,7 @@
 
 #include "menu_caption_text.h"
 #include "menu_gradient.h"
-
-#include "widgets/color_code.h"
+#include "menu_system_colors.h"
 
 #include <QApplication>
 #include <QColor>
@@ -14,20 +13,6 @@
 
 namespace chrome {
 namespace {
-
-// System colours by their index, as the colour codes of the runtime give them.
-constexpr int color_menu = 4;
-constexpr int color_menutext = 7;
-constexpr int color_highlight = 13;
-constexpr int color_highlighttext = 14;
-constexpr int color_btnshadow = 16;
-constexpr int color_btnhighlight = 20;
-
-QColor sysColor(const QPalette& palette, int index)
-{
-    constexpr qint64 kSystemColorBase = 134217728;
-    return rt::widgets::ColorCode(kSystemColorBase + index).color(palette);
-}
 
 void fill(QPainter& painter, const ItemRect& rect, const QColor& color)
 {
@@ -129,15 +114,6 @@ void nvo_supermenu_class::drawSelected(const DrawItemStruct& item, const ust_men
     const bool noIconName = row.icon.isEmpty();
     ItemRect rtmp = item.rcitem;
 
-    // Styles 2 to 4: the raised icon box, then a band from just right of it to one pixel
-    // short of the item's right edge, over the rows of the box; from column 0 without an icon.
-    auto band = [&] {
-        rtmp = iconBox(rtmp);
-        raisedEdge(hdc, rtmp, palette);
-        rtmp.left += 22;
-        rtmp.right = textRect.right - 1;
-    };
-
     switch (menustyle) {
     case style_normal:
         fill(hdc, rtmp, highlight);
@@ -145,26 +121,24 @@ void nvo_supermenu_class::drawSelected(const DrawItemStruct& item, const ust_men
         drawLine(hdc, row.itemname, textRect, highlightText);
         break;
     case style_office2k:
-        band();
-        sunkenEdge(hdc, rtmp, palette);
-        drawLine(hdc, row.itemname, textRect, highlight);
-        if (noIconName)
-            rtmp.left = 0;
-        fill(hdc, rtmp, highlight);
-        drawLine(hdc, row.itemname, textRect, highlightText);
-        break;
     case style_style3:
-        band();
-        if (noIconName)
-            rtmp.left = 0;
-        fill(hdc, rtmp, highlight);
-        drawLine(hdc, row.itemname, textRect, highlightText);
-        break;
     case style_gradient:
-        band();
+        // The raised icon box, then a band from just right of it to one pixel short of the
+        // item's right edge over the rows of the box; from column 0 without an icon name.
+        rtmp = iconBox(rtmp);
+        raisedEdge(hdc, rtmp, palette);
+        rtmp.left += 22;
+        rtmp.right = textRect.right - 1;
+        if (menustyle == style_office2k) {
+            sunkenEdge(hdc, rtmp, palette);
+            drawLine(hdc, row.itemname, textRect, highlight);
+        }
         if (noIconName)
             rtmp.left = 0;
-        of_fillwithgradient(hdc, rtmp, highlight, sysColor(palette, color_menu));
+        if (menustyle == style_gradient)
+            of_fillwithgradient(hdc, rtmp, highlight, sysColor(palette, color_menu));
+        else
+            fill(hdc, rtmp, highlight);
         drawLine(hdc, row.itemname, textRect, highlightText);
         break;
     case style_officexp:

@@ -1,8 +1,8 @@
 #include "supermenu_style.h"
 
+#include "menu_system_colors.h"
 #include "nvo_supermenu_class.h"
 
-#include "widgets/color_code.h"
 
 #include <QAction>
 #include <QMenu>
@@ -96,7 +96,7 @@ void SuperMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
 {
     if (element == PE_PanelMenu && qobject_cast<const QMenu*>(widget)) {
         // Items that draw no background (disabled ones) stand on the menu colour.
-        painter->fillRect(option->rect, rt::widgets::ColorCode(134217728 + 4).color(option->palette));
+        painter->fillRect(option->rect, sysColor(option->palette, color_menu));
         painter->setPen(option->palette.color(QPalette::Dark));
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         return;
