@@ -144,8 +144,13 @@ bool uo_saptree::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseMove && store()) {
         auto* widget = static_cast<QWidget*>(watched);
         const QPoint here = widget->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
-        const int row = rowAt(here);
-        pointerMoved(row, row > 0 && objectRect(row, kCaption).contains(here));
+        // A move not taken by the widget under the pointer travels on to its parents: only the
+        // widget on top reports it, the object that shows there.
+        QWidget* shown = childAt(here);
+        if (widget == (shown ? shown : this)) {
+            const int row = rowAt(here);
+            pointerMoved(row, row > 0 && shown && shown->objectName().compare(kCaption, Qt::CaseInsensitive) == 0);
+        }
     }
     return ListControl::eventFilter(watched, event);
 }
