@@ -147,6 +147,27 @@ TEST_F(MenuRegistration, RebuiltDropDownsAreDrawnAgainButNewItemsAreNot)
     EXPECT_EQ(service().rowCount(), 7);
 }
 
+TEST_F(MenuRegistration, ACascadeIsDrawnAndItsOwnDropDownToo)
+{
+    rt::MenuItem* more = frame->file->append(QStringLiteral("m_more"), QStringLiteral("更多"));
+    rt::MenuItem* inner = more->append(QStringLiteral("m_inner"), QStringLiteral("内层"));
+    rt::testing::processEvents();
+    QCoreApplication::processEvents();
+    nvo_supermenu_class service;
+    service.of_registerwindow(frame);
+    const int cascade = service.of_find_bymenuid(QStringLiteral("m_more"));
+    const int entry = service.of_find_bymenuid(QStringLiteral("m_inner"));
+    ASSERT_GT(cascade, 0);
+    ASSERT_EQ(entry, cascade + 1);   // depth first
+    EXPECT_TRUE(service.row(cascade).ownerdrawn);
+    EXPECT_TRUE(service.row(entry).ownerdrawn);
+    EXPECT_EQ(SuperMenuStyle::ownerDrawnId(frame->view->action(inner)), quint32(inner->id()));
+    QMenu* innerMenu = frame->view->menu(more);
+    ASSERT_NE(innerMenu, nullptr);
+    EXPECT_NE(dynamic_cast<SuperMenuStyle*>(innerMenu->style()), nullptr);
+    EXPECT_FALSE(frame->view->menu(frame->file)->grab().isNull());
+}
+
 TEST(MenuService, AWindowWithoutAMenuRegistersNothing)
 {
     rt::testing::UiTestScope ui;
