@@ -1,5 +1,7 @@
 #include "lexer.h"
 
+#include "literal_quoting.h"
+
 namespace rt::expr {
 
 namespace {
@@ -97,34 +99,17 @@ private:
         return false;
     }
 
-    ExprResult<Token> stringLiteral(QChar quote)
+    ExprResult<Token> stringLiteral(QChar)
     {
         const int start = int(m_at) + 1;
-        ++m_at;
-        QString value;
-        while (m_at < m_source.size()) {
-            const QChar c = m_source[m_at++];
-            if (c == quote) {
-                if (take(quote)) {
-                    value.append(quote);
-                    continue;
-                }
-                return Token{TokenKind::String, 0, value};
-            }
-            if (c == u'~' && m_at < m_source.size()) {
-                const QChar escaped = m_source[m_at++];
-                switch (escaped.unicode()) {
-                case u't': value.append(u'\t'); break;
-                case u'n': value.append(u'\n'); break;
-                case u'r': value.append(u'\r'); break;
-                case u'~': case u'\'': case u'"': value.append(escaped); break;
-                default: value.append(c).append(escaped); break;
-                }
-                continue;
-            }
-            value.append(c);
+        qsizetype length = 0;
+        std::optional<QString> value = readLiteral(m_source.mid(m_at), &length);
+        if (!value) {
+            m_at = m_source.size();
+            return ExprError{start, QStringLiteral("unterminated string"), {}};
         }
-        return ExprError{start, QStringLiteral("unterminated string"), {}};
+        m_at += length;
+        return Token{TokenKind::String, 0, std::move(*value)};
     }
 
     ExprResult<Token> number()

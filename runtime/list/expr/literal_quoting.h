@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace rt::expr {
 
 // The one way values enter expression text built at run time (filters, finds,
@@ -24,5 +26,16 @@ QString likeLiteral(QStringView value);
 // operator types into a type-ahead box) but matches every other character
 // literally: only \ is escaped.
 QString likePatternKeepingWildcards(QStringView value);
+
+// The reverse of both, for reading back expression text built with them.
+
+// The value of the string literal (in ' or ") that `text` starts with, as the expression
+// language reads it (~ escapes, a doubled quote), with in `length` the characters the
+// literal takes; no value when `text` does not start with a closed literal.
+std::optional<QString> readLiteral(QStringView text, qsizetype* length);
+
+// What a like pattern without wildcards matches, its escapes undone: "50\%" gives
+// "50%". No value when a % or _ in it is a wildcard.
+std::optional<QString> likePatternText(QStringView pattern);
 
 } // namespace rt::expr

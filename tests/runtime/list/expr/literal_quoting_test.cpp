@@ -71,6 +71,18 @@ TEST_P(LiteralQuoting, LikeLiteralMatchesCharacterForCharacter)
     }
 }
 
+TEST_P(LiteralQuoting, ReadsBackThroughReadLiteralAndLikePatternText)
+{
+    for (const QString& value : kHostileValues) {
+        const QString literal = quoteLiteral(likeLiteral(value), GetParam());
+        qsizetype length = 0;
+        const std::optional<QString> read = readLiteral(literal + QStringLiteral(") And (x = 1)"), &length);
+        ASSERT_TRUE(read) << literal.toStdString();
+        EXPECT_EQ(length, literal.size()) << literal.toStdString();
+        EXPECT_EQ(likePatternText(*read), value) << literal.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothQuotes, LiteralQuoting, ::testing::Values(QChar(u'\''), QChar(u'"')));
 
 TEST(LiteralQuotingText, UsesTheTildeEscapesOnly)
@@ -99,6 +111,18 @@ TEST(LiteralQuotingText, KeepsTypedWildcardsButNotTheEscape)
     EXPECT_EQ(selectedRows(wildcard.value(), context), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(selectedRows(backslash.value(), context), (std::vector<int>{2, 3}));
     EXPECT_EQ(selectedRows(backslashThenWildcard.value(), context), (std::vector<int>{2, 3}));
+}
+
+TEST(LiteralQuotingText, ReadingBackRefusesWhatNoLiteralOrPlainPatternIs)
+{
+    qsizetype length = 0;
+    EXPECT_FALSE(readLiteral(u"abc", &length));
+    EXPECT_FALSE(readLiteral(u"'open ~'", &length));
+    EXPECT_EQ(readLiteral(u"'it''s' rest", &length), u"it's");
+    EXPECT_EQ(length, 7);
+    EXPECT_FALSE(likePatternText(u"a%b"));
+    EXPECT_FALSE(likePatternText(u"a_b"));
+    EXPECT_EQ(likePatternText(u"a\\\\b\\x"), u"a\\b\\x");  // a backslash before another character stands
 }
 
 } // namespace
