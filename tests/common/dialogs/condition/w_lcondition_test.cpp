@@ -1,0 +1,215 @@
+#include "condition_dialog_fixture.h"
+
+#include "db/sqlca.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "ui/message.h"
+#include "ui/window_functions.h"
+
+#include <QTest>
+
+#include <QCoreApplication>
+
+namespace common::test {
+namespace {
+
+QString fieldList(w_lcondition& dialog)
+{
+    QStringList fields;
+    const rt::list::ListStore& rows = *dialog.dw_1->getChild(QStringLiteral("s_field"))->store();
+    for (int row = 1; row <= rows.rowCount(); ++row)
+        fields << rows.item(row, u"field_chinese").toString() + u'=' + rows.item(row, u"field_english").toString();
+    return fields.join(u',');
+}
+
+QString valueList(w_lcondition& dialog)
+{
+    QStringList values;
+    const rt::list::ListStore& rows = *dialog.dw_1->getChild(QStringLiteral("s_value"))->store();
+    for (int row = 1; row <= rows.rowCount(); ++row)
+        values << rows.item(row, u"name").toString() + u'=' + rows.item(row, u"id").toString();
+    return values.join(u',');
+}
+
+TEST_F(ConditionDialog, OffersTheShownColumnsUnderTheirHeadingsInSixEmptyRows)
+{
+    withDialog([](w_lcondition& dialog) {
+        EXPECT_EQ(fieldList(dialog), "单据号码=cdjhm,商品代码=cspdm,金额=nje,日期=trq,仓库=cckdm,方式=cfs,交货日期=djhrq");
+        EXPECT_EQ(dialog.dw_1->store()->rowCount(), 6);
+        press(dialog, "cb_2");
+    });
+}
+
+TEST_F(ConditionDialog, AFieldOffersItsDropDownOrCodeTableValuesAndDefaultsTheRelation)
+{
+    withDialog([](w_lcondition& dialog) {
+        rt::list::ListInstance& grid = *dialog.dw_1->instance();
+        fillRow(dialog, 1, {}, QStringLiteral("仓库"), {}, {});
+        EXPECT_EQ(valueList(dialog), "主仓库=01,门店=02");
+        EXPECT_EQ(grid.describe(QStringLiteral("s_value.dddw.allowedit")).toLower(), "no");
+        EXPECT_EQ(dialog.dw_1->store()->item(1, u"s_relation").toString(), "and");
+        fillRow(dialog, 2, {}, QStringLiteral("方式"), {}, {});
+        EXPECT_EQ(valueList(dialog), "现金=01,支票=02");
+        fillRow(dialog, 3, QStringLiteral("或者"), QStringLiteral("金额"), {}, {});
+        EXPECT_EQ(valueList(dialog), "");
+        EXPECT_EQ(grid.describe(QStringLiteral("s_value.dddw.allowedit")).toLower(), "yes");
+        EXPECT_EQ(dialog.dw_1->store()->item(3, u"s_relation").toString(), "or") << "a chosen relation stays";
+        press(dialog, "cb_2");
+    });
+}
+
+TEST_F(ConditionDialog, ConfirmRetrievesWithinTheListsOwnConditionAndKeepsItsSelect)
+{
+    const QString own = list->instance()->sqlSelect();
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 1, {}, QStringLiteral("商品代码"), QStringLiteral("包含"), QStringLiteral("A1"));
+        fillRow(dialog, 2, QStringLiteral("并且"), QStringLiteral("金额"), QStringLiteral(">"), QStringLiteral("100"));
+        fillRow(dialog, 3, QStringLiteral("或者"), QStringLiteral("日期"), QStringLiteral(">="), QStringLiteral("2014-4-1"));
+        press(dialog, "cb_1");
+    });
+    // XS4 is dated after April but is no sale: the "or" stays inside the list's own condition.
+    EXPECT_EQ(numbers(), "XS1,XS3");
+    EXPECT_EQ(list->instance()->sqlSelect(), own);
+    EXPECT_EQ(list->instance()->transaction(), &rt::sqlca());
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+TEST_F(ConditionDialog, TypedValuesAreMatchedAsTyped)
+{
+    struct Case {
+        const char* field;
+        const char* compare;
+        const char* value;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"商品代码", "=", "O'Neil", "XS5"},
+        {"商品代码", "包含", "5%", "XS6"},
+        {"商品代码", "包含", "'", "XS5"},
+        {"仓库", "=", "门店", "XS2,XS5,XS6,XS7"},
+        {"交货日期", "=", "2014-3-5", "XS1,XS2"},
+    };
+    for (const Case& c : cases) {
+        withDialog([&c](w_lcondition& dialog) {
+            fillRow(dialog, 1, {}, QString::fromUtf8(c.field), QString::fromUtf8(c.compare), QString::fromUtf8(c.value));
+            press(dialog, "cb_1");
+        });
+        EXPECT_EQ(numbers(), QString::fromUtf8(c.rows)) << c.field << " " << c.compare << " " << c.value;
+    }
+}
+
+TEST_F(ConditionDialog, ABadDateKeepsTheDialogOpenAndCancelThenLeavesTheList)
+{
+    exec(QStringLiteral("DELETE FROM xs WHERE djhm = 'XS7'"));   // seen only if the list is read again
+    ui.dialogs.acknowledgeOkMessages();
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 1, {}, QStringLiteral("商品代码"), QStringLiteral("="), QStringLiteral("A1x"));
+        fillRow(dialog, 2, QStringLiteral("并且"), QStringLiteral("日期"), QStringLiteral("="), QStringLiteral("2014-13-1"));
+        press(dialog, "cb_1");
+        EXPECT_TRUE(dialog.isOpen());
+        press(dialog, "cb_2");
+    });
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(ui.dialogs.messages()[0].title, "警告");
+    EXPECT_EQ(ui.dialogs.messages()[0].text, "日期格式不对！");
+    EXPECT_EQ(ui.dialogs.messages()[0].icon, rt::MessageIcon::StopSign);
+    EXPECT_EQ(numbers(), "XS1,XS2,XS3,XS5,XS6,XS7");
+}
+
+TEST_F(ConditionDialog, TheCloseBoxAfterABadDateLeavesTheListToo)
+{
+    exec(QStringLiteral("DELETE FROM xs WHERE djhm = 'XS7'"));
+    ui.dialogs.acknowledgeOkMessages();
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 1, {}, QStringLiteral("交货日期"), QStringLiteral("="), QStringLiteral("2014-2-30"));
+        press(dialog, "cb_1");
+        EXPECT_EQ(rt::close(&dialog), 1);
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{"日期格式不对！"});
+    EXPECT_EQ(numbers(), "XS1,XS2,XS3,XS5,XS6,XS7");
+}
+
+TEST_F(ConditionDialog, ConfirmWithoutAConditionAndCancelReadNothing)
+{
+    exec(QStringLiteral("DELETE FROM xs WHERE djhm = 'XS7'"));
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 2, {}, QStringLiteral("商品代码"), {}, QStringLiteral("A1x"));   // no comparison
+        press(dialog, "cb_1");
+    });
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 1, {}, QStringLiteral("商品代码"), QStringLiteral("="), QStringLiteral("A1x"));
+        press(dialog, "cb_2");
+    });
+    EXPECT_EQ(numbers(), "XS1,XS2,XS3,XS5,XS6,XS7");
+}
+
+TEST_F(ConditionDialog, AllBringsBackTheWholeResultOfTheListsOwnSelect)
+{
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 1, {}, QStringLiteral("金额"), QStringLiteral(">"), QStringLiteral("100"));
+        press(dialog, "cb_1");
+    });
+    ASSERT_EQ(numbers(), "XS1");
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 1, {}, QStringLiteral("金额"), QStringLiteral(">"), QStringLiteral("100"));
+        press(dialog, "cb_3");
+    });
+    EXPECT_EQ(numbers(), "XS1,XS2,XS3,XS5,XS6,XS7");
+}
+
+TEST_F(ConditionDialog, AStatementTheDatabaseRefusesIsReportedAndTheListKeepsItsRows)
+{
+    exec(QStringLiteral("ALTER TABLE xs RENAME COLUMN fs TO fs_old"));
+    ui.dialogs.acknowledgeOkMessages();
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 1, {}, QStringLiteral("金额"), QStringLiteral(">"), QStringLiteral("100"));
+        press(dialog, "cb_1");
+    });
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(ui.dialogs.messages()[0].title, "警告");
+    EXPECT_TRUE(ui.dialogs.messages()[0].text.contains("fs")) << ui.dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(numbers(), "XS1,XS2,XS3,XS5,XS6,XS7");
+}
+
+TEST_F(ConditionDialog, TheRowsXEmptiesThatRowAndClearEmptiesThemAll)
+{
+    withDialog([](w_lcondition& dialog) {
+        fillRow(dialog, 1, {}, QStringLiteral("金额"), QStringLiteral(">"), QStringLiteral("100"));
+        fillRow(dialog, 2, QStringLiteral("并且"), QStringLiteral("商品代码"), QStringLiteral("="), QStringLiteral("B2"));
+        rt::list::ListControl& grid = *dialog.dw_1;
+        const QRect cross = grid.objectRect(2, u"rowclear");
+        ASSERT_FALSE(cross.isEmpty());
+        QWidget* under = nullptr;
+        for (QWidget* shown : grid.presenterWidget()->findChildren<QWidget*>(QStringLiteral("rowclear"))) {
+            if (QRect(shown->mapTo(&grid, QPoint(0, 0)), shown->size()).contains(cross.center()))
+                under = shown;
+        }
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&grid, cross.center()));
+        const std::vector<ConditionRow> rows = dialog.grid().rows();
+        EXPECT_EQ(rows[0].field, "nje");
+        EXPECT_TRUE(rows[1].relation.isEmpty() && rows[1].field.isEmpty() && rows[1].compare.isEmpty()
+                    && rows[1].value.isEmpty());
+        dialog.grid().clearRows();
+        for (const ConditionRow& row : dialog.grid().rows())
+            EXPECT_TRUE(row.field.isEmpty() && row.compare.isEmpty() && row.value.isEmpty());
+        press(dialog, "cb_1");
+    });
+    EXPECT_EQ(numbers(), "XS1,XS2,XS3,XS5,XS6,XS7");
+}
+
+TEST_F(ConditionDialog, OpenedWithoutAListItHasNoRows)
+{
+    rt::message().powerObjectParm.reset();
+    ui.modal.whenOpened(QStringLiteral("w_lcondition"), [](rt::Window& dialog) {
+        auto& condition = static_cast<w_lcondition&>(dialog);
+        EXPECT_EQ(condition.list(), nullptr);
+        EXPECT_EQ(condition.dw_1->store()->rowCount(), 0);
+        press(dialog, "cb_3");
+    });
+    EXPECT_EQ(rt::open(QStringLiteral("w_lcondition")), 1);
+}
+
+} // namespace
+} // namespace common::test
