@@ -32,6 +32,7 @@ constexpr int kButtonAreaGap = 15;
 constexpr qint64 kBlack = 0;
 constexpr qint64 kWhite = 16777215;
 constexpr uint kLeftButton = 1;
+constexpr qint64 kBarBorder = rt::widgets::rgb(192, 220, 192);
 
 rt::widgets::StaticText* textLink(const PageItem& item)
 {
@@ -102,6 +103,8 @@ void NavigationPage::build()
     st_vertical = build.add(new rt::widgets::StaticText(QStringLiteral("st_vertical"), QString(), {14, 1720, 1390, 36}));
     st_vertical->setPointer(QStringLiteral("SizeNS!"));
     st_vertical->setBorder(rt::widgets::ControlBorder::Box);
+    // The border line is drawn in the text colour.
+    st_vertical->setTextColor(kBarBorder);
     connect(&st_vertical->mouse(), &rt::widgets::MouseEventReporter::pressed, this,
             [this](uint flags, int, int) { barPressed(flags); });
     connect(&st_vertical->mouse(), &rt::widgets::MouseEventReporter::moved, this,

@@ -272,3 +272,22 @@ TEST_F(TreeOutline, ADeeperRowIsIndentedAndHighlightedInsteadOfItsBackground)
 
 } // namespace
 } // namespace app
+
+namespace app {
+namespace {
+
+// The tree beside the sales page, rendered; with NAVIGATION_SCREENSHOT_DIR set the picture is
+// kept there for a look by eye.
+TEST_F(NavigationTree, TheTreeAndThePageRender)
+{
+    frame->mdiArea()->setGeometry(QRect(220, 0, 900, 620));
+    tree->store()->setItem(6, u"move", rt::Value(QStringLiteral("")));
+    const QImage shown = frame->widget()->grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+    const QString folder = qEnvironmentVariable("NAVIGATION_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        shown.save(folder + QStringLiteral("/navigation.png"));
+}
+
+} // namespace
+} // namespace app
