@@ -1,6 +1,6 @@
 #include "w_lcondition.h"
 
-#include "condition_column.h"
+#include "condition_dialog_body.h"
 #include "condition_retrieval.h"
 
 #include "db/sqlca.h"
@@ -14,21 +14,8 @@
 #include "widgets/color_code.h"
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
-#include "widgets/font_faces.h"
 
 namespace common {
-namespace {
-
-rt::widgets::CommandButton* button(rt::ControlBuilder& build, const char* name, const char* caption,
-                                   const rt::UnitRect& rect, int tabOrder)
-{
-    auto* created = build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption), rect),
-                              tabOrder);
-    created->setFont(rt::widgets::systemFont({QStringLiteral("宋体"), 9, 700}));
-    return created;
-}
-
-} // namespace
 
 w_lcondition::w_lcondition()
     : Window(rt::WindowKind::Response)
@@ -39,10 +26,10 @@ w_lcondition::w_lcondition()
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::rgb(192, 192, 192));
 
     rt::ControlBuilder build(*this);
-    cb_3 = button(build, "cb_3", "全部[&A]", {887, 700, 315, 108}, 30);
+    cb_3 = conditionButton(build, "cb_3", "全部[&A]", {887, 700, 315, 108}, 30);
     dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {32, 28, 2126, 632}), 10);
-    cb_2 = button(build, "cb_2", "取消[C]", {1312, 700, 297, 108}, 40);
-    cb_1 = button(build, "cb_1", "确认[&E]", {471, 704, 315, 108}, 20);
+    cb_2 = conditionButton(build, "cb_2", "取消[C]", {1312, 700, 297, 108}, 40);
+    cb_1 = conditionButton(build, "cb_1", "确认[&E]", {471, 704, 315, 108}, 20);
     m_grid = std::make_unique<ConditionGrid>(*dw_1);
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
@@ -54,10 +41,8 @@ w_lcondition::~w_lcondition() = default;
 
 long w_lcondition::open()
 {
-    const rt::ScreenSize screen = rt::screenSizeInUnits();
-    if (!screen.isKnown())
+    if (!placeConditionDialog(*this))
         return 0;
-    setPosition(int((screen.width - width()) * 0.5), (screen.height - height()) / 3);
     rt::list::ListControl* const* list = rt::message().powerObject<rt::list::ListControl*>();
     if (!list || !*list)
         return 0;
@@ -70,10 +55,7 @@ void w_lcondition::cb_1_clicked()
 {
     m_condition = {};
     dw_1->acceptText();
-    rt::list::ListInstance* caller = m_list ? m_list->instance() : nullptr;
-    QueryConditionText built = buildQueryCondition(m_grid->rows(), [caller](const QString& column) {
-        return caller ? conditionColumnExpression(*caller, column) : column;
-    });
+    QueryConditionText built = conditionOfRows(*m_grid);
     if (!built.refusal.isEmpty()) {
         // The dialog stays open, and closing it now leaves the list as it is.
         rt::messageBox(QStringLiteral("警告"), built.refusal, rt::MessageIcon::StopSign);
