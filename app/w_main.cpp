@@ -61,7 +61,8 @@ w_main::w_main()
     m_menuView = new rt::MenuBarView(m_menu.get(), m_menuBar);
 
     rt::ControlBuilder build(*this);
-    dw_3 = build.add(QStringLiteral("dw_3"), {14, 556, 864, 1328}, new QWidget, 30);
+    dw_3 = build.add(new uo_saptree(QStringLiteral("dw_3"), {14, 556, 864, 1328}), 30);
+    dw_3->setVScrollBar(false);
     uo_toolbar_driver = build.add(QStringLiteral("uo_toolbar_driver"), {0, 0, 5001, 180}, new QWidget, 20);
     p_1 = build.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), QStringLiteral("res\\new.jpg"),
                                                     {14, 232, 5975, 256}));
@@ -72,7 +73,7 @@ w_main::w_main()
         picture->setEnabled(false);
         picture->raise();
     }
-    dw_3->raise();
+    static_cast<QWidget*>(dw_3)->raise();
     uo_statusbar_driver = new chrome::uo_pfc_statusbar(clientArea());
     uo_statusbar_driver->setObjectName(QStringLiteral("uo_statusbar_driver"));
     uo_statusbar_driver->raise();
@@ -167,7 +168,7 @@ void w_main::openFirstPage()
 
 void w_main::markCurrentPage()
 {
-    // Seam for the navigation tree: row 4 (销售管理) of dw_3 gets move = "1", redraw off.
+    dw_3->markCurrentRow(uo_saptree::kCurrentRowOfSalesPage);
 }
 
 long w_main::timer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chrome/menus/nvo_supermenu_class.h"
+#include "app/navigation/uo_saptree.h"
 
 #include "ui/frame_window.h"
 
@@ -43,7 +44,7 @@ public:
     void wf_setmicrohelp(const QString& help);
 
     QWidget* uo_toolbar_driver = nullptr;
-    QWidget* dw_3 = nullptr;
+    uo_saptree* dw_3 = nullptr;
     rt::widgets::PictureControl* p_1 = nullptr;
     rt::widgets::PictureControl* p_2 = nullptr;
     chrome::uo_pfc_statusbar* uo_statusbar_driver = nullptr;

@@ -3,6 +3,7 @@
 #include "menu_test_support.h"
 
 #include "app/menu/m_main.h"
+#include "app/pages/register_page_windows.h"
 #include "app/register_all_windows.h"
 
 #include "common/globals/app_globals.h"
@@ -175,17 +176,20 @@ TEST(MenuWindowClasses, TheStillUnregisteredOnesAreListedAndOnlyThose)
     app::m_main menu;
     rt::WindowClasses classes;
     app::registerAllWindows(classes);
-    const QStringList opened = app::windowClassesOpenedBy(menu);
+    QStringList opened = app::windowClassesOpenedBy(menu);
+    for (const QString& name : app::pageTargetWindows())
+        if (!opened.contains(name))
+            opened << name;
     QStringList missing;
     for (const QString& name : opened)
         if (!classes.contains(name))
             missing << name;
-    std::cout << "window classes the menu opens that are not registered yet (" << missing.size() << " of "
+    std::cout << "window classes the menu and the pages open that are not registered yet (" << missing.size() << " of "
               << opened.size() << "): " << missing.join(QLatin1Char(' ')).toStdString() << std::endl;
     for (const QString& name : missing)
         EXPECT_FALSE(classes.contains(name)) << name.toStdString();
-    // The windows the program already holds are reached from the menu.
-    for (const char* name : {"w_about", "w_sjbf", "w_sys_log", "w_right_manager", "w_sjcsh"}) {
+    // The windows the program already holds are reached from the menu and the pages.
+    for (const char* name : {"w_about", "w_sjbf", "w_sys_log", "w_right_manager", "w_sjcsh", "w_password"}) {
         EXPECT_TRUE(opened.contains(QString::fromUtf8(name))) << name;
         EXPECT_FALSE(missing.contains(QString::fromUtf8(name))) << name;
     }
