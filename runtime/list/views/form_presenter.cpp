@@ -137,6 +137,11 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
     rebindAll();
 }
 
+QWidget* FormPresenter::headerStrip() const
+{
+    return m_header;
+}
+
 FormPresenter::~FormPresenter() = default;
 
 bool FormPresenter::hasRowDependence() const

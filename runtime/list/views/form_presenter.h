@@ -39,6 +39,8 @@ public:
     void scrollToRow(int row) override;
     QRect objectRect(int row, QStringView name) const override;
     void refresh() override;
+    // The header band, held in sight above the rows.
+    QWidget* headerStrip() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace rt::list {
 namespace {
@@ -25,22 +26,52 @@ int wholeValue(const ListInstance& instance, const QString& object, const char* 
 
 } // namespace
 
-HeadingPictures::HeadingPictures(const ListInstance& instance, const ViewLayout& layout, QHeaderView& headings)
-    : QWidget(headings.viewport()), m_instance(&instance), m_layout(&layout), m_headings(&headings)
+HeadingPictures::HeadingPictures(const ListInstance& instance, QWidget& host, Placement placement)
+    : QWidget(&host), m_instance(&instance), m_host(&host), m_placement(std::move(placement))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    headings.viewport()->installEventFilter(this);
-    connect(&headings, &QHeaderView::sectionResized, this, [this] { update(); });
-    connect(&headings, &QHeaderView::geometriesChanged, this, [this] { update(); });
-    setGeometry(headings.viewport()->rect());
+    host.installEventFilter(this);
+    setGeometry(host.rect());
     show();
+}
+
+HeadingPictures* HeadingPictures::overHeadings(const ListInstance& instance, const ViewLayout& layout,
+                                               QHeaderView& headings)
+{
+    QPointer<QHeaderView> shown(&headings);
+    auto* pictures = new HeadingPictures(instance, *headings.viewport(), [shown, &layout](const UnitRect& picture) {
+        const auto& cells = layout.cells();
+        for (int cell = 0; shown && cell < int(cells.size()); ++cell) {
+            const UnitRect& column = cells[cell].rect;
+            if (shown->isSectionHidden(cell) || picture.x < column.x || picture.x >= column.x + column.width)
+                continue;
+            const int right = shown->sectionViewportPosition(cell) + shown->sectionSize(cell);
+            return QRect(right - layout.xToPixels(column.x + column.width - picture.x), layout.yToPixels(picture.y),
+                         layout.xToPixels(picture.width), layout.yToPixels(picture.height));
+        }
+        return QRect();
+    });
+    connect(&headings, &QHeaderView::sectionResized, pictures, [pictures] { pictures->update(); });
+    connect(&headings, &QHeaderView::geometriesChanged, pictures, [pictures] { pictures->update(); });
+    return pictures;
+}
+
+HeadingPictures* HeadingPictures::overHeaderBand(const ListInstance& instance, const ViewLayout& layout,
+                                                 QWidget& header, QScrollBar& sideways)
+{
+    QPointer<QScrollBar> scroll(&sideways);
+    auto* pictures = new HeadingPictures(instance, header, [scroll, &layout](const UnitRect& picture) {
+        return layout.toPixels(picture).translated(scroll ? -scroll->value() : 0, 0);
+    });
+    connect(&sideways, &QScrollBar::valueChanged, pictures, [pictures] { pictures->update(); });
+    return pictures;
 }
 
 std::vector<HeadingPictures::Placed> HeadingPictures::placed() const
 {
     std::vector<Placed> pictures;
-    if (!m_headings || !m_instance->store())
+    if (!m_host || !m_instance->store())
         return pictures;
     const ListProperties& properties = m_instance->properties();
     for (const QString& name : properties.objectNames()) {
@@ -49,20 +80,11 @@ std::vector<HeadingPictures::Placed> HeadingPictures::placed() const
             continue;
         if (properties.attribute(*object, u"visible").value_or(QStringLiteral("1")).trimmed() == u"0")
             continue;
-        const int x = wholeValue(*m_instance, name, "x");
-        const auto& cells = m_layout->cells();
-        for (int cell = 0; cell < int(cells.size()); ++cell) {
-            const UnitRect& column = cells[cell].rect;
-            if (m_headings->isSectionHidden(cell) || x < column.x || x >= column.x + column.width)
-                continue;
-            const int right = m_headings->sectionViewportPosition(cell) + m_headings->sectionSize(cell);
-            const int left = right - m_layout->xToPixels(column.x + column.width - x);
-            const QRect rect(left, m_layout->yToPixels(wholeValue(*m_instance, name, "y")),
-                             m_layout->xToPixels(wholeValue(*m_instance, name, "width")),
-                             m_layout->yToPixels(wholeValue(*m_instance, name, "height")));
+        const UnitRect place{wholeValue(*m_instance, name, "x"), wholeValue(*m_instance, name, "y"),
+                             wholeValue(*m_instance, name, "width"), wholeValue(*m_instance, name, "height")};
+        const QRect rect = m_placement(place);
+        if (!rect.isEmpty())
             pictures.push_back({name, properties.attribute(*object, u"filename").value_or(QString()), rect});
-            break;
-        }
     }
     return pictures;
 }
@@ -96,8 +118,8 @@ void HeadingPictures::paintEvent(QPaintEvent*)
 
 bool HeadingPictures::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_headings && watched == m_headings->viewport() && event->type() == QEvent::Resize) {
-        setGeometry(m_headings->viewport()->rect());
+    if (m_host && watched == m_host && event->type() == QEvent::Resize) {
+        setGeometry(m_host->rect());
         raise();
     }
     return QWidget::eventFilter(watched, event);

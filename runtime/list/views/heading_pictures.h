@@ -7,9 +7,13 @@
 #include <QStringView>
 #include <QWidget>
 
+#include "ui/unit_rect.h"
+
+#include <functional>
 #include <vector>
 
 class QHeaderView;
+class QScrollBar;
 
 namespace rt::list {
 
@@ -17,19 +21,26 @@ class ListInstance;
 class ListProperties;
 class ViewLayout;
 
-// The pictures of a grid's foreground band that stand in its heading row, such as the arrow
-// a list puts at the right end of the heading it sorts by. Each is drawn over the heading of
-// the column its x falls in, as far from that heading's right edge as the layout puts it from
-// the column's right edge, so it stays at the edge when the operator widens or scrolls the
-// column. The pictures are read from the list's properties whenever they are drawn, so a
-// Modify of such pictures alone needs no new layout (see changesOnlyForegroundPictures).
+// The pictures of a list's foreground band that stand over its headings, such as the arrow a
+// list puts at the right end of the heading it sorts by. Over a grid each is drawn in the
+// heading of the column its x falls in, as far from that heading's right edge as the layout
+// puts it from the column's right edge, so it stays at the edge when the operator widens or
+// scrolls the column; over the header band of a form or tabular list at its layout place,
+// moving sideways with the rows. The pictures are read from the list's properties whenever
+// they are drawn, so a Modify of such pictures alone needs no new layout (see
+// changesOnlyForegroundPictures).
 class HeadingPictures : public QWidget {
     Q_OBJECT
 
 public:
-    HeadingPictures(const ListInstance& instance, const ViewLayout& layout, QHeaderView& headings);
+    // Where a picture of that place in layout units shows in the host's pixels; empty: not shown.
+    using Placement = std::function<QRect(const UnitRect& picture)>;
 
-    // Where the picture shows, in the pixels of the headings' viewport; empty when it is not shown.
+    static HeadingPictures* overHeadings(const ListInstance& instance, const ViewLayout& layout, QHeaderView& headings);
+    static HeadingPictures* overHeaderBand(const ListInstance& instance, const ViewLayout& layout, QWidget& header,
+                                           QScrollBar& sideways);
+
+    // Where the picture shows, in the pixels of the widget it is drawn over; empty when it is not shown.
     QRect pictureRect(QStringView name) const;
     void refresh();
 
@@ -38,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    HeadingPictures(const ListInstance& instance, QWidget& host, Placement placement);
+
     struct Placed {
         QString name;
         QString file;
@@ -46,8 +59,8 @@ private:
     std::vector<Placed> placed() const;
 
     const ListInstance* m_instance;
-    const ViewLayout* m_layout;
-    QPointer<QHeaderView> m_headings;
+    QPointer<QWidget> m_host;
+    Placement m_placement;
 };
 
 // True when the objects a Modify changed are all pictures of the foreground band (created,

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace rt::list {
@@ -170,13 +171,15 @@ void ListControl::relayout()
         m_grid->setReadOnly(m_readOnly);
         if (m_indicator != FocusIndicator::Off)
             m_grid->setRowIndicator(rowIndicatorIcon(m_indicator == FocusIndicator::Hand));
-        m_headingPictures = new HeadingPictures(*m_instance, *m_layout, *m_grid->view()->horizontalHeader());
+        m_headingPictures = HeadingPictures::overHeadings(*m_instance, *m_layout, *m_grid->view()->horizontalHeader());
     } else {
         // Forms, tabular lists and the report styles shown in a window: one band per row.
         m_form = new FormPresenter(*m_store, *m_layout, *m_factory, *this, this);
         m_presenter = m_form;
         m_presenterWidget = m_form;
         m_form->setReadOnly(m_readOnly);
+        m_headingPictures = HeadingPictures::overHeaderBand(*m_instance, *m_layout, *m_form->headerStrip(),
+                                                            *m_form->horizontalScrollBar());
     }
     QFrame::layout()->addWidget(m_presenterWidget);
     setFocusProxy(m_grid ? static_cast<QWidget*>(m_grid->view()) : nullptr);

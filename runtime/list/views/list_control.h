@@ -186,7 +186,7 @@ private:
     QWidget* m_presenterWidget = nullptr;
     GridPresenter* m_grid = nullptr;
     FormPresenter* m_form = nullptr;
-    HeadingPictures* m_headingPictures = nullptr;   // over the grid's headings
+    HeadingPictures* m_headingPictures = nullptr;   // over the headings
 
     int m_currentCell = -1;
     PendingEdit m_edit;

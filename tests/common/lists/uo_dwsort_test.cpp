@@ -99,9 +99,15 @@ TEST_F(SortableList, AHeaderTextThatHeadsNoColumnRemovesTheArrowAndLeavesTheOrde
     click(window->dw_2, 0, QStringLiteral("sl_t"));
     const QStringList sorted = column(window->dw_2, QStringLiteral("sl"));
     ASSERT_EQ(sorted, QStringList({"12", "5", "1"}));
+    // Over the header band the arrow stands at its layout place, at the heading's right end.
+    const QRect heading = window->dw_2->objectRect(0, QStringLiteral("sl_t"));
+    const QRect arrow = window->dw_2->objectRect(0, QStringLiteral("p_sl"));
+    ASSERT_FALSE(arrow.isEmpty());
+    EXPECT_NEAR(heading.x() + heading.width() - (arrow.x() + arrow.width()), rt::units::xToPixels(19), 1);
     click(window->dw_2, 0, QStringLiteral("t_1"));
     EXPECT_EQ(column(window->dw_2, QStringLiteral("sl")), sorted);
     EXPECT_EQ(arrowFile(window->dw_2, QStringLiteral("sl")), QStringLiteral("!"));
+    EXPECT_TRUE(window->dw_2->objectRect(0, QStringLiteral("p_sl")).isEmpty());
     EXPECT_EQ(window->dw_2->is_ordercol(), QStringLiteral("t"));
     // Back on a real heading, the sort starts ascending again.
     click(window->dw_2, 0, QStringLiteral("sl_t"));
