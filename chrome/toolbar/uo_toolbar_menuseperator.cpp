@@ -1,0 +1,26 @@
+#include "uo_toolbar_menuseperator.h"
+
+#include "ui/unit_geometry.h"
+#include "widgets/color_code.h"
+
+#include <QPainter>
+
+namespace chrome {
+
+uo_toolbar_menuseperator::uo_toolbar_menuseperator(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    rt::layout::resize(this, 8201, 8);
+    ln_grey = {{0, 0}, {8201, 0}, 4, rt::widgets::rgb(128, 128, 128)};
+    ln_white = {{0, 4}, {8201, 4}, 4, rt::widgets::rgb(255, 255, 255)};
+}
+
+void uo_toolbar_menuseperator::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), rt::widgets::ColorCode(backcolor).color(palette()));
+    paintLine(painter, ln_grey, palette());
+    paintLine(painter, ln_white, palette());
+}
+
+} // namespace chrome
