@@ -2,7 +2,24 @@
 
 #include "sql_main_query.h"
 
+#include <algorithm>
+
 namespace rt::list {
+namespace {
+
+// Whether the text from the last token before `position` up to it holds a line comment, which
+// would swallow whatever is put after it on the same line.
+bool lineCommentBefore(const SqlMainQuery& query, QStringView sql, qsizetype position)
+{
+    qsizetype end = 0;
+    for (const SqlToken& token : query.tokens) {
+        if (token.end <= position)
+            end = std::max(end, token.end);
+    }
+    return sql.mid(end, position - end).contains(u"--");
+}
+
+} // namespace
 
 std::optional<QString> withCondition(QStringView sql, QStringView condition, QString* error)
 {
@@ -35,12 +52,13 @@ std::optional<QString> withCondition(QStringView sql, QStringView condition, QSt
     }
     const qsizetype conditionsEnd = clauseStart < 0 ? textEnd : clauseStart;
     const QString added = u'(' + condition.trimmed().toString() + u')';
+    const QString lineEnd = lineCommentBefore(*query, sql, conditionsEnd) ? QStringLiteral("\n") : QString();
     QString result;
     if (whereEnd >= 0) {
         result = sql.left(whereEnd).toString() + QStringLiteral(" (") + sql.mid(whereEnd, conditionsEnd - whereEnd).trimmed().toString()
-            + QStringLiteral(") AND ") + added;
+            + lineEnd + QStringLiteral(") AND ") + added;
     } else {
-        result = sql.left(conditionsEnd).trimmed().toString() + QStringLiteral(" WHERE ") + added;
+        result = sql.left(conditionsEnd).trimmed().toString() + lineEnd + QStringLiteral(" WHERE ") + added;
     }
     if (clauseStart >= 0)
         result += u' ' + sql.mid(clauseStart).toString();

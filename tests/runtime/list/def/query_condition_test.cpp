@@ -19,6 +19,14 @@ TEST(QueryConditions, JoinTheMainQuerysConditions)
         {"SELECT a FROM t WHERE a IN (SELECT x FROM u WHERE y = 1) group by a having count(*) > 1",
          "SELECT a FROM t WHERE (a IN (SELECT x FROM u WHERE y = 1)) AND (d = :d) group by a having count(*) > 1"},
         {"SELECT a FROM t WHERE a = 'order by' LIMIT 5", "SELECT a FROM t WHERE (a = 'order by') AND (d = :d) LIMIT 5"},
+        // Keywords in any case and spacing; a "where" in a name, a comment or a nested query is none.
+        {"SELECT somewhere FROM t\tORDER\n BY somewhere", "SELECT somewhere FROM t WHERE (d = :d) ORDER\n BY somewhere"},
+        // A line comment before the insertion point must not swallow the condition.
+        {"SELECT a FROM t -- where b = 1\n GROUP  BY a", "SELECT a FROM t -- where b = 1\n WHERE (d = :d) GROUP  BY a"},
+        {"SELECT a FROM t WHERE b = 1 -- one\nORDER BY a", "SELECT a FROM t WHERE (b = 1 -- one\n) AND (d = :d) ORDER BY a"},
+        {"SELECT a FROM t /* where */ WHERE b = 1 /* order by */ ORDER BY a",
+         "SELECT a FROM t /* where */ WHERE (b = 1 /* order by */) AND (d = :d) ORDER BY a"},
+        {"SELECT (SELECT max(x) FROM u WHERE u.k = t.k) FROM t", "SELECT (SELECT max(x) FROM u WHERE u.k = t.k) FROM t WHERE (d = :d)"},
     };
     for (const auto& [sql, expected] : cases) {
         QString error;
