@@ -47,6 +47,7 @@ void ListsWindow::activate()
 
 void ListsWindow::click(rt::list::ListControl* list, int row, const QString& object)
 {
+    QApplication::processEvents();      // a list laid out anew has its places once its layout ran
     const QRect place = list->objectRect(row, object);
     ASSERT_FALSE(place.isEmpty()) << object.toStdString();
     QWidget* target = list->childAt(place.center());

@@ -60,6 +60,19 @@ TEST_F(SortableList, AnotherHeadingMovesTheSortAndTheArrowAndStartsAscending)
     EXPECT_EQ(window->dw_1->is_sorttype(), QStringLiteral("A"));
 }
 
+TEST_F(SortableList, AfterANewDefinitionTheRememberedHeadingOnlyTurnsTheDirection)
+{
+    activate();
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    ASSERT_EQ(window->dw_1->setDataObject(library, QStringLiteral("d_lists_goods")), 1);
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    EXPECT_EQ(window->dw_1->is_sorttype(), QStringLiteral("D"));
+    EXPECT_EQ(window->dw_1->store()->item(1, u"spdm").toString(), QStringLiteral("F600"));
+    EXPECT_EQ(arrowFile(window->dw_1, QStringLiteral("spdm")), QStringLiteral("!"));
+    click(window->dw_1, 0, QStringLiteral("sl_t"));
+    EXPECT_EQ(arrowFile(window->dw_1, QStringLiteral("sl")), QStringLiteral("ORDERUP.BMP"));
+}
+
 TEST_F(SortableList, ADropDownColumnSortsByItsCodesNotByTheTextsShown)
 {
     activate();
