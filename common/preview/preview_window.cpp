@@ -1,5 +1,6 @@
 #include "preview_window.h"
 
+#include "common/printer/n_printer.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "list/def/program_definitions.h"
@@ -26,7 +27,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace common {
 
@@ -122,10 +122,8 @@ PreviewWindow::PreviewWindow(PrinterSetupButton button)
     sle_1->setEnabled(false);
     setCancelButton(QStringLiteral("cb_1"));
 
-    if (const QPrinterInfo chosen = QPrinterInfo::defaultPrinter(); !chosen.isNull())
-        m_printer = std::make_unique<QPrinter>(chosen, QPrinter::HighResolution);
-    else
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    n_printer().preparePrinter(*m_printer);
 
     on("htb_1", "moved", [this] { previewZoomMoved(); });
     on("em_1", "modified", [this] { layoutScaleModified(); });
@@ -234,12 +232,13 @@ void PreviewWindow::regroup()
         dw_pre->report()->invalidate();
 }
 
-void PreviewWindow::fillPaperList(bool sorted)
+void PreviewWindow::fillPaperList(bool sorted, bool withDefaultPaper)
 {
     ddlb_zzdx->reset();
     ddlb_zzdx->setSorted(sorted);
     for (const PaperEntry& paper : kPapers)
-        ddlb_zzdx->addItem(QString::fromUtf8(paper.text));
+        if (paper.code != 0 || withDefaultPaper)
+            ddlb_zzdx->addItem(QString::fromUtf8(paper.text));
 }
 
 void PreviewWindow::showPaperSize()
@@ -250,7 +249,8 @@ void PreviewWindow::showPaperSize()
     for (const PaperEntry& paper : kPapers)
         if (code == QString::number(paper.code))
             entry = QString::fromUtf8(paper.text);
-    ddlb_zzdx->selectItem(entry, 0);
+    if (ddlb_zzdx->selectItem(entry, 0) == 0)
+        ddlb_zzdx->selectItem(QString::fromUtf8(kA4), 0);
 }
 
 void PreviewWindow::previewZoomMoved()

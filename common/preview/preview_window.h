@@ -115,8 +115,13 @@ protected:
     // and bound. Does nothing here.
     virtual void prepare() {}
 
-    // Fills the paper list with its six entries, in their own order or sorted by text.
-    void fillPaperList(bool sorted);
+    // Fills the paper list with its six entries, in their own order or sorted by text; without
+    // the printer's default paper when `withDefaultPaper` is false.
+    void fillPaperList(bool sorted, bool withDefaultPaper = true);
+    // Shows the layout's paper in the paper list: A4 for a paper the list does not hold.
+    void showPaperSize();
+    // A Modify of the layout whose answer nobody reads.
+    void modify(const QString& text);
 
     // The actions of the buttons, for windows that add to them.
     virtual void printerSetup();
@@ -134,8 +139,6 @@ private:
     void pageRangeChosen();
     void print();
     void exportRows();
-    void showPaperSize();
-    void modify(const QString& text);
 
     st_preview st_preview1;
     std::unique_ptr<QPrinter> m_printer;

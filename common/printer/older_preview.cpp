@@ -1,0 +1,84 @@
+#include "older_preview.h"
+
+#include "common/windows/centre_on_screen.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/report/list_preview_control.h"
+#include "list/store/list_store.h"
+#include "ui/message.h"
+#include "ui/unit_geometry.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/static_text.h"
+#include "widgets/track_bar.h"
+
+#include <utility>
+
+namespace common {
+
+OlderPreview::OlderPreview() : PreviewWindow(PrinterSetupButton::None)
+{
+    setWindowState(rt::WindowState::Normal);
+    for (QWidget* unused : std::initializer_list<QWidget*>{cb_8, cb_7, em_1, st_33, cb_left, cb_right})
+        unused->setVisible(false);
+    rt::layout::setGeometry(htb_1, {1353, 192, 699, 100});
+    htb_1->setValue(90);
+    rt::layout::move(st_2, 544, 188);
+    rt::layout::move(ddlb_zzdx, 818, 168);
+    rt::layout::move(st_1, 1573, 128);
+    rt::layout::move(cb_2, 3273, 172);
+    rt::layout::move(cb_1, 3278, 272);
+    rt::layout::setGeometry(dw_pre, {14, 396, 3589, 1660});
+    fillPaperList(false, false);
+}
+
+long OlderPreview::open()
+{
+    centreOnScreen(*this);
+    st_print record;
+    if (const st_print* given = rt::message().powerObject<st_print>())
+        record = *given;
+    dw_pre->setDataObject(rt::list::programDefinitions(), record.dwname);
+    dw_pre->setTransaction(&rt::sqlca());
+    if (record.dwo && record.dwo->store() && dw_pre->store())
+        record.dwo->store()->shareData(*dw_pre->store());
+    if (dw_pre->instance())
+        writeHeaderTexts(record);
+    modify(QStringLiteral("DataWindow.Print.Preview=Yes"));
+    modify(QStringLiteral("DataWindow.Print.Preview.Zoom='100'"));
+    showPaperSize();
+    return 0;
+}
+
+long OlderPreview::resize(unsigned long sizeType, int newWidth, int newHeight)
+{
+    // The older previews have no resize script: every control keeps its place.
+    return Window::resize(sizeType, newWidth, newHeight);
+}
+
+void w_comm_preview::writeHeaderTexts(const st_print& record)
+{
+    using Texts = std::initializer_list<std::pair<const char*, const QString*>>;
+    const auto write = [this](Texts texts) {
+        for (const auto& [object, text] : texts)
+            setLayoutText(QString::fromLatin1(object), *text);
+    };
+    const QString& layout = record.dwname;
+    if (layout == u"d_xskdzd_print")
+        write({{"t_ywy", &record.mc}, {"t_rq", &record.begindata}});
+    else if (layout == u"d_yfkdzd_print")
+        write({{"t_rq", &record.begindata}});
+    else if (layout == u"d_cgdmx_print")
+        write({{"t_rq", &record.begindata}, {"t_dhrq", &record.enddata}, {"t_gys", &record.mc}, {"t_bz", &record.bz}});
+    else if (layout == u"d_cpxsd_print")
+        write({{"t_khmc", &record.mc}, {"t_flhj", &record.flhj}});
+    else if (layout == u"d_cpckd_print")
+        write({{"t_khmc", &record.mc}, {"t_txdz", &record.txdz}, {"t_ysfs", &record.ysfs}, {"t_lxr", &record.lxr},
+               {"t_tydz", &record.tydz}, {"t_dh", &record.dh}, {"t_yb", &record.yb}, {"t_bz", &record.bz}});
+    else if (layout == u"d_xscx_print")
+        write({{"t_flhj", &record.flhj}});
+}
+
+} // namespace common

@@ -1,0 +1,73 @@
+#include "preview_fixture.h"
+
+#include "common/printer/older_preview.h"
+#include "common/printer/register_printer_windows.h"
+
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/track_bar.h"
+
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
+namespace {
+
+class OlderPreviews : public PreviewFixture {
+protected:
+    void SetUp() override
+    {
+        PreviewFixture::SetUp();
+        common::registerPrinterWindows(rt::windowClasses());
+        caller = callersList(3);
+        record.dwname = QStringLiteral("d_cpckd_print");
+        record.dwo = caller.get();
+        record.mc = QStringLiteral("王'五");
+        record.txdz = QStringLiteral("深圳");
+        record.bz = QString();
+        record.flhj = QStringLiteral("不用");
+    }
+
+    void inOlder(const QString& window, const std::function<void(common::OlderPreview&)>& body)
+    {
+        bool opened = false;
+        ui.modal.whenOpened(window, [&](rt::Window& shown) {
+            opened = true;
+            body(static_cast<common::OlderPreview&>(shown));
+            rt::close(&shown);
+        });
+        rt::openWithParm(window, std::any(record));
+        EXPECT_TRUE(opened);
+    }
+
+    std::unique_ptr<rt::list::ListInstance> caller;
+    common::st_print record;
+};
+
+TEST_F(OlderPreviews, TheDocumentPreviewWritesItsLayoutsHeaderTexts)
+{
+    inOlder(QStringLiteral("w_comm_preview"), [&](common::OlderPreview& preview) {
+        EXPECT_EQ(preview.dw_pre->rowCount(), 3);
+        EXPECT_EQ(layoutText(preview, QStringLiteral("t_khmc")), QStringLiteral("王'五"));
+        EXPECT_EQ(layoutText(preview, QStringLiteral("t_txdz")), QStringLiteral("深圳"));
+        EXPECT_EQ(layoutText(preview, QStringLiteral("t_bz")), QString());   // an empty field empties its text
+        EXPECT_EQ(preview.dw_pre->report()->settings().previewZoom, 100);
+        EXPECT_EQ(preview.htb_1->value(), 90);
+        EXPECT_EQ(preview.ddlb_zzdx->count(), 5);
+        EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("A3 297 x 420 毫米"));
+        EXPECT_FALSE(preview.cb_8->isVisible());
+        EXPECT_EQ(preview.cb_9, nullptr);
+    });
+}
+
+TEST_F(OlderPreviews, TheReportPreviewWritesNothingIntoTheLayout)
+{
+    inOlder(QStringLiteral("w_xstz_preview"), [&](common::OlderPreview& preview) {
+        EXPECT_EQ(preview.dw_pre->rowCount(), 3);
+        EXPECT_EQ(layoutText(preview, QStringLiteral("t_khmc")), QStringLiteral("客户"));
+        EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("DataWindow.Print.Preview")), QStringLiteral("yes"));
+    });
+}
+
+} // namespace
