@@ -1,0 +1,136 @@
+#include "common/dialogs/search/register_search_windows.h"
+#include "common/dialogs/search/w_comm_search.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/windows/register_common_windows.h"
+
+#include "db/sqlca.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "ui/open_windows.h"
+#include "ui/testing/ui_test_scope.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kDocuments = R"(
+CREATE TABLE ywdj (djhm VARCHAR(30) PRIMARY KEY, rq DATETIME, orderno VARCHAR(30), je DECIMAL(15,2));
+INSERT INTO ywdj VALUES
+  ('XS1', '2014-03-01 09:00:00', 'A1商行', 150),
+  ('XS2', '2014-03-02 10:00:00', 'A1批发', 50),
+  ('XS3', '2014-04-01 18:30:00', 'B2', 10),
+  ('XS4', '2014-06-01 08:00:00', 'A1零售', 500),
+  ('XS5', '2014-01-01 08:00:00', 'O''Neil', 0);
+)";
+
+class SearchDialog : public ::testing::Test {
+protected:
+    SearchDialog()
+    {
+        common::registerSearchWindows(rt::windowClasses());
+        common::registerCommonWindows(rt::windowClasses());
+        const rt::SqlStatus connected = rt::sqlca().connect(folder.filePath(QStringLiteral("rozovu.db")),
+                                                            rt::Transaction::OpenMode::CreateIfMissing);
+        EXPECT_TRUE(connected.ok()) << connected.sqlErrText.toStdString();
+        EXPECT_TRUE(rt::sqlca().executeScript(QString::fromUtf8(kDocuments)).ok());
+        EXPECT_TRUE(rt::sqlca().commit().ok());
+        EXPECT_EQ(rt::open(QStringLiteral("w_comm_search")), 1);
+        dialog = rt::findWindow<common::w_comm_search>(QStringLiteral("w_comm_search"));
+    }
+    ~SearchDialog() override
+    {
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+        rt::sqlca().disconnect();
+    }
+
+    void fillRow(int row, const QString& relation, const QString& field, const QString& compare, const QString& value)
+    {
+        rt::list::ListControl& grid = *dialog->dw_1;
+        EXPECT_EQ(grid.setText(row, u"s_field", field), 1) << field.toStdString();
+        QCoreApplication::processEvents();
+        if (!relation.isEmpty())
+            EXPECT_EQ(grid.setText(row, u"s_relation", relation), 1);
+        EXPECT_EQ(grid.setText(row, u"s_compare", compare), 1) << compare.toStdString();
+        EXPECT_EQ(grid.setText(row, u"s_value", value), 1) << value.toStdString();
+    }
+    void press(const char* button) { dialog->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
+    QString found() const
+    {
+        QStringList numbers;
+        const rt::list::ListStore& rows = *dialog->id_userdw->store();
+        for (int row = 1; row <= rows.rowCount(); ++row)
+            numbers << rows.item(row, u"djhm").toString();
+        return numbers.join(u',');
+    }
+
+    QTemporaryDir folder;
+    rt::testing::UiTestScope ui;
+    common::w_comm_search* dialog = nullptr;
+};
+
+TEST_F(SearchDialog, OpensModelessWithSixBlankRowsOverItsOwnEmptyList)
+{
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isWaitingModal());
+    EXPECT_EQ(dialog->dw_1->store()->rowCount(), 6);
+    EXPECT_EQ(found(), QString());
+    // OK with blank rows searches nothing.
+    press("cb_1");
+    EXPECT_EQ(found(), QString());
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+TEST_F(SearchDialog, OkSearchesWithTheRowsInParenthesesAndStaysOpenForTheNextSearch)
+{
+    fillRow(1, {}, QStringLiteral("客户"), QStringLiteral("包含"), QStringLiteral("A1"));
+    fillRow(2, QStringLiteral("并且"), QStringLiteral("金额"), QStringLiteral(">"), QStringLiteral("100"));
+    fillRow(3, QStringLiteral("或者"), QStringLiteral("日期"), QStringLiteral(">="), QStringLiteral("2014-4-1"));
+    press("cb_1");
+    EXPECT_EQ(found(), QStringLiteral("XS1,XS3,XS4"));
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_comm_search")), nullptr);
+
+    // The next search starts from the list's own SELECT: conditions never pile up.
+    press("cb_5");
+    fillRow(1, {}, QStringLiteral("客户"), QStringLiteral("="), QStringLiteral("O'Neil"));
+    press("cb_1");
+    EXPECT_EQ(found(), QStringLiteral("XS5"));
+    EXPECT_EQ(dialog->id_userdw->instance()->sqlSelect().count(QStringLiteral("WHERE"), Qt::CaseInsensitive), 0);
+}
+
+TEST_F(SearchDialog, AWrongDateIsRefusedAndTheListKeepsItsRows)
+{
+    press("cb_3");
+    ASSERT_EQ(found(), QStringLiteral("XS1,XS2,XS3,XS4,XS5"));
+    ui.dialogs.answer(1);
+    fillRow(1, {}, QStringLiteral("日期"), QStringLiteral("="), QStringLiteral("2014-13-1"));
+    press("cb_1");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList({"日期格式不对！"}));
+    EXPECT_EQ(found(), QStringLiteral("XS1,XS2,XS3,XS4,XS5"));
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_comm_search")), nullptr);
+}
+
+TEST_F(SearchDialog, ClearBlanksTheRowsAndLeavesTheListThenAllFindsEveryRow)
+{
+    fillRow(1, {}, QStringLiteral("单据号码"), QStringLiteral("="), QStringLiteral("XS2"));
+    press("cb_1");
+    ASSERT_EQ(found(), QStringLiteral("XS2"));
+    press("cb_5");
+    for (int row = 1; row <= 6; ++row)
+        for (const char* column : {"s_relation", "s_field", "s_compare", "s_value"})
+            EXPECT_EQ(dialog->dw_1->store()->item(row, QString::fromLatin1(column)).toString(), QString());
+    EXPECT_EQ(found(), QStringLiteral("XS2"));
+    press("cb_1");
+    EXPECT_EQ(found(), QStringLiteral("XS2"));
+    press("cb_4");
+    press("cb_3");
+    EXPECT_EQ(found(), QStringLiteral("XS1,XS2,XS3,XS4,XS5"));
+    press("cb_2");
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_comm_search")), nullptr);
+}
+
+} // namespace
