@@ -54,6 +54,13 @@ TEST_F(ConditionDialog, AFieldOffersItsDropDownOrCodeTableValuesAndDefaultsTheRe
         EXPECT_EQ(valueList(dialog), "");
         EXPECT_EQ(grid.describe(QStringLiteral("s_value.dddw.allowedit")).toLower(), "yes");
         EXPECT_EQ(dialog.dw_1->store()->item(3, u"s_relation").toString(), "or") << "a chosen relation stays";
+        // Coming into a row's value cell gives it the comparison "=", and offers the row's values.
+        rt::list::ListControl& cells = *dialog.dw_1;
+        ASSERT_EQ(cells.setColumn(QStringLiteral("s_value")), 1);
+        ASSERT_EQ(cells.setRow(2), 1);
+        EXPECT_EQ(cells.store()->item(2, u"s_compare").toString(), "=");
+        EXPECT_EQ(valueList(dialog), "现金=01,支票=02");
+        EXPECT_TRUE(cells.store()->item(1, u"s_compare").isNull());
         press(dialog, "cb_2");
     });
 }
