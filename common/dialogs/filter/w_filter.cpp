@@ -127,6 +127,7 @@ long w_filter::open()
         restoreRows();
     if (dw_filter->store()->rowCount() == 0)
         dw_filter->store()->insertRow(0);
+    cb_del->setEnabled(dw_filter->getRow() >= 1);
     return 0;
 }
 

@@ -124,7 +124,7 @@ TEST_F(FilterDialog, ListsTheHeadedColumnsByTagOrText)
         const rt::list::ListStore& columns = *dialog.dw_filter->getChild(QStringLiteral("filter_colname"))->store();
         for (int row = 1; row <= columns.rowCount(); ++row)
             labels << columns.item(row, u"col_label").toString() + u'=' + columns.item(row, u"col_name").toString();
-        EXPECT_EQ(labels.join(u','), "代码=spdm,商品名称=spmc,金额=je,日期=rq,仓库=ck,单价=dj,隐藏=yc");
+        EXPECT_EQ(labels.join(u','), "代码=spdm,商品名称=spmc,金额=je,日期=rq,仓库=ck,单价=dj,隐藏=yc,单位=dw");
         EXPECT_EQ(dialog.dw_filter->store()->rowCount(), 1);
         dialog.triggerEvent(QStringLiteral("cb_cancel"), QStringLiteral("clicked"));
     });
@@ -137,6 +137,8 @@ TEST_F(FilterDialog, AChosenColumnOffersItsValuesAndItsComparisons)
         EXPECT_EQ(values(dialog), "主仓库=01,门店=02");
         EXPECT_EQ(item(dialog, 1, "filter_collabel"), "仓库");
         EXPECT_EQ(dialog.dw_filter->instance()->describe(QStringLiteral("filter_eq.values")).count(u'/'), 6);
+        type(dialog, 1, "filter_colname", QStringLiteral("单位"));
+        EXPECT_EQ(values(dialog), "台=01,部=02");
         type(dialog, 1, "filter_colname", QStringLiteral("日期"));
         EXPECT_EQ(values(dialog), "2021-03-15=2021-03-15,2021-03-16=2021-03-16,2021-03-17=2021-03-17,2021-03-18=2021-03-18");
         type(dialog, 1, "filter_colname", QStringLiteral("单价"));
@@ -178,6 +180,7 @@ TEST_F(FilterDialog, ValuesAreMatchedAsTyped)
         {"仓库", "等于", "门店", "P2,P4,P5"},
         {"日期", "等于", "2021-03-15", "P1,P2"},
         {"单价", "小于", "5.50", "P1"},
+        {"单位", "不等于", "部", "P1,P4"},
         {"金额", "大于", "100", "P1,P3,P5"},
         {"金额", "大于", "150", "P3,P5"},
     };
@@ -210,7 +213,7 @@ TEST_F(FilterDialog, ReopeningRestoresTheRowsAndCancelKeepsTheFilter)
         EXPECT_EQ(item(dialog, 2, "filter_eq"), "左匹配");
         EXPECT_EQ(item(dialog, 2, "filter_coldata"), "50%");
         EXPECT_EQ(item(dialog, 2, "filter_collabel"), "商品名称");
-        EXPECT_EQ(dialog.dw_filter->getChild(QStringLiteral("filter_colname"))->store()->rowCount(), 7);
+        EXPECT_EQ(dialog.dw_filter->getChild(QStringLiteral("filter_colname"))->store()->rowCount(), 8);
         dialog.triggerEvent(QStringLiteral("cb_cancel"), QStringLiteral("clicked"));
     });
     EXPECT_EQ(label, "");
