@@ -1,0 +1,166 @@
+// The frame from its opening to its close: the first sheet, the rights on the menu, the
+// status bar, the shortcut keys, the company question, and the close through w_sjbf_tc.
+#include "frame_fixture.h"
+
+#include "app/menu/m_main.h"
+#include "app/w_main.h"
+
+#include "chrome/statusbar/uo_pfc_statusbar.h"
+#include "common/globals/app_globals.h"
+
+#include "db/sqlca.h"
+#include "ui/menu_bar_view.h"
+#include "ui/message.h"
+#include "ui/open_windows.h"
+#include "ui/window_functions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using frame_tests::FrameTest;
+
+QStringList enabledEntries(rt::MenuItem& menu)
+{
+    QStringList names;
+    menu.forEachDescendant([&](rt::MenuItem& item) {
+        if (!item.isSeparator() && item.isEnabled())
+            names << item.name();
+    });
+    return names;
+}
+
+TEST_F(FrameTest, OpensWithTheSalesPageAsItsOnlySheetTodayAsWorkingDateAndTheStatusPanels)
+{
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->sheets().size(), 1);
+    EXPECT_EQ(frame->sheets()[0]->className(), QStringLiteral("w_display_xs"));
+    EXPECT_EQ(common::globals().unyr, QDate::currentDate());
+    EXPECT_EQ(frame->title(), QStringLiteral("VeloradazovediV3"));
+    const chrome::uo_pfc_statusbar& status = *frame->uo_statusbar_driver;
+    EXPECT_EQ(status.shownText(1), QStringLiteral("【海湾通讯】"));
+    EXPECT_TRUE(status.shownText(2).startsWith(QStringLiteral("操作者：收银员     |") +
+                                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))))
+        << status.shownText(2).toStdString();
+    EXPECT_TRUE(status.shownText(3).startsWith(QStringLiteral("Velora软件【")));
+    EXPECT_EQ(openCount(QStringLiteral("w_gsxx")), 0);
+}
+
+TEST_F(FrameTest, WithoutRightsOnlyTheSystemDropDownWithHelpAboutAndExitIsEnabled)
+{
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(enabledEntries(frame->menu()), (QStringList{"系统设置", "帮助", "关于", "退出"}));
+    QStringList enabledTitles;
+    for (QAction* title : frame->menuBar()->actions())
+        if (title->isEnabled())
+            enabledTitles << title->text();
+    EXPECT_EQ(enabledTitles, QStringList{QStringLiteral("系统维护[&S]")});
+}
+
+TEST_F(FrameTest, AnEntryRightWithoutItsDropDownRightLeavesTheTitleGreyed)
+{
+    grant({QStringLiteral("销售查询"), QStringLiteral("进货管理"), QStringLiteral("进货单")});
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    rt::MenuItem& menu = frame->menu();
+    EXPECT_FALSE(menu.find(QStringLiteral("销售管理"))->isEnabled());
+    EXPECT_TRUE(menu.find(QStringLiteral("销售查询"))->isEnabled());
+    EXPECT_FALSE(menu.find(QStringLiteral("销售查询"))->select()) << "out of reach under its greyed title";
+    EXPECT_FALSE(frame->menuView().action(menu.find(QStringLiteral("销售管理")))->isEnabled());
+    EXPECT_TRUE(menu.find(QStringLiteral("进货单"))->isReachable());
+    EXPECT_FALSE(menu.find(QStringLiteral("进货查询"))->isEnabled());
+}
+
+TEST_F(FrameTest, ShortcutKeysOpenTheirWindowsOnceAndNotWhenTheEntryIsDisabled)
+{
+    grantEverything();
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    QWidget* window = frame->widget()->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    const std::pair<QKeyCombination, const char*> keys[] = {{Qt::Key_F1, "w_khxx"},
+                                                            {Qt::CTRL | Qt::Key_M, "w_ywyxx"},
+                                                            {Qt::Key_F2, "w_ysd"},
+                                                            {Qt::Key_F3, "w_xsd"}};
+    for (const auto& [key, className] : keys) {
+        for (int press = 0; press < 2; ++press) {
+            QApplication::setActiveWindow(window);
+            QTest::keyClick(window, key.key(), key.keyboardModifiers());
+        }
+        EXPECT_EQ(openCount(QString::fromLatin1(className)), 1) << className;
+    }
+    rt::close(rt::findWindow(QStringLiteral("w_khxx")));
+    frame->menu().find(QStringLiteral("往来单位信息"))->setEnabled(false);
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_EQ(openCount(QStringLiteral("w_khxx")), 0);
+}
+
+struct CompanyCase {
+    QString name;
+    bool asksForCompany;
+};
+
+class CompanyName : public FrameTest, public ::testing::WithParamInterface<CompanyCase> {};
+
+TEST_P(CompanyName, ABlankNameOpensTheCompanyWindowAfterTheSalesPage)
+{
+    common::globals().ugsmc = GetParam().name;
+    ASSERT_NE(openFrame(), nullptr);
+    EXPECT_EQ(openCount(QStringLiteral("w_gsxx")), GetParam().asksForCompany ? 1 : 0);
+    EXPECT_EQ(openCount(QStringLiteral("w_display_xs")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, CompanyName,
+                         ::testing::Values(CompanyCase{QStringLiteral(""), true}, CompanyCase{QStringLiteral("   "), true},
+                                           CompanyCase{QString(), false}, CompanyCase{QStringLiteral(" 海湾 "), false}));
+
+class Closing : public FrameTest {
+protected:
+    // Chooses 退出 and answers the exit dialog with `button` ("" closes it by its close box).
+    void exitAnswering(const QString& button)
+    {
+        app::w_main* frame = openFrame();
+        ASSERT_NE(frame, nullptr);
+        ui.modal.whenOpened(QStringLiteral("w_sjbf_tc"), [button](rt::Window& dialog) {
+            if (button.isEmpty())
+                dialog.widget()->window()->close();
+            else
+                dialog.triggerEvent(button, QStringLiteral("clicked"));
+        });
+        frame->menu().find(QStringLiteral("退出"))->select();
+    }
+};
+
+TEST_F(Closing, ReturnOrTheDialogsCloseBoxKeepsFrameSheetsAndConnection)
+{
+    for (const QString& button : {QStringLiteral("cb_2"), QString()}) {
+        // An earlier dialog's answer left behind must not count as this one's.
+        rt::message().stringParm = QStringLiteral("1");
+        exitAnswering(button);
+        EXPECT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr) << button.toStdString();
+        EXPECT_EQ(openCount(QStringLiteral("w_display_xs")), 1);
+        EXPECT_TRUE(rt::sqlca().isConnected());
+        EXPECT_TRUE(loggedOut.isEmpty());
+    }
+}
+
+TEST_F(Closing, ExitLogsTheOperatorOutCommitsAndDisconnects)
+{
+    exitAnswering(QStringLiteral("cb_4"));
+    EXPECT_EQ(openCount(QStringLiteral("w_main")), 0);
+    EXPECT_EQ(openCount(QStringLiteral("w_display_xs")), 0) << "the sheets close with the frame";
+    EXPECT_EQ(loggedOut, QStringList{QStringLiteral("收银员")});
+    EXPECT_FALSE(rt::sqlca().isConnected());
+}
+
+} // namespace
