@@ -38,6 +38,16 @@ DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout
     QPalette shown = palette();
     shown.setColor(QPalette::PlaceholderText, shown.color(QPalette::Text));
     setPalette(shown);
+    // A pick from the open list shows its entry in the edit of a box that takes typing.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (isEditable() && index >= 0)
+            lineEdit()->setText(entryText(index));
+    });
+}
+
+QString DropDownChildBox::entryText(int index) const
+{
+    return model()->index(index, modelColumn()).data(Qt::DisplayRole).toString();
 }
 
 void DropDownChildBox::setChildRow(int row)
@@ -45,7 +55,7 @@ void DropDownChildBox::setChildRow(int row)
     m_unlisted.clear();
     setCurrentIndex(row - 1);
     if (isEditable() && row >= 1)
-        lineEdit()->setText(currentText());
+        lineEdit()->setText(entryText(row - 1));
 }
 
 void DropDownChildBox::showText(const QString& text)

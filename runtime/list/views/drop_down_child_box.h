@@ -27,6 +27,10 @@ public:
     void showPopup() override;
 
 private:
+    // The display text of the entry: an editable QComboBox reads its items in the edit
+    // role, which the child's rows do not answer.
+    QString entryText(int index) const;
+
     int m_widthPercent;
     QString m_unlisted;
 };
