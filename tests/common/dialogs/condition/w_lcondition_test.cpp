@@ -34,7 +34,7 @@ QString valueList(w_lcondition& dialog)
 TEST_F(ConditionDialog, OffersTheShownColumnsUnderTheirHeadingsInSixEmptyRows)
 {
     withDialog([](w_lcondition& dialog) {
-        EXPECT_EQ(fieldList(dialog), "单据号码=cdjhm,商品代码=cspdm,金额=nje,日期=trq,仓库=cckdm,方式=cfs,交货日期=djhrq");
+        EXPECT_EQ(fieldList(dialog), "单据号码=cdjhm,商品代码=cspdm,金额=nje,日期=trq,仓库=cckdm,方式=cfs,交货日期=djhrq,备注=cbz");
         EXPECT_EQ(dialog.dw_1->store()->rowCount(), 6);
         press(dialog, "cb_2");
     });
