@@ -106,7 +106,8 @@ void w_sjbf_tc::backUpInto(const QString& target)
     // store it right after; the copy is then what the closed database will hold.
     sqlca.commit();
     // Copying over the open database would replace it under its own connection.
-    const bool copied = !isTheDatabaseItself(target, sqlca) && sqlca.backupTo(rt::files::localPath(target)).ok();
+    const QString file = rt::files::localPath(target);
+    const bool copied = !isTheDatabaseItself(file, sqlca) && sqlca.backupTo(file).ok();
     if (copied)
         rt::messageBox(kAttention, QStringLiteral("数据备份成功!"));
     else
