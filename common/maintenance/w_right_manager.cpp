@@ -108,20 +108,13 @@ w_right_manager::w_right_manager()
     tv_1 = build.add("tv_1", {1750, 70, 1190, 1340}, new RightsTree, 20);
     tv_1->setFont(systemFont({QStringLiteral("宋体"), 9, 700}));
 
-    const struct {
-        const char* name;
-        const char* caption;
-        int x;
-    } buttons[] = {{"cb_1", "增加[&A]", 700}, {"cb_2", "删除[&D]", 1250}, {"cb_3", "保存[&S]", 1800}, {"cb_4", "退出[&Q]", 2350}};
-    CommandButton** placed[] = {&cb_1, &cb_2, &cb_3, &cb_4};
-    int tab = 30;
-    for (int index = 0; index < 4; ++index) {
-        *placed[index] = build.add(new CommandButton(QString::fromLatin1(buttons[index].name),
-                                                    QString::fromUtf8(buttons[index].caption),
-                                                    {buttons[index].x, 1520, 420, 110}),
-                                  tab);
-        tab += 10;
-    }
+    auto button = [&](const QString& name, const QString& caption, int x, int tabOrder) {
+        return build.add(new CommandButton(name, caption, {x, 1520, 420, 110}), tabOrder);
+    };
+    cb_1 = button(QStringLiteral("cb_1"), QStringLiteral("增加[&A]"), 700, 30);
+    cb_2 = button(QStringLiteral("cb_2"), QStringLiteral("删除[&D]"), 1250, 40);
+    cb_3 = button(QStringLiteral("cb_3"), QStringLiteral("保存[&S]"), 1800, 50);
+    cb_4 = button(QStringLiteral("cb_4"), QStringLiteral("退出[&Q]"), 2350, 60);
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_2", "clicked", [this] { cb_2_clicked(); });
@@ -154,6 +147,8 @@ long w_right_manager::open()
     dw_qxb = rt::list::ListStore::create(rt::list::programDefinitions(), QStringLiteral("d_qxb"), &error);
     if (dw_qxb)
         dw_qxb->setTransaction(&rt::sqlca());
+    else
+        qWarning("w_right_manager: %s", qPrintable(error));
     dw_1->setTransaction(&rt::sqlca());
 
     tv_1->build(globals().m_main.data());
