@@ -206,5 +206,19 @@ TEST_F(StatusBar, ClicksOnATextOrPictureNameThePanel)
     EXPECT_EQ(bar->panelAt(onFrameLine), 0);
 }
 
+TEST_F(StatusBar, APanelsPointerShowsOverItsTextOnly)
+{
+    auto panels = chrome::framePanels(QStringLiteral("A"), QStringLiteral("B"));
+    panels[1].pointer = QStringLiteral("HyperLink!");
+    bar->of_addpanels(panels);
+    const auto& second = bar->shownPanels()[1];
+    const auto& first = bar->shownPanels()[0];
+    const int y = rt::units::yToPixels(int(second.text.center().y()));
+    QTest::mouseMove(bar, QPoint(rt::units::xToPixels(int(second.text.x())) + 5, y));
+    EXPECT_EQ(bar->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(bar, QPoint(rt::units::xToPixels(int(first.text.x())) + 5, y));
+    EXPECT_EQ(bar->cursor().shape(), Qt::ArrowCursor);
+}
+
 } // namespace
 } // namespace chrome_test
