@@ -3,6 +3,7 @@
 // hashed), and what the modify right allows.
 #include "maintenance_database.h"
 
+#include "app/menu/m_main.h"
 #include "common/globals/app_globals.h"
 #include "common/maintenance/rights_tree.h"
 #include "common/rights/gf_menu_rights.h"
@@ -84,6 +85,11 @@ protected:
     }
 
     QStringList granted() const { return tv_1->grantedRights(); }
+    static QStringList sorted(QStringList names)
+    {
+        names.sort();
+        return names;
+    }
 
     static QStringList storedRights(const QString& user)
     {
@@ -376,6 +382,50 @@ TEST_F(RightManager, TheSavedRightsAreTheMenuOfTheUsersNextLogIn)
     EXPECT_FALSE(menu->find(QStringLiteral("员工信息"))->isEnabled());
     EXPECT_TRUE(menu->find(QStringLiteral("部门信息"))->isEnabled());
     EXPECT_TRUE(menu->find(QStringLiteral("权限设置"))->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The window over the frame's own main menu.
+class RightManagerOnTheMainMenu : public RightManager {
+protected:
+    void SetUp() override
+    {
+        RightManager::SetUp();
+        mainMenu = std::make_unique<app::m_main>();
+        mainMenu->forEachDescendant([&](rt::MenuItem& item) {
+            bool shown = true;
+            for (const rt::MenuItem* at = &item; at && at != mainMenu.get(); at = at->parentItem())
+                shown &= !at->isSeparator();
+            if (shown)
+                entries.append(item.name());
+        });
+    }
+
+    void TearDown() override
+    {
+        RightManager::TearDown();
+        mainMenu.reset();
+    }
+
+    std::unique_ptr<app::m_main> mainMenu;
+    QStringList entries;  // every entry but the separators, depth first
+};
+
+TEST_F(RightManagerOnTheMainMenu, ShowsEveryEntryAndANewUserGetsARowForEach)
+{
+    ASSERT_EQ(common::globals().m_main.data(), mainMenu.get());
+    openWindow();
+    EXPECT_EQ(tv_1->topLevelItemCount(), 8);
+    EXPECT_EQ(tv_1->findRight(QStringLiteral("权限设置"))->text(0), QStringLiteral("用户与权限"));
+    EXPECT_NE(tv_1->findRight(QStringLiteral("客户对帐单")), tv_1->findRight(QStringLiteral("客户对帐单0")));
+    // The first operator of a new database holds exactly the menu's rights.
+    EXPECT_EQ(sorted(granted()), sorted(entries));
+    addRow(QStringLiteral("张三"));
+    press("cb_3");
+    EXPECT_EQ(storedRights(QStringLiteral("张三")), entries);
 }
 
 } // namespace
