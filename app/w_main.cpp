@@ -59,6 +59,7 @@ w_main::w_main()
     m_menuBar = new QMenuBar;
     setMenuBar(m_menuBar);
     m_menuView = new rt::MenuBarView(m_menu.get(), m_menuBar);
+    leaveAltEToTheRepairDropDown();
 
     rt::ControlBuilder build(*this);
     dw_3 = build.add(new uo_saptree(QStringLiteral("dw_3"), {14, 556, 864, 1328}), 30);
@@ -84,6 +85,20 @@ w_main::w_main()
 w_main::~w_main() = default;
 
 void w_main::wf_setmicrohelp(const QString&) {}
+
+// Alt+E is both the access key of "维修管理[&E]" and the shortcut of 退出; as two shortcuts of
+// one key neither would act. The key opens the drop-down, as every Alt+letter of the bar
+// does; 退出 keeps its code and caption and is reached from its menu entry and button.
+void w_main::leaveAltEToTheRepairDropDown()
+{
+    rt::MenuItem* exitEntry = m_menu->find(QStringLiteral("退出"));
+    QAction* exitAction = m_menuView->action(exitEntry);
+    if (!exitAction)
+        return;
+    exitAction->setShortcut({});
+    // The view applies the item's shortcut again on every change of the item.
+    connect(exitEntry, &rt::MenuItem::changed, exitAction, [exitAction] { exitAction->setShortcut({}); });
+}
 
 void w_main::registerTemplateEvents()
 {

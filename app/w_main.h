@@ -57,6 +57,7 @@ protected:
     long timer() override;
 
 private:
+    void leaveAltEToTheRepairDropDown();
     void prepareDatabase();
     void buildToolbar();
     void enableAlwaysAvailableEntries();

@@ -105,6 +105,21 @@ TEST_F(FrameTest, ShortcutKeysOpenTheirWindowsOnceAndNotWhenTheEntryIsDisabled)
     EXPECT_EQ(openCount(QStringLiteral("w_khxx")), 0);
 }
 
+TEST_F(FrameTest, AltEOpensTheRepairDropDownAndLeavesTheFrameOpen)
+{
+    grantEverything();
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    QWidget* window = frame->widget()->window();
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), frame->menuView().menu(frame->menu().find(QStringLiteral("维修管理"))));
+    EXPECT_EQ(frame->menu().find(QStringLiteral("退出"))->shortcut(), 581);
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 struct CompanyCase {
     QString name;
     bool asksForCompany;
@@ -164,3 +179,4 @@ TEST_F(Closing, ExitLogsTheOperatorOutCommitsAndDisconnects)
 }
 
 } // namespace
+
