@@ -206,6 +206,34 @@ TEST_F(StatusBar, ClicksOnATextOrPictureNameThePanel)
     EXPECT_EQ(bar->panelAt(onFrameLine), 0);
 }
 
+TEST(StatusBarOnAPlainWidget, PanelsPastNinetyNineAreNamedByTheirWholeNumber)
+{
+    QWidget area;
+    area.resize(3000, 200);
+    auto* bar = new uo_pfc_statusbar(&area);
+    EXPECT_EQ(rt::layout::geometry(bar).width, rt::units::xFromPixels(3000));
+    EXPECT_EQ(bar->geometry().bottom(), 199);
+    chrome::us_statusbar_panel panel;
+    panel.width = 19;
+    std::vector<chrome::us_statusbar_panel> panels(112, panel);
+    panels[0].widthtype = 1;   // a share of nothing: its minimum width, so that all fit
+    panels[0].width = 0;
+    panels[99].text = QStringLiteral("100");
+    panels[111].text = QStringLiteral("112");
+    ASSERT_EQ(bar->of_addpanels(panels), 112);
+    QSignalSpy clicked(bar, &uo_pfc_statusbar::clicked);
+    for (int number : {100, 112}) {
+        const auto& shown = bar->shownPanels()[std::size_t(number - 1)];
+        ASSERT_GT(shown.text.width(), 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          QPoint(rt::units::xToPixels(int(shown.text.x())) + 1,
+                                 rt::units::yToPixels(int(shown.text.center().y()))));
+    }
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 100);
+    EXPECT_EQ(clicked.at(1).at(0).toInt(), 112);
+}
+
 TEST_F(StatusBar, APanelsPointerShowsOverItsTextOnly)
 {
     auto panels = chrome::framePanels(QStringLiteral("A"), QStringLiteral("B"));
