@@ -3,6 +3,7 @@
 #include "modify_right.h"
 
 #include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 #include "common/windows/centre_on_screen.h"
 
@@ -10,7 +11,6 @@
 #include "db/transaction_guard.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
-#include "list/views/list_control.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
@@ -27,7 +27,7 @@ w_sys_log::w_sys_log()
     setSize(2900, 1500);
 
     rt::ControlBuilder build(*this);
-    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {20, 20, 2860, 1290}), 10);
+    dw_1 = build.add(new uo_dwsort(QStringLiteral("dw_1"), {20, 20, 2860, 1290}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_log"));
     dw_1->setReadOnly(true);
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("清除日志"),

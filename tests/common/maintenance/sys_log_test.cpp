@@ -13,6 +13,11 @@
 #include "ui/window.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+
 namespace {
 
 class LogWindow : public MaintenanceTest {
@@ -52,6 +57,42 @@ TEST_F(LogWindow, ListsTheLogNewestFirstAsStored)
     const QModelIndex shown = list->gridView()->model()->index(0, list->viewLayout()->cellIndex(u"logindate"));
     EXPECT_EQ(shown.data().toString(), QStringLiteral("2024-03-05 14:31:15"));
     EXPECT_EQ(list->gridView()->model()->headerData(shown.column(), Qt::Horizontal).toString(), QStringLiteral("操作时间"));
+}
+
+TEST_F(LogWindow, AClickOnAHeadingSortsByThatColumn)
+{
+    clock.advanceSeconds(60);
+    common::f_log(QStringLiteral("王五"), QStringLiteral("付款单删除成功"));
+    rt::Window* window = openLog();
+    auto* list = window->control<rt::list::ListControl>(QStringLiteral("dw_1"));
+    auto clickHeading = [&](const QString& heading) {
+        QApplication::processEvents();
+        const QRect place = list->objectRect(0, heading);
+        ASSERT_FALSE(place.isEmpty()) << heading.toStdString();
+        QWidget* target = list->childAt(place.center());
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(list, place.center()));
+    };
+    auto jobs = [&] {
+        QStringList shown;
+        for (int row = 1; row <= rows(*window).rowCount(); ++row)
+            shown.append(rows(*window).item(row, u"job").toString());
+        return shown;
+    };
+    const QStringList newestFirst = jobs();
+    EXPECT_EQ(newestFirst.first(), QStringLiteral("付款单删除成功"));
+    clickHeading(QStringLiteral("job_t"));
+    const QStringList byText = jobs();
+    EXPECT_EQ(byText, (QStringList{QStringLiteral("仓库信息维护成功"), QStringLiteral("付款单删除成功"),
+                                   QStringLiteral("客户'信息\"维护失败")}));
+    clickHeading(QStringLiteral("job_t"));
+    QStringList reversed = byText;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(jobs(), reversed) << "a second click turns the order round";
+    clickHeading(QStringLiteral("logindate_t"));
+    QStringList oldestFirst = newestFirst;
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    EXPECT_EQ(jobs(), oldestFirst);
 }
 
 TEST_F(LogWindow, ClearingLeavesOnlyTheRowThatRecordsIt)
