@@ -1,5 +1,9 @@
 #include "backup_paths.h"
 
+#include "settings/file_functions.h"
+
+#include <QFileInfo>
+
 namespace common {
 
 QString proposedBackupFolder(const QString& base, const QDateTime& when)
@@ -17,6 +21,13 @@ QString backupTargetFolder(const QString& field)
 QString backupTargetFile(const QString& targetFolder)
 {
     return targetFolder + QStringLiteral("rozovu.db");
+}
+
+bool isTheOpenDatabase(const QString& targetFile, const QString& databasePath)
+{
+    const QFileInfo target(rt::files::localPath(targetFile));
+    const QFileInfo database(databasePath);
+    return target.exists() && database.exists() && target.canonicalFilePath() == database.canonicalFilePath();
 }
 
 } // namespace common

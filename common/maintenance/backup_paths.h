@@ -16,4 +16,8 @@ QString backupTargetFolder(const QString& field);
 // The copy's file in that folder; its name is always rozovu.db.
 QString backupTargetFile(const QString& targetFolder);
 
+// Whether the copy would land on the database file that is open: a copy put in its place
+// would replace the file under its own connection, whose later writes would then be lost.
+bool isTheOpenDatabase(const QString& targetFile, const QString& databasePath);
+
 } // namespace common

@@ -110,7 +110,7 @@ void w_sjbf::cb_1_clicked()
     const QString target = backupTargetFile(folder);
     // The copy is taken over a connection of its own while sqlca stays open, so no window
     // loses its connection and nothing has to be reconnected afterwards.
-    if (sqlca.backupTo(rt::files::localPath(target)).ok())
+    if (!isTheOpenDatabase(target, sqlca.databasePath()) && sqlca.backupTo(rt::files::localPath(target)).ok())
         rt::messageBox(kAttention, QStringLiteral("数据备份成功!"));
     else
         rt::messageBox(kAttention, QStringLiteral("数据备份失败,请检查 ") + target + QStringLiteral(" 备份路径!"));

@@ -152,6 +152,20 @@ TEST_F(DatabaseBackup, AFolderThatCannotBeMadeOrACopyThatCannotBeWrittenIsReport
     EXPECT_TRUE(rt::sqlca().isConnected());
 }
 
+TEST_F(DatabaseBackup, TheWorkingFolderItselfIsRefusedAndTheDatabaseKeepsWorking)
+{
+    withBackup([&](rt::Window& window) { backUpTo(window, workingFolder()); });
+    EXPECT_EQ(ui.dialogs.messageTexts(),
+              QStringList{QStringLiteral("数据备份失败,请检查 ") + workingFolder() + QStringLiteral("\\rozovu.db 备份路径!")});
+    // Still the file the connection writes to: a row stored now is in it for a new connection.
+    exec(QStringLiteral("INSERT INTO ckxx (ckdm, ckmc) VALUES ('09', '九号库')"));
+    rt::Transaction other;
+    ASSERT_TRUE(other.connect(QDir(workingFolder()).filePath(QStringLiteral("rozovu.db"))).ok());
+    rt::Value found;
+    ASSERT_TRUE(other.selectInto(u"SELECT count(*) FROM ckxx WHERE ckdm = '09'", {}, {&found}).ok());
+    EXPECT_EQ(found.toString(), QStringLiteral("1"));
+}
+
 TEST_F(DatabaseBackup, TheProposalComesFromThePathValueAndTheFolderDialogReplacesIt)
 {
     ASSERT_EQ(rt::Registry::inFolder(workingFolder()).set(rt::kDataSourceKey, QStringLiteral("PATH"), QStringLiteral("E:\\data")), 1);
