@@ -9,6 +9,7 @@
 #include "app/menu/m_main.h"
 #include "chrome/statusbar/frame_status_panels.h"
 #include "chrome/statusbar/uo_pfc_statusbar.h"
+#include "chrome/toolbar/uo_toolbar.h"
 #include "common/globals/app_globals.h"
 #include "common/rights/gf_menu_rights.h"
 #include "common/rights/menu_item_tree.h"
@@ -64,7 +65,10 @@ w_main::w_main()
     rt::ControlBuilder build(*this);
     dw_3 = build.add(new uo_saptree(QStringLiteral("dw_3"), {14, 556, 864, 1328}), 30);
     dw_3->setVScrollBar(false);
-    uo_toolbar_driver = build.add(QStringLiteral("uo_toolbar_driver"), {0, 0, 5001, 180}, new QWidget, 20);
+    // The tool bar places its buttons beside itself on the client area.
+    uo_toolbar_driver = new chrome::uo_toolbar(clientArea());
+    uo_toolbar_driver->setObjectName(QStringLiteral("uo_toolbar_driver"));
+    rt::layout::setGeometry(uo_toolbar_driver, {0, 0, 5001, 180});
     p_1 = build.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), QStringLiteral("res\\new.jpg"),
                                                     {14, 232, 5975, 256}));
     p_2 = build.add(new rt::widgets::PictureControl(QStringLiteral("p_2"), QStringLiteral("res\\logo2.jpg"),
@@ -151,7 +155,9 @@ void w_main::prepareDatabase()
 // every operator may use are enabled again.
 void w_main::buildToolbar()
 {
-    // Seam for the tool bar: of_setalign("Bottom"), of_readmenu(menu), of_draw().
+    uo_toolbar_driver->of_setalign(QStringLiteral("Bottom"));
+    uo_toolbar_driver->of_readmenu(m_menu.get());
+    uo_toolbar_driver->of_draw();
 }
 
 void w_main::enableAlwaysAvailableEntries()
@@ -211,6 +217,7 @@ long w_main::resize(unsigned long, int, int)
     const int workspaceW = workspaceWidth();
     rt::layout::setWidth(p_1, workspaceW);
     rt::layout::setWidth(uo_toolbar_driver, width() - 20);
+    uo_toolbar_driver->of_resize();
     uo_statusbar_driver->of_resize();
     const rt::UnitRect banner = rt::layout::geometry(p_1);
     rt::layout::setY(dw_3, banner.y + banner.height + 5);

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace chrome {
 class uo_pfc_statusbar;
+class uo_toolbar;
 }
 
 namespace rt {
@@ -43,7 +44,7 @@ public:
     // The frame shows no micro-help line: the text goes nowhere.
     void wf_setmicrohelp(const QString& help);
 
-    QWidget* uo_toolbar_driver = nullptr;
+    chrome::uo_toolbar* uo_toolbar_driver = nullptr;
     uo_saptree* dw_3 = nullptr;
     rt::widgets::PictureControl* p_1 = nullptr;
     rt::widgets::PictureControl* p_2 = nullptr;

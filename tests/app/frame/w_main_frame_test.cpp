@@ -6,6 +6,8 @@
 #include "app/w_main.h"
 
 #include "chrome/statusbar/uo_pfc_statusbar.h"
+#include "chrome/toolbar/uo_toolbar.h"
+#include "chrome/toolbar/uo_toolbar_button.h"
 #include "common/globals/app_globals.h"
 
 #include "db/sqlca.h"
@@ -25,6 +27,17 @@
 namespace {
 
 using frame_tests::FrameTest;
+
+// The tool-bar buttons as "caption|tooltip", with "(off)" after a disabled one.
+QStringList toolbarButtons(const app::w_main& frame)
+{
+    QStringList buttons;
+    for (const auto& button : frame.uo_toolbar_driver->iuo_buttons)
+        if (button)
+            buttons << button->buttontext + QLatin1Char('|') + button->tooltip +
+                           (button->enabledProperty() ? QString() : QStringLiteral("(off)"));
+    return buttons;
+}
 
 QStringList enabledEntries(rt::MenuItem& menu)
 {
@@ -63,6 +76,23 @@ TEST_F(FrameTest, WithoutRightsOnlyTheSystemDropDownWithHelpAboutAndExitIsEnable
         if (title->isEnabled())
             enabledTitles << title->text();
     EXPECT_EQ(enabledTitles, QStringList{QStringLiteral("系统维护[&S]")});
+    // The buttons keep the state their entries had when the bar was built, before help,
+    // about and exit were enabled again.
+    const QStringList buttons = toolbarButtons(*frame);
+    EXPECT_EQ(buttons.size(), 17);
+    EXPECT_EQ(buttons.filter(QStringLiteral("(off)")).size(), buttons.size()) << buttons.join(u' ').toStdString();
+}
+
+TEST_F(FrameTest, TheToolBarShowsSeventeenButtonsInMenuOrderWithTheirTooltips)
+{
+    grantEverything();
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(toolbarButtons(*frame),
+              (QStringList{"经营历程|经营活动一览表", "进货查询|进货查询", "串号查询|手机串号查询", "销售查询|销售查询",
+                           "销售对帐|销售对帐单", "应收,应付|应收,应付报表", "库存查询|库存查询", "维修查询|维修业务查询",
+                           "资金查询|资金往来查询", "数据备份|数据备份", "帮助|帮助", "QQ客服|在线客服", "QQ群|加入QQ群",
+                           "官方网站|官方网站", "淘宝店|淘宝购买", "关于|关于...", "退出|退出"}));
 }
 
 TEST_F(FrameTest, AnEntryRightWithoutItsDropDownRightLeavesTheTitleGreyed)
@@ -77,6 +107,12 @@ TEST_F(FrameTest, AnEntryRightWithoutItsDropDownRightLeavesTheTitleGreyed)
     EXPECT_FALSE(frame->menuView().action(menu.find(QStringLiteral("销售管理")))->isEnabled());
     EXPECT_TRUE(menu.find(QStringLiteral("进货单"))->isReachable());
     EXPECT_FALSE(menu.find(QStringLiteral("进货查询"))->isEnabled());
+    // A button follows its own entry's right only.
+    EXPECT_EQ(toolbarButtons(*frame).filter(QStringLiteral("销售查询|")), QStringList{QStringLiteral("销售查询|销售查询")});
+    for (const auto& button : frame->uo_toolbar_driver->iuo_buttons)
+        if (button && button->buttontext == QStringLiteral("销售查询"))
+            button->clicked();
+    EXPECT_EQ(openCount(QStringLiteral("w_cx_xs")), 1);
 }
 
 TEST_F(FrameTest, ShortcutKeysOpenTheirWindowsOnceAndNotWhenTheEntryIsDisabled)
