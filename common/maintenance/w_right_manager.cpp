@@ -229,6 +229,17 @@ void w_right_manager::cb_2_clicked()
     save(Refind::Saved);
 }
 
+bool w_right_manager::hasUserWithoutName(int row) const
+{
+    for (int other = 1; other <= users().rowCount(); ++other) {
+        const RowStatus status = users().rowStatus(other);
+        const bool written = other == row || status == RowStatus::NewModified || status == RowStatus::DataModified;
+        if (written && users().item(other, u"dm").toString().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 bool w_right_manager::changesStoredRows(int row, const QString& name) const
 {
     for (int other = 1; other <= users().rowCount(); ++other)
@@ -253,6 +264,12 @@ void w_right_manager::save(Refind refind)
 
     if (std::exchange(if_deleted, false)) {
         deleteUser(row, name);
+        return;
+    }
+    // The table takes rows without a log-in name, but nobody could log in as such a user
+    // and his rights would be stored under no name.
+    if (hasUserWithoutName(row)) {
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("注意：登录名和姓名不能为空。"));
         return;
     }
     if (changesStoredRows(row, name) && !mayChangeStoredRows(StoredRowChange::Modify))

@@ -68,6 +68,8 @@ private:
     bool saveUser(const QString& name);
     bool deleteUser(int row, const QString& name);
     bool changesStoredRows(int row, const QString& name) const;
+    // Whether the current row or another one the save would write has no log-in name.
+    bool hasUserWithoutName(int row) const;
 
     std::unique_ptr<rt::list::ListStore> dw_qxb;
 };

@@ -357,6 +357,25 @@ TEST_F(RightManager, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen)
     EXPECT_FALSE(storedRights(QStringLiteral("管理员")).contains(QStringLiteral("系统设置")));
 }
 
+TEST_F(RightManager, AUserWithoutALogInNameIsNotSaved)
+{
+    openWindow();
+    press("cb_1");
+    press("cb_3");
+    const int row = dw_1->getRow();
+    ASSERT_EQ(dw_1->setText(row, u"mc", QStringLiteral("无名")), 1);
+    ASSERT_EQ(dw_1->setText(row, u"dm", QStringLiteral("  ")), 1);
+    press("cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList(2, QStringLiteral("注意：登录名和姓名不能为空。")));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM password")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM qxb WHERE trim(dm) = '' OR dm IS NULL")), QStringLiteral("0"));
+    // Named, the same row is saved.
+    ASSERT_EQ(dw_1->setText(row, u"dm", QStringLiteral("王五")), 1);
+    press("cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+    EXPECT_EQ(text(QStringLiteral("SELECT mc FROM password WHERE xm = '王五'")), QStringLiteral("无名"));
+}
+
 TEST_F(RightManager, WithNoUserTheTreeShowsNothingGrantedAndSaveDoesNothing)
 {
     exec(QStringLiteral("DELETE FROM password"));
