@@ -344,6 +344,19 @@ TEST_F(RightManager, AddingWithPendingChangesAsksFirst)
     EXPECT_EQ(granted(), kAllRights);
 }
 
+TEST_F(RightManager, YesToTheRowChangeSavesAndThenMovesOn)
+{
+    addUser(QStringLiteral("李四"), {QStringLiteral("系统日志")});
+    openWindow();
+    rightClick(QStringLiteral("系统设置"));
+    ui.dialogs.answer(1);
+    EXPECT_EQ(dw_1->setRow(2), 1);
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+    EXPECT_FALSE(storedRights(QStringLiteral("管理员")).contains(QStringLiteral("系统设置")));
+    EXPECT_EQ(dw_1->store()->item(dw_1->getRow(), u"dm").toString(), QStringLiteral("李四"));
+    EXPECT_EQ(granted(), QStringList{QStringLiteral("系统日志")});
+}
+
 TEST_F(RightManager, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen)
 {
     openWindow();
