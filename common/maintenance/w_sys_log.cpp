@@ -57,21 +57,21 @@ void w_sys_log::cb_1_clicked()
         return;
     dw_1->store()->reset();
     rt::Transaction& sqlca = rt::sqlca();
-    const QString& operatorName = globals().uname;
+    bool cleared = false;
+    QString reason;
     {
         rt::TransactionGuard work(sqlca);
-        const rt::SqlStatus deleted = sqlca.execute(u"DELETE FROM LOG");
-        if (deleted.failed() || !work.commit()) {
-            const QString reason = sqlca.sqlErrText();
-            work.rollback();
-            rt::messageBox(QStringLiteral("清除日志"), QStringLiteral("日志清除失败！\r\r") + reason,
-                           rt::MessageIcon::StopSign);
-            f_log(sqlca, operatorName, QStringLiteral("系统日志清除失败") + globals().errtext);
-            dw_1->store()->retrieve();
-            return;
-        }
+        cleared = !sqlca.execute(u"DELETE FROM LOG").failed() && work.commit();
+        if (!cleared)
+            reason = sqlca.sqlErrText();
     }
-    f_log(sqlca, operatorName, QStringLiteral("系统日志清除成功"));
+    const QString& operatorName = globals().uname;
+    if (cleared) {
+        f_log(sqlca, operatorName, QStringLiteral("系统日志清除成功"));
+    } else {
+        rt::messageBox(QStringLiteral("清除日志"), QStringLiteral("日志清除失败！\r\r") + reason, rt::MessageIcon::StopSign);
+        f_log(sqlca, operatorName, QStringLiteral("系统日志清除失败") + globals().errtext);
+    }
     dw_1->store()->retrieve();
 }
 
