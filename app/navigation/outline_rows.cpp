@@ -3,21 +3,13 @@
 #include "list/store/list_store.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 namespace app {
 
 namespace {
 
 constexpr int kChildHeight = 25;
-
-// The hour-glass while the outline walks its rows.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 qint64 levelOf(const rt::list::ListStore& rows, int row)
 {
@@ -38,7 +30,8 @@ int wf_expand_row(rt::list::ListStore& rows, RowHeights& heights, int row)
     const int total = rows.rowCount();
     if (row == total)
         return 0;
-    BusyPointer busy;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto busy = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     qint64 level = levelOf(rows, row);
     int end = rows.find(QStringLiteral("level <= %1").arg(level), row + 1, total);
     if (end < 1)
@@ -64,7 +57,8 @@ int wf_collapse_rows(rt::list::ListStore& rows, RowHeights& heights, int row)
     const int total = rows.rowCount();
     if (row == total)
         return 0;
-    BusyPointer busy;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto busy = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     int end = total;
     const int first = row + 1;
     for (int i = first; i <= total; ++i) {
