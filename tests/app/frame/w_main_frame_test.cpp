@@ -19,7 +19,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,6 +68,30 @@ TEST_F(FrameTest, OpensWithTheSalesPageAsItsOnlySheetTodayAsWorkingDateAndTheSta
         << status.shownText(2).toStdString();
     EXPECT_TRUE(status.shownText(3).startsWith(QStringLiteral("Velora软件【")));
     EXPECT_EQ(openCount(QStringLiteral("w_gsxx")), 0);
+    // The open sheets are listed at the end of the system drop-down.
+    const QMenu* system = frame->menuView().menu(frame->menu().find(QStringLiteral("系统设置")));
+    ASSERT_NE(system, nullptr);
+    EXPECT_TRUE(system->actions().last()->isChecked());
+}
+
+TEST_F(FrameTest, EveryResizeMaximisesThePageAgainBesideTheTree)
+{
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    rt::Window* page = frame->activeSheet();
+    ASSERT_NE(page, nullptr);
+    page->setWindowState(rt::WindowState::Normal);
+    QWidget* shown = frame->widget()->window();
+    shown->showNormal();
+    shown->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(page->windowState(), rt::WindowState::Maximized);
+    const QRect tree = frame->dw_3->geometry();
+    const QRect sheets = frame->mdiArea()->geometry();
+    EXPECT_GT(sheets.left(), tree.right());
+    EXPECT_EQ(sheets.top(), tree.top());
+    EXPECT_EQ(sheets.height(), tree.height());
+    EXPECT_LE(sheets.right(), frame->clientArea()->width()) << "the sheet area ends at the frame's edge";
 }
 
 TEST_F(FrameTest, WithoutRightsOnlyTheSystemDropDownWithHelpAboutAndExitIsEnabled)
@@ -214,5 +242,27 @@ TEST_F(Closing, ExitLogsTheOperatorOutCommitsAndDisconnects)
     EXPECT_FALSE(rt::sqlca().isConnected());
 }
 
-} // namespace
+// The frame as the operator sees it after the log-in; with FRAME_SCREENSHOT_DIR set the
+// picture is kept there for a look by eye (under a virtual display, also the screen's).
+TEST_F(FrameTest, TheFrameRendersWithMenuToolBarTreePageAndStatusBar)
+{
+    grantEverything();
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    QWidget* shown = frame->widget()->window();
+    shown->showNormal();
+    shown->resize(1280, 800);
+    QApplication::processEvents();
+    const QImage whole = shown->grab().toImage();
+    EXPECT_FALSE(whole.isNull());
+    const QString folder = qEnvironmentVariable("FRAME_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    whole.save(folder + QStringLiteral("/frame.png"));
+    const QImage onScreen = shown->screen()->grabWindow(shown->winId()).toImage();
+    if (!onScreen.isNull())
+        onScreen.save(folder + QStringLiteral("/frame_screen.png"));
+}
 
+} // namespace
