@@ -97,11 +97,17 @@ void SuperMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     if (element == PE_PanelMenu && qobject_cast<const QMenu*>(widget)) {
         // Items that draw no background (disabled ones) stand on the menu colour.
         painter->fillRect(option->rect, sysColor(option->palette, color_menu));
-        painter->setPen(option->palette.color(QPalette::Dark));
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int SuperMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    // The items stand inside a one-pixel frame of the menu.
+    if (metric == PM_MenuPanelWidth && qobject_cast<const QMenu*>(widget))
+        return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 QSize SuperMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
@@ -116,7 +122,9 @@ QSize SuperMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* op
     // The application style's item height stands for the system's standard one.
     MeasureItemStruct measured{id, proposed.width(), proposed.height()};
     m_service.of_measureitem(measured);
-    return {measured.itemwidth, measured.itemheight};
+    // As a menu does for its owner-drawn items, room for a check mark is added to the width.
+    const int checkMark = measured.itemheight > 0 ? pixelMetric(PM_IndicatorWidth, option, widget) : 0;
+    return {measured.itemwidth + checkMark, measured.itemheight};
 }
 
 } // namespace chrome

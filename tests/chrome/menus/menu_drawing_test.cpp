@@ -314,11 +314,24 @@ TEST_F(MenuDrawing, TheShownDropDownIsDrawnByTheService)
     const QRect addPlace = menu->actionGeometry(add);
     EXPECT_GE(addPlace.height(), 23);   // the icon box of the selected look fits
     EXPECT_GE(addPlace.width(), QFontMetrics(service().of_getmenufont()).horizontalAdvance(QStringLiteral("新增 Ctrl+N")) + 25);
-    // The selected entry: the gradient begins in the highlight colour at column 0.
-    EXPECT_EQ(shown.pixelColor(0, addPlace.top() + 2), palette.color(QPalette::Highlight));
+    // The selected entry: the gradient, counted from column 0, begins at the item's left edge.
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor menuColor = palette.color(QPalette::Window);
+    const int left = addPlace.left();
+    const int last = addPlace.right();
+    EXPECT_EQ(shown.pixelColor(left, addPlace.top() + 2),
+              QColor(chrome::gradientChannel(highlight.red(), menuColor.red(), left, last),
+                     chrome::gradientChannel(highlight.green(), menuColor.green(), left, last),
+                     chrome::gradientChannel(highlight.blue(), menuColor.blue(), left, last)));
     const QRect quitPlace = menu->actionGeometry(frame->view->action(frame->quit));
     EXPECT_TRUE(hasColor(shown, quitPlace, palette.color(QPalette::Dark)));
     EXPECT_FALSE(hasColor(shown, quitPlace.adjusted(20, 0, 0, 0), palette.color(QPalette::WindowText)));
+    // The menu's frame stays around the items.
+    const QColor frameColor = shown.pixelColor(0, 0);
+    EXPECT_NE(frameColor, palette.color(QPalette::Window));
+    for (const QPoint edge : {QPoint(0, addPlace.center().y()), QPoint(shown.width() - 1, addPlace.center().y()),
+                              QPoint(shown.width() / 2, 0), QPoint(shown.width() / 2, shown.height() - 1)})
+        EXPECT_EQ(shown.pixelColor(edge), frameColor) << edge.x() << "," << edge.y();
     // A separator shows its line without the "-" it is written as.
     const QRect linePlace = menu->actionGeometry(frame->view->action(frame->line));
     EXPECT_FALSE(hasColor(shown, linePlace, palette.color(QPalette::WindowText)));
