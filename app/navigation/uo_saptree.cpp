@@ -72,6 +72,8 @@ long uo_saptree::clicked()
     const QString object = eventArgs().objectName;
     if (row < 1)
         return 0;
+    // The row clicked last is the current one, which the highlight of deeper rows shows.
+    setRow(row);
     if (store()->item(row, u"open").toInteger() == 1)
         wf_collapse_rows(row);
     else

@@ -259,6 +259,16 @@ TEST_F(TreeOutline, RowsWithoutChildrenOnlyChangeTheirOwnState)
         EXPECT_EQ(tree->rowHeight(row), RowHeights::kUntouched) << row;
 }
 
+TEST_F(TreeOutline, ACaptionOfADeeperRowOpensItsPageAndMakesItTheCurrentRow)
+{
+    clickOn(2, u"name");
+    EXPECT_EQ(sheets(), QStringList{QStringLiteral("w_display_c")});
+    EXPECT_EQ(tree->getRow(), 2);
+    EXPECT_EQ(looks(), QStringLiteral("ncnnnnnnn"));
+    EXPECT_EQ(openStates(), QStringLiteral("100111111"));
+    EXPECT_EQ(tree->rowHeight(3), 0);
+}
+
 TEST_F(TreeOutline, ADeeperRowIsIndentedAndHighlightedInsteadOfItsBackground)
 {
     const QRect top = tree->objectRect(1, u"name");
