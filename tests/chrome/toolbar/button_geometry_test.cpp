@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 namespace toolbar_test {
 namespace {
 
@@ -128,6 +130,25 @@ TEST(ButtonGeometry, PicturesAloneKeepTheCaptionWhereItWasAndSkipTheLeastSize)
     EXPECT_TRUE(button.st_caption->isHidden());
     EXPECT_EQ(QPoint(button.ii_cx, button.ii_cy), QPoint(176, 50));
     EXPECT_EQ(sizeOf(&button), QSize(176, 158));
+}
+
+TEST(ButtonCaption, ATextWiderThanItsEstimateIsDrawnSmallerSoNoCharacterLosesAnEdge)
+{
+    for (const char* caption : {"QQ客服", "QQ群", "销售"}) {
+        chrome::uo_toolbar_button button;
+        button.buttontext = QString::fromUtf8(caption);
+        button.constructor();
+        const QImage drawn = button.st_caption->grab().toImage();
+        const QColor back(192, 192, 192);
+        bool inked = false;
+        for (int y = 0; y < drawn.height(); ++y) {
+            EXPECT_EQ(QColor(drawn.pixel(0, y)), back) << caption;
+            EXPECT_EQ(QColor(drawn.pixel(drawn.width() - 1, y)), back) << caption;
+            for (int x = 0; x < drawn.width(); ++x)
+                inked = inked || QColor(drawn.pixel(x, y)) != back;
+        }
+        EXPECT_TRUE(inked) << caption;
+    }
 }
 
 } // namespace
