@@ -229,15 +229,22 @@ void w_right_manager::cb_2_clicked()
     save(Refind::Saved);
 }
 
-bool w_right_manager::hasUserWithoutName(int row) const
+bool w_right_manager::hasUserWithoutName(int row, int deleted) const
 {
     for (int other = 1; other <= users().rowCount(); ++other) {
+        if (other == deleted)
+            continue;
         const RowStatus status = users().rowStatus(other);
         const bool written = other == row || status == RowStatus::NewModified || status == RowStatus::DataModified;
         if (written && users().item(other, u"dm").toString().trimmed().isEmpty())
             return true;
     }
     return false;
+}
+
+void w_right_manager::refuseUnnamedUser()
+{
+    rt::messageBox(QStringLiteral("提示"), QStringLiteral("注意：登录名和姓名不能为空。"));
 }
 
 bool w_right_manager::changesStoredRows(int row, const QString& name) const
@@ -269,7 +276,7 @@ void w_right_manager::save(Refind refind)
     // The table takes rows without a log-in name, but nobody could log in as such a user
     // and his rights would be stored under no name.
     if (hasUserWithoutName(row)) {
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("注意：登录名和姓名不能为空。"));
+        refuseUnnamedUser();
         return;
     }
     if (changesStoredRows(row, name) && !mayChangeStoredRows(StoredRowChange::Modify))
@@ -326,13 +333,18 @@ bool w_right_manager::deleteUser(int row, const QString& name)
         users().deleteRow(row);
         return true;
     }
+    // The list's other changes are written with the deletion.
+    if (hasUserWithoutName(0, row)) {
+        refuseUnnamedUser();
+        return false;
+    }
     WaitWhileSaving wait;
     rt::Transaction& sqlca = rt::sqlca();
     bool deleted = false;
     {
         rt::TransactionGuard work(sqlca);
         deleted = !deleteRights(sqlca, name).failed() && users().deleteRow(row) == 1 && users().update() == 1
-            && work.commit();
+            && storeTypedPasswords(sqlca, users()).ok() && work.commit();
     }
     if (deleted) {
         users().resetUpdate();

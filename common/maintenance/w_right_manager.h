@@ -68,8 +68,10 @@ private:
     bool saveUser(const QString& name);
     bool deleteUser(int row, const QString& name);
     bool changesStoredRows(int row, const QString& name) const;
-    // Whether the current row or another one the save would write has no log-in name.
-    bool hasUserWithoutName(int row) const;
+    // Whether the current row `row` (0: none) or another one the save would write, apart
+    // from a row being deleted, has no log-in name.
+    bool hasUserWithoutName(int row, int deleted = 0) const;
+    static void refuseUnnamedUser();
 
     std::unique_ptr<rt::list::ListStore> dw_qxb;
 };

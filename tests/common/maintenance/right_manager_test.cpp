@@ -302,6 +302,23 @@ TEST_F(RightManager, DeletingAUserRemovesHisRowAndRightsOnly)
     EXPECT_TRUE(window->control<QPushButton>(QStringLiteral("cb_2"))->isEnabled());
 }
 
+TEST_F(RightManager, ADeletionStoresThePasswordOfAUserAddedMeanwhile)
+{
+    addUser(QStringLiteral("李四"), {QStringLiteral("系统日志")});
+    openWindow();
+    const int row = addRow(QStringLiteral("张三"));
+    ASSERT_EQ(dw_1->setText(row, u"password", QStringLiteral("secret")), 1);
+    // No to the row change: the new row stays in the list, unsaved.
+    ui.dialogs.answer(2).answer(1);
+    ASSERT_EQ(dw_1->setRow(2), 1);
+    press("cb_2");
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM password WHERE xm = '李四'")), QStringLiteral("0"));
+    const QString stored = text(QStringLiteral("SELECT password FROM password WHERE xm = '张三'"));
+    EXPECT_TRUE(common::isPasswordHash(stored)) << "written with the deletion, hashed: " << stored.toStdString();
+    EXPECT_TRUE(common::passwordMatches(QStringLiteral("secret"), stored));
+}
+
 TEST_F(RightManager, ARowChangeWithPendingTogglesAsksAndCancelKeepsThem)
 {
     addUser(QStringLiteral("李四"), {QStringLiteral("系统日志")});
