@@ -19,6 +19,7 @@ PageEntryList::PageEntryList(const QString& name, const rt::UnitRect& rect, QWid
     setResizeMode(QListView::Adjust);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));

@@ -92,6 +92,15 @@ TEST_F(PageFixture, ListsOfBlankEntriesAndTheEmptyListOpenNothing)
     EXPECT_EQ(openedCount(), 0);
 }
 
+TEST_F(PageFixture, TheEntryUnderThePointerIsSelected)
+{
+    PageEntryList* list = listOf(openPage(QStringLiteral("w_display_xs")));
+    moveOver(list->viewport(), entryCentre(list, QStringLiteral("销售利润")));
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("销售利润"));
+    EXPECT_EQ(openedCount(), 0);
+}
+
 TEST_F(PageFixture, ADoubleClickOnAnEntryActsOnce)
 {
     PageEntryList* list = listOf(openPage(QStringLiteral("w_display_kc")));
