@@ -9,6 +9,9 @@
 #include "ui/unit_geometry.h"
 #include "widgets/static_text.h"
 
+#include <QApplication>
+#include <QMdiArea>
+
 #include <optional>
 
 namespace app::test {
@@ -115,6 +118,20 @@ TEST_F(PageFixture, TheBarIsBlackWhileDraggedAndThePageColourAtRest)
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0, 0, 0));
     release(bar, {2, 1});
     EXPECT_EQ(bar->palette().color(QPalette::Window), white);
+}
+
+// The bounds hold for the work space the page has now, which a smaller frame shrinks.
+TEST_F(PageFixture, AShrunkWorkSpacePullsTheBarUpAtTheNextMove)
+{
+    NavigationPage* page = openPage(QStringLiteral("w_display_xs"));
+    QWidget* bar = page->control(QStringLiteral("st_vertical"));
+    for (const auto& [pixels, expected] : {std::pair{200, 0}, std::pair{15, 30}}) {
+        frame->mdiArea()->setGeometry(0, 0, 600, pixels);
+        QApplication::processEvents();
+        const int bound = page->workspaceHeight() - 50;
+        moveOver(bar, {2, 0});
+        EXPECT_EQ(geometry(bar).y, expected ? expected : bound) << pixels;
+    }
 }
 
 class PageHover : public PageFixture {
