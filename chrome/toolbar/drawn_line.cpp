@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QWidget>
 
 namespace chrome {
 
@@ -29,6 +30,14 @@ void paintLine(QPainter& painter, const DrawnLine& line, const QPalette& palette
     else
         painter.drawLine(from, to);
     painter.restore();
+}
+
+void paintBackAndLines(QPainter& painter, const QWidget& widget, qint64 backcolor,
+                       std::initializer_list<const DrawnLine*> lines)
+{
+    painter.fillRect(widget.rect(), rt::widgets::ColorCode(backcolor).color(widget.palette()));
+    for (const DrawnLine* line : lines)
+        paintLine(painter, *line, widget.palette());
 }
 
 } // namespace chrome

@@ -3,8 +3,11 @@
 #include <QPoint>
 #include <QtGlobal>
 
+#include <initializer_list>
+
 class QPainter;
 class QPalette;
+class QWidget;
 
 namespace chrome {
 
@@ -27,5 +30,9 @@ struct DrawnLine {
 
 // Paints the line in pixels of the painter's device; colour codes are read against `palette`.
 void paintLine(QPainter& painter, const DrawnLine& line, const QPalette& palette);
+
+// Fills the widget with its back colour and draws its lines over it, in the order given.
+void paintBackAndLines(QPainter& painter, const QWidget& widget, qint64 backcolor,
+                       std::initializer_list<const DrawnLine*> lines);
 
 } // namespace chrome

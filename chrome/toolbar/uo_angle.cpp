@@ -1,7 +1,6 @@
 #include "uo_angle.h"
 
 #include "ui/unit_geometry.h"
-#include "widgets/color_code.h"
 
 #include <QPainter>
 
@@ -45,9 +44,7 @@ void uo_angle::setBackColor(qint64 color)
 void uo_angle::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), rt::widgets::ColorCode(m_backcolor).color(palette()));
-    for (const DrawnLine* line : {&ln_2, &ln_4, &ln_1, &ln_3})
-        paintLine(painter, *line, palette());
+    paintBackAndLines(painter, *this, m_backcolor, {&ln_2, &ln_4, &ln_1, &ln_3});
 }
 
 } // namespace chrome

@@ -191,9 +191,7 @@ bool uo_toolbar::makeButton(rt::MenuItem& item, const QString& picture, uo_toolb
 void uo_toolbar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), rt::widgets::ColorCode(m_backcolor).color(palette()));
-    for (const DrawnLine* line : {&ln_4, &ln_1, &ln_2, &ln_3, &ln_5})
-        paintLine(painter, *line, palette());
+    paintBackAndLines(painter, *this, m_backcolor, {&ln_4, &ln_1, &ln_2, &ln_3, &ln_5});
     for (const QPointer<uo_toolbar_button>& button : iuo_buttons)
         if (button && !button->enabledProperty())
             button->of_drawdisabled();

@@ -202,9 +202,7 @@ void uo_toolbar_button::of_setbkcolor(qint64 al_color)
 void uo_toolbar_button::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), rt::widgets::ColorCode(m_backcolor).color(palette()));
-    for (const DrawnLine* line : {&ln_bottom, &ln_top, &ln_left, &ln_right})
-        paintLine(painter, *line, palette());
+    paintBackAndLines(painter, *this, m_backcolor, {&ln_bottom, &ln_top, &ln_left, &ln_right});
     if (!enabledProperty())
         of_drawdisabled();
 }

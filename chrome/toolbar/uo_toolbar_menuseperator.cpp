@@ -18,9 +18,7 @@ uo_toolbar_menuseperator::uo_toolbar_menuseperator(QWidget* parent) : QWidget(pa
 void uo_toolbar_menuseperator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), rt::widgets::ColorCode(backcolor).color(palette()));
-    paintLine(painter, ln_grey, palette());
-    paintLine(painter, ln_white, palette());
+    paintBackAndLines(painter, *this, backcolor, {&ln_grey, &ln_white});
 }
 
 } // namespace chrome

@@ -1,7 +1,6 @@
 #include "uo_toolbar_space.h"
 
 #include "ui/unit_geometry.h"
-#include "widgets/color_code.h"
 
 #include <QPainter>
 
@@ -18,9 +17,7 @@ uo_toolbar_space::uo_toolbar_space(QWidget* parent) : QWidget(parent)
 void uo_toolbar_space::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), rt::widgets::ColorCode(backcolor).color(palette()));
-    paintLine(painter, ln_1, palette());
-    paintLine(painter, ln_2, palette());
+    paintBackAndLines(painter, *this, backcolor, {&ln_1, &ln_2});
 }
 
 } // namespace chrome
