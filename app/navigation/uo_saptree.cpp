@@ -52,12 +52,12 @@ void uo_saptree::constructor()
 
 int uo_saptree::wf_expand_row(int row)
 {
-    return app::wf_expand_row(*store(), m_heights, row);
+    return store() ? app::wf_expand_row(*store(), m_heights, row) : 0;
 }
 
 int uo_saptree::wf_collapse_rows(int row)
 {
-    return app::wf_collapse_rows(*store(), m_heights, row);
+    return store() ? app::wf_collapse_rows(*store(), m_heights, row) : 0;
 }
 
 void uo_saptree::setVScrollBar(bool shown)
@@ -105,6 +105,8 @@ void uo_saptree::openPage(const QString& windowName)
 
 void uo_saptree::markCurrentRow(int row)
 {
+    if (!store() || row < 1 || row > store()->rowCount())
+        return;
     for (int i = 1; i <= store()->rowCount(); ++i)
         if (i != row && !store()->item(i, u"move").isNull())
             store()->setItem(i, u"move", rt::Value());
