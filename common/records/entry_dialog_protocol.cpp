@@ -125,4 +125,25 @@ int scrollToReturnedRow(rt::list::ListControl& list, const st_return& returned, 
     return row > 0 ? row : 0;
 }
 
+int showEntryDialogOutcome(rt::list::ListControl& list, const EntryDialogPair& pair, const st_appstyle& request,
+                           const st_return& returned)
+{
+    rt::list::ListStore* store = list.store();
+    if (!store)
+        return -1;
+    const bool added = request.lx == 1;
+    if (added && returned.lx == 4 && pair.keepsRowsWhenAddIsCancelled)
+        return 0;
+    const int rows = store->retrieve();
+    if (rows < 0)
+        return -1;
+    if (!added || pair.findsAddedRowByKey) {
+        const RecordKey key = added ? RecordKey{RecordKey::Field::Bh, pair.key.column} : pair.key;
+        return scrollToReturnedRow(list, returned, key);
+    }
+    if (rows > 0)
+        list.scrollToRow(rows);
+    return rows;
+}
+
 } // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_dialog_pairs.h"
 #include "record_key.h"
 #include "st_appstyle.h"
 #include "st_return.h"
@@ -18,10 +19,11 @@ namespace common {
 
 // How a list window and its entry dialog work together:
 //
-//   list:   auto request = common::modifyRequest(dw_1, key);          // or addRequest()
+//   list:   const EntryDialogPair& pair = *common::entryDialogPairOf("w_ck");
+//           auto request = common::modifyRequest(dw_1, pair.key);     // or addRequest()
 //           if (!request) return;                                     // "无记录可修改!" shown
-//           const st_return back = common::openEntryDialog("w_ckxxlr", *request);
-//           if (back.lx != 4) { dw_1.store()->retrieve(); common::scrollToReturnedRow(dw_1, back, key); }
+//           const st_return back = common::openEntryDialog(pair.dialog, *request);
+//           common::showEntryDialogOutcome(dw_1, pair, *request, back);
 //   dialog: const st_appstyle request = common::openingRequest();
 //           if (request.lx == 2) common::retrieveRequestedRecord(*dw_1.instance(), request, key);
 //           ... rt::closeWithReturn(this, std::any(result));
@@ -51,5 +53,12 @@ int findReturnedRow(const rt::list::ListStore& store, const st_return& returned,
 
 // Finds the row as findReturnedRow does and scrolls the list to it; the row, 0 when none.
 int scrollToReturnedRow(rt::list::ListControl& list, const st_return& returned, const RecordKey& key);
+
+// What the list does when its entry dialog has closed: after a modification it reads its
+// rows again and scrolls to the returned key; after an addition it reads them again (unless
+// the pair keeps its rows when the dialog saved nothing) and scrolls to the returned code or
+// to the last row. The row scrolled to, 0 when none, -1 when the rows could not be read.
+int showEntryDialogOutcome(rt::list::ListControl& list, const EntryDialogPair& pair, const st_appstyle& request,
+                           const st_return& returned);
 
 } // namespace common

@@ -184,6 +184,72 @@ TEST_F(EntryDialogProtocol, TheDialogSeesTheRequestAndItsAnswerComesBack)
     EXPECT_TRUE(back.bh.isEmpty());
 }
 
+// After the dialog: a modification reads the rows again and finds the key; an addition finds
+// the returned code or goes to the last row, and some lists leave their rows alone when the
+// dialog saved nothing.
+TEST_F(EntryDialogProtocol, TheListShowsWhatTheDialogDid)
+{
+    const common::EntryDialogPair findsByCode{QStringLiteral("w_a"), QStringLiteral("w_test_entry"), kCodeKey, true, false};
+    const common::EntryDialogPair lastRow{QStringLiteral("w_b"), QStringLiteral("w_test_entry"), kCodeKey, false, true};
+    const common::EntryDialogPair byRowId{QStringLiteral("w_c"), QStringLiteral("w_test_entry"), kRowKey, false, false};
+    auto codes = list(QStringLiteral("d_test_codes"));
+    codes->store()->setSort(QStringLiteral("ckdm A"));
+    ASSERT_EQ(codes->store()->retrieve(), 3);
+    const auto inserted = [this](const char* code) {
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO ckxx VALUES ('%1', 'x')").arg(QLatin1String(code))).ok());
+        db.commit();
+    };
+
+    st_return saved{1, {}, QStringLiteral("00"), 0};
+    inserted("00");
+    const int added = common::showEntryDialogOutcome(*codes, findsByCode, common::addRequest(), saved);
+    EXPECT_EQ(codes->store()->rowCount(), 4);
+    EXPECT_LT(added, 4);   // sorted among the others, not last
+    EXPECT_EQ(codes->getRow(), added);
+    EXPECT_EQ(codes->store()->item(added, QStringLiteral("ckdm")).toString(), QStringLiteral("00"));
+
+    inserted("zz");
+    st_return cancelled{4, {}, QStringLiteral("01"), 0};
+    EXPECT_EQ(common::showEntryDialogOutcome(*codes, lastRow, common::addRequest(), cancelled), 0);
+    EXPECT_EQ(codes->store()->rowCount(), 4);   // not read again
+    saved.bh = QStringLiteral("zz");
+    EXPECT_EQ(common::showEntryDialogOutcome(*codes, lastRow, common::addRequest(), saved), 5);
+    EXPECT_EQ(codes->getRow(), 5);
+
+    st_appstyle modify;
+    modify.lx = 2;
+    saved.bh = QStringLiteral("a~b");
+    const int row = common::showEntryDialogOutcome(*codes, lastRow, modify, saved);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(codes->store()->item(row, QStringLiteral("ckdm")).toString(), QStringLiteral("a~b"));
+
+    auto rows = list(QStringLiteral("d_test_rows"));
+    ASSERT_EQ(rows->store()->retrieve(), 2);
+    st_return changed{4, {}, {}, 2000000000LL};
+    const int found = common::showEntryDialogOutcome(*rows, byRowId, modify, changed);
+    ASSERT_GT(found, 0);
+    EXPECT_EQ(rows->store()->item(found, QStringLiteral("bz")).toString(), QStringLiteral("big"));
+}
+
+TEST(EntryDialogPairs, EachListKnowsItsDialogAndKey)
+{
+    const common::EntryDialogPair* ck = common::entryDialogPairOf(QStringLiteral("W_CK"));
+    ASSERT_NE(ck, nullptr);
+    EXPECT_EQ(ck->dialog, QStringLiteral("w_ckxxlr"));
+    EXPECT_EQ(ck->key.column, QStringLiteral("ckdm"));
+    EXPECT_TRUE(ck->keepsRowsWhenAddIsCancelled);
+    const common::EntryDialogPair* khxx = common::entryDialogPairOf(QStringLiteral("w_khxx"));
+    ASSERT_NE(khxx, nullptr);
+    EXPECT_TRUE(khxx->findsAddedRowByKey);
+    const common::EntryDialogPair* qccpkc = common::entryDialogPairOf(QStringLiteral("w_qccpkc"));
+    ASSERT_NE(qccpkc, nullptr);
+    EXPECT_EQ(qccpkc->key.field, common::RecordKey::Field::Id);
+    EXPECT_EQ(qccpkc->key.column, QStringLiteral("qckc_id"));
+    EXPECT_EQ(common::entryDialogPairOf(QStringLiteral("w_ylxx"))->key.field, common::RecordKey::Field::Dh);
+    EXPECT_FALSE(common::entryDialogPairOf(QStringLiteral("w_skd"))->keepsRowsWhenAddIsCancelled);
+    EXPECT_EQ(common::entryDialogPairOf(QStringLiteral("w_xsd")), nullptr);
+}
+
 TEST(ParameterRecords, CancelledPickersAnswerAsTheirCallersTest)
 {
     const st_spdm products = st_spdm::cancelled();
