@@ -1,7 +1,9 @@
 #include "common/functions/u_ncs_conv.h"
 #include "common/functions/uf_money2string.h"
 
+#include "list/def/definition_library.h"
 #include "list/expr/function_registry.h"
+#include "list/store/list_store.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,19 @@ TEST(MoneyInCapitals, PrintLayoutsCallItByName)
     EXPECT_EQ(function->body({&total, 1}).toString(), QStringLiteral("壹仟零伍元整"));
     const rt::Value none;
     EXPECT_EQ(function->body({&none, 1}).toString(), QString());
+}
+
+TEST(MoneyInCapitals, ALayoutsComputedFieldShowsTheTotalInCapitals)
+{
+    rt::expr::FunctionRegistry functions;
+    common::registerMoneyFunctions(functions);
+    rt::list::DefinitionLibrary library(&functions);
+    library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/common/functions/data"));
+    QString error;
+    const auto store = rt::list::ListStore::create(library, QStringLiteral("d_test_total_print"), &error);
+    ASSERT_TRUE(store) << error.toStdString();
+    ASSERT_EQ(store->rowCount(), 2);
+    EXPECT_EQ(store->item(1, u"compute_3").toString(), QStringLiteral("壹仟零伍元整"));
 }
 
 } // namespace
