@@ -154,8 +154,8 @@ long w_bmxx::dw_1_itemchanged()
 
 long w_bmxx::closequery()
 {
-    if (dw_1->acceptText() != 1)
-        return 1;
+    // Closing is refused only by a write that fails: a typed value the grid refuses is dropped.
+    dw_1->acceptText();
     if (!hasChanges())
         return 0;
     if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
