@@ -146,6 +146,8 @@ long w_sort::open()
 
 void w_sort::fillFields()
 {
+    if (!dw_1->store() || !dw_2->store())
+        return;
     const rt::list::ListInstance& caller = *m_list->instance();
     const std::vector<OfferedColumn> offered = offeredColumns(caller);
     const std::vector<SortKey> keys = readSortCriteria(caller.describe(QStringLiteral("datawindow.table.sort")));
@@ -181,10 +183,10 @@ void w_sort::cb_1_clicked()
 {
     dw_2->acceptText();
     std::vector<SortKey> keys;
-    rt::list::ListStore& chosen = *dw_2->store();
-    for (int row = 1; row <= chosen.rowCount(); ++row)
-        keys.push_back({chosen.item(row, u"fieldname").toString(),
-                        chosen.item(row, u"asc").toString().trimmed() != u"D"});
+    const rt::list::ListStore* chosen = dw_2->store();
+    for (int row = 1; chosen && row <= chosen->rowCount(); ++row)
+        keys.push_back({chosen->item(row, u"fieldname").toString(),
+                        chosen->item(row, u"asc").toString().trimmed() != u"D"});
     if (m_list && m_list->store()) {
         rt::list::ListControl& list = *m_list;
         rt::list::ListStore& rows = *list.store();

@@ -99,6 +99,7 @@ TEST_F(SortableList, ClicksOutsideTheHeadingsChangeNothing)
     activate();
     click(window->dw_1, 2, QStringLiteral("spmc"));
     click(window->dw_2, 1, QStringLiteral("sl"));
+    click(window->dw_2, 0, QStringLiteral("t_2"));      // a text of the summary band
     EXPECT_EQ(column(window->dw_1, QStringLiteral("spdm")).first(), QStringLiteral("B200"));
     EXPECT_TRUE(window->dw_1->is_ordercol().isEmpty());
     EXPECT_TRUE(window->dw_2->is_ordercol().isEmpty());
