@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -44,6 +45,26 @@ TEST_F(SortableList, HeadingClicksSortUpThenDownWithTheArrowAtTheHeadingsRightEn
     click(window->dw_1, 0, QStringLiteral("spdm_t"));
     EXPECT_EQ(window->dw_1->store()->item(1, u"spdm").toString(), QStringLiteral("A100"));
     EXPECT_EQ(arrowFile(window->dw_1, QStringLiteral("spdm")), QStringLiteral("ORDERUP.BMP"));
+}
+
+TEST_F(SortableList, TheArrowIsDrawnOverTheHeading)
+{
+    activate();
+    QWidget* headings = window->dw_1->gridView()->horizontalHeader()->viewport();
+    const QImage before = headings->grab().toImage();
+    click(window->dw_1, 0, QStringLiteral("spdm_t"));
+    const QRect arrow = window->dw_1->objectRect(0, QStringLiteral("p_spdm"))
+                            .translated(-headings->mapTo(window->dw_1, QPoint(0, 0)));
+    const QImage after = headings->grab().toImage();
+    EXPECT_NE(after.copy(arrow), before.copy(arrow));
+    // Nothing else of the headings changed.
+    QImage outside = after;
+    QImage beforeOutside = before;
+    for (QImage* image : {&outside, &beforeOutside})
+        for (int y = arrow.top(); y <= arrow.bottom(); ++y)
+            for (int x = arrow.left(); x <= arrow.right(); ++x)
+                image->setPixel(x, y, 0);
+    EXPECT_EQ(outside, beforeOutside);
 }
 
 TEST_F(SortableList, AnotherHeadingMovesTheSortAndTheArrowAndStartsAscending)
