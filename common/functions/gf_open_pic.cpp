@@ -12,14 +12,23 @@ namespace {
 
 constexpr qint64 kChunk = 32765;
 
-// The busy pointer for the scope's lifetime.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
+// The whole file, read in the chunks the picture functions have always used; none when it
+// cannot be opened or read.
+std::optional<QByteArray> readInChunks(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const int reads = pictureReadCount(file.size());
+    QByteArray result;
+    for (int i = 0; i < reads; ++i) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        result.append(chunk);
+    }
+    return result;
+}
 
 } // namespace
 
@@ -38,19 +47,10 @@ std::optional<QByteArray> gf_open_pic(rt::widgets::PictureControl& p_1)
         return std::nullopt;
     p_1.setPictureName(QString());
 
-    BusyPointer busy;
-    QFile file(choice.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const int reads = pictureReadCount(file.size());
-    QByteArray result;
-    for (int i = 0; i < reads; ++i) {
-        const QByteArray chunk = file.read(kChunk);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        result.append(chunk);
-    }
-    return result;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QByteArray> bytes = readInChunks(choice.path);
+    QApplication::restoreOverrideCursor();
+    return bytes;
 }
 
 } // namespace common
