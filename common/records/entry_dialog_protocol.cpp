@@ -7,6 +7,7 @@
 #include "list/views/list_control.h"
 #include "ui/message.h"
 #include "ui/message_box.h"
+#include "ui/window.h"
 #include "ui/window_functions.h"
 
 #include <any>
@@ -88,6 +89,24 @@ st_appstyle openingRequest()
     if (const st_appstyle* request = rt::message().powerObject<st_appstyle>())
         return *request;
     return {};
+}
+
+st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key)
+{
+    const st_appstyle request = openingRequest();
+    if (request.lx == 1) {
+        dialog.setTitle(QStringLiteral("增加记录"));
+        if (rt::list::ListStore* store = list.store()) {
+            const int row = store->insertRow(0);
+            list.scrollToRow(row);
+            list.setFocus();
+        }
+    } else if (request.lx == 2) {
+        dialog.setTitle(QStringLiteral("修改记录"));
+        if (list.instance())
+            retrieveRequestedRecord(*list.instance(), request, key);
+    }
+    return request;
 }
 
 int retrieveRequestedRecord(rt::list::ListInstance& list, const st_appstyle& request, const RecordKey& key)

@@ -9,6 +9,9 @@
 
 #include <optional>
 
+namespace rt {
+class Window;
+}
 namespace rt::list {
 class ListControl;
 class ListInstance;
@@ -24,8 +27,7 @@ namespace common {
 //           if (!request) return;                                     // "无记录可修改!" shown
 //           const st_return back = common::openEntryDialog(pair.dialog, *request);
 //           common::showEntryDialogOutcome(dw_1, pair, *request, back);
-//   dialog: const st_appstyle request = common::openingRequest();
-//           if (request.lx == 2) common::retrieveRequestedRecord(*dw_1.instance(), request, key);
+//   dialog: const st_appstyle request = common::startEntryDialog(*this, dw_1, key);   // in open
 //           ... rt::closeWithReturn(this, std::any(result));
 
 st_appstyle addRequest();
@@ -40,6 +42,11 @@ st_return openEntryDialog(const QString& dialog, const st_appstyle& request);
 
 // The request the dialog was opened with; a fresh record (lx 0) when it was opened without one.
 st_appstyle openingRequest();
+
+// The dialog's opening for the request it was opened with, which it returns: adding (lx 1)
+// titles it "增加记录" and puts the focus in a new empty row; modifying (lx 2) titles it
+// "修改记录" and retrieves the one record the key names.
+st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key);
 
 // Retrieves the one record a modify request names: the list's own SELECT narrowed by its key
 // column equal to the key, which is bound as a value and never becomes SQL text. The rows

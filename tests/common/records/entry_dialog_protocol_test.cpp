@@ -6,6 +6,7 @@
 #include "list/def/definition_library.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "ui/message.h"
 #include "ui/testing/ui_test_scope.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
@@ -229,6 +230,27 @@ TEST_F(EntryDialogProtocol, TheListShowsWhatTheDialogDid)
     const int found = common::showEntryDialogOutcome(*rows, byRowId, modify, changed);
     ASSERT_GT(found, 0);
     EXPECT_EQ(rows->store()->item(found, QStringLiteral("bz")).toString(), QStringLiteral("big"));
+}
+
+TEST_F(EntryDialogProtocol, TheDialogOpensForTheModeItWasAskedFor)
+{
+    rt::Window dialog(rt::WindowKind::Response);
+    auto dw = list(QStringLiteral("d_test_codes"));
+    rt::message().powerObjectParm = common::addRequest();
+    EXPECT_EQ(common::startEntryDialog(dialog, *dw, kCodeKey).lx, 1);
+    EXPECT_EQ(dialog.title(), QStringLiteral("增加记录"));
+    EXPECT_EQ(dw->store()->rowCount(), 1);
+    EXPECT_EQ(dw->getRow(), 1);
+
+    auto other = list(QStringLiteral("d_test_codes"));
+    st_appstyle modify;
+    modify.lx = 2;
+    modify.bh = QStringLiteral("a~b");
+    rt::message().powerObjectParm = modify;
+    EXPECT_EQ(common::startEntryDialog(dialog, *other, kCodeKey).bh, QStringLiteral("a~b"));
+    EXPECT_EQ(dialog.title(), QStringLiteral("修改记录"));
+    ASSERT_EQ(other->store()->rowCount(), 1);
+    EXPECT_EQ(other->store()->item(1, QStringLiteral("ckmc")).toString(), QStringLiteral("波浪"));
 }
 
 TEST(EntryDialogPairs, EachListKnowsItsDialogAndKey)
