@@ -5,6 +5,9 @@
 #include "list/views/list_control.h"
 #include "ui/message_box.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 namespace common {
 namespace {
 
@@ -22,6 +25,28 @@ TypeAheadBox::TypeAheadBox(const QString& name, const rt::UnitRect& rect, QWidge
     connect(this, &SingleLineEdit::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { onKeyPressed(key); });
     connect(this, &SingleLineEdit::keyReleased, this, &TypeAheadBox::onKeyReleased);
     connect(this, &SingleLineEdit::modified, this, &TypeAheadBox::onModified);
+    connect(this, &QLineEdit::textEdited, this, &TypeAheadBox::keepWithinWidth);
+}
+
+void TypeAheadBox::keepWithinWidth()
+{
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+    const QMargins margins = textMargins();
+    // What the box shows inside its frame, less the few pixels Qt keeps free at both ends.
+    const int width = room.width() - margins.left() - margins.right() - 4;
+    QString typed = text();
+    const int caret = cursorPosition();
+    bool cut = false;
+    while (!typed.isEmpty() && fontMetrics().horizontalAdvance(typed) > width) {
+        typed.chop(1);
+        cut = true;
+    }
+    if (cut) {
+        setText(typed);
+        setCursorPosition(std::min<int>(caret, int(typed.size())));
+    }
 }
 
 bool TypeAheadBox::initdw(rt::list::ListControl* list, const QString& column)

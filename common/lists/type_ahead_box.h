@@ -18,6 +18,8 @@ namespace common {
 // reads the database and never shows a message: a search it cannot make beeps and drops
 // the last character typed.
 //
+// The text does not scroll sideways: the operator types only as much as the box shows.
+//
 // A window's additions run after the box's own handling: to "modified" (after every
 // search) and to "key_press" (after every key released), by the box's object name.
 class TypeAheadBox : public rt::widgets::SingleLineEdit {
@@ -54,6 +56,7 @@ private:
     void onKeyPressed(int key);
     void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
     void onModified();
+    void keepWithinWidth();
 
     QPointer<rt::list::ListControl> m_list;
     QString m_column;

@@ -110,6 +110,19 @@ TEST_F(TypeAhead, ABoxOnANumberColumnStaysInertButItsArrowsMoveTheRow)
     EXPECT_EQ(shown(), QStringList({"B200", "C300"}));
 }
 
+TEST_F(TypeAhead, TheOperatorTypesOnlyAsMuchAsTheBoxShows)
+{
+    common::sle_filter narrow(QStringLiteral("sle_9"), {0, 0, 200, 80});
+    ASSERT_TRUE(narrow.initdw(window->dw_1, QStringLiteral("spmc")));
+    type(&narrow, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"));
+    EXPECT_LT(narrow.text().size(), 36);
+    EXPECT_TRUE(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789").startsWith(narrow.text()));
+    EXPECT_LE(narrow.fontMetrics().horizontalAdvance(narrow.text()), narrow.width());
+    window->sle_1->setText(QString());
+    type(window->sle_1, QStringLiteral("ab"));
+    EXPECT_EQ(window->sle_1->text(), QStringLiteral("ab"));
+}
+
 TEST_F(TypeAhead, ArrowKeysMoveTheCurrentRowWithinTheList)
 {
     QTest::keyClick(window->sle_1, Qt::Key_Up);
