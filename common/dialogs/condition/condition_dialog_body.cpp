@@ -4,6 +4,7 @@
 
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/window.h"
 #include "widgets/command_button.h"
@@ -36,6 +37,17 @@ QueryConditionText conditionOfRows(const ConditionGrid& grid)
     return buildQueryCondition(grid.rows(), [searched](const QString& column) {
         return searched ? conditionColumnExpression(*searched, column) : column;
     });
+}
+
+std::optional<QueryConditionText> confirmedCondition(rt::list::ListControl& grid, const ConditionGrid& rows)
+{
+    grid.acceptText();
+    QueryConditionText built = conditionOfRows(rows);
+    if (!built.refusal.isEmpty()) {
+        rt::messageBox(QStringLiteral("警告"), built.refusal, rt::MessageIcon::StopSign);
+        return std::nullopt;
+    }
+    return built;
 }
 
 } // namespace common

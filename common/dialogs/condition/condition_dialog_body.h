@@ -5,6 +5,8 @@
 
 #include "ui/unit_rect.h"
 
+#include <optional>
+
 namespace rt {
 class ControlBuilder;
 class Window;
@@ -27,5 +29,9 @@ bool placeConditionDialog(rt::Window& dialog);
 
 // The condition of the grid's rows over the grid's list.
 QueryConditionText conditionOfRows(const ConditionGrid& grid);
+
+// 确认: the pending entry of `grid` taken, the condition of its rows; no value, after the
+// refusal is shown ("日期格式不对！"), when a row's date or time does not read.
+std::optional<QueryConditionText> confirmedCondition(rt::list::ListControl& grid, const ConditionGrid& rows);
 
 } // namespace common

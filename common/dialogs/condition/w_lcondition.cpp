@@ -8,7 +8,6 @@
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
 #include "ui/message.h"
-#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
@@ -54,14 +53,11 @@ long w_lcondition::open()
 void w_lcondition::cb_1_clicked()
 {
     m_condition = {};
-    dw_1->acceptText();
-    QueryConditionText built = conditionOfRows(*m_grid);
-    if (!built.refusal.isEmpty()) {
-        // The dialog stays open, and closing it now leaves the list as it is.
-        rt::messageBox(QStringLiteral("警告"), built.refusal, rt::MessageIcon::StopSign);
+    // A refused confirmation leaves the dialog open, and closing it then leaves the list as it is.
+    std::optional<QueryConditionText> built = confirmedCondition(*dw_1, *m_grid);
+    if (!built)
         return;
-    }
-    m_condition = std::move(built);
+    m_condition = std::move(*built);
     rt::close(this);
 }
 
