@@ -75,15 +75,21 @@ TEST_F(TypeAhead, AWindowsAdditionRunsAfterEveryFilter)
     EXPECT_EQ(counts, QList<int>({4, 2}));
 }
 
-TEST_F(TypeAhead, EnterFiltersOnItsReleaseOnly)
+TEST_F(TypeAhead, EnterFiltersOnItsReleaseOnlyAndTheWindowsKeyAdditionRunsAfterIt)
 {
+    QStringList heard;
+    window->on(QStringLiteral("sle_1"), QStringLiteral("key_press"), [&] {
+        heard << QString::number(window->dw_1->store()->rowCount());
+    });
     type(window->sle_1, QStringLiteral("ab"));
+    EXPECT_EQ(heard, QStringList({"4", "2"}));
     window->dw_1->store()->setFilter(QString());
     window->dw_1->store()->filter();
     QTest::keyPress(window->sle_1, Qt::Key_Return);
     EXPECT_EQ(window->dw_1->store()->rowCount(), 6);
     QTest::keyRelease(window->sle_1, Qt::Key_Return);
     EXPECT_EQ(window->dw_1->store()->rowCount(), 2);
+    EXPECT_EQ(heard.size(), 3);
 }
 
 TEST_F(TypeAhead, ABoxOnANumberColumnStaysInertButItsArrowsMoveTheRow)
