@@ -8,7 +8,6 @@
 #include "list/def/program_definitions.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
-#include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
 #include "widgets/command_button.h"
@@ -55,16 +54,11 @@ long w_comm_search::open()
 
 void w_comm_search::cb_1_clicked()
 {
-    m_condition = {};
-    dw_1->acceptText();
-    QueryConditionText built = conditionOfRows(*m_grid);
-    if (!built.refusal.isEmpty()) {
-        // No search runs: the list keeps the rows of the last one.
-        rt::messageBox(QStringLiteral("警告"), built.refusal, rt::MessageIcon::StopSign);
-        return;
-    }
-    m_condition = std::move(built);
-    wf_search();
+    // A refused row runs no search: the list keeps the rows of the last one.
+    std::optional<QueryConditionText> confirmed = confirmedCondition(*dw_1, *m_grid);
+    m_condition = confirmed ? std::move(*confirmed) : QueryConditionText{};
+    if (confirmed)
+        wf_search();
 }
 
 void w_comm_search::cb_3_clicked()
