@@ -7,6 +7,7 @@
 #include "widgets/picture_library.h"
 
 #include <QEvent>
+#include <QMoveEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -114,6 +115,16 @@ void HeadingPictures::paintEvent(QPaintEvent*)
         const QRect target(picture.rect.center() - QPoint(size.width() / 2, size.height() / 2), size);
         painter.drawPixmap(target, pixmap);
     }
+}
+
+void HeadingPictures::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A header scrolls its viewport's children along with its sections; the pictures find their
+    // places from the sections themselves, so they stay over the whole viewport.
+    if (pos() != QPoint(0, 0))
+        move(0, 0);
+    update();
 }
 
 bool HeadingPictures::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -113,6 +114,25 @@ TEST_F(SortableList, TheArrowComesWithoutANewLayoutSoTheGridStaysAsTheOperatorLe
     const QRect heading = window->dw_1->objectRect(0, QStringLiteral("spdm_t"));
     const QRect arrow = window->dw_1->objectRect(0, QStringLiteral("p_spdm"));
     EXPECT_NEAR(heading.right() - arrow.right(), rt::units::xToPixels(19), 1);
+}
+
+TEST_F(SortableList, TheArrowScrollsSidewaysWithItsHeading)
+{
+    activate();
+    rt::list::GridView* grid = window->dw_1->gridView();
+    click(window->dw_1, 0, QStringLiteral("sl_t"));
+    grid->horizontalHeader()->resizeSection(0, 1500);
+    QApplication::processEvents();
+    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0);
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QRect heading = window->dw_1->objectRect(0, QStringLiteral("sl_t"));
+    const QRect arrow = window->dw_1->objectRect(0, QStringLiteral("p_sl"));
+    ASSERT_FALSE(arrow.isEmpty());
+    EXPECT_NEAR(heading.right() - arrow.right(), rt::units::xToPixels(19), 1);
+    const QWidget* overlay = grid->horizontalHeader()->viewport()->childAt(arrow.center()
+        - grid->horizontalHeader()->viewport()->mapTo(window->dw_1, QPoint(0, 0)));
+    EXPECT_EQ(overlay, nullptr) << "the pictures let the clicks through";
 }
 
 TEST_F(SortableList, ClicksOutsideTheHeadingsChangeNothing)
