@@ -5,14 +5,17 @@
 #include "app/departments/register_department_windows.h"
 #include "app/frame/register_frame_windows.h"
 #include "app/pages/register_page_windows.h"
+#include "chrome/toolbar/demo/register_toolbar_demo_windows.h"
 #include "common/dialogs/condition/register_condition_windows.h"
 #include "common/dialogs/filter/register_filter_windows.h"
+#include "common/dialogs/search/register_search_windows.h"
 #include "common/dialogs/sort/register_sort_windows.h"
 #include "common/export/register_export_windows.h"
 #include "common/maintenance/register_maintenance_windows.h"
 #include "common/preview/register_preview_windows.h"
 #include "common/preview_dj/register_preview_dj_windows.h"
 #include "common/preview_selcol/register_preview_selcol_windows.h"
+#include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 
 namespace app {
@@ -28,10 +31,13 @@ void registerAllWindows(rt::WindowClasses& classes)
     common::registerExportWindows(classes);
     common::registerConditionWindows(classes);
     common::registerFilterWindows(classes);
+    common::registerSearchWindows(classes);
     common::registerSortWindows(classes);
     common::registerPreviewWindows(classes);
     common::registerPreviewDjWindows(classes);
     common::registerPreviewSelcolWindows(classes);
+    common::registerPrinterWindows(classes);
+    chrome::registerToolbarDemoWindows(classes);
 }
 
 } // namespace app
