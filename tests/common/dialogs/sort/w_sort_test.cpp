@@ -259,6 +259,34 @@ TEST_F(FieldLists, TheAvailableFieldsAreNeverReordered)
     });
 }
 
+TEST_F(FieldLists, TheOperatorDoubleClicksAFieldOver)
+{
+    inDialog([&](common::w_sort& dialog) {
+        QWidget* rows = dialog.dw_1->gridView()->viewport();
+        const QRect je = dialog.dw_1->objectRect(3, u"fieldname");
+        ASSERT_FALSE(je.isEmpty());
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, rows->mapFrom(dialog.dw_1, je.center()));
+        EXPECT_EQ(names(dialog.dw_2), QStringList({"je"}));
+        EXPECT_EQ(names(dialog.dw_1), QStringList({"djhm", "rq", "spdm", "dm", "wb1"}));
+        dialog.triggerEvent("cb_2", "clicked");
+    });
+}
+
+TEST_F(FieldLists, PressesOnTheDirectionNeitherMoveNorCarryTheField)
+{
+    withThreeKeys([&](common::w_sort& dialog) {
+        QWidget* rows = dialog.dw_2->gridView()->viewport();
+        const QRect asc = dialog.dw_2->objectRect(2, u"asc");
+        ASSERT_FALSE(asc.isEmpty());
+        const QPoint at = rows->mapFrom(dialog.dw_2, asc.center());
+        QTest::mousePress(rows, Qt::LeftButton, {}, at);
+        EXPECT_FALSE(dialog.fields().isDragging(*dialog.dw_2));
+        QTest::mouseRelease(rows, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
+        EXPECT_EQ(names(dialog.dw_2), QStringList({"djhm", "rq", "je"}));
+    });
+}
+
 TEST_F(FieldLists, MovingTheMouseWithoutTheLeftButtonEndsTheDrag)
 {
     inDialog([&](common::w_sort& dialog) {
