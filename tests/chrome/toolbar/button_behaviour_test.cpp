@@ -268,6 +268,18 @@ TEST_F(ButtonBehaviour, QtMouseEventsReachTheButtonOnlyWhileItIsEnabled)
     EXPECT_EQ(ran, QStringList{"plain"});
 }
 
+TEST_F(ButtonBehaviour, ThePointerLeavingTheButtonFlattensIt)
+{
+    host.window->widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window->widget()));
+    QWidget* area = host.window->clientArea();
+    QTest::mouseMove(area, plain->geometry().center());
+    EXPECT_EQ(lookOf(*plain), Look::Up);
+    QTest::mouseMove(area, QPoint(plain->geometry().center().x(), area->height() - 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lookOf(*plain) == Look::Flat; }, 1000));
+    EXPECT_FALSE(plain->ib_captured);
+}
+
 TEST(ButtonSetters, StylesCaptionPlacesAndPictureSizes)
 {
     chrome::uo_toolbar_button button;

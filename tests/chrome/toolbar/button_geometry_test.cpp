@@ -132,6 +132,15 @@ TEST(ButtonGeometry, PicturesAloneKeepTheCaptionWhereItWasAndSkipTheLeastSize)
     EXPECT_EQ(sizeOf(&button), QSize(176, 158));
 }
 
+TEST(ButtonGeometry, ACaptionTooLongForTheUnitRangeStillGivesAPositiveSize)
+{
+    chrome::uo_toolbar_button button;
+    button.buttontext = QString(1200, QChar(0x9500));   // 2400 bytes: 67200 units estimated
+    button.constructor();
+    EXPECT_EQ(geometry(&button).width, 32767);
+    EXPECT_GT(geometry(button.st_caption).width, 0);
+}
+
 TEST(ButtonCaption, ATextWiderThanItsEstimateIsDrawnSmallerSoNoCharacterLosesAnEdge)
 {
     for (const char* caption : {"QQ客服", "QQ群", "销售"}) {
