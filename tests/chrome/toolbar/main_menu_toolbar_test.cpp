@@ -3,6 +3,10 @@
 #include "app/menu/m_main.h"
 #include "chrome/toolbar/nvo_tooltips.h"
 
+#include "ui/testing/ui_test_scope.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
 #include <gtest/gtest.h>
 
 namespace toolbar_test {
@@ -82,6 +86,31 @@ TEST(MainMenuToolbar, AnOperatorWithoutRightsGetsEveryButtonDisabledWhateverTheF
     ASSERT_EQ(host.buttons().size(), std::size(kMainMenuButtons));
     for (auto* button : host.buttons())
         EXPECT_FALSE(button->enabledProperty()) << button->buttontext.toStdString();
+}
+
+class StandInWindow : public rt::Window {
+public:
+    StandInWindow() : rt::Window(rt::WindowKind::Main) {}
+};
+
+TEST(MainMenuToolbar, AButtonOpensItsWindowWhileItsDropDownTitleIsDisabled)
+{
+    rt::testing::UiTestScope ui;
+    rt::windowClasses().add<StandInWindow>("w_cx_xs");
+    ToolbarHost host;
+    app::m_main menu;
+    rt::MenuItem* salesQuery = menu.find("销售查询");
+    ASSERT_NE(salesQuery, nullptr);
+    salesQuery->parentItem()->setEnabled(false);
+    buildFrom(host, menu);
+
+    chrome::uo_toolbar_button* button = host.button(3);
+    ASSERT_EQ(button->of_getmenu(), salesQuery);
+    ASSERT_TRUE(button->enabledProperty());
+    button->ue_mousemove(0, 10, 10);
+    button->ue_lbuttondown(1, 10, 10);
+    button->ue_lbuttonup(0, 10, 10);
+    EXPECT_NE(rt::findWindow("w_cx_xs"), nullptr);
 }
 
 } // namespace
