@@ -10,6 +10,7 @@
 #include <QBitmap>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -62,6 +63,29 @@ void uo_toolbar_icon::of_loadicon(const QString& asiconname)
         iconhandle = rt::pictures::load(asiconname);
     }
     update();
+}
+
+void uo_toolbar_icon::of_loadicon1(const QString& ls_filename, int li_index, long ll_size)
+{
+    size = int(ll_size);
+    QImageReader reader(ls_filename);
+    iconhandle = QPixmap();
+    if (li_index >= 0 && (li_index == 0 || reader.jumpToImage(li_index))) {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            iconhandle = QPixmap::fromImage(image);
+    }
+    update();
+}
+
+void uo_toolbar_icon::of_setparent(QWidget* asuserobject)
+{
+    if (!asuserobject)
+        return;
+    const QPoint at = pos();
+    setParent(asuserobject);
+    move(at);
+    show();
 }
 
 long uo_toolbar_icon::of_getstockicon(const QString& as_stockbitmap, int& ai_imagetype) const

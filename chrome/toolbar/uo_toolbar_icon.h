@@ -24,6 +24,11 @@ public:
     void constructor();
 
     void of_loadicon(const QString& asiconname);
+    // Sets `size` and takes picture number `li_index` (from 0) of the file; none when the file
+    // holds no such picture.
+    void of_loadicon1(const QString& ls_filename, int li_index, long ll_size);
+    // Moves the control onto another control or window.
+    void of_setparent(QWidget* asuserobject);
     // Shows the icon again in the state `ib_enabled` asks for.
     void of_paint();
     // The identifier of the picture named `as_stockbitmap` (below 1 when there is none) and its

@@ -73,6 +73,24 @@ TEST(ToolbarIcon, ABitmapBecomesASixteenPixelIconWithoutItsCornerColour)
     EXPECT_EQ(chrome::uo_toolbar_icon::of_getmaskcolor(QPixmap()), -1);
 }
 
+TEST(ToolbarIcon, APictureOfAFileByNumberSetsTheDrawnSize)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("one.png");
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(file);
+
+    chrome::uo_toolbar_icon icon;
+    icon.of_loadicon1(file, 0, 24);
+    EXPECT_EQ(icon.size, 24);
+    EXPECT_FALSE(icon.iconhandle.isNull());
+    icon.of_loadicon1(file, 1, 24);
+    EXPECT_TRUE(icon.iconhandle.isNull());
+    icon.of_loadicon1(folder.filePath("none.ico"), 0, 32);
+    EXPECT_TRUE(icon.iconhandle.isNull());
+}
+
 TEST(ToolbarIcon, AStockNameIsAnIconOfTheRuntime)
 {
     const QString stock = rt::pictures::knownStockNames().value(0);
