@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -133,6 +134,19 @@ TEST_F(SortableList, TheArrowScrollsSidewaysWithItsHeading)
     const QWidget* overlay = grid->horizontalHeader()->viewport()->childAt(arrow.center()
         - grid->horizontalHeader()->viewport()->mapTo(window->dw_1, QPoint(0, 0)));
     EXPECT_EQ(overlay, nullptr) << "the pictures let the clicks through";
+}
+
+TEST_F(SortableList, OtherChangesOfTheLayoutStillShowBesideTheArrow)
+{
+    activate();
+    click(window->dw_2, 0, QStringLiteral("sl_t"));
+    ASSERT_EQ(window->dw_2->instance()->modify(QStringLiteral("sl_t.text='件数' destroy t_1")), QString());
+    QApplication::processEvents();
+    EXPECT_TRUE(window->dw_2->objectRect(0, QStringLiteral("t_1")).isEmpty());
+    const auto* heading = window->dw_2->findChild<QLabel*>(QStringLiteral("sl_t"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("件数"));
+    EXPECT_FALSE(window->dw_2->objectRect(0, QStringLiteral("p_sl")).isEmpty());
 }
 
 TEST_F(SortableList, ClicksOutsideTheHeadingsChangeNothing)
