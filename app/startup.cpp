@@ -1,9 +1,11 @@
 #include "startup.h"
 
 #include "drosmere.h"
+#include "register_all_functions.h"
 #include "register_all_windows.h"
 
 #include "db/sqlca.h"
+#include "list/expr/program_functions.h"
 #include "ui/open_windows.h"
 #include "ui/window_classes.h"
 
@@ -16,6 +18,7 @@ int run(const QString& workingFolder)
 {
     QDir().mkpath(workingFolder);
     QDir::setCurrent(workingFolder);
+    registerAllFunctions(rt::expr::programFunctions());
     registerAllWindows(rt::windowClasses());
 
     drosmere application;
