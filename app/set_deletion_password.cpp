@@ -14,6 +14,7 @@ int setDeletionPasswordFrom(QTextStream& input, const QString& workingFolder, QT
         output << "no password given: nothing stored\n";
         return 1;
     }
+    QDir().mkpath(workingFolder);
     common::globals().startupfile = QDir(workingFolder).absoluteFilePath(QStringLiteral("server.ini"));
     if (!common::setDeletionPassword(typed)) {
         output << "the password could not be stored in " << common::globals().startupfile << "\n";
