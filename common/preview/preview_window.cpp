@@ -255,7 +255,8 @@ void PreviewWindow::showPaperSize()
 
 void PreviewWindow::previewZoomMoved()
 {
-    modify(QStringLiteral("DataWindow.Print.Preview.Zoom='%1'").arg(htb_1->value()));
+    // The bar reports a step before its value follows: its position is already the new one.
+    modify(QStringLiteral("DataWindow.Print.Preview.Zoom='%1'").arg(htb_1->sliderPosition()));
 }
 
 void PreviewWindow::layoutScaleModified()
@@ -328,7 +329,20 @@ void PreviewWindow::print()
         return;
     // 全部 clears the range; 页码范围 hands the text over as typed (empty also prints all).
     dw_pre->report()->setPageRange(rb_1->isChecked() ? QString() : sle_1->text());
-    if (dw_pre->report()->print(*m_printer) < 0)
+    // Without a printer (or with none chosen) the pages go to a PDF file the operator names,
+    // asked anew at every print.
+    const bool toNamedFile = m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty();
+    if (toNamedFile) {
+        const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择打印到的文件名:"), QStringLiteral("pdf"),
+                                                           QStringLiteral("PDF Files (*.pdf), *.pdf"));
+        if (choice.result != 1)
+            return;
+        m_printer->setOutputFileName(choice.path);
+    }
+    const int printed = dw_pre->report()->print(*m_printer);
+    if (toNamedFile)
+        m_printer->setOutputFileName(QString());
+    if (printed < 0)
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("打印失败!\n") + dw_pre->report()->lastError(),
                        rt::MessageIcon::StopSign);
 }

@@ -14,7 +14,9 @@
 #include "widgets/track_bar.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -106,6 +108,29 @@ TEST_F(PreviewControls, ZoomPaperOrientationAndRulersActAtOnce)
     });
 }
 
+TEST_F(PreviewControls, EveryStepOfTheZoomBarMovesThePagesWithIt)
+{
+    // The arrow and page keys step the bar as these actions do.
+    const struct {
+        QAbstractSlider::SliderAction action;
+        int from;
+        int zoom;
+    } cases[] = {
+        {QAbstractSlider::SliderSingleStepAdd, 50, 55}, {QAbstractSlider::SliderSingleStepSub, 50, 45},
+        {QAbstractSlider::SliderPageStepAdd, 50, 55},   {QAbstractSlider::SliderPageStepSub, 50, 45},
+        {QAbstractSlider::SliderSingleStepAdd, 100, 100}, {QAbstractSlider::SliderPageStepSub, 10, 10},
+        {QAbstractSlider::SliderToMinimum, 50, 10},
+    };
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        for (const auto& c : cases) {
+            preview.htb_1->setValue(c.from);
+            preview.htb_1->triggerAction(c.action);
+            EXPECT_EQ(preview.dw_pre->report()->settings().previewZoom, c.zoom) << c.action << " from " << c.from;
+            EXPECT_EQ(preview.htb_1->value(), c.zoom);
+        }
+    });
+}
+
 TEST_F(PreviewControls, APageRangePrintsThosePagesAndAllPrintsEveryPage)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
@@ -130,6 +155,56 @@ TEST_F(PreviewControls, APageRangePrintsThosePagesAndAllPrintsEveryPage)
         EXPECT_EQ(pdfPages(pdf), pages);
     });
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(PreviewControls, WithoutAPrinterThePagesGoToAPdfFileTheOperatorNames)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    const QString pdf = folder.filePath(QStringLiteral("打印.pdf"));
+    const QString again = folder.filePath(QStringLiteral("again.pdf"));
+    int pages = 0;
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        pages = pageCount(preview);
+        ui.dialogs.answerCancel();
+        preview.cb_2->click();
+        EXPECT_FALSE(QFile::exists(pdf));
+
+        ui.dialogs.answerPath(pdf);
+        preview.cb_2->click();
+        // The next print asks again.
+        ui.dialogs.answerPath(again);
+        preview.cb_2->click();
+    });
+    EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(pdfPages(pdf), pages);
+    EXPECT_TRUE(QFile::exists(again));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString firstPage = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(firstPage.contains(QStringLiteral("原标题"))) << firstPage.toStdString();
+    EXPECT_TRUE(firstPage.contains(QStringLiteral("单号"))) << firstPage.toStdString();
+
+    // The page as an image: the layout's ink on white paper, not an empty sheet.
+    QProcess picture;
+    const QString stem = folder.filePath(QStringLiteral("page"));
+    picture.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                               QStringLiteral("-singlefile"), pdf, stem});
+    ASSERT_TRUE(picture.waitForFinished(30000));
+    const QImage image(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(image.isNull());
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    EXPECT_GT(ink, 1000) << image.width() << "x" << image.height();
+    EXPECT_LT(ink, image.width() * image.height() / 4);
 }
 
 TEST_F(PreviewControls, APrintThatFailsIsReported)
