@@ -8,14 +8,22 @@
 #include <QString>
 
 #include <array>
+#include <type_traits>
 
 namespace common {
 
 // A fixed array numbered from 1 to N, as the records' arrays are. An index outside reads as
-// an empty value and writes nowhere.
+// an empty value and writes nowhere. A text that was never set is the empty string, not a
+// text without a value (a null QString), which a caller gives only on purpose.
 template <class T, int N>
 class OneBasedArray {
 public:
+    OneBasedArray()
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            m_items.fill(QStringLiteral(""));
+    }
+
     static constexpr int size() { return N; }
 
     const T& operator[](int index) const
