@@ -202,6 +202,29 @@ TEST_F(CustomerStatement, ALineOnTheLastDayCountsInTheClosingBalance)
     EXPECT_EQ(balances(), QStringList({"期初应收款:", "100.00", "期末应收款:", "120.00"}));
 }
 
+TEST_F(CustomerStatement, TheDetailListsHoldThePartnersLinesAndCashRowsOfThePeriod)
+{
+    exec(QStringLiteral(
+        "INSERT INTO v_ywdj VALUES ('K001', '2014-03-31 00:00:00', 2, 10, 0);"
+        "INSERT INTO v_ywdj VALUES ('K001', '2014-04-02 00:00:00', 2, 20, 0);"
+        "INSERT INTO v_ywdj VALUES ('K002', '2014-04-03 00:00:00', 2, 30, 0);"
+        "INSERT INTO xjdj VALUES ('SK002', 'K001', '2014-04-30', 40, 0);"
+        "INSERT INTO xjdj VALUES ('SK001', 'K001', '2014-05-01', 50, 0);"
+        "INSERT INTO xjdj VALUES ('SK003', 'K002', '2014-04-10', 60, 0);"));
+    inPreview(record(), [&](common::PreviewWindow& preview) {
+        rt::list::ListInstance* lines = preview.dw_pre->instance()->child(QStringLiteral("dw_1"));
+        rt::list::ListInstance* cash = preview.dw_pre->instance()->child(QStringLiteral("dw_2"));
+        ASSERT_TRUE(lines && lines->store() && cash && cash->store());
+        ASSERT_EQ(lines->store()->rowCount(), 1);
+        EXPECT_EQ(lines->store()->item(1, u"ysje").toDecimal(), rt::Decimal(20));
+        ASSERT_EQ(cash->store()->rowCount(), 1);
+        EXPECT_EQ(cash->store()->item(1, u"xjdjhm"), rt::Value(QStringLiteral("SK002")));
+        // The statement prints them.
+        EXPECT_EQ(pageTexts(preview, 1, QStringLiteral("xjdjhm")), QStringList{QStringLiteral("SK002")});
+    });
+    EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(PreviewModes, AProductionReportNarrowsToTheChosenWarehousesForOneRetrieval)
 {
     exec(QStringLiteral("INSERT INTO pv_production VALUES ('01', 1, '201404'), ('02', 2, '201404'),"
