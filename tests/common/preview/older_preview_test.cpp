@@ -70,4 +70,21 @@ TEST_F(OlderPreviews, TheReportPreviewWritesNothingIntoTheLayout)
     });
 }
 
+TEST_F(OlderPreviews, ThePrintersOwnPaperShowsAsAFourAndStaysTheLayouts)
+{
+    // The common preview lists the printer's default paper; the older ones do not.
+    common::st_preview common;
+    common.s_dataname = QStringLiteral("d_pv_default_paper");
+    common.bz = -1;
+    inPreview(common, [&](common::PreviewWindow& preview) {
+        EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("默认纸张"));
+    });
+    record.dwname = QStringLiteral("d_pv_default_paper");
+    record.dwo = nullptr;
+    inOlder(QStringLiteral("w_xstz_preview"), [&](common::OlderPreview& preview) {
+        EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("A4 210 x 297 毫米"));
+        EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("DataWindow.Print.Paper.Size")), QStringLiteral("0"));
+    });
+}
+
 } // namespace
