@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -104,6 +106,26 @@ TEST_F(ColumnChoice, ExportWritesTheChosenWorkbook)
         preview.cb_8->click();
     });
     EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(ColumnChoice, TheWorkbookHoldsTheChosenColumnsAsThePagesShowThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    const QString path = folder.filePath(QStringLiteral("chosen.xlsx"));
+    inChoice([&](common::w_preview_selcol& preview) {
+        ASSERT_EQ(preview.dw_col->setText(2, u"isprint", QStringLiteral("0")), 1);
+        QCoreApplication::processEvents();
+        ui.dialogs.answerPath(path);
+        preview.cb_8->click();
+    });
+    QProcess reader;
+    reader.start(QStringLiteral("xlsx2csv"), {path});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.at(0).trimmed(), QStringLiteral("单号"));
+    EXPECT_EQ(lines.at(3).trimmed(), QStringLiteral("D3"));
 }
 
 } // namespace
