@@ -1,6 +1,7 @@
 #include "preview_fixture.h"
 
 #include "common/globals/app_globals.h"
+#include "common/preview/w_btsz.h"
 #include "common/preview_dj/w_preview_dj.h"
 
 #include "list/report/list_preview_control.h"
@@ -105,6 +106,19 @@ TEST_F(DocumentPreview, ThePrinterSetUpSwitchesTheConfirmationOff)
     });
     common::PreviewWindow::setPrinterChoice({});
     inDocumentPreview([&](common::w_preview_dj& preview) { EXPECT_TRUE(preview.cb_10->isEnabled()); });
+}
+
+TEST_F(DocumentPreview, TheTitleDialogSwitchesTheConfirmationOffEvenWhenCancelled)
+{
+    inDocumentPreview([&](common::w_preview_dj& preview) {
+        ui.modal.whenOpened(QStringLiteral("w_btsz"), [&](rt::Window& dialog) {
+            EXPECT_FALSE(preview.cb_10->isEnabled());   // before the dialog shows
+            static_cast<common::w_btsz&>(dialog).cb_2->click();
+        });
+        preview.cb_7->click();
+        EXPECT_FALSE(preview.cb_10->isEnabled());
+        EXPECT_EQ(layoutText(preview, QStringLiteral("t_1")), QString());   // the record's empty text[1]
+    });
 }
 
 } // namespace
