@@ -23,6 +23,9 @@ w_jzh_progress::w_jzh_progress()
     : Window(rt::WindowKind::Popup)
 {
     setTitle(QString());
+    setControlMenu(false);
+    setMinimizeBox(false);
+    setMaximizeBox(false);
     setResizable(false);
     setSize(1742, 364);
 

@@ -65,6 +65,27 @@ TEST_F(ExportData, WritesTheHeadingAndEveryRowTabSeparatedWithTheShareShown)
     EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8("B002\t门店\t")));
 }
 
+TEST_F(ExportData, TheProgressWindowCanOnlyBeStoppedByItsButton)
+{
+    Qt::WindowFlags flags;
+    QString before;
+    ui.modal.whenOpened(QStringLiteral("w_jzh_progress"), [&](rt::Window& window) {
+        flags = window.widget()->windowFlags();
+        auto& progress = static_cast<common::w_jzh_progress&>(window);
+        QObject::connect(progress.hpb_1, &QProgressBar::valueChanged, &progress, [&](int row) {
+            if (row == 1)
+                before = progress.st_1->text();
+        });
+    });
+    ui.dialogs.answerPath(pathOf(QStringLiteral("flags.txt"))).answer(1);
+    EXPECT_EQ(common::gf_export_data(*list), 1);
+    EXPECT_EQ(before, QStringLiteral("正在保存数据......"));
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
 TEST_F(ExportData, AStopBeforeRowFiveKeepsTheRowsWrittenAndASecondExportIsRefused)
 {
     addRows(4);
