@@ -42,6 +42,37 @@ TEST_F(PreviewModes, TheDocumentModeFillsItsLastPageToTheRowsPerPage)
     }
 }
 
+TEST_F(PreviewModes, RowsPerPageOutsideOneToSeventyReadAsTheNearestEnd)
+{
+    // (setting, lines) → rows shown and pages printed (0: too many lines for one sheet to tell)
+    const struct {
+        int setting;
+        int lines;
+        int shown;
+        int pages;
+    } cases[] = {{0, 3, 3, 3}, {-5, 2, 2, 2}, {85, 71, 140, 0}};
+    for (const auto& c : cases) {
+        exec(QStringLiteral("DELETE FROM pv_lines"));
+        addDocumentLines(QStringLiteral("JH20140401001"), c.lines);
+        common::globals().u_printrow = c.setting;
+        for (const QString& window : {QStringLiteral("w_preview"), QStringLiteral("w_preview_dj")})
+            inPreview(documentRecord(-3), [&](common::PreviewWindow& preview) {
+                EXPECT_EQ(preview.dw_pre->rowCount(), c.shown) << window.toStdString() << " at " << c.setting;
+                if (c.pages > 0)
+                    EXPECT_EQ(pageCount(preview), c.pages) << window.toStdString() << " at " << c.setting;
+            }, window);
+    }
+}
+
+TEST_F(PreviewModes, AContractFillsToFourWhateverTheRowsPerPage)
+{
+    exec(QStringLiteral("INSERT INTO pv_contract (htno, jf, spxx_xh) VALUES ('HT001', '甲方', 'X1')"));
+    common::globals().u_printrow = 10;
+    common::st_preview record = documentRecord(-71, QStringLiteral("d_pv_contract"));
+    record.djhm = QStringLiteral("HT001");
+    inPreview(record, [&](common::PreviewWindow& preview) { EXPECT_EQ(preview.dw_pre->rowCount(), 4); });
+}
+
 TEST_F(PreviewModes, FiveLinesAtFourPerPagePrintTwoFullPagesWithTheirOwnTotals)
 {
     addDocumentLines(QStringLiteral("JH20140401001"), 5);
