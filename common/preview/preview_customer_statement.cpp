@@ -7,6 +7,7 @@
 #include "db/transaction.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
+#include "list/store/list_store.h"
 #include "text/display_format.h"
 #include "ui/message_box.h"
 #include "ui/open_windows.h"
@@ -83,10 +84,13 @@ void prepareCustomerStatement(PreviewWindow& preview)
     const rt::Decimal ld_qcje = balance.before(record.date_begin);
     const rt::Decimal ld_je = balance.before(record.date_end.addDays(1));
 
+    QString detailFailure;
     for (const QString& name : {QStringLiteral("dw_1"), QStringLiteral("dw_2")})
         if (rt::list::ListInstance* detail = statement.child(name)) {
             detail->setTransaction(&rt::sqlca());
-            detail->retrieve({rt::Value(ls_htno), rt::Value(record.date_begin), rt::Value(record.date_end)});
+            if (detail->retrieve({rt::Value(ls_htno), rt::Value(record.date_begin), rt::Value(record.date_end)}) < 0
+                && detailFailure.isEmpty())
+                detailFailure = detail->store()->lastDbError().sqlErrText;
         }
 
     preview.setLayoutText(QStringLiteral("t_1"), globals().ugsmc + QStringLiteral("[客户对帐明细单]"));
@@ -105,6 +109,9 @@ void prepareCustomerStatement(PreviewWindow& preview)
     if (!balance.failure().isEmpty())
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("期初、期末金额计算失败!\n") + balance.failure(),
                        rt::MessageIcon::StopSign);
+    // Nor may a statement whose lines could not be read pass for one without lines.
+    if (!detailFailure.isEmpty())
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + detailFailure, rt::MessageIcon::StopSign);
 }
 
 } // namespace common

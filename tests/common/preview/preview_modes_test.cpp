@@ -256,6 +256,18 @@ TEST_F(CustomerStatement, TheDetailListsHoldThePartnersLinesAndCashRowsOfThePeri
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
 }
 
+TEST_F(CustomerStatement, BalancesAndLinesThatCannotBeReadAreReported)
+{
+    exec(QStringLiteral("DROP TABLE v_ywdj"));
+    ui.dialogs.answer(1).answer(1);
+    inPreview(record(), [&](common::PreviewWindow&) {});
+    const QStringList said = ui.dialogs.messageTexts();
+    ASSERT_EQ(said.size(), 2) << said.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(said.at(0).startsWith(QStringLiteral("期初、期末金额计算失败!")));
+    EXPECT_TRUE(said.at(1).startsWith(QStringLiteral("数据读取失败!")));
+    EXPECT_TRUE(said.at(1).contains(QStringLiteral("v_ywdj")));
+}
+
 TEST_F(PreviewModes, AProductionReportNarrowsToTheChosenWarehousesForOneRetrieval)
 {
     exec(QStringLiteral("INSERT INTO pv_production VALUES ('01', 1, '201404'), ('02', 2, '201404'),"
