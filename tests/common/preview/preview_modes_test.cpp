@@ -297,20 +297,25 @@ TEST_F(PreviewModes, AProductionReportNarrowsToTheChosenWarehousesForOneRetrieva
 TEST_F(PreviewModes, AProductionReportsFormSwitchLeftUnsetMeansTheWholeCompany)
 {
     exec(QStringLiteral("INSERT INTO pv_production VALUES ('01', 1, '201404'), ('02', 2, '201404'), ('03', 3, '201404')"));
-    common::st_preview record;
-    record.s_dataname = QStringLiteral("d_pv_production");
-    record.bz = -100;
-    record.text[10] = QStringLiteral("201404");
-    record.text[12] = QStringLiteral("d_pv_production_fck");
-    record.ckdm[1] = QStringLiteral("02");
+    // Warehouse 02 of April, the per-warehouse layout named; the form switch not set.
+    const common::st_preview record = [] {
+        common::st_preview april;
+        april.s_dataname = QStringLiteral("d_pv_production");
+        april.bz = -100;
+        april.text[10] = QStringLiteral("201404");
+        april.text[12] = QStringLiteral("d_pv_production_fck");
+        april.ckdm[1] = QStringLiteral("02");
+        return april;
+    }();
     // An entry the caller never set is the empty text: the whole company.
     inPreview(record, [&](common::PreviewWindow& preview) {
         EXPECT_EQ(preview.dw_pre->dataObject(), QStringLiteral("d_pv_production"));
         EXPECT_EQ(preview.dw_pre->rowCount(), 3);
     });
     // A switch without any value: the chosen warehouses.
-    record.text[11] = QString();
-    inPreview(record, [&](common::PreviewWindow& preview) {
+    common::st_preview nullSwitch = record;
+    nullSwitch.text[11] = QString();
+    inPreview(nullSwitch, [&](common::PreviewWindow& preview) {
         EXPECT_EQ(preview.dw_pre->dataObject(), QStringLiteral("d_pv_production_fck"));
         EXPECT_EQ(preview.dw_pre->rowCount(), 1);
     });
