@@ -351,6 +351,9 @@ void PreviewWindow::printerSetup()
 {
     if (!dw_pre->report())
         return;
+    // The dialog starts from the layout's paper and orientation, so that choosing only the
+    // printer keeps them.
+    m_printer->setPageLayout(dw_pre->report()->document().geometry().pageLayout());
     const bool accepted = printerChoice() ? printerChoice()(*m_printer, widget()) : [&] {
         QPrintDialog dialog(m_printer.get(), widget());
         dialog.setWindowTitle(QStringLiteral("打印机设置"));

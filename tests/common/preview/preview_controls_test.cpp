@@ -207,6 +207,40 @@ TEST_F(PreviewControls, WithoutAPrinterThePagesGoToAPdfFileTheOperatorNames)
     EXPECT_LT(ink, image.width() * image.height() / 4);
 }
 
+TEST_F(PreviewControls, ThePrinterSetUpStartsFromTheLayoutsPaperAndKeepsWhatItChose)
+{
+    QPageSize offered;
+    QPageLayout::Orientation offeredOrientation = QPageLayout::Portrait;
+    common::PreviewWindow::setPrinterChoice([&](QPrinter& printer, QWidget*) {
+        offered = printer.pageLayout().pageSize();
+        offeredOrientation = printer.pageLayout().orientation();
+        return true;   // accepted as offered
+    });
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        preview.ddlb_zzdx->selectItem(QStringLiteral("A3 297 x 420 毫米"), 0);
+        preview.triggerEvent(QStringLiteral("ddlb_zzdx"), QStringLiteral("selectionchanged"));
+        preview.cbx_2->click();   // landscape
+        preview.cb_9->click();
+        EXPECT_EQ(offered.id(), QPageSize::A3);
+        EXPECT_EQ(offeredOrientation, QPageLayout::Landscape);
+        EXPECT_EQ(setting(preview, QStringLiteral("Print.Paper.Size")), QStringLiteral("8"));
+        EXPECT_TRUE(preview.dw_pre->report()->settings().isLandscape());
+        EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("A3 297 x 420 毫米"));
+
+        // What the operator chooses there becomes the layout's.
+        common::PreviewWindow::setPrinterChoice([](QPrinter& printer, QWidget*) {
+            printer.setPageSize(QPageSize(QSizeF(182, 257), QPageSize::Millimeter));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        });
+        preview.cb_9->click();
+        EXPECT_EQ(setting(preview, QStringLiteral("Print.Paper.Size")), QStringLiteral("13"));
+        EXPECT_EQ(preview.dw_pre->report()->settings().orientation, 2);
+        EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("B5 182 x 257 毫米"));
+    });
+    common::PreviewWindow::setPrinterChoice({});
+}
+
 TEST_F(PreviewControls, APrintThatFailsIsReported)
 {
     inPreview(record, [&](common::PreviewWindow& preview) {
