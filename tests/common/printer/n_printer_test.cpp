@@ -58,6 +58,8 @@ class OpenPrinter : public common::n_printer {
 public:
     using n_printer::n_printer;
     using n_printer::of_getstringfromblob;
+    using n_printer::of_modifyprinter;
+    using n_printer::str_devmode;
 };
 
 class PrinterService : public ::testing::Test {
@@ -185,6 +187,29 @@ TEST_F(PrinterService, TheDialogsKeepTheOperatorsChoice)
     EXPECT_EQ(left + right + top + bottom, 28);
     common::n_printer::setPrintDialog([](QPrinter&, QWidget*) { return false; });
     EXPECT_EQ(printers.of_printsetup(nullptr), -1);
+}
+
+TEST_F(PrinterService, ADeviceModeBecomesThePrintersOwnSettings)
+{
+    OpenPrinter::str_devmode devmode;
+    devmode.dmorientation = 2;
+    devmode.dmpapersize = 11;
+    devmode.dmpaperwidth = 1480;
+    devmode.dmpaperlength = 2100;
+    ASSERT_EQ(printers.of_modifyprinter(QStringLiteral("Canon"), devmode), 1);
+    int size = 0, width = 0, length = 0;
+    ASSERT_EQ(printers.of_getpapersize(QStringLiteral("Canon"), size, width, length), 1);
+    EXPECT_EQ(size, 11);
+    EXPECT_EQ(width, 1480);
+    EXPECT_EQ(length, 2100);
+    QVariant orientation;
+    int unused = 0;
+    printers.of_printer(QStringLiteral("Canon"), common::n_printer::kOrientation, orientation, unused, unused, unused);
+    EXPECT_EQ(orientation.toInt(), 2);
+    // Another printer keeps its own.
+    printers.of_getpapersize(QStringLiteral("HP"), size, width, length);
+    EXPECT_EQ(size, 9);
+    EXPECT_EQ(printers.of_modifyprinter(QStringLiteral("无此打印机"), devmode), -1);
 }
 
 TEST_F(PrinterService, ReadsATextUpToItsZeroByte)
