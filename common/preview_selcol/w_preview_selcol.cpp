@@ -18,9 +18,10 @@ w_preview_selcol::w_preview_selcol() : PreviewWindow(PrinterSetupButton::None)
 {
     setHeight(2184);
     rt::ControlBuilder build(*this);
+    // The two buttons one above the other over the column list.
     cb_9 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_9"), QStringLiteral("选所有列"), {18, 384, 300, 84}));
-    cb_99 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_99"), QStringLiteral("清除所有列"), {330, 384, 300, 84}));
-    dw_col = build.add(new rt::list::ListControl(QStringLiteral("dw_col"), {18, 480, 613, 1464}));
+    cb_99 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_99"), QStringLiteral("清除所有列"), {18, 476, 300, 84}));
+    dw_col = build.add(new rt::list::ListControl(QStringLiteral("dw_col"), {18, 568, 613, 1464}));
     dw_p = build.add(new rt::list::ListControl(QStringLiteral("dw_p"), {0, 0, 100, 100}));
     dw_p->setVisible(false);
     rt::layout::setGeometry(dw_pre, {650, 384, 2957, 1716});

@@ -98,6 +98,21 @@ TEST_F(ColumnChoice, ThePagesFillTheWindowBesideTheColumnList)
     });
 }
 
+TEST_F(ColumnChoice, TheTwoButtonsStandOneAboveTheOtherOverTheColumnList)
+{
+    inChoice([&](common::w_preview_selcol& preview) {
+        const rt::UnitRect all = rt::layout::geometry(preview.cb_9);
+        const rt::UnitRect none = rt::layout::geometry(preview.cb_99);
+        const rt::UnitRect list = rt::layout::geometry(preview.dw_col);
+        EXPECT_EQ(all.x, list.x);
+        EXPECT_EQ(none.x, list.x);
+        EXPECT_LE(all.y + all.height, none.y);
+        EXPECT_LE(none.y + none.height, list.y);
+        EXPECT_EQ(list.width, 613);
+        EXPECT_EQ(list.height, 1464);
+    });
+}
+
 TEST_F(ColumnChoice, ExportWritesTheChosenWorkbook)
 {
     const QString path = folder.filePath(QStringLiteral("choice.xlsx"));
