@@ -25,6 +25,9 @@ protected:
     void SetUp() override;
 
     QString pathOf(const QString& name) const { return folder.filePath(name); }
+    // A list of `columns` shown text columns c1, c2 … left to right, headed H1, H2 …, with one
+    // row of the values v1, v2 ….
+    std::unique_ptr<rt::list::ListInstance> wideList(int columns);
 
     rt::testing::UiTestScope ui;
     rt::list::DefinitionLibrary library;

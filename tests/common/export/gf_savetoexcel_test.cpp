@@ -59,6 +59,23 @@ TEST_F(SaveToExcel, ACellOverSixtyBytesIsCutAfterAMessage)
     EXPECT_EQ(lines->at(2).section(QLatin1Char(','), 1, 1), sixty);
 }
 
+TEST_F(SaveToExcel, OfFiftySixObjectsTheFirstFiftyFiveAreWritten)
+{
+    auto wide = wideList(56);
+    ASSERT_TRUE(wide);
+    ui.dialogs.answer(1);
+    ASSERT_TRUE(common::gf_savetoexcel(*wide, pathOf(QStringLiteral("wide.xlsx"))));
+    const std::optional<QStringList> lines = workbookLines(pathOf(QStringLiteral("wide.xlsx")));
+    if (!lines)
+        GTEST_SKIP() << "xlsx2csv is not available";
+    ASSERT_EQ(lines->size(), 2);
+    const QStringList headings = lines->at(0).split(QLatin1Char(','));
+    const QStringList values = lines->at(1).split(QLatin1Char(','));
+    ASSERT_EQ(headings.size(), 55);
+    EXPECT_EQ(headings.last(), QStringLiteral("H55"));
+    EXPECT_EQ(values.last(), QStringLiteral("v55"));
+}
+
 TEST_F(SaveToExcel, AFileThatCannotBeWrittenIsReportedAndFalse)
 {
     ui.dialogs.answer(1);

@@ -49,6 +49,22 @@ TEST_F(SpreadsheetProgram, EveryColumnInColumnOrderWithItsItemsAsText)
     EXPECT_EQ(lines->at(3), QString::fromUtf8("C003,01,10.00,,"));
 }
 
+TEST_F(SpreadsheetProgram, TheFiftiethColumnIsTheLastExported)
+{
+    auto wide = wideList(51);
+    ASSERT_TRUE(wide);
+    desktop(true);
+    common::wf_dw2excl(*wide);
+    const std::optional<QStringList> lines = workbookLines(opened);
+    if (!lines)
+        GTEST_SKIP() << "xlsx2csv is not available";
+    ASSERT_EQ(lines->size(), 2);
+    const QStringList headings = lines->at(0).split(QLatin1Char(','));
+    ASSERT_EQ(headings.size(), 50);
+    EXPECT_EQ(headings.last(), QStringLiteral("H50"));
+    EXPECT_EQ(lines->at(1).split(QLatin1Char(',')).last(), QStringLiteral("v50"));
+}
+
 TEST_F(SpreadsheetProgram, WithoutAProgramTheMessageIsTheOnlyEffect)
 {
     desktop(false);
