@@ -16,8 +16,12 @@ TrackBar::TrackBar(const QString& name, const UnitRect& rect, const Settings& se
     setSingleStep(settings.lineStep);
     setPageStep(settings.pageStep);
     rt::layout::setGeometry(this, rect);
-    // actionTriggered comes with the new slider position, before the value follows.
-    connect(this, &QAbstractSlider::actionTriggered, this, [this] { emit moved(sliderPosition()); });
+    // actionTriggered comes with the new slider position, before the value follows: the value
+    // is brought along first, so a handler of moved reads the position it reports.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] {
+        setValue(sliderPosition());
+        emit moved(value());
+    });
 }
 
 } // namespace rt::widgets
