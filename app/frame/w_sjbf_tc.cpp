@@ -18,7 +18,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 
 namespace app {
 
@@ -34,13 +33,6 @@ QString backupBase()
     QString value;
     rt::Registry::inFolder(QDir::currentPath()).get(rt::kDataSourceKey, QStringLiteral("PATH"), value);
     return value;
-}
-
-bool isTheDatabaseItself(const QString& target, const rt::Transaction& sqlca)
-{
-    const QFileInfo copy(target);
-    const QFileInfo database(sqlca.databasePath());
-    return copy.exists() && copy.canonicalFilePath() == database.canonicalFilePath();
 }
 
 } // namespace
@@ -106,8 +98,8 @@ void w_sjbf_tc::backUpInto(const QString& target)
     // store it right after; the copy is then what the closed database will hold.
     sqlca.commit();
     // Copying over the open database would replace it under its own connection.
-    const QString file = rt::files::localPath(target);
-    const bool copied = !isTheDatabaseItself(file, sqlca) && sqlca.backupTo(file).ok();
+    const bool copied = !common::isTheOpenDatabase(target, sqlca.databasePath())
+                        && sqlca.backupTo(rt::files::localPath(target)).ok();
     if (copied)
         rt::messageBox(kAttention, QStringLiteral("数据备份成功!"));
     else
