@@ -15,6 +15,8 @@ protected:
     {
         test::addSystemFunctions(m_functions);
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
+        // The navigation tree's definition, which the list tests use as a tree-style sample.
+        m_library.addFolder(QStringLiteral(SOURCE_ROOT "/app/navigation"));
     }
 
     const ListDefinition& load(const QString& name)

@@ -45,6 +45,8 @@ ViewsDatabase::ViewsDatabase() : m_library(&m_functions)
 {
     addSystemFunctions(m_functions);
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
+    // The navigation tree's definition, which the list tests use as a tree-style sample.
+    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/app/navigation"));
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/views/data"));
     const rt::SqlStatus connected =
         m_transaction.connect(m_folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing);
