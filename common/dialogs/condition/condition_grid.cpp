@@ -1,5 +1,6 @@
 #include "condition_grid.h"
 
+#include "list/def/code_table.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -145,17 +146,18 @@ void ConditionGrid::fillValuesFromCodeTable(const QString& column)
     rt::list::ListInstance* target = values();
     if (!target || !target->store())
         return;
+    const QString described = m_list->instance()->describe(column + QStringLiteral(".values"));
+    if (described == u"?")      // no code table
+        return;
+    // Read as text: the value cell holds the stored values as they are written.
+    const std::optional<rt::list::CodeTable> codes = rt::list::CodeTable::parse(described, rt::list::ColumnType());
+    if (!codes)
+        return;
     rt::list::ListStore& to = *target->store();
-    QString rest = m_list->instance()->describe(column + QStringLiteral(".values"));
-    while (rest.contains(u'\t')) {
-        const qsizetype tab = rest.indexOf(u'\t');
-        const QString shown = rest.left(tab);
-        const qsizetype end = rest.indexOf(u'/', tab);
-        const QString stored = end < 0 ? rest.mid(tab + 1) : rest.mid(tab + 1, end - tab - 1);
-        rest = end < 0 ? QString() : rest.mid(end + 1);
+    for (const rt::list::CodeTable::Entry& entry : codes->entries()) {
         const int added = to.insertRow(0);
-        to.setItem(added, u"id", stored);
-        to.setItem(added, u"name", shown);
+        to.setItem(added, u"id", entry.value.toString());
+        to.setItem(added, u"name", entry.display);
     }
 }
 
