@@ -1,8 +1,8 @@
 #include "w_main2.h"
 
-#include "centre_on_screen.h"
 #include "m_test.h"
 
+#include "common/windows/centre_on_screen.h"
 #include "ui/menu_bar_view.h"
 
 #include <QMenuBar>
@@ -22,7 +22,7 @@ w_main2::w_main2()
 
 long w_main2::open()
 {
-    centreOnScreen(*this);
+    common::centreOnScreen(*this);
     return 0;
 }
 

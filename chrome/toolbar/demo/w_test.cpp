@@ -1,6 +1,6 @@
 #include "w_test.h"
 
-#include "centre_on_screen.h"
+#include "common/windows/centre_on_screen.h"
 
 namespace chrome {
 
@@ -12,7 +12,9 @@ w_test::w_test() : rt::Window(rt::WindowKind::Main)
 
 long w_test::open()
 {
-    centreOnScreen(*this);
+    // A sheet stays where its frame puts it.
+    if (!isSheet())
+        common::centreOnScreen(*this);
     return 0;
 }
 
