@@ -130,4 +130,13 @@ void fillValueList(rt::list::ListControl& filtered, const rt::list::ListStore& c
     }
 }
 
+QString listedValue(const rt::list::ListStore& values, const char* known, const QString& text, const char* wanted)
+{
+    for (int entry = 1; entry <= values.rowCount(); ++entry) {
+        if (common::text(values, entry, known) == text)
+            return common::text(values, entry, wanted);
+    }
+    return text;
+}
+
 } // namespace common

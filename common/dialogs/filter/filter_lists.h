@@ -26,4 +26,8 @@ int columnEntry(const rt::list::ListStore& columns, const QString& column);
 void fillValueList(rt::list::ListControl& filtered, const rt::list::ListStore& columns, int entry,
                    rt::list::ListStore& values);
 
+// The `wanted` column ("col_data", "col_filterdata") of the first value-list row whose `known`
+// column holds `text`; `text` itself when no row does.
+QString listedValue(const rt::list::ListStore& values, const char* known, const QString& text, const char* wanted);
+
 } // namespace common

@@ -144,16 +144,9 @@ void w_filter::restoreRows()
         store.setItem(row, u"filter_colname", condition.column);
         rowEdited(row, QStringLiteral("filter_colname"), condition.column);
         store.setItem(row, u"filter_eq", condition.comparison);
-        QString shown = condition.value;
-        if (rt::list::ListInstance* values = valueList()) {
-            const rt::list::ListStore& listed = *values->store();
-            for (int entry = 1; entry <= listed.rowCount(); ++entry) {
-                if (text(listed, entry, "col_filterdata") == condition.value) {
-                    shown = text(listed, entry, "col_data");
-                    break;
-                }
-            }
-        }
+        const rt::list::ListInstance* values = valueList();
+        const QString shown = values ? listedValue(*values->store(), "col_filterdata", condition.value, "col_data")
+                                     : condition.value;
         store.setItem(row, u"filter_coldata", shown);
         rowEdited(row, QStringLiteral("filter_coldata"), shown);
         if (!condition.logic.isEmpty())
@@ -178,16 +171,8 @@ void w_filter::rowEdited(int row, const QString& column, const QString& data)
     } else if (column == u"filter_eq") {
         moveTo(QStringLiteral("filter_coldata"));
     } else if (column == u"filter_coldata") {
-        QString compared = data;
-        if (rt::list::ListInstance* values = valueList()) {
-            const rt::list::ListStore& listed = *values->store();
-            for (int entry = 1; entry <= listed.rowCount(); ++entry) {
-                if (text(listed, entry, "col_data") == data) {
-                    compared = text(listed, entry, "col_filterdata");
-                    break;
-                }
-            }
-        }
+        const rt::list::ListInstance* values = valueList();
+        const QString compared = values ? listedValue(*values->store(), "col_data", data, "col_filterdata") : data;
         store.setItem(row, u"filter_colfilterdata", compared);
         moveTo(QStringLiteral("filter_logic"));
     }
