@@ -49,7 +49,7 @@ private:
     {
         const QChar c = m_source[m_at];
         if (c == u'\'' || c == u'"')
-            return stringLiteral(c);
+            return stringLiteral();
         if (isAsciiDigit(c) || (c == u'.' && m_at + 1 < m_source.size() && isAsciiDigit(m_source[m_at + 1])))
             return number();
         if (isNameStart(c)) {
@@ -99,7 +99,7 @@ private:
         return false;
     }
 
-    ExprResult<Token> stringLiteral(QChar)
+    ExprResult<Token> stringLiteral()
     {
         const int start = int(m_at) + 1;
         qsizetype length = 0;
