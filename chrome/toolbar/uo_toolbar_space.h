@@ -2,12 +2,9 @@
 
 #include "drawn_line.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace chrome {
-
-class uo_toolbar;
 
 // The vertical etched gap that the tool bar puts before the button of a menu item that asks for
 // one: a dark and a light line, 492 units long whatever height the bar gives the gap (its own
@@ -21,8 +18,6 @@ public:
     qint64 backcolor = 79741120;
     DrawnLine ln_1;
     DrawnLine ln_2;
-    // Declared with the gap; nothing sets or reads it.
-    QPointer<uo_toolbar> iuo_toolbar;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
