@@ -10,22 +10,24 @@ MenuEntry separator(const QString& name)
     return entry;
 }
 
-MenuEntry captionOnly(const QString& name, const QString& text)
+MenuEntry acting(const QString& name, const QString& text, MenuAction action, const QString& target)
 {
     MenuEntry entry;
     entry.name = name;
     entry.text = text;
+    entry.action = action;
+    entry.target = target;
     return entry;
+}
+
+MenuEntry captionOnly(const QString& name, const QString& text)
+{
+    return acting(name, text, MenuAction::None);
 }
 
 MenuEntry opens(const QString& name, const QString& text, const QString& windowClass)
 {
-    MenuEntry entry;
-    entry.name = name;
-    entry.text = text;
-    entry.action = MenuAction::OpenWindow;
-    entry.target = windowClass;
-    return entry;
+    return acting(name, text, MenuAction::OpenWindow, windowClass);
 }
 
 MenuEntry withButton(MenuEntry entry, const QString& picture, const QString& caption,

@@ -44,6 +44,8 @@ inline constexpr int kShortcutAltE = 69 + 512;
 
 // Shorthands for the tables.
 MenuEntry separator(const QString& name);
+// An entry that does `action` when chosen, on `target` where the action names one.
+MenuEntry acting(const QString& name, const QString& text, MenuAction action, const QString& target = {});
 // An entry that carries a caption (and so a right) but does nothing when chosen.
 MenuEntry captionOnly(const QString& name, const QString& text);
 MenuEntry opens(const QString& name, const QString& text, const QString& windowClass);

@@ -3,20 +3,6 @@
 
 namespace app {
 
-namespace {
-
-MenuEntry acting(const QString& name, const QString& text, MenuAction action, const QString& target = {})
-{
-    MenuEntry entry;
-    entry.name = name;
-    entry.text = text;
-    entry.action = action;
-    entry.target = target;
-    return entry;
-}
-
-} // namespace
-
 MenuDropDown systemMenu()
 {
     return {QStringLiteral("系统设置"), QStringLiteral("系统维护[&S]"), {
