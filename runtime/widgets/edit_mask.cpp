@@ -137,9 +137,7 @@ bool EditMask::inRange(const QDateTime& value) const
 
 bool EditMask::inRange(const rt::Decimal& value) const
 {
-    if (m_numberRange && (value < m_numberRange->first || value > m_numberRange->second))
-        return false;
-    return value.abs() <= largestNumber();
+    return !m_numberRange || (value >= m_numberRange->first && value <= m_numberRange->second);
 }
 
 std::optional<QDateTime> EditMask::shownDateTime() const

@@ -76,6 +76,7 @@ protected:
 private:
     // The canonical shown form of a text, or none when it is refused.
     std::optional<QString> accepted(const QString& text) const;
+    // Within the spin range, true without one.
     bool inRange(const QDateTime& value) const;
     bool inRange(const rt::Decimal& value) const;
     std::optional<QDateTime> shownDateTime() const;
