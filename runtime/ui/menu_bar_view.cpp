@@ -85,9 +85,17 @@ QAction* MenuBarView::makeAction(MenuItem* item, QWidget* owner)
 void MenuBarView::watch(MenuItem* item)
 {
     m_connections << connect(item, &MenuItem::changed, this, [this](MenuItem* changed) { apply(changed); });
-    // Menus are built before they are shown, so a change of items is rare: build anew.
-    m_connections << connect(item, &MenuItem::itemsChanged, this, [this] { rebuild(); },
-                             Qt::QueuedConnection);
+    // Menus are built before they are shown, so a change of items is rare: build anew, once
+    // for all the changes made before control returns to the event loop.
+    m_connections << connect(item, &MenuItem::itemsChanged, this, [this] {
+        if (m_rebuildQueued)
+            return;
+        m_rebuildQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_rebuildQueued = false;
+            rebuild();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void MenuBarView::apply(MenuItem* item)

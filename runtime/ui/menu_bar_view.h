@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-
 namespace rt {
 
 class MenuItem;
@@ -45,6 +44,7 @@ private:
     QHash<const MenuItem*, QPointer<QAction>> m_actions;
     QHash<const MenuItem*, QPointer<QMenu>> m_menus;
     QList<QMetaObject::Connection> m_connections;
+    bool m_rebuildQueued = false;
 };
 
 } // namespace rt
