@@ -6,6 +6,7 @@
 #include "list/def/program_definitions.h"
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
+#include "list/report/paper_size.h"
 #include "list/store/list_store.h"
 #include "db/sqlca.h"
 #include "ui/control_builder.h"
@@ -35,16 +36,7 @@ namespace {
 using rt::widgets::CommandButton;
 using rt::widgets::StaticText;
 
-// The paper entries of ddlb_zzdx in their order, with the codes they stand for.
-struct PaperEntry {
-    const char* text;
-    int code;
-};
-constexpr PaperEntry kPapers[] = {
-    {"默认纸张", 0},         {"A3 297 x 420 毫米", 8},  {"A4 210 x 297 毫米", 9},
-    {"A5 148 x 210 毫米", 11}, {"B4 250 x 354 毫米", 12}, {"B5 182 x 257 毫米", 13},
-};
-const char* const kA4 = "A4 210 x 297 毫米";
+using rt::list::PaperSize;
 
 PreviewWindow::PrinterChoice& printerChoice()
 {
@@ -236,21 +228,22 @@ void PreviewWindow::fillPaperList(bool sorted, bool withDefaultPaper)
 {
     ddlb_zzdx->reset();
     ddlb_zzdx->setSorted(sorted);
-    for (const PaperEntry& paper : kPapers)
-        if (paper.code != 0 || withDefaultPaper)
-            ddlb_zzdx->addItem(QString::fromUtf8(paper.text));
+    const QString defaultPaper = PaperSize::label(PaperSize::kDefault);
+    for (const QString& entry : PaperSize::labels())
+        if (withDefaultPaper || entry != defaultPaper)
+            ddlb_zzdx->addItem(entry);
 }
 
 void PreviewWindow::showPaperSize()
 {
     const QString code = dw_pre->instance() ? dw_pre->instance()->describe(QStringLiteral("DataWindow.Print.Paper.Size"))
                                             : QString();
-    QString entry = QString::fromUtf8(kA4);
-    for (const PaperEntry& paper : kPapers)
-        if (code == QString::number(paper.code))
-            entry = QString::fromUtf8(paper.text);
-    if (ddlb_zzdx->selectItem(entry, 0) == 0)
-        ddlb_zzdx->selectItem(QString::fromUtf8(kA4), 0);
+    // A code the paper list does not hold, or no code at all, shows as A4.
+    bool number = false;
+    const int paper = code.toInt(&number);
+    const QString a4 = PaperSize::label(PaperSize::kA4);
+    if (ddlb_zzdx->selectItem(number ? PaperSize::label(paper) : a4, 0) == 0)
+        ddlb_zzdx->selectItem(a4, 0);
 }
 
 void PreviewWindow::previewZoomMoved()
@@ -295,12 +288,8 @@ void PreviewWindow::lastPage()
 
 void PreviewWindow::paperChosen()
 {
-    const QString chosen = ddlb_zzdx->text().trimmed();
-    for (const PaperEntry& paper : kPapers)
-        if (chosen == QString::fromUtf8(paper.text)) {
-            modify(QStringLiteral("DataWindow.Print.Paper.Size='%1'").arg(paper.code));
-            return;
-        }
+    if (const std::optional<int> code = PaperSize::codeOfLabel(ddlb_zzdx->text()))
+        modify(QStringLiteral("DataWindow.Print.Paper.Size='%1'").arg(*code));
 }
 
 void PreviewWindow::orientationClicked()
@@ -363,7 +352,7 @@ void PreviewWindow::printerSetup()
         return;
     // The paper and orientation chosen there become the layout's.
     const QPageLayout chosen = m_printer->pageLayout();
-    dw_pre->report()->setPaperSize(rt::list::ListReport::paperCodeOf(chosen.pageSize()).value_or(0));
+    dw_pre->report()->setPaperSize(rt::list::ListReport::paperCodeOf(chosen.pageSize()).value_or(PaperSize::kDefault));
     dw_pre->report()->setOrientation(chosen.orientation() == QPageLayout::Landscape ? 1 : 2);
     showPaperSize();
 }
