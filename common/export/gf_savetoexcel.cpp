@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -19,13 +20,6 @@ namespace {
 
 constexpr int kSheetColumns = 55;
 constexpr int kCellBytes = 60;
-
-// The hourglass from the first step to the last, whatever way the function ends.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 QString cleanedHeading(QString heading)
 {
@@ -99,7 +93,9 @@ void readObjects(rt::list::ListInstance& list, rt::list::ListStore& columns)
 
 bool gf_savetoexcel(rt::list::ListInstance& dw_1, const QString& filename)
 {
-    BusyPointer busy;
+    // The hourglass from the first step to the last, whatever way the function ends.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto busy = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     QString error;
     auto& library = rt::list::programDefinitions();
     std::unique_ptr<rt::list::ListStore> ds_col =
