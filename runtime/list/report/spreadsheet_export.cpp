@@ -1,10 +1,9 @@
 #include "spreadsheet_export.h"
 
-#include "excel_format.h"
 #include "report_context.h"
 #include "report_layout.h"
+#include "sheet_writer.h"
 #include "workbook_close.h"
-#include "text/display_format.h"
 #include "ui/units.h"
 
 #include <QFile>
@@ -16,94 +15,11 @@
 namespace rt::list {
 namespace {
 
-constexpr int kMaxCellText = 32767;   // the spreadsheet's limit; longer texts are cut there
-
 struct ExportColumn {
     const ReportObject* object = nullptr;
     int x = 0;
     int width = 0;
     QString heading;
-};
-
-class SheetWriter {
-public:
-    SheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet) : m_workbook(workbook), m_sheet(sheet) {}
-
-    void text(int row, int column, const QString& text, lxw_format* format = nullptr)
-    {
-        if (text.isEmpty())
-            return;
-        const QByteArray utf8 = text.left(kMaxCellText).toUtf8();
-        note(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), utf8.constData(), format));
-    }
-
-    void value(int row, int column, const rt::Value& value, const QString& mask)
-    {
-        switch (value.kind()) {
-        case rt::Value::Kind::Null:
-            return;
-        case rt::Value::Kind::Integer:
-        case rt::Value::Kind::Decimal:
-        case rt::Value::Kind::Real: {
-            rt::Decimal number = value.toDecimal();
-            if (const std::optional<int> places = ExcelFormat::roundingPlaces(mask))
-                number = number.rounded(*places);
-            // The spreadsheet holds numbers as doubles: the one place a value becomes one.
-            note(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), number.toDouble(),
-                                        format(ExcelFormat::numberFormat(mask))));
-            return;
-        }
-        case rt::Value::Kind::Date:
-        case rt::Value::Kind::DateTime:
-        case rt::Value::Kind::Time: {
-            lxw_datetime moment{};
-            if (value.kind() != rt::Value::Kind::Time) {
-                const QDate date = value.kind() == rt::Value::Kind::Date ? value.toDate() : value.toDateTime().date();
-                if (!date.isValid())
-                    return;
-                moment.year = date.year();
-                moment.month = date.month();
-                moment.day = date.day();
-            }
-            if (value.kind() != rt::Value::Kind::Date) {
-                const QTime time = value.kind() == rt::Value::Kind::Time ? value.toTime() : value.toDateTime().time();
-                moment.hour = time.hour();
-                moment.min = time.minute();
-                moment.sec = time.second();
-            }
-            note(worksheet_write_datetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &moment,
-                                          format(ExcelFormat::dateFormat(mask, value.kind()))));
-            return;
-        }
-        default:
-            text(row, column, rt::text::formatValue(value, mask));
-        }
-    }
-
-    lxw_format* format(const QString& numberFormat)
-    {
-        auto found = m_formats.find(numberFormat);
-        if (found == m_formats.end()) {
-            lxw_format* added = workbook_add_format(m_workbook);
-            format_set_num_format(added, numberFormat.toUtf8().constData());
-            found = m_formats.insert(numberFormat, added);
-        }
-        return *found;
-    }
-
-    lxw_error firstError() const { return m_error; }
-
-private:
-    void note(lxw_error error)
-    {
-        if (error != LXW_NO_ERROR && m_error == LXW_NO_ERROR)
-            m_error = error;
-    }
-
-    lxw_workbook* m_workbook;
-    lxw_worksheet* m_sheet;
-    QHash<QString, lxw_format*> m_formats;
-    lxw_error m_error = LXW_NO_ERROR;
 };
 
 std::vector<ExportColumn> columnsOf(const ReportLayout& layout, const ReportContext& context,
