@@ -1,6 +1,6 @@
 #include "user_rights_rows.h"
 
-#include "common/rights/hash_password.h"
+#include "common/rights/store_password_hash.h"
 
 #include "db/transaction.h"
 #include "list/store/list_store.h"
@@ -43,12 +43,7 @@ rt::SqlStatus storeTypedPasswords(rt::Transaction& transaction, const rt::list::
         const QString typed = users.item(row, u"password").toString();
         if (typed.isEmpty())
             continue;
-        const QString hash = hashPassword(typed);
-        if (hash.isNull())
-            return rt::SqlStatus::error(0, QStringLiteral("no password hash could be made"));
-        const rt::SqlStatus written = transaction.execute(
-            u"UPDATE password SET password = :hash WHERE id = :id",
-            {{QStringLiteral("hash"), hash}, {QStringLiteral("id"), users.item(row, u"id")}});
+        const rt::SqlStatus written = storePasswordHash(transaction, users.item(row, u"id"), typed);
         if (written.failed())
             return written;
     }

@@ -1,8 +1,8 @@
 #include "login_check.h"
 
-#include "hash_password.h"
 #include "is_password_hash.h"
 #include "password_matches.h"
+#include "store_password_hash.h"
 
 #include "db/transaction.h"
 
@@ -22,14 +22,8 @@ namespace {
 void replaceClearTexts(rt::Transaction& transaction, const QList<qint64>& ids, const QString& typed)
 {
     bool written = false;
-    for (const qint64 id : ids) {
-        const QString hash = hashPassword(typed);
-        if (hash.isNull())
-            continue;
-        written |= transaction.execute(u"UPDATE password SET password = :hash WHERE id = :id",
-                                       {{QStringLiteral("hash"), hash}, {QStringLiteral("id"), id}})
-                       .ok();
-    }
+    for (const qint64 id : ids)
+        written |= storePasswordHash(transaction, id, typed).ok();
     if (written)
         transaction.commit();
 }
