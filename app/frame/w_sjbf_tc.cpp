@@ -1,6 +1,7 @@
 #include "w_sjbf_tc.h"
 
 #include "common/maintenance/backup_paths.h"
+#include "common/maintenance/backup_probe.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -112,8 +113,7 @@ void w_sjbf_tc::cb_1_clicked()
     const QString folder = common::backupTargetFolder(sle_1->text());
     if (!prepareFolder(folder))
         return;
-    rt::Value count;
-    if (rt::sqlca().selectInto(u"SELECT count(*) FROM dwxx", {}, {&count}).failed()) {
+    if (!common::databaseAnswers(rt::sqlca())) {
         rt::messageBox(kHint, QStringLiteral("数据库有损坏，请检查！"));
         return;
     }

@@ -1,6 +1,7 @@
 #include "w_sjbf.h"
 
 #include "backup_paths.h"
+#include "backup_probe.h"
 
 #include "common/windows/centre_on_screen.h"
 
@@ -36,13 +37,6 @@ QString dataSourceValue(const QString& name)
     QString value;
     rt::Registry::inFolder(QDir::currentPath()).get(rt::kDataSourceKey, name, value);
     return value;
-}
-
-// The probe of the database before it is copied: whether its company table can be read.
-bool databaseAnswers(rt::Transaction& sqlca)
-{
-    rt::Value count;
-    return !sqlca.selectInto(u"SELECT count(*) FROM dwxx", {}, {&count}).failed();
 }
 
 } // namespace
