@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../../runtime/list/def/qt_printers.h"
+
 #include "list/def/definition_library.h"
 #include "list/instance/list_instance.h"
 #include "ui/testing/ui_test_scope.h"
@@ -11,12 +13,6 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A small sales list (three rows; see data/d_export_sample.list) with every dialog answered by
 // the test, and a folder to export into.

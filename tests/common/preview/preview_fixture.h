@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../../runtime/list/def/qt_printers.h"
+
 #include "common/preview/preview_window.h"
 #include "common/preview/st_preview.h"
 
@@ -12,12 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A database with the few tables the test layouts read (data/*.list), the previews
 // registered, and a way to look at a preview while it is open.
