@@ -351,9 +351,7 @@ void PreviewWindow::printerSetup()
     if (!accepted)
         return;
     // The paper and orientation chosen there become the layout's.
-    const QPageLayout chosen = m_printer->pageLayout();
-    dw_pre->report()->setPaperSize(rt::list::ListReport::paperCodeOf(chosen.pageSize()).value_or(PaperSize::kDefault));
-    dw_pre->report()->setOrientation(chosen.orientation() == QPageLayout::Landscape ? 1 : 2);
+    dw_pre->report()->setPageLayout(m_printer->pageLayout());
     showPaperSize();
 }
 

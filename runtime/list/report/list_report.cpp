@@ -239,6 +239,12 @@ int ListReport::saveAsSpreadsheet(const QString& path)
     return finish(SpreadsheetExport::save(m_source, path, &m_lastError, &m_settings.objectTexts));
 }
 
+void ListReport::setPageLayout(const QPageLayout& layout)
+{
+    setPaperSize(paperCodeOf(layout.pageSize()).value_or(PaperSize::kDefault));
+    setOrientation(layout.orientation() == QPageLayout::Landscape ? PrintSettings::kLandscape : PrintSettings::kPortrait);
+}
+
 std::optional<int> ListReport::paperCodeOf(const QPageSize& size)
 {
     for (int code : {PaperSize::kA3, PaperSize::kA4, PaperSize::kA5, PaperSize::kB4, PaperSize::kB5})
@@ -257,10 +263,7 @@ int ListReport::printerSetup(QWidget* parent)
     }();
     if (!accepted)
         return 0;
-    const QPageLayout chosen = printer.pageLayout();
-    // A sheet the list has no code for prints as the printer's own paper.
-    setPaperSize(paperCodeOf(chosen.pageSize()).value_or(PaperSize::kDefault));
-    setOrientation(chosen.orientation() == QPageLayout::Landscape ? PrintSettings::kLandscape : PrintSettings::kPortrait);
+    setPageLayout(printer.pageLayout());
     return 1;
 }
 

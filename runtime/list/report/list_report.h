@@ -46,6 +46,9 @@ public:
     int paperSize() const { return PaperSize::readable(m_settings.paperSize); }
     void setPaperSize(int code);
     void setOrientation(int orientation);
+    // The paper and orientation of a sheet layout (as a printer dialog chose them); a sheet
+    // the list has no code for prints as the printer's own paper.
+    void setPageLayout(const QPageLayout& layout);
     void setLayoutZoom(int percent);            // at least 50
     void setPageRange(const QString& range);
     void setObjectText(const QString& object, const QString& text);
@@ -76,9 +79,6 @@ public:
 
     const QString& lastError() const { return m_lastError; }
 
-    // The paper code of a sheet size, when the list has one for it.
-    static std::optional<int> paperCodeOf(const QPageSize& size);
-
 signals:
     // The pages must be drawn again; previewChanged when only their look on screen changed.
     void documentChanged();
@@ -93,6 +93,7 @@ private:
     void bindList();
     void adoptRetrievedChildren();
     int finish(int pages);
+    static std::optional<int> paperCodeOf(const QPageSize& size);
 
     ReportSource m_source;
     PrintSettings m_settings;
