@@ -1,23 +1,14 @@
 #include "next_department_code.h"
 
-#include "db/transaction.h"
-
-#include <algorithm>
+#include "common/functions/next_code.h"
 
 namespace app {
 
 DepartmentCodeProposal nextDepartmentCode(rt::Transaction& transaction)
 {
-    // By number, so a code typed by hand as "9" beside "010" is not taken for the largest.
-    rt::Value largest;
-    const rt::SqlStatus read =
-        transaction.selectInto(u"SELECT max(CAST(trim(bmdm) AS INTEGER)) FROM bmxx", {}, {&largest});
-    if (read.failed())
-        return {};
-    const qint64 next = std::max<qint64>(largest.isNull() ? 0 : largest.toInteger(), 0) + 1;
-    if (next > 999)
-        return {QString(), true};
-    return {QStringLiteral("%1").arg(next, 3, 10, QLatin1Char('0')), false};
+    const common::CodeProposal proposal =
+        common::nextCode(transaction, u"SELECT bmdm FROM bmxx", {}, common::CodeRule{3, 3, {}});
+    return {proposal.code, proposal.exhausted};
 }
 
 } // namespace app
