@@ -188,6 +188,39 @@ TEST_F(CodeTables, ARefusedSaveKeepsTheRowsAndTheWindow)
     EXPECT_EQ(codes(QStringLiteral("jldw"), QStringLiteral("jl")), QStringLiteral("01,02"));
 }
 
+// A region a partner names cannot go: the database refuses it (547), the operator is told
+// why, and the list is read again, so the region shows again and is not sent once more.
+TEST_F(CodeTables, ACodeInUseIsRefusedAndTheListReadAgain)
+{
+    exec(QStringLiteral("INSERT INTO dqdm VALUES ('001', '华东', ''), ('002', '华南', '')"));
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit, dqdm) VALUES ('0001', '甲', '001')"));
+    openWindow();
+    ASSERT_EQ(page("dqdm").list()->setRow(1), 1);
+    ui.dialogs.answer(1);
+    press("dqdm", Delete);
+    ui.dialogs.acknowledgeOkMessages();
+    press("dqdm", Save);
+    const auto said = ui.dialogs.messages();
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[1].text, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"));
+    EXPECT_EQ(said[2].text, kFailed);
+    EXPECT_EQ(rows("dqdm").rowCount(), 2);
+    EXPECT_EQ(rows("dqdm").deletedCount(), 0);
+    EXPECT_EQ(codes(QStringLiteral("dqdm"), QStringLiteral("dqdm")), QStringLiteral("001,002"));
+
+    press("dqdm", Save);
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+
+    // Unused, the region goes.
+    exec(QStringLiteral("UPDATE yhda SET dqdm = '002'"));
+    ASSERT_EQ(page("dqdm").list()->setRow(1), 1);
+    ui.dialogs.answer(1);
+    press("dqdm", Delete);
+    press("dqdm", Save);
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+    EXPECT_EQ(codes(QStringLiteral("dqdm"), QStringLiteral("dqdm")), QStringLiteral("002"));
+}
+
 TEST_F(CodeTables, ANumberedAddWhoseStoreFailsAppendsNothing)
 {
     exec(QStringLiteral("INSERT INTO dqdm VALUES ('001', '华东', '')"));
