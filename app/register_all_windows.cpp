@@ -18,6 +18,7 @@
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 #include "masterdata/codes/register_code_windows.h"
+#include "masterdata/staff/register_staff_windows.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     common::registerPrinterWindows(classes);
     chrome::registerToolbarDemoWindows(classes);
     masterdata::registerCodeWindows(classes);
+    masterdata::registerStaffWindows(classes);
 }
 
 } // namespace app
