@@ -18,6 +18,7 @@
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 #include "masterdata/codes/register_code_windows.h"
+#include "masterdata/company/register_company_windows.h"
 #include "masterdata/staff/register_staff_windows.h"
 
 namespace app {
@@ -42,6 +43,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     chrome::registerToolbarDemoWindows(classes);
     masterdata::registerCodeWindows(classes);
     masterdata::registerStaffWindows(classes);
+    masterdata::registerCompanyWindows(classes);
 }
 
 } // namespace app
