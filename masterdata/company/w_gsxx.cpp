@@ -1,9 +1,11 @@
 #include "w_gsxx.h"
 
+#include "masterdata/saving/save_and_log.h"
+
 #include "chrome/statusbar/frame_status_panels.h"
 #include "chrome/statusbar/uo_pfc_statusbar.h"
 #include "common/globals/app_globals.h"
-#include "common/log/f_log.h"
+#include "common/globals/global_text.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -26,20 +28,9 @@ namespace masterdata {
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示框");
-
 // Printed under sales documents when the company keeps no first footer line.
 const QString kReminder = QStringLiteral(
     "温馨提醒：“客户请收到货后认真核对型号数量颜色，如有差异请在12小时内致电我司， 逾期不予受理。谢谢！");
-
-// A stored empty text stays an empty, not a null, string: uyw1 tells them apart.
-QString textOf(const rt::Value& value)
-{
-    if (value.isNull())
-        return QString();
-    const QString text = value.toString();
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 } // namespace
 
@@ -93,20 +84,8 @@ long w_gsxx::dw_1_key_enter()
 void w_gsxx::cb_1_clicked()
 {
     dw_1->acceptText();
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& store = *dw_1->store();
-    const QString& operatorName = common::globals().uname;
-    if (store.update() != 1 || !sqlca.commit().ok()) {
-        sqlca.rollback();
-        store.discardUpdate();
-        rt::messageBox(kTitle, QStringLiteral("存盘失败!"), rt::MessageIcon::StopSign);
-        common::f_log(sqlca, operatorName, QStringLiteral("公司信息维护失败"));
-        return;
-    }
-    store.resetUpdate();
-    rt::messageBox(kTitle, QStringLiteral("存盘成功!"));
-    common::f_log(sqlca, operatorName, QStringLiteral("公司信息维护成功"));
-    takeSavedValues();
+    if (saveAndLog(*dw_1->store(), QStringLiteral("公司信息维护成功"), QStringLiteral("公司信息维护失败")))
+        takeSavedValues();
 }
 
 void w_gsxx::takeSavedValues()
@@ -115,13 +94,13 @@ void w_gsxx::takeSavedValues()
     if (store.rowCount() < 1)
         return;
     common::AppGlobals& g = common::globals();
-    g.ugsmc = textOf(store.item(1, u"dwmc"));
-    g.ugsdz = textOf(store.item(1, u"dwdz"));
-    g.ugsyb = textOf(store.item(1, u"dwyb"));
-    g.ulxdh = textOf(store.item(1, u"lxdh"));
-    g.uyw1 = textOf(store.item(1, u"yw1"));
-    g.uyw2 = textOf(store.item(1, u"yw2"));
-    g.uyw3 = textOf(store.item(1, u"yw3"));
+    g.ugsmc = common::globalText(store.item(1, u"dwmc"));
+    g.ugsdz = common::globalText(store.item(1, u"dwdz"));
+    g.ugsyb = common::globalText(store.item(1, u"dwyb"));
+    g.ulxdh = common::globalText(store.item(1, u"lxdh"));
+    g.uyw1 = common::globalText(store.item(1, u"yw1"));
+    g.uyw2 = common::globalText(store.item(1, u"yw2"));
+    g.uyw3 = common::globalText(store.item(1, u"yw3"));
     if (g.uyw1.isNull())
         g.uyw1 = kReminder;
     if (rt::Window* frame = rt::findWindow(QStringLiteral("w_main")))
