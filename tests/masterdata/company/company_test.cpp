@@ -14,6 +14,11 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
 namespace masterdata::test {
 namespace {
 
@@ -130,6 +135,20 @@ TEST_F(Company, ACodeBelongsToTheCompanyByItsFirstCharacterInEitherCase)
     ASSERT_EQ(told.size(), 3u);
     EXPECT_EQ(told[0].title, QStringLiteral("错误"));
     EXPECT_EQ(told[0].text, QStringLiteral("错误的代码输入，请检查!\r\n你的公司代码是：[A]"));
+}
+
+// Renders the window; with MASTERDATA_SCREENSHOT_DIR set it keeps the picture there.
+TEST_F(Company, TheWindowRenders)
+{
+    exec(QStringLiteral("UPDATE dwxx SET dwdz = '北京路1号', yw1 = '谢谢惠顾'"));
+    QWidget* shown = openWindow(QStringLiteral("w_gsxx")).widget()->window();
+    shown->show();
+    QApplication::processEvents();
+    const QImage whole = shown->grab().toImage();
+    EXPECT_FALSE(whole.isNull());
+    const QString folder = qEnvironmentVariable("MASTERDATA_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        whole.save(folder + QStringLiteral("/w_gsxx.png"));
 }
 
 } // namespace
