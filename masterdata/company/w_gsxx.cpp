@@ -56,6 +56,7 @@ w_gsxx::w_gsxx()
                                                     {2382, 1296, 361, 100}),
                      40);
     setCancelButton(QStringLiteral("cb_2"));
+    cb_1->installEventFilter(this);
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_2", "clicked", [this] { rt::close(this); });
@@ -69,6 +70,17 @@ long w_gsxx::open()
     dw_1->store()->retrieve();
     dw_1->setFocus();
     return 0;
+}
+
+bool w_gsxx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != cb_1 || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        return Window::eventFilter(watched, event);
+    triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    // The keys that press a button would run OK a second time; any other key goes on (Tab
+    // still moves the focus).
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
 long w_gsxx::dw_1_key_enter()
