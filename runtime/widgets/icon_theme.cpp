@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <algorithm>
@@ -105,21 +106,30 @@ QPixmap highlightedVersion(const QPixmap& icon)
     painter.setBrush(glow);
     painter.drawEllipse(area);
     painter.drawPixmap(0, 0, icon);
-    // Adding the icon onto itself at a low opacity lifts its colours without washing them out.
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.setOpacity(0.22);
-    painter.drawPixmap(0, 0, icon);
+    // A thin veil of white over what is drawn lifts every colour, saturated ones too.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(area, QColor(0xff, 0xff, 0xff, 0x38));
     return result;
 }
 
 } // namespace
 
+// The platform's own search paths where it gives them (not every platform does: the
+// headless one gives none), then those of the icon theme specification: ~/.icons and
+// the "icons" folder of each data folder (~/.local/share, /usr/local/share, /usr/share).
 QStringList iconThemeFolders()
 {
     QStringList folders;
+    auto add = [&](const QString& folder) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!clean.startsWith(u':') && !folders.contains(clean))
+            folders << clean;
+    };
     for (const QString& folder : QIcon::themeSearchPaths())
-        if (!folder.startsWith(u':'))
-            folders << QDir::cleanPath(folder);
+        add(folder);
+    add(QDir::homePath() + QStringLiteral("/.icons"));
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        add(data + QStringLiteral("/icons"));
     return folders;
 }
 

@@ -17,7 +17,7 @@ struct IconThemeIndex;
 // oxygen-icon-theme): colour icons for documents, money, stock, people and system.
 inline constexpr char16_t kIconTheme[] = u"oxygen";
 
-// The folders icon themes are installed in: the user's and the system's data folders.
+// The folders icon themes are installed in: the user's and the system's.
 QStringList iconThemeFolders();
 
 // One installed icon theme, read from its index.theme. A theme that is not installed

@@ -5,7 +5,9 @@
 namespace rt::pictures {
 namespace {
 
-// Every picture the declarations name. Sizes follow the controls that show the
+// Every picture the declarations name. The navigation tree shows "pic\t….gif" on the
+// current row and the row under the pointer, and "pic\t…_1.gif" on the others, so there
+// the name without "_1" is the highlighted one. Sizes follow the controls that show the
 // pictures at their own size (converted from layout units), or the sizes stated
 // for the icons; a stretched picture only needs a sensible aspect.
 constexpr std::array<CatalogueEntry, 147> kEntries{{
@@ -93,22 +95,22 @@ constexpr std::array<CatalogueEntry, 147> kEntries{{
     {u"res/jt03.jpg", 44, 30, PlaceholderLook::ArrowRight, false, nullptr},
     {u"res/l_down.bmp", 101, 101, PlaceholderLook::ArrowDownLeft, false, nullptr},
     {u"res/r_down.bmp", 101, 101, PlaceholderLook::ArrowDownRight, false, nullptr},
-    {u"pic/t.gif", 38, 38, PlaceholderLook::Tile, false, u"document-properties"},
-    {u"pic/t_1.gif", 38, 38, PlaceholderLook::Tile, true, u"document-properties"},
-    {u"pic/t2.gif", 38, 38, PlaceholderLook::Tile, false, u"view-calendar"},
-    {u"pic/t2_1.gif", 38, 38, PlaceholderLook::Tile, true, u"view-calendar"},
-    {u"pic/t3.gif", 38, 38, PlaceholderLook::Tile, false, u"document-import"},
-    {u"pic/t3_1.gif", 38, 38, PlaceholderLook::Tile, true, u"document-import"},
-    {u"pic/t4.gif", 24, 24, PlaceholderLook::Tile, false, u"smartphone"},
-    {u"pic/t4_1.gif", 24, 24, PlaceholderLook::Tile, true, u"smartphone"},
-    {u"pic/t5.gif", 24, 24, PlaceholderLook::Tile, false, u"package-x-generic"},
-    {u"pic/t5_1.gif", 24, 24, PlaceholderLook::Tile, true, u"package-x-generic"},
-    {u"pic/t6.gif", 38, 38, PlaceholderLook::Tile, false, u"view-bank"},
-    {u"pic/t6_1.gif", 38, 38, PlaceholderLook::Tile, true, u"view-bank"},
-    {u"pic/t7.gif", 38, 38, PlaceholderLook::Tile, false, u"preferences-system"},
-    {u"pic/t7_1.gif", 38, 38, PlaceholderLook::Tile, true, u"preferences-system"},
-    {u"pic/t8.gif", 32, 32, PlaceholderLook::Tile, false, u"application-exit"},
-    {u"pic/t8_1.gif", 32, 32, PlaceholderLook::Tile, true, u"application-exit"},
+    {u"pic/t.gif", 38, 38, PlaceholderLook::Tile, true, u"document-properties"},
+    {u"pic/t_1.gif", 38, 38, PlaceholderLook::Tile, false, u"document-properties"},
+    {u"pic/t2.gif", 38, 38, PlaceholderLook::Tile, true, u"view-calendar"},
+    {u"pic/t2_1.gif", 38, 38, PlaceholderLook::Tile, false, u"view-calendar"},
+    {u"pic/t3.gif", 38, 38, PlaceholderLook::Tile, true, u"document-import"},
+    {u"pic/t3_1.gif", 38, 38, PlaceholderLook::Tile, false, u"document-import"},
+    {u"pic/t4.gif", 24, 24, PlaceholderLook::Tile, true, u"smartphone"},
+    {u"pic/t4_1.gif", 24, 24, PlaceholderLook::Tile, false, u"smartphone"},
+    {u"pic/t5.gif", 24, 24, PlaceholderLook::Tile, true, u"package-x-generic"},
+    {u"pic/t5_1.gif", 24, 24, PlaceholderLook::Tile, false, u"package-x-generic"},
+    {u"pic/t6.gif", 38, 38, PlaceholderLook::Tile, true, u"view-bank"},
+    {u"pic/t6_1.gif", 38, 38, PlaceholderLook::Tile, false, u"view-bank"},
+    {u"pic/t7.gif", 38, 38, PlaceholderLook::Tile, true, u"preferences-system"},
+    {u"pic/t7_1.gif", 38, 38, PlaceholderLook::Tile, false, u"preferences-system"},
+    {u"pic/t8.gif", 32, 32, PlaceholderLook::Tile, true, u"application-exit"},
+    {u"pic/t8_1.gif", 32, 32, PlaceholderLook::Tile, false, u"application-exit"},
     {u"pic/hg.jpg", 124, 36, PlaceholderLook::TreeRow, false, nullptr},
     {u"pic/zc.jpg", 124, 36, PlaceholderLook::TreeRow, true, nullptr},
     {u"pic/jr.jpg", 124, 36, PlaceholderLook::TreeRowCurrent, true, nullptr},
