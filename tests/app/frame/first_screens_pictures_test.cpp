@@ -9,10 +9,12 @@
 
 #include "chrome/toolbar/uo_toolbar.h"
 #include "chrome/toolbar/uo_toolbar_button.h"
+#include "common/widgets/uo_pic1.h"
 
 #include "ui/testing/ui_test_scope.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
+#include "widgets/picture_button.h"
 #include "widgets/picture_control.h"
 #include "widgets/picture_library.h"
 
@@ -102,6 +104,11 @@ TEST_F(FirstScreens, SplashAndLogInWindowShowDrawnBackdropsAndButtons)
         shown = true;
         EXPECT_EQ(notDrawn(*login.widget()), QStringList());
         keepScreenshot(*login.widget()->window(), QStringLiteral("login.png"));
+        auto* p_2 = login.control<rt::widgets::PictureButton>(QStringLiteral("p_2"));
+        ASSERT_NE(p_2, nullptr);
+        p_2->showHighlighted();
+        EXPECT_EQ(notDrawn(*login.widget()), QStringList());
+        keepScreenshot(*login.widget()->window(), QStringLiteral("login_highlighted.png"));
         rt::close(&login);
     });
     rt::open(QStringLiteral("w_login"));
@@ -140,6 +147,14 @@ TEST_F(FirstScreens, FrameToolBarTreeAndEveryPageShowIconsAndDrawings)
         EXPECT_EQ(notDrawn(*page->widget()), QStringList()) << page->className().toStdString();
         keepScreenshot(*window, QStringLiteral("page_%1_%2.png").arg(row).arg(page->className()));
     }
+
+    // A page button under the pointer shows its highlighted picture.
+    rt::Window* page = frame->sheets()[0];
+    const auto buttons = page->widget()->findChildren<common::uo_pic1*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    buttons.first()->showHover();
+    EXPECT_EQ(notDrawn(*page->widget()), QStringList());
+    keepScreenshot(*window, QStringLiteral("page_button_highlighted.png"));
 }
 
 } // namespace
