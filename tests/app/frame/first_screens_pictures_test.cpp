@@ -131,8 +131,8 @@ TEST_F(FirstScreens, FrameToolBarTreeAndEveryPageShowIconsAndDrawings)
             && library.find(button->picture_name).source != PictureSource::ThemedIcon)
             toolBar << button->picture_name;
     EXPECT_EQ(toolBar, QStringList());
+    // The frame with the sales page is kept as frame.png by the frame's own test.
     EXPECT_EQ(notDrawn(*frame->widget()), QStringList());
-    keepScreenshot(*window, QStringLiteral("frame.png"));
 
     // The tree's rows 1 to 8 open the eight pages; the last row closes the frame.
     app::uo_saptree* tree = frame->dw_3;

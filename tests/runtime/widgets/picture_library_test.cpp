@@ -91,30 +91,41 @@ TEST_F(PictureLibraryTest, MissingPicturesGetAStandInOfSensibleSize)
     }
 }
 
+// Every name of the catalogue from `library` at its size: an icon from `iconSource`, a
+// drawing always drawn. Gives each picture by its name.
+QMap<QString, QImage> expectWholeCatalogue(const PictureLibrary& library, PictureSource iconSource)
+{
+    QMap<QString, QImage> pictures;
+    for (const auto& entry : rt::pictures::catalogue()) {
+        const QString name = QString::fromUtf16(entry.name);
+        SCOPED_TRACE(name.toStdString());
+        const rt::pictures::Picture picture = library.find(name);
+        EXPECT_EQ(picture.source,
+                  rt::pictures::isStandInLook(entry.look) ? iconSource : PictureSource::Drawing);
+        EXPECT_EQ(picture.pixmap.size(), QSize(entry.width, entry.height));
+        pictures.insert(name, picture.pixmap.toImage());
+    }
+    return pictures;
+}
+
 // With the icon theme installed, every name of the catalogue is a themed icon or one of the
-// program's drawings, at its size, and a highlighted variant differs from its normal one.
+// program's drawings, and a highlighted variant differs from its normal one.
 TEST_F(PictureLibraryTest, EveryNameTheSystemUsesIsAThemedIconOrADrawing)
 {
     if (!rt::pictures::programIconTheme().isInstalled())
         GTEST_SKIP() << "the icon theme is not installed";
     const PictureLibrary withoutOriginals(m_folder.path(), QStringLiteral(":/no-pictures"));
-    QMap<QString, QImage> normals;   // by the name less its highlight mark
-    for (const auto& entry : rt::pictures::catalogue()) {
-        const QString name = QString::fromUtf16(entry.name);
-        SCOPED_TRACE(name.toStdString());
-        const rt::pictures::Picture picture = withoutOriginals.find(name);
-        EXPECT_EQ(picture.source, rt::pictures::isStandInLook(entry.look) ? PictureSource::ThemedIcon
-                                                                : PictureSource::Drawing);
-        EXPECT_EQ(picture.pixmap.size(), QSize(entry.width, entry.height));
+    const QMap<QString, QImage> pictures = expectWholeCatalogue(withoutOriginals, PictureSource::ThemedIcon);
+    QMap<QString, QString> normalNames;   // by the name less its highlight mark
+    for (const auto& entry : rt::pictures::catalogue())
         if (!entry.highlighted)
-            normals.insert(rt::pictures::captionOf(name), picture.pixmap.toImage());
-    }
+            normalNames.insert(rt::pictures::captionOf(entry.name), QString::fromUtf16(entry.name));
     for (const auto& entry : rt::pictures::catalogue()) {
         const QString name = QString::fromUtf16(entry.name);
-        const auto normal = normals.constFind(rt::pictures::captionOf(name));
-        if (entry.highlighted && normal != normals.constEnd()) {
+        const auto normal = normalNames.constFind(rt::pictures::captionOf(name));
+        if (entry.highlighted && normal != normalNames.constEnd()) {
             SCOPED_TRACE(name.toStdString());
-            EXPECT_NE(withoutOriginals.load(name).toImage(), *normal);
+            EXPECT_NE(pictures.value(name), pictures.value(*normal));
         }
     }
     for (const QString& stock : rt::pictures::knownStockNames()) {
@@ -128,14 +139,7 @@ TEST_F(PictureLibraryTest, WithoutTheThemeIconsBecomeStandInsAndNothingFails)
 {
     const PictureLibrary withoutTheme(m_folder.path(), QStringLiteral(":/no-pictures"),
                                       rt::pictures::IconTheme(QStringLiteral("no-such-theme")));
-    for (const auto& entry : rt::pictures::catalogue()) {
-        const QString name = QString::fromUtf16(entry.name);
-        SCOPED_TRACE(name.toStdString());
-        const rt::pictures::Picture picture = withoutTheme.find(name);
-        EXPECT_EQ(picture.source, rt::pictures::isStandInLook(entry.look) ? PictureSource::StandIn
-                                                                : PictureSource::Drawing);
-        EXPECT_EQ(picture.pixmap.size(), QSize(entry.width, entry.height));
-    }
+    expectWholeCatalogue(withoutTheme, PictureSource::StandIn);
     EXPECT_EQ(withoutTheme.find(u"zevaru.gif").source, PictureSource::StandIn);
 }
 
