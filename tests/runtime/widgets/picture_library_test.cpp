@@ -64,7 +64,7 @@ TEST_F(PictureLibraryTest, ChineseAndDotSlashNamesAreFoundInTheWorkingFolder)
     EXPECT_EQ(library().load(u".\\pic.bmp").size(), QSize(9, 11));
 }
 
-TEST_F(PictureLibraryTest, MissingPicturesGetAStandInOfSensibleSize)
+TEST_F(PictureLibraryTest, MissingPicturesAreDrawnAtASensibleSize)
 {
     const struct {
         const char* name;
