@@ -27,7 +27,7 @@ struct IconThemeIndex {
 namespace {
 
 // The directories an index.theme lists, each with its nominal size; directories
-// without a size are left out, as the icon theme specification has them.
+// without a size are left out, as the freedesktop icon theme standard has them.
 std::vector<IconThemeIndex::Folder> readIndexFile(const QString& themeRoot)
 {
     QFile file(themeRoot + QStringLiteral("/index.theme"));
@@ -115,7 +115,7 @@ QPixmap highlightedVersion(const QPixmap& icon)
 } // namespace
 
 // The platform's own search paths where it gives them (not every platform does: the
-// headless one gives none), then those of the icon theme specification: ~/.icons and
+// headless one gives none), then those of the freedesktop icon theme standard: ~/.icons and
 // the "icons" folder of each data folder (~/.local/share, /usr/local/share, /usr/share).
 QStringList iconThemeFolders()
 {
