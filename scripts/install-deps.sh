@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xlsx2csv poppler-utils
   fonts-noto-cjk
+  oxygen-icon-theme
 )
 missing=()
 for p in "${packages[@]}"; do
