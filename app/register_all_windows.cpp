@@ -18,6 +18,7 @@
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
+#include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
 
 namespace app {
@@ -30,6 +31,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     registerDepartmentWindows(classes);
     masterdata::registerWarehouseWindows(classes);
     masterdata::registerAccountWindows(classes);
+    masterdata::registerSubjectWindows(classes);
     common::registerCommonWindows(classes);
     common::registerMaintenanceWindows(classes);
     common::registerExportWindows(classes);
