@@ -20,6 +20,7 @@
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
+#include "pickers/warehouses/register_warehouse_picker.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerWarehouseWindows(classes);
     masterdata::registerAccountWindows(classes);
     masterdata::registerSubjectWindows(classes);
+    pickers::registerWarehousePicker(classes);
     common::registerCommonWindows(classes);
     common::registerMaintenanceWindows(classes);
     common::registerExportWindows(classes);
