@@ -295,4 +295,41 @@ TEST_F(ExpenseSubjects, ADoubleClickHandsTheSubjectToTheWaitingEntry)
     EXPECT_EQ(query.control<QLineEdit>(QStringLiteral("sle_2"))->text(), QStringLiteral("纸张"));
 }
 
+// The bar stands between the two lists and dragging it moves the border between them; with
+// SUBJECTS_SCREENSHOT_DIR set the windows are kept there as pictures for a look by eye.
+TEST_F(ExpenseSubjects, TheSplitBarDividesTheTwoLists)
+{
+    category("001", "办公费用");
+    category("002", "差旅费用");
+    subject("001001", "001", "纸张");
+    subject("002001", "002", "机票");
+    for (const char* className : {"w_fykm", "w_sel_fykm"}) {
+        rt::Window& w = openSubjects(className);
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        QWidget& left = categories(w);
+        QWidget& right = list(w);
+        QWidget& bar = *w.control<QWidget>(QStringLiteral("st_1"));
+        EXPECT_LE(left.geometry().right(), bar.geometry().left()) << className;
+        EXPECT_GE(right.geometry().left(), bar.geometry().right()) << className;
+
+        const QString folder = qEnvironmentVariable("SUBJECTS_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            shown->grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(className)));
+
+        const int farRight = right.geometry().right();
+        const int leftWidth = left.width();
+        const QPoint grip = bar.rect().center();
+        QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&bar, grip + QPoint(-40, 0));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, grip);
+        EXPECT_LT(left.width(), leftWidth - 20) << className;
+        EXPECT_LE(left.geometry().right(), bar.geometry().left()) << className;
+        EXPECT_GE(right.geometry().left(), bar.geometry().right()) << className;
+        EXPECT_EQ(right.geometry().right(), farRight) << className;
+        rt::close(&w);
+    }
+}
+
 } // namespace
