@@ -1,10 +1,9 @@
 #include "entry_dialog.h"
 
 #include "code_in_use.h"
+#include "store_writes.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/f_log.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -100,21 +99,8 @@ void EntryDialog::cb_1_clicked()
         dw_1->setFocus();
         return;
     }
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& store = *dw_1->store();
-    const QString& operatorName = common::globals().uname;
-    if (store.update() == 1) {
-        sqlca.commit();
-        store.resetUpdate();
-        rt::messageBox(kBox, QStringLiteral("存盘成功!"));
-        common::f_log(sqlca, operatorName, m_look.logSubject + QStringLiteral("维护成功"));
+    if (writeTellAndLog(*dw_1->store(), kBox, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"), m_look.logSubject))
         closeWith(1);
-        return;
-    }
-    sqlca.rollback();
-    store.discardUpdate();
-    rt::messageBox(kBox, QStringLiteral("存盘失败!"));
-    common::f_log(sqlca, operatorName, m_look.logSubject + QStringLiteral("维护失败") + common::globals().errtext);
 }
 
 void EntryDialog::cb_2_clicked()

@@ -1,10 +1,9 @@
 #include "keyed_list_window.h"
 
 #include "code_in_use.h"
+#include "store_writes.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
 #include "common/records/entry_dialog_pairs.h"
 #include "common/records/entry_dialog_protocol.h"
@@ -23,12 +22,6 @@
 #include "widgets/group_box.h"
 
 namespace masterdata {
-
-namespace {
-
-const QString kNotice = QStringLiteral("请注意:");
-
-} // namespace
 
 KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
     : Window(rt::WindowKind::Popup)
@@ -122,34 +115,16 @@ void KeyedListWindow::cb_2_clicked()
         return;
     }
     store.deleteRow(row);
-    rt::Transaction& sqlca = rt::sqlca();
-    if (store.update() == 1) {
-        sqlca.commit();
-        store.resetUpdate();
-        return;
-    }
-    // The row shows again, and no later save sends the refused deletion once more.
-    sqlca.rollback();
-    store.retrieve();
+    // A refused deletion: the row shows again, and no later save sends it once more.
+    if (!writeAndCommit(store))
+        store.retrieve();
 }
 
 void KeyedListWindow::cb_3_clicked()
 {
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& store = *dw_1->store();
     dw_1->acceptText();
-    const QString& operatorName = common::globals().uname;
-    if (store.update() == 1) {
-        sqlca.commit();
-        store.resetUpdate();
-        rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
-        common::f_log(sqlca, operatorName, m_look.logSubject + QStringLiteral("维护成功"));
-        return;
-    }
-    sqlca.rollback();
-    store.discardUpdate();
-    rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));
-    common::f_log(sqlca, operatorName, m_look.logSubject + QStringLiteral("维护失败") + common::globals().errtext);
+    writeTellAndLog(*dw_1->store(), QStringLiteral("请注意:"), QStringLiteral("数据已保存成功!"),
+                    QStringLiteral("数据保存失败!"), m_look.logSubject);
 }
 
 long KeyedListWindow::closequery()
@@ -161,13 +136,7 @@ long KeyedListWindow::closequery()
                        rt::MessageButtons::OKCancel)
         != 1)
         return 0;
-    rt::list::ListStore& store = *dw_1->store();
-    if (store.update() == 1) {
-        rt::sqlca().commit();
-        store.resetUpdate();
-    } else {
-        rt::sqlca().rollback();
-    }
+    writeAndCommit(*dw_1->store());
     return 0;
 }
 

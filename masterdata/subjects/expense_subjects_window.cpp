@@ -3,9 +3,9 @@
 #include "subject_codes.h"
 #include "uo_splitbar.h"
 
-#include "common/globals/app_globals.h"
+#include "masterdata/keyed/store_writes.h"
+
 #include "common/lists/uo_dwsort.h"
-#include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
 #include "common/windows/centre_on_screen.h"
 
@@ -149,21 +149,8 @@ long ExpenseSubjectsWindow::closequery()
     if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
                        rt::MessageButtons::OKCancel)
         == 1)
-        writePending(*dw_1);
+        writeAndCommit(*dw_1->store());
     return 0;
-}
-
-bool ExpenseSubjectsWindow::writePending(common::uo_dwsort& list)
-{
-    rt::list::ListStore& store = *list.store();
-    if (store.update() == 1) {
-        rt::sqlca().commit();
-        store.resetUpdate();
-        return true;
-    }
-    rt::sqlca().rollback();
-    store.discardUpdate();
-    return false;
 }
 
 QString ExpenseSubjectsWindow::currentCategory() const
@@ -201,7 +188,7 @@ void ExpenseSubjectsWindow::cb_6_clicked()
     dw_2->acceptText();
     // What is pending goes in first, so the greatest code is read from the table itself.
     if (hasChanges(*dw_2->store()))
-        writePending(*dw_2);
+        writeAndCommit(*dw_2->store());
     rt::list::ListStore& categories = *dw_2->store();
     const int row = categories.insertRow(0);
     dw_2->scrollToRow(row);
@@ -237,7 +224,7 @@ void ExpenseSubjectsWindow::cb_7_clicked()
 void ExpenseSubjectsWindow::cb_8_clicked()
 {
     dw_2->acceptText();
-    if (writePending(*dw_2))
+    if (writeAndCommit(*dw_2->store()))
         rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
     else
         rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));
@@ -269,7 +256,7 @@ void ExpenseSubjectsWindow::cb_1_clicked()
 {
     dw_1->acceptText();
     if (hasChanges(*dw_1->store()))
-        writePending(*dw_1);
+        writeAndCommit(*dw_1->store());
     rt::list::ListStore& subjects = *dw_1->store();
     const int row = subjects.insertRow(0);
     dw_1->scrollToRow(row);
@@ -301,15 +288,8 @@ void ExpenseSubjectsWindow::cb_2_clicked()
 void ExpenseSubjectsWindow::cb_3_clicked()
 {
     dw_1->acceptText();
-    rt::Transaction& sqlca = rt::sqlca();
-    const QString& operatorName = common::globals().uname;
-    if (writePending(*dw_1)) {
-        rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
-        common::f_log(sqlca, operatorName, QStringLiteral("费用科目信息维护成功"));
-    } else {
-        rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));
-        common::f_log(sqlca, operatorName, QStringLiteral("费用科目信息维护失败") + common::globals().errtext);
-    }
+    writeTellAndLog(*dw_1->store(), kNotice, QStringLiteral("数据已保存成功!"), QStringLiteral("数据保存失败!"),
+                    QStringLiteral("费用科目信息"));
     dw_1->store()->retrieve();
     if (dw_2->getRow() > 0)
         showFirstSubjectOf(currentCategory());

@@ -78,8 +78,6 @@ private:
 
     QString currentCategory() const;
     void showFirstSubjectOf(const QString& category);
-    // Writes the pending changes of a list and commits; a refusal is rolled back.
-    static bool writePending(common::uo_dwsort& list);
 };
 
 } // namespace masterdata
