@@ -9,6 +9,8 @@
 
 DROP TRIGGER IF EXISTS ckxx_in_use_delete;
 DROP TRIGGER IF EXISTS ckxx_in_use_update;
+DROP TRIGGER IF EXISTS yhzh_in_use_delete;
+DROP TRIGGER IF EXISTS yhzh_in_use_update;
 
 CREATE TRIGGER ckxx_in_use_delete BEFORE DELETE ON ckxx FOR EACH ROW
 WHEN old.ckdm <> ''

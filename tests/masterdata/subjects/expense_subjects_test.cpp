@@ -4,14 +4,19 @@
 #include "masterdata/subjects/register_subject_windows.h"
 
 #include "common/lists/uo_dwsort.h"
+#include "common/records/st_appstyle.h"
+#include "common/records/st_return.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
 #include "list/def/definition_library.h"
+#include "ui/message.h"
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
 #include <QTest>
+
+#include <any>
 
 namespace {
 
@@ -330,6 +335,31 @@ TEST_F(ExpenseSubjects, TheSplitBarDividesTheTwoLists)
         EXPECT_EQ(right.geometry().right(), farRight) << className;
         rt::close(&w);
     }
+}
+
+// The subject entry dialog that no window opens: any code the operator types, no category.
+TEST_F(ExpenseSubjects, TheEntryDialogStoresASubjectWithoutACategory)
+{
+    subject("001001", "001", "纸张");
+    st_appstyle request;
+    request.lx = 1;
+    ui.modal.whenOpened(QStringLiteral("w_fykmlr"), [&](rt::Window& dialog) {
+        EXPECT_EQ(dialog.title(), QStringLiteral("增加记录"));
+        ui.dialogs.acknowledgeOkMessages();
+        EXPECT_EQ(list(dialog).setText(1, u"kmdm", QStringLiteral("001001")), -1);
+        EXPECT_EQ(ui.dialogs.messageTexts().first(), QStringLiteral("该费用代码已存在"));
+        list(dialog).setText(QStringLiteral("WX-2024-0001-ABC"));
+        ASSERT_EQ(list(dialog).setText(1, u"kmmc", QStringLiteral("维修费")), 1);
+        click(dialog, "cb_1");
+    });
+    rt::openWithParm(QStringLiteral("w_fykmlr"), std::any(request));
+    const st_return* back = rt::message().powerObject<st_return>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->lx, 1);
+    EXPECT_EQ(back->bh, QStringLiteral("WX-2024-0001-ABC"));
+    EXPECT_EQ(column(QStringLiteral("SELECT kmmc || ':' || ifnull(dm, 'NULL') AS v FROM fykm WHERE kmdm = 'WX-2024-0001-ABC'")),
+              QStringLiteral("维修费:NULL"));
+    EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("费用科目信息维护成功"));
 }
 
 } // namespace
