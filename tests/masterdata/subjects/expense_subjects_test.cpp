@@ -206,6 +206,7 @@ TEST_F(ExpenseSubjects, ChoosingACategoryShowsItsFirstSubject)
     subject("001001", "001", "纸张");
     subject("002001", "002", "机票");
     subject("002002", "002", "住宿");
+    exec(QStringLiteral("UPDATE fykm SET bz = '末' WHERE kmdm = '001001'"));   // listed last
     rt::Window& w = openSubjects();
     EXPECT_EQ(current(w, "kmdm"), QStringLiteral("001001"));   // the first category is current at open
     selectCategory(w, "002");
