@@ -1,5 +1,6 @@
 #include "keyed_list_window.h"
 
+#include "close_question.h"
 #include "code_in_use.h"
 #include "store_writes.h"
 
@@ -75,12 +76,6 @@ long KeyedListWindow::open()
     return 0;
 }
 
-bool KeyedListWindow::hasChanges() const
-{
-    const rt::list::ListStore& store = *dw_1->store();
-    return store.modifiedCount() > 0 || store.deletedCount() > 0;
-}
-
 void KeyedListWindow::cb_1_clicked()
 {
     const st_appstyle request = common::addRequest();
@@ -129,14 +124,9 @@ void KeyedListWindow::cb_3_clicked()
 
 long KeyedListWindow::closequery()
 {
-    dw_1->acceptText();
-    if (!hasChanges())
-        return 0;
-    if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
-                       rt::MessageButtons::OKCancel)
-        != 1)
-        return 0;
-    writeAndCommit(*dw_1->store());
+    // The window closes whatever the write gives.
+    if (askToSaveChanges(*dw_1))
+        writeAndCommit(*dw_1->store());
     return 0;
 }
 

@@ -61,7 +61,6 @@ private:
     void cb_5_clicked();
     void cb_2_clicked();
     void cb_3_clicked();
-    bool hasChanges() const;
     const common::EntryDialogPair& pair() const;
 
     QString m_className;

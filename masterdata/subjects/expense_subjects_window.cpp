@@ -3,6 +3,7 @@
 #include "subject_codes.h"
 #include "uo_splitbar.h"
 
+#include "masterdata/keyed/close_question.h"
 #include "masterdata/keyed/store_writes.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -140,15 +141,10 @@ long ExpenseSubjectsWindow::open()
     return 0;
 }
 
+// Only the subjects are asked about; the window closes whatever the write gives.
 long ExpenseSubjectsWindow::closequery()
 {
-    dw_1->acceptText();
-    rt::list::ListStore& subjects = *dw_1->store();
-    if (!hasChanges(subjects))
-        return 0;
-    if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
-                       rt::MessageButtons::OKCancel)
-        == 1)
+    if (askToSaveChanges(*dw_1))
         writeAndCommit(*dw_1->store());
     return 0;
 }
