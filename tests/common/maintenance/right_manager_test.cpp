@@ -22,9 +22,11 @@
 #include "ui/window_functions.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -206,6 +208,25 @@ TEST_F(RightManager, APasswordEnteredIsStoredHashedAndNeverShown)
     for (int shown = 1; shown <= dw_1->store()->rowCount(); ++shown)
         EXPECT_EQ(dw_1->store()->item(shown, u"password").toString(), QString()) << shown;
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG WHERE JOB LIKE '%Pw%'")), QStringLiteral("0"));
+}
+
+TEST_F(RightManager, TheVerticalCaptionsShowWholeAndApart)
+{
+    openWindow();
+    QList<QRect> taken;
+    for (const char* name : {"st_1", "st_2", "st_3"}) {
+        const auto* caption = window->control<QLabel>(QString::fromLatin1(name));
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_LE(caption->sizeHint().height(), caption->height()) << name << " is cut off";
+        EXPECT_TRUE(window->clientArea()->rect().contains(caption->geometry())) << name;
+        for (const QRect& other : taken)
+            EXPECT_FALSE(other.intersects(caption->geometry())) << name;
+        taken << caption->geometry();
+    }
+    const auto* hint = window->control<QLabel>(QStringLiteral("st_3"));
+    QTextDocument shown;
+    shown.setHtml(hint->text());
+    EXPECT_EQ(shown.toPlainText().remove(u'\n').remove(QChar::LineSeparator), QStringLiteral("点击鼠标右键进行选择,然后保存"));
 }
 
 TEST_F(RightManager, ATypedPasswordStaysMaskedOnceTheCellIsLeftAndAfterTheSave)
