@@ -172,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"QuoteAsTyped", "O'N", 4, 4, "O'N", 0},
                       FindCase{"NoneKeepsTheRow", "x", 0, 3, "", 1},
                       FindCase{"BeginsNotContains", "cd", 0, 3, "", 2},
-                      FindCase{"ACharacterTooMany", "abx", 0, 1, "ab", 1}),
+                      FindCase{"ACharacterTooMany", "abx", 0, 1, "ab", 1},
+                      FindCase{"PercentIsACharacter", "a%", 0, 1, "a", 1},
+                      FindCase{"PercentMatchesItself", "NOKIA 100%", 2, 2, "NOKIA 100%", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
