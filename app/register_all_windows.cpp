@@ -17,9 +17,13 @@
 #include "common/preview_selcol/register_preview_selcol_windows.h"
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
+#include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/codes/register_code_windows.h"
 #include "masterdata/company/register_company_windows.h"
 #include "masterdata/staff/register_staff_windows.h"
+#include "masterdata/subjects/register_subject_windows.h"
+#include "masterdata/warehouses/register_warehouse_windows.h"
+#include "pickers/warehouses/register_warehouse_picker.h"
 
 namespace app {
 
@@ -29,6 +33,10 @@ void registerAllWindows(rt::WindowClasses& classes)
     registerFrameWindows(classes);
     registerPageWindows(classes);
     registerDepartmentWindows(classes);
+    masterdata::registerWarehouseWindows(classes);
+    masterdata::registerAccountWindows(classes);
+    masterdata::registerSubjectWindows(classes);
+    pickers::registerWarehousePicker(classes);
     common::registerCommonWindows(classes);
     common::registerMaintenanceWindows(classes);
     common::registerExportWindows(classes);

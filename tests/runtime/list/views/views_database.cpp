@@ -45,8 +45,7 @@ ViewsDatabase::ViewsDatabase() : m_library(&m_functions)
 {
     addSystemFunctions(m_functions);
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
-    // The staff drop-down of the handler columns is the program's own.
-    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata/staff"));
+    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
     // The navigation tree's definition, which the list tests use as a tree-style sample.
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/app/navigation"));
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/views/data"));
