@@ -1,6 +1,6 @@
 #include "w_gsxx.h"
 
-#include "masterdata/saving/save_and_log.h"
+#include "masterdata/keyed/store_writes.h"
 
 #include "chrome/statusbar/frame_status_panels.h"
 #include "chrome/statusbar/uo_pfc_statusbar.h"
@@ -96,7 +96,8 @@ long w_gsxx::dw_1_key_enter()
 void w_gsxx::cb_1_clicked()
 {
     dw_1->acceptText();
-    if (saveAndLog(*dw_1->store(), QStringLiteral("公司信息维护成功"), QStringLiteral("公司信息维护失败")))
+    if (writeTellAndLog(*dw_1->store(), QStringLiteral("提示框"), QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
+                        QStringLiteral("公司信息")))
         takeSavedValues();
 }
 
