@@ -17,6 +17,8 @@
 #include "common/preview_selcol/register_preview_selcol_windows.h"
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
+#include "masterdata/partners/register_partner_windows.h"
+#include "pickers/partners/register_partner_picker_windows.h"
 
 namespace app {
 
@@ -38,6 +40,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     common::registerPreviewSelcolWindows(classes);
     common::registerPrinterWindows(classes);
     chrome::registerToolbarDemoWindows(classes);
+    masterdata::registerPartnerWindows(classes);
+    pickers::registerPartnerPickerWindows(classes);
 }
 
 } // namespace app
