@@ -178,10 +178,7 @@ long PartnerEntryDialog::dw_1_itemerror()
 
 long PartnerEntryDialog::dw_1_dberror()
 {
-    if (dw_1->eventArgs().sqlDbCode != rt::dbcode::kForeignKey)
-        return 0;
-    rt::messageBox(kInfo, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"));
-    return 1;
+    return answerCodeInUse(dw_1->eventArgs().sqlDbCode);
 }
 
 } // namespace masterdata
