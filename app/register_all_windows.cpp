@@ -17,6 +17,7 @@
 #include "common/preview_selcol/register_preview_selcol_windows.h"
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
+#include "masterdata/categories/register_category_windows.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     common::registerPreviewSelcolWindows(classes);
     common::registerPrinterWindows(classes);
     chrome::registerToolbarDemoWindows(classes);
+    masterdata::registerCategoryWindows(classes);
 }
 
 } // namespace app
