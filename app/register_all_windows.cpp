@@ -18,6 +18,7 @@
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 #include "masterdata/categories/register_category_windows.h"
+#include "masterdata/origins/register_origin_windows.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     common::registerPrinterWindows(classes);
     chrome::registerToolbarDemoWindows(classes);
     masterdata::registerCategoryWindows(classes);
+    masterdata::registerOriginWindows(classes);
 }
 
 } // namespace app
