@@ -19,6 +19,7 @@
 #include "common/windows/register_common_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/origins/register_origin_windows.h"
+#include "masterdata/products/register_product_windows.h"
 
 namespace app {
 
@@ -42,6 +43,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     chrome::registerToolbarDemoWindows(classes);
     masterdata::registerCategoryWindows(classes);
     masterdata::registerOriginWindows(classes);
+    masterdata::registerProductWindows(classes);
 }
 
 } // namespace app
