@@ -17,7 +17,10 @@
 #include "common/preview_selcol/register_preview_selcol_windows.h"
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
+#include "masterdata/categories/register_category_windows.h"
+#include "masterdata/origins/register_origin_windows.h"
 #include "masterdata/partners/register_partner_windows.h"
+#include "masterdata/products/register_product_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 
 namespace app {
@@ -40,6 +43,9 @@ void registerAllWindows(rt::WindowClasses& classes)
     common::registerPreviewSelcolWindows(classes);
     common::registerPrinterWindows(classes);
     chrome::registerToolbarDemoWindows(classes);
+    masterdata::registerCategoryWindows(classes);
+    masterdata::registerOriginWindows(classes);
+    masterdata::registerProductWindows(classes);
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);
 }

@@ -1,7 +1,7 @@
 #include "w_gysxxlr.h"
 
 #include "common/globals/app_globals.h"
-#include "common/globals/database_error_text.h"
+#include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
@@ -122,7 +122,7 @@ void w_gysxxlr::cb_1_clicked()
         rt::closeWithReturn(this, std::any(saved));
         return;
     }
-    common::keepDatabaseError(store.lastDbError().sqlErrText);
+    common::keepErrtext(store.lastDbError().sqlErrText);
     sqlca.rollback();
     store.discardUpdate();
     rt::messageBox(kInfo, QStringLiteral("存盘失败!"));

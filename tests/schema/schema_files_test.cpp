@@ -77,6 +77,8 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"trigger", "spdl_in_use_update"},
         {"trigger", "spxx_in_use_delete"},
         {"trigger", "spxx_in_use_update"},
+        {"trigger", "spxx_stock_in_use_delete"},
+        {"trigger", "spxx_stock_in_use_update"},
         {"trigger", "v_ywdj_cbdj"},
         {"trigger", "yhda_in_use_delete"},
         {"trigger", "yhda_in_use_update"},

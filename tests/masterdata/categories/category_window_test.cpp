@@ -1,0 +1,294 @@
+// The category window opened from the partner entry dialog: major codes proposed by number,
+// categories in use kept, saves that fail keep the rows, and a double-click appends the
+// category to the partner's main business.
+#include "masterdata/categories/category_codes.h"
+#include "masterdata/categories/register_category_windows.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/log/register_system_procedures.h"
+
+#include "schema_files.h"
+
+#include "db/schema_installer.h"
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
+#include "list/views/grid_view.h"
+#include "list/views/list_control.h"
+#include "list/views/view_layout.h"
+#include "ui/control_builder.h"
+#include "ui/testing/ui_test_scope.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "value/manual_clock.h"
+#include "widgets/command_button.h"
+
+#include <QAbstractItemView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The partner entry dialog as the category window sees it: its "新增[&C]" and its form.
+class PartnerStandIn : public rt::Window {
+public:
+    PartnerStandIn()
+        : Window(rt::WindowKind::Popup)
+    {
+        setSize(2000, 1400);
+        rt::ControlBuilder build(*this);
+        build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("新增[&C]"), {100, 1200, 300, 100}));
+        dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {10, 10, 1900, 300}));
+        dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_partner_standin"));
+    }
+    long open() override
+    {
+        dw_1->store()->insertRow(0);
+        return 0;
+    }
+    rt::list::ListControl* dw_1;
+};
+
+class CategoryWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        common::globals() = {};
+        common::globals().uname = QStringLiteral("管理员");
+        common::globals().uxgqx = QStringLiteral("1");
+        masterdata::registerCategoryWindows(rt::windowClasses());
+        rt::windowClasses().add<PartnerStandIn>(QStringLiteral("w_khxxlr_sel"));
+        rt::Transaction& sqlca = rt::sqlca();
+        ASSERT_TRUE(sqlca.connect(folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing).ok());
+        const rt::SqlStatus installed = rt::installSchema(sqlca, schema::files());
+        ASSERT_TRUE(installed.ok()) << installed.sqlErrText.toStdString();
+        common::registerSystemProcedures(sqlca, clock);
+    }
+
+    void TearDown() override
+    {
+        rt::testing::closeAllWindows();
+        rt::sqlca().disconnect();
+        common::globals() = {};
+    }
+
+    static void exec(const QString& sql)
+    {
+        ASSERT_FALSE(rt::sqlca().execute(sql).failed()) << sql.toStdString();
+        ASSERT_TRUE(rt::sqlca().commit().ok());
+    }
+
+    static QString text(const QString& sql)
+    {
+        rt::Value value;
+        EXPECT_FALSE(rt::sqlca().selectInto(sql, {}, {&value}).failed()) << sql.toStdString();
+        return value.isNull() ? QStringLiteral("NULL") : value.toString();
+    }
+
+    // Opens the category window and works in it while it is open.
+    void inWindow(const std::function<void(rt::Window&)>& work)
+    {
+        ui.modal.whenOpened(QStringLiteral("w_sel_splbsz"), [&](rt::Window& w) {
+            window = &w;
+            work(w);
+            if (w.isOpen())
+                rt::close(&w);
+        });
+        rt::open(QStringLiteral("w_sel_splbsz"));
+    }
+
+    rt::list::ListControl& grid() { return *window->control<rt::list::ListControl>(QStringLiteral("dw_3")); }
+    rt::list::ListStore& rows() { return *grid().store(); }
+    void click(const char* button) { window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
+    void doubleClick(int row)
+    {
+        rt::list::ListControl& list = grid();
+        const int cell = list.viewLayout()->cellIndex(QStringLiteral("lbmc"));
+        list.gridView()->scrollTo(list.gridView()->model()->index(row - 1, cell));
+        const QPoint at = list.objectRect(row, u"lbmc").center();
+        QWidget* target = list.childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list, at));
+        target = list.childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&list, at));
+    }
+
+    QTemporaryDir folder;
+    rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
+    rt::testing::UiTestScope ui;
+    rt::Window* window = nullptr;
+};
+
+TEST_F(CategoryWindow, CodesAreTheNumericMaximumPlusOneWithinTheirWidth)
+{
+    struct Case {
+        const char* majors;
+        const char* minors;   // under major "01"; "02" rows must not count
+        const char* major;
+        const char* minor;
+    } cases[] = {
+        {"", "", "01", "001"},
+        {"('09')", "('01','009'),('02','050')", "10", "010"},
+        {"('7'),('69')", "('01','9'),('01','010')", "70", "011"},
+        {"('98')", "('01','998')", "99", "999"},
+        {"('99')", "('01','999')", "", ""},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM spxl"));
+        exec(QStringLiteral("DELETE FROM spdl"));
+        if (*c.majors)
+            exec(QStringLiteral("INSERT INTO spdl (lbdm) VALUES %1").arg(QString::fromLatin1(c.majors)));
+        if (*c.minors)
+            exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm) VALUES %1").arg(QString::fromLatin1(c.minors)));
+        const common::CodeProposal major = masterdata::nextMajorCategoryCode(rt::sqlca());
+        const common::CodeProposal minor = masterdata::nextMinorCategoryCode(rt::sqlca(), QStringLiteral("01"));
+        EXPECT_EQ(major.code, QString::fromLatin1(c.major)) << c.majors;
+        EXPECT_EQ(major.exhausted, !*c.major) << c.majors;
+        EXPECT_EQ(minor.code, QString::fromLatin1(c.minor)) << c.minors;
+        EXPECT_EQ(minor.exhausted, !*c.minor) << c.minors;
+    }
+}
+
+TEST_F(CategoryWindow, AddWritesWhatIsPendingFirstSoTwoAddsGiveConsecutiveCodes)
+{
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('09', '配件')"));
+    inWindow([&](rt::Window& w) {
+        EXPECT_EQ(w.title(), QStringLiteral("商品类别设置"));
+        EXPECT_NE(dynamic_cast<common::uo_dwsort*>(&grid()), nullptr);
+        click("cb_9");
+        ASSERT_EQ(rows().rowCount(), 2);
+        EXPECT_EQ(rows().item(2, u"lbdm").toString(), QStringLiteral("10"));
+        click("cb_9");
+        ASSERT_EQ(rows().rowCount(), 3);
+        EXPECT_EQ(rows().item(3, u"lbdm").toString(), QStringLiteral("11"));
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spdl")), QStringLiteral("2"));
+        ASSERT_EQ(grid().setText(3, u"lbmc", QStringLiteral("手机")), 1);
+        ui.dialogs.acknowledgeOkMessages();
+        click("cb_11");
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据已保存成功!")});
+        EXPECT_EQ(text(QStringLiteral("SELECT lbmc FROM spdl WHERE lbdm = '11'")), QStringLiteral("手机"));
+    });
+}
+
+TEST_F(CategoryWindow, PastNinetyNineNothingIsProposedAndTheOperatorIsTold)
+{
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('99', '其它')"));
+    inWindow([&](rt::Window&) {
+        ui.dialogs.acknowledgeOkMessages();
+        click("cb_9");
+        ASSERT_EQ(rows().rowCount(), 2);
+        EXPECT_TRUE(rows().item(2, u"lbdm").toString().isEmpty());
+        EXPECT_EQ(ui.dialogs.messageTexts().size(), 1);
+        EXPECT_EQ(grid().getColumnName(), QStringLiteral("lbdm"));
+    });
+}
+
+// A category that products or minor categories name is refused after the question; one
+// that nothing names goes with the next save.
+TEST_F(CategoryWindow, ACategoryInUseIsNotDeleted)
+{
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机'), ('02', '配件'), ('03', '空')"));
+    exec(QStringLiteral("INSERT INTO spxx (spdm, spdl, spxl) VALUES ('P1', '01', '001')"));
+    exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('02', '001', '耳机')"));
+    inWindow([&](rt::Window&) {
+        for (int row : {1, 2}) {
+            grid().setRow(row);
+            ui.dialogs.answer(1);   // Yes
+            ui.dialogs.acknowledgeOkMessages();
+            click("cb_10");
+            EXPECT_EQ(rows().rowCount(), 3);
+            EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("该商品类别已使用，请检查商品信息"));
+        }
+        grid().setRow(3);
+        ui.dialogs.answer(1);
+        click("cb_10");
+        EXPECT_EQ(rows().rowCount(), 2);
+        EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("基础信息录入"));
+        EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("请确认删除当前记录?"));
+        ui.dialogs.answer(1);   // OK: save at the exit
+        click("cb_12");
+        EXPECT_FALSE(window->isOpen());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbdm) FROM spdl")), QStringLiteral("01,02"));
+}
+
+// A repeated code is refused by the table: the save says so and keeps the rows, an add
+// adds nothing, and OK at the exit keeps the window open.
+TEST_F(CategoryWindow, AFailedSaveKeepsTheRowsAndTheWindow)
+{
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机')"));
+    inWindow([&](rt::Window& w) {
+        click("cb_9");
+        ASSERT_EQ(grid().setText(2, u"lbdm", QStringLiteral("01")), 1);
+        ASSERT_EQ(grid().setText(2, u"lbmc", QStringLiteral("重复")), 1);
+        ui.dialogs.acknowledgeOkMessages();
+        click("cb_11");
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据保存失败!"));
+        EXPECT_EQ(rows().rowCount(), 2);
+        EXPECT_EQ(rows().item(2, u"lbmc").toString(), QStringLiteral("重复"));
+
+        click("cb_9");
+        EXPECT_EQ(rows().rowCount(), 2);
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据保存失败!"));
+
+        ui.dialogs.answer(1);   // OK: save
+        click("cb_12");
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据保存失败!"));
+
+        ui.dialogs.answer(2);   // Cancel: leave without saving
+        click("cb_12");
+        EXPECT_FALSE(w.isOpen());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbmc) FROM spdl")), QStringLiteral("手机"));
+}
+
+TEST_F(CategoryWindow, ADoubleClickAppendsTheNameToThePartnersMainBusiness)
+{
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '名1'), ('02', '名2')"));
+    ASSERT_EQ(rt::open(QStringLiteral("w_khxxlr_sel")), 1);
+    auto* partner = rt::findWindow<PartnerStandIn>(QStringLiteral("w_khxxlr_sel"));
+    ASSERT_NE(partner, nullptr);
+    inWindow([&](rt::Window& w) {
+        // The bottom edge lies 100 units below the top of the partner dialog's "新增[&C]".
+        EXPECT_EQ(w.y(), 1200 - w.height() + 100);
+        doubleClick(1);
+        doubleClick(2);
+        EXPECT_EQ(partner->dw_1->store()->item(1, u"hkdz").toString(), QStringLiteral(",名1,名2"));
+
+        // Past the fifty bytes of the field nothing is appended.
+        partner->dw_1->store()->setItem(1, u"hkdz", QString(47, QLatin1Char('x')));
+        ui.dialogs.acknowledgeOkMessages();
+        doubleClick(1);
+        EXPECT_EQ(partner->dw_1->store()->item(1, u"hkdz").toString(), QString(47, QLatin1Char('x')));
+        EXPECT_EQ(ui.dialogs.messageTexts().size(), 1);
+    });
+}
+
+TEST_F(CategoryWindow, StoredCategoriesNeedTheModifyRight)
+{
+    common::globals().uxgqx = QString();
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('03', '空')"));
+    inWindow([&](rt::Window&) {
+        ui.dialogs.acknowledgeOkMessages();
+        grid().setText(1, u"lbmc", QStringLiteral("改名"));
+        EXPECT_EQ(rows().item(1, u"lbmc").toString(), QStringLiteral("空"));
+        grid().setRow(1);
+        click("cb_10");
+        EXPECT_EQ(rows().rowCount(), 1);
+        EXPECT_EQ(ui.dialogs.messageTexts(),
+                  (QStringList{QStringLiteral("你不具备修改数据权限"), QStringLiteral("你不具备删除数据权限")}));
+        click("cb_9");   // adding stays open
+        EXPECT_EQ(rows().item(2, u"lbdm").toString(), QStringLiteral("04"));
+    });
+}
+
+} // namespace
