@@ -19,6 +19,7 @@
 #include "common/windows/register_common_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
+#include "masterdata/codes/register_code_windows.h"
 #include "masterdata/origins/register_origin_windows.h"
 #include "masterdata/partners/register_partner_windows.h"
 #include "masterdata/products/register_product_windows.h"
@@ -56,6 +57,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerProductWindows(classes);
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);
+    masterdata::registerCodeWindows(classes);
 }
 
 } // namespace app
