@@ -23,6 +23,7 @@
 #include "masterdata/origins/register_origin_windows.h"
 #include "masterdata/partners/register_partner_windows.h"
 #include "masterdata/products/register_product_windows.h"
+#include "masterdata/staff/register_staff_windows.h"
 #include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
@@ -58,6 +59,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);
     masterdata::registerCodeWindows(classes);
+    masterdata::registerStaffWindows(classes);
 }
 
 } // namespace app
