@@ -154,6 +154,9 @@ TEST_F(PartnerPicker, OkReturnsTheCurrentCodeAndNothingWhenTheSearchLeftNoRow)
                   click(w, "cb_2");
               }),
               QStringLiteral("-1"));
+
+    // Closed by the window system, the picker cancels.
+    EXPECT_EQ(pick(std::nullopt, [&](rt::Window& w) { w.widget()->close(); }), QStringLiteral("-1"));
 }
 
 TEST_F(PartnerPicker, ADoubleClickOnARowChoosesItAndOnAHeadingNothing)
