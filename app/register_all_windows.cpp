@@ -20,6 +20,8 @@
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/origins/register_origin_windows.h"
 #include "masterdata/products/register_product_windows.h"
+#include "masterdata/partners/register_partner_windows.h"
+#include "pickers/partners/register_partner_picker_windows.h"
 
 namespace app {
 
@@ -44,6 +46,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerCategoryWindows(classes);
     masterdata::registerOriginWindows(classes);
     masterdata::registerProductWindows(classes);
+    masterdata::registerPartnerWindows(classes);
+    pickers::registerPartnerPickerWindows(classes);
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
 #include "w_cd.h"
 
 #include "common/globals/app_globals.h"
-#include "common/globals/errtext.h"
+#include "common/globals/database_error_text.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
@@ -85,7 +85,7 @@ bool w_cd::write()
         store.resetUpdate();
         return true;
     }
-    common::keepErrtext(store.lastDbError().sqlErrText.isEmpty() ? store.lastError() : store.lastDbError().sqlErrText);
+    common::keepDatabaseError(store.lastDbError().sqlErrText);
     sqlca.rollback();
     store.discardUpdate();
     rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));

@@ -1,7 +1,7 @@
 #include "w_spxx.h"
 
 #include "common/globals/app_globals.h"
-#include "common/globals/errtext.h"
+#include "common/globals/database_error_text.h"
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
@@ -196,7 +196,7 @@ void w_spxx::cb_6_clicked()
         common::f_log(sqlca, operatorName, QStringLiteral("商品信息维护成功"));
         return;
     }
-    common::keepErrtext(rows.lastDbError().sqlErrText.isEmpty() ? rows.lastError() : rows.lastDbError().sqlErrText);
+    common::keepDatabaseError(rows.lastDbError().sqlErrText);
     sqlca.rollback();
     rt::messageBox(kBox, QStringLiteral("存盘失败!"));
     common::f_log(sqlca, operatorName, QStringLiteral("商品信息维护失败") + common::globals().errtext);

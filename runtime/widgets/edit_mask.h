@@ -33,6 +33,9 @@ class EditMask : public QAbstractSpinBox {
 public:
     EditMask(const QString& name, const QString& mask, const UnitRect& rect,
              QWidget* parent = nullptr);
+    // With a mask already read (EditMaskFormat::parseForText for a text value).
+    EditMask(const QString& name, const EditMaskFormat& format, const UnitRect& rect,
+             QWidget* parent = nullptr);
 
     const EditMaskFormat& format() const { return m_format; }
 

@@ -88,7 +88,12 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         box->setAutomatic(false);
         editor = box;
     } else if (cell.editStyle == u"editmask") {
-        auto* mask = new EditMask(cell.name, cell.editMask, {}, parent);
+        // Over a char column the mask keeps the text as typed ("007" under "###").
+        const bool holdsText = column && column->type.isText();
+        auto* mask = new EditMask(cell.name,
+                                  holdsText ? EditMaskFormat::parseForText(cell.editMask)
+                                            : EditMaskFormat::parse(cell.editMask),
+                                  {}, parent);
         mask->setDisplayOnly(cell.displayOnly);
         mask->setAlignment(cell.alignment);
         mask->setSpin(cell.spin);

@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,28 @@ TEST_F(Departments, EnterOnTheSaveButtonSavesAsAClickDoes)
     QApplication::sendEvent(save, &release);
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据已保存成功!")});
     EXPECT_EQ(text(QStringLiteral("SELECT bmmc FROM bmxx WHERE bmdm = '001'")), QStringLiteral("销售部"));
+}
+
+// The code cell's digits mask keeps what the operator types: "007" is stored as "007".
+TEST_F(Departments, ACodeTypedWithLeadingZerosIsStoredAsTyped)
+{
+    open();
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    click("cb_1");
+    ASSERT_EQ(grid().setColumn(u"bmdm"), 1);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    if (auto* edit = editor->findChild<QLineEdit*>())
+        edit->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("007"));
+    ASSERT_EQ(grid().acceptText(), 1);
+    ASSERT_EQ(grid().setText(1, u"bmmc", QStringLiteral("销售部")), 1);
+    ui.dialogs.answer(1);
+    click("cb_3");
+    EXPECT_EQ(text(QStringLiteral("SELECT bmdm || ':' || length(bmdm) FROM bmxx")), QStringLiteral("007:3"));
 }
 
 TEST_F(Departments, AboveNineHundredNinetyNineNothingIsProposedAndTheOperatorIsTold)

@@ -179,6 +179,18 @@ TEST_F(MarksList, ASpinEditMaskStepsWithinItsRange)
     EXPECT_EQ(item(2, "sl"), QStringLiteral("9"));
 }
 
+// Under a digits mask a char column keeps what is typed, leading zeros included, and is shown
+// so; a number column under the same mask reads the digits as a number.
+TEST_F(MarksList, ADigitsMaskOnACharColumnKeepsTheTypedCode)
+{
+    typeIntoCell("dm", QStringLiteral("007"));
+    EXPECT_EQ(item(1, "dm"), QStringLiteral("007"));
+    EXPECT_EQ(index(1, "dm").data().toString(), QStringLiteral("007"));
+    ASSERT_EQ(marks.setRow(2), 1);
+    typeIntoCell("dm", QStringLiteral("0a12"));
+    EXPECT_EQ(item(2, "dm"), QStringLiteral("012"));
+}
+
 TEST_F(MarksList, AMultiLineCellTakesEnterForANewLine)
 {
     marks.setFocus();
