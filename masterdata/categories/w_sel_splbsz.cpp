@@ -3,7 +3,7 @@
 #include "category_codes.h"
 
 #include "common/lists/uo_dwsort.h"
-#include "common/maintenance/modify_right.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
@@ -34,12 +34,6 @@ namespace {
 
 const QString kNotice = QStringLiteral("请注意:");
 constexpr int kMainBusinessBytes = 50;   // yhda.hkdz
-
-bool isStored(const rt::list::ListStore& store, int row)
-{
-    const rt::list::RowStatus status = store.rowStatus(row);
-    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
-}
 
 } // namespace
 
@@ -110,26 +104,15 @@ long w_sel_splbsz::close()
     return 0;
 }
 
-bool w_sel_splbsz::hasChanges() const
-{
-    const rt::list::ListStore& store = *dw_3->store();
-    return store.modifiedCount() > 0 || store.deletedCount() > 0;
-}
-
 bool w_sel_splbsz::wf_save(bool reportSuccess)
 {
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& store = *dw_3->store();
-    if (store.update() == 1 && sqlca.commit().ok()) {
-        store.resetUpdate();
-        if (reportSuccess)
-            rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
-        return true;
+    if (!common::writeAndCommit(*dw_3->store(), rt::sqlca())) {
+        rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));
+        return false;
     }
-    sqlca.rollback();
-    store.discardUpdate();
-    rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));
-    return false;
+    if (reportSuccess)
+        rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
+    return true;
 }
 
 void w_sel_splbsz::cb_9_clicked()
@@ -137,7 +120,7 @@ void w_sel_splbsz::cb_9_clicked()
     if (dw_3->acceptText() != 1)
         return;
     // What is pending goes in first, so the next code is read from the table itself.
-    if (hasChanges() && !wf_save(false))
+    if (common::hasRowsToWrite(*dw_3->store()) && !wf_save(false))
         return;
     rt::list::ListStore& store = *dw_3->store();
     const int row = store.insertRow(0);
@@ -158,14 +141,13 @@ void w_sel_splbsz::cb_10_clicked()
     const int row = dw_3->getRow();
     if (row < 1 || row > store.rowCount())
         return;
-    const bool stored = isStored(store, row);
-    if (stored && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+    if (!common::mayChangeRow(store, row, true))
         return;
     if (rt::messageBox(QStringLiteral("基础信息录入"), QStringLiteral("请确认删除当前记录?"), rt::MessageIcon::Question,
                        rt::MessageButtons::YesNo)
         != 1)
         return;
-    if (stored) {
+    if (common::isStoredRow(store, row)) {
         const QString code = store.item(row, u"lbdm", rt::list::Buffer::Primary, true).toString();
         if (majorCategoryUse(rt::sqlca(), code) != CategoryUse::Unused) {
             tellCategoryInUse();
@@ -178,7 +160,7 @@ void w_sel_splbsz::cb_10_clicked()
 void w_sel_splbsz::cb_12_clicked()
 {
     dw_3->acceptText();
-    if (hasChanges()
+    if (common::hasRowsToWrite(*dw_3->store())
         && rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
                           rt::MessageButtons::OKCancel)
                == 1
@@ -219,10 +201,7 @@ void w_sel_splbsz::dw_3_doubleclicked()
 
 long w_sel_splbsz::dw_3_itemchanged()
 {
-    const int row = dw_3->eventArgs().row;
-    if (isStored(*dw_3->store(), row) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
-        return 2;
-    return 0;
+    return common::mayChangeRow(*dw_3->store(), dw_3->eventArgs().row, false) ? 0 : 2;
 }
 
 } // namespace masterdata

@@ -53,7 +53,6 @@ private:
     long dw_3_itemchanged();
     // Writes the list and commits; a refusal rolls back, says "数据保存失败!" and keeps the rows.
     bool wf_save(bool reportSuccess);
-    bool hasChanges() const;
 };
 
 } // namespace masterdata

@@ -4,33 +4,20 @@
 #include "masterdata/categories/category_codes.h"
 #include "masterdata/categories/register_category_windows.h"
 
+#include "masterdata_database.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/register_system_procedures.h"
 
-#include "schema_files.h"
-
-#include "db/schema_installer.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
-#include "list/views/grid_view.h"
 #include "list/views/list_control.h"
-#include "list/views/view_layout.h"
 #include "ui/control_builder.h"
-#include "ui/testing/ui_test_scope.h"
-#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
-#include "value/manual_clock.h"
 #include "widgets/command_button.h"
-
-#include <QAbstractItemView>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -56,40 +43,13 @@ public:
     rt::list::ListControl* dw_1;
 };
 
-class CategoryWindow : public ::testing::Test {
+class CategoryWindow : public MasterdataDatabase {
 protected:
     void SetUp() override
     {
-        common::globals() = {};
-        common::globals().uname = QStringLiteral("管理员");
-        common::globals().uxgqx = QStringLiteral("1");
+        MasterdataDatabase::SetUp();
         masterdata::registerCategoryWindows(rt::windowClasses());
         rt::windowClasses().add<PartnerStandIn>(QStringLiteral("w_khxxlr_sel"));
-        rt::Transaction& sqlca = rt::sqlca();
-        ASSERT_TRUE(sqlca.connect(folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing).ok());
-        const rt::SqlStatus installed = rt::installSchema(sqlca, schema::files());
-        ASSERT_TRUE(installed.ok()) << installed.sqlErrText.toStdString();
-        common::registerSystemProcedures(sqlca, clock);
-    }
-
-    void TearDown() override
-    {
-        rt::testing::closeAllWindows();
-        rt::sqlca().disconnect();
-        common::globals() = {};
-    }
-
-    static void exec(const QString& sql)
-    {
-        ASSERT_FALSE(rt::sqlca().execute(sql).failed()) << sql.toStdString();
-        ASSERT_TRUE(rt::sqlca().commit().ok());
-    }
-
-    static QString text(const QString& sql)
-    {
-        rt::Value value;
-        EXPECT_FALSE(rt::sqlca().selectInto(sql, {}, {&value}).failed()) << sql.toStdString();
-        return value.isNull() ? QStringLiteral("NULL") : value.toString();
     }
 
     // Opens the category window and works in it while it is open.
@@ -104,26 +64,11 @@ protected:
         rt::open(QStringLiteral("w_sel_splbsz"));
     }
 
-    rt::list::ListControl& grid() { return *window->control<rt::list::ListControl>(QStringLiteral("dw_3")); }
+    rt::list::ListControl& grid() { return list(*window, "dw_3"); }
     rt::list::ListStore& rows() { return *grid().store(); }
-    void click(const char* button) { window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
-    void doubleClick(int row)
-    {
-        rt::list::ListControl& list = grid();
-        const int cell = list.viewLayout()->cellIndex(QStringLiteral("lbmc"));
-        list.gridView()->scrollTo(list.gridView()->model()->index(row - 1, cell));
-        const QPoint at = list.objectRect(row, u"lbmc").center();
-        QWidget* target = list.childAt(at);
-        ASSERT_NE(target, nullptr);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list, at));
-        target = list.childAt(at);
-        ASSERT_NE(target, nullptr);
-        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&list, at));
-    }
+    void click(const char* button) { MasterdataDatabase::click(*window, button); }
+    void doubleClick(int row) { doubleClickCell(grid(), row, QStringLiteral("lbmc")); }
 
-    QTemporaryDir folder;
-    rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    rt::testing::UiTestScope ui;
     rt::Window* window = nullptr;
 };
 
