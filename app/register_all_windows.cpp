@@ -19,8 +19,8 @@
 #include "common/windows/register_common_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/origins/register_origin_windows.h"
-#include "masterdata/products/register_product_windows.h"
 #include "masterdata/partners/register_partner_windows.h"
+#include "masterdata/products/register_product_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #include "grid_rows.h"
 
-#include "common/globals/database_error_text.h"
+#include "common/globals/errtext.h"
 #include "modify_right.h"
 
 #include "db/transaction.h"
@@ -33,7 +33,7 @@ bool writeAndCommit(rt::list::ListStore& store, rt::Transaction& transaction)
         store.resetUpdate();
         return true;
     }
-    keepDatabaseError(store.lastDbError().sqlErrText);
+    keepErrtext(store.lastDbError().sqlErrText);
     transaction.rollback();
     store.discardUpdate();
     return false;

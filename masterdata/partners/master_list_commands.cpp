@@ -1,7 +1,7 @@
 #include "master_list_commands.h"
 
 #include "common/globals/app_globals.h"
-#include "common/globals/database_error_text.h"
+#include "common/globals/errtext.h"
 #include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
 #include "common/records/entry_dialog_protocol.h"
@@ -70,7 +70,7 @@ bool saveDeletions(rt::list::ListControl& list, const QString& job)
         common::f_log(sqlca, operatorName, job + QStringLiteral("成功"));
         return true;
     }
-    common::keepDatabaseError(store.lastDbError().sqlErrText);
+    common::keepErrtext(store.lastDbError().sqlErrText);
     sqlca.rollback();
     store.discardUpdate();
     rt::messageBox(kInfo, QStringLiteral("存盘失败!"));

@@ -3,7 +3,7 @@
 #include "partner_codes.h"
 
 #include "common/globals/app_globals.h"
-#include "common/globals/database_error_text.h"
+#include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
@@ -131,7 +131,7 @@ bool PartnerEntryDialog::wf_save(st_return& saved)
         saved.bh = store.item(row, u"orderno").toString();
         return true;
     }
-    common::keepDatabaseError(store.lastDbError().sqlErrText);
+    common::keepErrtext(store.lastDbError().sqlErrText);
     sqlca.rollback();
     store.discardUpdate();
     rt::messageBox(kInfo, QStringLiteral("存盘失败!"));

@@ -3,7 +3,7 @@
 #include "product_field_rules.h"
 
 #include "common/globals/app_globals.h"
-#include "common/globals/database_error_text.h"
+#include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
@@ -130,7 +130,7 @@ void ProductEntryDialog::cb_1_clicked()
         afterSave();
         return;
     }
-    common::keepDatabaseError(form.lastDbError().sqlErrText);
+    common::keepErrtext(form.lastDbError().sqlErrText);
     sqlca.rollback();
     form.discardUpdate();
     rt::messageBox(kBox, QStringLiteral("存盘失败!"));

@@ -2,6 +2,7 @@
 // and log, the add chain of w_khxxlr and the one-partner w_khxxlr_sel.
 #include "partner_database.h"
 
+#include "masterdata/categories/register_category_windows.h"
 #include "masterdata/partners/partner_codes.h"
 
 #include "common/globals/app_globals.h"
@@ -12,6 +13,10 @@
 #include "list/views/list_control.h"
 #include "ui/testing/ui_test_scope.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
+#include <QTest>
 
 namespace {
 
@@ -248,6 +253,34 @@ TEST_F(PartnerEntry, ThePickersDialogNeedsCodeThenNameAndClosesOnceSaved)
     EXPECT_EQ(saved.bh, QStringLiteral("0001"));
     EXPECT_EQ(text(QStringLiteral("SELECT unit FROM yhda WHERE orderno = '0001'")), QStringLiteral("新单位"));
     EXPECT_EQ(logJobs(), QStringList{QStringLiteral("客户信息维护成功")});
+}
+
+// "+" opens the category window over the dialog; each double-click there appends a comma and
+// the category's name to 主营业务, which is saved with the partner.
+TEST_F(PartnerEntry, CategoriesDoubleClickedInTheCategoryWindowFillTheMainBusiness)
+{
+    masterdata::registerCategoryWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '名1'), ('02', '名2')"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_splbsz"), [](rt::Window& categories) {
+        auto* majors = categories.control<rt::list::ListControl>(QStringLiteral("dw_3"));
+        ASSERT_NE(majors, nullptr);
+        for (int row : {1, 2}) {
+            const QPoint at = majors->objectRect(row, u"lbmc").center();
+            QWidget* target = majors->childAt(at);
+            ASSERT_NE(target, nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(majors, at));
+            target = majors->childAt(at);
+            QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(majors, at));
+        }
+        rt::close(&categories);
+    });
+    run(QStringLiteral("w_khxxlr_sel"), {}, [&](rt::Window& w) {
+        click(w, "cb_3");
+        EXPECT_EQ(item(1, "hkdz"), QStringLiteral(",名1,名2"));
+        ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("甲公司")), 1);
+        click(w, "cb_1");
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT hkdz FROM yhda WHERE orderno = '0001'")), QStringLiteral(",名1,名2"));
 }
 
 } // namespace
