@@ -22,6 +22,7 @@
 #include "masterdata/partners/register_partner_windows.h"
 #include "masterdata/products/register_product_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
+#include "masterdata/codes/register_code_windows.h"
 
 namespace app {
 
@@ -48,6 +49,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerProductWindows(classes);
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);
+    masterdata::registerCodeWindows(classes);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "edit_mask.h"
 
 #include "spin_range.h"
+#include "text/gbk.h"
 #include "ui/unit_geometry.h"
 #include "value/date_text.h"
 #include "value/system_clock.h"
@@ -166,8 +167,12 @@ QValidator::State EditMask::validate(QString& input, int&) const
 {
     if (m_format.kind() == EditMaskFormat::Kind::Number)
         return m_format.acceptsTyped(input) ? QValidator::Acceptable : QValidator::Invalid;
-    if (m_format.kind() == EditMaskFormat::Kind::Text)
+    if (m_format.kind() == EditMaskFormat::Kind::Text) {
+        // Refused rather than cut: a stored text the program shows is never shortened.
+        if (m_byteLimit > 0 && rt::text::byteLength(input) > m_byteLimit)
+            return QValidator::Invalid;
         return m_format.acceptsText(input) ? QValidator::Acceptable : QValidator::Invalid;
+    }
     return QValidator::Acceptable;
 }
 

@@ -95,6 +95,7 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
                                             : EditMaskFormat::parse(cell.editMask),
                                   {}, parent);
         mask->setDisplayOnly(cell.displayOnly);
+        mask->setByteLimit(cell.byteLimit);
         mask->setAlignment(cell.alignment);
         mask->setSpin(cell.spin);
         if (!cell.spinRange.isEmpty())
@@ -102,11 +103,13 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         editor = mask;
     } else if (cell.multiline) {
         auto* edit = new MultiLineEdit(cell.name, {}, parent);
+        edit->setByteLimit(cell.byteLimit);
         edit->setDisplayOnly(cell.displayOnly);
         editor = edit;
     } else {
         auto* edit = new SingleLineEdit(cell.name, {}, parent);
         edit->setLimit(cell.limit);
+        edit->setByteLimit(cell.byteLimit);
         edit->setPassword(cell.password);
         edit->setDisplayOnly(cell.displayOnly);
         edit->setAlignment(cell.alignment);

@@ -14,11 +14,15 @@
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
 #include "list/views/list_control.h"
+#include "list/views/view_layout.h"
 #include "ui/menu_item.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -183,6 +187,35 @@ TEST_F(RightManager, ARightClickOnADropDownTogglesItAndItsEntriesAndAnEntryOnlyI
     // The save replaces every row of the user, those for items this menu lacks included.
     EXPECT_EQ(storedRights(QStringLiteral("管理员")), expected);
     EXPECT_EQ(granted(), expected) << "the tree is read back from what was stored";
+}
+
+// The log-in name is char(8) and the name char(10), in GBK bytes: typing stops there.
+TEST_F(RightManager, TypedNamesStopAtTheirColumnsWidth)
+{
+    openWindow();
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    press("cb_1");
+    const int row = dw_1->getRow();
+    const auto type = [&](const char16_t* column, const QString& typed) {
+        const QModelIndex cell =
+            dw_1->gridView()->model()->index(row - 1, dw_1->viewLayout()->cellIndex(QStringView(column)));
+        QTest::mouseClick(dw_1->gridView()->viewport(), Qt::LeftButton, {}, dw_1->gridView()->visualRect(cell).center());
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        ASSERT_EQ(dw_1->acceptText(), 1);
+    };
+    type(u"mc", QStringLiteral("张三李四王五赵六"));
+    type(u"dm", QStringLiteral("abcdefghijk"));
+    EXPECT_EQ(dw_1->store()->item(row, u"dm").toString(), QStringLiteral("abcdefgh"));
+    EXPECT_EQ(dw_1->store()->item(row, u"mc").toString(), QStringLiteral("张三李四王"));
+    press("cb_3");
+    EXPECT_EQ(text(QStringLiteral("SELECT mc FROM password WHERE xm = 'abcdefgh'")), QStringLiteral("张三李四王"));
 }
 
 TEST_F(RightManager, APasswordEnteredIsStoredHashedAndNeverShown)
