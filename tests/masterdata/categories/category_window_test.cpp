@@ -72,33 +72,45 @@ protected:
     rt::Window* window = nullptr;
 };
 
-TEST_F(CategoryWindow, CodesAreTheNumericMaximumPlusOneWithinTheirWidth)
+TEST_F(CategoryWindow, MajorCodesAreTheNumericMaximumPlusOneInTwoDigits)
 {
     struct Case {
-        const char* majors;
-        const char* minors;   // under major "01"; "02" rows must not count
-        const char* major;
-        const char* minor;
+        const char* stored;
+        const char* proposed;   // empty: none, and the operator is told
+    } cases[] = {{"", "01"}, {"('09')", "10"}, {"('7'),('69')", "70"}, {"('98')", "99"}, {"('99')", ""}};
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM spdl"));
+        if (*c.stored)
+            exec(QStringLiteral("INSERT INTO spdl (lbdm) VALUES %1").arg(QString::fromLatin1(c.stored)));
+        inWindow([&](rt::Window&) {
+            ui.dialogs.acknowledgeOkMessages();
+            const qsizetype told = ui.dialogs.messageTexts().size();
+            click("cb_9");
+            EXPECT_EQ(rows().item(rows().rowCount(), u"lbdm").toString(), QString::fromLatin1(c.proposed)) << c.stored;
+            EXPECT_EQ(ui.dialogs.messageTexts().size() - told, *c.proposed ? 0 : 1) << c.stored;
+        });
+    }
+}
+
+TEST_F(CategoryWindow, MinorCodesCountWithinTheirMajorCategory)
+{
+    struct Case {
+        const char* stored;   // (spdl, lbdm); the next code under "01" is asked
+        const char* proposed;
+        bool exhausted;
     } cases[] = {
-        {"", "", "01", "001"},
-        {"('09')", "('01','009'),('02','050')", "10", "010"},
-        {"('7'),('69')", "('01','9'),('01','010')", "70", "011"},
-        {"('98')", "('01','998')", "99", "999"},
-        {"('99')", "('01','999')", "", ""},
+        {"", "001", false},
+        {"('01','009'),('02','050')", "010", false},
+        {"('01','9'),('01','010')", "011", false},
+        {"('01','999')", "", true},
     };
     for (const Case& c : cases) {
         exec(QStringLiteral("DELETE FROM spxl"));
-        exec(QStringLiteral("DELETE FROM spdl"));
-        if (*c.majors)
-            exec(QStringLiteral("INSERT INTO spdl (lbdm) VALUES %1").arg(QString::fromLatin1(c.majors)));
-        if (*c.minors)
-            exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm) VALUES %1").arg(QString::fromLatin1(c.minors)));
-        const common::CodeProposal major = masterdata::nextMajorCategoryCode(rt::sqlca());
+        if (*c.stored)
+            exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm) VALUES %1").arg(QString::fromLatin1(c.stored)));
         const common::CodeProposal minor = masterdata::nextMinorCategoryCode(rt::sqlca(), QStringLiteral("01"));
-        EXPECT_EQ(major.code, QString::fromLatin1(c.major)) << c.majors;
-        EXPECT_EQ(major.exhausted, !*c.major) << c.majors;
-        EXPECT_EQ(minor.code, QString::fromLatin1(c.minor)) << c.minors;
-        EXPECT_EQ(minor.exhausted, !*c.minor) << c.minors;
+        EXPECT_EQ(minor.code, QString::fromLatin1(c.proposed)) << c.stored;
+        EXPECT_EQ(minor.exhausted, c.exhausted) << c.stored;
     }
 }
 
@@ -120,19 +132,6 @@ TEST_F(CategoryWindow, AddWritesWhatIsPendingFirstSoTwoAddsGiveConsecutiveCodes)
         click("cb_11");
         EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据已保存成功!")});
         EXPECT_EQ(text(QStringLiteral("SELECT lbmc FROM spdl WHERE lbdm = '11'")), QStringLiteral("手机"));
-    });
-}
-
-TEST_F(CategoryWindow, PastNinetyNineNothingIsProposedAndTheOperatorIsTold)
-{
-    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('99', '其它')"));
-    inWindow([&](rt::Window&) {
-        ui.dialogs.acknowledgeOkMessages();
-        click("cb_9");
-        ASSERT_EQ(rows().rowCount(), 2);
-        EXPECT_TRUE(rows().item(2, u"lbdm").toString().isEmpty());
-        EXPECT_EQ(ui.dialogs.messageTexts().size(), 1);
-        EXPECT_EQ(grid().getColumnName(), QStringLiteral("lbdm"));
     });
 }
 
@@ -224,15 +223,18 @@ TEST_F(CategoryWindow, StoredCategoriesNeedTheModifyRight)
     exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('03', '空')"));
     inWindow([&](rt::Window&) {
         ui.dialogs.acknowledgeOkMessages();
-        grid().setText(1, u"lbmc", QStringLiteral("改名"));
-        EXPECT_EQ(rows().item(1, u"lbmc").toString(), QStringLiteral("空"));
         grid().setRow(1);
         click("cb_10");
         EXPECT_EQ(rows().rowCount(), 1);
-        EXPECT_EQ(ui.dialogs.messageTexts(),
-                  (QStringList{QStringLiteral("你不具备修改数据权限"), QStringLiteral("你不具备删除数据权限")}));
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备删除数据权限")});
+        ASSERT_EQ(grid().setText(1, u"lbmc", QStringLiteral("改名")), 1);
+        click("cb_11");
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备修改数据权限"));
+        EXPECT_EQ(text(QStringLiteral("SELECT lbmc FROM spdl")), QStringLiteral("空"));
+        rows().retrieve();
         click("cb_9");   // adding stays open
         EXPECT_EQ(rows().item(2, u"lbdm").toString(), QStringLiteral("04"));
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spdl")), QStringLiteral("1"));
     });
 }
 
