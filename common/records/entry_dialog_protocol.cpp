@@ -91,7 +91,8 @@ st_appstyle openingRequest()
     return {};
 }
 
-st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key)
+st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key,
+                             ReceivedKey received)
 {
     const st_appstyle request = openingRequest();
     if (request.lx == 1) {
@@ -103,8 +104,13 @@ st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, co
         }
     } else if (request.lx == 2) {
         dialog.setTitle(QStringLiteral("修改记录"));
+        st_appstyle lookedUp = request;
+        if (received == ReceivedKey::Trimmed) {
+            lookedUp.bh = lookedUp.bh.trimmed();
+            lookedUp.dh = lookedUp.dh.trimmed();
+        }
         if (list.instance())
-            retrieveRequestedRecord(*list.instance(), request, key);
+            retrieveRequestedRecord(*list.instance(), lookedUp, key);
     }
     return request;
 }

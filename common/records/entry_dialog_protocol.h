@@ -43,10 +43,15 @@ st_return openEntryDialog(const QString& dialog, const st_appstyle& request);
 // The request the dialog was opened with; a fresh record (lx 0) when it was opened without one.
 st_appstyle openingRequest();
 
+// Whether a dialog looks up the record of a modify request by the key as received or with
+// its leading and trailing blanks removed.
+enum class ReceivedKey { AsReceived, Trimmed };
+
 // The dialog's opening for the request it was opened with, which it returns: adding (lx 1)
 // titles it "增加记录" and puts the focus in a new empty row; modifying (lx 2) titles it
 // "修改记录" and retrieves the one record the key names.
-st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key);
+st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key,
+                             ReceivedKey received = ReceivedKey::AsReceived);
 
 // Retrieves the one record a modify request names: the list's own SELECT narrowed by its key
 // column equal to the key, which is bound as a value and never becomes SQL text. The rows

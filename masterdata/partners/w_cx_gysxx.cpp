@@ -1,5 +1,6 @@
 #include "w_cx_gysxx.h"
 
+#include "console_fields.h"
 #include "console_filter.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -28,23 +29,14 @@ w_cx_gysxx::w_cx_gysxx()
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {27, 8, 3346, 330}), 0);
-    const auto label = [&](const char* name, const char* caption, int x, int y) {
-        auto* text = build.add(
-            new rt::widgets::StaticText(QString::fromLatin1(name), QString::fromUtf8(caption), {x, y + 12, 300, 64}), 0);
-        text->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
-        return text;
-    };
-    const auto edit = [&](const char* name, int x, int y, int tabOrder) {
-        return build.add(new rt::widgets::SingleLineEdit(QString::fromLatin1(name), {x, y, 700, 84}), tabOrder);
-    };
-    st_2 = label("st_2", "货商代码", 40, 80);
-    sle_1 = edit("sle_1", 350, 80, 10);
-    st_1 = label("st_1", "货商名称", 1080, 80);
-    sle_2 = edit("sle_2", 1390, 80, 20);
-    st_3 = label("st_3", "税号", 40, 200);
-    sle_4 = edit("sle_4", 350, 200, 30);
-    st_4 = label("st_4", "负责人", 1080, 200);
-    sle_3 = edit("sle_3", 1390, 200, 40);
+    st_2 = addConsoleLabel(build, "st_2", "货商代码", 40, 80);
+    sle_1 = addConsoleEdit(build, "sle_1", 350, 80, 10);
+    st_1 = addConsoleLabel(build, "st_1", "货商名称", 1080, 80);
+    sle_2 = addConsoleEdit(build, "sle_2", 1390, 80, 20);
+    st_3 = addConsoleLabel(build, "st_3", "税号", 40, 200);
+    sle_4 = addConsoleEdit(build, "sle_4", 350, 200, 30);
+    st_4 = addConsoleLabel(build, "st_4", "负责人", 1080, 200);
+    sle_3 = addConsoleEdit(build, "sle_3", 1390, 200, 40);
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("确定[&C]"),
                                                     {2430, 192, 329, 100}),
                      50);

@@ -1,5 +1,6 @@
 #include "w_cx_khxx.h"
 
+#include "console_fields.h"
 #include "console_filter.h"
 
 #include "common/windows/centre_on_screen.h"
@@ -30,26 +31,17 @@ w_cx_khxx::w_cx_khxx()
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询台"), {27, 8, 3346, 560}), 0);
-    const auto label = [&](const char* name, const char* caption, int x, int y) {
-        auto* text = build.add(
-            new rt::widgets::StaticText(QString::fromLatin1(name), QString::fromUtf8(caption), {x, y + 12, 300, 64}), 0);
-        text->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
-        return text;
-    };
-    const auto edit = [&](const char* name, int x, int y, int tabOrder) {
-        return build.add(new rt::widgets::SingleLineEdit(QString::fromLatin1(name), {x, y, 700, 84}), tabOrder);
-    };
-    st_1 = label("st_1", "客户名称", 40, 80);
-    sle_1 = edit("sle_1", 350, 80, 10);
-    st_3 = label("st_3", "负责人", 1080, 80);
-    sle_2 = edit("sle_2", 1390, 80, 20);
-    st_2 = label("st_2", "税号", 2120, 80);
-    sle_3 = edit("sle_3", 2430, 80, 30);
+    st_1 = addConsoleLabel(build, "st_1", "客户名称", 40, 80);
+    sle_1 = addConsoleEdit(build, "sle_1", 350, 80, 10);
+    st_3 = addConsoleLabel(build, "st_3", "负责人", 1080, 80);
+    sle_2 = addConsoleEdit(build, "sle_2", 1390, 80, 20);
+    st_2 = addConsoleLabel(build, "st_2", "税号", 2120, 80);
+    sle_3 = addConsoleEdit(build, "sle_3", 2430, 80, 30);
     cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"), QStringLiteral("模糊查找"), {350, 190, 500, 72}), 0);
     cbx_1->setChecked(true);
-    st_4 = label("st_4", "地址", 40, 290);
-    sle_4 = edit("sle_4", 350, 290, 40);
-    st_5 = label("st_5", "所属业务员", 1080, 290);
+    st_4 = addConsoleLabel(build, "st_4", "地址", 40, 290);
+    sle_4 = addConsoleEdit(build, "sle_4", 350, 290, 40);
+    st_5 = addConsoleLabel(build, "st_5", "所属业务员", 1080, 290);
     ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {1390, 290, 700, 600}), 50);
     ddlb_1->setSorted(true);
     ddlb_1->setAllowEdit(false);

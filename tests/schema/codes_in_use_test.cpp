@@ -33,6 +33,7 @@ protected:
                           "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
                           "INSERT INTO spxx (spdm, orderno) VALUES ('P1', 'zzsys');"
                           "INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '二号库');"
+                          "INSERT INTO yhzh (zh, zhmc) VALUES ('ZH''01', '工行');"
                           "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '张三');"
                           "INSERT INTO dqdm (dqdm, dqmc) VALUES ('001', '华东');"
                           "INSERT INTO khlb (lbdm, lbmc) VALUES ('001', '批发');"
@@ -95,6 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "DELETE FROM spdl WHERE lbdm = '01'"},
         GuardCase{"MajorCategoryOfAMinorOne", "INSERT INTO spxl (spdl, lbdm) VALUES ('01', '001')",
                   "UPDATE spdl SET lbdm = '02' WHERE lbdm = '01'"},
+        GuardCase{"WarehouseOfAStockBalance", "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', -2)",
+                  "DELETE FROM ckxx WHERE ckdm = '02'"},
+        GuardCase{"RecodedWarehouseOfAStockBalance", "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', 0.5)",
+                  "UPDATE ckxx SET ckdm = '03' WHERE ckdm = '02'"},
+        GuardCase{"AccountOfACashRow", "INSERT INTO xjdj (zh, fkje) VALUES ('ZH''01', 10)",
+                  "DELETE FROM yhzh WHERE zh = 'ZH''01'"},
+        GuardCase{"RecodedAccountOfACashRow", "INSERT INTO xjdj (zh, skje) VALUES ('ZH''01', 10)",
+                  "UPDATE yhzh SET zh = '现金' WHERE zh = 'ZH''01'"},
         GuardCase{"StaffOfAPartner", "UPDATE yhda SET xm = '001' WHERE orderno = '0001'",
                   "DELETE FROM ywyxx WHERE ywydm = '001'"},
         GuardCase{"RegionOfAPartner", "UPDATE yhda SET dqdm = '001' WHERE orderno = '0001'",
@@ -125,6 +134,25 @@ TEST(CodesInUseKept, EmptyStockAndEmptyCodesHoldNothing)
     EXPECT_EQ(db.exec("DELETE FROM spxx WHERE spdm = 'P1'"), "");
     EXPECT_EQ(db.exec("DELETE FROM spxx WHERE spdm = ''"), "");
     EXPECT_EQ(db.rows("SELECT count(*) FROM spxx")[0][0], "0");
+}
+
+// Stock rows are never deleted, so a balance of 0 names no warehouse; nor does a row whose
+// code is empty.
+TEST(CodesInUseKept, ABalanceOfZeroOrAnEmptyCodeNamesNothing)
+{
+    PlainDatabase db;
+    ASSERT_EQ(db.applySchema(), "");
+    ASSERT_EQ(db.exec("PRAGMA foreign_keys = ON;"
+                      "INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '二号库'), ('', '空');"
+                      "INSERT INTO yhzh (zh, zhmc) VALUES ('', '空');"
+                      "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', 0), ('02', 'P2', 0.000);"
+                      "INSERT INTO ywdj (djhm, ckdm) VALUES ('D1', ''), ('D2', NULL);"
+                      "INSERT INTO xjdj (zh) VALUES (''), (NULL);"),
+              "");
+    EXPECT_EQ(db.exec("DELETE FROM ckxx WHERE ckdm IN ('02', '')"), "");
+    EXPECT_EQ(db.exec("DELETE FROM yhzh WHERE zh = ''"), "");
+    EXPECT_EQ(db.rows("SELECT group_concat(ckdm) FROM ckxx")[0][0], "01");   // the main warehouse of the seed
+    EXPECT_EQ(db.rows("SELECT count(*) FROM yhzh")[0][0], "0");
 }
 
 // A partner without a region, category or industry (null or empty) holds no code: an empty

@@ -90,6 +90,8 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"trigger", "v_ywdj_cbdj"},
         {"trigger", "yhda_in_use_delete"},
         {"trigger", "yhda_in_use_update"},
+        {"trigger", "yhzh_in_use_delete"},
+        {"trigger", "yhzh_in_use_update"},
         {"trigger", "ywdjmx_del"},
         {"trigger", "ywdjmx_insert"},
         {"trigger", "ywdjmx_update"},

@@ -3,12 +3,14 @@
 #include "partner_database.h"
 
 #include "masterdata/categories/register_category_windows.h"
+#include "masterdata/codes/register_code_windows.h"
 #include "masterdata/partners/partner_codes.h"
 
 #include "common/globals/app_globals.h"
 #include "common/records/entry_dialog_protocol.h"
 
 #include "db/sqlca.h"
+#include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/testing/ui_test_scope.h"
@@ -281,6 +283,36 @@ TEST_F(PartnerEntry, CategoriesDoubleClickedInTheCategoryWindowFillTheMainBusine
         click(w, "cb_1");
     });
     EXPECT_EQ(text(QStringLiteral("SELECT hkdz FROM yhda WHERE orderno = '0001'")), QStringLiteral(",名1,名2"));
+}
+
+// Each "..." opens the code tables at its own page; a code added there can be chosen in the
+// dialog as soon as they close.
+TEST_F(PartnerEntry, CodesAddedInTheCodeTablesCanBeChosenOnceTheyClose)
+{
+    masterdata::registerCodeWindows(rt::windowClasses());
+    struct Case {
+        const char* button;
+        const char* column;
+        const char* insert;
+    } cases[] = {
+        {"cb_4", "dqdm", "INSERT INTO dqdm (dqdm, dqmc) VALUES ('001', '华南')"},
+        {"cb_5", "lbdm", "INSERT INTO khlb (lbdm, lbmc) VALUES ('001', '批发')"},
+        {"cb_3", "hydm", "INSERT INTO hydm (hydm, hymc) VALUES ('001', '通信')"},
+    };
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        for (const Case& c : cases) {
+            rt::list::ListInstance* choices = form->getChild(QString::fromLatin1(c.column));
+            ASSERT_NE(choices, nullptr) << c.column;
+            EXPECT_EQ(choices->store()->rowCount(), 0) << c.column;
+            ui.modal.whenOpened(QStringLiteral("w_brelundsz_sel"), [&](rt::Window& codes) {
+                exec(QString::fromUtf8(c.insert));
+                rt::close(&codes);
+            });
+            click(w, c.button);
+            EXPECT_EQ(choices->store()->rowCount(), 1) << c.column;
+        }
+        click(w, "cb_2");
+    });
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rt {
+class WindowClasses;
+}
+
+namespace masterdata {
+
+// The bank and cash account windows.
+void registerAccountWindows(rt::WindowClasses& classes);
+
+} // namespace masterdata

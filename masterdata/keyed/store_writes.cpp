@@ -1,0 +1,35 @@
+#include "store_writes.h"
+
+#include "common/globals/app_globals.h"
+#include "common/log/f_log.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "ui/message_box.h"
+
+namespace masterdata {
+
+bool writeAndCommit(rt::list::ListStore& store)
+{
+    rt::Transaction& sqlca = rt::sqlca();
+    if (store.update() == 1) {
+        sqlca.commit();
+        store.resetUpdate();
+        return true;
+    }
+    sqlca.rollback();
+    store.discardUpdate();
+    return false;
+}
+
+bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QString& success, const QString& failure,
+                     const QString& logSubject)
+{
+    const bool written = writeAndCommit(store);
+    rt::messageBox(title, written ? success : failure);
+    const QString outcome = written ? QStringLiteral("维护成功") : QStringLiteral("维护失败") + common::globals().errtext;
+    common::f_log(rt::sqlca(), common::globals().uname, logSubject + outcome);
+    return written;
+}
+
+} // namespace masterdata
