@@ -27,6 +27,7 @@
 #include "masterdata/warehouses/register_warehouse_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
+#include "masterdata/staff/register_staff_windows.h"
 
 namespace app {
 
@@ -58,6 +59,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);
     masterdata::registerCodeWindows(classes);
+    masterdata::registerStaffWindows(classes);
 }
 
 } // namespace app

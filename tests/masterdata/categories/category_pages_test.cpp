@@ -35,8 +35,6 @@ protected:
     {
         return store.find(condition, 1, store.rowCount());
     }
-
-    rt::Window* window = nullptr;
 };
 
 TEST_F(CategoryPages, OnlyTheMajorCategoriesShowAndEveryPageReadsItsRows)

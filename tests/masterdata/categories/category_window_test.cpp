@@ -68,8 +68,6 @@ protected:
     rt::list::ListStore& rows() { return *grid().store(); }
     void click(const char* button) { MasterdataDatabase::click(*window, button); }
     void doubleClick(int row) { doubleClickCell(grid(), row, QStringLiteral("lbmc")); }
-
-    rt::Window* window = nullptr;
 };
 
 TEST_F(CategoryWindow, MajorCodesAreTheNumericMaximumPlusOneInTwoDigits)

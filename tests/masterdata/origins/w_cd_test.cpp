@@ -32,8 +32,6 @@ protected:
     rt::list::ListControl& grid() { return list(*window, "dw_1"); }
     rt::list::ListStore& rows() { return *grid().store(); }
     void click(const char* button) { MasterdataDatabase::click(*window, button); }
-
-    rt::Window* window = nullptr;
 };
 
 TEST_F(Origins, SaveReportsLogsAndReadsTheRowsAgainWithoutTheUntypedOnes)

@@ -22,9 +22,6 @@ protected:
     void SetUp() override
     {
         PartnerDatabase::SetUp();
-        rt::list::DefinitionLibrary& library = rt::list::programDefinitions();
-        if (!library.contains(QStringLiteral("d_name_li")))
-            library.addFile(QStringLiteral(SOURCE_ROOT "/tests/masterdata/partners/data/d_name_li.list"));
         exec(QStringLiteral(
             "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '李四'), ('002', '李四'), ('003', '王五');"
             "INSERT INTO khxx (khdm, khmc, fzr, sh, dz, ywydm) VALUES"

@@ -50,8 +50,6 @@ protected:
         box->selectItem(name, 0);
         click(*window, "cb_9");
     }
-
-    rt::Window* window = nullptr;
 };
 
 TEST_F(ProductList, ListsProductsWithACategoryAndSearchesByCategory)

@@ -1,53 +1,13 @@
 #include "masterdata_database.h"
 
-#include "common/globals/app_globals.h"
-#include "common/log/register_system_procedures.h"
-
-#include "schema_files.h"
-
-#include "db/schema_installer.h"
-#include "db/sqlca.h"
 #include "list/views/grid_view.h"
 #include "list/views/list_control.h"
 #include "list/views/view_layout.h"
-#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QTest>
-
-void MasterdataDatabase::SetUp()
-{
-    common::globals() = {};
-    common::globals().uname = QStringLiteral("管理员");
-    common::globals().uxgqx = QStringLiteral("1");
-    rt::Transaction& sqlca = rt::sqlca();
-    ASSERT_TRUE(sqlca.connect(folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing).ok());
-    const rt::SqlStatus installed = rt::installSchema(sqlca, schema::files());
-    ASSERT_TRUE(installed.ok()) << installed.sqlErrText.toStdString();
-    common::registerSystemProcedures(sqlca, clock);
-}
-
-void MasterdataDatabase::TearDown()
-{
-    rt::testing::closeAllWindows();
-    rt::sqlca().disconnect();
-    common::globals() = {};
-}
-
-void MasterdataDatabase::exec(const QString& sql)
-{
-    ASSERT_FALSE(rt::sqlca().execute(sql).failed()) << sql.toStdString();
-    ASSERT_TRUE(rt::sqlca().commit().ok());
-}
-
-QString MasterdataDatabase::text(const QString& sql)
-{
-    rt::Value value;
-    EXPECT_FALSE(rt::sqlca().selectInto(sql, {}, {&value}).failed()) << sql.toStdString();
-    return value.isNull() ? QStringLiteral("NULL") : value.toString();
-}
 
 rt::list::ListControl& MasterdataDatabase::list(rt::Window& window, const char* name)
 {
