@@ -36,11 +36,6 @@ void reloadSorted(rt::list::ListControl& form, const QString& column, rt::Transa
 
 } // namespace
 
-common::CodeProposal nextMajorCategoryCode(rt::Transaction& transaction)
-{
-    return common::nextCode(transaction, u"SELECT lbdm FROM spdl", {}, common::CodeRule{2, 2, {}});
-}
-
 common::CodeProposal nextMinorCategoryCode(rt::Transaction& transaction, const QString& spdl)
 {
     return common::nextCode(transaction, u"SELECT lbdm FROM spxl WHERE spdl = :spdl",

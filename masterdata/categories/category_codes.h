@@ -10,9 +10,6 @@ class Transaction;
 
 namespace masterdata {
 
-// The next major-category code: two digits, "01" to "99".
-common::CodeProposal nextMajorCategoryCode(rt::Transaction& transaction);
-
 // The next minor-category code under the major category `spdl`: three digits, "001" to "999".
 common::CodeProposal nextMinorCategoryCode(rt::Transaction& transaction, const QString& spdl);
 

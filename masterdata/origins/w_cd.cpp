@@ -1,10 +1,9 @@
 #include "w_cd.h"
 
 #include "common/globals/app_globals.h"
-#include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
-#include "common/maintenance/modify_right.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -25,12 +24,6 @@ namespace masterdata {
 namespace {
 
 const QString kNotice = QStringLiteral("请注意:");
-
-bool isStored(const rt::list::ListStore& store, int row)
-{
-    const rt::list::RowStatus status = store.rowStatus(row);
-    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
-}
 
 } // namespace
 
@@ -71,23 +64,10 @@ long w_cd::open()
     return 0;
 }
 
-bool w_cd::hasChanges() const
-{
-    const rt::list::ListStore& store = *dw_1->store();
-    return store.modifiedCount() > 0 || store.deletedCount() > 0;
-}
-
 bool w_cd::write()
 {
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& store = *dw_1->store();
-    if (store.update() == 1 && sqlca.commit().ok()) {
-        store.resetUpdate();
+    if (common::writeAndCommit(*dw_1->store(), rt::sqlca()))
         return true;
-    }
-    common::keepErrtext(store.lastDbError().sqlErrText.isEmpty() ? store.lastError() : store.lastDbError().sqlErrText);
-    sqlca.rollback();
-    store.discardUpdate();
     rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));
     return false;
 }
@@ -103,8 +83,7 @@ void w_cd::cb_2_clicked()
 {
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();
-    const bool stored = row >= 1 && row <= store.rowCount() && isStored(store, row);
-    if (stored && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+    if (!common::mayChangeRow(store, row, true))
         return;
     if (rt::messageBox(QStringLiteral("信息录入"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
                        rt::MessageButtons::YesNo)
@@ -134,16 +113,13 @@ void w_cd::cb_3_clicked()
 
 long w_cd::dw_1_itemchanged()
 {
-    const int row = dw_1->eventArgs().row;
-    if (isStored(*dw_1->store(), row) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
-        return 2;
-    return 0;
+    return common::mayChangeRow(*dw_1->store(), dw_1->eventArgs().row, false) ? 0 : 2;
 }
 
 long w_cd::closequery()
 {
     dw_1->acceptText();
-    if (!hasChanges())
+    if (!common::hasRowsToWrite(*dw_1->store()))
         return 0;
     if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
                        rt::MessageButtons::OKCancel)

@@ -40,7 +40,6 @@ private:
     long dw_1_itemchanged();
     // Writes the grid and commits; true when written. A refusal is rolled back and told.
     bool write();
-    bool hasChanges() const;
 };
 
 } // namespace masterdata

@@ -130,7 +130,7 @@ void ProductEntryDialog::cb_1_clicked()
         afterSave();
         return;
     }
-    common::keepErrtext(form.lastDbError().sqlErrText.isEmpty() ? form.lastError() : form.lastDbError().sqlErrText);
+    common::keepErrtext(form.lastDbError().sqlErrText);
     sqlca.rollback();
     form.discardUpdate();
     rt::messageBox(kBox, QStringLiteral("存盘失败!"));

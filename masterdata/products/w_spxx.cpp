@@ -1,14 +1,12 @@
 #include "w_spxx.h"
 
-#include "common/globals/app_globals.h"
-#include "common/globals/errtext.h"
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
 #include "common/preview/st_preview.h"
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
+#include "masterdata/partners/master_list_commands.h"
 
 #include "db/sql_status.h"
 #include "db/sqlca.h"
@@ -34,6 +32,7 @@ namespace masterdata {
 namespace {
 
 const QString kBox = QStringLiteral("提示框");
+const QString kJob = QStringLiteral("商品信息维护");
 
 const common::EntryDialogPair& entryPair()
 {
@@ -152,23 +151,15 @@ void w_spxx::cb_8_clicked()
     rt::openWithParm(QStringLiteral("w_filter"), std::any(list));
 }
 
-void w_spxx::openEntryDialog(const st_appstyle& request)
-{
-    const st_return back = common::openEntryDialog(entryPair().dialog, request);
-    common::showEntryDialogOutcome(*dw_khxx, entryPair(), request, back);
-}
-
 void w_spxx::cb_1_clicked()
 {
-    openEntryDialog(common::addRequest());
+    addThroughDialog(*dw_khxx, entryPair());
 }
 
 void w_spxx::cb_3_clicked()
 {
-    if (!common::mayChangeStoredRows(common::StoredRowChange::Modify))
-        return;
-    if (const std::optional<st_appstyle> request = common::modifyRequest(*dw_khxx, entryPair().key))
-        openEntryDialog(*request);
+    // Whether the dialog saved or not, the list is read again and finds the product.
+    modifyThroughDialog(*dw_khxx, entryPair(), true);
 }
 
 void w_spxx::cb_2_clicked()
@@ -187,21 +178,7 @@ void w_spxx::cb_2_clicked()
 
 void w_spxx::cb_6_clicked()
 {
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& rows = *dw_khxx->store();
-    const QString& operatorName = common::globals().uname;
-    if (rows.update() == 1 && sqlca.commit().ok()) {
-        rows.resetUpdate();
-        rt::messageBox(kBox, QStringLiteral("存盘成功!"));
-        common::f_log(sqlca, operatorName, QStringLiteral("商品信息维护成功"));
-        return;
-    }
-    common::keepErrtext(rows.lastDbError().sqlErrText.isEmpty() ? rows.lastError() : rows.lastDbError().sqlErrText);
-    sqlca.rollback();
-    rt::messageBox(kBox, QStringLiteral("存盘失败!"));
-    common::f_log(sqlca, operatorName, QStringLiteral("商品信息维护失败") + common::globals().errtext);
-    // The refused deletion shows its row again and is not sent with the next one.
-    rows.retrieve();
+    saveDeletions(*dw_khxx, kJob);
 }
 
 long w_spxx::dw_khxx_dberror()

@@ -2,8 +2,6 @@
 
 #include "ui/window.h"
 
-struct st_appstyle;
-
 namespace common {
 class sle_filter;
 class uo_dwsort;
@@ -63,7 +61,6 @@ private:
     void cb_8_clicked();
     void cb_9_clicked();
     long dw_khxx_dberror();
-    void openEntryDialog(const st_appstyle& request);
 };
 
 } // namespace masterdata

@@ -208,7 +208,9 @@ TEST_F(Departments, AFailedSaveIsReportedAndTheEditsStay)
     EXPECT_EQ(rows().rowCount(), 2);
     EXPECT_EQ(rows().item(2, u"bmmc").toString(), QStringLiteral("重复部"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("1"));
-    EXPECT_EQ(text(QStringLiteral("SELECT JOB FROM LOG")), QStringLiteral("部门信息维护失败"));
+    const QString logged = text(QStringLiteral("SELECT JOB FROM LOG"));
+    EXPECT_TRUE(logged.startsWith(QStringLiteral("部门信息维护失败"))) << logged.toStdString();
+    EXPECT_GT(logged.size(), QStringLiteral("部门信息维护失败").size()) << "the database's reason follows";
 
     const qsizetype before = ui.dialogs.messageTexts().size();
     click("cb_1");

@@ -4,33 +4,20 @@
 #include "masterdata/categories/category_codes.h"
 #include "masterdata/categories/register_category_windows.h"
 
+#include "masterdata_database.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/register_system_procedures.h"
 
-#include "schema_files.h"
-
-#include "db/schema_installer.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
-#include "list/views/grid_view.h"
 #include "list/views/list_control.h"
-#include "list/views/view_layout.h"
 #include "ui/control_builder.h"
-#include "ui/testing/ui_test_scope.h"
-#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
-#include "value/manual_clock.h"
 #include "widgets/command_button.h"
-
-#include <QAbstractItemView>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -56,40 +43,13 @@ public:
     rt::list::ListControl* dw_1;
 };
 
-class CategoryWindow : public ::testing::Test {
+class CategoryWindow : public MasterdataDatabase {
 protected:
     void SetUp() override
     {
-        common::globals() = {};
-        common::globals().uname = QStringLiteral("管理员");
-        common::globals().uxgqx = QStringLiteral("1");
+        MasterdataDatabase::SetUp();
         masterdata::registerCategoryWindows(rt::windowClasses());
         rt::windowClasses().add<PartnerStandIn>(QStringLiteral("w_khxxlr_sel"));
-        rt::Transaction& sqlca = rt::sqlca();
-        ASSERT_TRUE(sqlca.connect(folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing).ok());
-        const rt::SqlStatus installed = rt::installSchema(sqlca, schema::files());
-        ASSERT_TRUE(installed.ok()) << installed.sqlErrText.toStdString();
-        common::registerSystemProcedures(sqlca, clock);
-    }
-
-    void TearDown() override
-    {
-        rt::testing::closeAllWindows();
-        rt::sqlca().disconnect();
-        common::globals() = {};
-    }
-
-    static void exec(const QString& sql)
-    {
-        ASSERT_FALSE(rt::sqlca().execute(sql).failed()) << sql.toStdString();
-        ASSERT_TRUE(rt::sqlca().commit().ok());
-    }
-
-    static QString text(const QString& sql)
-    {
-        rt::Value value;
-        EXPECT_FALSE(rt::sqlca().selectInto(sql, {}, {&value}).failed()) << sql.toStdString();
-        return value.isNull() ? QStringLiteral("NULL") : value.toString();
     }
 
     // Opens the category window and works in it while it is open.
@@ -104,56 +64,51 @@ protected:
         rt::open(QStringLiteral("w_sel_splbsz"));
     }
 
-    rt::list::ListControl& grid() { return *window->control<rt::list::ListControl>(QStringLiteral("dw_3")); }
+    rt::list::ListControl& grid() { return list(*window, "dw_3"); }
     rt::list::ListStore& rows() { return *grid().store(); }
-    void click(const char* button) { window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
-    void doubleClick(int row)
-    {
-        rt::list::ListControl& list = grid();
-        const int cell = list.viewLayout()->cellIndex(QStringLiteral("lbmc"));
-        list.gridView()->scrollTo(list.gridView()->model()->index(row - 1, cell));
-        const QPoint at = list.objectRect(row, u"lbmc").center();
-        QWidget* target = list.childAt(at);
-        ASSERT_NE(target, nullptr);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list, at));
-        target = list.childAt(at);
-        ASSERT_NE(target, nullptr);
-        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&list, at));
-    }
-
-    QTemporaryDir folder;
-    rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    rt::testing::UiTestScope ui;
-    rt::Window* window = nullptr;
+    void click(const char* button) { MasterdataDatabase::click(*window, button); }
+    void doubleClick(int row) { doubleClickCell(grid(), row, QStringLiteral("lbmc")); }
 };
 
-TEST_F(CategoryWindow, CodesAreTheNumericMaximumPlusOneWithinTheirWidth)
+TEST_F(CategoryWindow, MajorCodesAreTheNumericMaximumPlusOneInTwoDigits)
 {
     struct Case {
-        const char* majors;
-        const char* minors;   // under major "01"; "02" rows must not count
-        const char* major;
-        const char* minor;
+        const char* stored;
+        const char* proposed;   // empty: none, and the operator is told
+    } cases[] = {{"", "01"}, {"('09')", "10"}, {"('7'),('69')", "70"}, {"('98')", "99"}, {"('99')", ""}};
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM spdl"));
+        if (*c.stored)
+            exec(QStringLiteral("INSERT INTO spdl (lbdm) VALUES %1").arg(QString::fromLatin1(c.stored)));
+        inWindow([&](rt::Window&) {
+            ui.dialogs.acknowledgeOkMessages();
+            const qsizetype told = ui.dialogs.messageTexts().size();
+            click("cb_9");
+            EXPECT_EQ(rows().item(rows().rowCount(), u"lbdm").toString(), QString::fromLatin1(c.proposed)) << c.stored;
+            EXPECT_EQ(ui.dialogs.messageTexts().size() - told, *c.proposed ? 0 : 1) << c.stored;
+        });
+    }
+}
+
+TEST_F(CategoryWindow, MinorCodesCountWithinTheirMajorCategory)
+{
+    struct Case {
+        const char* stored;   // (spdl, lbdm); the next code under "01" is asked
+        const char* proposed;
+        bool exhausted;
     } cases[] = {
-        {"", "", "01", "001"},
-        {"('09')", "('01','009'),('02','050')", "10", "010"},
-        {"('7'),('69')", "('01','9'),('01','010')", "70", "011"},
-        {"('98')", "('01','998')", "99", "999"},
-        {"('99')", "('01','999')", "", ""},
+        {"", "001", false},
+        {"('01','009'),('02','050')", "010", false},
+        {"('01','9'),('01','010')", "011", false},
+        {"('01','999')", "", true},
     };
     for (const Case& c : cases) {
         exec(QStringLiteral("DELETE FROM spxl"));
-        exec(QStringLiteral("DELETE FROM spdl"));
-        if (*c.majors)
-            exec(QStringLiteral("INSERT INTO spdl (lbdm) VALUES %1").arg(QString::fromLatin1(c.majors)));
-        if (*c.minors)
-            exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm) VALUES %1").arg(QString::fromLatin1(c.minors)));
-        const common::CodeProposal major = masterdata::nextMajorCategoryCode(rt::sqlca());
+        if (*c.stored)
+            exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm) VALUES %1").arg(QString::fromLatin1(c.stored)));
         const common::CodeProposal minor = masterdata::nextMinorCategoryCode(rt::sqlca(), QStringLiteral("01"));
-        EXPECT_EQ(major.code, QString::fromLatin1(c.major)) << c.majors;
-        EXPECT_EQ(major.exhausted, !*c.major) << c.majors;
-        EXPECT_EQ(minor.code, QString::fromLatin1(c.minor)) << c.minors;
-        EXPECT_EQ(minor.exhausted, !*c.minor) << c.minors;
+        EXPECT_EQ(minor.code, QString::fromLatin1(c.proposed)) << c.stored;
+        EXPECT_EQ(minor.exhausted, c.exhausted) << c.stored;
     }
 }
 
@@ -175,19 +130,6 @@ TEST_F(CategoryWindow, AddWritesWhatIsPendingFirstSoTwoAddsGiveConsecutiveCodes)
         click("cb_11");
         EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据已保存成功!")});
         EXPECT_EQ(text(QStringLiteral("SELECT lbmc FROM spdl WHERE lbdm = '11'")), QStringLiteral("手机"));
-    });
-}
-
-TEST_F(CategoryWindow, PastNinetyNineNothingIsProposedAndTheOperatorIsTold)
-{
-    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('99', '其它')"));
-    inWindow([&](rt::Window&) {
-        ui.dialogs.acknowledgeOkMessages();
-        click("cb_9");
-        ASSERT_EQ(rows().rowCount(), 2);
-        EXPECT_TRUE(rows().item(2, u"lbdm").toString().isEmpty());
-        EXPECT_EQ(ui.dialogs.messageTexts().size(), 1);
-        EXPECT_EQ(grid().getColumnName(), QStringLiteral("lbdm"));
     });
 }
 
@@ -279,15 +221,18 @@ TEST_F(CategoryWindow, StoredCategoriesNeedTheModifyRight)
     exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('03', '空')"));
     inWindow([&](rt::Window&) {
         ui.dialogs.acknowledgeOkMessages();
-        grid().setText(1, u"lbmc", QStringLiteral("改名"));
-        EXPECT_EQ(rows().item(1, u"lbmc").toString(), QStringLiteral("空"));
         grid().setRow(1);
         click("cb_10");
         EXPECT_EQ(rows().rowCount(), 1);
-        EXPECT_EQ(ui.dialogs.messageTexts(),
-                  (QStringList{QStringLiteral("你不具备修改数据权限"), QStringLiteral("你不具备删除数据权限")}));
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备删除数据权限")});
+        ASSERT_EQ(grid().setText(1, u"lbmc", QStringLiteral("改名")), 1);
+        click("cb_11");
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备修改数据权限"));
+        EXPECT_EQ(text(QStringLiteral("SELECT lbmc FROM spdl")), QStringLiteral("空"));
+        rows().retrieve();
         click("cb_9");   // adding stays open
         EXPECT_EQ(rows().item(2, u"lbdm").toString(), QStringLiteral("04"));
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spdl")), QStringLiteral("1"));
     });
 }
 

@@ -50,8 +50,6 @@ protected:
         box->selectItem(name, 0);
         click(*window, "cb_9");
     }
-
-    rt::Window* window = nullptr;
 };
 
 TEST_F(ProductList, ListsProductsWithACategoryAndSearchesByCategory)
@@ -204,13 +202,13 @@ TEST_F(ProductList, CodeListsClosingReloadTheOpenDialogsDropDowns)
         ASSERT_NE(origins, nullptr);
         const int majorsBefore = majors->store()->rowCount();
 
-        ui.modal.whenOpened(QStringLiteral("w_sel_splbsz"), [&](rt::Window& categories) {
+        ui.modal.whenOpened(QStringLiteral("w_splbsz_sel"), [&](rt::Window& categories) {
             click(categories, "cb_9");
             ASSERT_EQ(list(categories, "dw_3").setText(3, u"lbmc", QStringLiteral("平板")), 1);
             ui.dialogs.answer(1);   // OK: save at the exit
             click(categories, "cb_12");
         });
-        rt::open(QStringLiteral("w_sel_splbsz"));
+        click(dialog, "cb_3");
         ASSERT_EQ(majors->store()->rowCount(), majorsBefore + 1);
         EXPECT_EQ(majors->store()->item(majorsBefore + 1, u"lbmc").toString(), QStringLiteral("平板"));
         EXPECT_EQ(majors->store()->sortText().trimmed().toLower(), QStringLiteral("lbdm a"));
@@ -229,6 +227,17 @@ TEST_F(ProductList, CodeListsClosingReloadTheOpenDialogsDropDowns)
     click(*window, "cb_1");
 
     ui.modal.whenOpened(QStringLiteral("w_spxxlr_sel"), [&](rt::Window& dialog) {
+        rt::list::ListInstance* majors = list(dialog, "dw_1").getChild(QStringLiteral("spdl"));
+        const int majorsBefore = majors->store()->rowCount();
+        ui.modal.whenOpened(QStringLiteral("w_splbsz_sel"), [&](rt::Window& categories) {
+            click(categories, "cb_9");
+            ui.dialogs.answer(1);
+            click(categories, "cb_12");
+        });
+        click(dialog, "cb_3");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spdl")), QStringLiteral("4"));
+        EXPECT_EQ(majors->store()->rowCount(), majorsBefore);
+
         rt::list::ListInstance* origins = list(dialog, "dw_1").getChild(QStringLiteral("cd"));
         const int before = origins->store()->rowCount();
         exec(QStringLiteral("INSERT INTO cd (cdmc) VALUES ('东莞')"));
