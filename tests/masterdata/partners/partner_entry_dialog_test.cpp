@@ -38,7 +38,6 @@ protected:
 
     rt::list::ListStore& rows() { return *form->store(); }
     QString item(int row, const char* column) { return rows().item(row, QString::fromLatin1(column)).toString(); }
-    static void click(rt::Window& w, const char* button) { w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
     static st_appstyle modify(const QString& code)
     {
         st_appstyle request;

@@ -35,10 +35,8 @@ protected:
         });
         window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked"));
     }
-    static void click(rt::Window& w, const char* button) { w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
     QString current() const { return grid->store()->item(grid->getRow(), u"gysdm").toString(); }
 
-    rt::Window* window = nullptr;
     rt::list::ListControl* grid = nullptr;
 };
 

@@ -67,7 +67,6 @@ protected:
         for (const QChar character : text)
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
-    static void click(rt::Window& w, const char* button) { w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
 
     rt::list::ListControl* list = nullptr;
 };
