@@ -76,6 +76,7 @@ void drosmere::open(const QString& /*commandline*/)
         rt::messageBox(title, QStringLiteral("本软件建议运行在1024X768的显示模式下面!"));
 
     rt::open(QStringLiteral("w_welc1"));
+    rt::paintNow(rt::findWindow(QStringLiteral("w_welc1")));
 
     common::AppGlobals& globals = common::globals();
     globals.startupfile = kSettingsFile;

@@ -17,6 +17,7 @@ void spareStartup(const std::function<rt::ScreenSize()>& screen, const QString& 
         return;
     }
     rt::open(splashWindow);
+    rt::paintNow(rt::findWindow(splashWindow));
 
     rt::Transaction& sqlca = rt::sqlca();
     sqlca.setAutoCommit(false);

@@ -7,15 +7,20 @@
 #include "db/sqlca.h"
 #include "list/expr/program_functions.h"
 #include "ui/open_windows.h"
+#include "ui/qt_translations.h"
 #include "ui/window_classes.h"
 
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
 namespace app {
 
 int run(const QString& workingFolder)
 {
+    if (!rt::installQtTranslations())
+        std::fprintf(stderr, "Qt's Chinese translations are not installed: its own dialogs speak English\n");
     QDir().mkpath(workingFolder);
     QDir::setCurrent(workingFolder);
     registerAllFunctions(rt::expr::programFunctions());

@@ -3,12 +3,13 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
   libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
   xlsx2csv poppler-utils
   fonts-noto-cjk
+  oxygen-icon-theme
 )
 missing=()
 for p in "${packages[@]}"; do

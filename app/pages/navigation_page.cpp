@@ -20,6 +20,8 @@
 #include <QLayout>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -138,6 +140,7 @@ long NavigationPage::open()
     wf_resizepanel();
     if (m_design.listHeightAtOpen)
         rt::layout::setHeight(lv_1, *m_design.listHeightAtOpen);
+    keepListLayout();
     return 0;
 }
 
@@ -160,7 +163,22 @@ int NavigationPage::wf_resizepanel()
     rt::layout::move(lv_1, bar.x, bar.y + kBarGap);
     rt::layout::resize(lv_1, bar.width, workspaceHeight() - bar.y - m_design.listBottomGap);
     rt::layout::resize(gb_1, bar.width, bar.y - kButtonAreaGap);
+    keepListLayout();
     return 1;
+}
+
+void NavigationPage::keepListLayout()
+{
+    const rt::UnitRect list = rt::layout::geometry(lv_1);
+    m_listHeight = list.height;
+    m_listOverhang = std::max(0, list.y + list.height - workspaceHeight());
+    fitListToPage();
+}
+
+void NavigationPage::fitListToPage()
+{
+    const int room = workspaceHeight() - rt::layout::geometry(lv_1).y + m_listOverhang;
+    rt::layout::setHeight(lv_1, std::clamp(room, 0, m_listHeight));
 }
 
 void NavigationPage::barPressed(uint flags)
@@ -203,6 +221,8 @@ long NavigationPage::m_move(unsigned long, int xpos, int ypos)
 
 bool NavigationPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == clientArea() && event->type() == QEvent::Resize)
+        fitListToPage();
     if (watched == clientArea() && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         const QPoint at = move->position().toPoint();

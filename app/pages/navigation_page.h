@@ -25,7 +25,10 @@ class PageEntryList;
 // then opens its window by class name, without a parameter.
 //
 // The layout is made once, when the page opens, from the work space it has then; the page
-// does not follow later resizes. The operator drags the splitter bar st_vertical between 30
+// does not follow later resizes, but for one thing: while the page is too low for the list as
+// laid out, the list ends at the page's edge (reaching only as far below it as the layout
+// made it), so that it wraps and scrolls to every entry instead of hiding the lower ones;
+// it gets its laid-out height back when the page is high enough again. The operator drags the splitter bar st_vertical between 30
 // and the work-space height − 50; on release the button area gb_1 and the list lv_1 are fitted
 // to it. The picture buttons show their hover pictures under the pointer (common::uo_pic1);
 // a move over the page's own background brings them all back (m_move).
@@ -54,12 +57,17 @@ private:
     void barPressed(uint flags);
     void barMoved(uint flags, int ypos);
     void barReleased(uint flags);
+    // Notes the list's height from the layout just made and fits it to the page.
+    void keepListLayout();
+    void fitListToPage();
 
     PageDesign m_design;
     qint64 il_hiddencolor = 0;
     rt::widgets::StaticText* st_vertical = nullptr;
     rt::widgets::GroupBox* gb_1 = nullptr;
     PageEntryList* lv_1 = nullptr;
+    int m_listHeight = 0;    // as the last layout made it
+    int m_listOverhang = 0;  // how far that layout let it reach below the work space
     std::vector<common::uo_pic1*> m_hoverButtons;
 };
 

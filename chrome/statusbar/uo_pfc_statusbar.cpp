@@ -194,9 +194,10 @@ void uo_pfc_statusbar::paintEvent(QPaintEvent*)
     for (const PanelGeometry& shown : m_shown) {
         const us_statusbar_panel& panel = panels[std::size_t(shown.panel - 1)];
         if (shown.picture) {
-            const QPixmap picture = rt::pictures::load(panel.picturename);
+            const QRect place = toPixels(*shown.picture);
+            const QPixmap picture = rt::pictures::load(panel.picturename, place.size());
             if (!picture.isNull())
-                painter.drawPixmap(toPixels(*shown.picture), picture);
+                painter.drawPixmap(place, picture);
         }
         const QRect textRect = toPixels(shown.text);
         if (textRect.width() > 0) {

@@ -7,7 +7,7 @@ namespace common {
 
 QString containsExpression(const QString& column, const QString& text)
 {
-    const QString pattern = u'%' + rt::expr::likeLiteral(text.toLower()) + u'%';
+    const QString pattern = u'%' + rt::expr::likePatternKeepingWildcards(text.toLower()) + u'%';
     return QStringLiteral("Lower( %1) like  %2").arg(column, rt::expr::quoteLiteral(pattern, u'"'));
 }
 

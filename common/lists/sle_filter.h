@@ -6,7 +6,8 @@ namespace common {
 
 // The type-ahead filter box: the list keeps only the rows whose column contains the text
 // typed, without regard to case, anywhere in the value; leading blanks are not searched
-// for, trailing ones are. The filter replaces whatever filter the list had; the list is
+// for, trailing ones are; a typed % stands for any run of characters and _ for any one.
+// The filter replaces whatever filter the list had; the list is
 // sorted again by its sort and goes back to its first row. A box of blanks shows every row.
 class sle_filter : public TypeAheadBox {
     Q_OBJECT

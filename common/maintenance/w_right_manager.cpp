@@ -23,6 +23,7 @@
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QFontInfo>
 
 #include <algorithm>
 
@@ -36,14 +37,23 @@ using rt::list::RowStatus;
 const QString kSaveTitle = QStringLiteral("权限维护");
 const QString kWait = QStringLiteral("w_wait");
 
-// A caption that runs down the window, one character a line.
+// A caption that runs down the window, one character a line. The lines are stacked as
+// close as the characters allow: the line spacing of the CJK fonts here is half as much
+// again as the character, and the fourteen lines of the hint would not fit beside the list.
 StaticText* verticalCaption(rt::ControlBuilder& build, const QString& name, const QString& text,
                             const rt::UnitRect& rect, qint64 color, int points)
 {
-    auto* caption = build.add(new StaticText(name, text.split(QString(), Qt::SkipEmptyParts).join(QLatin1Char('\n')), rect));
+    auto* caption = build.add(new StaticText(name, QString(), rect));
     caption->setFont(systemFont({QStringLiteral("宋体"), points, 700}));
     caption->setTextColor(color);
     caption->setTextAlignment(StaticText::Alignment::Centre);
+    const int lineHeight = QFontInfo(caption->font()).pixelSize() + 2;
+    const int percent = std::min(100, 100 * lineHeight / caption->fontMetrics().lineSpacing());
+    QStringList lines;
+    for (const QString& character : text.split(QString(), Qt::SkipEmptyParts))
+        lines << character.toHtmlEscaped();
+    caption->setTextFormat(Qt::RichText);
+    caption->setText(QStringLiteral("<p style=\"line-height:%1%\">%2</p>").arg(percent).arg(lines.join(QStringLiteral("<br>"))));
     return caption;
 }
 
@@ -99,9 +109,9 @@ w_right_manager::w_right_manager()
     gb_3 = build.add(new GroupBox(QStringLiteral("gb_3"), QString(), {110, 1460, 2860, 210}));
     const qint64 darkRed = rgb(128, 0, 0);
     st_1 = verticalCaption(build, QStringLiteral("st_1"), QStringLiteral("用户维护"), {20, 200, 80, 600}, darkRed, 11);
-    st_2 = verticalCaption(build, QStringLiteral("st_2"), QStringLiteral("权限选择"), {1620, 80, 80, 600}, darkRed, 11);
+    st_2 = verticalCaption(build, QStringLiteral("st_2"), QStringLiteral("权限选择"), {1620, 80, 80, 360}, darkRed, 11);
     st_3 = verticalCaption(build, QStringLiteral("st_3"), QStringLiteral("点击鼠标右键进行选择,然后保存"),
-                           {1620, 700, 80, 720}, rgb(0, 0, 255), 10);
+                           {1620, 440, 80, 1000}, rgb(0, 0, 255), 10);
 
     dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {140, 70, 1420, 1340}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_right"));

@@ -1,6 +1,6 @@
 #include "hash_password.h"
 
-#include "normalised_password.h"
+#include "password_key.h"
 
 #include <crypt.h>
 
@@ -15,7 +15,7 @@ QString hashPassword(const QString& typed)
     // salt from the operating system.
     if (!crypt_gensalt_rn("$y$", 0, nullptr, 0, setting, sizeof setting))
         return {};
-    const QByteArray key = normalisedPassword(typed).toUtf8();
+    const QByteArray key = passwordKey(typed);
     auto data = std::make_unique<crypt_data>();
     const char* hash = crypt_rn(key.constData(), setting, data.get(), sizeof(crypt_data));
     if (!hash || hash[0] == '*')

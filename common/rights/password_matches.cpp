@@ -2,6 +2,7 @@
 
 #include "is_password_hash.h"
 #include "normalised_password.h"
+#include "password_key.h"
 
 #include <crypt.h>
 
@@ -13,7 +14,7 @@ bool passwordMatches(const QString& typed, const QString& stored)
 {
     if (!isPasswordHash(stored))
         return normalisedPassword(typed) == normalisedPassword(stored);
-    const QByteArray key = normalisedPassword(typed).toUtf8();
+    const QByteArray key = passwordKey(typed);
     const QByteArray setting = stored.toLatin1();
     auto data = std::make_unique<crypt_data>();
     const char* hash = crypt_rn(key.constData(), setting.constData(), data.get(), sizeof(crypt_data));

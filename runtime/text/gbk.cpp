@@ -25,10 +25,41 @@ IconvConverter::Substitute unicodeFor(const unsigned char* bytes, size_t)
     return {1, QByteArray("\xEF\xBF\xBD")};
 }
 
+// The encoder writes GB18030 and keeps its GBK part (gbkPart): the platform's own GBK
+// table lacks more than two thousand characters that GBK texts hold and the decoder
+// reads (ǹ at A8BF, ⺁ at FE50, the user-defined areas), so the encoder and the decoder
+// would not agree on them.
 IconvConverter& encoder()
 {
-    thread_local IconvConverter converter("GBK", "UTF-8", questionMarkFor);
+    thread_local IconvConverter converter("GB18030", "UTF-8", questionMarkFor);
     return converter;
+}
+
+// GBK is the one- and two-byte part of GB18030, with the euro sign (A2E3 there) at
+// 0x80: a four-byte sequence is a character GBK cannot hold and becomes '?'.
+QByteArray gbkPart(QByteArray bytes)
+{
+    qsizetype written = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80 || at + 1 >= bytes.size()) {
+            bytes[written++] = bytes[at++];
+            continue;
+        }
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        if (second >= 0x30 && second <= 0x39) {
+            bytes[written++] = '?';
+            at += 4;
+        } else if (lead == 0xA2 && second == 0xE3) {
+            bytes[written++] = char(0x80);
+            at += 2;
+        } else {
+            bytes[written++] = bytes[at++];
+            bytes[written++] = bytes[at++];
+        }
+    }
+    bytes.truncate(written);
+    return bytes;
 }
 
 IconvConverter& decoder()
@@ -41,7 +72,7 @@ IconvConverter& decoder()
 
 QByteArray toGbk(const QString& text)
 {
-    return encoder().convert(text.toUtf8());
+    return gbkPart(encoder().convert(text.toUtf8()));
 }
 
 QString fromGbk(const QByteArray& bytes)

@@ -27,6 +27,10 @@ inline std::array<GbkBlock, 256>& gbkBlocks()
 
 void readGbkBlock(GbkBlock& block, char16_t firstUnit);
 
+// The GBK code of a character beyond the BMP, as gbkCode: a handful of them (U+20087
+// at FE51 …) are GBK characters, every other is '?'.
+std::uint16_t gbkCodeBeyondBmp(char32_t character);
+
 } // namespace detail
 
 // The GBK code of a UTF-16 code unit: the byte of a one-byte character, or lead
@@ -58,12 +62,18 @@ inline GbkCharacter gbkCharacterOfUnit(char16_t unit)
     return {1, code, code > 0xFF ? 2 : 1};
 }
 
-// A surrogate pair is a character GBK cannot hold: one byte, '?'.
+// A surrogate pair: as a rule a character GBK cannot hold, one byte '?'.
+inline GbkCharacter gbkCharacterOfPair(QChar high, QChar low)
+{
+    const std::uint16_t code = detail::gbkCodeBeyondBmp(QChar::surrogateToUcs4(high, low));
+    return {2, code, code > 0xFF ? 2 : 1};
+}
+
 inline GbkCharacter gbkCharacterAt(QStringView text, qsizetype at)
 {
     const char16_t unit = text[at].unicode();
     if (QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate())
-        return {2, u'?', 1};
+        return gbkCharacterOfPair(text[at], text[at + 1]);
     return gbkCharacterOfUnit(unit);
 }
 
@@ -72,7 +82,7 @@ inline GbkCharacter gbkCharacterBefore(QStringView text, qsizetype end)
 {
     const char16_t unit = text[end - 1].unicode();
     if (QChar::isLowSurrogate(unit) && end >= 2 && text[end - 2].isHighSurrogate())
-        return {2, u'?', 1};
+        return gbkCharacterOfPair(text[end - 2], text[end - 1]);
     return gbkCharacterOfUnit(unit);
 }
 

@@ -6,6 +6,9 @@
 #include "window.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace rt {
 
@@ -81,6 +84,21 @@ Window* findWindow(const QString& className)
 void yield()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void paintNow(Window* window)
+{
+    if (!window || !window->isVisible())
+        return;
+    QWidget* shown = window->widget()->window();
+    // A window is mapped by the window system after show() returns; painting before that
+    // paints nothing.
+    constexpr int kExposureWaitMs = 1000;
+    const QDeadlineTimer deadline(kExposureWaitMs);
+    while (shown->windowHandle() && !shown->windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    shown->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace rt

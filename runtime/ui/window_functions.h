@@ -54,4 +54,9 @@ W* findWindow(const QString& className)
 // Lets the program handle pending events (paint, input, timers) in the middle of a long loop.
 void yield();
 
+// Paints an open, visible window at once, for a window that stands over work that runs
+// without the event loop (the splash over the start-up): waits a moment for the window
+// system to show it, then paints it, handling no input of the operator meanwhile.
+void paintNow(Window* window);
+
 } // namespace rt

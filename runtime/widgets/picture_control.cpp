@@ -22,7 +22,14 @@ PictureControl::PictureControl(const QString& name, const QString& pictureName,
 void PictureControl::setPictureName(const QString& pictureName)
 {
     m_pictureName = pictureName;
-    showPicture(rt::pictures::load(pictureName));
+    showPicture(loadShown());
+}
+
+// A stretched picture that the program draws is drawn at the control's size, so an
+// icon stays sharp; a picture file comes at its own size and is stretched in painting.
+QPixmap PictureControl::loadShown() const
+{
+    return rt::pictures::load(m_pictureName, m_originalSize ? QSize() : size());
 }
 
 void PictureControl::setPictureData(const QByteArray& data)
@@ -36,7 +43,14 @@ void PictureControl::setPictureData(const QByteArray& data)
 void PictureControl::setOriginalSize(bool originalSize)
 {
     m_originalSize = originalSize;
-    showPicture(m_picture);
+    showPicture(m_pictureName.isEmpty() ? m_picture : loadShown());
+}
+
+void PictureControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_originalSize && !m_pictureName.isEmpty())
+        m_picture = loadShown();
 }
 
 void PictureControl::showPicture(const QPixmap& picture)

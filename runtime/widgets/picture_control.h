@@ -36,8 +36,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QPixmap loadShown() const;
     void showPicture(const QPixmap& picture);
 
     QString m_pictureName;

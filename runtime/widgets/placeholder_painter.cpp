@@ -82,18 +82,6 @@ void paintPanel(QPainter& painter, const QRect& area, const QString& caption, bo
     drawCaption(painter, caption, area.adjusted(3, 2, -3, -2), kInk);
 }
 
-void paintBackdrop(QPainter& painter, const QRect& area, const QString& caption, bool highlighted)
-{
-    QLinearGradient fill(area.topLeft(), area.bottomLeft());
-    fill.setColorAt(0, highlighted ? QColor(0xfd, 0xf3, 0xe1) : QColor(0xf6, 0xf8, 0xfc));
-    fill.setColorAt(1, highlighted ? QColor(0xf3, 0xd9, 0xa8) : QColor(0xd9, 0xe3, 0xf0));
-    painter.fillRect(area, fill);
-    const int captionHeight = qBound(kSmallestCaptionPixels * 2, area.height() / 8, 24);
-    const QRect corner(area.right() - area.width() / 2, area.bottom() - captionHeight - 4,
-                       area.width() / 2 - 6, captionHeight);
-    drawCaption(painter, caption, corner, QColor(0x9a, 0xa8, 0xbc), Qt::AlignRight | Qt::AlignVCenter);
-}
-
 QColor tileColor(const QString& caption, bool highlighted)
 {
     const int hue = int(qHash(caption) % 360);
@@ -173,7 +161,6 @@ QPixmap paintPlaceholder(const QString& caption, QSize size, PlaceholderLook loo
     const QRect area = pixmap.rect();
     switch (look) {
     case PlaceholderLook::Panel: paintPanel(painter, area, caption, highlighted); break;
-    case PlaceholderLook::Backdrop: paintBackdrop(painter, area, caption, highlighted); break;
     case PlaceholderLook::Tile: paintTile(painter, area, caption, highlighted); break;
     case PlaceholderLook::ArrowLeft:
     case PlaceholderLook::ArrowRight:
@@ -182,6 +169,7 @@ QPixmap paintPlaceholder(const QString& caption, QSize size, PlaceholderLook loo
     case PlaceholderLook::SortUp: paintSortMark(painter, area, true); break;
     case PlaceholderLook::SortDown: paintSortMark(painter, area, false); break;
     case PlaceholderLook::Photo: paintPhoto(painter, area); break;
+    default: break;   // blank, or drawn by the backdrop painter
     }
     return pixmap;
 }

@@ -13,6 +13,7 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -160,6 +161,42 @@ TEST_F(StartUp, InAnEmptyFolderMakesTheDatabaseAndShowsTheLogInOverIt)
     EXPECT_TRUE(rt::sqlca().isConnected());
     EXPECT_TRUE(rt::sqlca().procedures().contains(u"p_log"));
     EXPECT_TRUE(rt::openWindows().windows().isEmpty()) << "cancelled, nothing keeps the program running";
+}
+
+// Notes each paint of the open splash w_welc1 and whether the database file existed then.
+class SplashPaints : public QObject {
+public:
+    explicit SplashPaints(QString databaseFile) : m_databaseFile(std::move(databaseFile))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~SplashPaints() override { qApp->removeEventFilter(this); }
+
+    int paints = 0;
+    bool firstBeforeTheDatabase = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        rt::Window* splash = rt::findWindow(QStringLiteral("w_welc1"));
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && splash && widget && widget->window() == splash->widget()->window()) {
+            if (paints++ == 0)
+                firstBeforeTheDatabase = !QFile::exists(m_databaseFile);
+        }
+        return false;
+    }
+
+private:
+    QString m_databaseFile;
+};
+
+TEST_F(StartUp, TheSplashIsPaintedBeforeTheStartUpWorkBegins)
+{
+    SplashPaints splash(databaseFile());
+    EXPECT_TRUE(startOn(1024, 768));
+    EXPECT_GT(splash.paints, 0);
+    EXPECT_TRUE(splash.firstBeforeTheDatabase) << "painted before the database was made";
 }
 
 TEST_F(StartUp, TheFirstOperatorWithTheEmptyPasswordReachesTheFrame)

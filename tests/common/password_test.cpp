@@ -23,6 +23,12 @@ void PrintTo(const MatchCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// `before`, a NUL, then `after`.
+QString withNul(const char* before, const char* after)
+{
+    return QString::fromUtf8(before) + QChar(u'\0') + QString::fromUtf8(after);
+}
+
 class PasswordRule : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(PasswordRule, MatchesIgnoringBlanksAndCase)
@@ -45,6 +51,13 @@ const MatchCase kMatchCases[] = {
     {"NeverSetTypedEmpty", QString(), {}, QStringLiteral(""), true},
     {"NeverSetTypedText", QString(), {}, QStringLiteral("x"), false},
     {"ClearTextThatLooksLikeAHashPrefix", QStringLiteral("$y$j9T$"), {}, QStringLiteral("$Y$J9T$"), true},
+    // A NUL inside a password is a character like any other: the text after it counts.
+    {"HashedNulTypedWhole", {}, withNul("ab", "cd"), withNul(" AB", "cd "), true},
+    {"HashedNulTypedWithoutTheRest", {}, withNul("ab", "cd"), QStringLiteral("ab"), false},
+    {"HashedNulTypedOtherRest", {}, withNul("ab", "cd"), withNul("ab", "x"), false},
+    {"HashedTextTypedWithMoreAfterANul", {}, QStringLiteral("ab"), withNul("ab", "x"), false},
+    {"HashedNulOnlyIsNotEmpty", {}, withNul("", ""), QStringLiteral(""), false},
+    {"ClearTextNulTypedWithoutTheRest", withNul("ab", "cd"), {}, QStringLiteral("ab"), false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PasswordRule, ::testing::ValuesIn(kMatchCases),

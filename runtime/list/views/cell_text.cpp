@@ -14,6 +14,10 @@ rt::Value value(const ListStore& store, const ViewObject& cell, int row)
 QString display(const ListStore& store, const ViewObject& cell, int row)
 {
     const ListDefinition& definition = store.definition();
+    if (cell.password) {
+        const QString typed = rt::text::formatValue(value(store, cell, row), QString());
+        return QString(typed.size(), u'*');
+    }
     if (cell.isColumn()) {
         const ListColumn& column = definition.columns[cell.column];
         if (column.dropDown || !column.codeTable.isEmpty())

@@ -19,7 +19,8 @@ inline const QColor kDisplayOnlyText{96, 96, 96};
 namespace cell_text {
 
 rt::Value value(const ListStore& store, const ViewObject& cell, int row);
-// A code table's or drop-down child's text for the value, else the value in the cell's display format.
+// A code table's or drop-down child's text for the value, else the value in the cell's display format;
+// a password cell shows one * per character, whether it is being edited or not.
 QString display(const ListStore& store, const ViewObject& cell, int row);
 // The text an edit starts from: the value in general format ("12.5", "2021-03-15").
 QString edit(const ListStore& store, const ViewObject& cell, int row);

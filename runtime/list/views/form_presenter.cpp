@@ -336,8 +336,13 @@ void FormPresenter::bind(RowSlot& slot, int row)
         item.widget->setAutoFillBackground(background.isValid() && background.alpha() > 0);
         if (auto* label = qobject_cast<QLabel*>(item.widget)) {
             if (object.picture) {
-                label->setPixmap(rt::pictures::load(cell_text::value(*m_store, object, row).toString())
-                                     .scaled(placed.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                // A drawn picture comes at the object's size; a picture file is fitted into it.
+                const QPixmap picture = rt::pictures::load(
+                    cell_text::value(*m_store, object, row).toString(), placed.size());
+                label->setPixmap(picture.size() == placed.size()
+                                     ? picture
+                                     : picture.scaled(placed.size(), Qt::KeepAspectRatio,
+                                                      Qt::SmoothTransformation));
             } else {
                 label->setText(object.isCell() ? cell_text::display(*m_store, object, row)
                                                : object.textAt(context, row));

@@ -7,10 +7,14 @@
 #include "common/widgets/uo_pic1.h"
 
 #include "ui/unit_geometry.h"
+#include "ui/units.h"
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -95,9 +99,19 @@ TEST_P(PageLayout, AMoveWithoutTheButtonOrAResizeMovesNothing)
     moveOver(bar, {2, 100});
     EXPECT_EQ(geometry(bar).y, 1260);
     const rt::UnitRect before = geometry(list);
+    const rt::UnitRect areaBefore = geometry(area);
     frame->setSize(3000, 2000);
-    EXPECT_EQ(geometry(list), before);
+    // A page lower than the list ends the list at its edge (10 below it, as the layout of
+    // these pages does), and changes nothing else.
+    EXPECT_EQ(geometry(list).x, before.x);
+    EXPECT_EQ(geometry(list).y, before.y);
+    EXPECT_EQ(geometry(list).width, before.width);
+    EXPECT_EQ(geometry(list).y + geometry(list).height,
+              std::min(before.y + before.height, page->workspaceHeight() + 10));
     EXPECT_EQ(geometry(bar).y, 1260);
+    EXPECT_EQ(geometry(area), areaBefore);
+    frame->setSize(4000, 2800);
+    EXPECT_EQ(geometry(list), before) << "high enough again, the list is as laid out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
@@ -133,6 +147,69 @@ TEST_F(PageFixture, AShrunkWorkSpacePullsTheBarUpAtTheNextMove)
         EXPECT_EQ(geometry(bar).y, expected ? expected : bound) << pixels;
     }
 }
+
+struct LowPageCase {
+    const char* page;
+    int sheetPixels;       // the height of the sheet area
+    int openedInPixels{};  // the sheet area's height when the page opened, when another
+};
+
+void PrintTo(const LowPageCase& low, std::ostream* out)
+{
+    *out << low.page << " in " << low.sheetPixels << " px";
+    if (low.openedInPixels)
+        *out << ", opened in " << low.openedInPixels;
+}
+
+class LowPage : public PageFixture, public ::testing::WithParamInterface<LowPageCase> {
+protected:
+    static void wheelDown(QWidget* viewport)
+    {
+        const QPointF at(5, 5);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    }
+};
+
+// Every entry can be wheeled into a place where the page shows it whole, down to a page that
+// leaves the list room for one row and its scroll bar; the list shows a scroll bar whenever
+// it holds more than it shows.
+TEST_P(LowPage, WheelsEveryEntryIntoView)
+{
+    const int opened = GetParam().openedInPixels ? GetParam().openedInPixels : GetParam().sheetPixels;
+    frame->setSize(rt::units::xFromPixels(1024), rt::units::yFromPixels(opened));
+    NavigationPage* page = openPage(QString::fromLatin1(GetParam().page));
+    ASSERT_NE(page, nullptr);
+    frame->setSize(rt::units::xFromPixels(1024), rt::units::yFromPixels(GetParam().sheetPixels));
+    auto* list = page->control<PageEntryList>(QStringLiteral("lv_1"));
+    QApplication::processEvents();
+    QWidget* viewport = list->viewport();
+    const QRect pageArea = page->clientArea()->rect();
+    ASSERT_LE(page->clientArea()->height(), GetParam().sheetPixels);
+    const auto shownWhole = [&](QListWidgetItem* entry) {
+        const QRect place = list->visualItemRect(entry);
+        const QRect onPage(viewport->mapTo(page->clientArea(), place.topLeft()), place.size());
+        return viewport->rect().contains(place) && pageArea.contains(onPage);
+    };
+    bool allShown = true;
+    for (int index = 0; index < list->count(); ++index) {
+        QListWidgetItem* entry = list->item(index);
+        list->horizontalScrollBar()->setValue(0);
+        list->verticalScrollBar()->setValue(0);
+        allShown = allShown && shownWhole(entry);
+        for (int turns = 0; turns < 40 && !shownWhole(entry); ++turns)
+            wheelDown(viewport);
+        EXPECT_TRUE(shownWhole(entry)) << entry->text().toStdString();
+    }
+    EXPECT_EQ(allShown, !list->horizontalScrollBar()->isVisible() && !list->verticalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LowPage,
+                         ::testing::Values(LowPageCase{"w_display_xs", 600}, LowPageCase{"w_display_xs", 450},
+                                           LowPageCase{"w_display_xs", 400}, LowPageCase{"w_display_xs", 370},
+                                           LowPageCase{"w_display_xs", 400, 800}, LowPageCase{"w_display_j", 400, 800},
+                                           LowPageCase{"w_display_jh", 400}, LowPageCase{"w_display_kc", 400}));
 
 class PageHover : public PageFixture {
 protected:

@@ -41,9 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Anywhere", "bc", {"B200"}},
                       FilterCase{"LeadingBlanksIgnored", "  ab", {"B200", "C300"}},
                       FilterCase{"TrailingBlankMatches", "ab ", {"C300"}},
-                      FilterCase{"PercentIsLiteral", "a%d", {"F600"}},
-                      FilterCase{"UnderscoreIsLiteral", "a_c", {}},
+                      FilterCase{"PercentMatchesAnyRun", "a%d", {"B200", "C300", "F600"}},
+                      FilterCase{"UnderscoreMatchesOneCharacter", "a_c", {"B200"}},
+                      FilterCase{"UnderscoreIsExactlyOne", "a_d", {"F600"}},
                       FilterCase{"Quotes", "o'neil \"x", {"D400"}},
+                      FilterCase{"TildeAsItself", "~t", {"D400"}},
+                      FilterCase{"BackslashAsItself", "t\\n", {"D400"}},
+                      FilterCase{"BackslashDoesNotEscapeAWildcard", "\\%", {"D400"}},
                       FilterCase{"Chinese", "手机", {"B200"}},
                       FilterCase{"NothingMatches", "zzz", {}},
                       FilterCase{"OnlyBlanksShowsAll", "   ", {"B200", "A100", "C300", "D400", "E500", "F600"}}),
@@ -168,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"QuoteAsTyped", "O'N", 4, 4, "O'N", 0},
                       FindCase{"NoneKeepsTheRow", "x", 0, 3, "", 1},
                       FindCase{"BeginsNotContains", "cd", 0, 3, "", 2},
-                      FindCase{"ACharacterTooMany", "abx", 0, 1, "ab", 1}),
+                      FindCase{"ACharacterTooMany", "abx", 0, 1, "ab", 1},
+                      FindCase{"PercentIsACharacter", "a%", 0, 1, "a", 1},
+                      FindCase{"PercentMatchesItself", "NOKIA 100%", 2, 2, "NOKIA 100%", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,9 +22,11 @@
 #include "ui/window_functions.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -235,6 +237,52 @@ TEST_F(RightManager, APasswordEnteredIsStoredHashedAndNeverShown)
     for (int shown = 1; shown <= dw_1->store()->rowCount(); ++shown)
         EXPECT_EQ(dw_1->store()->item(shown, u"password").toString(), QString()) << shown;
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG WHERE JOB LIKE '%Pw%'")), QStringLiteral("0"));
+}
+
+TEST_F(RightManager, TheVerticalCaptionsShowWholeAndApart)
+{
+    openWindow();
+    QList<QRect> taken;
+    for (const char* name : {"st_1", "st_2", "st_3"}) {
+        const auto* caption = window->control<QLabel>(QString::fromLatin1(name));
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_LE(caption->sizeHint().height(), caption->height()) << name << " is cut off";
+        EXPECT_TRUE(window->clientArea()->rect().contains(caption->geometry())) << name;
+        for (const QRect& other : taken)
+            EXPECT_FALSE(other.intersects(caption->geometry())) << name;
+        taken << caption->geometry();
+    }
+    const auto* hint = window->control<QLabel>(QStringLiteral("st_3"));
+    QTextDocument shown;
+    shown.setHtml(hint->text());
+    EXPECT_EQ(shown.toPlainText().remove(u'\n').remove(QChar::LineSeparator), QStringLiteral("点击鼠标右键进行选择,然后保存"));
+}
+
+TEST_F(RightManager, ATypedPasswordStaysMaskedOnceTheCellIsLeftAndAfterTheSave)
+{
+    openWindow();
+    const int row = addRow(QStringLiteral("张三"));
+    const auto shownPassword = [&](int at) {
+        const QAbstractItemModel* grid = dw_1->gridView()->model();
+        return grid->index(at - 1, dw_1->viewLayout()->cellIndex(u"password")).data().toString();
+    };
+    QApplication::setActiveWindow(window->widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+    dw_1->setFocus();
+    ASSERT_EQ(dw_1->setColumn(u"password"), 1);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(editor, QStringLiteral("Pw 1"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(dw_1->store()->item(row, u"password").toString(), QStringLiteral("Pw 1"));
+    EXPECT_EQ(shownPassword(row), QStringLiteral("****"));
+
+    press("cb_3");
+    for (int shown = 1; shown <= dw_1->store()->rowCount(); ++shown)
+        EXPECT_FALSE(shownPassword(shown).contains(QStringLiteral("Pw"))) << shown;
+    EXPECT_TRUE(common::passwordMatches(QStringLiteral("pw 1"),
+                                        text(QStringLiteral("SELECT password FROM password WHERE xm = '张三'"))));
 }
 
 struct RefusalCase {

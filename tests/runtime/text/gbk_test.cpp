@@ -1,5 +1,7 @@
 #include "text/gbk.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,6 +234,45 @@ TEST(Gbk, LongTextsConvertAsTheirCharactersDo)
         }
         EXPECT_TRUE(fromGbk(bytes) == decoded) << shift;
     }
+}
+
+TEST(Gbk, EveryGbkCharacterIsWrittenAsTheCodeItIsReadFrom)
+{
+    // Every two-byte code (lead 81-FE, trail 40-7E and 80-FE) reads as one character that
+    // the encoder and the table both write as that code, two bytes long. A2E3 is GB18030's
+    // spelling of the euro sign, which GBK writes as 0x80.
+    QStringList failed;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F || (lead == 0xA2 && trail == 0xE3))
+                continue;
+            const char pair[] = {char(lead), char(trail)};
+            const QByteArray code(pair, 2);
+            const QString read = fromGbk(code);
+            if (read.contains(QChar(0xFFFD)) || toGbk(read) != code || toGbkByTable(read) != code
+                || byteLength(read) != 2)
+                failed << QString::fromLatin1(code.toHex());
+        }
+    }
+    EXPECT_TRUE(failed.isEmpty()) << failed.size() << " codes, first " << failed.mid(0, 12).join(' ').toStdString();
+
+    struct Case {
+        QString character;
+        QByteArray code;
+    };
+    const std::vector<Case> named = {
+        {u8("ǹ"), "\xA8\xBF"}, {u8("⺁"), "\xFE\x50"}, {u8("\U00020087"), "\xFE\x51"},
+        {QString(QChar(0xE000)), "\xAA\xA1"}, {u8("€"), "\x80"}, {u8("啊"), "\xB0\xA1"},
+    };
+    for (const Case& c : named) {
+        EXPECT_EQ(toGbk(c.character), c.code) << c.character.toStdString();
+        EXPECT_EQ(fromGbk(c.code), c.character) << c.character.toStdString();
+        EXPECT_EQ(byteLength(c.character), c.code.size()) << c.character.toStdString();
+    }
+    EXPECT_EQ(fromGbk("\xA2\xE3"), u8("€"));
+    EXPECT_EQ(toGbk(u8("A\U00020087B")), QByteArray("A\xFE\x51" "B"));
+    EXPECT_EQ(byteLeft(u8("\U00020087A"), 1), QString());
+    EXPECT_LT(compareGbk(u8("\U00020087"), u8("\U00020089")), 0);
 }
 
 TEST(Gbk, Gb2312CodeOfACharacter)

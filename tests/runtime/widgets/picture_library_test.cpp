@@ -1,8 +1,10 @@
 #include "widgets/picture_catalogue.h"
 #include "widgets/picture_library.h"
+#include "widgets/picture_name.h"
 #include "widgets/stock_icon_painter.h"
 
 #include <QDir>
+#include <QMap>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -11,6 +13,7 @@
 namespace {
 
 using rt::pictures::PictureLibrary;
+using rt::pictures::PictureSource;
 
 constexpr char16_t kTestResources[] = u":/test-pictures";   // holds res/logo1.jpg, 12 × 8
 
@@ -61,7 +64,7 @@ TEST_F(PictureLibraryTest, ChineseAndDotSlashNamesAreFoundInTheWorkingFolder)
     EXPECT_EQ(library().load(u".\\pic.bmp").size(), QSize(9, 11));
 }
 
-TEST_F(PictureLibraryTest, MissingPicturesGetAStandInOfSensibleSize)
+TEST_F(PictureLibraryTest, MissingPicturesAreDrawnAtASensibleSize)
 {
     const struct {
         const char* name;
@@ -88,17 +91,74 @@ TEST_F(PictureLibraryTest, MissingPicturesGetAStandInOfSensibleSize)
     }
 }
 
-TEST_F(PictureLibraryTest, EveryNameTheSystemUsesResolves)
+// Every name of the catalogue from `library` at its size: an icon from `iconSource`, a
+// drawing always drawn. Gives each picture by its name.
+QMap<QString, QImage> expectWholeCatalogue(const PictureLibrary& library, PictureSource iconSource)
 {
-    const PictureLibrary withoutOriginals(m_folder.path(), QStringLiteral(":/no-pictures"));
+    QMap<QString, QImage> pictures;
     for (const auto& entry : rt::pictures::catalogue()) {
         const QString name = QString::fromUtf16(entry.name);
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(withoutOriginals.load(name).size(), QSize(entry.width, entry.height));
+        const rt::pictures::Picture picture = library.find(name);
+        EXPECT_EQ(picture.source,
+                  rt::pictures::isStandInLook(entry.look) ? iconSource : PictureSource::Drawing);
+        EXPECT_EQ(picture.pixmap.size(), QSize(entry.width, entry.height));
+        pictures.insert(name, picture.pixmap.toImage());
+    }
+    return pictures;
+}
+
+// With the icon theme installed, every name of the catalogue is a themed icon or one of the
+// program's drawings, and a highlighted variant differs from its normal one.
+TEST_F(PictureLibraryTest, EveryNameTheSystemUsesIsAThemedIconOrADrawing)
+{
+    if (!rt::pictures::programIconTheme().isInstalled())
+        GTEST_SKIP() << "the icon theme is not installed";
+    const PictureLibrary withoutOriginals(m_folder.path(), QStringLiteral(":/no-pictures"));
+    const QMap<QString, QImage> pictures = expectWholeCatalogue(withoutOriginals, PictureSource::ThemedIcon);
+    QMap<QString, QString> normalNames;   // by the name less its highlight mark
+    for (const auto& entry : rt::pictures::catalogue())
+        if (!entry.highlighted)
+            normalNames.insert(rt::pictures::captionOf(entry.name), QString::fromUtf16(entry.name));
+    for (const auto& entry : rt::pictures::catalogue()) {
+        const QString name = QString::fromUtf16(entry.name);
+        const auto normal = normalNames.constFind(rt::pictures::captionOf(name));
+        if (entry.highlighted && normal != normalNames.constEnd()) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_NE(pictures.value(name), pictures.value(*normal));
+        }
     }
     for (const QString& stock : rt::pictures::knownStockNames()) {
         SCOPED_TRACE(stock.toStdString());
-        EXPECT_FALSE(withoutOriginals.load(stock).isNull());
+        EXPECT_EQ(withoutOriginals.find(stock).source, PictureSource::Drawing);
+    }
+}
+
+// Without the theme the icons fall back to their captioned stand-ins; the drawings stay.
+TEST_F(PictureLibraryTest, WithoutTheThemeIconsBecomeStandInsAndNothingFails)
+{
+    const PictureLibrary withoutTheme(m_folder.path(), QStringLiteral(":/no-pictures"),
+                                      rt::pictures::IconTheme(QStringLiteral("no-such-theme")));
+    expectWholeCatalogue(withoutTheme, PictureSource::StandIn);
+    EXPECT_EQ(withoutTheme.find(u"zevaru.gif").source, PictureSource::StandIn);
+}
+
+TEST_F(PictureLibraryTest, DrawnPicturesComeAtTheShownSizeFilesAtTheirOwn)
+{
+    putPicture(QStringLiteral("res/商品档案信息.jpg"), QSize(30, 20));
+    const struct {
+        const char* name;
+        QSize shown;
+        QSize expected;
+    } cases[] = {
+        {"pic\\kj01.ico", {48, 48}, {48, 48}},
+        {"pic\\hg.jpg", {185, 35}, {185, 35}},
+        {"res\\商品档案信息.jpg", {64, 64}, {30, 20}},
+        {"pic\\kj01.ico", {}, {32, 32}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(library().load(QString::fromUtf8(c.name), c.shown).size(), c.expected);
     }
 }
 
