@@ -1,6 +1,7 @@
 #include "edit_mask.h"
 
 #include "spin_range.h"
+#include "text/gbk.h"
 #include "ui/unit_geometry.h"
 #include "value/date_text.h"
 #include "value/system_clock.h"
@@ -12,8 +13,12 @@
 namespace rt::widgets {
 
 EditMask::EditMask(const QString& name, const QString& mask, const UnitRect& rect, QWidget* parent)
-    : QAbstractSpinBox(parent), m_format(EditMaskFormat::parse(mask)),
-      m_clock(&rt::SystemClock::instance())
+    : EditMask(name, EditMaskFormat::parse(mask), rect, parent)
+{
+}
+
+EditMask::EditMask(const QString& name, const EditMaskFormat& format, const UnitRect& rect, QWidget* parent)
+    : QAbstractSpinBox(parent), m_format(format), m_clock(&rt::SystemClock::instance())
 {
     setObjectName(name);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -162,6 +167,12 @@ QValidator::State EditMask::validate(QString& input, int&) const
 {
     if (m_format.kind() == EditMaskFormat::Kind::Number)
         return m_format.acceptsTyped(input) ? QValidator::Acceptable : QValidator::Invalid;
+    if (m_format.kind() == EditMaskFormat::Kind::Text) {
+        // Refused rather than cut: a stored text the program shows is never shortened.
+        if (m_byteLimit > 0 && rt::text::byteLength(input) > m_byteLimit)
+            return QValidator::Invalid;
+        return m_format.acceptsText(input) ? QValidator::Acceptable : QValidator::Invalid;
+    }
     return QValidator::Acceptable;
 }
 
@@ -283,11 +294,20 @@ void EditMask::skipWhenFull()
     if (!m_autoSkip)
         return;
     const QString shown = text();
-    const bool full = m_format.holdsDate()
-                          ? lineEdit()->cursorPosition() >= shown.size()
-                          : int(std::count_if(shown.begin(), shown.end(),
-                                              [](QChar c) { return c.isDigit(); }))
-                                >= m_format.integerDigits() + m_format.decimals();
+    bool full = false;
+    switch (m_format.kind()) {
+    case EditMaskFormat::Kind::Date:
+    case EditMaskFormat::Kind::DateTime:
+        full = lineEdit()->cursorPosition() >= shown.size();
+        break;
+    case EditMaskFormat::Kind::Number:
+        full = int(std::count_if(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }))
+               >= m_format.integerDigits() + m_format.decimals();
+        break;
+    case EditMaskFormat::Kind::Text:
+        full = m_format.positions() > 0 && shown.size() >= m_format.positions();
+        break;
+    }
     if (!full)
         return;
     commitTyped();

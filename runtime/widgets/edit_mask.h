@@ -33,6 +33,9 @@ class EditMask : public QAbstractSpinBox {
 public:
     EditMask(const QString& name, const QString& mask, const UnitRect& rect,
              QWidget* parent = nullptr);
+    // With a mask already read (EditMaskFormat::parseForText for a text value).
+    EditMask(const QString& name, const EditMaskFormat& format, const UnitRect& rect,
+             QWidget* parent = nullptr);
 
     const EditMaskFormat& format() const { return m_format; }
 
@@ -47,6 +50,9 @@ public:
     void setIncrement(int increment) { m_increment = increment > 0 ? increment : 1; }
     void setAutoSkip(bool autoSkip) { m_autoSkip = autoSkip; }
     void setDisplayOnly(bool displayOnly) { setReadOnly(displayOnly); }
+    // GBK bytes a text mask takes while the operator types (a char column's width); 0 means
+    // no limit.
+    void setByteLimit(int bytes) { m_byteLimit = bytes; }
     // Where an empty date edit starts spinning: today of this clock.
     void setClock(const rt::Clock& clock) { m_clock = &clock; }
 
@@ -95,6 +101,7 @@ private:
     bool m_autoSkip = false;
     int m_increment = 1;
     bool m_rangeLimitsEntry = true;
+    int m_byteLimit = 0;
     std::optional<std::pair<QDate, QDate>> m_dateRange;
     std::optional<std::pair<rt::Decimal, rt::Decimal>> m_numberRange;
     const rt::Clock* m_clock;

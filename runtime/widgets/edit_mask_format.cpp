@@ -79,6 +79,57 @@ EditMaskFormat EditMaskFormat::parse(const QString& mask)
     return format;
 }
 
+EditMaskFormat EditMaskFormat::parseForText(const QString& mask)
+{
+    EditMaskFormat format = parse(mask);
+    if (format.holdsDate())
+        return format;
+    EditMaskFormat text;
+    text.m_mask = mask;
+    text.m_positions = mask;
+    return text;
+}
+
+bool EditMaskFormat::acceptsText(QString& typed) const
+{
+    if (m_positions.isEmpty())
+        return true;
+    if (typed.size() > m_positions.size())
+        return false;
+    QString fitted = typed;
+    for (qsizetype at = 0; at < fitted.size(); ++at) {
+        const QChar position = m_positions[at];
+        const QChar c = fitted[at];
+        switch (position.unicode()) {
+        case u'#':
+        case u'0':
+            if (c < u'0' || c > u'9')
+                return false;
+            break;
+        case u'a':
+        case u'A':
+            if (!c.isLetterOrNumber())
+                return false;
+            break;
+        case u'x':
+        case u'X':
+            break;
+        case u'!':
+            fitted[at] = c.toUpper();
+            break;
+        case u'^':
+            fitted[at] = c.toLower();
+            break;
+        default:
+            if (c != position)
+                return false;
+            break;
+        }
+    }
+    typed = fitted;
+    return true;
+}
+
 QString EditMaskFormat::inputMask() const
 {
     QString inputMask;

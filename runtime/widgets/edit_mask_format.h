@@ -18,6 +18,11 @@ namespace rt::widgets {
 // A date mask shows fixed positions; an empty one shows zeros ("0000-00-00") and
 // reads as no date. A date without day or month reads as the first day or month.
 // Two-digit years are 2000–2049 for 00–49 and 1950–1999 for 50–99.
+//
+// Over a text value (a char column) a mask that is no date mask is a row of positions, and
+// the text is kept as typed: under "###" the code "007" stays "007". A position '#' or '0'
+// takes a digit, 'a' or 'A' a letter or digit, 'x' or 'X' any character, '!' any character
+// in upper case, '^' any in lower case; any other mask character takes only itself.
 class EditMaskFormat {
 public:
     enum class Kind { Date, DateTime, Number, Text };
@@ -29,6 +34,8 @@ public:
     };
 
     static EditMaskFormat parse(const QString& mask);
+    // The same mask over a text value: a date mask stays one, any other is positions.
+    static EditMaskFormat parseForText(const QString& mask);
 
     Kind kind() const { return m_kind; }
     bool holdsDate() const { return m_kind == Kind::Date || m_kind == Kind::DateTime; }
@@ -61,6 +68,12 @@ public:
     std::optional<rt::Decimal> readNumber(QStringView shown) const;
     QString formatNumber(const rt::Decimal& value) const;
 
+    // Text masks with positions (parseForText); a free text mask has none.
+    int positions() const { return int(m_positions.size()); }
+    // While typing: no more characters than positions, each of its position's kind; '!' and
+    // '^' positions change the case of what is typed. False leaves `typed` as it was.
+    bool acceptsText(QString& typed) const;
+
 private:
     Kind m_kind = Kind::Text;
     QString m_mask;
@@ -70,6 +83,7 @@ private:
     int m_decimals = 0;
     bool m_fixedDecimals = false;
     bool m_grouped = false;
+    QString m_positions;        // text masks over a text value: one mask character a position
 };
 
 } // namespace rt::widgets

@@ -1,6 +1,10 @@
 #include "multi_line_edit.h"
 
+#include "gbk_byte_limit.h"
+
 #include "ui/unit_geometry.h"
+
+#include <QTextCursor>
 
 namespace rt::widgets {
 
@@ -9,12 +13,32 @@ MultiLineEdit::MultiLineEdit(const QString& name, const UnitRect& rect, QWidget*
 {
     setObjectName(name);
     rt::layout::setGeometry(this, rect);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineEdit::fitTyped);
 }
 
 void MultiLineEdit::setText(const QString& text)
 {
+    m_settingText = true;
     setPlainText(text);
+    m_settingText = false;
     document()->setModified(false);   // program text is no typing
+}
+
+void MultiLineEdit::fitTyped()
+{
+    if (m_settingText)
+        return;
+    QString fitted = toPlainText();
+    int cursor = textCursor().position();
+    if (!fitToGbkBytes(fitted, cursor, m_byteLimit))
+        return;
+    m_settingText = true;
+    setPlainText(fitted);
+    m_settingText = false;
+    QTextCursor at = textCursor();
+    at.setPosition(cursor);
+    setTextCursor(at);
+    document()->setModified(true);
 }
 
 void MultiLineEdit::focusOutEvent(QFocusEvent* event)

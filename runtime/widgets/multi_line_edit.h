@@ -16,12 +16,21 @@ public:
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
     void setDisplayOnly(bool displayOnly) { setReadOnly(displayOnly); }
+    // GBK bytes the operator may type (a char column's width); 0 means no limit. Text set by
+    // the program is not cut.
+    void setByteLimit(int bytes) { m_byteLimit = bytes; }
 
 signals:
     void modified();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void fitTyped();
+
+    int m_byteLimit = 0;
+    bool m_settingText = false;
 };
 
 } // namespace rt::widgets

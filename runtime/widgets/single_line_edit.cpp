@@ -1,5 +1,7 @@
 #include "single_line_edit.h"
 
+#include "gbk_byte_limit.h"
+
 #include "ui/unit_geometry.h"
 
 #include <QKeyEvent>
@@ -16,13 +18,27 @@ SingleLineEdit::SingleLineEdit(const QString& name, const UnitRect& rect, QWidge
 {
     setObjectName(name);
     rt::layout::setGeometry(this, rect);
-    connect(this, &QLineEdit::textEdited, this, [this] { m_typedSinceCommit = true; });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_typedSinceCommit = true;
+        fitTyped();
+    });
     connect(this, &QLineEdit::editingFinished, this, &SingleLineEdit::commit);
 }
 
 void SingleLineEdit::setLimit(int characters)
 {
     setMaxLength(characters > 0 ? characters : kUnlimited);
+}
+
+void SingleLineEdit::fitTyped()
+{
+    QString fitted = text();
+    int cursor = cursorPosition();
+    if (!fitToGbkBytes(fitted, cursor, m_byteLimit))
+        return;
+    setText(fitted);
+    setCursorPosition(cursor);
+    setModified(true);
 }
 
 void SingleLineEdit::setPassword(bool masked)

@@ -17,6 +17,9 @@ public:
 
     // Characters the operator may type; 0 means no limit.
     void setLimit(int characters);
+    // GBK bytes the operator may type (a char column's width); 0 means no limit. Text set by
+    // the program is not cut.
+    void setByteLimit(int bytes) { m_byteLimit = bytes; }
     void setPassword(bool masked);
     void setDisplayOnly(bool displayOnly);
     void setBorder(bool border) { setFrame(border); }
@@ -32,8 +35,10 @@ protected:
 
 private:
     void commit();
+    void fitTyped();
 
     bool m_typedSinceCommit = false;
+    int m_byteLimit = 0;
 };
 
 } // namespace rt::widgets

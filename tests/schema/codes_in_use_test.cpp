@@ -34,7 +34,10 @@ protected:
                           "INSERT INTO spxx (spdm, orderno) VALUES ('P1', 'zzsys');"
                           "INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '二号库');"
                           "INSERT INTO yhzh (zh, zhmc) VALUES ('ZH''01', '工行');"
-                          "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '张三');"),
+                          "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '张三');"
+                          "INSERT INTO dqdm (dqdm, dqmc) VALUES ('001', '华东');"
+                          "INSERT INTO khlb (lbdm, lbmc) VALUES ('001', '批发');"
+                          "INSERT INTO hydm (hydm, hymc) VALUES ('001', '零售');"),
                   "");
     }
 
@@ -81,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "DELETE FROM spxx WHERE spdm = 'P1'"},
         GuardCase{"RecodedProductOfALine", "INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('P1', '02', 20, 1)",
                   "UPDATE spxx SET spdm = 'P9' WHERE spdm = 'P1'"},
+        GuardCase{"ProductInStock", "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', 3)",
+                  "DELETE FROM spxx WHERE spdm = 'P1'"},
+        GuardCase{"RecodedProductOwedToStock", "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', -1)",
+                  "UPDATE spxx SET spdm = 'P9' WHERE spdm = 'P1'"},
         GuardCase{"WarehouseOfALine", "INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('X', '02', 20, 1)",
                   "DELETE FROM ckxx WHERE ckdm = '02'"},
         GuardCase{"WarehouseOfAHeader", "INSERT INTO ywdj (djhm, ckdm) VALUES ('D1', '02')",
@@ -98,8 +105,36 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"RecodedAccountOfACashRow", "INSERT INTO xjdj (zh, skje) VALUES ('ZH''01', 10)",
                   "UPDATE yhzh SET zh = '现金' WHERE zh = 'ZH''01'"},
         GuardCase{"StaffOfAPartner", "UPDATE yhda SET xm = '001' WHERE orderno = '0001'",
-                  "DELETE FROM ywyxx WHERE ywydm = '001'"}),
+                  "DELETE FROM ywyxx WHERE ywydm = '001'"},
+        GuardCase{"RegionOfAPartner", "UPDATE yhda SET dqdm = '001' WHERE orderno = '0001'",
+                  "DELETE FROM dqdm WHERE dqdm = '001'"},
+        GuardCase{"RecodedRegionOfAPartner", "UPDATE yhda SET dqdm = '001' WHERE orderno = '0001'",
+                  "UPDATE dqdm SET dqdm = '002' WHERE dqdm = '001'"},
+        GuardCase{"CategoryOfAPartner", "UPDATE yhda SET lbdm = '001' WHERE orderno = '0001'",
+                  "DELETE FROM khlb WHERE lbdm = '001'"},
+        GuardCase{"RecodedCategoryOfAPartner", "UPDATE yhda SET lbdm = '001' WHERE orderno = '0001'",
+                  "UPDATE khlb SET lbdm = '002' WHERE lbdm = '001'"},
+        GuardCase{"IndustryOfAPartner", "UPDATE yhda SET hydm = '001' WHERE orderno = '0001'",
+                  "DELETE FROM hydm WHERE hydm = '001'"},
+        GuardCase{"RecodedIndustryOfAPartner", "UPDATE yhda SET hydm = '001' WHERE orderno = '0001'",
+                  "UPDATE hydm SET hydm = '002' WHERE hydm = '001'"}),
     [](const auto& info) { return info.param.name; });
+
+// Stock rows stay when their balance comes back to 0, and then hold the product no longer;
+// a product without a code is held by nothing, whatever rows name the empty code.
+TEST(CodesInUseKept, EmptyStockAndEmptyCodesHoldNothing)
+{
+    PlainDatabase db;
+    ASSERT_EQ(db.applySchema(), "");
+    ASSERT_EQ(db.exec("PRAGMA foreign_keys = ON;"
+                      "INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '二号库');"
+                      "INSERT INTO spxx (spdm) VALUES ('P1'), ('');"
+                      "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', 0), ('02', '', 5)"),
+              "");
+    EXPECT_EQ(db.exec("DELETE FROM spxx WHERE spdm = 'P1'"), "");
+    EXPECT_EQ(db.exec("DELETE FROM spxx WHERE spdm = ''"), "");
+    EXPECT_EQ(db.rows("SELECT count(*) FROM spxx")[0][0], "0");
+}
 
 // Stock rows are never deleted, so a balance of 0 names no warehouse; nor does a row whose
 // code is empty.
@@ -118,6 +153,23 @@ TEST(CodesInUseKept, ABalanceOfZeroOrAnEmptyCodeNamesNothing)
     EXPECT_EQ(db.exec("DELETE FROM yhzh WHERE zh = ''"), "");
     EXPECT_EQ(db.rows("SELECT group_concat(ckdm) FROM ckxx")[0][0], "01");   // the main warehouse of the seed
     EXPECT_EQ(db.rows("SELECT count(*) FROM yhzh")[0][0], "0");
+}
+
+// A partner without a region, category or industry (null or empty) holds no code: an empty
+// code of those tables goes.
+TEST(CodesInUseEmpty, AnEmptyCodeIsHeldByNoPartner)
+{
+    PlainDatabase db;
+    ASSERT_EQ(db.applySchema(), "");
+    ASSERT_EQ(db.exec("PRAGMA foreign_keys = ON;"
+                      "INSERT INTO yhda (orderno, dqdm, lbdm, hydm) VALUES ('0001', '', '', NULL);"
+                      "INSERT INTO dqdm (dqdm) VALUES ('');"
+                      "INSERT INTO khlb (lbdm) VALUES ('');"
+                      "INSERT INTO hydm (hydm) VALUES ('')"),
+              "");
+    EXPECT_EQ(db.exec("DELETE FROM dqdm; DELETE FROM khlb; DELETE FROM hydm"), "");
+    EXPECT_EQ(db.rows("SELECT (SELECT count(*) FROM dqdm) + (SELECT count(*) FROM khlb) + (SELECT count(*) FROM hydm)")[0][0],
+              "0");
 }
 
 // A change that keeps the code, such as a save that writes every column back, passes.

@@ -88,8 +88,14 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         box->setAutomatic(false);
         editor = box;
     } else if (cell.editStyle == u"editmask") {
-        auto* mask = new EditMask(cell.name, cell.editMask, {}, parent);
+        // Over a char column the mask keeps the text as typed ("007" under "###").
+        const bool holdsText = column && column->type.isText();
+        auto* mask = new EditMask(cell.name,
+                                  holdsText ? EditMaskFormat::parseForText(cell.editMask)
+                                            : EditMaskFormat::parse(cell.editMask),
+                                  {}, parent);
         mask->setDisplayOnly(cell.displayOnly);
+        mask->setByteLimit(cell.byteLimit);
         mask->setAlignment(cell.alignment);
         mask->setSpin(cell.spin);
         if (!cell.spinRange.isEmpty())
@@ -97,11 +103,13 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         editor = mask;
     } else if (cell.multiline) {
         auto* edit = new MultiLineEdit(cell.name, {}, parent);
+        edit->setByteLimit(cell.byteLimit);
         edit->setDisplayOnly(cell.displayOnly);
         editor = edit;
     } else {
         auto* edit = new SingleLineEdit(cell.name, {}, parent);
         edit->setLimit(cell.limit);
+        edit->setByteLimit(cell.byteLimit);
         edit->setPassword(cell.password);
         edit->setDisplayOnly(cell.displayOnly);
         edit->setAlignment(cell.alignment);

@@ -204,6 +204,8 @@ void ViewLayout::readCellProperties(ViewObject& cell, const ListProperties::Obje
     cell.spinRange = value(u"editmask.spinrange");
     cell.checkboxText = shownText(value(u"checkbox.text"));
     cell.limit = number(u"limit", number(u"edit.limit", 0));
+    if (cell.isColumn() && type->isText())
+        cell.byteLimit = type->size();
     cell.password = isYes(value(u"password", value(u"edit.password")));
     cell.multiline = isYes(value(u"multiline", value(u"edit.multiline")));
     if (attribute(object, u"allowedit") || attribute(object, u"ddlb.allowedit"))

@@ -42,6 +42,7 @@ struct ViewObject {
     bool password = false;
     bool multiline = false;
     int limit = 0;                  // characters; 0 no limit
+    int byteLimit = 0;              // GBK bytes, the width of a char column; 0 no limit
     bool allowEdit = false;         // a drop-down list that also takes typed text
     bool picture = false;           // the value names a picture to show
     QString headingObject;          // the header text of a column, "<name>_t"; empty when none

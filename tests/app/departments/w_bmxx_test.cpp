@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -155,6 +157,28 @@ TEST_F(Departments, EnterOnTheSaveButtonSavesAsAClickDoes)
     EXPECT_EQ(text(QStringLiteral("SELECT bmmc FROM bmxx WHERE bmdm = '001'")), QStringLiteral("销售部"));
 }
 
+// The code cell's digits mask keeps what the operator types: "007" is stored as "007".
+TEST_F(Departments, ACodeTypedWithLeadingZerosIsStoredAsTyped)
+{
+    open();
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    click("cb_1");
+    ASSERT_EQ(grid().setColumn(u"bmdm"), 1);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    if (auto* edit = editor->findChild<QLineEdit*>())
+        edit->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("007"));
+    ASSERT_EQ(grid().acceptText(), 1);
+    ASSERT_EQ(grid().setText(1, u"bmmc", QStringLiteral("销售部")), 1);
+    ui.dialogs.answer(1);
+    click("cb_3");
+    EXPECT_EQ(text(QStringLiteral("SELECT bmdm || ':' || length(bmdm) FROM bmxx")), QStringLiteral("007:3"));
+}
+
 TEST_F(Departments, AboveNineHundredNinetyNineNothingIsProposedAndTheOperatorIsTold)
 {
     exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('999', '末部', 'a')"));
@@ -184,7 +208,9 @@ TEST_F(Departments, AFailedSaveIsReportedAndTheEditsStay)
     EXPECT_EQ(rows().rowCount(), 2);
     EXPECT_EQ(rows().item(2, u"bmmc").toString(), QStringLiteral("重复部"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("1"));
-    EXPECT_EQ(text(QStringLiteral("SELECT JOB FROM LOG")), QStringLiteral("部门信息维护失败"));
+    const QString logged = text(QStringLiteral("SELECT JOB FROM LOG"));
+    EXPECT_TRUE(logged.startsWith(QStringLiteral("部门信息维护失败"))) << logged.toStdString();
+    EXPECT_GT(logged.size(), QStringLiteral("部门信息维护失败").size()) << "the database's reason follows";
 
     const qsizetype before = ui.dialogs.messageTexts().size();
     click("cb_1");

@@ -191,6 +191,35 @@ TEST_F(RightManager, ARightClickOnADropDownTogglesItAndItsEntriesAndAnEntryOnlyI
     EXPECT_EQ(granted(), expected) << "the tree is read back from what was stored";
 }
 
+// The log-in name is char(8) and the name char(10), in GBK bytes: typing stops there.
+TEST_F(RightManager, TypedNamesStopAtTheirColumnsWidth)
+{
+    openWindow();
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    press("cb_1");
+    const int row = dw_1->getRow();
+    const auto type = [&](const char16_t* column, const QString& typed) {
+        const QModelIndex cell =
+            dw_1->gridView()->model()->index(row - 1, dw_1->viewLayout()->cellIndex(QStringView(column)));
+        QTest::mouseClick(dw_1->gridView()->viewport(), Qt::LeftButton, {}, dw_1->gridView()->visualRect(cell).center());
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        ASSERT_EQ(dw_1->acceptText(), 1);
+    };
+    type(u"mc", QStringLiteral("张三李四王五赵六"));
+    type(u"dm", QStringLiteral("abcdefghijk"));
+    EXPECT_EQ(dw_1->store()->item(row, u"dm").toString(), QStringLiteral("abcdefgh"));
+    EXPECT_EQ(dw_1->store()->item(row, u"mc").toString(), QStringLiteral("张三李四王"));
+    press("cb_3");
+    EXPECT_EQ(text(QStringLiteral("SELECT mc FROM password WHERE xm = 'abcdefgh'")), QStringLiteral("张三李四王"));
+}
+
 TEST_F(RightManager, APasswordEnteredIsStoredHashedAndNeverShown)
 {
     exec(QStringLiteral("UPDATE password SET password = '%1'").arg(common::hashPassword(QStringLiteral("old"))));

@@ -94,6 +94,39 @@ TEST(EditMaskFormatTest, NumberMasksLimitDigitsAndFormatDecimals)
     EXPECT_FALSE(code.readNumber(u"").has_value());
 }
 
+// Over a text value a mask is positions and keeps what is typed; a date mask stays a date.
+TEST(EditMaskFormatTest, OverATextValueTheMaskKeepsTheTypedText)
+{
+    struct Case {
+        const char* mask;
+        const char* typed;
+        const char* kept;   // nullptr: refused
+    } cases[] = {
+        {"###", "007", "007"},
+        {"###", "", ""},
+        {"###", "0071", nullptr},
+        {"###", "0a", nullptr},
+        {"####", "0001", "0001"},
+        {"!!", "ab", "AB"},
+        {"^^", "AB", "ab"},
+        {"aa", "a1", "a1"},
+        {"aa", "a-", nullptr},
+        {"XX", "中-", "中-"},
+        {"##-#", "12-3", "12-3"},
+        {"##-#", "1234", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto format = EditMaskFormat::parseForText(QString::fromUtf8(c.mask));
+        EXPECT_EQ(format.kind(), EditMaskFormat::Kind::Text) << c.mask;
+        QString typed = QString::fromUtf8(c.typed);
+        const bool accepted = format.acceptsText(typed);
+        EXPECT_EQ(accepted, c.kept != nullptr) << c.mask << " " << c.typed;
+        if (c.kept)
+            EXPECT_EQ(typed, QString::fromUtf8(c.kept)) << c.mask << " " << c.typed;
+    }
+    EXPECT_EQ(EditMaskFormat::parseForText(QStringLiteral("yyyy-mm-dd")).kind(), EditMaskFormat::Kind::Date);
+}
+
 class EditMaskTest : public ::testing::Test {
 protected:
     EditMask& dateEdit()
@@ -124,6 +157,19 @@ protected:
     EditMask* m_date = nullptr;
     rt::ManualClock m_clock{QDateTime(QDate(2024, 6, 15), QTime(9, 0))};
 };
+
+TEST_F(EditMaskTest, ACodeTypedUnderADigitsMaskOverTextKeepsItsLeadingZeros)
+{
+    EditMask code(QStringLiteral("em_2"), EditMaskFormat::parseForText(QStringLiteral("###")), {389, 200, 603, 80},
+                  &m_window);
+    ASSERT_TRUE(showActive(m_window));
+    QSignalSpy modified(&code, &EditMask::modified);
+    type(code, QStringLiteral("0a07"));
+    EXPECT_EQ(code.text(), QStringLiteral("007"));
+    EXPECT_EQ(modified.count(), 1);
+    type(code, QStringLiteral("9"));   // the edit is full: nothing more goes in
+    EXPECT_EQ(code.text(), QStringLiteral("007"));
+}
 
 TEST_F(EditMaskTest, EmptyDateShowsZerosAndReadsAsNull)
 {

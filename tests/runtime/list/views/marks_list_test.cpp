@@ -179,6 +179,61 @@ TEST_F(MarksList, ASpinEditMaskStepsWithinItsRange)
     EXPECT_EQ(item(2, "sl"), QStringLiteral("9"));
 }
 
+// Under a digits mask a char column keeps what is typed, leading zeros included, and is shown
+// so; a number column under the same mask reads the digits as a number.
+TEST_F(MarksList, ADigitsMaskOnACharColumnKeepsTheTypedCode)
+{
+    typeIntoCell("dm", QStringLiteral("007"));
+    EXPECT_EQ(item(1, "dm"), QStringLiteral("007"));
+    EXPECT_EQ(index(1, "dm").data().toString(), QStringLiteral("007"));
+    ASSERT_EQ(marks.setRow(2), 1);
+    typeIntoCell("dm", QStringLiteral("0a12"));
+    EXPECT_EQ(item(2, "dm"), QStringLiteral("012"));
+}
+
+// What the operator types never exceeds the char column's width in GBK bytes: a Chinese
+// character takes two, and one that no longer fits is not taken.
+TEST_F(MarksList, TypingStopsAtTheColumnsWidthInGbkBytes)
+{
+    struct Case {
+        const char* column;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"mc", "abcdef", "abcd"},
+        {"mc", "中文字", "中文"},
+        {"mc", "ab中c", "ab中"},
+        {"mc", "abc中", "abc"},
+        {"dm", "0071", "007"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(marks.setRow(1), 1);
+        typeIntoCell(c.column, QString::fromUtf8(c.typed));
+        EXPECT_EQ(item(1, c.column), QString::fromUtf8(c.stored)) << c.column << " " << c.typed;
+    }
+
+    // The multi-line remark is char(100): fifty Chinese characters fill it.
+    ASSERT_EQ(marks.setRow(1), 1);
+    marks.setFocus();
+    ASSERT_EQ(marks.setColumn(u"bz"), 1);
+    auto* remark = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    ASSERT_NE(remark, nullptr);
+    remark->selectAll();
+    typeText(remark, QString(50, QChar(0x4E2D)) + QStringLiteral("x"));
+    ASSERT_EQ(marks.acceptText(), 1);
+    EXPECT_EQ(item(1, "bz"), QString(50, QChar(0x4E2D)));
+}
+
+// A stored text wider than its column is shown whole and not cut when the cell is left.
+TEST_F(MarksList, AStoredTextWiderThanTheColumnIsNotCutByShowingIt)
+{
+    ASSERT_EQ(marks.store()->setItem(1, u"mc", rt::Value(QStringLiteral("abcdefg"))), 1);
+    marks.setFocus();
+    ASSERT_EQ(marks.setColumn(u"mc"), 1);
+    ASSERT_EQ(marks.setColumn(u"xb"), 1);
+    EXPECT_EQ(item(1, "mc"), QStringLiteral("abcdefg"));
+}
+
 TEST_F(MarksList, AMultiLineCellTakesEnterForANewLine)
 {
     marks.setFocus();

@@ -1,0 +1,175 @@
+#include "code_list_page.h"
+
+#include "common/functions/next_code.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/maintenance/modify_right.h"
+
+#include "db/sql_status.h"
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
+#include "ui/control_builder.h"
+#include "ui/message_box.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+#include "widgets/command_button.h"
+#include "widgets/group_box.h"
+#include "widgets/picture_control.h"
+
+namespace masterdata {
+
+namespace {
+
+const QString kNotice = QStringLiteral("请注意:");
+
+bool isStored(rt::list::RowStatus status)
+{
+    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
+}
+
+} // namespace
+
+CodeListPage::CodeListPage(rt::Window& window, QWidget* page, const CodeListMember& member, bool numbered)
+    : QObject(page), m_window(window), m_member(member), m_numbered(numbered)
+{
+    const auto name = [](const char* text) { return QString::fromLatin1(text); };
+    rt::ControlBuilder build(page);
+    m_groupBox = build.add(new rt::widgets::GroupBox(name(member.groupBox), QString(), {23, 1016, 2373, 172}), 0);
+    m_list = build.add(new common::uo_dwsort(name(member.list), {23, 20, 2373, 976}), 10);
+    m_list->setDataObject(rt::list::programDefinitions(), name(member.definition));
+    m_picture = build.add(new rt::widgets::PictureControl(name(member.picture), name(member.pictureName),
+                                                          {69, 1048, 146, 116}));
+    const auto button = [&](int index, const char* caption, int x, int tabOrder) {
+        return build.add(new rt::widgets::CommandButton(name(member.buttons[index]), QString::fromUtf8(caption),
+                                                        {x, 1056, 361, 100}),
+                         tabOrder);
+    };
+    m_add = button(0, "增加[&N]", 681, 20);
+    m_delete = button(1, "删除[&D]", 1103, 30);
+    m_save = button(2, "保存[&S]", 1525, 40);
+    m_leave = button(3, "退出[&W]", 1947, 50);
+
+    window.on(name(member.buttons[0]), "clicked", [this] { add(); });
+    window.on(name(member.buttons[1]), "clicked", [this] { remove(); });
+    window.on(name(member.buttons[2]), "clicked", [this] {
+        if (m_list->acceptText() == 1)
+            save(true);
+    });
+    window.on(name(member.buttons[3]), "clicked", [this] { leave(); });
+    window.on(name(member.list), "dberror", [this] { return dberror(); });
+}
+
+void CodeListPage::load()
+{
+    m_list->setTransaction(&rt::sqlca());
+    m_list->store()->retrieve();
+}
+
+bool CodeListPage::hasChanges() const
+{
+    const rt::list::ListStore& store = *m_list->store();
+    return store.modifiedCount() > 0 || store.deletedCount() > 0;
+}
+
+bool CodeListPage::mayWriteChanges() const
+{
+    const rt::list::ListStore& store = *m_list->store();
+    if (store.deletedCount() > 0 && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+        return false;
+    for (int row = 1; row <= store.rowCount(); ++row)
+        if (store.rowStatus(row) == rt::list::RowStatus::DataModified)
+            return common::mayChangeStoredRows(common::StoredRowChange::Modify);
+    return true;
+}
+
+bool CodeListPage::save(bool reportSuccess)
+{
+    if (!mayWriteChanges())
+        return false;
+    rt::Transaction& sqlca = rt::sqlca();
+    rt::list::ListStore& store = *m_list->store();
+    m_codeInUse = false;
+    if (store.update() == 1 && sqlca.commit().ok()) {
+        store.resetUpdate();
+        if (reportSuccess)
+            rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
+        return true;
+    }
+    sqlca.rollback();
+    store.discardUpdate();
+    rt::messageBox(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
+    // The rows as stored: the refused removal or recoding shows as it stands in the table.
+    if (m_codeInUse)
+        store.retrieve();
+    return false;
+}
+
+long CodeListPage::dberror()
+{
+    if (m_list->eventArgs().sqlDbCode != rt::dbcode::kForeignKey)
+        return 0;
+    m_codeInUse = true;
+    rt::messageBox(kNotice, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"), rt::MessageIcon::Exclamation);
+    return 1;
+}
+
+void CodeListPage::add()
+{
+    rt::list::ListStore& store = *m_list->store();
+    if (isNumbered()) {
+        if (m_list->acceptText() != 1)
+            return;
+        // What is pending is stored first, so that the next code is read from the table.
+        if (hasChanges() && !save(false))
+            return;
+    }
+    const int row = store.insertRow(0);
+    m_list->scrollToRow(row);
+    if (isNumbered()) {
+        const QString codeColumn = QString::fromLatin1(m_member.codeColumn);
+        const common::CodeProposal proposal = common::nextCode(
+            rt::sqlca(), QStringLiteral("SELECT %1 FROM %2").arg(codeColumn, QString::fromLatin1(m_member.table)), {},
+            common::CodeRule{m_member.codeWidth, m_member.codeWidth, {}});
+        if (!proposal.code.isEmpty()) {
+            store.setItem(row, codeColumn, proposal.code);
+            if (m_member.nameColumn)
+                m_list->setColumn(QString::fromLatin1(m_member.nameColumn));
+        } else {
+            if (proposal.exhausted)
+                rt::messageBox(kNotice,
+                               QStringLiteral("代码已超过%1,请自行输入代码!").arg(QString(m_member.codeWidth, u'9')),
+                               rt::MessageIcon::Exclamation);
+            m_list->setColumn(codeColumn);
+        }
+    }
+    m_list->setFocus();
+}
+
+void CodeListPage::remove()
+{
+    rt::list::ListStore& store = *m_list->store();
+    const int row = m_list->getRow();
+    const bool onRow = row >= 1 && row <= store.rowCount();
+    if (onRow && isStored(store.rowStatus(row)) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+        return;
+    if (rt::messageBox(QStringLiteral("基础信息录入"), QStringLiteral("请确认删除当前记录?"), rt::MessageIcon::Question,
+                       rt::MessageButtons::YesNo)
+            == 1
+        && onRow)
+        store.deleteRow(row);
+}
+
+void CodeListPage::leave()
+{
+    // A typed value the grid refuses is dropped: leaving is refused only by a failed write.
+    m_list->acceptText();
+    if (hasChanges()
+        && rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
+                          rt::MessageButtons::OKCancel)
+               == 1
+        && !save(false))
+        return;
+    rt::close(&m_window);
+}
+
+} // namespace masterdata

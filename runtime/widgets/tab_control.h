@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/unit_rect.h"
+
+#include <QStringList>
+#include <QTabWidget>
+
+namespace rt::widgets {
+
+// The system's tab control: pages shown one at a time under their tab texts. Each page is a
+// plain container named like the design names it ("tabpage_3"); its controls are put into it
+// with a ControlBuilder over the page. A hidden page keeps its controls (and whatever they
+// hold) but shows no tab.
+class TabControl : public QTabWidget {
+    Q_OBJECT
+public:
+    TabControl(const QString& name, const UnitRect& rect, QWidget* parent = nullptr);
+
+    // A new page after the others.
+    QWidget* addPage(const QString& name, const QString& text);
+    QWidget* page(const QString& name) const;
+    void setPageVisible(const QString& name, bool visible);
+
+    // MoveTab: the page goes to `position` (1-based) and the others keep their order. The
+    // selected page stays selected. False for an unknown page or position.
+    bool movePage(const QString& name, int position);
+    // The names of the pages in the order their tabs stand.
+    QStringList pageOrder() const;
+};
+
+} // namespace rt::widgets

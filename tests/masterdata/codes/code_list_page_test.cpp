@@ -1,0 +1,271 @@
+// The code-list page as the base code tables window shows it: numbering, the questions at
+// delete and leave, saves that fail and keep the rows, and the modify right for stored rows.
+#include "code_tables_database.h"
+
+#include "masterdata/codes/code_list_page.h"
+
+#include "common/lists/uo_dwsort.h"
+
+#include "list/def/program_definitions.h"
+#include "list/store/query_check.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+
+namespace masterdata::test {
+namespace {
+
+enum Button { Add, Delete, Save, Leave };
+
+const QString kSaved = QStringLiteral("数据已保存成功!");
+const QString kFailed = QStringLiteral("数据保存失败!");
+
+TEST_F(CodeTables, EveryCarriedListReadsFromTheSchema)
+{
+    const QStringList failures = rt::list::checkAllAgainstDatabase(rt::list::programDefinitions(), rt::sqlca());
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+// The next code is the numeric maximum of the all-digit codes + 1 in the code's width,
+// whatever their text order; it is proposed only once what was pending is stored.
+TEST_F(CodeTables, AddProposesTheNextCodeByNumber)
+{
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* stored;
+        const char* proposed;
+    } cases[] = {
+        {"skfs", "skfs", "", "01"},
+        {"skfs", "skfs", "('09')", "10"},
+        {"skfs", "skfs", "('7'),('69')", "70"},
+        {"dqdm", "dqdm", "", "001"},
+        {"dqdm", "dqdm", "('007')", "008"},
+        {"dqdm", "dqdm", "('099')", "100"},
+        {"hydm", "hydm", "('9'),('123')", "124"},
+        {"hydm", "hydm", "('B12'),('009')", "010"},
+        {"khlb", "lbdm", "('A01'),('001')", "002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.stored);
+        const QString table = QString::fromLatin1(c.table);
+        exec(QStringLiteral("DELETE FROM %1").arg(table));
+        if (*c.stored)
+            exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(table, QString::fromLatin1(c.column),
+                                                                     QString::fromLatin1(c.stored)));
+        openWindow();
+        rt::list::ListStore& list = rows(c.table);
+        const int before = list.rowCount();
+        press(c.table, Add);
+        ASSERT_EQ(list.rowCount(), before + 1);
+        EXPECT_EQ(list.item(before + 1, QString::fromLatin1(c.column)).toString(), QString::fromLatin1(c.proposed));
+        EXPECT_EQ(page(c.table).list()->getRow(), before + 1);
+        EXPECT_TRUE(ui.dialogs.messages().empty());
+        rt::testing::closeAllWindows();
+    }
+}
+
+TEST_F(CodeTables, ThePaymentMethodNameIsTypedNextAndTwoAddsStoreTheFirstRow)
+{
+    openWindow();
+    press("skfs", Add);
+    EXPECT_EQ(page("skfs").list()->getColumnName(), QStringLiteral("skmc"));
+    press("skfs", Add);
+    EXPECT_EQ(codes(QStringLiteral("skfs"), QStringLiteral("skfs")), QStringLiteral("01"));
+    EXPECT_EQ(rows("skfs").item(2, u"skfs").toString(), QStringLiteral("02"));
+
+    // The region name keeps its initial two blanks.
+    press("dqdm", Add);
+    press("dqdm", Add);
+    EXPECT_EQ(text(QStringLiteral("SELECT '[' || dqmc || ']' FROM dqdm WHERE dqdm = '001'")), QStringLiteral("[  ]"));
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+TEST_F(CodeTables, WhenTheWidthIsUsedUpNothingIsProposedAndTheOperatorIsTold)
+{
+    exec(QStringLiteral("INSERT INTO skfs VALUES ('01', '现金'), ('99', '其它')"));
+    openWindow();
+    ui.dialogs.acknowledgeOkMessages();
+    press("skfs", Add);
+    ASSERT_EQ(rows("skfs").rowCount(), 3);
+    EXPECT_TRUE(rows("skfs").item(3, u"skfs").toString().isEmpty());
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("代码已超过99,请自行输入代码!")});
+    EXPECT_EQ(page("skfs").list()->getColumnName(), QStringLiteral("skfs"));
+}
+
+// The unit list's add appends an empty row and stores nothing.
+TEST_F(CodeTables, TheUnitAddOnlyAppendsAndAnUntouchedRowIsNoChange)
+{
+    exec(QStringLiteral("INSERT INTO jldw VALUES ('01', '台')"));
+    openWindow();
+    press("jldw", Add);
+    ASSERT_EQ(rows("jldw").rowCount(), 2);
+    EXPECT_TRUE(rows("jldw").item(2, u"jl").isNull());
+    EXPECT_FALSE(page("jldw").hasChanges());
+
+    ui.dialogs.acknowledgeOkMessages();
+    press("jldw", Save);
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{kSaved});
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jldw")), QStringLiteral("1"));
+
+    press("jldw", Leave);
+    EXPECT_EQ(ui.dialogs.messageTexts().size(), 1);     // no question
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_brelundsz")), nullptr);
+}
+
+// A deletion alone is a change: leave asks; Cancel closes and writes nothing, OK deletes.
+TEST_F(CodeTables, LeaveAfterADeleteAsksAndTheAnswerDecidesTheTable)
+{
+    struct Case {
+        int answer;
+        const char* stored;
+    } cases[] = {{2, "01,02"}, {1, "02"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        exec(QStringLiteral("DELETE FROM jldw"));
+        exec(QStringLiteral("INSERT INTO jldw VALUES ('01', '台'), ('02', '部')"));
+        openWindow();
+        ASSERT_EQ(page("jldw").list()->setRow(1), 1);
+        const std::size_t before = ui.dialogs.messages().size();
+        ui.dialogs.answer(1);
+        press("jldw", Delete);
+        ASSERT_EQ(rows("jldw").rowCount(), 1);
+        ui.dialogs.answer(c.answer);
+        press("jldw", Leave);
+        const auto all = ui.dialogs.messages();
+        const std::vector<rt::DialogRequest> asked(all.begin() + std::ptrdiff_t(before), all.end());
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0].title, QStringLiteral("基础信息录入"));
+        EXPECT_EQ(asked[0].text, QStringLiteral("请确认删除当前记录?"));
+        EXPECT_EQ(asked[0].buttons, rt::MessageButtons::YesNo);
+        EXPECT_EQ(asked[1].title, QStringLiteral("提示:"));
+        EXPECT_EQ(asked[1].text, QStringLiteral("数据已修改,现在是否保存?"));
+        EXPECT_EQ(asked[1].buttons, rt::MessageButtons::OKCancel);
+        EXPECT_EQ(asked[1].icon, rt::MessageIcon::Question);
+        EXPECT_EQ(rt::findWindow(QStringLiteral("w_brelundsz")), nullptr);
+        EXPECT_EQ(codes(QStringLiteral("jldw"), QStringLiteral("jl")), QString::fromLatin1(c.stored));
+    }
+}
+
+TEST_F(CodeTables, DeleteOnAnEmptyListStillAsksAndRemovesNothing)
+{
+    openWindow();
+    ui.dialogs.answer(1);
+    press("jldw", Delete);
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("请确认删除当前记录?")});
+    EXPECT_EQ(rows("jldw").rowCount(), 0);
+    EXPECT_EQ(rows("jldw").deletedCount(), 0);
+}
+
+// Two rows with one code: the save fails, rolls back and keeps both rows; leave answered OK
+// fails the same way and keeps the window open; the add then adds no row.
+TEST_F(CodeTables, ARefusedSaveKeepsTheRowsAndTheWindow)
+{
+    openWindow();
+    rt::list::ListStore& units = rows("jldw");
+    for (int row : {1, 2}) {
+        ASSERT_EQ(units.insertRow(0), row);
+        ASSERT_EQ(units.setItem(row, u"jl", rt::Value(QStringLiteral("01"))), 1);
+        ASSERT_EQ(units.setItem(row, u"jlmc", rt::Value(row == 1 ? QStringLiteral("台") : QStringLiteral("部"))), 1);
+    }
+    ui.dialogs.acknowledgeOkMessages();
+    press("jldw", Save);
+    EXPECT_TRUE(ui.dialogs.messageTexts().contains(kFailed));
+    EXPECT_EQ(units.rowCount(), 2);
+    EXPECT_EQ(units.modifiedCount(), 2);
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jldw")), QStringLiteral("0"));
+
+    ui.dialogs.answer(1);
+    press("jldw", Leave);
+    EXPECT_EQ(ui.dialogs.messageTexts().count(kFailed), 2);
+    ASSERT_NE(rt::findWindow(QStringLiteral("w_brelundsz")), nullptr);
+    EXPECT_EQ(units.rowCount(), 2);
+
+    // Corrected, it saves.
+    ASSERT_EQ(units.setItem(2, u"jl", rt::Value(QStringLiteral("02"))), 1);
+    press("jldw", Save);
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+    EXPECT_EQ(codes(QStringLiteral("jldw"), QStringLiteral("jl")), QStringLiteral("01,02"));
+}
+
+// A region a partner names cannot go: the database refuses it (547), the operator is told
+// why, and the list is read again, so the region shows again and is not sent once more.
+TEST_F(CodeTables, ACodeInUseIsRefusedAndTheListReadAgain)
+{
+    exec(QStringLiteral("INSERT INTO dqdm VALUES ('001', '华东', ''), ('002', '华南', '')"));
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit, dqdm) VALUES ('0001', '甲', '001')"));
+    openWindow();
+    ASSERT_EQ(page("dqdm").list()->setRow(1), 1);
+    ui.dialogs.answer(1);
+    press("dqdm", Delete);
+    ui.dialogs.acknowledgeOkMessages();
+    press("dqdm", Save);
+    const auto said = ui.dialogs.messages();
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[1].text, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"));
+    EXPECT_EQ(said[2].text, kFailed);
+    EXPECT_EQ(rows("dqdm").rowCount(), 2);
+    EXPECT_EQ(rows("dqdm").deletedCount(), 0);
+    EXPECT_EQ(codes(QStringLiteral("dqdm"), QStringLiteral("dqdm")), QStringLiteral("001,002"));
+
+    press("dqdm", Save);
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+
+    // Unused, the region goes.
+    exec(QStringLiteral("UPDATE yhda SET dqdm = '002'"));
+    ASSERT_EQ(page("dqdm").list()->setRow(1), 1);
+    ui.dialogs.answer(1);
+    press("dqdm", Delete);
+    press("dqdm", Save);
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
+    EXPECT_EQ(codes(QStringLiteral("dqdm"), QStringLiteral("dqdm")), QStringLiteral("002"));
+}
+
+TEST_F(CodeTables, ANumberedAddWhoseStoreFailsAppendsNothing)
+{
+    exec(QStringLiteral("INSERT INTO dqdm VALUES ('001', '华东', '')"));
+    openWindow();
+    rt::list::ListStore& regions = rows("dqdm");
+    ASSERT_EQ(regions.insertRow(0), 2);
+    ASSERT_EQ(regions.setItem(2, u"dqdm", rt::Value(QStringLiteral("001"))), 1);
+    ui.dialogs.acknowledgeOkMessages();
+    press("dqdm", Add);
+    EXPECT_TRUE(ui.dialogs.messageTexts().contains(kFailed));
+    EXPECT_EQ(regions.rowCount(), 2);
+}
+
+// Without the modify right an operator still adds; changing or deleting a stored row is
+// refused before anything is asked or written. A null right counts as none.
+TEST_F(CodeTables, WithoutTheModifyRightOnlyNewRowsAreWritten)
+{
+    for (const QString& right : {QStringLiteral("0"), QString()}) {
+        SCOPED_TRACE(right.toStdString());
+        exec(QStringLiteral("DELETE FROM dqdm"));
+        exec(QStringLiteral("INSERT INTO dqdm VALUES ('001', '华东', '')"));
+        common::globals().uxgqx = right;
+        openWindow();
+        ui.dialogs.acknowledgeOkMessages();
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        const auto said = [&] { return ui.dialogs.messageTexts().mid(before); };
+        press("dqdm", Add);
+        ASSERT_EQ(rows("dqdm").setItem(2, u"dqmc", rt::Value(QStringLiteral("华南"))), 1);
+        press("dqdm", Save);
+        EXPECT_EQ(said(), QStringList{kSaved});
+        EXPECT_EQ(text(QStringLiteral("SELECT dqmc FROM dqdm WHERE dqdm = '002'")), QStringLiteral("华南"));
+
+        ASSERT_EQ(page("dqdm").list()->setRow(1), 1);
+        press("dqdm", Delete);
+        EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备删除数据权限"));
+        EXPECT_EQ(rows("dqdm").rowCount(), 2);
+
+        ASSERT_EQ(rows("dqdm").setItem(1, u"dqmc", rt::Value(QStringLiteral("东部"))), 1);
+        press("dqdm", Save);
+        EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
+        EXPECT_EQ(text(QStringLiteral("SELECT dqmc FROM dqdm WHERE dqdm = '001'")), QStringLiteral("华东"));
+        EXPECT_EQ(said().size(), 3);
+        rt::testing::closeAllWindows();
+    }
+}
+
+} // namespace
+} // namespace masterdata::test
