@@ -23,11 +23,11 @@
 #include "masterdata/origins/register_origin_windows.h"
 #include "masterdata/partners/register_partner_windows.h"
 #include "masterdata/products/register_product_windows.h"
+#include "masterdata/staff/register_staff_windows.h"
 #include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
-#include "masterdata/staff/register_staff_windows.h"
 
 namespace app {
 

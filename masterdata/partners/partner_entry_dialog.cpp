@@ -104,7 +104,9 @@ void PartnerEntryDialog::closeWith(const st_return& result)
 bool PartnerEntryDialog::wf_save(st_return& saved)
 {
     // A refused value stays out of the row; the save goes on with what the row holds.
+    m_saving = true;
     dw_1->acceptText();
+    m_saving = false;
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();
     const bool hasRow = row >= 1 && row <= store.rowCount();
@@ -172,7 +174,11 @@ long PartnerEntryDialog::dw_1_itemchanged()
 
 long PartnerEntryDialog::dw_1_itemerror()
 {
-    // The code's own message has been shown; the engine's would only repeat it.
+    // At the save the field gets its value back, so that the refused text is not offered
+    // again to the next row; otherwise the code's own message has been shown and the
+    // engine's would only repeat it.
+    if (m_saving)
+        return 3;
     return dw_1->eventArgs().objectName == u"orderno" ? 1 : 0;
 }
 

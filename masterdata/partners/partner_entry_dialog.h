@@ -57,6 +57,8 @@ private:
     long dw_1_itemerror();
     long dw_1_dberror();
     void cb_2_clicked();
+
+    bool m_saving = false;   // a value refused while the save takes the field is dropped
 };
 
 } // namespace masterdata

@@ -63,8 +63,7 @@ w_gysxxlr::w_gysxxlr()
         rt::closeWithReturn(this, std::any(left));
     });
     on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
-    // The code's own message has been shown; the engine's would only repeat it.
-    on("dw_1", "itemerror", [this] { return dw_1->eventArgs().objectName == u"gysdm" ? 1L : 0L; });
+    on("dw_1", "itemerror", [this] { return dw_1_itemerror(); });
 }
 
 long w_gysxxlr::open()
@@ -97,9 +96,20 @@ long w_gysxxlr::dw_1_itemchanged()
     return 1;
 }
 
+long w_gysxxlr::dw_1_itemerror()
+{
+    // At 确定 the field gets its value back, so the save goes on with what the row held;
+    // otherwise the code's own message has been shown and the engine's would only repeat it.
+    if (m_saving)
+        return 3;
+    return dw_1->eventArgs().objectName == u"gysdm" ? 1 : 0;
+}
+
 void w_gysxxlr::cb_1_clicked()
 {
+    m_saving = true;
     dw_1->acceptText();
+    m_saving = false;
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();
     if (row < 1 || row > store.rowCount() || store.item(row, u"gysdm").toString().trimmed().isEmpty()) {

@@ -35,6 +35,9 @@ protected:
 private:
     void cb_1_clicked();
     long dw_1_itemchanged();
+    long dw_1_itemerror();
+
+    bool m_saving = false;   // a value refused while 确定 takes the field is dropped
 };
 
 } // namespace masterdata

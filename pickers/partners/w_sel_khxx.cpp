@@ -82,6 +82,8 @@ w_sel_khxx::w_sel_khxx()
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sel_khxx_2"));
     rb_5->setChecked(true);
     cb_1->setDefaultButton(true);
+    // No close box; a close by the window system still hands back "-1", as cancel does.
+    setExitButton(QStringLiteral("cb_2"));
 
     on("rb_5", "clicked", [this] { retrieveNature(Nature::All); });
     on("rb_6", "clicked", [this] { retrieveNature(Nature::Customers); });

@@ -1,26 +1,16 @@
 #pragma once
 
-#include "ui/testing/ui_test_scope.h"
-#include "value/manual_clock.h"
+#include "master_data_fixture.h"
 
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
 
-#include <gtest/gtest.h>
-
-namespace rt {
-class Window;
-}
-
-// A new database of the carried schema on sqlca, with the operation log's procedure, an
-// operator holding the modify right, and the partner windows, the partner picker and the
-// notice window registered.
-class PartnerDatabase : public ::testing::Test {
+// The master-data fixture with the partner windows, the partner picker and the notice window
+// registered, and OK-only messages acknowledged.
+class PartnerDatabase : public test::MasterDataFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    static void exec(const QString& sql);
     // One value as text, "NULL" for null.
     static QString text(const QString& sql);
     // A partner row of yhda with the columns the tests name.
@@ -29,8 +19,4 @@ protected:
     static QStringList logJobs();
 
     QStringList messages() const { return ui.dialogs.messageTexts(); }
-
-    QTemporaryDir folder;
-    rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    rt::testing::UiTestScope ui;
 };

@@ -38,7 +38,6 @@ protected:
 
     rt::list::ListStore& rows() { return *form->store(); }
     QString item(int row, const char* column) { return rows().item(row, QString::fromLatin1(column)).toString(); }
-    static void click(rt::Window& w, const char* button) { w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
     static st_appstyle modify(const QString& code)
     {
         st_appstyle request;
@@ -167,6 +166,24 @@ TEST_F(PartnerEntry, TheAddChainSavesConsecutiveCodesAndExitHandsBackTheNextOne)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda WHERE orderno = '0003'")), QStringLiteral("0"));
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("存盘成功!"), QStringLiteral("存盘成功!")}));
     EXPECT_EQ(logJobs(), (QStringList{QStringLiteral("客户信息维护成功"), QStringLiteral("客户信息维护成功")}));
+}
+
+// A refused code still in the field when 保存 is pressed is told once; the row saves with the
+// code it held, and the next row gets the next code.
+TEST_F(PartnerEntry, SavingWithARefusedCodeInTheFieldKeepsTheRowsCode)
+{
+    addPartner(QStringLiteral("0007"), QStringLiteral("甲公司"));
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("乙公司")), 1);
+        ASSERT_EQ(form->setColumn(u"orderno"), 1);
+        form->setText(QStringLiteral("0007"));   // typed, not yet taken
+        click(w, "cb_1");
+        ASSERT_EQ(rows().rowCount(), 2);
+        EXPECT_EQ(item(2, "orderno"), QStringLiteral("0009"));
+        click(w, "cb_2");
+    });
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("该客户代码已存在"), QStringLiteral("存盘成功!")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT unit FROM yhda WHERE orderno = '0008'")), QStringLiteral("乙公司"));
 }
 
 TEST_F(PartnerEntry, ModifySavesAndClosesWithTheCode)

@@ -3,8 +3,6 @@
 // sort.
 #include "partner_database.h"
 
-#include "list/def/definition_library.h"
-#include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window.h"

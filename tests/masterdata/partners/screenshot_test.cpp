@@ -1,4 +1,5 @@
-// Renders the partner entry dialog in add mode and the partner picker with a few partners;
+// Renders the partner entry dialog in add mode, the partner picker and the partner list with a
+// few partners;
 // with PARTNERS_SCREENSHOT_DIR set it keeps the pictures there for a look by eye.
 #include "partner_database.h"
 
@@ -23,7 +24,7 @@ QImage shot(rt::Window& w)
     return w.widget()->window()->grab().toImage();
 }
 
-TEST_F(PartnerScreenshots, TheEntryDialogAndThePickerRender)
+TEST_F(PartnerScreenshots, TheEntryDialogThePickerAndTheListRender)
 {
     exec(QStringLiteral("INSERT INTO hydm (hydm, hymc) VALUES ('001', '通信');"
                         "INSERT INTO yhda (orderno, unit, khxz, hydm, address, phone, deputy, zjm) VALUES "
@@ -41,7 +42,10 @@ TEST_F(PartnerScreenshots, TheEntryDialogAndThePickerRender)
         w.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
     });
     rt::open(QStringLiteral("w_sel_khxx"));
+    ASSERT_EQ(rt::open(QStringLiteral("w_khxx")), 1);
+    const QImage list = shot(*rt::findWindow(QStringLiteral("w_khxx")));
     ASSERT_FALSE(dialog.isNull());
+    ASSERT_FALSE(list.isNull());
     ASSERT_FALSE(picker.isNull());
     const QString folder = qEnvironmentVariable("PARTNERS_SCREENSHOT_DIR");
     if (folder.isEmpty())
@@ -49,6 +53,7 @@ TEST_F(PartnerScreenshots, TheEntryDialogAndThePickerRender)
     QDir().mkpath(folder);
     dialog.save(folder + QStringLiteral("/w_khxxlr_add.png"));
     picker.save(folder + QStringLiteral("/w_sel_khxx.png"));
+    list.save(folder + QStringLiteral("/w_khxx.png"));
 }
 
 } // namespace

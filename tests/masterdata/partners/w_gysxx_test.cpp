@@ -35,10 +35,8 @@ protected:
         });
         window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked"));
     }
-    static void click(rt::Window& w, const char* button) { w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
     QString current() const { return grid->store()->item(grid->getRow(), u"gysdm").toString(); }
 
-    rt::Window* window = nullptr;
     rt::list::ListControl* grid = nullptr;
 };
 
@@ -91,6 +89,23 @@ TEST_F(SupplierFile, ModifyFindsTheSupplierByItsSavedCodeAndExitLeavesTheListAlo
     inDialog("cb_3", [&](rt::Window& dialog, rt::list::ListControl&) { click(dialog, "cb_2"); });
     EXPECT_EQ(current(), before);
     EXPECT_EQ(grid->store()->item(1, u"gysmc").toString(), QStringLiteral("未写入"));
+}
+
+// A code another supplier holds, still in the field at 确定, is told once; the supplier keeps
+// its code and is saved with the other fields as edited.
+TEST_F(SupplierFile, ConfirmingWithATakenCodeInTheFieldSavesWithTheOldCode)
+{
+    open();
+    grid->setRow(grid->store()->find(QStringLiteral("gysdm = 'd001'"), 1, 2));
+    inDialog("cb_3", [&](rt::Window& dialog, rt::list::ListControl& form) {
+        ASSERT_EQ(form.setText(1, u"fzr", QStringLiteral("王五")), 1);
+        ASSERT_EQ(form.setColumn(u"gysdm"), 1);
+        form.setText(QStringLiteral("d002"));   // typed, not yet taken
+        click(dialog, "cb_1");
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("该供应商代码已存在"), QStringLiteral("存盘成功!")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT fzr FROM gysxx WHERE gysdm = 'd001'")), QStringLiteral("王五"));
 }
 
 TEST_F(SupplierFile, ChangingOrDeletingNeedsTheModifyRight)

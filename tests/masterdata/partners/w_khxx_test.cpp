@@ -51,7 +51,6 @@ protected:
         grid->setRow(grid->store()->find(QStringLiteral("orderno = '%1'").arg(code), 1, grid->store()->rowCount()));
     }
 
-    rt::Window* window = nullptr;
     rt::list::ListControl* grid = nullptr;
 };
 

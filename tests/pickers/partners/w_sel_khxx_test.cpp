@@ -67,7 +67,6 @@ protected:
         for (const QChar character : text)
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
-    static void click(rt::Window& w, const char* button) { w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
 
     rt::list::ListControl* list = nullptr;
 };
@@ -154,6 +153,9 @@ TEST_F(PartnerPicker, OkReturnsTheCurrentCodeAndNothingWhenTheSearchLeftNoRow)
                   click(w, "cb_2");
               }),
               QStringLiteral("-1"));
+
+    // Closed by the window system, the picker cancels.
+    EXPECT_EQ(pick(std::nullopt, [&](rt::Window& w) { w.widget()->close(); }), QStringLiteral("-1"));
 }
 
 TEST_F(PartnerPicker, ADoubleClickOnARowChoosesItAndOnAHeadingNothing)
