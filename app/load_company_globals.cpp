@@ -1,25 +1,13 @@
 #include "load_company_globals.h"
 
 #include "common/globals/app_globals.h"
+#include "common/globals/global_text.h"
 
 #include "db/transaction.h"
 
 #include <array>
 
 namespace app {
-
-namespace {
-
-// A stored empty text stays an empty, not a null, string: readers of uyw1 tell them apart.
-QString textOf(const rt::Value& value)
-{
-    if (value.isNull())
-        return QString();
-    const QString text = value.toString();
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-} // namespace
 
 rt::SqlStatus loadCompanyGlobals(rt::Transaction& transaction)
 {
@@ -33,21 +21,21 @@ rt::SqlStatus loadCompanyGlobals(rt::Transaction& transaction)
     if (!read.ok())
         return read;
     common::AppGlobals& g = common::globals();
-    g.ugsmc = textOf(columns[0]);
-    g.ugsdm = textOf(columns[1]);
+    g.ugsmc = common::globalText(columns[0]);
+    g.ugsdm = common::globalText(columns[1]);
     g.u_sfzdjs = int(columns[2].toInteger());
     g.ud_qzd = columns[3].toDecimal();
-    g.ugsdz = textOf(columns[4]);
-    g.ugsyb = textOf(columns[5]);
-    g.ulxdh = textOf(columns[6]);
-    g.udwsh = textOf(columns[7]);
-    g.ukhyh = textOf(columns[8]);
-    g.uyhzh = textOf(columns[9]);
-    g.ufzr = textOf(columns[10]);
-    g.ulxr = textOf(columns[11]);
-    g.uyw1 = textOf(columns[12]);
-    g.uyw2 = textOf(columns[13]);
-    g.uyw3 = textOf(columns[14]);
+    g.ugsdz = common::globalText(columns[4]);
+    g.ugsyb = common::globalText(columns[5]);
+    g.ulxdh = common::globalText(columns[6]);
+    g.udwsh = common::globalText(columns[7]);
+    g.ukhyh = common::globalText(columns[8]);
+    g.uyhzh = common::globalText(columns[9]);
+    g.ufzr = common::globalText(columns[10]);
+    g.ulxr = common::globalText(columns[11]);
+    g.uyw1 = common::globalText(columns[12]);
+    g.uyw2 = common::globalText(columns[13]);
+    g.uyw3 = common::globalText(columns[14]);
     return read;
 }
 

@@ -23,6 +23,7 @@
 #include "masterdata/origins/register_origin_windows.h"
 #include "masterdata/partners/register_partner_windows.h"
 #include "masterdata/products/register_product_windows.h"
+#include "masterdata/company/register_company_windows.h"
 #include "masterdata/staff/register_staff_windows.h"
 #include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
@@ -60,6 +61,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     pickers::registerPartnerPickerWindows(classes);
     masterdata::registerCodeWindows(classes);
     masterdata::registerStaffWindows(classes);
+    masterdata::registerCompanyWindows(classes);
 }
 
 } // namespace app

@@ -5,7 +5,6 @@
 
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
-#include "common/windows/centre_on_screen.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -14,9 +13,7 @@
 #include "ui/message_box.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
-#include "widgets/color_code.h"
 #include "widgets/command_button.h"
-#include "widgets/control_colors.h"
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
 #include "widgets/static_text.h"
@@ -33,26 +30,23 @@ constexpr int kMainBusinessBytes = 50;   // yhda.hkdz
 } // namespace
 
 w_sel_splbsz::w_sel_splbsz()
-    : Window(rt::WindowKind::Response)
+    : CodeTablesWindow(rt::WindowKind::Response, QStringLiteral("商品类别设置"))
 {
-    setTitle(QStringLiteral("商品类别设置"));
     setMinimizeBox(false);
-    setMaximizeBox(false);
-    setResizable(false);
-    setSize(2578, 1560);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
-
+    // The label stands above the frame of the one page.
+    constexpr int kLabelBand = 84;
+    setHeight(height() + kLabelBand);
+    for (QWidget* framed : {static_cast<QWidget*>(gb_1), static_cast<QWidget*>(tab_1)})
+        rt::layout::setY(framed, rt::layout::geometry(framed).y + kLabelBand);
     rt::ControlBuilder build(*this);
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("双击记录选择"), {46, 16, 549, 64}), 0);
     st_1->setFont(rt::widgets::systemFont({QStringLiteral("宋体"), 9, 700}));
-    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {18, 92, 2542, 1448}), 0);
-    tab_1 = build.add(new rt::widgets::TabControl(QStringLiteral("tab_1"), {46, 132, 2487, 1380}), 10);
-    QWidget* page = tab_1->addPage(QStringLiteral("tabpage_3"), QStringLiteral("商品大类"));
-    rt::widgets::applyBackColor(*page, rt::widgets::colors::kButtonFace);
+
+    QWidget* page = addTab("tabpage_3", "商品大类");
     m_page = new MajorCategoryPage(*this, page, false);
     rt::ControlBuilder onPage(page);
     cb_21 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_21"), QStringLiteral("打印[&P]"), {259, 1056, 361, 100}), 45);
-    m_page->load();
+    addCodeList(m_page);
     tab_1->setCurrentIndex(0);
 
     on("cb_21", "clicked", [this] { cb_21_clicked(); });
@@ -61,7 +55,7 @@ w_sel_splbsz::w_sel_splbsz()
 
 long w_sel_splbsz::open()
 {
-    common::centreOnScreen(*this);
+    CodeTablesWindow::open();
     // The bottom edge lies just below the partner dialog's "新增[&C]" button.
     if (rt::Window* partner = rt::findWindow(QStringLiteral("w_khxxlr_sel"))) {
         if (QWidget* add = partner->control(QStringLiteral("cb_1")))

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ui/window.h"
+#include "masterdata/codes/code_tables_window.h"
 
 namespace rt::widgets {
 class CommandButton;
-class GroupBox;
 class StaticText;
-class TabControl;
 }
 
 namespace masterdata {
@@ -17,15 +15,13 @@ class MajorCategoryPage;
 // and a double-click on a category appends its name to the partner's main business (hkdz).
 // A deletion is written with the next save. Closing reloads the category drop-downs of an
 // open product entry dialog.
-class w_sel_splbsz : public rt::Window {
+class w_sel_splbsz : public CodeTablesWindow {
     Q_OBJECT
 
 public:
     w_sel_splbsz();
 
     rt::widgets::StaticText* st_1;
-    rt::widgets::GroupBox* gb_1;
-    rt::widgets::TabControl* tab_1;
     rt::widgets::CommandButton* cb_21;
 
 protected:

@@ -16,7 +16,7 @@ long w_spxxlr_sel::open()
     dw_1->setTransaction(&rt::sqlca());
     setTitle(QStringLiteral("增加记录"));
     const int row = appendProduct();
-    // Model and specification are written as empty texts when left untouched.
+    // The model (xh) and gg are written as empty texts when left untouched.
     dw_1->store()->setItem(row, u"xh", QStringLiteral(""));
     dw_1->store()->setItem(row, u"gg", QStringLiteral(""));
     focusProductCode();

@@ -1,9 +1,9 @@
 #include "w_ywyxx.h"
 
-#include "common/globals/app_globals.h"
+#include "masterdata/saving/save_and_log.h"
+
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
@@ -118,21 +118,10 @@ void w_ywyxx::cb_2_clicked()
 
 void w_ywyxx::cb_5_clicked()
 {
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& store = *dw_1->store();
-    const QString& operatorName = common::globals().uname;
-    if (store.update() == 1 && sqlca.commit().ok()) {
-        store.resetUpdate();
-        rt::messageBox(kTitle, QStringLiteral("存盘成功!"));
-        common::f_log(sqlca, operatorName, QStringLiteral("业务员信息维护成功"));
+    if (saveAndLog(*dw_1->store(), QStringLiteral("业务员信息维护成功"), QStringLiteral("业务员信息维护失败")))
         return;
-    }
-    sqlca.rollback();
-    store.discardUpdate();
-    rt::messageBox(kTitle, QStringLiteral("存盘失败!"), rt::MessageIcon::StopSign);
-    common::f_log(sqlca, operatorName, QStringLiteral("业务员信息维护失败"));
     // The refused deletion is not kept pending: the list shows the table as it stands.
-    store.retrieve();
+    dw_1->store()->retrieve();
 }
 
 long w_ywyxx::dw_1_dberror()

@@ -1,9 +1,9 @@
 #include "w_ywyxxlr.h"
 
+#include "masterdata/saving/save_and_log.h"
+
 #include "common/functions/next_code.h"
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/f_log.h"
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
 
@@ -124,20 +124,9 @@ void w_ywyxxlr::cb_1_clicked()
         dw_1->setFocus();
         return;
     }
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& store = *dw_1->store();
-    const QString& operatorName = common::globals().uname;
-    if (store.update() == 1 && sqlca.commit().ok()) {
-        store.resetUpdate();
-        rt::messageBox(kTitle, QStringLiteral("存盘成功!"));
-        common::f_log(sqlca, operatorName, QStringLiteral("员工信息维护成功"));
+    // A refusal keeps the dialog open with the entry, to be corrected or left.
+    if (saveAndLog(*dw_1->store(), QStringLiteral("员工信息维护成功"), QStringLiteral("员工信息维护失败")))
         closeWith(1);
-        return;
-    }
-    sqlca.rollback();
-    store.discardUpdate();
-    rt::messageBox(kTitle, QStringLiteral("存盘失败!"), rt::MessageIcon::StopSign);
-    common::f_log(sqlca, operatorName, QStringLiteral("员工信息维护失败"));
 }
 
 void w_ywyxxlr::closeWith(short lx)

@@ -16,6 +16,11 @@
 #include "ui/window_functions.h"
 #include "widgets/tab_control.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
 namespace masterdata::test {
 namespace {
 
@@ -133,6 +138,27 @@ TEST_F(BaseCodeTablesDialog, ClosingThePlainWindowLeavesThePartnerDialogAlone)
     press("dqdm", 2);
     rt::close(window);
     EXPECT_TRUE(offered(QStringLiteral("w_khxxlr"), QStringLiteral("dqdm")).isEmpty());
+}
+
+// Renders the window with a few units; with MASTERDATA_SCREENSHOT_DIR set it keeps the picture
+// there for a look by eye.
+TEST_F(BaseCodeTablesDialog, TheWindowRenders)
+{
+    exec(QStringLiteral("INSERT INTO jldw VALUES ('01', '台'), ('02', '部'), ('03', '个')"));
+    QWidget* shown = openWindow().widget()->window();
+    shown->show();
+    QApplication::processEvents();
+    const QImage whole = shown->grab().toImage();
+    EXPECT_FALSE(whole.isNull());
+    const QString folder = qEnvironmentVariable("MASTERDATA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    whole.save(folder + QStringLiteral("/w_brelundsz.png"));
+    auto* tabs = window->control<rt::widgets::TabControl>(QStringLiteral("tab_1"));
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    shown->grab().toImage().save(folder + QStringLiteral("/w_brelundsz_regions.png"));
 }
 
 } // namespace

@@ -6,11 +6,17 @@
 #include "common/globals/app_globals.h"
 #include "common/records/st_return.h"
 
+#include "common/dialogs/filter/register_filter_windows.h"
+#include "common/preview_selcol/register_preview_selcol_windows.h"
+
 #include "list/instance/list_instance.h"
+#include "list/report/list_preview_control.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/drop_down_list_box.h"
 
@@ -187,6 +193,49 @@ TEST_F(ProductList, ModifyingSavesClosesAndShowsTheProduct)
     EXPECT_EQ(text(QStringLiteral("SELECT zjm FROM spxx WHERE spdm = 'M102001001'")), QStringLiteral("LYEJ"));
     const int shown = list(*window, "dw_khxx").getRow();
     EXPECT_EQ(products().item(shown, u"spdm").toString(), QStringLiteral("M102001001"));
+}
+
+// The filter dialog starts from every row and works on the list itself; the print preview
+// shows the list's rows in the printed layout.
+TEST_F(ProductList, FilterAndPrintWorkOnTheListsRows)
+{
+    common::registerFilterWindows(rt::windowClasses());
+    common::registerPreviewSelcolWindows(rt::windowClasses());
+    openList();
+    chooseCategory(QStringLiteral("配件"));
+    ASSERT_EQ(products().rowCount(), 1);
+    ui.modal.whenOpened(QStringLiteral("w_filter"), [&](rt::Window& filter) {
+        EXPECT_EQ(products().rowCount(), 2);
+        rt::close(&filter);
+    });
+    click(*window, "cb_8");
+    ui.modal.whenOpened(QStringLiteral("w_preview_selcol"), [&](rt::Window& preview) {
+        auto* shown = preview.control<rt::list::ListPreviewControl>(QStringLiteral("dw_pre"));
+        EXPECT_NE(shown, nullptr);
+        if (shown) {
+            EXPECT_EQ(shown->dataObject(), QStringLiteral("d_spxx_p"));
+            EXPECT_EQ(shown->rowCount(), products().rowCount());
+        }
+        rt::close(&preview);
+    });
+    click(*window, "cb_7");
+}
+
+// A product deleted by someone else after the list was read has nothing to change.
+TEST_F(ProductList, AProductGoneMeanwhileIsNotOpenedForChange)
+{
+    openList();
+    list(*window, "dw_khxx").setRow(1);
+    exec(QStringLiteral("DELETE FROM spxx"));
+    ui.dialogs.acknowledgeOkMessages();
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
+        EXPECT_EQ(rows(dialog, "dw_1").rowCount(), 0);
+        rt::testing::processEvents();
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    click(*window, "cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("该商品信息已不存在!")});
+    EXPECT_EQ(products().rowCount(), 0);
 }
 
 // A category or an origin saved while the dialog of the list is open is offered in its

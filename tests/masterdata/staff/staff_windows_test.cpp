@@ -12,6 +12,10 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 #include <functional>
@@ -224,6 +228,29 @@ TEST_F(Staff, TheListIsReadOnlyAndTheBoxFiltersItByName)
     box->clear();
     QTest::keyClick(box, Qt::Key_End);
     EXPECT_EQ(list().store()->rowCount(), 3);
+}
+
+// Renders the list and the dialog; with MASTERDATA_SCREENSHOT_DIR set it keeps the pictures.
+TEST_F(Staff, TheWindowsRender)
+{
+    exec(QStringLiteral("INSERT INTO ywyxx (ywydm, ywymc, zb, lxdh) VALUES ('001', '张三', '销售部', '13800000000')"));
+    QWidget* shown = openWindow(QStringLiteral("w_ywyxx")).widget()->window();
+    shown->show();
+    QApplication::processEvents();
+    const QString folder = qEnvironmentVariable("MASTERDATA_SCREENSHOT_DIR");
+    const bool keep = !folder.isEmpty() && QDir().mkpath(folder);
+    const QImage list = shown->grab().toImage();
+    EXPECT_FALSE(list.isNull());
+    if (keep)
+        list.save(folder + QStringLiteral("/w_ywyxx.png"));
+    ui.dialogs.acknowledgeOkMessages();
+    inDialog("cb_3", [&](rt::Window& dialog) {
+        QWidget* entry = dialog.widget()->window();
+        QApplication::processEvents();
+        if (keep)
+            entry->grab().toImage().save(folder + QStringLiteral("/w_ywyxxlr.png"));
+        dialog.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+    });
 }
 
 } // namespace
