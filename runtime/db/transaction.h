@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace rt {
 
 namespace sqlite {
@@ -22,10 +24,19 @@ class Connection;
 } // namespace sqlite
 
 // The connection to the database with the semantics the scripts expect of their
-// transaction object: a transaction is always open (one is begun before the first
-// statement after CONNECT, COMMIT or ROLLBACK), so nothing is stored until commit();
-// every statement leaves its outcome in status() (sqlCode 0 / 100 / -1, sqlDbCode,
-// sqlErrText, sqlNRows) and returns the same; nothing is thrown.
+// transaction object: what a statement writes is stored only by commit(), and commit()
+// and rollback() act on everything written since the last of them. No transaction is
+// held while nothing is written, so other programs may read and write the file
+// meanwhile: a statement that only reads runs on its own and sees what is committed
+// (its own pending writes too, once there are some); the first statement that writes
+// begins the write transaction, which lasts to the next COMMIT or ROLLBACK. A statement
+// that meets another program's lock waits a few seconds and then fails (-1 with
+// SQLite's text, "database is locked"). Every statement leaves its outcome in status()
+// (sqlCode 0 / 100 / -1, sqlDbCode, sqlErrText, sqlNRows) and returns the same; nothing
+// is thrown.
+//
+// A cursor reads what was committed when it began and, while it is open, keeps other
+// programs from committing: read it to its end or close it before waiting for the user.
 //
 // Foreign keys are enforced; a refusal by one reports sqlDbCode 547. The functions
 // round and convert and the collation GBK are registered (DIALECT.md).
@@ -89,7 +100,7 @@ public:
     SqlStatus commit();
     SqlStatus rollback();
 
-    // Off (the default): a transaction is always open. On: every statement commits
+    // Off (the default): writes pend until commit(). On: every statement commits
     // itself; switching it on commits what is pending.
     SqlStatus setAutoCommit(bool on);
     bool autoCommit() const { return m_autoCommit; }
@@ -110,7 +121,8 @@ public:
 private:
     SqlStatus record(const SqlStatus& status);
     bool ensureConnected();
-    bool ensureTransaction();
+    // Begins the write transaction before `statement` when it writes and none is open.
+    bool ensureWriteTransaction(sqlite3_stmt* statement);
     // Runs COMMIT, ROLLBACK and BEGIN met as statement text; no value for any other kind.
     std::optional<SqlStatus> runIfTransactionControl(StatementKind kind);
     SqlStatus runStatements(QStringView text);
