@@ -139,6 +139,10 @@ int copyCommitted(const QString& sourcePath, const QString& copyPath, QString* f
     if (rc == SQLITE_OK)
         rc = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The copy is thrown away when it fails, so it needs no journal that could be left
+    // behind beside it.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(copy, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(source, 5000);
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
@@ -165,31 +169,63 @@ int copyCommitted(const QString& sourcePath, const QString& copyPath, QString* f
 
 } // namespace
 
+QString Transaction::backupNotePath(const QString& databasePath)
+{
+    return databasePath + QStringLiteral(".backup-part");
+}
+
+namespace {
+
+// Removes the part file a note names, with the note.
+void removeNotedPart(const QString& notePath)
+{
+    QFile note(notePath);
+    if (!note.open(QIODevice::ReadOnly))
+        return;
+    const QString part = QString::fromUtf8(note.readAll()).trimmed();
+    note.close();
+    if (!part.isEmpty())
+        QFile::remove(part);
+    QFile::remove(notePath);
+}
+
+void notePart(const QString& notePath, const QString& part)
+{
+    QFile note(notePath);
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        note.write(part.toUtf8());
+}
+
+} // namespace
+
 SqlStatus Transaction::backupTo(const QString& targetPath)
 {
     if (!ensureConnected())
         return status();
+    const QString note = backupNotePath(m_path);
+    removeNotedPart(note);
     const QString partial = targetPath + QStringLiteral(".part");
     QFile::remove(partial);
+    notePart(note, partial);
+    const auto fail = [&](const SqlStatus& failure) {
+        QFile::remove(partial);
+        QFile::remove(note);
+        return record(failure);
+    };
     QString failure;
     const int rc = copyCommitted(m_path, partial, &failure);
-    if (rc != SQLITE_OK) {
-        QFile::remove(partial);
-        return record(SqlStatus::error(rc, failure));
-    }
+    if (rc != SQLITE_OK)
+        return fail(SqlStatus::error(rc, failure));
     // rename() does not replace; a read-only target is made writable first, as a copy
     // over it would be.
     if (QFile::exists(targetPath)) {
         QFile::setPermissions(targetPath, QFile::permissions(targetPath) | QFileDevice::WriteOwner);
-        if (!QFile::remove(targetPath)) {
-            QFile::remove(partial);
-            return record(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot replace %1").arg(targetPath)));
-        }
+        if (!QFile::remove(targetPath))
+            return fail(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot replace %1").arg(targetPath)));
     }
-    if (!QFile::rename(partial, targetPath)) {
-        QFile::remove(partial);
-        return record(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot write %1").arg(targetPath)));
-    }
+    if (!QFile::rename(partial, targetPath))
+        return fail(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot write %1").arg(targetPath)));
+    QFile::remove(note);
     return record(SqlStatus::success());
 }
 

@@ -65,9 +65,12 @@ public:
     // Writes a consistent copy of the connected database to the file `targetPath` while
     // staying connected: what is committed is in it, what is pending is not. The
     // copy is written beside the target first and put in its place only when complete, so
-    // a failure leaves an existing target as it was. Does not touch the transaction; the
-    // outcome is the status like that of any statement.
+    // a failure leaves an existing target as it was and no part file. While the copy is
+    // written, the note backupNotePath() names its part file, so that the next backup
+    // removes one that a crash left, wherever it was written. Does not touch the
+    // transaction; the outcome is the status like that of any statement.
     SqlStatus backupTo(const QString& targetPath);
+    static QString backupNotePath(const QString& databasePath);
 
     // One embedded statement (INSERT, UPDATE, DELETE, DDL …) with bound host
     // variables. An INSERT, UPDATE or DELETE that touches no row gives 100;
