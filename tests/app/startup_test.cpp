@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +176,36 @@ TEST_F(StartUp, TheFirstOperatorWithTheEmptyPasswordReachesTheFrame)
     EXPECT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr);
     EXPECT_EQ(common::globals().uname, QStringLiteral("管理员"));
     EXPECT_EQ(common::globals().uxgqx, QStringLiteral("1"));
+}
+
+// Another program's INSERT on the working folder's database, without waiting for a lock:
+// SQLite's result code.
+int insertByAnotherProgram(const QString& path, const char* sql)
+{
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return result;
+}
+
+TEST_F(StartUp, AnotherProgramWritesWhileTheLogInOrTheFrameStands)
+{
+    expectLogin = false;
+    int atLogin = -1;
+    ui.modal.whenOpened(QStringLiteral("w_login"), [&](rt::Window& login) {
+        atLogin = insertByAnotherProgram(databaseFile(), "INSERT INTO bmxx VALUES ('050', '试', '')");
+        login.triggerEvent(QStringLiteral("p_2"), QStringLiteral("clicked"));
+    });
+    app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
+    application.open(QString());
+    ASSERT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr);
+    EXPECT_EQ(atLogin, SQLITE_OK);
+    EXPECT_EQ(insertByAnotherProgram(databaseFile(), "INSERT INTO bmxx VALUES ('051', '试', '')"), SQLITE_OK);
+
+    rt::Value seen;
+    ASSERT_TRUE(rt::sqlca().selectInto(u"SELECT count(*) FROM bmxx WHERE bmmc = '试'", {}, {&seen}).ok());
+    EXPECT_EQ(seen.toInteger(), 2);
 }
 
 TEST_F(StartUp, AFailedConnectionIsReportedAndTheLogInNeverOpens)
