@@ -18,6 +18,15 @@ SchemaObject::Kind kindNamed(const QString& word)
     return SchemaObject::Kind::Trigger;
 }
 
+// The kind (first capture) and the name (second) a statement's match gives.
+SchemaObject objectOf(const QRegularExpressionMatch& match)
+{
+    SchemaObject object;
+    object.kind = kindNamed(match.captured(1));
+    object.name = match.captured(2);
+    return object;
+}
+
 // Blanks and comments before a statement's first word.
 const QString kLeadingComments = QStringLiteral(R"re(^(?:\s+|--[^\n]*(?:\n|$)|/\*.*?\*/)*)re");
 
@@ -36,9 +45,7 @@ SchemaObject schemaObjectOf(const QString& statement)
     const QRegularExpressionMatch match = create.match(statement);
     if (!match.hasMatch())
         return {};
-    SchemaObject object;
-    object.kind = kindNamed(match.captured(1));
-    object.name = match.captured(2);
+    SchemaObject object = objectOf(match);
     QString definition = statement.mid(match.capturedEnd(0)).trimmed();
     while (definition.endsWith(QLatin1Char(';')))
         definition = definition.chopped(1).trimmed();
@@ -55,12 +62,7 @@ SchemaObject droppedObjectOf(const QString& statement)
                                           R"re((?:IF\s+EXISTS\s+)?"?(\w+)"?)re"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = drop.match(statement);
-    if (!match.hasMatch())
-        return {};
-    SchemaObject object;
-    object.kind = kindNamed(match.captured(1));
-    object.name = match.captured(2);
-    return object;
+    return match.hasMatch() ? objectOf(match) : SchemaObject{};
 }
 
 } // namespace rt

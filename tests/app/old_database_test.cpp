@@ -2,6 +2,7 @@
 // fixtures/database_before_departments.sql, with rows) is brought up to the carried
 // schema when the program connects to it, in place and keeping its rows.
 #include "app/database_file.h"
+#include "committed_rows.h"
 #include "schema_files.h"
 
 #include "db/schema_installer.h"
@@ -19,33 +20,10 @@ namespace {
 
 using SchemaFiles = QList<QPair<QString, QString>>;
 
-// The rows of `sql` on the file `path` through a plain SQLite connection, each row's
-// columns joined by '|'.
-QStringList rowsOf(const QString& path, const QString& sql)
-{
-    QStringList rows;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql.toStdString();
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList columns;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            columns.append(text ? QString::fromUtf8(text) : QStringLiteral("NULL"));
-        }
-        rows.append(columns.join(u'|'));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
-
 // Every table, column, index, view and trigger, as SQLite keeps it.
 QStringList schemaOf(const QString& path)
 {
-    return rowsOf(path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+    return committedRows(path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
 }
 
 // Every row of every table of the fixture, table by table.
@@ -53,7 +31,7 @@ QStringList contentOf(const QString& path, const QStringList& tables)
 {
     QStringList content;
     for (const QString& table : tables) {
-        for (const QString& row : rowsOf(path, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+        for (const QString& row : committedRows(path, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
             content.append(table + QLatin1Char(':') + row);
     }
     return content;
@@ -73,7 +51,7 @@ protected:
         EXPECT_EQ(made, SQLITE_OK) << (error ? error : "");
         sqlite3_free(error);
         sqlite3_close(db);
-        tables = rowsOf(path(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        tables = committedRows(path(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
         ASSERT_FALSE(tables.contains(QStringLiteral("bmxx")));
         oldSchema = schemaOf(path());
         oldContent = contentOf(path(), tables);
@@ -104,8 +82,8 @@ TEST_F(OldDatabase, GetsEverythingAFreshDatabaseHoldsAndKeepsItsRows)
     ASSERT_TRUE(db.execute(u"INSERT INTO ywdjmx (djhm, spdm, ckdm, lx, sl, zkdj, ysje) "
                            u"VALUES ('XS20240302001', 'P001', '01', 2, 2, 1599, 3198)").ok());
     ASSERT_TRUE(db.commit().ok());
-    EXPECT_EQ(rowsOf(path(), QStringLiteral("SELECT bmdm, bmmc FROM bmxx")), QStringList{QStringLiteral("007|销售部")});
-    EXPECT_EQ(rowsOf(path(), QStringLiteral("SELECT sl FROM spkc WHERE spdm = 'P001' AND ckdm = '01'")),
+    EXPECT_EQ(committedRows(path(), QStringLiteral("SELECT bmdm, bmmc FROM bmxx")), QStringList{QStringLiteral("007|销售部")});
+    EXPECT_EQ(committedRows(path(), QStringLiteral("SELECT sl FROM spkc WHERE spdm = 'P001' AND ckdm = '01'")),
               QStringList{QStringLiteral("7")});
 }
 
