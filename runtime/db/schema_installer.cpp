@@ -117,8 +117,10 @@ Holding holdingOf(const QString& text, const QHash<QString, SchemaObject>& store
             others.append(object);
     }
     if (!tables.isEmpty()) {
-        *held = std::all_of(tables.begin(), tables.end(),
-                            [&](const SchemaObject& table) { return stored.contains(table.name.toLower()); });
+        *held = std::all_of(tables.begin(), tables.end(), [&](const SchemaObject& table) {
+            const auto found = stored.constFind(table.name.toLower());
+            return found != stored.cend() && found->kind == SchemaObject::Kind::Table;
+        });
         return Holding::ByTables;
     }
     if (!others.isEmpty()) {
