@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtGlobal>
 
 namespace app {
 
@@ -45,7 +46,21 @@ rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& worki
         if (!built.ok())
             return built;
     }
-    return transaction.connect(path);
+    const rt::SqlStatus connected = transaction.connect(path);
+    if (!connected.ok())
+        return connected;
+    const rt::SchemaUpgrade upgrade = rt::upgradeSchema(transaction, schemaFiles);
+    for (const QString& edited : upgrade.edited)
+        qWarning("%s: changed since the database got it; the change is not applied", qPrintable(edited));
+    if (upgrade.foreign || upgrade.status.failed()) {
+        transaction.disconnect();
+        if (upgrade.foreign)
+            return rt::SqlStatus::error(rt::dbcode::kNotConnected, path + QStringLiteral(" 不是本系统的数据库文件"));
+        rt::SqlStatus failed = upgrade.status;
+        failed.sqlErrText = QStringLiteral("数据库升级失败: ") + failed.sqlErrText;
+        return failed;
+    }
+    return connected;
 }
 
 } // namespace app

@@ -15,9 +15,13 @@ namespace app {
 // The database of a working folder is the file rozovu.db in it.
 QString databasePath(const QString& workingFolder);
 
-// Connects `transaction` to the working folder's rozovu.db. When the file is missing,
-// a new database is built from `schemaFiles` beside it and moved into place only once
-// complete, so a failed installation never leaves a half-made rozovu.db behind.
+// Connects `transaction` to the working folder's rozovu.db and brings it up to
+// `schemaFiles`. When the file is missing, a new database is built from them beside it
+// and moved into place only once complete, so a failed installation never leaves a
+// half-made rozovu.db behind; an empty file gets them all in place. An existing database
+// gets the files it lacks in one transaction; when that fails nothing of it stays, the
+// connection is closed and the failure names the file and the refused statement. A
+// database of another program is refused and left as it is.
 rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& workingFolder,
                               const QList<QPair<QString, QString>>& schemaFiles);
 

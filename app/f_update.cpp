@@ -1,19 +1,18 @@
 #include "f_update.h"
 
-#include "schema_object.h"
-#include "schema_statements.h"
-
+#include "db/schema_object.h"
+#include "db/schema_statements.h"
 #include "db/transaction.h"
 #include "db/transaction_guard.h"
 
-#include <algorithm>
+#include <QHash>
+
 #include <optional>
 
 namespace app {
 
 namespace {
 
-const QString kViewsFile = QStringLiteral("050_views.sql");
 const QStringList kStockTriggers = {QStringLiteral("ywdjmx_del"), QStringLiteral("ywdjmx_insert"),
                                     QStringLiteral("ywdjmx_update")};
 
@@ -25,35 +24,79 @@ rt::SqlStatus failure(const QString& what, const rt::SqlStatus& status)
 }
 
 struct SchemaStatement {
-    SchemaObject object;
+    rt::SchemaObject object;
     QString text;
 };
 
-QList<SchemaStatement> statementsOf(const QString& script)
-{
-    QList<SchemaStatement> statements;
-    for (const QString& text : schemaStatements(script))
-        statements.append({schemaObjectOf(text), text});
-    return statements;
-}
-
-// The statement that creates trigger `name`, from whichever carried file holds it.
-std::optional<SchemaStatement> triggerStatement(const QList<QPair<QString, QString>>& files,
-                                                const QString& name)
-{
-    for (const auto& file : files) {
-        for (const SchemaStatement& statement : statementsOf(file.second)) {
-            if (statement.object.kind == SchemaObject::Kind::Trigger && statement.object.name == name)
-                return statement;
+// The views and triggers as the carried files leave them: the last statement that makes
+// each, in the order the objects first appear; an object whose last statement drops it
+// is not among them.
+class NewestDefinitions {
+public:
+    explicit NewestDefinitions(const QList<QPair<QString, QString>>& files)
+    {
+        for (const auto& file : files) {
+            for (const QString& text : rt::schemaStatements(file.second)) {
+                const rt::SchemaObject created = rt::schemaObjectOf(text);
+                const rt::SchemaObject dropped = rt::droppedObjectOf(text);
+                const rt::SchemaObject& object = created.kind != rt::SchemaObject::Kind::None ? created : dropped;
+                if (object.kind != rt::SchemaObject::Kind::View && object.kind != rt::SchemaObject::Kind::Trigger)
+                    continue;
+                const QString key = object.name.toLower();
+                if (!m_order.contains(key))
+                    m_order.append(key);
+                if (created.kind != rt::SchemaObject::Kind::None)
+                    m_last.insert(key, {created, text});
+                else
+                    m_last.remove(key);
+            }
         }
     }
-    return std::nullopt;
-}
 
-QString dropStatementOf(const SchemaObject& object)
+    std::optional<SchemaStatement> trigger(const QString& name) const
+    {
+        const auto found = m_last.constFind(name.toLower());
+        if (found == m_last.cend() || found->object.kind != rt::SchemaObject::Kind::Trigger)
+            return std::nullopt;
+        return *found;
+    }
+
+    QList<SchemaStatement> views() const { return ofKind(rt::SchemaObject::Kind::View); }
+
+    // The triggers on any of `views`.
+    QList<SchemaStatement> triggersOn(const QList<SchemaStatement>& views) const
+    {
+        QStringList names;
+        for (const SchemaStatement& view : views)
+            names.append(view.object.name.toLower());
+        QList<SchemaStatement> triggers;
+        for (const SchemaStatement& trigger : ofKind(rt::SchemaObject::Kind::Trigger)) {
+            if (names.contains(trigger.object.on.toLower()))
+                triggers.append(trigger);
+        }
+        return triggers;
+    }
+
+private:
+    QList<SchemaStatement> ofKind(rt::SchemaObject::Kind kind) const
+    {
+        QList<SchemaStatement> found;
+        for (const QString& key : m_order) {
+            const auto last = m_last.constFind(key);
+            if (last != m_last.cend() && last->object.kind == kind)
+                found.append(*last);
+        }
+        return found;
+    }
+
+    QStringList m_order;
+    QHash<QString, SchemaStatement> m_last;
+};
+
+QString dropStatementOf(const rt::SchemaObject& object)
 {
-    const QString kind = object.kind == SchemaObject::Kind::View ? QStringLiteral("VIEW")
-                                                                 : QStringLiteral("TRIGGER");
+    const QString kind = object.kind == rt::SchemaObject::Kind::View ? QStringLiteral("VIEW")
+                                                                     : QStringLiteral("TRIGGER");
     return QStringLiteral("DROP %1 IF EXISTS \"%2\"").arg(kind, object.name);
 }
 
@@ -70,11 +113,10 @@ rt::SqlStatus addFooterColumns(rt::Transaction& transaction)
     return rt::SqlStatus::success();
 }
 
-rt::SqlStatus replaceStockTriggers(rt::Transaction& transaction,
-                                   const QList<QPair<QString, QString>>& files)
+rt::SqlStatus replaceStockTriggers(rt::Transaction& transaction, const NewestDefinitions& definitions)
 {
     for (const QString& name : kStockTriggers) {
-        const std::optional<SchemaStatement> create = triggerStatement(files, name);
+        const std::optional<SchemaStatement> create = definitions.trigger(name);
         if (!create)
             return rt::SqlStatus::error(rt::dbcode::kBadStatement,
                                         QStringLiteral("CREATE TRIGGER %1: not in the schema files").arg(name));
@@ -87,29 +129,45 @@ rt::SqlStatus replaceStockTriggers(rt::Transaction& transaction,
     return rt::SqlStatus::success();
 }
 
-// Views are dropped last one first, so none is left reading a dropped one, then made
-// again in file order; dropping a view drops its triggers, which the file makes again.
-rt::SqlStatus replaceViews(rt::Transaction& transaction, const QList<QPair<QString, QString>>& files)
+// Makes `statements` in their order; one that reads an object made later in the list is
+// tried again once that one is there.
+rt::SqlStatus createAll(rt::Transaction& transaction, QList<SchemaStatement> statements)
 {
-    const auto file = std::find_if(files.begin(), files.end(),
-                                   [](const auto& f) { return f.first == kViewsFile; });
-    if (file == files.end())
-        return rt::SqlStatus::error(rt::dbcode::kBadStatement, kViewsFile + QStringLiteral(": not carried"));
-    const QList<SchemaStatement> statements = statementsOf(file->second);
-    for (auto it = statements.rbegin(); it != statements.rend(); ++it) {
-        if (it->object.kind != SchemaObject::Kind::View && it->object.kind != SchemaObject::Kind::Trigger)
-            return rt::SqlStatus::error(rt::dbcode::kBadStatement,
-                                        kViewsFile + QStringLiteral(": holds more than views: ") + it->text.left(60));
-        const rt::SqlStatus dropped = transaction.execute(dropStatementOf(it->object));
-        if (dropped.failed())
-            return failure(dropStatementOf(it->object), dropped);
-    }
-    for (const SchemaStatement& statement : statements) {
-        const rt::SqlStatus created = transaction.executeScript(statement.text);
-        if (created.failed())
-            return failure(kViewsFile + QLatin1Char(' ') + statement.object.name, created);
+    while (!statements.isEmpty()) {
+        QList<SchemaStatement> refused;
+        rt::SqlStatus firstRefusal;
+        for (const SchemaStatement& statement : statements) {
+            const rt::SqlStatus created = transaction.executeScript(statement.text);
+            if (created.failed()) {
+                if (refused.isEmpty())
+                    firstRefusal = failure(QStringLiteral("CREATE ") + statement.object.name, created);
+                refused.append(statement);
+            }
+        }
+        if (refused.size() == statements.size())
+            return firstRefusal;
+        statements = refused;
     }
     return rt::SqlStatus::success();
+}
+
+// Every view the files make, with the triggers on them, is dropped and made again from
+// its newest definition; dropping a view drops its triggers.
+rt::SqlStatus replaceViews(rt::Transaction& transaction, const NewestDefinitions& definitions)
+{
+    const QList<SchemaStatement> views = definitions.views();
+    const QList<SchemaStatement> triggers = definitions.triggersOn(views);
+    for (const QList<SchemaStatement>* kind : {&triggers, &views}) {
+        for (auto it = kind->rbegin(); it != kind->rend(); ++it) {
+            const rt::SqlStatus dropped = transaction.execute(dropStatementOf(it->object));
+            if (dropped.failed())
+                return failure(dropStatementOf(it->object), dropped);
+        }
+    }
+    rt::SqlStatus created = createAll(transaction, views);
+    if (created.ok())
+        created = createAll(transaction, triggers);
+    return created;
 }
 
 } // namespace
@@ -117,13 +175,14 @@ rt::SqlStatus replaceViews(rt::Transaction& transaction, const QList<QPair<QStri
 rt::SqlStatus f_update(rt::Transaction& transaction, const QString& version,
                        const QList<QPair<QString, QString>>& schemaFiles)
 {
+    const NewestDefinitions definitions(schemaFiles);
     rt::TransactionGuard guard(transaction);
     rt::SqlStatus step = addFooterColumns(transaction);
     // Widening yhda.yddh and yhda.chuanz needs nothing here: SQLite does not limit widths.
     if (step.ok())
-        step = replaceStockTriggers(transaction, schemaFiles);
+        step = replaceStockTriggers(transaction, definitions);
     if (step.ok())
-        step = replaceViews(transaction, schemaFiles);
+        step = replaceViews(transaction, definitions);
     if (step.ok()) {
         // Without the row "zzsys" no version is stored and the next start upgrades again.
         step = transaction.execute(u"UPDATE yhda SET bz = :version WHERE orderno = 'zzsys'",

@@ -18,11 +18,16 @@
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
+#include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
+#include "masterdata/origins/register_origin_windows.h"
+#include "masterdata/partners/register_partner_windows.h"
+#include "masterdata/products/register_product_windows.h"
 #include "masterdata/company/register_company_windows.h"
 #include "masterdata/staff/register_staff_windows.h"
 #include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
+#include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 
 namespace app {
@@ -49,6 +54,11 @@ void registerAllWindows(rt::WindowClasses& classes)
     common::registerPreviewSelcolWindows(classes);
     common::registerPrinterWindows(classes);
     chrome::registerToolbarDemoWindows(classes);
+    masterdata::registerCategoryWindows(classes);
+    masterdata::registerOriginWindows(classes);
+    masterdata::registerProductWindows(classes);
+    masterdata::registerPartnerWindows(classes);
+    pickers::registerPartnerPickerWindows(classes);
     masterdata::registerCodeWindows(classes);
     masterdata::registerStaffWindows(classes);
     masterdata::registerCompanyWindows(classes);

@@ -8,13 +8,6 @@
 --   partner category  khlb.lbdm    yhda.lbdm
 --   industry          hydm.hydm    yhda.hydm
 
-DROP TRIGGER IF EXISTS dqdm_in_use_delete;
-DROP TRIGGER IF EXISTS dqdm_in_use_update;
-DROP TRIGGER IF EXISTS khlb_in_use_delete;
-DROP TRIGGER IF EXISTS khlb_in_use_update;
-DROP TRIGGER IF EXISTS hydm_in_use_delete;
-DROP TRIGGER IF EXISTS hydm_in_use_update;
-
 CREATE TRIGGER dqdm_in_use_delete BEFORE DELETE ON dqdm FOR EACH ROW
 WHEN (SELECT foreign_keys FROM pragma_foreign_keys)
      AND old.dqdm <> ''

@@ -5,7 +5,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
-#include "common/maintenance/modify_right.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -26,12 +26,6 @@ namespace app {
 namespace {
 
 const QString kNotice = QStringLiteral("请注意:");
-
-bool isStored(const rt::list::ListStore& store, int row)
-{
-    const rt::list::RowStatus status = store.rowStatus(row);
-    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
-}
 
 } // namespace
 
@@ -76,27 +70,17 @@ long w_bmxx::open()
     return 0;
 }
 
-bool w_bmxx::hasChanges() const
-{
-    const rt::list::ListStore& store = *dw_1->store();
-    return store.modifiedCount() > 0 || store.deletedCount() > 0;
-}
-
 bool w_bmxx::wf_save(bool reportSuccess)
 {
     rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& store = *dw_1->store();
     const QString& operatorName = common::globals().uname;
-    if (store.update() == 1 && sqlca.commit().ok()) {
-        store.resetUpdate();
+    if (common::writeAndCommit(*dw_1->store(), sqlca)) {
         if (reportSuccess) {
             rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
             common::f_log(sqlca, operatorName, QStringLiteral("部门信息维护成功"));
         }
         return true;
     }
-    sqlca.rollback();
-    store.discardUpdate();
     rt::messageBox(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
     common::f_log(sqlca, operatorName, QStringLiteral("部门信息维护失败") + common::globals().errtext);
     return false;
@@ -107,7 +91,7 @@ void w_bmxx::cb_1_clicked()
     if (dw_1->acceptText() != 1)
         return;
     // What is pending goes in first, so the largest code is read from the table itself.
-    if (hasChanges() && !wf_save(false))
+    if (common::hasRowsToWrite(*dw_1->store()) && !wf_save(false))
         return;
     rt::list::ListStore& store = *dw_1->store();
     const int row = store.insertRow(0);
@@ -129,7 +113,7 @@ void w_bmxx::cb_2_clicked()
     const int row = dw_1->getRow();
     if (row < 1 || row > store.rowCount())
         return;
-    if (isStored(store, row) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+    if (!common::mayChangeRow(store, row, true))
         return;
     if (rt::messageBox(QStringLiteral("信息录入"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
                        rt::MessageButtons::YesNo)
@@ -146,17 +130,14 @@ void w_bmxx::cb_3_clicked()
 
 long w_bmxx::dw_1_itemchanged()
 {
-    const int row = dw_1->eventArgs().row;
-    if (isStored(*dw_1->store(), row) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
-        return 2;
-    return 0;
+    return common::mayChangeRow(*dw_1->store(), dw_1->eventArgs().row, false) ? 0 : 2;
 }
 
 long w_bmxx::closequery()
 {
     // Closing is refused only by a write that fails: a typed value the grid refuses is dropped.
     dw_1->acceptText();
-    if (!hasChanges())
+    if (!common::hasRowsToWrite(*dw_1->store()))
         return 0;
     if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
                        rt::MessageButtons::OKCancel)

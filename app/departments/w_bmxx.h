@@ -42,7 +42,6 @@ private:
     // Writes the grid and commits; a refusal rolls back, is reported and logged, and the
     // grid keeps the operator's rows. True when written.
     bool wf_save(bool reportSuccess);
-    bool hasChanges() const;
 };
 
 } // namespace app

@@ -73,7 +73,7 @@ w_sjbf_tc::w_sjbf_tc()
 
 long w_sjbf_tc::open()
 {
-    sle_1->setText(common::proposedBackupFolder(backupBase(), QDateTime::currentDateTime()));
+    sle_1->setText(common::proposedBackupFolder(backupBase(), QDir::currentPath(), QDateTime::currentDateTime()));
     common::centreOnScreen(*this);
     return 0;
 }

@@ -15,7 +15,7 @@ namespace common {
 // value stays a null QString (isNull()), which some readers tell apart from an empty one.
 struct AppGlobals {
     QString uname;                 // log-in name of the operator, as the log-in list shows it
-    QString errtext;               // appended to failure log texts; nothing assigns it
+    QString errtext;               // appended to failure log texts: the last database error kept
     QString ugsmc;                 // own company: name (dwxx.dwmc)
     QString ugsdm;                 // company code (gsdm)
     QStringList ls_sndm;           // read by three reports; nothing fills it

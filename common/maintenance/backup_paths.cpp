@@ -2,13 +2,17 @@
 
 #include "settings/file_functions.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace common {
 
-QString proposedBackupFolder(const QString& base, const QDateTime& when)
+QString proposedBackupFolder(const QString& base, const QString& workingFolder, const QDateTime& when)
 {
-    return base + QStringLiteral("\\backup\\") + when.toString(QStringLiteral("yyyyMMddHHmm"));
+    const QString stamp = when.toString(QStringLiteral("yyyyMMddHHmm"));
+    if (base.isEmpty())
+        return QDir(workingFolder).filePath(QStringLiteral("backup/") + stamp);
+    return base + QStringLiteral("\\backup\\") + stamp;
 }
 
 QString backupTargetFolder(const QString& field)

@@ -7,7 +7,9 @@ namespace common {
 
 // The backup folder proposed when the backup window opens: `base` (the data source's
 // "PATH" value), "\backup\", then the date "yyyyMMdd" and the time "HHmm" of `when`.
-QString proposedBackupFolder(const QString& base, const QDateTime& when);
+// Without a base it is backup/ and the stamp under `workingFolder`: the root of the file
+// system, where the bare "\backup\" would lead, is not the operator's to write.
+QString proposedBackupFolder(const QString& base, const QString& workingFolder, const QDateTime& when);
 
 // The folder a backup writes into: the text of the path field with a folder separator
 // appended unless it already ends with one.

@@ -74,7 +74,7 @@ w_sjbf::w_sjbf()
 
 long w_sjbf::open()
 {
-    sle_1->setText(proposedBackupFolder(dataSourceValue(QStringLiteral("PATH")), QDateTime::currentDateTime()));
+    sle_1->setText(proposedBackupFolder(dataSourceValue(QStringLiteral("PATH")), QDir::currentPath(), QDateTime::currentDateTime()));
     centreOnScreen(*this);
     return 0;
 }

@@ -47,12 +47,15 @@ public:
     common::uo_dwsort* list() const { return m_list; }
 
     // Writes the grid and commits (see above); true when written.
-    bool save(bool reportSuccess);
+    virtual bool save(bool reportSuccess);
     bool hasChanges() const;
 
+protected:
+    // The page's add and delete; a member whose list adds or deletes otherwise overrides them.
+    virtual void add();
+    virtual void remove();
+
 private:
-    void add();
-    void remove();
     void leave();
     long dberror();
     // Asks for the modify right when the pending changes touch stored rows.

@@ -8,7 +8,7 @@ namespace rt {
 enum class StatementKind {
     Other,      // queries, DDL, PRAGMA, SAVEPOINT …
     Write,      // INSERT, UPDATE, DELETE, REPLACE: "no row touched" is SQLCode 100
-    Begin,      // BEGIN [TRANSACTION]: a transaction is always open, so nothing to do
+    Begin,      // BEGIN [TRANSACTION]: the first write begins one, so nothing to do
     Commit,     // COMMIT [WORK | TRANSACTION], END [TRANSACTION]
     Rollback,   // ROLLBACK [WORK | TRANSACTION]; ROLLBACK TO a savepoint is Other
     Truncate,   // TRUNCATE TABLE: runs as DELETE FROM, but emptying an empty table is no "no row"

@@ -88,11 +88,13 @@ bool Transaction::ensureConnected()
     return false;
 }
 
-bool Transaction::ensureTransaction()
+bool Transaction::ensureWriteTransaction(sqlite3_stmt* statement)
 {
-    if (m_autoCommit || !sqlite3_get_autocommit(m_connection->db()))
+    if (m_autoCommit || !sqlite3_get_autocommit(m_connection->db()) || sqlite3_stmt_readonly(statement))
         return true;
-    const int result = sqlite3_exec(m_connection->db(), "BEGIN", nullptr, nullptr, nullptr);
+    // IMMEDIATE takes the write lock at once, waiting out another writer with the busy
+    // timeout; a deferred one could only fail at once on meeting it later.
+    const int result = sqlite3_exec(m_connection->db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (result == SQLITE_OK)
         return true;
     record(m_connection->failure(result));
@@ -137,6 +139,10 @@ int copyCommitted(const QString& sourcePath, const QString& copyPath, QString* f
     if (rc == SQLITE_OK)
         rc = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The copy is thrown away when it fails, so it needs no journal that could be left
+    // behind beside it.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(copy, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(source, 5000);
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
@@ -163,31 +169,63 @@ int copyCommitted(const QString& sourcePath, const QString& copyPath, QString* f
 
 } // namespace
 
+QString Transaction::backupNotePath(const QString& databasePath)
+{
+    return databasePath + QStringLiteral(".backup-part");
+}
+
+namespace {
+
+// Removes the part file a note names, with the note.
+void removeNotedPart(const QString& notePath)
+{
+    QFile note(notePath);
+    if (!note.open(QIODevice::ReadOnly))
+        return;
+    const QString part = QString::fromUtf8(note.readAll()).trimmed();
+    note.close();
+    if (!part.isEmpty())
+        QFile::remove(part);
+    QFile::remove(notePath);
+}
+
+void notePart(const QString& notePath, const QString& part)
+{
+    QFile note(notePath);
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        note.write(part.toUtf8());
+}
+
+} // namespace
+
 SqlStatus Transaction::backupTo(const QString& targetPath)
 {
     if (!ensureConnected())
         return status();
+    const QString note = backupNotePath(m_path);
+    removeNotedPart(note);
     const QString partial = targetPath + QStringLiteral(".part");
     QFile::remove(partial);
+    notePart(note, partial);
+    const auto fail = [&](const SqlStatus& failure) {
+        QFile::remove(partial);
+        QFile::remove(note);
+        return record(failure);
+    };
     QString failure;
     const int rc = copyCommitted(m_path, partial, &failure);
-    if (rc != SQLITE_OK) {
-        QFile::remove(partial);
-        return record(SqlStatus::error(rc, failure));
-    }
+    if (rc != SQLITE_OK)
+        return fail(SqlStatus::error(rc, failure));
     // rename() does not replace; a read-only target is made writable first, as a copy
     // over it would be.
     if (QFile::exists(targetPath)) {
         QFile::setPermissions(targetPath, QFile::permissions(targetPath) | QFileDevice::WriteOwner);
-        if (!QFile::remove(targetPath)) {
-            QFile::remove(partial);
-            return record(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot replace %1").arg(targetPath)));
-        }
+        if (!QFile::remove(targetPath))
+            return fail(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot replace %1").arg(targetPath)));
     }
-    if (!QFile::rename(partial, targetPath)) {
-        QFile::remove(partial);
-        return record(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot write %1").arg(targetPath)));
-    }
+    if (!QFile::rename(partial, targetPath))
+        return fail(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot write %1").arg(targetPath)));
+    QFile::remove(note);
     return record(SqlStatus::success());
 }
 
@@ -212,12 +250,14 @@ SqlStatus Transaction::execute(QStringView sql, const SqlParams& params)
     const StatementKind kind = statementKind(sql);
     if (const std::optional<SqlStatus> control = runIfTransactionControl(kind))
         return *control;
-    if (!ensureTransaction())
-        return status();
     SqlStatus failure;
     sqlite3_stmt* statement = m_connection->acquire(sql, &failure);
     if (!statement)
         return record(failure);
+    if (!ensureWriteTransaction(statement)) {
+        m_connection->release(statement);
+        return status();
+    }
     SqlStatus result = sqlite::bindParams(statement, params);
     if (result.ok())
         result = stepToEnd(*m_connection, statement, kind);
@@ -227,12 +267,16 @@ SqlStatus Transaction::execute(QStringView sql, const SqlParams& params)
 
 SqlStatus Transaction::selectInto(QStringView sql, const SqlParams& params, const QList<Value*>& into)
 {
-    if (!ensureConnected() || !ensureTransaction())
+    if (!ensureConnected())
         return status();
     SqlStatus failure;
     sqlite3_stmt* statement = m_connection->acquire(sql, &failure);
     if (!statement)
         return record(failure);
+    if (!ensureWriteTransaction(statement)) {
+        m_connection->release(statement);
+        return status();
+    }
 
     SqlStatus result;
     QList<Value> found;
@@ -276,12 +320,16 @@ SqlStatus Transaction::selectInto(QStringView sql, const SqlParams& params, cons
 
 SqlCursor Transaction::query(QStringView sql, const SqlParams& params)
 {
-    if (!ensureConnected() || !ensureTransaction())
+    if (!ensureConnected())
         return SqlCursor::failed(status());
     SqlStatus failure;
     sqlite3_stmt* statement = m_connection->acquire(sql, &failure);
     if (!statement)
         return SqlCursor::failed(record(failure));
+    if (!ensureWriteTransaction(statement)) {
+        m_connection->release(statement);
+        return SqlCursor::failed(status());
+    }
     const SqlStatus bound = sqlite::bindParams(statement, params);
     if (!bound.ok()) {
         m_connection->release(statement);
@@ -348,7 +396,7 @@ SqlStatus Transaction::runStatements(QStringView text)
                 break;
             continue;  // blanks or comments only
         }
-        if (!ensureTransaction()) {
+        if (!ensureWriteTransaction(statement)) {
             sqlite3_finalize(statement);
             return status();
         }
@@ -375,19 +423,32 @@ ProcedureResult Transaction::call(QStringView name, const SqlParams& arguments)
     const std::optional<QList<Value>> values = ProcedureRegistry::argumentsInOrder(*procedure, arguments, &error);
     if (!values)
         return ProcedureResult::of(record(SqlStatus::error(dbcode::kProcedureArguments, error)));
-    if (!ensureTransaction())
-        return ProcedureResult::of(status());
 
     // Copied: the body may register procedures and so move the registry's entries.
     const ProcedureBody body = procedure->body;
-    SavepointScope savepoint(m_connection->db());
+    sqlite3* db = m_connection->db();
+    // Outside a transaction the body runs in one of its own, which stays open (pending)
+    // only when the body wrote; a body that only read ends it and holds nothing.
+    const bool ownTransaction = !m_autoCommit && sqlite3_get_autocommit(db);
+    if (ownTransaction) {
+        const int begun = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        if (begun != SQLITE_OK)
+            return ProcedureResult::of(record(m_connection->failure(begun)));
+    }
+    SavepointScope savepoint(db);
     if (!savepoint.isOpen())
-        return ProcedureResult::of(record(m_connection->failure(sqlite3_errcode(m_connection->db()))));
+        return ProcedureResult::of(record(m_connection->failure(sqlite3_errcode(db))));
     ProcedureResult result = body(*this, *values);
     if (result.status.failed())
         savepoint.undo();
     else
         savepoint.keep();
+    if (ownTransaction && !sqlite3_get_autocommit(db)) {
+        if (result.status.failed())
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        else if (sqlite3_txn_state(db, nullptr) != SQLITE_TXN_WRITE)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
     record(result.status);
     return result;
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace rt {
 
 namespace sqlite {
@@ -22,10 +24,19 @@ class Connection;
 } // namespace sqlite
 
 // The connection to the database with the semantics the scripts expect of their
-// transaction object: a transaction is always open (one is begun before the first
-// statement after CONNECT, COMMIT or ROLLBACK), so nothing is stored until commit();
-// every statement leaves its outcome in status() (sqlCode 0 / 100 / -1, sqlDbCode,
-// sqlErrText, sqlNRows) and returns the same; nothing is thrown.
+// transaction object: what a statement writes is stored only by commit(), and commit()
+// and rollback() act on everything written since the last of them. No transaction is
+// held while nothing is written, so other programs may read and write the file
+// meanwhile: a statement that only reads runs on its own and sees what is committed
+// (its own pending writes too, once there are some); the first statement that writes
+// begins the write transaction, which lasts to the next COMMIT or ROLLBACK. A statement
+// that meets another program's lock waits a few seconds and then fails (-1 with
+// SQLite's text, "database is locked"). Every statement leaves its outcome in status()
+// (sqlCode 0 / 100 / -1, sqlDbCode, sqlErrText, sqlNRows) and returns the same; nothing
+// is thrown.
+//
+// A cursor reads what was committed when it began and, while it is open, keeps other
+// programs from committing: read it to its end or close it before waiting for the user.
 //
 // Foreign keys are enforced; a refusal by one reports sqlDbCode 547. The functions
 // round and convert and the collation GBK are registered (DIALECT.md).
@@ -54,9 +65,12 @@ public:
     // Writes a consistent copy of the connected database to the file `targetPath` while
     // staying connected: what is committed is in it, what is pending is not. The
     // copy is written beside the target first and put in its place only when complete, so
-    // a failure leaves an existing target as it was. Does not touch the transaction; the
-    // outcome is the status like that of any statement.
+    // a failure leaves an existing target as it was and no part file. While the copy is
+    // written, the note backupNotePath() names its part file, so that the next backup
+    // removes one that a crash left, wherever it was written. Does not touch the
+    // transaction; the outcome is the status like that of any statement.
     SqlStatus backupTo(const QString& targetPath);
+    static QString backupNotePath(const QString& databasePath);
 
     // One embedded statement (INSERT, UPDATE, DELETE, DDL …) with bound host
     // variables. An INSERT, UPDATE or DELETE that touches no row gives 100;
@@ -89,7 +103,7 @@ public:
     SqlStatus commit();
     SqlStatus rollback();
 
-    // Off (the default): a transaction is always open. On: every statement commits
+    // Off (the default): writes pend until commit(). On: every statement commits
     // itself; switching it on commits what is pending.
     SqlStatus setAutoCommit(bool on);
     bool autoCommit() const { return m_autoCommit; }
@@ -110,7 +124,8 @@ public:
 private:
     SqlStatus record(const SqlStatus& status);
     bool ensureConnected();
-    bool ensureTransaction();
+    // Begins the write transaction before `statement` when it writes and none is open.
+    bool ensureWriteTransaction(sqlite3_stmt* statement);
     // Runs COMMIT, ROLLBACK and BEGIN met as statement text; no value for any other kind.
     std::optional<SqlStatus> runIfTransactionControl(StatementKind kind);
     SqlStatus runStatements(QStringView text);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 qint64 countRows(rt::Transaction& db, const QString& table)
@@ -48,6 +51,53 @@ TEST(DatabaseFile, AnExistingDatabaseIsOpenedAsItIs)
     rt::Transaction again;
     ASSERT_TRUE(app::connectDatabase(again, folder.path(), {}).ok());
     EXPECT_EQ(countRows(again, QStringLiteral("ywdj")), 1);
+}
+
+TEST(DatabaseFile, AnEmptyFileOrEmptyDatabaseIsBuiltLikeAMissingOne)
+{
+    struct EmptyCase {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const std::vector<EmptyCase> cases = {
+        {"zero bytes", [](const QString& path) { QFile file(path); ASSERT_TRUE(file.open(QIODevice::WriteOnly)); }},
+        {"empty database of another tool", [](const QString& path) {
+             rt::Transaction tool;
+             ASSERT_TRUE(tool.connect(path, rt::Transaction::OpenMode::CreateIfMissing).ok());
+             ASSERT_TRUE(tool.execute(u"PRAGMA user_version = 7").ok());
+             ASSERT_TRUE(tool.disconnect().ok());
+         }},
+    };
+    for (const EmptyCase& c : cases) {
+        QTemporaryDir folder;
+        c.make(app::databasePath(folder.path()));
+        rt::Transaction db;
+        const rt::SqlStatus connected = app::connectDatabase(db, folder.path(), schema::files());
+        ASSERT_TRUE(connected.ok()) << c.name << ": " << connected.sqlErrText.toStdString();
+        // The first operator is there to log in.
+        EXPECT_EQ(countRows(db, QStringLiteral("password WHERE xm = '管理员'")), 1) << c.name;
+        EXPECT_EQ(countRows(db, QStringLiteral("ywdj")), 0) << c.name;
+    }
+}
+
+TEST(DatabaseFile, AnotherProgramsDatabaseIsRefusedAndLeftAsItIs)
+{
+    QTemporaryDir folder;
+    const QString path = app::databasePath(folder.path());
+    {
+        rt::Transaction tool;
+        ASSERT_TRUE(tool.connect(path, rt::Transaction::OpenMode::CreateIfMissing).ok());
+        ASSERT_TRUE(tool.execute(u"CREATE TABLE accounts (id INTEGER)").ok());
+        ASSERT_TRUE(tool.disconnect().ok());
+    }
+    rt::Transaction db;
+    const rt::SqlStatus refused = app::connectDatabase(db, folder.path(), schema::files());
+    EXPECT_TRUE(refused.failed());
+    EXPECT_EQ(refused.sqlErrText, path + QStringLiteral(" 不是本系统的数据库文件"));
+    EXPECT_FALSE(db.isConnected());
+    rt::Transaction again;
+    ASSERT_TRUE(again.connect(path).ok());
+    EXPECT_EQ(countRows(again, QStringLiteral("sqlite_master")), 1);
 }
 
 TEST(DatabaseFile, AFailedInstallationLeavesNoDatabaseBehind)

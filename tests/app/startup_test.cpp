@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +213,68 @@ TEST_F(StartUp, TheFirstOperatorWithTheEmptyPasswordReachesTheFrame)
     EXPECT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr);
     EXPECT_EQ(common::globals().uname, QStringLiteral("管理员"));
     EXPECT_EQ(common::globals().uxgqx, QStringLiteral("1"));
+}
+
+// Another program's INSERT on the working folder's database, without waiting for a lock:
+// SQLite's result code.
+int insertByAnotherProgram(const QString& path, const char* sql)
+{
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return result;
+}
+
+TEST_F(StartUp, AnotherProgramWritesWhileTheLogInOrTheFrameStands)
+{
+    expectLogin = false;
+    int atLogin = -1;
+    ui.modal.whenOpened(QStringLiteral("w_login"), [&](rt::Window& login) {
+        atLogin = insertByAnotherProgram(databaseFile(), "INSERT INTO bmxx VALUES ('050', '试', '')");
+        login.triggerEvent(QStringLiteral("p_2"), QStringLiteral("clicked"));
+    });
+    app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
+    application.open(QString());
+    ASSERT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr);
+    EXPECT_EQ(atLogin, SQLITE_OK);
+    EXPECT_EQ(insertByAnotherProgram(databaseFile(), "INSERT INTO bmxx VALUES ('051', '试', '')"), SQLITE_OK);
+
+    rt::Value seen;
+    ASSERT_TRUE(rt::sqlca().selectInto(u"SELECT count(*) FROM bmxx WHERE bmmc = '试'", {}, {&seen}).ok());
+    EXPECT_EQ(seen.toInteger(), 2);
+}
+
+TEST_F(StartUp, AnUpgradeThatFailsStopsTheProgramNamingTheFileAndTheStatement)
+{
+    expectLogin = false;
+    // A database of the release before the departments, in which a view has the name the
+    // departments' table needs.
+    QFile fixture(QStringLiteral(SOURCE_ROOT "/tests/app/fixtures/database_before_departments.sql"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    sqlite3* made = nullptr;
+    ASSERT_EQ(sqlite3_open(databaseFile().toUtf8().constData(), &made), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(made, fixture.readAll().append("CREATE VIEW bmxx AS SELECT 1 AS x;").constData(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(made);
+
+    app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
+    application.open(QString());
+    EXPECT_EQ(application.exitCode(), 1);
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("不能连接数据库!"));
+    const QString text = ui.dialogs.messages().front().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("数据库升级失败: 060_departments.sql: CREATE TABLE bmxx ("))) << text.toStdString();
+    EXPECT_FALSE(rt::sqlca().isConnected());
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_login")), nullptr);
+    sqlite3* check = nullptr;
+    sqlite3_open(databaseFile().toUtf8().constData(), &check);
+    sqlite3_stmt* recorded = nullptr;
+    EXPECT_NE(sqlite3_prepare_v2(check, "SELECT * FROM schema_file", -1, &recorded, nullptr), SQLITE_OK)
+        << "nothing of the upgrade stays";
+    sqlite3_finalize(recorded);
+    sqlite3_close(check);
 }
 
 TEST_F(StartUp, AFailedConnectionIsReportedAndTheLogInNeverOpens)

@@ -4,12 +4,13 @@
 #include "app/database_file.h"
 #include "app/f_update.h"
 #include "app/f_ver.h"
-#include "app/schema_object.h"
-#include "app/schema_statements.h"
+#include "db/schema_object.h"
+#include "db/schema_statements.h"
 #include "schema_files.h"
 
 #include "db/transaction.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -123,19 +124,22 @@ TEST_F(SchemaUpgrade, AnOldDatabaseIsBroughtUpToTheVersion)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM pragma_table_info('dwxx') WHERE name IN ('yw1', 'yw2', 'yw3')")),
               QStringLiteral("3"));
 
-    // The triggers and views are those of the carried schema files, to the letter.
+    // The triggers and views are the newest of the carried schema files, to the letter.
     const QStringList replaced = {QStringLiteral("ywdjmx_del"), QStringLiteral("ywdjmx_insert"),
                                   QStringLiteral("ywdjmx_update"), QStringLiteral("v_mc"), QStringLiteral("v_ywdj"),
                                   QStringLiteral("v_ywdj_cbdj"), QStringLiteral("v_cx_ywdj")};
-    int compared = 0;
+    QHash<QString, QString> newest;
     for (const auto& file : schema::files()) {
-        for (const QString& statement : app::schemaStatements(file.second)) {
-            const QString name = app::schemaObjectOf(statement).name;
-            if (!replaced.contains(name))
-                continue;
-            ++compared;
-            EXPECT_TRUE(statement.endsWith(storedSql(name) + QLatin1Char(';'))) << name.toStdString();
+        for (const QString& statement : rt::schemaStatements(file.second)) {
+            const QString name = rt::schemaObjectOf(statement).name;
+            if (replaced.contains(name))
+                newest.insert(name, statement);
         }
+    }
+    int compared = 0;
+    for (auto it = newest.cbegin(); it != newest.cend(); ++it) {
+        ++compared;
+        EXPECT_TRUE(it.value().endsWith(storedSql(it.key()) + QLatin1Char(';'))) << it.key().toStdString();
     }
     EXPECT_EQ(compared, replaced.size());
 
@@ -206,15 +210,34 @@ INSTANTIATE_TEST_SUITE_P(
                        replaceFile(files, QStringLiteral("020_stock.sql"),
                                    [](const QString&) { return QStringLiteral("-- empty\n"); });
                    },
-                   "ywdjmx_del"},
-        BrokenCase{"AViewFileWithATable",
-                   [](SchemaFiles& files) {
-                       replaceFile(files, QStringLiteral("050_views.sql"), [](const QString& text) {
-                           return text + QStringLiteral("\nCREATE TABLE t (x);\n");
-                       });
-                   },
-                   "more than views"}),
+                   "ywdjmx_del"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SchemaUpgrade, TriggersAndViewsComeFromTheLastFileThatMakesThem)
+{
+    makeOld();
+    SchemaFiles files = schema::files();
+    // A later file redefines a stock trigger and a view, makes a view that an earlier one
+    // now reads, and makes and drops one more.
+    files.append({QStringLiteral("900_later.sql"),
+                  QStringLiteral("DROP TRIGGER ywdjmx_del;\n"
+                                 "CREATE TRIGGER ywdjmx_del AFTER DELETE ON ywdjmx BEGIN SELECT 2; END;\n"
+                                 "CREATE VIEW v_names AS SELECT spdl AS spdl, lbdm AS lbdm, lbmc AS lbmc FROM spxl;\n"
+                                 "DROP VIEW v_mc;\n"
+                                 "CREATE VIEW v_mc AS SELECT spdl || lbdm AS lb, lbmc AS mc FROM v_names;\n"
+                                 "CREATE VIEW v_gone AS SELECT 1 AS x;\n"
+                                 "DROP VIEW v_gone;\n")});
+    const rt::SqlStatus upgraded = app::f_update(db, app::kSchemaVersion, files);
+    ASSERT_TRUE(upgraded.ok()) << upgraded.sqlErrText.toStdString();
+
+    EXPECT_TRUE(storedSql(QStringLiteral("ywdjmx_del")).contains(QLatin1String("SELECT 2")));
+    EXPECT_TRUE(storedSql(QStringLiteral("v_mc")).contains(QLatin1String("FROM v_names")));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('v_names', 'v_cx_ywdj', 'v_ywdj_cbdj')")),
+              QStringLiteral("3"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'v_gone'")), QStringLiteral("0"));
+    run(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('1', '手机'); INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('1', '01', '直板')"));
+    EXPECT_EQ(text(QStringLiteral("SELECT mc FROM v_mc")), QStringLiteral("直板"));
+}
 
 TEST(SchemaStatements, SemicolonsInsideBodiesLiteralsAndCommentsDoNotSplit)
 {
@@ -222,11 +245,15 @@ TEST(SchemaStatements, SemicolonsInsideBodiesLiteralsAndCommentsDoNotSplit)
         "-- first; a comment\nCREATE TABLE a (x TEXT DEFAULT ';');\n"
         "CREATE TRIGGER t AFTER INSERT ON a BEGIN\n  UPDATE a SET x = 'b;c';\n  SELECT 1;\nEND;\n"
         "/* tail; */\n");
-    const QStringList statements = app::schemaStatements(script);
+    const QStringList statements = rt::schemaStatements(script);
     ASSERT_EQ(statements.size(), 2);
     EXPECT_TRUE(statements[0].endsWith(QLatin1String("DEFAULT ';');")));
     EXPECT_TRUE(statements[1].startsWith(QLatin1String("CREATE TRIGGER t")));
     EXPECT_TRUE(statements[1].endsWith(QLatin1String("END;")));
+
+    // A last statement without its semicolon is one too.
+    EXPECT_EQ(rt::schemaStatements(QStringLiteral("CREATE TABLE a (x);\n-- b\nCREATE TABLE b (y)\n")),
+              (QStringList{QStringLiteral("CREATE TABLE a (x);"), QStringLiteral("-- b\nCREATE TABLE b (y)")}));
 }
 
 } // namespace

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "DELETE FROM spxx WHERE spdm = 'P1'"},
         GuardCase{"RecodedProductOfALine", "INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('P1', '02', 20, 1)",
                   "UPDATE spxx SET spdm = 'P9' WHERE spdm = 'P1'"},
+        GuardCase{"ProductInStock", "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', 3)",
+                  "DELETE FROM spxx WHERE spdm = 'P1'"},
+        GuardCase{"RecodedProductOwedToStock", "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', -1)",
+                  "UPDATE spxx SET spdm = 'P9' WHERE spdm = 'P1'"},
         GuardCase{"WarehouseOfALine", "INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('X', '02', 20, 1)",
                   "DELETE FROM ckxx WHERE ckdm = '02'"},
         GuardCase{"WarehouseOfAHeader", "INSERT INTO ywdj (djhm, ckdm) VALUES ('D1', '02')",
@@ -115,6 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"RecodedIndustryOfAPartner", "UPDATE yhda SET hydm = '001' WHERE orderno = '0001'",
                   "UPDATE hydm SET hydm = '002' WHERE hydm = '001'"}),
     [](const auto& info) { return info.param.name; });
+
+// Stock rows stay when their balance comes back to 0, and then hold the product no longer;
+// a product without a code is held by nothing, whatever rows name the empty code.
+TEST(CodesInUseKept, EmptyStockAndEmptyCodesHoldNothing)
+{
+    PlainDatabase db;
+    ASSERT_EQ(db.applySchema(), "");
+    ASSERT_EQ(db.exec("PRAGMA foreign_keys = ON;"
+                      "INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '二号库');"
+                      "INSERT INTO spxx (spdm) VALUES ('P1'), ('');"
+                      "INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', 0), ('02', '', 5)"),
+              "");
+    EXPECT_EQ(db.exec("DELETE FROM spxx WHERE spdm = 'P1'"), "");
+    EXPECT_EQ(db.exec("DELETE FROM spxx WHERE spdm = ''"), "");
+    EXPECT_EQ(db.rows("SELECT count(*) FROM spxx")[0][0], "0");
+}
 
 // Stock rows are never deleted, so a balance of 0 names no warehouse; nor does a row whose
 // code is empty.

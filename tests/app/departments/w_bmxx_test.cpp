@@ -139,6 +139,30 @@ TEST_F(Departments, AddProposesTheCodeAndSaveWritesReportsAndLogs)
     EXPECT_EQ(text(QStringLiteral("SELECT LOGINID || ':' || JOB FROM LOG")), QStringLiteral("管理员:部门信息维护成功"));
 }
 
+// A second copy of the program on the same working folder: each saves while the other
+// is open and sees the other's rows at its next retrieval.
+TEST_F(Departments, TwoProgramsOnOneDatabaseBothSave)
+{
+    open();
+    rt::Transaction second;
+    ASSERT_TRUE(second.connect(folder.filePath(QStringLiteral("rozovu.db"))).ok());
+    ASSERT_TRUE(second.execute(u"INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('050', '维修部', 'a')").ok());
+    const rt::SqlStatus committed = second.commit();
+    ASSERT_TRUE(committed.ok()) << committed.sqlErrText.toStdString();
+    click("cb_1");
+    ASSERT_EQ(rows().rowCount(), 1);
+    EXPECT_EQ(rows().item(1, u"bmdm").toString(), QStringLiteral("051")) << "proposed from what is committed";
+    ASSERT_EQ(grid().setText(1, u"bmmc", QStringLiteral("销售部")), 1);
+    ui.dialogs.answer(1);
+    click("cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据已保存成功!")});
+
+    rt::Value seen;
+    ASSERT_TRUE(second.selectInto(u"SELECT bmmc FROM bmxx WHERE bmdm = '051'", {}, {&seen}).ok());
+    EXPECT_EQ(seen.toString(), QStringLiteral("销售部"));
+    EXPECT_EQ(rows().retrieve(), 2);
+}
+
 TEST_F(Departments, EnterOnTheSaveButtonSavesAsAClickDoes)
 {
     open();
@@ -208,7 +232,9 @@ TEST_F(Departments, AFailedSaveIsReportedAndTheEditsStay)
     EXPECT_EQ(rows().rowCount(), 2);
     EXPECT_EQ(rows().item(2, u"bmmc").toString(), QStringLiteral("重复部"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("1"));
-    EXPECT_EQ(text(QStringLiteral("SELECT JOB FROM LOG")), QStringLiteral("部门信息维护失败"));
+    const QString logged = text(QStringLiteral("SELECT JOB FROM LOG"));
+    EXPECT_TRUE(logged.startsWith(QStringLiteral("部门信息维护失败"))) << logged.toStdString();
+    EXPECT_GT(logged.size(), QStringLiteral("部门信息维护失败").size()) << "the database's reason follows";
 
     const qsizetype before = ui.dialogs.messageTexts().size();
     click("cb_1");

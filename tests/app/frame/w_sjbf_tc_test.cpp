@@ -55,7 +55,9 @@ protected:
 
 TEST_F(ExitDialog, ProposesThePathValueThenBackupAndTheMinute)
 {
-    const QRegularExpression stamp(QStringLiteral("^\\\\backup\\\\\\d{12}$"));
+    // Without a "PATH" value: backup/ and the minute under the working folder.
+    const QRegularExpression stamp(QStringLiteral("^") + QRegularExpression::escape(QDir::currentPath()) +
+                                   QStringLiteral("/backup/\\d{12}$"));
     QString proposed;
     EXPECT_EQ(run([&](rt::Window& dialog) {
                   proposed = dialog.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_1"))->text();

@@ -34,8 +34,11 @@ TEST(BackupPaths, TheTargetFileGetsOneSeparatorBeforeItsFixedName)
 TEST(BackupPaths, TheProposalIsThePathValueThenTheDateAndTimeOfOpening)
 {
     const QDateTime when(QDate(2024, 3, 5), QTime(9, 7, 59));
-    EXPECT_EQ(common::proposedBackupFolder(QStringLiteral("E:\\data"), when), QStringLiteral("E:\\data\\backup\\202403050907"));
-    EXPECT_EQ(common::proposedBackupFolder(QString(), when), QStringLiteral("\\backup\\202403050907"));
+    EXPECT_EQ(common::proposedBackupFolder(QStringLiteral("E:\\data"), QStringLiteral("/shop/work"), when),
+              QStringLiteral("E:\\data\\backup\\202403050907"));
+    // Without a "PATH" value: under the working folder, not at the root.
+    EXPECT_EQ(common::proposedBackupFolder(QString(), QStringLiteral("/shop/work"), when),
+              QStringLiteral("/shop/work/backup/202403050907"));
 }
 
 class DatabaseBackup : public MaintenanceTest {
@@ -89,6 +92,44 @@ TEST_F(DatabaseBackup, ACopyIntoANewFolderOpensWithTheSameRowsAndTheConnectionSt
     }
     EXPECT_TRUE(rt::sqlca().isConnected());
     EXPECT_EQ(text(QStringLiteral("SELECT ckmc FROM ckxx WHERE ckdm = '02'")), QStringLiteral("二号库"));
+}
+
+TEST_F(DatabaseBackup, TheProposalWithoutAPathValueIsWrittenUnderTheWorkingFolder)
+{
+    ui.dialogs.answer(1);
+    QString proposed;
+    withBackup([&](rt::Window& window) {
+        proposed = window.control<SingleLineEdit>(QStringLiteral("sle_1"))->text();
+        window.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    });
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QDir::currentPath()) +
+                                   QStringLiteral("/backup/\\d{12}$"))
+                    .match(proposed)
+                    .hasMatch())
+        << proposed.toStdString();
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据备份成功!"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(proposed).filePath(QStringLiteral("rozovu.db"))));
+}
+
+TEST_F(DatabaseBackup, APartFileThatACrashLeftIsGoneAfterTheNextBackup)
+{
+    // What a backup stopped half-way leaves: its part file, named in the note.
+    const QString crashed = target(QStringLiteral("bak/earlier"));
+    ASSERT_TRUE(QDir().mkpath(crashed));
+    const QString part = QDir(crashed).filePath(QStringLiteral("rozovu.db.part"));
+    const QString note = rt::Transaction::backupNotePath(rt::sqlca().databasePath());
+    for (const auto& [file, content] : {std::pair{part, QByteArray("half a copy")}, std::pair{note, part.toUtf8()}}) {
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(content);
+    }
+    const QString folder = target(QStringLiteral("bak/later"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    withBackup([&](rt::Window& window) { backUpTo(window, folder); });
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据备份成功!")});
+    EXPECT_FALSE(QFileInfo::exists(part));
+    EXPECT_FALSE(QFileInfo::exists(note));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("rozovu.db")});
 }
 
 TEST_F(DatabaseBackup, ASecondBackupReplacesTheFirstCopyWithoutAQuestion)

@@ -50,4 +50,62 @@ TEST(SchemaInstaller, InstallsTheProgramsSchemaWithItsStockTriggers)
     EXPECT_GE(triggers.toInteger(), 3);
 }
 
+using SchemaFiles = QList<QPair<QString, QString>>;
+
+// A database that an earlier release made: the files are in, none is recorded.
+void makeUnrecorded(TestDatabase& db, const SchemaFiles& files)
+{
+    for (const auto& file : files)
+        db.exec(file.second);
+}
+
+TEST(SchemaUpgrade, AnUnrecordedDatabaseGetsOnlyTheFilesItsObjectsLack)
+{
+    TestDatabase db;
+    const SchemaFiles old = {
+        {"010_t.sql", "CREATE TABLE t (x INTEGER); CREATE INDEX t_x ON t (x);"},
+        {"020_v.sql", "-- a view with its trigger\nCREATE VIEW v AS SELECT x FROM t;\n"
+                      "CREATE TRIGGER v_ins INSTEAD OF INSERT ON v BEGIN INSERT INTO t VALUES (NEW.x); END;"},
+        {"090_rows.sql", "INSERT INTO t VALUES (1);"},
+    };
+    makeUnrecorded(db, old);
+    SchemaFiles files = old;
+    files.insert(2, {"030_u.sql", "CREATE TABLE u (y INTEGER);"});
+    files.insert(3, {"040_v2.sql", "DROP VIEW v; CREATE VIEW v AS SELECT x, x AS y FROM t;"});
+    // The same trigger as 020_v.sql, written otherwise: held.
+    files.insert(4, {"050_same.sql", "CREATE TRIGGER IF NOT EXISTS v_ins INSTEAD OF INSERT ON v\n"
+                                     "BEGIN INSERT INTO t VALUES (NEW.x); END;"});
+
+    const rt::SchemaUpgrade upgrade = rt::upgradeSchema(db.sqlca(), files);
+    ASSERT_TRUE(upgrade.status.ok()) << upgrade.status.sqlErrText.toStdString();
+    EXPECT_EQ(upgrade.applied, (QStringList{"030_u.sql", "040_v2.sql"}));
+    EXPECT_EQ(committedRows(db.path(), "SELECT count(*) FROM t"), QStringList{"1"}) << "rows come with their release";
+    EXPECT_EQ(committedRows(db.path(), "SELECT name FROM schema_file ORDER BY name"),
+              (QStringList{"010_t.sql", "020_v.sql", "030_u.sql", "040_v2.sql", "050_same.sql", "090_rows.sql"}));
+
+    // Recorded now: nothing again, and a file changed since is told, not applied.
+    files[0].second += "\n-- changed";
+    const rt::SchemaUpgrade again = rt::upgradeSchema(db.sqlca(), files);
+    EXPECT_TRUE(again.status.ok());
+    EXPECT_TRUE(again.applied.isEmpty());
+    EXPECT_EQ(again.edited, QStringList{"010_t.sql"});
+}
+
+TEST(SchemaUpgrade, AnEmptyDatabaseGetsEveryFileAndAnotherProgramsIsLeftAlone)
+{
+    const SchemaFiles files = {{"010_t.sql", "CREATE TABLE t (x INTEGER);"}, {"090_rows.sql", "INSERT INTO t VALUES (1);"}};
+    TestDatabase empty;
+    const rt::SchemaUpgrade built = rt::upgradeSchema(empty.sqlca(), files);
+    ASSERT_TRUE(built.status.ok()) << built.status.sqlErrText.toStdString();
+    EXPECT_EQ(built.applied, (QStringList{"010_t.sql", "090_rows.sql"}));
+    EXPECT_EQ(committedRows(empty.path(), "SELECT count(*) FROM t"), QStringList{"1"});
+
+    TestDatabase other;
+    other.exec("CREATE TABLE accounts (id INTEGER);");
+    const rt::SchemaUpgrade refused = rt::upgradeSchema(other.sqlca(), files);
+    EXPECT_TRUE(refused.foreign);
+    EXPECT_TRUE(refused.applied.isEmpty());
+    EXPECT_EQ(committedRows(other.path(), "SELECT name FROM sqlite_master"), QStringList{"accounts"});
+}
+
 } // namespace

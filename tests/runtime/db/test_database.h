@@ -1,5 +1,6 @@
 #pragma once
 
+#include "committed_rows.h"
 #include "db/transaction.h"
 
 #include <QString>
@@ -23,8 +24,3 @@ private:
     QString m_path;
     rt::Transaction m_transaction;
 };
-
-// The rows of `sql` read through a second, plain SQLite connection on `path` (no
-// function of ours registered): what another program sees as committed. Each row is
-// its columns as text joined by '|', null as "NULL".
-QStringList committedRows(const QString& path, const QString& sql);

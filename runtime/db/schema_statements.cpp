@@ -1,8 +1,12 @@
 #include "schema_statements.h"
 
+#include "sql_token.h"
+
 #include <sqlite3.h>
 
-namespace app {
+#include <algorithm>
+
+namespace rt {
 
 QStringList schemaStatements(const QString& script)
 {
@@ -18,7 +22,11 @@ QStringList schemaStatements(const QString& script)
         statements.append(QString::fromUtf8(candidate).trimmed());
         start = end + 1;
     }
+    const QString rest = QString::fromUtf8(text.mid(start)).trimmed();
+    const QList<SqlToken> tokens = scanSql(rest);
+    if (std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& token) { return token.isSignificant(); }))
+        statements.append(rest);
     return statements;
 }
 
-} // namespace app
+} // namespace rt

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rt {
+class WindowClasses;
+}
+
+namespace masterdata {
+
+// The product category windows.
+void registerCategoryWindows(rt::WindowClasses& classes);
+
+} // namespace masterdata

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rt {
+class WindowClasses;
+}
+
+namespace masterdata {
+
+// The places-of-origin window.
+void registerOriginWindows(rt::WindowClasses& classes);
+
+} // namespace masterdata

@@ -1,0 +1,82 @@
+#include "master_list_commands.h"
+
+#include "common/globals/app_globals.h"
+#include "common/globals/errtext.h"
+#include "common/log/f_log.h"
+#include "common/maintenance/modify_right.h"
+#include "common/records/entry_dialog_protocol.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message_box.h"
+
+namespace masterdata {
+
+namespace {
+
+const QString kInfo = QStringLiteral("提示框");
+
+void showOutcome(rt::list::ListControl& list, const common::EntryDialogPair& pair, const st_appstyle& request,
+                 st_return back)
+{
+    back.bh = back.bh.trimmed();
+    common::showEntryDialogOutcome(list, pair, request, back);
+}
+
+} // namespace
+
+void addThroughDialog(rt::list::ListControl& list, const common::EntryDialogPair& pair)
+{
+    const st_appstyle request = common::addRequest();
+    showOutcome(list, pair, request, common::openEntryDialog(pair.dialog, request));
+}
+
+void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogPair& pair, bool rereadWhenLeft)
+{
+    if (!common::mayChangeStoredRows(common::StoredRowChange::Modify))
+        return;
+    const std::optional<st_appstyle> request = common::modifyRequest(list, pair.key);
+    if (!request)
+        return;
+    const st_return back = common::openEntryDialog(pair.dialog, *request);
+    if (back.lx == 4 && !rereadWhenLeft)
+        return;
+    showOutcome(list, pair, *request, back);
+}
+
+void deleteCurrentRow(rt::list::ListControl& list, const QString& job)
+{
+    if (!common::mayChangeStoredRows(common::StoredRowChange::Delete))
+        return;
+    if (rt::messageBox(QStringLiteral("客户信息"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
+                       rt::MessageButtons::YesNo)
+        != 1)
+        return;
+    const int row = list.getRow();
+    if (row >= 1 && row <= list.store()->rowCount())
+        list.store()->deleteRow(row);
+    saveDeletions(list, job);
+}
+
+bool saveDeletions(rt::list::ListControl& list, const QString& job)
+{
+    rt::Transaction& sqlca = rt::sqlca();
+    rt::list::ListStore& store = *list.store();
+    const QString& operatorName = common::globals().uname;
+    if (store.update() == 1 && sqlca.commit().ok()) {
+        store.resetUpdate();
+        rt::messageBox(kInfo, QStringLiteral("存盘成功!"));
+        common::f_log(sqlca, operatorName, job + QStringLiteral("成功"));
+        return true;
+    }
+    common::keepErrtext(store.lastDbError().sqlErrText);
+    sqlca.rollback();
+    store.discardUpdate();
+    rt::messageBox(kInfo, QStringLiteral("存盘失败!"));
+    common::f_log(sqlca, operatorName, job + QStringLiteral("失败") + common::globals().errtext);
+    store.retrieve();
+    return false;
+}
+
+} // namespace masterdata

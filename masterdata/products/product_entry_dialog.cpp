@@ -1,0 +1,192 @@
+#include "product_entry_dialog.h"
+
+#include "product_field_rules.h"
+
+#include "common/globals/app_globals.h"
+#include "common/globals/errtext.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/log/f_log.h"
+#include "common/maintenance/modify_right.h"
+#include "common/records/st_return.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/expr/literal_quoting.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/control_builder.h"
+#include "ui/message.h"
+#include "ui/message_box.h"
+#include "ui/window_functions.h"
+#include "widgets/color_code.h"
+#include "widgets/command_button.h"
+#include "widgets/control_colors.h"
+
+#include <any>
+
+namespace masterdata {
+
+namespace {
+
+const QString kBox = QStringLiteral("提示框");
+
+bool isBlank(const rt::Value& value)
+{
+    return value.isNull() || value.toString().trimmed().isEmpty();
+}
+
+} // namespace
+
+ProductEntryDialog::ProductEntryDialog()
+    : Window(rt::WindowKind::Response)
+{
+    setTitle(QStringLiteral("业务员信息"));
+    setControlMenu(false);
+    setSize(2560, 1420);
+    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+
+    rt::ControlBuilder build(*this);
+    cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("类别"), {1300, 1220, 338, 100}), 40);
+    cb_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("退出[&W]"), {2100, 1220, 338, 100}), 30);
+    cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("保存[&S]"), {1700, 1220, 338, 100}), 20);
+    dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {50, 40, 2450, 1120}), 10);
+    dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_spxxlr"));
+
+    on("cb_1", "clicked", [this] { cb_1_clicked(); });
+    on("cb_2", "clicked", [this] { cb_2_clicked(); });
+    on("cb_3", "clicked", [] { rt::open(QStringLiteral("w_splbsz_sel")); });
+    on("dw_1", "buttonclicked", [this] { dw_1_buttonclicked(); });
+    on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
+    on("dw_1", "itemerror", [this] { return dw_1_itemerror(); });
+}
+
+int ProductEntryDialog::appendProduct(const rt::list::ListStore* source, int sourceRow)
+{
+    rt::list::ListStore& form = *dw_1->store();
+    const int row = form.insertRow(0);
+    if (source && sourceRow >= 1 && sourceRow <= source->rowCount()) {
+        const int columns = std::min(form.columnCount(), source->columnCount());
+        for (int column = 1; column <= columns; ++column)
+            form.setItem(row, column, source->item(sourceRow, column));
+    }
+    for (const char16_t* column : {u"spxl", u"zbm", u"spdm", u"orderno"})
+        form.setItem(row, QStringView(column), QStringLiteral(""));
+    dw_1->scrollToRow(row);
+    return row;
+}
+
+void ProductEntryDialog::showMinorCategoriesOf(const QString& spdl)
+{
+    rt::list::ListInstance* minors = dw_1->getChild(QStringLiteral("spxl"));
+    if (!minors || !minors->store())
+        return;
+    minors->setTransaction(&rt::sqlca());
+    minors->retrieve();
+    rt::list::ListStore& rows = *minors->store();
+    rows.setFilter(QStringLiteral("spdl = ") + rt::expr::quoteLiteral(spdl));
+    rows.filter();
+    rows.setSort(QStringLiteral("lbdm a"));
+    rows.sort();
+}
+
+void ProductEntryDialog::focusProductCode()
+{
+    dw_1->setFocus();
+    dw_1->setColumn(u"spdm");
+}
+
+void ProductEntryDialog::cb_1_clicked()
+{
+    dw_1->acceptText();
+    rt::list::ListStore& form = *dw_1->store();
+    const int row = dw_1->getRow();
+    if (row < 1 || row > form.rowCount())
+        return;
+    if (isBlank(form.item(row, u"spdm"))) {
+        rt::messageBox(kBox, QStringLiteral("商品代码不能为空!"));
+        dw_1->setFocus();
+        return;
+    }
+    if (isBlank(form.item(row, u"spdl"))) {
+        rt::messageBox(kBox, QStringLiteral("商品类别不能为空!"));
+        dw_1->setFocus();
+        return;
+    }
+    for (int r = 1; r <= form.rowCount(); ++r) {
+        if (form.rowStatus(r) == rt::list::RowStatus::DataModified
+            && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
+            return;
+    }
+    if (isBlank(form.item(row, u"orderno")))
+        form.setItem(row, u"orderno", QStringLiteral("zzsys"));
+
+    rt::Transaction& sqlca = rt::sqlca();
+    const QString& operatorName = common::globals().uname;
+    if (form.update() == 1 && sqlca.commit().ok()) {
+        form.resetUpdate();
+        rt::messageBox(kBox, QStringLiteral("存盘成功!"));
+        common::f_log(sqlca, operatorName, QStringLiteral("商品信息维护成功"));
+        afterSave();
+        return;
+    }
+    common::keepErrtext(form.lastDbError().sqlErrText);
+    sqlca.rollback();
+    form.discardUpdate();
+    rt::messageBox(kBox, QStringLiteral("存盘失败!"));
+    common::f_log(sqlca, operatorName, QStringLiteral("商品信息维护失败") + common::globals().errtext);
+}
+
+void ProductEntryDialog::cb_2_clicked()
+{
+    st_return back;
+    back.lx = 4;
+    const int row = dw_1->getRow();
+    if (row >= 1 && row <= dw_1->store()->rowCount())
+        back.bh = dw_1->store()->item(row, u"spdm").toString();
+    rt::closeWithReturn(this, std::any(back));
+}
+
+void ProductEntryDialog::dw_1_buttonclicked()
+{
+    const rt::list::ListEventArgs& args = dw_1->eventArgs();
+    if (args.objectName == u"b_1")
+        chooseMaker(args.row);
+    else if (args.objectName == u"b_2")
+        rt::open(QStringLiteral("w_cd"));
+}
+
+void ProductEntryDialog::chooseMaker(int row)
+{
+    rt::message().stringParm = QStringLiteral("-1");
+    if (rt::open(QStringLiteral("w_sel_khxx")) != 1)
+        return;
+    const QString code = rt::message().stringParm.trimmed();
+    if (code == u"-1" || row < 1 || row > dw_1->store()->rowCount())
+        return;
+    dw_1->store()->setItem(row, u"orderno", code);
+    dw_1->setColumn(u"spdl");
+}
+
+long ProductEntryDialog::dw_1_itemchanged()
+{
+    const rt::list::ListEventArgs& args = dw_1->eventArgs();
+    const QString& column = args.objectName;
+    if (column == u"spdl")
+        showMinorCategoriesOf(args.data);
+    const long answer = applyProductFieldRule(*dw_1->store(), args.row, column, args.data, rt::sqlca());
+    m_refusedByRule = answer == 1;
+    return answer;
+}
+
+long ProductEntryDialog::dw_1_itemerror()
+{
+    if (m_refusedByRule) {
+        m_refusedByRule = false;
+        return 1;
+    }
+    // As the list control has it: an emptied cell keeps its old value without a message.
+    return dw_1->eventArgs().data.isEmpty() ? 3 : 0;
+}
+
+} // namespace masterdata

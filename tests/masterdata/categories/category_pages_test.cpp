@@ -1,0 +1,126 @@
+// The product category window of the menu: only the major categories shown, a deletion
+// written at once, categories in use kept, and the minor categories on their hidden page
+// numbered within their major category.
+#include "masterdata_database.h"
+
+#include "masterdata/categories/register_category_windows.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "widgets/tab_control.h"
+
+namespace {
+
+class CategoryPages : public MasterdataDatabase {
+protected:
+    void SetUp() override
+    {
+        MasterdataDatabase::SetUp();
+        masterdata::registerCategoryWindows(rt::windowClasses());
+        exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机'), ('02', '配件'), ('03', '空')"));
+        exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '001', '直板'), ('02', '001', '耳机'),"
+                            " ('01', '002', '翻盖')"));
+        exec(QStringLiteral("INSERT INTO spxx (spdm, spdl, spxl) VALUES ('P1', '01', '001')"));
+        EXPECT_EQ(rt::open(QStringLiteral("w_splbsz")), 1);
+        window = rt::findWindow(QStringLiteral("w_splbsz"));
+        ui.dialogs.acknowledgeOkMessages();
+    }
+
+    rt::list::ListStore& majors() { return rows(*window, "dw_3"); }
+    rt::list::ListStore& minors() { return rows(*window, "dw_4"); }
+    int rowOf(rt::list::ListStore& store, const QString& condition)
+    {
+        return store.find(condition, 1, store.rowCount());
+    }
+};
+
+TEST_F(CategoryPages, OnlyTheMajorCategoriesShowAndEveryPageReadsItsRows)
+{
+    auto* tabs = window->control<rt::widgets::TabControl>(QStringLiteral("tab_1"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->pageOrder(),
+              (QStringList{QStringLiteral("tabpage_3"), QStringLiteral("tabpage_4"), QStringLiteral("tabpage_5"),
+                           QStringLiteral("tabpage_1"), QStringLiteral("tabpage_2")}));
+    int shown = 0;
+    for (int index = 0; index < tabs->count(); ++index)
+        shown += tabs->isTabVisible(index) ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("商品大类"));
+    EXPECT_EQ(majors().rowCount(), 3);
+    EXPECT_EQ(minors().rowCount(), 3);
+    EXPECT_EQ(minors().item(2, u"lbdm").toString(), QStringLiteral("002"));   // by major, then code
+}
+
+TEST_F(CategoryPages, AMajorCategoryInUseIsKeptAndAnUnusedOneGoesAtOnce)
+{
+    for (const char* used : {"01", "02"}) {
+        list(*window, "dw_3").setRow(rowOf(majors(), QStringLiteral("lbdm = '%1'").arg(QString::fromLatin1(used))));
+        ui.dialogs.answer(1);   // Yes
+        click(*window, "cb_10");
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("该商品类别已使用，请检查商品信息")) << used;
+    }
+    list(*window, "dw_3").setRow(rowOf(majors(), QStringLiteral("lbdm = '03'")));
+    ui.dialogs.answer(1);
+    click(*window, "cb_10");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbdm) FROM spdl")), QStringLiteral("01,02"));
+    EXPECT_EQ(majors().rowCount(), 2);
+}
+
+TEST_F(CategoryPages, AMinorCodeFollowsItsMajorCategoryAndASaveReadsTheRowsAgain)
+{
+    click(*window, "cb_13");
+    ASSERT_EQ(minors().rowCount(), 4);
+    EXPECT_TRUE(minors().item(4, u"lbdm").isNull());
+    rt::list::ListControl& grid = list(*window, "dw_4");
+    ASSERT_EQ(grid.setText(4, u"spdl", QStringLiteral("01")), 1);
+    EXPECT_EQ(minors().item(4, u"lbdm").toString(), QStringLiteral("003"));
+    ASSERT_EQ(grid.setText(4, u"spdl", QStringLiteral("03")), 1);
+    EXPECT_EQ(minors().item(4, u"lbdm").toString(), QStringLiteral("001"));
+    ASSERT_EQ(grid.setText(4, u"lbmc", QStringLiteral("平板")), 1);
+    click(*window, "cb_15");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT spdl || lbdm FROM spxl WHERE lbmc = '平板'")), QStringLiteral("03001"));
+    EXPECT_GT(minors().item(4, u"id").toInteger(), 0);   // read again, with its key
+
+    // An add writes what is pending first.
+    ASSERT_EQ(grid.setText(4, u"lbmc", QStringLiteral("平板电脑")), 1);
+    click(*window, "cb_13");
+    EXPECT_EQ(text(QStringLiteral("SELECT lbmc FROM spxl WHERE spdl = '03'")), QStringLiteral("平板电脑"));
+}
+
+// The pair decides: a product of (01, 001) keeps that minor category, not (02, 001).
+TEST_F(CategoryPages, AMinorCategoryInUseIsKeptByItsMajorAndMinorCodeTogether)
+{
+    rt::list::ListControl& grid = list(*window, "dw_4");
+    grid.setRow(rowOf(minors(), QStringLiteral("spdl = '01' and lbdm = '001'")));
+    ui.dialogs.answer(1);
+    click(*window, "cb_14");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("该商品类别已使用，请检查商品信息"));
+    EXPECT_EQ(minors().rowCount(), 3);
+
+    grid.setRow(rowOf(minors(), QStringLiteral("spdl = '02' and lbdm = '001'")));
+    ui.dialogs.answer(1);
+    click(*window, "cb_14");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spxl WHERE spdl = '02'")), QStringLiteral("0"));
+}
+
+TEST_F(CategoryPages, ARefusedMinorSaveKeepsTheRows)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_spxl BEFORE INSERT ON spxl BEGIN SELECT RAISE(ABORT, '小类被拒绝'); END"));
+    click(*window, "cb_13");
+    rt::list::ListControl& grid = list(*window, "dw_4");
+    ASSERT_EQ(grid.setText(4, u"spdl", QStringLiteral("02")), 1);
+    ASSERT_EQ(grid.setText(4, u"lbmc", QStringLiteral("充电器")), 1);
+    click(*window, "cb_15");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据保存失败!"));
+    ASSERT_EQ(minors().rowCount(), 4);
+    EXPECT_EQ(minors().item(4, u"lbmc").toString(), QStringLiteral("充电器"));
+    EXPECT_EQ(minors().item(4, u"lbdm").toString(), QStringLiteral("002"));
+}
+
+} // namespace

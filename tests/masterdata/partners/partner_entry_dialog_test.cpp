@@ -1,0 +1,335 @@
+// The partner entry dialogs: the code proposal, the rules while typing, saves that report
+// and log, the add chain of w_khxxlr and the one-partner w_khxxlr_sel.
+#include "partner_database.h"
+
+#include "masterdata/categories/register_category_windows.h"
+#include "masterdata/codes/register_code_windows.h"
+#include "masterdata/partners/partner_codes.h"
+
+#include "common/globals/app_globals.h"
+#include "common/records/entry_dialog_protocol.h"
+
+#include "db/sqlca.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/testing/ui_test_scope.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
+#include <QTest>
+
+namespace {
+
+class PartnerEntry : public PartnerDatabase {
+protected:
+    // Opens the dialog with the request, runs `steps` on it while it is open, and gives back
+    // what it handed back when it closed.
+    st_return run(const QString& dialog, const st_appstyle& request, std::function<void(rt::Window&)> steps)
+    {
+        ui.modal.whenOpened(dialog, [&](rt::Window& w) {
+            form = w.control<rt::list::ListControl>(QStringLiteral("dw_1"));
+            ASSERT_NE(form, nullptr);
+            steps(w);
+        });
+        return common::openEntryDialog(dialog, request);
+    }
+
+    rt::list::ListStore& rows() { return *form->store(); }
+    QString item(int row, const char* column) { return rows().item(row, QString::fromLatin1(column)).toString(); }
+    static st_appstyle modify(const QString& code)
+    {
+        st_appstyle request;
+        request.lx = 2;
+        request.bh = code;
+        return request;
+    }
+
+    rt::list::ListControl* form = nullptr;
+};
+
+TEST_F(PartnerEntry, TheNextCodeIsTheNumericMaximumPlusOneInFourDigits)
+{
+    struct Case {
+        QStringList codes;
+        const char* proposed;
+        bool exhausted;
+    } cases[] = {
+        {{}, "0001", false},                       // only the reserved rows
+        {{"0012"}, "0013", false},
+        {{"0041", "0999"}, "1000", false},
+        {{"9998"}, "9999", false},
+        {{"9999"}, "", true},
+        {{"A12", "0001"}, "0002", false},           // letters do not count
+        {{"12", "0010"}, "0013", false},           // a short code counts by its number
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM yhda WHERE orderno NOT IN ('zzsys', '零售')"));
+        for (const QString& code : c.codes)
+            addPartner(code, QStringLiteral("单位") + code);
+        const common::CodeProposal proposal = masterdata::nextPartnerCode(rt::sqlca());
+        EXPECT_EQ(proposal.code, QString::fromLatin1(c.proposed)) << c.codes.join(u',').toStdString();
+        EXPECT_EQ(proposal.exhausted, c.exhausted) << c.codes.join(u',').toStdString();
+    }
+}
+
+TEST_F(PartnerEntry, AddOpensWithTheNextCodeAndTheStartingValues)
+{
+    addPartner(QStringLiteral("0012"), QStringLiteral("甲公司"));
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        EXPECT_EQ(w.title(), QStringLiteral("增加记录"));
+        ASSERT_EQ(rows().rowCount(), 1);
+        EXPECT_EQ(item(1, "orderno"), QStringLiteral("0013"));
+        EXPECT_EQ(item(1, "khxz"), QStringLiteral("客户"));
+        for (const char* coded : {"dqdm", "hydm", "lbdm"})
+            EXPECT_EQ(item(1, coded), QStringLiteral("001")) << coded;
+        EXPECT_EQ(form->getColumnName(), QStringLiteral("unit"));
+        click(w, "cb_2");
+    });
+}
+
+TEST_F(PartnerEntry, WithTheFourDigitsUsedUpNothingIsProposedAndTheOperatorIsTold)
+{
+    addPartner(QStringLiteral("9999"), QStringLiteral("末单位"));
+    run(QStringLiteral("w_khxxlr_sel"), {}, [&](rt::Window& w) {
+        EXPECT_TRUE(item(1, "orderno").isEmpty());
+        EXPECT_EQ(form->getColumnName(), QStringLiteral("orderno"));
+        click(w, "cb_2");
+    });
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("客户代码已超过9999,请自行输入客户代码!")});
+}
+
+// Typed codes must be four characters and unused, names unused; the short name gives the
+// mnemonic and the full name leaves it alone.
+TEST_F(PartnerEntry, TypedCodesNamesAndShortNamesFollowThePartnerRules)
+{
+    addPartner(QStringLiteral("0007"), QStringLiteral("甲公司"));
+    addPartner(QStringLiteral(" 0008"), QStringLiteral(" 乙公司 "));
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        struct Case {
+            const char* column;
+            const char* typed;
+            const char* message;   // empty: taken
+        } cases[] = {
+            {"orderno", "12", "该客户代码不足4位: \"####\""},
+            {"orderno", "0007", "该客户代码已存在"},
+            {"orderno", "0008", "该客户代码已存在"},
+            {"unit", "乙公司", "该客户名称已存在"},
+            {"orderno", "0020", ""},
+            {"unit", "丙公司", ""},
+        };
+        for (const Case& c : cases) {
+            const qsizetype before = messages().size();
+            const QString kept = item(1, c.column);
+            const int taken = form->setText(1, QString::fromLatin1(c.column), QString::fromUtf8(c.typed));
+            const QStringList said = messages().mid(before);
+            if (*c.message) {
+                EXPECT_EQ(taken, -1) << c.typed;
+                ASSERT_FALSE(said.isEmpty()) << c.typed;
+                EXPECT_EQ(said.first(), QString::fromUtf8(c.message)) << c.typed;
+                EXPECT_EQ(item(1, c.column), kept) << c.typed;
+                // The refused text waits in the field; the operator types the old one back.
+                form->setText(kept);
+                EXPECT_EQ(form->acceptText(), 1) << c.typed;
+            } else {
+                EXPECT_EQ(taken, 1) << c.typed;
+                EXPECT_EQ(item(1, c.column), QString::fromUtf8(c.typed));
+            }
+        }
+        EXPECT_TRUE(item(1, "zjm").isEmpty());   // the full name leaves the mnemonic alone
+        ASSERT_EQ(form->setText(1, u"jc", QStringLiteral("华南仓库")), 1);
+        EXPECT_EQ(item(1, "zjm"), QStringLiteral("HNCK"));
+        click(w, "cb_2");
+    });
+}
+
+TEST_F(PartnerEntry, TheAddChainSavesConsecutiveCodesAndExitHandsBackTheNextOne)
+{
+    const st_return back = run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("甲公司")), 1);
+        click(w, "cb_1");
+        ASSERT_EQ(rows().rowCount(), 2);
+        EXPECT_EQ(form->getRow(), 2);
+        EXPECT_EQ(item(2, "orderno"), QStringLiteral("0002"));
+        ASSERT_EQ(form->setText(2, u"unit", QStringLiteral("乙公司")), 1);
+        ASSERT_EQ(form->setText(2, u"jc", QStringLiteral("乙")), 1);
+        click(w, "cb_1");
+        EXPECT_EQ(item(3, "orderno"), QStringLiteral("0003"));
+        click(w, "cb_2");
+    });
+    EXPECT_EQ(back.lx, 4);
+    EXPECT_EQ(back.bh, QStringLiteral("0003"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(orderno || unit || khxz || dqdm, ',') FROM "
+                                  "(SELECT * FROM yhda WHERE orderno LIKE '000%' ORDER BY orderno)")),
+              QStringLiteral("0001甲公司客户001,0002乙公司客户001"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda WHERE orderno = '0003'")), QStringLiteral("0"));
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("存盘成功!"), QStringLiteral("存盘成功!")}));
+    EXPECT_EQ(logJobs(), (QStringList{QStringLiteral("客户信息维护成功"), QStringLiteral("客户信息维护成功")}));
+}
+
+// A refused code still in the field when 保存 is pressed is told once; the row saves with the
+// code it held, and the next row gets the next code.
+TEST_F(PartnerEntry, SavingWithARefusedCodeInTheFieldKeepsTheRowsCode)
+{
+    addPartner(QStringLiteral("0007"), QStringLiteral("甲公司"));
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("乙公司")), 1);
+        ASSERT_EQ(form->setColumn(u"orderno"), 1);
+        form->setText(QStringLiteral("0007"));   // typed, not yet taken
+        click(w, "cb_1");
+        ASSERT_EQ(rows().rowCount(), 2);
+        EXPECT_EQ(item(2, "orderno"), QStringLiteral("0009"));
+        click(w, "cb_2");
+    });
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("该客户代码已存在"), QStringLiteral("存盘成功!")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT unit FROM yhda WHERE orderno = '0008'")), QStringLiteral("乙公司"));
+}
+
+TEST_F(PartnerEntry, ModifySavesAndClosesWithTheCode)
+{
+    addPartner(QStringLiteral("0005"), QStringLiteral("甲公司"));
+    const st_return back = run(QStringLiteral("w_khxxlr"), modify(QStringLiteral("0005")), [&](rt::Window& w) {
+        EXPECT_EQ(w.title(), QStringLiteral("修改记录"));
+        ASSERT_EQ(rows().rowCount(), 1);
+        ASSERT_EQ(form->setText(1, u"phone", QStringLiteral("12345")), 1);
+        click(w, "cb_1");
+    });
+    EXPECT_EQ(back.lx, 1);
+    EXPECT_EQ(back.bh, QStringLiteral("0005"));
+    EXPECT_EQ(text(QStringLiteral("SELECT phone FROM yhda WHERE orderno = '0005'")), QStringLiteral("12345"));
+}
+
+TEST_F(PartnerEntry, RecodingAPartnerInUseIsRefusedAndRolledBack)
+{
+    addPartner(QStringLiteral("0005"), QStringLiteral("甲公司"));
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, orderno) VALUES ('XS1', '0005')"));
+    run(QStringLiteral("w_khxxlr"), modify(QStringLiteral("0005")), [&](rt::Window& w) {
+        ASSERT_EQ(form->setText(1, u"orderno", QStringLiteral("0006")), 1);
+        click(w, "cb_1");
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(item(1, "orderno"), QStringLiteral("0006"));   // as edited, to correct
+        click(w, "cb_2");
+    });
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("该代码已经在其它地方使用，不能更改或删除"),
+                                       QStringLiteral("存盘失败!")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda WHERE orderno = '0005'")), QStringLiteral("1"));
+    EXPECT_TRUE(logJobs().isEmpty());
+}
+
+TEST_F(PartnerEntry, WithoutTheModifyRightAChangeOfAStoredPartnerWritesNothing)
+{
+    for (const char* right : {"0", ""}) {
+        addPartner(QStringLiteral("0005"), QStringLiteral("甲公司"));
+        common::globals().uxgqx = right[0] ? QString::fromLatin1(right) : QString();
+        run(QStringLiteral("w_khxxlr"), modify(QStringLiteral("0005")), [&](rt::Window& w) {
+            ASSERT_EQ(form->setText(1, u"phone", QStringLiteral("12345")), 1);
+            click(w, "cb_1");
+            EXPECT_TRUE(w.isOpen());
+            click(w, "cb_2");
+        });
+        EXPECT_EQ(messages().last(), QStringLiteral("你不具备修改数据权限"));
+        EXPECT_EQ(text(QStringLiteral("SELECT phone FROM yhda WHERE orderno = '0005'")), QStringLiteral("NULL"));
+        exec(QStringLiteral("DELETE FROM yhda WHERE orderno = '0005'"));
+    }
+}
+
+// A code that no longer exists leaves the form empty: the save asks for a code, exit hands
+// back none.
+TEST_F(PartnerEntry, ModifyOfAMissingPartnerGivesAnEmptyForm)
+{
+    const st_return back = run(QStringLiteral("w_khxxlr"), modify(QStringLiteral("0404")), [&](rt::Window& w) {
+        EXPECT_EQ(rows().rowCount(), 0);
+        click(w, "cb_1");
+        click(w, "cb_2");
+    });
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("客户代码不能为空!")});
+    EXPECT_EQ(back.lx, 4);
+    EXPECT_TRUE(back.bh.isEmpty());
+}
+
+TEST_F(PartnerEntry, ThePickersDialogNeedsCodeThenNameAndClosesOnceSaved)
+{
+    const st_return left = run(QStringLiteral("w_khxxlr_sel"), {}, [&](rt::Window& w) {
+        EXPECT_EQ(w.title(), QStringLiteral("增加记录"));
+        click(w, "cb_1");   // name empty
+        rows().setItem(1, u"orderno", QString());
+        click(w, "cb_1");   // both empty: only the code is asked for
+        EXPECT_TRUE(w.isOpen());
+        rows().setItem(1, u"orderno", QStringLiteral("0001"));
+        click(w, "cb_2");
+    });
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("客户名称不能为空!"), QStringLiteral("客户代码不能为空!")}));
+    EXPECT_EQ(left.lx, 4);
+    EXPECT_EQ(left.bh, QStringLiteral("0001"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda")), QStringLiteral("2"));   // the reserved rows
+
+    const st_return saved = run(QStringLiteral("w_khxxlr_sel"), {}, [&](rt::Window& w) {
+        ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("新单位")), 1);
+        click(w, "cb_1");
+    });
+    EXPECT_EQ(saved.lx, 1);
+    EXPECT_EQ(saved.bh, QStringLiteral("0001"));
+    EXPECT_EQ(text(QStringLiteral("SELECT unit FROM yhda WHERE orderno = '0001'")), QStringLiteral("新单位"));
+    EXPECT_EQ(logJobs(), QStringList{QStringLiteral("客户信息维护成功")});
+}
+
+// "+" opens the category window over the dialog; each double-click there appends a comma and
+// the category's name to 主营业务, which is saved with the partner.
+TEST_F(PartnerEntry, CategoriesDoubleClickedInTheCategoryWindowFillTheMainBusiness)
+{
+    masterdata::registerCategoryWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '名1'), ('02', '名2')"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_splbsz"), [](rt::Window& categories) {
+        auto* majors = categories.control<rt::list::ListControl>(QStringLiteral("dw_3"));
+        ASSERT_NE(majors, nullptr);
+        for (int row : {1, 2}) {
+            const QPoint at = majors->objectRect(row, u"lbmc").center();
+            QWidget* target = majors->childAt(at);
+            ASSERT_NE(target, nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(majors, at));
+            target = majors->childAt(at);
+            QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(majors, at));
+        }
+        rt::close(&categories);
+    });
+    run(QStringLiteral("w_khxxlr_sel"), {}, [&](rt::Window& w) {
+        click(w, "cb_3");
+        EXPECT_EQ(item(1, "hkdz"), QStringLiteral(",名1,名2"));
+        ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("甲公司")), 1);
+        click(w, "cb_1");
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT hkdz FROM yhda WHERE orderno = '0001'")), QStringLiteral(",名1,名2"));
+}
+
+// Each "..." opens the code tables at its own page; a code added there can be chosen in the
+// dialog as soon as they close.
+TEST_F(PartnerEntry, CodesAddedInTheCodeTablesCanBeChosenOnceTheyClose)
+{
+    masterdata::registerCodeWindows(rt::windowClasses());
+    struct Case {
+        const char* button;
+        const char* column;
+        const char* insert;
+    } cases[] = {
+        {"cb_4", "dqdm", "INSERT INTO dqdm (dqdm, dqmc) VALUES ('001', '华南')"},
+        {"cb_5", "lbdm", "INSERT INTO khlb (lbdm, lbmc) VALUES ('001', '批发')"},
+        {"cb_3", "hydm", "INSERT INTO hydm (hydm, hymc) VALUES ('001', '通信')"},
+    };
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        for (const Case& c : cases) {
+            rt::list::ListInstance* choices = form->getChild(QString::fromLatin1(c.column));
+            ASSERT_NE(choices, nullptr) << c.column;
+            EXPECT_EQ(choices->store()->rowCount(), 0) << c.column;
+            ui.modal.whenOpened(QStringLiteral("w_brelundsz_sel"), [&](rt::Window& codes) {
+                exec(QString::fromUtf8(c.insert));
+                rt::close(&codes);
+            });
+            click(w, c.button);
+            EXPECT_EQ(choices->store()->rowCount(), 1) << c.column;
+        }
+        click(w, "cb_2");
+    });
+}
+
+} // namespace

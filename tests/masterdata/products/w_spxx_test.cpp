@@ -1,0 +1,301 @@
+// The product list and its entry dialog: category search, guarded deletion, the modify
+// right, the add chain and the modify round trip, and the code lists that reload the
+// dialog's drop-downs when they close.
+#include "product_fixture.h"
+
+#include "common/globals/app_globals.h"
+#include "common/records/st_return.h"
+
+#include "common/dialogs/filter/register_filter_windows.h"
+#include "common/preview_selcol/register_preview_selcol_windows.h"
+
+#include "list/instance/list_instance.h"
+#include "list/report/list_preview_control.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "widgets/drop_down_list_box.h"
+
+namespace {
+
+class ProductList : public ProductFixture {
+protected:
+    void SetUp() override
+    {
+        ProductFixture::SetUp();
+        seedCategories();
+        exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, orderno, spdl, spxl, zbm, zjm, kcsx) VALUES"
+                            " ('M101001001', '直板机', 'A1', 'M1', '01', '001', '001', 'ZBJ', 3),"
+                            " ('M102001001', '耳机', 'E1', 'M1', '02', '001', '001', 'EJ', 0),"
+                            " ('Z1', '无类别', 'Z', 'M1', '09', '001', '001', 'WLB', 0)"));
+    }
+
+    rt::Window& openList()
+    {
+        EXPECT_EQ(rt::open(QStringLiteral("w_spxx")), 1);
+        window = rt::findWindow(QStringLiteral("w_spxx"));
+        return *window;
+    }
+    rt::list::ListStore& products() { return rows(*window, "dw_khxx"); }
+    QStringList shownCodes()
+    {
+        QStringList codes;
+        for (int row = 1; row <= products().rowCount(); ++row)
+            codes << products().item(row, u"spdm").toString();
+        codes.sort();
+        return codes;
+    }
+    void chooseCategory(const QString& name)
+    {
+        auto* box = window->control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
+        ASSERT_NE(box, nullptr);
+        box->selectItem(name, 0);
+        click(*window, "cb_9");
+    }
+};
+
+TEST_F(ProductList, ListsProductsWithACategoryAndSearchesByCategory)
+{
+    rt::Window& w = openList();
+    EXPECT_EQ(w.title(), QStringLiteral("商品信息管理"));
+    EXPECT_EQ(shownCodes(), (QStringList{QStringLiteral("M101001001"), QStringLiteral("M102001001")}));
+    EXPECT_EQ(products().item(1, u"spdl_lbmc").toString().isEmpty(), false);
+
+    chooseCategory(QStringLiteral("配件"));
+    EXPECT_EQ(shownCodes(), QStringList{QStringLiteral("M102001001")});
+    chooseCategory(QString());
+    EXPECT_EQ(shownCodes().size(), 2);
+
+    // A second open shows the one list.
+    EXPECT_EQ(rt::open(QStringLiteral("w_spxx")), 1);
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_spxx")), window);
+}
+
+// The used product is refused by the database, reported, logged with its reason, and shown
+// again; the unused one deleted next goes.
+TEST_F(ProductList, AProductInUseIsNotDeletedAndTheNextDeleteStillWorks)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('M101001001', '01', 20, 1)"));
+    openList();
+    const auto select = [&](const char* code) {
+        const int row = products().find(QStringLiteral("spdm = '%1'").arg(QString::fromLatin1(code)), 1, products().rowCount());
+        ASSERT_GT(row, 0);
+        list(*window, "dw_khxx").setRow(row);
+    };
+    select("M101001001");
+    ui.dialogs.answer(1);   // Yes
+    ui.dialogs.acknowledgeOkMessages();
+    click(*window, "cb_2");
+    EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("商品信息"));
+    EXPECT_EQ(ui.dialogs.messageTexts().mid(1),
+              (QStringList{QStringLiteral("该代码已经在其它地方使用，不能更改或删除"), QStringLiteral("存盘失败!")}));
+    EXPECT_EQ(shownCodes().size(), 2);
+    const QString logged = text(QStringLiteral("SELECT JOB FROM LOG"));
+    EXPECT_TRUE(logged.startsWith(QStringLiteral("商品信息维护失败"))) << logged.toStdString();
+    EXPECT_GT(logged.size(), QStringLiteral("商品信息维护失败").size());
+
+    select("M102001001");
+    ui.dialogs.answer(1);
+    click(*window, "cb_2");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
+    EXPECT_EQ(shownCodes(), QStringList{QStringLiteral("M101001001")});
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(spdm) FROM spxx ORDER BY spdm")), QStringLiteral("M101001001,Z1"));
+    EXPECT_EQ(text(QStringLiteral("SELECT JOB FROM LOG ORDER BY rowid DESC LIMIT 1")), QStringLiteral("商品信息维护成功"));
+}
+
+TEST_F(ProductList, ChangingAndDeletingNeedTheModifyRight)
+{
+    for (const QString& right : {QStringLiteral("0"), QString()}) {
+        common::globals().uxgqx = right;
+        openList();
+        ui.dialogs.acknowledgeOkMessages();
+        click(*window, "cb_3");
+        window->triggerEvent(QStringLiteral("dw_khxx"), QStringLiteral("doubleclicked"));
+        click(*window, "cb_2");
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(ui.dialogs.messageTexts().size() - 3),
+                  (QStringList{QStringLiteral("你不具备修改数据权限"), QStringLiteral("你不具备修改数据权限"),
+                               QStringLiteral("你不具备删除数据权限")}));
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spxx")), QStringLiteral("3"));
+        rt::close(window);
+    }
+}
+
+// Adding: the first product starts as a copy of the listed one without minor category, own
+// code, code and maker; two saves give consecutive own codes; leaving hands back lx 4 and the
+// empty code of the fresh row.
+TEST_F(ProductList, TheAddChainSavesProductsOneAfterAnother)
+{
+    openList();
+    list(*window, "dw_khxx").setRow(products().find(QStringLiteral("spdm = 'M101001001'"), 1, 2));
+    int listReads = 0;
+    QObject::connect(&products(), &rt::list::ListStore::rowsReset, [&] { ++listReads; });
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
+        EXPECT_EQ(dialog.title(), QStringLiteral("增加记录"));
+        rt::list::ListControl& form = list(dialog, "dw_1");
+        rt::list::ListStore& row = *form.store();
+        ASSERT_EQ(row.rowCount(), 1);
+        EXPECT_EQ(row.item(1, u"spmc").toString(), QStringLiteral("直板机"));
+        EXPECT_EQ(row.item(1, u"spdl").toString(), QStringLiteral("01"));
+        EXPECT_EQ(row.item(1, u"kcsx").toString(), QStringLiteral("3.00"));
+        for (const char16_t* column : {u"spxl", u"zbm", u"spdm", u"orderno"})
+            EXPECT_EQ(row.item(1, QStringView(column)).toString(), QString());
+
+        ui.dialogs.acknowledgeOkMessages();
+        for (int saved = 1; saved <= 2; ++saved) {
+            ASSERT_EQ(form.setText(saved, u"spxl", QStringLiteral("001")), 1);
+            click(dialog, "cb_1");
+            ASSERT_EQ(row.rowCount(), saved + 1);
+            EXPECT_EQ(form.getRow(), saved + 1);
+            EXPECT_EQ(form.getColumnName(), QStringLiteral("spdm"));
+        }
+        EXPECT_EQ(row.item(1, u"spdm").toString(), QStringLiteral("01001002"));
+        EXPECT_EQ(row.item(2, u"spdm").toString(), QStringLiteral("01001003"));
+        // The minor categories offered are those of the product's major category.
+        rt::list::ListInstance* minors = form.getChild(QStringLiteral("spxl"));
+        ASSERT_NE(minors, nullptr);
+        EXPECT_EQ(minors->store()->rowCount(), 2);
+        EXPECT_EQ(listReads, 2);
+
+        click(dialog, "cb_2");
+    });
+    click(*window, "cb_1");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(orderno || zbm) FROM spxx WHERE spdm LIKE '01001%'")),
+              QStringLiteral("zzsys002,zzsys003"));
+    EXPECT_EQ(list(*window, "dw_khxx").getRow(), 1);
+    EXPECT_EQ(shownCodes().size(), 4);
+}
+
+TEST_F(ProductList, ModifyingSavesClosesAndShowsTheProduct)
+{
+    openList();
+    const int row = products().find(QStringLiteral("spdm = 'M102001001'"), 1, 2);
+    list(*window, "dw_khxx").setRow(row);
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
+        EXPECT_EQ(dialog.title(), QStringLiteral("修改记录"));
+        rt::list::ListControl& form = list(dialog, "dw_1");
+        ASSERT_EQ(form.store()->rowCount(), 1);
+        EXPECT_EQ(form.store()->item(1, u"spmc").toString(), QStringLiteral("耳机"));
+        EXPECT_EQ(form.getChild(QStringLiteral("spxl"))->store()->rowCount(), 1);   // the minors of 02
+        ASSERT_EQ(form.setText(1, u"spmc", QStringLiteral("蓝牙耳机")), 1);
+        ui.dialogs.acknowledgeOkMessages();
+        click(dialog, "cb_1");
+        EXPECT_FALSE(dialog.isOpen());
+        const st_return* back = rt::message().powerObject<st_return>();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->lx, 1);
+        EXPECT_EQ(back->bh, QStringLiteral("M102001001"));
+    });
+    click(*window, "cb_3");
+    EXPECT_EQ(text(QStringLiteral("SELECT zjm FROM spxx WHERE spdm = 'M102001001'")), QStringLiteral("LYEJ"));
+    const int shown = list(*window, "dw_khxx").getRow();
+    EXPECT_EQ(products().item(shown, u"spdm").toString(), QStringLiteral("M102001001"));
+}
+
+// The filter dialog starts from every row and works on the list itself; the print preview
+// shows the list's rows in the printed layout.
+TEST_F(ProductList, FilterAndPrintWorkOnTheListsRows)
+{
+    common::registerFilterWindows(rt::windowClasses());
+    common::registerPreviewSelcolWindows(rt::windowClasses());
+    openList();
+    chooseCategory(QStringLiteral("配件"));
+    ASSERT_EQ(products().rowCount(), 1);
+    ui.modal.whenOpened(QStringLiteral("w_filter"), [&](rt::Window& filter) {
+        EXPECT_EQ(products().rowCount(), 2);
+        rt::close(&filter);
+    });
+    click(*window, "cb_8");
+    ui.modal.whenOpened(QStringLiteral("w_preview_selcol"), [&](rt::Window& preview) {
+        auto* shown = preview.control<rt::list::ListPreviewControl>(QStringLiteral("dw_pre"));
+        EXPECT_NE(shown, nullptr);
+        if (shown) {
+            EXPECT_EQ(shown->dataObject(), QStringLiteral("d_spxx_p"));
+            EXPECT_EQ(shown->rowCount(), products().rowCount());
+        }
+        rt::close(&preview);
+    });
+    click(*window, "cb_7");
+}
+
+// A product deleted by someone else after the list was read has nothing to change.
+TEST_F(ProductList, AProductGoneMeanwhileIsNotOpenedForChange)
+{
+    openList();
+    list(*window, "dw_khxx").setRow(1);
+    exec(QStringLiteral("DELETE FROM spxx"));
+    ui.dialogs.acknowledgeOkMessages();
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
+        EXPECT_EQ(rows(dialog, "dw_1").rowCount(), 0);
+        rt::testing::processEvents();
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    click(*window, "cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("该商品信息已不存在!")});
+    EXPECT_EQ(products().rowCount(), 0);
+}
+
+// A category or an origin saved while the dialog of the list is open is offered in its
+// drop-downs once the window that keeps them closes; the pickers' dialog keeps its lists.
+TEST_F(ProductList, CodeListsClosingReloadTheOpenDialogsDropDowns)
+{
+    openList();
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
+        rt::list::ListControl& form = list(dialog, "dw_1");
+        rt::list::ListInstance* majors = form.getChild(QStringLiteral("spdl"));
+        rt::list::ListInstance* origins = form.getChild(QStringLiteral("cd"));
+        ASSERT_NE(majors, nullptr);
+        ASSERT_NE(origins, nullptr);
+        const int majorsBefore = majors->store()->rowCount();
+
+        ui.modal.whenOpened(QStringLiteral("w_splbsz_sel"), [&](rt::Window& categories) {
+            click(categories, "cb_9");
+            ASSERT_EQ(list(categories, "dw_3").setText(3, u"lbmc", QStringLiteral("平板")), 1);
+            ui.dialogs.answer(1);   // OK: save at the exit
+            click(categories, "cb_12");
+        });
+        click(dialog, "cb_3");
+        ASSERT_EQ(majors->store()->rowCount(), majorsBefore + 1);
+        EXPECT_EQ(majors->store()->item(majorsBefore + 1, u"lbmc").toString(), QStringLiteral("平板"));
+        EXPECT_EQ(majors->store()->sortText().trimmed().toLower(), QStringLiteral("lbdm a"));
+
+        ASSERT_EQ(rt::open(QStringLiteral("w_cd")), 1);
+        rt::Window* originWindow = rt::findWindow(QStringLiteral("w_cd"));
+        click(*originWindow, "cb_1");
+        ASSERT_EQ(list(*originWindow, "dw_1").setText(1, u"cdmc", QStringLiteral("深圳")), 1);
+        ui.dialogs.acknowledgeOkMessages();
+        click(*originWindow, "cb_3");
+        EXPECT_EQ(origins->store()->rowCount(), 0);
+        rt::close(originWindow);
+        EXPECT_EQ(origins->store()->rowCount(), 1);
+        click(dialog, "cb_2");
+    });
+    click(*window, "cb_1");
+
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr_sel"), [&](rt::Window& dialog) {
+        rt::list::ListInstance* majors = list(dialog, "dw_1").getChild(QStringLiteral("spdl"));
+        const int majorsBefore = majors->store()->rowCount();
+        ui.modal.whenOpened(QStringLiteral("w_splbsz_sel"), [&](rt::Window& categories) {
+            click(categories, "cb_9");
+            ui.dialogs.answer(1);
+            click(categories, "cb_12");
+        });
+        click(dialog, "cb_3");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spdl")), QStringLiteral("4"));
+        EXPECT_EQ(majors->store()->rowCount(), majorsBefore);
+
+        rt::list::ListInstance* origins = list(dialog, "dw_1").getChild(QStringLiteral("cd"));
+        const int before = origins->store()->rowCount();
+        exec(QStringLiteral("INSERT INTO cd (cdmc) VALUES ('东莞')"));
+        ASSERT_EQ(rt::open(QStringLiteral("w_cd")), 1);
+        rt::close(rt::findWindow(QStringLiteral("w_cd")));
+        EXPECT_EQ(origins->store()->rowCount(), before);
+        click(dialog, "cb_2");
+    });
+    rt::open(QStringLiteral("w_spxxlr_sel"));
+}
+
+} // namespace
