@@ -1,10 +1,13 @@
 #include "code_list_page.h"
 
+#include "masterdata/keyed/close_question.h"
+#include "masterdata/keyed/code_in_use.h"
+#include "masterdata/keyed/store_writes.h"
+
 #include "common/functions/next_code.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/maintenance/modify_right.h"
 
-#include "db/sql_status.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
@@ -86,17 +89,13 @@ bool CodeListPage::save(bool reportSuccess)
 {
     if (!mayWriteChanges())
         return false;
-    rt::Transaction& sqlca = rt::sqlca();
     rt::list::ListStore& store = *m_list->store();
     m_codeInUse = false;
-    if (store.update() == 1 && sqlca.commit().ok()) {
-        store.resetUpdate();
+    if (writeAndCommit(store)) {
         if (reportSuccess)
             rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
         return true;
     }
-    sqlca.rollback();
-    store.discardUpdate();
     rt::messageBox(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
     // The rows as stored: the refused removal or recoding shows as it stands in the table.
     if (m_codeInUse)
@@ -106,11 +105,9 @@ bool CodeListPage::save(bool reportSuccess)
 
 long CodeListPage::dberror()
 {
-    if (m_list->eventArgs().sqlDbCode != rt::dbcode::kForeignKey)
-        return 0;
-    m_codeInUse = true;
-    rt::messageBox(kNotice, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"), rt::MessageIcon::Exclamation);
-    return 1;
+    const long told = reportCodeInUse(m_list->eventArgs());
+    m_codeInUse = m_codeInUse || told == 1;
+    return told;
 }
 
 void CodeListPage::add()
@@ -162,12 +159,7 @@ void CodeListPage::remove()
 void CodeListPage::leave()
 {
     // A typed value the grid refuses is dropped: leaving is refused only by a failed write.
-    m_list->acceptText();
-    if (hasChanges()
-        && rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
-                          rt::MessageButtons::OKCancel)
-               == 1
-        && !save(false))
+    if (askToSaveChanges(*m_list) && !save(false))
         return;
     rt::close(&m_window);
 }

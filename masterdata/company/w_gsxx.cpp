@@ -1,6 +1,6 @@
 #include "w_gsxx.h"
 
-#include "masterdata/saving/save_and_log.h"
+#include "masterdata/keyed/store_writes.h"
 
 #include "chrome/statusbar/frame_status_panels.h"
 #include "chrome/statusbar/uo_pfc_statusbar.h"
@@ -56,6 +56,7 @@ w_gsxx::w_gsxx()
                                                     {2382, 1296, 361, 100}),
                      40);
     setCancelButton(QStringLiteral("cb_2"));
+    cb_1->installEventFilter(this);
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_2", "clicked", [this] { rt::close(this); });
@@ -71,6 +72,17 @@ long w_gsxx::open()
     return 0;
 }
 
+bool w_gsxx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != cb_1 || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        return Window::eventFilter(watched, event);
+    triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    // The keys that press a button would run OK a second time; any other key goes on (Tab
+    // still moves the focus).
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 long w_gsxx::dw_1_key_enter()
 {
     // Enter moves to the next field as Tab does, and never saves.
@@ -84,7 +96,8 @@ long w_gsxx::dw_1_key_enter()
 void w_gsxx::cb_1_clicked()
 {
     dw_1->acceptText();
-    if (saveAndLog(*dw_1->store(), QStringLiteral("公司信息维护成功"), QStringLiteral("公司信息维护失败")))
+    if (writeTellAndLog(*dw_1->store(), QStringLiteral("提示框"), QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
+                        QStringLiteral("公司信息")))
         takeSavedValues();
 }
 

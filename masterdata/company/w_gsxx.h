@@ -17,7 +17,7 @@ namespace masterdata {
 // hands the name, address, postcode, telephone and footer lines to the globals that prints
 // read (a footer line 1 that is null becomes the standard reminder there, not in the table)
 // and shows the name in the frame's status bar. Enter moves on as Tab and never saves; leave
-// and Esc close without a question.
+// and Esc close without a question. Any key pressed on OK runs OK.
 class w_gsxx : public rt::Window {
     Q_OBJECT
 
@@ -32,6 +32,7 @@ public:
 
 protected:
     long open() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void cb_1_clicked();

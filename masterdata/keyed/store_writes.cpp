@@ -12,8 +12,8 @@ namespace masterdata {
 bool writeAndCommit(rt::list::ListStore& store)
 {
     rt::Transaction& sqlca = rt::sqlca();
-    if (store.update() == 1) {
-        sqlca.commit();
+    // A commit the database refuses wrote nothing either.
+    if (store.update() == 1 && sqlca.commit().ok()) {
         store.resetUpdate();
         return true;
     }

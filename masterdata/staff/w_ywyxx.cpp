@@ -1,6 +1,7 @@
 #include "w_ywyxx.h"
 
-#include "masterdata/saving/save_and_log.h"
+#include "masterdata/keyed/code_in_use.h"
+#include "masterdata/keyed/store_writes.h"
 
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
@@ -8,7 +9,6 @@
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
 
-#include "db/sql_status.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
@@ -118,7 +118,8 @@ void w_ywyxx::cb_2_clicked()
 
 void w_ywyxx::cb_5_clicked()
 {
-    if (saveAndLog(*dw_1->store(), QStringLiteral("业务员信息维护成功"), QStringLiteral("业务员信息维护失败")))
+    if (writeTellAndLog(*dw_1->store(), kTitle, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
+                        QStringLiteral("业务员信息")))
         return;
     // The refused deletion is not kept pending: the list shows the table as it stands.
     dw_1->store()->retrieve();
@@ -126,10 +127,7 @@ void w_ywyxx::cb_5_clicked()
 
 long w_ywyxx::dw_1_dberror()
 {
-    if (dw_1->eventArgs().sqlDbCode != rt::dbcode::kForeignKey)
-        return 0;
-    rt::messageBox(kTitle, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"), rt::MessageIcon::Exclamation);
-    return 1;
+    return reportCodeInUse(dw_1->eventArgs());
 }
 
 } // namespace masterdata

@@ -1,6 +1,6 @@
 #include "w_ywyxxlr.h"
 
-#include "masterdata/saving/save_and_log.h"
+#include "masterdata/keyed/store_writes.h"
 
 #include "common/functions/next_code.h"
 #include "common/lists/uo_dwsort.h"
@@ -125,7 +125,8 @@ void w_ywyxxlr::cb_1_clicked()
         return;
     }
     // A refusal keeps the dialog open with the entry, to be corrected or left.
-    if (saveAndLog(*dw_1->store(), QStringLiteral("员工信息维护成功"), QStringLiteral("员工信息维护失败")))
+    if (writeTellAndLog(*dw_1->store(), kTitle, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
+                        QStringLiteral("员工信息")))
         closeWith(1);
 }
 

@@ -2,6 +2,7 @@
 // delete and leave, saves that fail and keep the rows, and the modify right for stored rows.
 #include "code_tables_database.h"
 
+#include "masterdata/codes/code_list_members.h"
 #include "masterdata/codes/code_list_page.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -10,6 +11,8 @@
 #include "list/store/query_check.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
+#include "widgets/tab_control.h"
 #include "ui/window_functions.h"
 
 namespace masterdata::test {
@@ -265,6 +268,35 @@ TEST_F(CodeTables, WithoutTheModifyRightOnlyNewRowsAreWritten)
         EXPECT_EQ(said().size(), 3);
         rt::testing::closeAllWindows();
     }
+}
+
+// A window that carries the payment-method page with the plain add, as the product category
+// windows do.
+class PlainPaymentPage : public rt::Window {
+public:
+    PlainPaymentPage()
+        : Window(rt::WindowKind::Popup)
+    {
+        auto* tabs = new rt::widgets::TabControl(QStringLiteral("tab_1"), {0, 0, 2400, 1300}, clientArea());
+        page = new CodeListPage(*this, tabs->addPage(QStringLiteral("tabpage_5"), QStringLiteral("收款方式")),
+                                *baseCodeList("skfs"), false);
+        page->load();
+    }
+    CodeListPage* page;
+};
+
+TEST_F(CodeTables, ThePlainAddOfAPaymentPageOnlyAppends)
+{
+    exec(QStringLiteral("INSERT INTO skfs VALUES ('01', '现金')"));
+    rt::windowClasses().add<PlainPaymentPage>(QStringLiteral("w_plain_payment_page"));
+    openWindow(QStringLiteral("w_plain_payment_page"));
+    CodeListPage& plain = *dynamic_cast<PlainPaymentPage&>(*window).page;
+    ASSERT_EQ(plain.list()->store()->rowCount(), 1);
+    ASSERT_EQ(plain.list()->store()->setItem(1, u"skmc", rt::Value(QStringLiteral("现款"))), 1);
+    window->triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+    ASSERT_EQ(plain.list()->store()->rowCount(), 2);
+    EXPECT_TRUE(plain.list()->store()->item(2, u"skfs").isNull());
+    EXPECT_EQ(text(QStringLiteral("SELECT skmc FROM skfs")), QStringLiteral("现金"));   // nothing stored
 }
 
 } // namespace

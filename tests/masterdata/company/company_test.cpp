@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 
 namespace masterdata::test {
@@ -119,6 +120,21 @@ TEST_F(Company, EnterInTheFormSavesNothing)
     EXPECT_EQ(window->triggerEvent(QStringLiteral("dw_1"), QStringLiteral("key_enter")), 1);
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
     EXPECT_EQ(text(QStringLiteral("SELECT dwmc FROM dwxx")), QStringLiteral("旧名"));
+}
+
+// Any key pressed while OK has the focus runs OK once.
+TEST_F(Company, AnyKeyOnOkSaves)
+{
+    openWindow(QStringLiteral("w_gsxx"));
+    QWidget* okButton = window->control(QStringLiteral("cb_1"));
+    ASSERT_NE(okButton, nullptr);
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(okButton, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(okButton, &release);
+    }
+    EXPECT_EQ(ui.dialogs.messageTexts().count(QStringLiteral("存盘成功!")), 3);
 }
 
 TEST_F(Company, ACodeBelongsToTheCompanyByItsFirstCharacterInEitherCase)

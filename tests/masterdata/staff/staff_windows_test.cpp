@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 
@@ -108,6 +109,32 @@ TEST_F(Staff, ATypedCodeIsCheckedForLengthAndUse)
     // The list is read again and stands on its last row.
     EXPECT_EQ(list().store()->rowCount(), 2);
     EXPECT_EQ(list().getRow(), 2);
+}
+
+// A short code typed and OK pressed at once: the refusal is told and the save goes on with
+// the proposed code.
+TEST_F(Staff, OkRightAfterARefusedCodeSavesTheCodeTheRowHeld)
+{
+    openWindow(QStringLiteral("w_ywyxx"));
+    ui.dialogs.acknowledgeOkMessages();
+    inDialog("cb_1", [&](rt::Window& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        rt::list::ListControl& entry = form(dialog);
+        entry.setFocus();
+        ASSERT_EQ(entry.setColumn(u"ywymc"), 1);
+        ASSERT_EQ(entry.setColumn(u"ywydm"), 1);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        if (auto* edit = editor->findChild<QLineEdit*>())
+            edit->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("12"));
+        dialog.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts(),
+              (QStringList{QStringLiteral("员工代码应为3位码,\"###\""), QStringLiteral("存盘成功!")}));
+    EXPECT_EQ(codes(QStringLiteral("ywyxx"), QStringLiteral("ywydm")), QStringLiteral("001"));
 }
 
 TEST_F(Staff, AnEmptyCodeIsNotSavedAndTheDialogStaysOpen)
