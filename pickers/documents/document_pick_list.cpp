@@ -83,6 +83,8 @@ DocumentPickList::DocumentPickList(const PickListMember& member, const rt::Clock
     dw_1->setDataObject(rt::list::programDefinitions(), member.definition);
     gb_1->lower();
     setDefaultButton(QStringLiteral("cb_1"));
+    // Closed by the window system, the list cancels as 取消 does.
+    setExitButton(QStringLiteral("cb_2"));
 
     if (withDate)
         on("cb_3", "clicked", [this] { dateSearch(); });
