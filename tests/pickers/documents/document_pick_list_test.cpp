@@ -4,12 +4,15 @@
 #include "pickers/documents/register_document_pickers.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/pickers/documents/pick_list_clock.h"
 
 #include "ui/message.h"
 #include "widgets/edit_mask.h"
 #include "widgets/radio_button.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -22,7 +25,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        pickers::registerDocumentPickers(rt::windowClasses(), clock);
+        pickers::registerDocumentPickers(rt::windowClasses(), test::pickListClock());
         exec(QStringLiteral("INSERT INTO yhda (orderno, unit, zjm) VALUES ('P1', '华强电讯', 'hqdx'), "
                             "('P2', '南方通讯', 'nftx')"));
     }
@@ -74,7 +77,7 @@ protected:
     }
 };
 
-// Today is 2024-03-05, so the start day is 2023-12-06, whatever the time of the documents.
+// Today is 2024-03-05 (pickListClock), so the start day is 2023-12-06, whatever the time of the documents.
 TEST_F(DocumentPickLists, WithDateSearchTheyStartNinetyDaysBackNewestFirst)
 {
     struct Case {
@@ -223,12 +226,16 @@ TEST_F(DocumentPickLists, SearchModesAsEachListOffersThem)
 TEST_F(DocumentPickLists, TheDateSearchReadsFromTheDateEntered)
 {
     document("OLD", 3, "2023-06-30 16:00:00");
+    document("OLD-2", 3, "2023-07-01 16:00:00");
     pick(QStringLiteral("w_sel_ckdb"), std::nullopt, [&](rt::Window& w) {
         auto* em_1 = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
         EXPECT_EQ(rows(w).rowCount(), 0);
         ASSERT_TRUE(em_1->setText(QStringLiteral("2023-06-30")));
         click(w, "cb_3");
-        EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("OLD"));
+        EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("OLD-2,OLD"));
+        type(w, QStringLiteral("-2"));
+        click(w, "cb_3");   // the rows read again keep to what the box holds
+        EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("OLD-2"));
         ASSERT_TRUE(em_1->setText(QString()));   // no date: nothing listed, the window stays usable
         click(w, "cb_3");
         EXPECT_EQ(rows(w).rowCount(), 0);
@@ -295,6 +302,26 @@ TEST_F(DocumentPickLists, ADoubleClickOnACellChoosesItsRowAndOnAHeadingNothing)
         doubleClick(2, u"ywdj_djhm");
     });
     EXPECT_EQ(chosen, QStringLiteral("BJ2"));
+}
+
+// Renders a list with date search and one without; with PICKERS_SCREENSHOT_DIR set it keeps
+// the pictures.
+TEST_F(DocumentPickLists, TheListsRender)
+{
+    document("JH20240301-001", 1, "2024-03-01 10:00:00");
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, ckdm) VALUES ('HJ1', 45, '2024-03-01', 'P2', '01')"));
+    const QString folder = qEnvironmentVariable("PICKERS_SCREENSHOT_DIR");
+    const bool keep = !folder.isEmpty() && QDir().mkpath(folder);
+    for (const char* className : {"w_sel_ysd", "w_sel_hj"}) {
+        pick(QString::fromLatin1(className), QString(), [&](rt::Window& w) {
+            QApplication::processEvents();
+            const QImage picture = w.widget()->window()->grab().toImage();
+            EXPECT_FALSE(picture.isNull());
+            if (keep)
+                picture.save(folder + u'/' + QString::fromLatin1(className) + QStringLiteral(".png"));
+            click(w, "cb_2");
+        });
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "common/records/st_return_ylxx.h"
 #include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/pickers/documents/pick_list_clock.h"
 
 #include "ui/message.h"
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        pickers::registerDocumentPickers(rt::windowClasses(), clock);
+        pickers::registerDocumentPickers(rt::windowClasses(), test::pickListClock());
         exec(QStringLiteral("INSERT INTO ylfl (fldm, flmc) VALUES ('01', 'A配件'), ('02', 'B包装');"
                             "INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('Y1', '电池盖', '01'), "
                             "('Y2', '纸盒', '02'), ('Y3', '屏幕', '01'), ('Y9', '无类原料', '99')"));

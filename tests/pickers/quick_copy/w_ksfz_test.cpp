@@ -11,6 +11,8 @@
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,20 @@ TEST_F(QuickCopy, ThreeDigitsTypedMoveOnToOk)
         QTest::keyClick(w.widget()->focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(back, QStringLiteral("125"));
+}
+
+// With PICKERS_SCREENSHOT_DIR set the dialog's picture is kept.
+TEST_F(QuickCopy, TheDialogRenders)
+{
+    copies(QStringLiteral("3"), [&](rt::Window& w) {
+        QApplication::processEvents();
+        const QImage picture = w.widget()->window()->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("PICKERS_SCREENSHOT_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            picture.save(folder + QStringLiteral("/w_ksfz.png"));
+        w.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    });
 }
 
 } // namespace
