@@ -56,16 +56,15 @@ const PickListLayout kExchanges{
     .gb_1 = {27, 164, 2281, 1264},
 };
 
-const PickListLayout kAdjustmentsAndRepairs{
-    .st_1 = {50, 80, 430, 64},
-    .sle_1 = {507, 68, 923, 84},
-    .rb_1 = {1522, 16, 402, 80},
-    .rb_2 = {1522, 100, 549, 80},
-    .cb_1 = {663, 1480, 361, 108},
-    .cb_2 = {1147, 1480, 361, 108},
-    .dw_1 = {50, 220, 2048, 1160},
-    .gb_1 = {27, 164, 2098, 1264},
-};
+// The exchange list's arrangement around a narrower list.
+PickListLayout withList(PickListLayout layout, const rt::UnitRect& list, const rt::UnitRect& frame)
+{
+    layout.dw_1 = list;
+    layout.gb_1 = frame;
+    return layout;
+}
+
+const PickListLayout kAdjustmentsAndRepairs = withList(kExchanges, {50, 220, 2048, 1160}, {27, 164, 2098, 1264});
 
 const PickListLayout kQuotations{
     .st_1 = {50, 80, 430, 64},
