@@ -46,6 +46,9 @@ w_ksfz::w_ksfz()
 long w_ksfz::open()
 {
     st_2->setText(QStringLiteral("你将复制：第【%1】行记录").arg(rt::message().stringParm.trimmed()));
+    // Left by the close box, the dialog hands back no text: the line number must not stay
+    // behind in the message object, where the caller would read it as the count of copies.
+    rt::message().stringParm.clear();
     em_1->setFocus();
     return 0;
 }

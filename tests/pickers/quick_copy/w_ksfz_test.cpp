@@ -66,6 +66,12 @@ TEST_F(QuickCopy, TheCountSpinsWithinOneToFiveHundred)
     EXPECT_EQ(back, QStringLiteral("500"));
 }
 
+// The close box hands back no text, which the callers read as no copy.
+TEST_F(QuickCopy, TheCloseBoxHandsBackNothing)
+{
+    EXPECT_EQ(copies(QStringLiteral("4"), [](rt::Window& w) { w.widget()->close(); }), QString());
+}
+
 TEST_F(QuickCopy, ThreeDigitsTypedMoveOnToOk)
 {
     const QString back = copies(QStringLiteral("2"), [&](rt::Window& w) {
