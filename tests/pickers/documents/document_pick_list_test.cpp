@@ -304,15 +304,17 @@ TEST_F(DocumentPickLists, ADoubleClickOnACellChoosesItsRowAndOnAHeadingNothing)
     EXPECT_EQ(chosen, QStringLiteral("BJ2"));
 }
 
-// Renders a list with date search and one without; with PICKERS_SCREENSHOT_DIR set it keeps
-// the pictures.
+// Renders a list with date search, one without and the item picker; with
+// PICKERS_SCREENSHOT_DIR set it keeps the pictures.
 TEST_F(DocumentPickLists, TheListsRender)
 {
     document("JH20240301-001", 1, "2024-03-01 10:00:00");
-    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, ckdm) VALUES ('HJ1', 45, '2024-03-01', 'P2', '01')"));
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, ckdm) VALUES ('HJ1', 45, '2024-03-01', 'P2', '01');"
+                        "INSERT INTO ylfl (fldm, flmc) VALUES ('01', '配件');"
+                        "INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('Y1', '电池盖', '01')"));
     const QString folder = qEnvironmentVariable("PICKERS_SCREENSHOT_DIR");
     const bool keep = !folder.isEmpty() && QDir().mkpath(folder);
-    for (const char* className : {"w_sel_ysd", "w_sel_hj"}) {
+    for (const char* className : {"w_sel_ysd", "w_sel_hj", "w_sel_ylxx"}) {
         pick(QString::fromLatin1(className), QString(), [&](rt::Window& w) {
             QApplication::processEvents();
             const QImage picture = w.widget()->window()->grab().toImage();
