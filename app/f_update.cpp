@@ -37,17 +37,19 @@ QList<SchemaStatement> statementsOf(const QString& script)
     return statements;
 }
 
-// The statement that creates trigger `name`, from whichever carried file holds it.
+// The statement that creates trigger `name` in the last carried file that makes it: a
+// later file drops and makes a trigger anew, so its text is the one in force.
 std::optional<SchemaStatement> triggerStatement(const QList<QPair<QString, QString>>& files,
                                                 const QString& name)
 {
+    std::optional<SchemaStatement> newest;
     for (const auto& file : files) {
         for (const SchemaStatement& statement : statementsOf(file.second)) {
             if (statement.object.kind == SchemaObject::Kind::Trigger && statement.object.name == name)
-                return statement;
+                newest = statement;
         }
     }
-    return std::nullopt;
+    return newest;
 }
 
 QString dropStatementOf(const SchemaObject& object)

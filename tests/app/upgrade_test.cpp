@@ -10,6 +10,7 @@
 
 #include "db/transaction.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -127,17 +128,18 @@ TEST_F(SchemaUpgrade, AnOldDatabaseIsBroughtUpToTheVersion)
     const QStringList replaced = {QStringLiteral("ywdjmx_del"), QStringLiteral("ywdjmx_insert"),
                                   QStringLiteral("ywdjmx_update"), QStringLiteral("v_mc"), QStringLiteral("v_ywdj"),
                                   QStringLiteral("v_ywdj_cbdj"), QStringLiteral("v_cx_ywdj")};
-    int compared = 0;
+    // A later file that makes an object anew holds the text in force.
+    QMap<QString, QString> newest;
     for (const auto& file : schema::files()) {
         for (const QString& statement : app::schemaStatements(file.second)) {
             const QString name = app::schemaObjectOf(statement).name;
-            if (!replaced.contains(name))
-                continue;
-            ++compared;
-            EXPECT_TRUE(statement.endsWith(storedSql(name) + QLatin1Char(';'))) << name.toStdString();
+            if (replaced.contains(name))
+                newest[name] = statement;
         }
     }
-    EXPECT_EQ(compared, replaced.size());
+    EXPECT_EQ(newest.size(), replaced.size());
+    for (auto it = newest.cbegin(); it != newest.cend(); ++it)
+        EXPECT_TRUE(it.value().endsWith(storedSql(it.key()) + QLatin1Char(';'))) << it.key().toStdString();
 
     run(QStringLiteral("INSERT INTO spxx (spdm, orderno) VALUES ('P1', 'zzsys');"
                        "INSERT INTO ywdj (djhm, lx, orderno) VALUES ('XTH1', 41, '零售');"
@@ -203,8 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "v_broken"},
         BrokenCase{"AStockTriggerNotCarried",
                    [](SchemaFiles& files) {
-                       replaceFile(files, QStringLiteral("020_stock.sql"),
-                                   [](const QString&) { return QStringLiteral("-- empty\n"); });
+                       for (const char* file : {"020_stock.sql", "100_stock_kind_tests.sql"})
+                           replaceFile(files, QString::fromLatin1(file),
+                                       [](const QString&) { return QStringLiteral("-- empty\n"); });
                    },
                    "ywdjmx_del"},
         BrokenCase{"AViewFileWithATable",
