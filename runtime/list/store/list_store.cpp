@@ -116,7 +116,7 @@ void ListStore::loadStoredRows()
     std::vector<std::unique_ptr<StoreRow>> rows;
     if (m_definition->source == ListDefinition::Source::External) {
         for (const std::vector<rt::Value>& values : m_definition->rows)
-            rows.push_back(std::make_unique<StoreRow>(m_buffers->nextRowId(), values, false));
+            rows.push_back(StoreRow::make(m_buffers->nextRowId(), values, false));
     }
     m_buffers->replaceAll(std::move(rows));
     if (m_buffers->filter.expression)
@@ -197,7 +197,7 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
     std::vector<std::unique_ptr<StoreRow>> stored;
     stored.reserve(rows->size());
     for (std::vector<rt::Value>& values : *rows)
-        stored.push_back(std::make_unique<StoreRow>(m_buffers->nextRowId(), std::move(values), false));
+        stored.push_back(StoreRow::make(m_buffers->nextRowId(), std::move(values), false));
     m_buffers->replaceAll(std::move(stored));
     if (m_buffers->filter.expression)
         filter();
@@ -233,7 +233,7 @@ std::unique_ptr<StoreRow> ListStore::newRow(bool withInitialValues)
                 values[i] = *m_definition->columns[i].initial;
         }
     }
-    return std::make_unique<StoreRow>(m_buffers->nextRowId(), std::move(values), true);
+    return StoreRow::make(m_buffers->nextRowId(), std::move(values), true);
 }
 
 int ListStore::insertRow(int before)
