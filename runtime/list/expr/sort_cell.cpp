@@ -60,77 +60,120 @@ std::uint64_t leadingBytes(const QByteArray& bytes)
 
 } // namespace
 
+SortCell::Summary SortCell::summaryOf(const rt::Value& value)
+{
+    Summary summary;
+    switch (value.kind()) {
+    case Kind::Null:
+        break;
+    case Kind::Boolean:
+        summary.rank = 1;
+        summary.prefix = value.toBool() ? 1 : 0;
+        break;
+    case Kind::Integer: {
+        const qint64 count = value.toInteger();
+        summary.rank = 2;
+        summary.prefix = orderedBits(double(count));
+        summary.exact = count > -(qint64(1) << 53) && count < (qint64(1) << 53);
+        break;
+    }
+    case Kind::Decimal:
+        summary.rank = 2;
+        summary.prefix = orderedBits(value.toDecimal().toDouble());
+        summary.exact = false;
+        break;
+    case Kind::Real:
+        summary.rank = 2;
+        summary.prefix = orderedBits(value.toReal());
+        summary.exact = false;
+        break;
+    case Kind::Text: {
+        summary.rank = 3;
+        const QString text = value.toString();
+        // Up to eight characters of ASCII are all in the prefix. GBK encodes character
+        // by character, so the first eight characters give the first eight bytes.
+        if (isAscii(text)) {
+            for (qsizetype i = 0; i < 8; ++i)
+                summary.prefix = (summary.prefix << 8) | (i < text.size() ? text[i].unicode() : 0u);
+            summary.exact = text.size() <= 8 && !text.contains(QChar(0));
+        } else {
+            summary.prefix = leadingBytes(rt::text::toGbkByTable(QStringView(text).left(8)));
+            summary.exact = false;
+        }
+        break;
+    }
+    case Kind::Date:
+        summary.rank = 4;
+        summary.prefix = signedToOrdered(localMilliseconds(value.toDate(), QTime()));
+        break;
+    case Kind::DateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        summary.rank = 4;
+        summary.prefix = signedToOrdered(localMilliseconds(dateTime.date(), dateTime.time()));
+        break;
+    }
+    case Kind::Time:
+        summary.rank = 5;
+        summary.prefix = std::uint64_t(value.toTime().msecsSinceStartOfDay());
+        break;
+    case Kind::Blob:
+        summary.rank = 6;
+        summary.exact = false;
+        break;
+    }
+    return summary;
+}
+
 SortCell::SortCell(const rt::Value& value)
 {
+    const Summary summary = summaryOf(value);
+    m_rank = summary.rank;
+    m_prefix = summary.prefix;
+    m_exact = summary.exact;
     switch (value.kind()) {
     case Kind::Null:
         m_type = Type::Null;
-        m_rank = 0;
         break;
     case Kind::Boolean:
         m_type = Type::Boolean;
-        m_rank = 1;
         m_count = value.toBool() ? 1 : 0;
-        m_prefix = std::uint64_t(m_count);
         break;
     case Kind::Integer:
         m_type = Type::Integer;
-        m_rank = 2;
         m_count = value.toInteger();
-        m_prefix = orderedBits(double(m_count));
-        m_exact = m_count > -(qint64(1) << 53) && m_count < (qint64(1) << 53);
         break;
     case Kind::Decimal:
         m_type = Type::Decimal;
-        m_rank = 2;
         m_decimal = value.toDecimal();
-        m_prefix = orderedBits(m_decimal.toDouble());
-        m_exact = false;
         break;
     case Kind::Real:
         m_type = Type::Real;
-        m_rank = 2;
         m_real = value.toReal();
-        m_prefix = orderedBits(m_real);
-        m_exact = false;
         break;
     case Kind::Text: {
         m_type = Type::Text;
-        m_rank = 3;
         const QString text = value.toString();
-        // Up to eight characters of ASCII are all in the prefix.
-        const bool ascii = isAscii(text);
-        m_bytes = ascii ? text.toLatin1() : rt::text::toGbkByTable(text);
-        m_prefix = leadingBytes(m_bytes);
-        m_exact = ascii && m_bytes.size() <= 8 && !m_bytes.contains('\0');
+        m_bytes = isAscii(text) ? text.toLatin1() : rt::text::toGbkByTable(text);
         m_value = value;
         break;
     }
     case Kind::Date:
         m_type = Type::DateTime;
-        m_rank = 4;
         m_count = localMilliseconds(value.toDate(), QTime());
-        m_prefix = signedToOrdered(m_count);
         break;
     case Kind::DateTime: {
         const QDateTime dateTime = value.toDateTime();
         m_type = Type::DateTime;
-        m_rank = 4;
         m_count = localMilliseconds(dateTime.date(), dateTime.time());
-        m_prefix = signedToOrdered(m_count);
         break;
     }
     case Kind::Time:
         m_type = Type::Time;
-        m_rank = 5;
         m_count = value.toTime().msecsSinceStartOfDay();
-        m_prefix = std::uint64_t(m_count);
         break;
     case Kind::Blob:
         m_type = Type::Other;
-        m_rank = 6;
         m_value = value;
-        m_exact = false;
         break;
     }
 }

@@ -19,6 +19,15 @@ namespace rt::expr {
 // When both cells are isExact(), equal pairs also mean equal values.
 class SortCell {
 public:
+    // rank(), prefix() and isExact() of the cell `value` makes, found without making it:
+    // a sort needs the cell itself only for the values these leave undecided.
+    struct Summary {
+        std::uint64_t prefix = 0;
+        std::uint8_t rank = 0;
+        bool exact = true;
+    };
+    static Summary summaryOf(const rt::Value& value);
+
     explicit SortCell(const rt::Value& value);
 
     int compare(const SortCell& other) const;
