@@ -28,8 +28,18 @@ public:
                 m_values.push_back(m_expression.evaluate(context, row));
         }
         summaries.reserve(rows.size());
-        for (std::size_t position = 0; position < rows.size(); ++position)
-            summaries.push_back(SortCell::summaryOf(valueAt(position)));
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const rt::Value value = valueAt(position);
+            if (value.kind() != rt::Value::Kind::Text) {
+                summaries.push_back(SortCell::summaryOf(value));
+                continue;
+            }
+            // Texts tie on their prefix often (one maker's models): their bytes are
+            // made once, here, rather than at every comparison.
+            if (m_bytes.empty())
+                m_bytes.resize(rows.size());
+            summaries.push_back(SortCell::summaryOfText(value.toString(), &m_bytes[position]));
+        }
         m_cells.resize(rows.size());
     }
 
@@ -45,7 +55,19 @@ public:
         return left.exact && right.exact ? 0 : compareCells(a, b);
     }
 
-    int compareCells(std::uint32_t a, std::uint32_t b) const { return cell(a).compare(cell(b)); }
+    int compareCells(std::uint32_t a, std::uint32_t b) const
+    {
+        if (summaries[a].rank == SortCell::kTextRank && summaries[b].rank == SortCell::kTextRank) {
+            const QByteArray& left = m_bytes[a];
+            const QByteArray& right = m_bytes[b];
+            if (!left.isNull() && !right.isNull()) {
+                if (const int order = SortCell::compareTextBytes(left, right))
+                    return order;
+            }
+            return cell(a).compare(cell(b));
+        }
+        return cell(a).compare(cell(b));
+    }
 
     std::vector<SortCell::Summary> summaries;
     const bool descending;
@@ -69,6 +91,7 @@ private:
     const std::vector<int>& m_rows;
     const int m_column;
     std::vector<rt::Value> m_values;
+    std::vector<QByteArray> m_bytes;    // of the texts whose summary is not exact, else null
     mutable std::vector<std::unique_ptr<SortCell>> m_cells;
 };
 

@@ -88,18 +88,8 @@ SortCell::Summary SortCell::summaryOf(const rt::Value& value)
         summary.exact = false;
         break;
     case Kind::Text: {
-        summary.rank = 3;
-        const QString text = value.toString();
-        // Up to eight characters of ASCII are all in the prefix. GBK encodes character
-        // by character, so the first eight characters give the first eight bytes.
-        if (isAscii(text)) {
-            for (qsizetype i = 0; i < 8; ++i)
-                summary.prefix = (summary.prefix << 8) | (i < text.size() ? text[i].unicode() : 0u);
-            summary.exact = text.size() <= 8 && !text.contains(QChar(0));
-        } else {
-            summary.prefix = leadingBytes(rt::text::toGbkByTable(QStringView(text).left(8)));
-            summary.exact = false;
-        }
+        QByteArray bytes;
+        summary = summaryOfText(value.toString(), &bytes);
         break;
     }
     case Kind::Date:
@@ -124,9 +114,37 @@ SortCell::Summary SortCell::summaryOf(const rt::Value& value)
     return summary;
 }
 
+SortCell::Summary SortCell::summaryOfText(const QString& text, QByteArray* bytes)
+{
+    Summary summary;
+    summary.rank = kTextRank;
+    // Up to eight characters of ASCII are all in the prefix.
+    if (isAscii(text)) {
+        for (qsizetype i = 0; i < 8; ++i)
+            summary.prefix = (summary.prefix << 8) | (i < text.size() ? text[i].unicode() : 0u);
+        summary.exact = text.size() <= 8 && !text.contains(QChar(0));
+        if (!summary.exact)
+            *bytes = text.toLatin1();
+    } else {
+        *bytes = rt::text::toGbkByTable(text);
+        summary.prefix = leadingBytes(*bytes);
+        summary.exact = false;
+    }
+    return summary;
+}
+
+int SortCell::compareTextBytes(const QByteArray& left, const QByteArray& right)
+{
+    const qsizetype common = std::min(left.size(), right.size());
+    const int order = common == 0 ? 0 : std::memcmp(left.constData(), right.constData(), size_t(common));
+    if (order != 0)
+        return order < 0 ? -1 : 1;
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
+
 SortCell::SortCell(const rt::Value& value)
 {
-    const Summary summary = summaryOf(value);
+    const Summary summary = value.kind() == Kind::Text ? summaryOfText(value.toString(), &m_bytes) : summaryOf(value);
     m_rank = summary.rank;
     m_prefix = summary.prefix;
     m_exact = summary.exact;
@@ -152,8 +170,8 @@ SortCell::SortCell(const rt::Value& value)
         break;
     case Kind::Text: {
         m_type = Type::Text;
-        const QString text = value.toString();
-        m_bytes = isAscii(text) ? text.toLatin1() : rt::text::toGbkByTable(text);
+        if (m_exact)
+            m_bytes = value.toString().toLatin1();
         m_value = value;
         break;
     }
@@ -193,15 +211,10 @@ int SortCell::compare(const SortCell& other) const
     case Type::Decimal:
     case Type::Real:
         return compareNumbers(other);
-    case Type::Text: {
-        const qsizetype common = std::min(m_bytes.size(), other.m_bytes.size());
-        const int order = common == 0 ? 0 : std::memcmp(m_bytes.constData(), other.m_bytes.constData(), size_t(common));
-        if (order != 0)
-            return order < 0 ? -1 : 1;
-        if (m_bytes.size() != other.m_bytes.size())
-            return m_bytes.size() < other.m_bytes.size() ? -1 : 1;
+    case Type::Text:
+        if (const int order = compareTextBytes(m_bytes, other.m_bytes))
+            return order;
         return ValueOrder::compareTexts(m_value.toString(), other.m_value.toString());
-    }
     case Type::Other:
         return ValueOrder::compare(m_value, other.m_value);
     }

@@ -27,6 +27,13 @@ public:
         bool exact = true;
     };
     static Summary summaryOf(const rt::Value& value);
+    static constexpr std::uint8_t kTextRank = 3;
+    // The summary of a text; when it is not exact, `bytes` receives the text's bytes in
+    // the order of texts (GBK), which compareTexts() needs.
+    static Summary summaryOfText(const QString& text, QByteArray* bytes);
+    // The order of two texts by their bytes as summaryOfText() gives them; 0 leaves
+    // distinct texts of the same bytes to ValueOrder::compareTexts.
+    static int compareTextBytes(const QByteArray& left, const QByteArray& right);
 
     explicit SortCell(const rt::Value& value);
 
