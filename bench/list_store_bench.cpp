@@ -51,6 +51,21 @@ QString textOf(sqlite3_stmt* statement, int column)
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
 }
 
+// "yyyy-mm-dd hh:mm:ss" as SQLite holds it, read digit by digit.
+QDateTime dateTimeOf(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text || sqlite3_column_bytes(statement, column) < 19)
+        return {};
+    auto number = [text](int at, int digits) {
+        int value = 0;
+        for (int i = 0; i < digits; ++i)
+            value = value * 10 + (text[at + i] - '0');
+        return value;
+    };
+    return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)), QTime(number(11, 2), number(14, 2), number(17, 2)));
+}
+
 class RawConnection {
 public:
     RawConnection() { sqlite3_open_v2(database->path().toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr); }
@@ -69,7 +84,7 @@ public:
             row.spmc = textOf(statement, 2);
             row.sl = rt::Decimal::fromDouble(sqlite3_column_double(statement, 3), 3);
             row.dj = rt::Decimal::fromDouble(sqlite3_column_double(statement, 4), 2);
-            row.rq = QDateTime::fromString(textOf(statement, 5), Qt::ISODate);
+            row.rq = dateTimeOf(statement, 5);
             row.bz = textOf(statement, 6);
             rows.push_back(std::move(row));
         }
