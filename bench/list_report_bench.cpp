@@ -1,19 +1,33 @@
 // The report of a list of 1,000 rows in groups with trailer totals and page numbers:
-// laid out on pages, printed to PDF, and exported to .xlsx. Run the Release or
-// RelWithDebInfo build; QT_QPA_PLATFORM=offscreen where there is no display.
+// laid out on pages, printed to PDF, and exported to .xlsx, each beside its floor: the
+// same pages' texts and lines drawn by plain QPainter calls into a PDF, and the same
+// cells written by plain libxlsxwriter calls. Run the Release or RelWithDebInfo build;
+// QT_QPA_PLATFORM=offscreen where there is no display.
+#include "ratio_reporter.h"
+
 #include "list/def/definition_checker.h"
 #include "list/def/definition_parser.h"
 #include "list/expr/function_registry.h"
 #include "list/report/list_report.h"
 #include "list/store/list_store.h"
 
+#include "list/report/report_document.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -148,6 +162,110 @@ void exportXlsx(benchmark::State& state)
     state.counters["kB"] = double(QFileInfo(path).size()) / 1024.0;
 }
 
+// The floor of printing: the pages the report laid out once, their texts, lines and
+// boxes drawn by plain QPainter calls onto a PDF printer of the same sheet.
+void floorPdf(benchmark::State& state)
+{
+    rt::list::ListReport report(*store);
+    const rt::list::ReportDocument& document = report.document();
+    const QString path = folder->filePath(QStringLiteral("floor.pdf"));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageLayout(document.geometry().pageLayout());
+        const double x = document.geometry().devicePixelsPerUnitX(printer.resolution());
+        const double y = document.geometry().devicePixelsPerUnitY(printer.resolution());
+        QPainter painter(&printer);
+        QHash<QString, QFont> fonts;
+        for (const rt::list::ReportPage& page : document.pages()) {
+            if (page.number > 1)
+                printer.newPage();
+            for (const rt::list::ReportPrimitive& primitive : page.primitives) {
+                const QRectF rect(primitive.rect.x() * x, primitive.rect.y() * y, primitive.rect.width() * x,
+                                  primitive.rect.height() * y);
+                switch (primitive.kind) {
+                case rt::list::ReportPrimitive::Kind::Text: {
+                    QFont& font = fonts[primitive.font.face + QString::number(primitive.font.points)
+                                        + QString::number(primitive.font.weight)];
+                    if (font.family().isEmpty()) {
+                        font = QFont(primitive.font.face);
+                        font.setPointSizeF(primitive.font.points);
+                        if (primitive.font.weight > 0)
+                            font.setWeight(QFont::Weight(std::clamp(primitive.font.weight, 100, 900)));
+                    }
+                    painter.setFont(font);
+                    const Qt::Alignment across = primitive.align == rt::list::ReportPrimitive::Align::Right
+                        ? Qt::AlignRight
+                        : primitive.align == rt::list::ReportPrimitive::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+                    painter.drawText(rect, Qt::AlignVCenter | across, primitive.text);
+                    break;
+                }
+                case rt::list::ReportPrimitive::Kind::Line:
+                    painter.drawLine(QPointF(primitive.from.x() * x, primitive.from.y() * y),
+                                     QPointF(primitive.to.x() * x, primitive.to.y() * y));
+                    break;
+                default:
+                    painter.drawRect(rect);
+                    break;
+                }
+            }
+        }
+        painter.end();
+    }
+    state.counters["pages"] = document.pageCount();
+    state.counters["kB"] = double(QFileInfo(path).size()) / 1024.0;
+}
+
+// The floor of the export: the same cells, a bold heading row and the column widths,
+// written by plain libxlsxwriter calls from the values read out once before.
+void floorXlsx(benchmark::State& state)
+{
+    struct Cells {
+        std::vector<QByteArray> texts;     // djhm, spdm, spmc, bz
+        std::vector<double> numbers;       // sl, dj
+        lxw_datetime date{};
+    };
+    std::vector<Cells> rows;
+    for (int row = 1; row <= store->rowCount(); ++row) {
+        Cells cells;
+        for (const char* name : {"djhm", "spdm", "spmc", "bz"})
+            cells.texts.push_back(store->item(row, QString::fromLatin1(name)).toString().toUtf8());
+        for (const char* name : {"sl", "dj"})
+            cells.numbers.push_back(store->item(row, QString::fromLatin1(name)).toDecimal().toDouble());
+        const QDateTime rq = store->item(row, u"rq").toDateTime();
+        cells.date = lxw_datetime{rq.date().year(), rq.date().month(), rq.date().day(), 0, 0, 0};
+        rows.push_back(std::move(cells));
+    }
+    const QByteArray path = QFile::encodeName(folder->filePath(QStringLiteral("floor.xlsx")));
+    const char* const headings[] = {"单据号码", "商品代码", "商品名称", "备注", "数量", "单价", "日期"};
+    for (auto _ : state) {
+        lxw_workbook* workbook = workbook_new(path.constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+        lxw_format* bold = workbook_add_format(workbook);
+        format_set_bold(bold);
+        lxw_format* date = workbook_add_format(workbook);
+        format_set_num_format(date, "yyyy-mm-dd");
+        for (lxw_col_t column = 0; column < 7; ++column) {
+            worksheet_set_column_pixels(sheet, column, column, 100, nullptr);
+            worksheet_write_string(sheet, 0, column, headings[column], bold);
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const lxw_row_t at = lxw_row_t(row + 1);
+            const Cells& cells = rows[row];
+            for (lxw_col_t column = 0; column < 4; ++column)
+                worksheet_write_string(sheet, at, column, cells.texts[column].constData(), nullptr);
+            worksheet_write_number(sheet, at, 4, cells.numbers[0], nullptr);
+            worksheet_write_number(sheet, at, 5, cells.numbers[1], nullptr);
+            worksheet_write_datetime(sheet, at, 6, const_cast<lxw_datetime*>(&cells.date), date);
+        }
+        if (workbook_close(workbook) != LXW_NO_ERROR)
+            state.SkipWithError("the floor workbook was not written");
+    }
+    state.counters["rows"] = double(rows.size());
+    state.counters["kB"] = double(QFileInfo(QFile::decodeName(path)).size()) / 1024.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,8 +284,11 @@ int main(int argc, char** argv)
     const auto unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("Report/Paginate 1000 rows", paginate)->Unit(unit);
     benchmark::RegisterBenchmark("Report/Print 1000 rows to PDF", printToPdf)->Unit(unit);
+    benchmark::RegisterBenchmark("Floor/Print 1000 rows to PDF", floorPdf)->Unit(unit);
     benchmark::RegisterBenchmark("Report/Export 1000 rows to xlsx", exportXlsx)->Unit(unit);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmark::RegisterBenchmark("Floor/Export 1000 rows to xlsx", floorXlsx)->Unit(unit);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     store.reset();
     return 0;

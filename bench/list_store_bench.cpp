@@ -1,16 +1,27 @@
-// The data store of a list beside plain SQLite on 100,000 rows: retrieval, the
-// type-ahead filter, sorts, and an update of 1,000 changed rows in one transaction.
+// The data store of a list on 100,000 rows beside its floor: retrieval beside a plain
+// SQLite reader, the type-ahead filter and the sorts beside the same work on the rows
+// already read (plain values, GBK order for names), an update of 1,000 changed rows in
+// one transaction beside plain SQLite, and the memory a retrieved row takes.
 // Run the Release or RelWithDebInfo build; the table at the end gives the ratios.
 #include "bench_database.h"
 #include "ratio_reporter.h"
 
 #include "db/transaction.h"
 #include "list/store/list_store.h"
+#include "text/gbk.h"
+#include "value/decimal.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QDateTime>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -22,22 +33,37 @@ const QString kTypeAhead = QStringLiteral("Lower( spmc ) like  \"%ab%\"");
 
 std::unique_ptr<bench::BenchDatabase> database;
 
-// What a hand-written reader keeps of a row: the values as SQLite gives them.
-struct RawRow {
-    sqlite3_int64 id = 0;
-    std::string spdm;
-    std::string spmc;
-    double sl = 0;
-    double dj = 0;
-    std::string rq;
-    std::string bz;
-    bool bzIsNull = true;
+// The floor's row: the values of a row held as plain values of the columns' types, Qt's
+// and the exact decimal.
+struct PlainRow {
+    qint64 id = 0;
+    QString spdm;
+    QString spmc;
+    rt::Decimal sl;
+    rt::Decimal dj;
+    QDateTime rq;
+    QString bz;     // null for a null
 };
 
-std::string textOf(sqlite3_stmt* statement, int column)
+QString textOf(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, size_t(sqlite3_column_bytes(statement, column))) : std::string();
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+}
+
+// "yyyy-mm-dd hh:mm:ss" as SQLite holds it, read digit by digit.
+QDateTime dateTimeOf(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text || sqlite3_column_bytes(statement, column) < 19)
+        return {};
+    auto number = [text](int at, int digits) {
+        int value = 0;
+        for (int i = 0; i < digits; ++i)
+            value = value * 10 + (text[at + i] - '0');
+        return value;
+    };
+    return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)), QTime(number(11, 2), number(14, 2), number(17, 2)));
 }
 
 class RawConnection {
@@ -46,20 +72,19 @@ public:
     ~RawConnection() { sqlite3_close(m_db); }
     sqlite3* get() const { return m_db; }
 
-    std::vector<RawRow> read(const std::string& sql) const
+    std::vector<PlainRow> read(const std::string& sql) const
     {
-        std::vector<RawRow> rows;
+        std::vector<PlainRow> rows;
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr);
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            RawRow row;
+            PlainRow row;
             row.id = sqlite3_column_int64(statement, 0);
             row.spdm = textOf(statement, 1);
             row.spmc = textOf(statement, 2);
-            row.sl = sqlite3_column_double(statement, 3);
-            row.dj = sqlite3_column_double(statement, 4);
-            row.rq = textOf(statement, 5);
-            row.bzIsNull = sqlite3_column_type(statement, 6) == SQLITE_NULL;
+            row.sl = rt::Decimal::fromDouble(sqlite3_column_double(statement, 3), 3);
+            row.dj = rt::Decimal::fromDouble(sqlite3_column_double(statement, 4), 2);
+            row.rq = dateTimeOf(statement, 5);
             row.bz = textOf(statement, 6);
             rows.push_back(std::move(row));
         }
@@ -70,6 +95,13 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
+
+// The rows as read, once for all floor runs.
+const std::vector<PlainRow>& plainRows()
+{
+    static const std::vector<PlainRow> rows = RawConnection().read(bench::BenchDatabase::kSelect);
+    return rows;
+}
 
 // A store on the bench definition, bound to its own transaction on the file.
 class StoreOnFile {
@@ -107,11 +139,11 @@ void storeRetrieve(benchmark::State& state)
     state.counters["rows"] = list.store().rowCount();
 }
 
-void rawRetrieve(benchmark::State& state)
+void floorRetrieve(benchmark::State& state)
 {
     RawConnection db;
     for (auto _ : state) {
-        const std::vector<RawRow> rows = db.read(bench::BenchDatabase::kSelect);
+        const std::vector<PlainRow> rows = db.read(bench::BenchDatabase::kSelect);
         benchmark::DoNotOptimize(rows.data());
         if (rows.size() != size_t(kRows))
             state.SkipWithError("the raw reader missed rows");
@@ -119,11 +151,15 @@ void rawRetrieve(benchmark::State& state)
     state.counters["rows"] = kRows;
 }
 
-void storeTypeAheadFilter(benchmark::State& state)
+// With `sortFirst` the rows stand sorted by price when the filter runs, as after a
+// click on a column heading.
+void storeTypeAheadFilter(benchmark::State& state, bool sortFirst)
 {
     StoreOnFile list;
     list.retrieveAll();
     rt::list::ListStore& store = list.store();
+    if (sortFirst && (store.setSort(QStringLiteral("dj D, spdm A")) < 0 || store.sort() < 0))
+        state.SkipWithError(qPrintable(store.lastError()));
     for (auto _ : state) {
         if (store.setFilter(kTypeAhead) < 0 || store.filter() < 0)
             state.SkipWithError(qPrintable(store.lastError()));
@@ -131,16 +167,20 @@ void storeTypeAheadFilter(benchmark::State& state)
     state.counters["shown"] = store.rowCount();
 }
 
-void rawTypeAheadFilter(benchmark::State& state)
+// The same filter over the plain rows in retrieval order: the names lowered, then searched.
+void floorTypeAheadFilter(benchmark::State& state)
 {
-    RawConnection db;
-    std::size_t shown = 0;
+    const std::vector<PlainRow>& rows = plainRows();
+    std::vector<const PlainRow*> shown;
     for (auto _ : state) {
-        const std::vector<RawRow> rows =
-            db.read(std::string(bench::BenchDatabase::kSelect) + " WHERE lower(spmc) LIKE '%ab%'");
-        shown = rows.size();
+        shown.clear();
+        for (const PlainRow& row : rows) {
+            if (row.spmc.toLower().contains(QLatin1String("ab")))
+                shown.push_back(&row);
+        }
+        benchmark::DoNotOptimize(shown.data());
     }
-    state.counters["shown"] = double(shown);
+    state.counters["shown"] = double(shown.size());
 }
 
 // Sorts by `criteria` from the order of the ids each time, so every run does the whole work.
@@ -160,14 +200,57 @@ void storeSort(benchmark::State& state, const QString& criteria)
     state.counters["rows"] = store.rowCount();
 }
 
-void rawSort(benchmark::State& state, const std::string& orderBy)
+// What the floor compares a text by: its GBK bytes, made once per row, as the store's
+// order of texts is GBK order.
+std::vector<QByteArray> gbkKeys(const std::vector<PlainRow>& rows, QString PlainRow::*column)
 {
-    RawConnection db;
+    std::vector<QByteArray> keys;
+    keys.reserve(rows.size());
+    for (const PlainRow& row : rows)
+        keys.push_back(rt::text::toGbkByTable(row.*column));
+    return keys;
+}
+
+int compareBytes(const QByteArray& a, const QByteArray& b)
+{
+    const int order = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
+    return order != 0 ? order : (a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0);
+}
+
+// A stable sort of the rows already read, by the name.
+void floorSortByName(benchmark::State& state)
+{
+    const std::vector<PlainRow>& rows = plainRows();
     for (auto _ : state) {
-        const std::vector<RawRow> rows = db.read(std::string(bench::BenchDatabase::kSelect) + " ORDER BY " + orderBy);
-        benchmark::DoNotOptimize(rows.data());
+        const std::vector<QByteArray> names = gbkKeys(rows, &PlainRow::spmc);
+        std::vector<int> order(rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return compareBytes(names[size_t(a)], names[size_t(b)]) < 0; });
+        benchmark::DoNotOptimize(order.data());
     }
-    state.counters["rows"] = kRows;
+    state.counters["rows"] = double(rows.size());
+}
+
+// A stable sort of the rows already read, by price descending, then code. The codes are
+// ASCII, whose order as UTF-16 is their GBK order, so they are compared as they stand.
+void floorSortByPriceAndCode(benchmark::State& state)
+{
+    const std::vector<PlainRow>& rows = plainRows();
+    for (auto _ : state) {
+        std::vector<int> order(rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            // Every price is read at the column's scale, so the unscaled integers order them.
+            const __int128 left = rows[size_t(a)].dj.unscaled();
+            const __int128 right = rows[size_t(b)].dj.unscaled();
+            if (left != right)
+                return left > right;
+            return rows[size_t(a)].spdm < rows[size_t(b)].spdm;
+        });
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["rows"] = double(rows.size());
 }
 
 void storeUpdate(benchmark::State& state)
@@ -191,7 +274,7 @@ void storeUpdate(benchmark::State& state)
     state.counters["rows"] = kChangedRows;
 }
 
-void rawUpdate(benchmark::State& state)
+void floorUpdate(benchmark::State& state)
 {
     RawConnection db;
     sqlite3_stmt* update = nullptr;
@@ -213,6 +296,35 @@ void rawUpdate(benchmark::State& state)
     state.counters["rows"] = kChangedRows;
 }
 
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The heap a retrieved row takes in the store, beside the same row as plain Qt values
+// (the floor, its vector at its exact size): printed after the timings.
+void printMemoryPerRow()
+{
+    double store = 0;
+    {
+        StoreOnFile list;
+        const std::size_t before = heapInUse();
+        list.retrieveAll();
+        list.transaction().disconnect();    // the connection's page cache is not the rows'
+        store = double(heapInUse() - before) / kRows;
+    }
+    double floor = 0;
+    {
+        const std::size_t before = heapInUse();
+        std::vector<PlainRow> rows = RawConnection().read(bench::BenchDatabase::kSelect);
+        rows.shrink_to_fit();
+        floor = double(heapInUse() - before) / double(rows.size());
+    }
+    std::printf("%-40s %-10s %10.0f %10.0f %7.2f   (bytes a row)\n", "Memory per retrieved row", "Store", store,
+                floor, store / floor);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -221,17 +333,20 @@ int main(int argc, char** argv)
     database = std::make_unique<bench::BenchDatabase>(kRows);
     const auto unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("Store/Retrieve 100000 rows", storeRetrieve)->Unit(unit);
-    benchmark::RegisterBenchmark("Raw/Retrieve 100000 rows", rawRetrieve)->Unit(unit);
-    benchmark::RegisterBenchmark("Store/Type-ahead filter", storeTypeAheadFilter)->Unit(unit);
-    benchmark::RegisterBenchmark("Raw/Type-ahead filter", rawTypeAheadFilter)->Unit(unit);
+    benchmark::RegisterBenchmark("Floor/Retrieve 100000 rows", floorRetrieve)->Unit(unit);
+    benchmark::RegisterBenchmark("Store/Type-ahead filter", storeTypeAheadFilter, false)->Unit(unit);
+    benchmark::RegisterBenchmark("Floor/Type-ahead filter", floorTypeAheadFilter)->Unit(unit);
+    benchmark::RegisterBenchmark("Store/Type-ahead filter after a sort", storeTypeAheadFilter, true)->Unit(unit);
+    benchmark::RegisterBenchmark("Floor/Type-ahead filter after a sort", floorTypeAheadFilter)->Unit(unit);
     benchmark::RegisterBenchmark("Store/Sort by name", storeSort, QStringLiteral("spmc A"))->Unit(unit);
-    benchmark::RegisterBenchmark("Raw/Sort by name", rawSort, std::string("spmc"))->Unit(unit);
+    benchmark::RegisterBenchmark("Floor/Sort by name", floorSortByName)->Unit(unit);
     benchmark::RegisterBenchmark("Store/Sort by price, code", storeSort, QStringLiteral("dj D, spdm A"))->Unit(unit);
-    benchmark::RegisterBenchmark("Raw/Sort by price, code", rawSort, std::string("dj DESC, spdm"))->Unit(unit);
+    benchmark::RegisterBenchmark("Floor/Sort by price, code", floorSortByPriceAndCode)->Unit(unit);
     benchmark::RegisterBenchmark("Store/Update 1000 rows", storeUpdate)->Unit(unit);
-    benchmark::RegisterBenchmark("Raw/Update 1000 rows", rawUpdate)->Unit(unit);
+    benchmark::RegisterBenchmark("Floor/Update 1000 rows", floorUpdate)->Unit(unit);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    printMemoryPerRow();
     benchmark::Shutdown();
     database.reset();
     return 0;

@@ -5,6 +5,8 @@
 namespace bench {
 namespace {
 
+const std::string kFloor = "Floor";
+
 double milliseconds(const benchmark::BenchmarkReporter::Run& run)
 {
     const double time = run.GetAdjustedRealTime();
@@ -22,34 +24,32 @@ double milliseconds(const benchmark::BenchmarkReporter::Run& run)
 void RatioReporter::ReportRuns(const std::vector<Run>& reports)
 {
     ConsoleReporter::ReportRuns(reports);
-    // With repetitions the median stands for the task, else its one run.
     for (const Run& run : reports) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (run.error_occurred || !(median || run.run_type == Run::RT_Iteration))
+        if (run.error_occurred || !(median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)))
             continue;
         const std::string name = run.run_name.function_name;
         const std::size_t slash = name.find('/');
-        if (slash == std::string::npos)
-            continue;
-        const std::string task = name.substr(slash + 1);
-        std::map<std::string, double>* side = name.compare(0, slash, "Store") == 0 ? &m_store
-            : name.compare(0, slash, "Raw") == 0                                 ? &m_raw
-                                                                                 : nullptr;
-        if (side && (median || run.repetitions <= 1))
-            (*side)[task] = milliseconds(run);
+        if (slash != std::string::npos)
+            m_times[name.substr(slash + 1)][name.substr(0, slash)] = milliseconds(run);
     }
 }
 
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %12s %12s %8s\n", "task", "store ms", "raw ms", "ratio");
-    for (const auto& [task, store] : m_store) {
-        const auto raw = m_raw.find(task);
-        if (raw == m_raw.end())
-            std::printf("%-28s %12.2f %12s %8s\n", task.c_str(), store, "-", "-");
-        else
-            std::printf("%-28s %12.2f %12.2f %8.2f\n", task.c_str(), store, raw->second, store / raw->second);
+    std::printf("\n%-40s %-10s %10s %10s %7s\n", "task", "side", "ms", "floor ms", "ratio");
+    for (const auto& [task, sides] : m_times) {
+        const auto floor = sides.find(kFloor);
+        for (const auto& [side, time] : sides) {
+            if (side == kFloor)
+                continue;
+            if (floor == sides.end())
+                std::printf("%-40s %-10s %10.2f %10s %7s\n", task.c_str(), side.c_str(), time, "-", "-");
+            else
+                std::printf("%-40s %-10s %10.2f %10.2f %7.2f\n", task.c_str(), side.c_str(), time, floor->second,
+                            time / floor->second);
+        }
     }
 }
 

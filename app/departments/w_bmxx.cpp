@@ -2,6 +2,8 @@
 
 #include "next_department_code.h"
 
+#include "masterdata/keyed/close_question.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
@@ -136,12 +138,7 @@ long w_bmxx::dw_1_itemchanged()
 long w_bmxx::closequery()
 {
     // Closing is refused only by a write that fails: a typed value the grid refuses is dropped.
-    dw_1->acceptText();
-    if (!common::hasRowsToWrite(*dw_1->store()))
-        return 0;
-    if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
-                       rt::MessageButtons::OKCancel)
-        != 1)
+    if (!masterdata::askToSaveChanges(*dw_1))
         return 0;
     // A refused write keeps the window open with the operator's rows.
     return wf_save(false) ? 0 : 1;

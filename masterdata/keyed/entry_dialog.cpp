@@ -1,7 +1,7 @@
 #include "entry_dialog.h"
 
 #include "code_in_use.h"
-#include "store_writes.h"
+#include "entry_form.h"
 
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
@@ -17,15 +17,7 @@
 #include "widgets/control_colors.h"
 #include "widgets/font_faces.h"
 
-#include <any>
-
 namespace masterdata {
-
-namespace {
-
-const QString kBox = QStringLiteral("提示框");
-
-} // namespace
 
 EntryDialog::EntryDialog(EntryDialogLook look)
     : Window(rt::WindowKind::Response)
@@ -82,38 +74,15 @@ long EntryDialog::dw_1_itemchanged()
     return 1;
 }
 
-QString EntryDialog::currentCode() const
-{
-    const rt::list::ListStore* store = dw_1->store();
-    const int row = dw_1->getRow();
-    if (!store || row < 1 || row > store->rowCount())
-        return {};
-    return store->item(row, m_look.keyColumn).toString();
-}
-
 void EntryDialog::cb_1_clicked()
 {
-    dw_1->acceptText();
-    if (currentCode().trimmed().isEmpty()) {
-        rt::messageBox(kBox, QStringLiteral("代码不能为空!"));
-        dw_1->setFocus();
-        return;
-    }
-    if (writeTellAndLog(*dw_1->store(), kBox, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"), m_look.logSubject))
-        closeWith(1);
+    if (confirmEntry(*dw_1, m_look.keyColumn, m_look.logSubject))
+        closeWithFormCode(*this, *dw_1, m_look.keyColumn, 1);
 }
 
 void EntryDialog::cb_2_clicked()
 {
-    closeWith(4);
-}
-
-void EntryDialog::closeWith(short lx)
-{
-    st_return result;
-    result.lx = lx;
-    result.bh = currentCode();
-    rt::closeWithReturn(this, std::any(result));
+    closeWithFormCode(*this, *dw_1, m_look.keyColumn, 4);
 }
 
 } // namespace masterdata

@@ -55,8 +55,6 @@ private:
     long dw_1_itemchanged();
     void cb_1_clicked();
     void cb_2_clicked();
-    QString currentCode() const;
-    void closeWith(short lx);
 
     EntryDialogLook m_look;
 };

@@ -1,5 +1,7 @@
 #include "w_cd.h"
 
+#include "masterdata/keyed/close_question.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
@@ -118,12 +120,7 @@ long w_cd::dw_1_itemchanged()
 
 long w_cd::closequery()
 {
-    dw_1->acceptText();
-    if (!common::hasRowsToWrite(*dw_1->store()))
-        return 0;
-    if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,
-                       rt::MessageButtons::OKCancel)
-        != 1)
+    if (!askToSaveChanges(*dw_1))
         return 0;
     return write() ? 0 : 1;   // a refused write keeps the window open with the rows
 }

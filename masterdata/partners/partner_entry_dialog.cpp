@@ -2,6 +2,8 @@
 
 #include "partner_codes.h"
 
+#include "masterdata/keyed/entry_form.h"
+
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
@@ -88,14 +90,6 @@ void PartnerEntryDialog::addPartnerRow()
     dw_1->setFocus();
 }
 
-QString PartnerEntryDialog::currentCode() const
-{
-    const int row = dw_1->getRow();
-    if (row < 1 || row > dw_1->store()->rowCount())
-        return QString();
-    return dw_1->store()->item(row, u"orderno").toString();
-}
-
 void PartnerEntryDialog::closeWith(const st_return& result)
 {
     rt::closeWithReturn(this, std::any(result));
@@ -142,10 +136,7 @@ bool PartnerEntryDialog::wf_save(st_return& saved)
 
 void PartnerEntryDialog::cb_2_clicked()
 {
-    st_return result;
-    result.lx = 4;
-    result.bh = currentCode();
-    closeWith(result);
+    closeWithFormCode(*this, *dw_1, QStringLiteral("orderno"), 4);
 }
 
 long PartnerEntryDialog::dw_1_itemchanged()

@@ -49,7 +49,6 @@ protected:
     // messages and the success log. A row already stored needs the modify right. Fills
     // `saved` (lx 1, bh the code) and returns true when written.
     bool wf_save(st_return& saved);
-    QString currentCode() const;
     void closeWith(const st_return& result);
 
 private:

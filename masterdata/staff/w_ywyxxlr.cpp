@@ -1,6 +1,6 @@
 #include "w_ywyxxlr.h"
 
-#include "masterdata/keyed/store_writes.h"
+#include "masterdata/keyed/entry_form.h"
 
 #include "common/functions/next_code.h"
 #include "common/lists/uo_dwsort.h"
@@ -17,13 +17,11 @@
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
 
-#include <any>
-
 namespace masterdata {
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示框");
+const QString kCode = QStringLiteral("ywydm");
 const QString kNotice = QStringLiteral("请注意:");
 
 } // namespace
@@ -47,7 +45,7 @@ w_ywyxxlr::w_ywyxxlr()
                      30);
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
-    on("cb_2", "clicked", [this] { closeWith(4); });
+    on("cb_2", "clicked", [this] { closeWithFormCode(*this, *dw_1, kCode, 4); });
     on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
     on("dw_1", "itemerror", [this] { return dw_1_itemerror(); });
 }
@@ -107,35 +105,12 @@ long w_ywyxxlr::dw_1_itemerror()
     return 1;
 }
 
-QString w_ywyxxlr::currentCode() const
-{
-    const int row = dw_1->getRow();
-    if (row < 1 || row > dw_1->store()->rowCount())
-        return QString();
-    return dw_1->store()->item(row, u"ywydm").toString();
-}
-
 void w_ywyxxlr::cb_1_clicked()
 {
-    // A refused code has been reported; the row keeps the code it held before.
-    dw_1->acceptText();
-    if (currentCode().trimmed().isEmpty()) {
-        rt::messageBox(kTitle, QStringLiteral("代码不能为空!"));
-        dw_1->setFocus();
-        return;
-    }
-    // A refusal keeps the dialog open with the entry, to be corrected or left.
-    if (writeTellAndLog(*dw_1->store(), kTitle, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
-                        QStringLiteral("员工信息")))
-        closeWith(1);
-}
-
-void w_ywyxxlr::closeWith(short lx)
-{
-    st_return result;
-    result.lx = lx;
-    result.bh = currentCode();
-    rt::closeWithReturn(this, std::any(result));
+    // A refused code has been reported; the row keeps the code it held before. A refused
+    // write keeps the dialog open with the entry, to be corrected or left.
+    if (confirmEntry(*dw_1, kCode, QStringLiteral("员工信息")))
+        closeWithFormCode(*this, *dw_1, kCode, 1);
 }
 
 } // namespace masterdata

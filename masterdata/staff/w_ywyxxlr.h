@@ -33,8 +33,6 @@ private:
     long dw_1_itemchanged();
     long dw_1_itemerror();
     void cb_1_clicked();
-    void closeWith(short lx);
-    QString currentCode() const;
 
     bool m_codeRefused = false;   // the check below told the operator already
 };

@@ -3,6 +3,7 @@
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
+#include "pickers/support/pick_list.h"
 
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
@@ -152,9 +153,9 @@ void DocumentPickList::dateSearch()
     dw_1->store()->retrieve({start.isValid() ? rt::Value(QDateTime(start, QTime(0, 0))) : rt::Value()});
 }
 
-void DocumentPickList::choose(int row)
+void DocumentPickList::choose(int)
 {
-    rt::closeWithReturn(this, dw_1->store()->item(row, u"ywdj_djhm").toString());
+    returnCurrentRow(*this, *dw_1, u"ywdj_djhm");
 }
 
 void DocumentPickList::cancel()

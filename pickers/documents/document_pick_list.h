@@ -47,7 +47,7 @@ public:
 
 protected:
     long open() override;
-    // The current row chosen; by default its document number is handed back.
+    // The current row `row` chosen; by default its document number is handed back.
     virtual void choose(int row);
     virtual void cancel();
     // The first retrieval, and the only one of the shapes without date search.

@@ -1,12 +1,12 @@
 #include "w_sel_khxx.h"
 
+#include "pickers/support/pick_list.h"
+
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/records/entry_dialog_protocol.h"
 #include "common/records/st_return.h"
-#include "common/windows/centre_on_screen.h"
 
-#include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -88,7 +88,7 @@ w_sel_khxx::w_sel_khxx()
     on("rb_5", "clicked", [this] { retrieveNature(Nature::All); });
     on("rb_6", "clicked", [this] { retrieveNature(Nature::Customers); });
     on("rb_7", "clicked", [this] { retrieveNature(Nature::Suppliers); });
-    on("cb_1", "clicked", [this] { cb_1_clicked(); });
+    on("cb_1", "clicked", [this] { returnCurrentRow(*this, *dw_1, u"orderno"); });
     on("cb_2", "clicked", [this] { rt::closeWithReturn(this, "-1"); });
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("cb_4", "clicked", [this] { dw_1->store()->retrieve(); });
@@ -99,16 +99,12 @@ long w_sel_khxx::open()
 {
     // Kept first: the notice opened below takes a text parameter of its own.
     const QString parameter = rt::message().stringParm;
-    dw_1->setTransaction(&rt::sqlca());
-    dw_1->store()->retrieve();
-    common::centreOnScreen(*this);
-    sle_1->initdw(dw_1, QStringLiteral("unit"));
-    sle_2->initdw(dw_1, QStringLiteral("zjm"));
-    sle_3->initdw(dw_1, QStringLiteral("deputy"));
-    sle_4->initdw(dw_1, QStringLiteral("phone"));
-    sle_5->initdw(dw_1, QStringLiteral("hydm_hymc"));
-    dw_1->setReadOnly(true);
-    sle_1->setFocus();
+    openPickList(*this, *dw_1,
+                 {{sle_1, QStringLiteral("unit")},
+                  {sle_2, QStringLiteral("zjm")},
+                  {sle_3, QStringLiteral("deputy")},
+                  {sle_4, QStringLiteral("phone")},
+                  {sle_5, QStringLiteral("hydm_hymc")}});
     if (parameter == u"gys") {
         rb_7->setChecked(true);
         retrieveNature(Nature::Suppliers);
@@ -135,15 +131,6 @@ void w_sel_khxx::retrieveNature(Nature nature)
         rt::close(notice);
 }
 
-void w_sel_khxx::cb_1_clicked()
-{
-    const rt::list::ListStore& rows = *dw_1->store();
-    const int row = dw_1->getRow();
-    if (row < 1 || row > rows.rowCount())
-        return;
-    rt::closeWithReturn(this, rows.item(row, u"orderno").toString());
-}
-
 void w_sel_khxx::cb_3_clicked()
 {
     const st_return added = common::openEntryDialog(QStringLiteral("w_khxxlr_sel"), st_appstyle{});
@@ -158,7 +145,7 @@ void w_sel_khxx::dw_1_doubleclicked()
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     if (args.row < 1 || args.objectName.isEmpty() || args.objectType == u"text")
         return;
-    cb_1_clicked();
+    returnCurrentRow(*this, *dw_1, u"orderno");
 }
 
 } // namespace pickers

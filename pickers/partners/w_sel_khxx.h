@@ -58,7 +58,6 @@ private:
     // Retrieves the list once with the nature's condition added to the list's own; the
     // definition's query stays as it is for the next retrieval.
     void retrieveNature(Nature nature);
-    void cb_1_clicked();
     void cb_3_clicked();
     void dw_1_doubleclicked();
 };

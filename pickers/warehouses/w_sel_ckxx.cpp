@@ -1,12 +1,11 @@
 #include "w_sel_ckxx.h"
 
+#include "pickers/support/pick_list.h"
+
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/windows/centre_on_screen.h"
 
-#include "db/sqlca.h"
 #include "list/def/program_definitions.h"
-#include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
@@ -78,7 +77,7 @@ w_sel_ckxx::w_sel_ckxx()
     // Closing by the window manager leaves without a choice, as 返回 does.
     setExitButton(QStringLiteral("cb_2"));
 
-    on("cb_1", "clicked", [this] { cb_1_clicked(); });
+    on("cb_1", "clicked", [this] { returnCurrentRow(*this, *dw_1, u"ckdm"); });
     on("cb_2", "clicked", [this] { rt::closeWithReturn(this, QStringLiteral("-1")); });
     on("dw_1", "doubleclicked", [this] {
         if (dw_1->eventArgs().row > 0 && dw_1->eventArgs().objectType == u"column")
@@ -88,27 +87,14 @@ w_sel_ckxx::w_sel_ckxx()
 
 long w_sel_ckxx::open()
 {
-    dw_1->setTransaction(&rt::sqlca());
-    dw_1->store()->retrieve();
-    common::centreOnScreen(*this);
-    sle_1->initdw(dw_1, QStringLiteral("ckmc"));
-    // The warehouse list has none of these partner columns: the boxes stay inert.
-    sle_2->initdw(dw_1, QStringLiteral("zjm"));
-    sle_3->initdw(dw_1, QStringLiteral("deputy"));
-    sle_4->initdw(dw_1, QStringLiteral("phone"));
-    sle_5->initdw(dw_1, QStringLiteral("hydm_hymc"));
-    dw_1->setReadOnly(true);
-    sle_1->setFocus();
+    // The warehouse list has none of the partner columns of sle_2 to sle_5: those boxes stay inert.
+    openPickList(*this, *dw_1,
+                 {{sle_1, QStringLiteral("ckmc")},
+                  {sle_2, QStringLiteral("zjm")},
+                  {sle_3, QStringLiteral("deputy")},
+                  {sle_4, QStringLiteral("phone")},
+                  {sle_5, QStringLiteral("hydm_hymc")}});
     return 0;
-}
-
-void w_sel_ckxx::cb_1_clicked()
-{
-    const rt::list::ListStore& warehouses = *dw_1->store();
-    const int row = dw_1->getRow();
-    if (row < 1 || row > warehouses.rowCount())
-        return;
-    rt::closeWithReturn(this, warehouses.item(row, u"ckdm").toString());
 }
 
 } // namespace pickers

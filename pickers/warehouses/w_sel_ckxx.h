@@ -51,9 +51,6 @@ public:
 
 protected:
     long open() override;
-
-private:
-    void cb_1_clicked();
 };
 
 } // namespace pickers

@@ -65,7 +65,7 @@ QString Value::toString() const
         Overloaded{
             [](std::monostate) { return QString(); },
             [](qint64 v) { return QString::number(v); },
-            [](const Decimal& v) { return QString::fromStdString(v.toString()); },
+            [](const PackedDecimal& v) { return QString::fromStdString(v.unpack().toString()); },
             [](double v) { return shortestText(v); },
             [](const QString& v) { return v; },
             [](const QDate& v) { return toDateText(v); },
@@ -82,7 +82,7 @@ qint64 Value::toInteger() const
     return std::visit(
         Overloaded{
             [](qint64 v) { return v; },
-            [](const Decimal& v) { return qint64(v.toLongLong()); },
+            [](const PackedDecimal& v) { return qint64(v.unpack().toLongLong()); },
             [](double v) { return saturatedInteger(v); },
             [](const QString& v) {
                 const std::optional<Decimal> number = decimalOfText(v);
@@ -99,7 +99,7 @@ Decimal Value::toDecimal() const
     return std::visit(
         Overloaded{
             [](qint64 v) { return Decimal((long long)v); },
-            [](const Decimal& v) { return v; },
+            [](const PackedDecimal& v) { return v.unpack(); },
             [](double v) { return Decimal::fromShortestDouble(v); },
             [](const QString& v) { return decimalOfText(v).value_or(Decimal()); },
             [](bool v) { return Decimal(v ? 1 : 0); },
@@ -113,7 +113,7 @@ double Value::toReal() const
     return std::visit(
         Overloaded{
             [](qint64 v) { return double(v); },
-            [](const Decimal& v) { return v.toDouble(); },
+            [](const PackedDecimal& v) { return v.unpack().toDouble(); },
             [](double v) { return v; },
             [](const QString& v) {
                 const std::optional<Decimal> number = decimalOfText(v);
@@ -184,7 +184,7 @@ bool Value::toBool() const
         Overloaded{
             [](bool v) { return v; },
             [](qint64 v) { return v != 0; },
-            [](const Decimal& v) { return !v.isZero(); },
+            [](const PackedDecimal& v) { return !v.unpack().isZero(); },
             [](double v) { return v != 0.0; },
             [](const QString& v) {
                 if (v.trimmed().compare(u"true", Qt::CaseInsensitive) == 0)
@@ -196,6 +196,8 @@ bool Value::toBool() const
         },
         m_data);
 }
+
+static_assert(sizeof(Value) == 32, "a value is held once per cell of every row");
 
 bool Value::operator==(const Value& other) const
 {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTime>
 
+#include <cstdint>
 #include <utility>
 #include <variant>
 
@@ -23,7 +24,7 @@ public:
     Value() = default;                          // null
     Value(int v) : m_data(qint64(v)) {}         // NOLINT
     Value(qint64 v) : m_data(v) {}              // NOLINT
-    Value(const rt::Decimal& v) : m_data(v) {}  // NOLINT
+    Value(const rt::Decimal& v) : m_data(PackedDecimal(v)) {}  // NOLINT
     Value(double v) : m_data(v) {}              // NOLINT: untyped numbers only (real columns)
     Value(const QString& v) : m_data(v) {}      // NOLINT
     // A text or blob just read takes no reference count, which is an atomic operation.
@@ -55,7 +56,25 @@ public:
     bool operator==(const Value& other) const;  // same kind and value; null == null
 
 private:
-    std::variant<std::monostate, qint64, rt::Decimal, double, QString, QDate, QDateTime, QTime,
+    // A decimal without the 16-byte alignment of its 128-bit integer, so that a value
+    // takes 32 bytes, not 48: the data store holds one per cell of every row.
+    struct PackedDecimal {
+        explicit PackedDecimal(const rt::Decimal& v)
+            : low(std::uint64_t(v.unscaled())), high(std::int64_t(v.unscaled() >> 64)), scale(v.scale())
+        {
+        }
+        rt::Decimal unpack() const
+        {
+            return rt::Decimal::fromUnscaled((__int128(high) << 64) | __int128(low), scale);
+        }
+        bool operator==(const PackedDecimal& other) const { return unpack() == other.unpack(); }
+
+        std::uint64_t low;
+        std::int64_t high;
+        int scale;
+    };
+
+    std::variant<std::monostate, qint64, PackedDecimal, double, QString, QDate, QDateTime, QTime,
                  QByteArray, bool>
         m_data;
 };

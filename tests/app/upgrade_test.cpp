@@ -207,8 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "v_broken"},
         BrokenCase{"AStockTriggerNotCarried",
                    [](SchemaFiles& files) {
-                       replaceFile(files, QStringLiteral("020_stock.sql"),
-                                   [](const QString&) { return QStringLiteral("-- empty\n"); });
+                       // The stock triggers are made in two files: the first, and the one that
+                       // makes them anew.
+                       for (const char* name : {"020_stock.sql", "100_stock_kind_tests.sql"})
+                           replaceFile(files, QString::fromLatin1(name),
+                                       [](const QString&) { return QStringLiteral("-- empty\n"); });
                    },
                    "ywdjmx_del"}),
     [](const auto& info) { return std::string(info.param.name); });

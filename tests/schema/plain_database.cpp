@@ -17,7 +17,14 @@ PlainDatabase::~PlainDatabase()
 
 std::string PlainDatabase::applySchema()
 {
+    return applySchemaWithout({});
+}
+
+std::string PlainDatabase::applySchemaWithout(const std::string& left_out)
+{
     for (const std::string& path : schemaFilePaths()) {
+        if (!left_out.empty() && std::filesystem::path(path).filename() == left_out)
+            continue;
         const std::string error = exec(readTextFile(path));
         if (!error.empty())
             return path + ": " + error;

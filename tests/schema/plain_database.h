@@ -17,6 +17,8 @@ public:
 
     // Runs every *.sql file of SCHEMA_DIR in file-name order; returns the first error, or "".
     std::string applySchema();
+    // The same without the file named `left_out` (a file name, no folder).
+    std::string applySchemaWithout(const std::string& left_out);
 
     // Runs one or more statements; returns the error text, or "" on success.
     std::string exec(const std::string& sql);

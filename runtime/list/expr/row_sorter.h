@@ -8,8 +8,8 @@ class EvalContext;
 class SortSpec;
 
 // Orders rows of a context by a sort spec: ascending puts nulls first, descending
-// last; rows equal on every key keep their order. Each key is evaluated once per
-// row, before sorting.
+// last; rows equal on every key keep their order. A key that is an expression is
+// evaluated once per row, before sorting.
 class RowSorter {
 public:
     // `rows` are 1-based rows of `context`; the result holds the same rows sorted.

@@ -60,77 +60,138 @@ std::uint64_t leadingBytes(const QByteArray& bytes)
 
 } // namespace
 
+SortCell::Summary SortCell::summaryOf(const rt::Value& value)
+{
+    Summary summary;
+    switch (value.kind()) {
+    case Kind::Null:
+        break;
+    case Kind::Boolean:
+        summary.rank = 1;
+        summary.prefix = value.toBool() ? 1 : 0;
+        break;
+    case Kind::Integer: {
+        const qint64 count = value.toInteger();
+        summary.rank = 2;
+        summary.prefix = orderedBits(double(count));
+        summary.exact = count > -(qint64(1) << 53) && count < (qint64(1) << 53);
+        break;
+    }
+    case Kind::Decimal:
+        summary.rank = 2;
+        summary.prefix = orderedBits(value.toDecimal().toDouble());
+        summary.exact = false;
+        break;
+    case Kind::Real:
+        summary.rank = 2;
+        summary.prefix = orderedBits(value.toReal());
+        summary.exact = false;
+        break;
+    case Kind::Text: {
+        QByteArray bytes;
+        summary = summaryOfText(value.toString(), &bytes);
+        break;
+    }
+    case Kind::Date:
+        summary.rank = 4;
+        summary.prefix = signedToOrdered(localMilliseconds(value.toDate(), QTime()));
+        break;
+    case Kind::DateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        summary.rank = 4;
+        summary.prefix = signedToOrdered(localMilliseconds(dateTime.date(), dateTime.time()));
+        break;
+    }
+    case Kind::Time:
+        summary.rank = 5;
+        summary.prefix = std::uint64_t(value.toTime().msecsSinceStartOfDay());
+        break;
+    case Kind::Blob:
+        summary.rank = 6;
+        summary.exact = false;
+        break;
+    }
+    return summary;
+}
+
+SortCell::Summary SortCell::summaryOfText(const QString& text, QByteArray* bytes)
+{
+    Summary summary;
+    summary.rank = kTextRank;
+    // Up to eight characters of ASCII are all in the prefix.
+    if (isAscii(text)) {
+        for (qsizetype i = 0; i < 8; ++i)
+            summary.prefix = (summary.prefix << 8) | (i < text.size() ? text[i].unicode() : 0u);
+        summary.exact = text.size() <= 8 && !text.contains(QChar(0));
+        if (!summary.exact)
+            *bytes = text.toLatin1();
+    } else {
+        *bytes = rt::text::toGbkByTable(text);
+        summary.prefix = leadingBytes(*bytes);
+        summary.exact = false;
+    }
+    return summary;
+}
+
+int SortCell::compareTextBytes(const QByteArray& left, const QByteArray& right)
+{
+    const qsizetype common = std::min(left.size(), right.size());
+    const int order = common == 0 ? 0 : std::memcmp(left.constData(), right.constData(), size_t(common));
+    if (order != 0)
+        return order < 0 ? -1 : 1;
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
+
 SortCell::SortCell(const rt::Value& value)
 {
+    const Summary summary = value.kind() == Kind::Text ? summaryOfText(value.toString(), &m_bytes) : summaryOf(value);
+    m_rank = summary.rank;
+    m_prefix = summary.prefix;
+    m_exact = summary.exact;
     switch (value.kind()) {
     case Kind::Null:
         m_type = Type::Null;
-        m_rank = 0;
         break;
     case Kind::Boolean:
         m_type = Type::Boolean;
-        m_rank = 1;
         m_count = value.toBool() ? 1 : 0;
-        m_prefix = std::uint64_t(m_count);
         break;
     case Kind::Integer:
         m_type = Type::Integer;
-        m_rank = 2;
         m_count = value.toInteger();
-        m_prefix = orderedBits(double(m_count));
-        m_exact = m_count > -(qint64(1) << 53) && m_count < (qint64(1) << 53);
         break;
     case Kind::Decimal:
         m_type = Type::Decimal;
-        m_rank = 2;
         m_decimal = value.toDecimal();
-        m_prefix = orderedBits(m_decimal.toDouble());
-        m_exact = false;
         break;
     case Kind::Real:
         m_type = Type::Real;
-        m_rank = 2;
         m_real = value.toReal();
-        m_prefix = orderedBits(m_real);
-        m_exact = false;
         break;
     case Kind::Text: {
         m_type = Type::Text;
-        m_rank = 3;
-        const QString text = value.toString();
-        // Up to eight characters of ASCII are all in the prefix.
-        const bool ascii = isAscii(text);
-        m_bytes = ascii ? text.toLatin1() : rt::text::toGbkByTable(text);
-        m_prefix = leadingBytes(m_bytes);
-        m_exact = ascii && m_bytes.size() <= 8 && !m_bytes.contains('\0');
+        if (m_exact)
+            m_bytes = value.toString().toLatin1();
         m_value = value;
         break;
     }
     case Kind::Date:
         m_type = Type::DateTime;
-        m_rank = 4;
         m_count = localMilliseconds(value.toDate(), QTime());
-        m_prefix = signedToOrdered(m_count);
         break;
     case Kind::DateTime: {
         const QDateTime dateTime = value.toDateTime();
         m_type = Type::DateTime;
-        m_rank = 4;
         m_count = localMilliseconds(dateTime.date(), dateTime.time());
-        m_prefix = signedToOrdered(m_count);
         break;
     }
     case Kind::Time:
         m_type = Type::Time;
-        m_rank = 5;
         m_count = value.toTime().msecsSinceStartOfDay();
-        m_prefix = std::uint64_t(m_count);
         break;
     case Kind::Blob:
         m_type = Type::Other;
-        m_rank = 6;
         m_value = value;
-        m_exact = false;
         break;
     }
 }
@@ -150,15 +211,10 @@ int SortCell::compare(const SortCell& other) const
     case Type::Decimal:
     case Type::Real:
         return compareNumbers(other);
-    case Type::Text: {
-        const qsizetype common = std::min(m_bytes.size(), other.m_bytes.size());
-        const int order = common == 0 ? 0 : std::memcmp(m_bytes.constData(), other.m_bytes.constData(), size_t(common));
-        if (order != 0)
-            return order < 0 ? -1 : 1;
-        if (m_bytes.size() != other.m_bytes.size())
-            return m_bytes.size() < other.m_bytes.size() ? -1 : 1;
+    case Type::Text:
+        if (const int order = compareTextBytes(m_bytes, other.m_bytes))
+            return order;
         return ValueOrder::compareTexts(m_value.toString(), other.m_value.toString());
-    }
     case Type::Other:
         return ValueOrder::compare(m_value, other.m_value);
     }

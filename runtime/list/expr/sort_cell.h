@@ -19,6 +19,22 @@ namespace rt::expr {
 // When both cells are isExact(), equal pairs also mean equal values.
 class SortCell {
 public:
+    // rank(), prefix() and isExact() of the cell `value` makes, found without making it:
+    // a sort needs the cell itself only for the values these leave undecided.
+    struct Summary {
+        std::uint64_t prefix = 0;
+        std::uint8_t rank = 0;
+        bool exact = true;
+    };
+    static Summary summaryOf(const rt::Value& value);
+    static constexpr std::uint8_t kTextRank = 3;
+    // The summary of a text; when it is not exact, `bytes` receives the text's bytes in
+    // the order of texts (GBK), which compareTexts() needs.
+    static Summary summaryOfText(const QString& text, QByteArray* bytes);
+    // The order of two texts by their bytes as summaryOfText() gives them; 0 leaves
+    // distinct texts of the same bytes to ValueOrder::compareTexts.
+    static int compareTextBytes(const QByteArray& left, const QByteArray& right);
+
     explicit SortCell(const rt::Value& value);
 
     int compare(const SortCell& other) const;

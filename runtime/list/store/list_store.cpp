@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <numeric>
 
 namespace rt::list {
 
@@ -116,7 +117,7 @@ void ListStore::loadStoredRows()
     std::vector<std::unique_ptr<StoreRow>> rows;
     if (m_definition->source == ListDefinition::Source::External) {
         for (const std::vector<rt::Value>& values : m_definition->rows)
-            rows.push_back(std::make_unique<StoreRow>(m_buffers->nextRowId(), values, false));
+            rows.push_back(StoreRow::make(m_buffers->nextRowId(), values, false));
     }
     m_buffers->replaceAll(std::move(rows));
     if (m_buffers->filter.expression)
@@ -197,7 +198,7 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
     std::vector<std::unique_ptr<StoreRow>> stored;
     stored.reserve(rows->size());
     for (std::vector<rt::Value>& values : *rows)
-        stored.push_back(std::make_unique<StoreRow>(m_buffers->nextRowId(), std::move(values), false));
+        stored.push_back(StoreRow::make(m_buffers->nextRowId(), std::move(values), false));
     m_buffers->replaceAll(std::move(stored));
     if (m_buffers->filter.expression)
         filter();
@@ -233,7 +234,7 @@ std::unique_ptr<StoreRow> ListStore::newRow(bool withInitialValues)
                 values[i] = *m_definition->columns[i].initial;
         }
     }
-    return std::make_unique<StoreRow>(m_buffers->nextRowId(), std::move(values), true);
+    return StoreRow::make(m_buffers->nextRowId(), std::move(values), true);
 }
 
 int ListStore::insertRow(int before)
@@ -422,6 +423,35 @@ int ListStore::setFilter(const QString& expression)
     return 1;
 }
 
+// The places of `rows` in the order the rows were made, which is the order they lie in
+// memory: after a sort, evaluating in the shown order would jump across the heap at every
+// row. The answer of an expression at a row does not depend on when it is asked.
+namespace {
+std::vector<int> orderOfMaking(const std::vector<StoreRow*>& rows)
+{
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (rows.size() < 2)
+        return order;
+    const auto [lowest, highest] = std::minmax_element(
+        rows.begin(), rows.end(), [](const StoreRow* a, const StoreRow* b) { return a->id() < b->id(); });
+    const quint64 first = (*lowest)->id();
+    const quint64 span = (*highest)->id() - first + 1;
+    // Ids are unique; far apart (rows of many retrievals mixed), the shown order stays.
+    if (span > 4 * quint64(rows.size()))
+        return order;
+    std::vector<int> placeOfId(size_t(span), -1);
+    for (size_t i = 0; i < rows.size(); ++i)
+        placeOfId[size_t(rows[i]->id() - first)] = int(i);
+    order.clear();
+    for (int place : placeOfId) {
+        if (place >= 0)
+            order.push_back(place);
+    }
+    return order;
+}
+} // namespace
+
 int ListStore::filter()
 {
     const std::vector<StoreRow*> rows = m_buffers->shownAndFiltered();
@@ -430,8 +460,8 @@ int ListStore::filter()
     if (filter.expression) {
         ListRowsContext context = contextOver(&rows);
         context.setDefinition(filter.definition.get());
-        for (size_t i = 0; i < rows.size(); ++i)
-            keep[i] = filter.expression->isTrue(context, int(i) + 1);
+        for (int i : orderOfMaking(rows))
+            keep[size_t(i)] = filter.expression->isTrue(context, i + 1);
     }
     m_buffers->applyFilter(keep);
     return 1;

@@ -1,33 +1,52 @@
 #include "store_row.h"
 
+#include <new>
+
 namespace rt::list {
 
-StoreRow::StoreRow(quint64 id, std::vector<rt::Value> values, bool isNew)
-    : m_id(id), m_values(std::move(values)), m_new(isNew)
+StoreRow::StoreRow(quint64 id, int columnCount, bool isNew) : m_id(id), m_columnCount(columnCount), m_new(isNew)
 {
+}
+
+std::unique_ptr<StoreRow> StoreRow::make(quint64 id, std::vector<rt::Value> values, bool isNew)
+{
+    const int count = int(values.size());
+    void* memory = ::operator new(sizeof(StoreRow) + sizeof(rt::Value) * size_t(count));
+    auto* row = new (memory) StoreRow(id, count, isNew);
+    rt::Value* cells = row->cells();
+    for (int column = 0; column < count; ++column)
+        new (cells + column) rt::Value(std::move(values[size_t(column)]));
+    return std::unique_ptr<StoreRow>(row);
+}
+
+StoreRow::~StoreRow()
+{
+    rt::Value* values = cells();
+    for (int column = 0; column < m_columnCount; ++column)
+        values[column].~Value();
 }
 
 const rt::Value& StoreRow::original(int column) const
 {
-    return m_changes ? m_changes->original[column] : m_values[column];
+    return m_changes ? m_changes->original[column] : cells()[column];
 }
 
 StoreRow::Changes& StoreRow::changes()
 {
     if (!m_changes) {
         m_changes = std::make_unique<Changes>();
-        m_changes->original = m_values;
-        m_changes->modified.assign(m_values.size(), false);
+        m_changes->original = values();
+        m_changes->modified.assign(size_t(m_columnCount), false);
     }
     return *m_changes;
 }
 
 bool StoreRow::set(int column, const rt::Value& value)
 {
-    if (m_values[column] == value)
+    if (cells()[column] == value)
         return false;
     setItemModified(column, true);
-    m_values[column] = value;
+    cells()[column] = value;
     return true;
 }
 
@@ -85,7 +104,7 @@ void StoreRow::markWritten(bool inserted, int identityColumn, const rt::Value& i
     const bool wasInserted = m_pending && m_pending->inserted;
     const rt::Value before = wasInserted ? m_pending->identityBefore : identityBefore;
     m_pending = std::make_unique<Pending>();
-    m_pending->written = m_values;
+    m_pending->written = values();
     m_pending->inserted = inserted || wasInserted;
     m_pending->identityColumn = identityColumn;
     m_pending->identityBefore = before;
@@ -100,7 +119,7 @@ void StoreRow::confirmWritten()
     m_new = false;
     clearChanges();
     for (int column = 0; column < columnCount(); ++column) {
-        if (!(m_values[column] == written[column])) {
+        if (!(cells()[column] == written[column])) {
             changes().original[column] = written[column];
             setItemModified(column, true);
         }
@@ -112,14 +131,14 @@ void StoreRow::discardWritten()
     if (!m_pending)
         return;
     const int identity = m_pending->identityColumn;
-    if (m_pending->inserted && identity >= 0 && m_values[identity] == m_pending->written[identity])
-        m_values[identity] = m_pending->identityBefore;
+    if (m_pending->inserted && identity >= 0 && cells()[identity] == m_pending->written[identity])
+        cells()[identity] = m_pending->identityBefore;
     m_pending.reset();
 }
 
 std::unique_ptr<StoreRow> StoreRow::copyAsNew(quint64 id) const
 {
-    auto copy = std::make_unique<StoreRow>(id, m_values, true);
+    auto copy = make(id, values(), true);
     copy->setStatus(RowStatus::NewModified);
     return copy;
 }

@@ -18,14 +18,23 @@ namespace rt::list {
 // written values become the original ones, the row stops being new) or discarded
 // after a ROLLBACK (an identity read back is taken back), so a rolled-back save
 // writes the same again.
+//
+// The values are held in the same allocation as the row, right after it: a store
+// holds a row per retrieved line, and one allocation less per row is a good part of
+// what a row costs.
 class StoreRow {
 public:
-    StoreRow(quint64 id, std::vector<rt::Value> values, bool isNew);
+    static std::unique_ptr<StoreRow> make(quint64 id, std::vector<rt::Value> values, bool isNew);
+    ~StoreRow();
+    StoreRow(const StoreRow&) = delete;
+    StoreRow& operator=(const StoreRow&) = delete;
+    // What make() allocated, freed as one block.
+    static void operator delete(void* row) { ::operator delete(row); }
 
     quint64 id() const { return m_id; }
-    int columnCount() const { return int(m_values.size()); }
-    const rt::Value& value(int column) const { return m_values[column]; }
-    const std::vector<rt::Value>& values() const { return m_values; }
+    int columnCount() const { return m_columnCount; }
+    const rt::Value& value(int column) const { return cells()[column]; }
+    std::vector<rt::Value> values() const { return std::vector<rt::Value>(cells(), cells() + m_columnCount); }
     // The value the database holds, as last read or confirmed.
     const rt::Value& original(int column) const;
 
@@ -33,7 +42,7 @@ public:
     // is the one it holds. False when nothing changed.
     bool set(int column, const rt::Value& value);
     // A value that is no change of the row: an identity read back, a value undone.
-    void assign(int column, const rt::Value& value) { m_values[column] = value; }
+    void assign(int column, const rt::Value& value) { cells()[column] = value; }
 
     bool isNew() const { return m_new; }
     bool isModified(int column) const;
@@ -72,15 +81,21 @@ private:
         rt::Value identityBefore;
     };
 
+    StoreRow(quint64 id, int columnCount, bool isNew);
+    rt::Value* cells() { return reinterpret_cast<rt::Value*>(this + 1); }
+    const rt::Value* cells() const { return reinterpret_cast<const rt::Value*>(this + 1); }
+
     Changes& changes();
     void clearChanges() { m_changes.reset(); }
 
     quint64 m_id;
-    std::vector<rt::Value> m_values;
     std::unique_ptr<Changes> m_changes;
     std::unique_ptr<Pending> m_pending;
+    int m_columnCount;
     bool m_new;
     Buffer m_buffer = Buffer::Primary;
 };
+
+static_assert(sizeof(StoreRow) % alignof(rt::Value) == 0, "the values follow the row");
 
 } // namespace rt::list

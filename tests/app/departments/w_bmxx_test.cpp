@@ -3,21 +3,13 @@
 #include "app/departments/next_department_code.h"
 #include "app/departments/register_department_windows.h"
 
-#include "common/globals/app_globals.h"
-#include "common/log/register_system_procedures.h"
+#include "tests/masterdata/support/masterdata_test.h"
 
-#include "schema_files.h"
-
-#include "db/schema_installer.h"
-#include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "ui/testing/ui_test_scope.h"
-#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
-#include "value/manual_clock.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -25,62 +17,24 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Departments : public ::testing::Test {
+class Departments : public masterdata::test::MasterdataTest {
 protected:
     void SetUp() override
     {
-        common::globals() = {};
-        common::globals().uname = QStringLiteral("管理员");
-        common::globals().uxgqx = QStringLiteral("1");
+        MasterdataTest::SetUp();
         app::registerDepartmentWindows(rt::windowClasses());
-        rt::Transaction& sqlca = rt::sqlca();
-        ASSERT_TRUE(sqlca.connect(folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing).ok());
-        const rt::SqlStatus installed = rt::installSchema(sqlca, schema::files());
-        ASSERT_TRUE(installed.ok()) << installed.sqlErrText.toStdString();
-        common::registerSystemProcedures(sqlca, clock);
     }
 
-    void TearDown() override
-    {
-        rt::testing::closeAllWindows();
-        rt::sqlca().disconnect();
-        common::globals() = {};
-    }
-
-    static void exec(const QString& sql)
-    {
-        ASSERT_FALSE(rt::sqlca().execute(sql).failed()) << sql.toStdString();
-        ASSERT_TRUE(rt::sqlca().commit().ok());
-    }
-
-    static QString text(const QString& sql)
-    {
-        rt::Value value;
-        EXPECT_FALSE(rt::sqlca().selectInto(sql, {}, {&value}).failed()) << sql.toStdString();
-        return value.isNull() ? QStringLiteral("NULL") : value.toString();
-    }
-
-    rt::Window& open()
-    {
-        EXPECT_EQ(rt::open(QStringLiteral("w_bmxx")), 1);
-        window = rt::findWindow(QStringLiteral("w_bmxx"));
-        return *window;
-    }
+    rt::Window& open() { return openWindow(QStringLiteral("w_bmxx")); }
 
     rt::list::ListControl& grid() { return *window->control<rt::list::ListControl>(QStringLiteral("dw_1")); }
     rt::list::ListStore& rows() { return *grid().store(); }
     void click(const char* button) { window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
-
-    QTemporaryDir folder;
-    rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    rt::testing::UiTestScope ui;
-    rt::Window* window = nullptr;
 };
 
 TEST_F(Departments, TheNextCodeIsTheNumericMaximumPlusOneInThreeDigits)

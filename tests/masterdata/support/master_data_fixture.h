@@ -1,50 +1,23 @@
 #pragma once
 
-#include "common/globals/app_globals.h"
-#include "common/log/register_system_procedures.h"
+#include "masterdata_test.h"
 
-#include "schema_files.h"
-
-#include "db/schema_installer.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "ui/testing/ui_test_scope.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
-#include "value/manual_clock.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include <QStringList>
 
 namespace test {
 
-// A fresh database with the program's schema, an operator with the modify right, and the
-// windows the test registers; every window is closed and the database let go afterwards.
-class MasterDataFixture : public ::testing::Test {
+// The master-data fixture with the helpers the list window tests read their windows by.
+class MasterDataFixture : public masterdata::test::MasterdataTest {
 protected:
-    void SetUp() override
-    {
-        common::globals() = {};
-        common::globals().uname = QStringLiteral("管理员");
-        common::globals().uxgqx = QStringLiteral("1");
-        rt::Transaction& sqlca = rt::sqlca();
-        ASSERT_TRUE(sqlca.connect(folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing).ok());
-        const rt::SqlStatus installed = rt::installSchema(sqlca, schema::files());
-        ASSERT_TRUE(installed.ok()) << installed.sqlErrText.toStdString();
-        common::registerSystemProcedures(sqlca, clock);
-    }
-
-    void TearDown() override
-    {
-        rt::testing::closeAllWindows();
-        rt::sqlca().disconnect();
-        common::globals() = {};
-    }
-
+    // Runs a script of one or more statements and commits.
     static void exec(const QString& sql)
     {
         const rt::SqlStatus status = rt::sqlca().executeScript(sql);
@@ -63,12 +36,7 @@ protected:
         return joined.isNull() ? QString() : joined.toString();
     }
 
-    rt::Window& open(const QString& className)
-    {
-        EXPECT_EQ(rt::open(className), 1);
-        window = rt::findWindow(className);
-        return *window;
-    }
+    rt::Window& open(const QString& className) { return openWindow(className); }
 
     static rt::list::ListControl& list(rt::Window& w, const char* name = "dw_1")
     {
@@ -88,11 +56,6 @@ protected:
     {
         w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked"));
     }
-
-    QTemporaryDir folder;
-    rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    rt::testing::UiTestScope ui;
-    rt::Window* window = nullptr;
 };
 
 } // namespace test

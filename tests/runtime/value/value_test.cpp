@@ -126,4 +126,19 @@ TEST(Value, EqualityIsSameKindAndValue)
     EXPECT_NE(Value(QDate(2014, 4, 1)), Value(QDateTime(QDate(2014, 4, 1), QTime(0, 0))));
 }
 
+// A value holds its decimal in two 64-bit halves: the whole 128-bit range, both signs and
+// every scale come back as they went in.
+TEST(Value, DecimalsComeBackWhole)
+{
+    for (const char* text : {"0", "-0.001", "18446744073709551616", "-18446744073709551617", "9223372036854775807.5",
+                             "-12345678901234567890123456789.123456789", "0.000000000000000001",
+                             "99999999999999999999999999999999999999"}) {
+        const Decimal decimal = dec(text);
+        const Decimal back = Value(decimal).toDecimal();
+        EXPECT_EQ(back.unscaled(), decimal.unscaled()) << text;
+        EXPECT_EQ(back.scale(), decimal.scale()) << text;
+        EXPECT_EQ(Value(decimal).toString().toStdString(), decimal.toString()) << text;
+    }
+}
+
 } // namespace

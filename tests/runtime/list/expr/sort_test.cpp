@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace rt::expr::test {
@@ -123,6 +124,37 @@ TEST(SortOrder, MatchesTheValueComparator)
                                           list.context.value(sorted[i], column)), 0)
                 << list.context.columns().name(column).toStdString();
         }
+    }
+}
+
+// Texts that tie on their first eight bytes (one maker's models, long codes, a character
+// GBK lacks beside the "?" it becomes, an embedded NUL) and kinds mixed in one column,
+// by two keys in both directions: the order is a stable sort by the value comparator.
+TEST(SortOrder, TiesOfLongTextsAndMixedKindsSortAsTheValueComparatorSays)
+{
+    MemoryContext context({"a", "b"});
+    const std::vector<rt::Value> firsts = {
+        QString::fromUtf8("诺基亚 12345"), QString::fromUtf8("诺基亚 1234"), QString::fromUtf8("诺基亚 12346"),
+        QStringLiteral("abcdefghij"), QStringLiteral("abcdefgh"), QStringLiteral("abcdefghi"),
+        QString::fromUtf8("a\U0001F600b"), QStringLiteral("a?b"), QString(QStringLiteral("abcdefgh\0z")),
+        rt::Value(), rt::Value(dec("1.5")), rt::Value(1), QString::fromUtf8("诺基亚 12345"), QStringLiteral("abc")};
+    for (std::size_t i = 0; i < firsts.size() * 3; ++i)
+        context.addRow({firsts[(i * 5) % firsts.size()], rt::Value(qint64(i % 4))});
+
+    for (const char* criteria : {"a A, b D", "a D, b A", "b A, a D"}) {
+        auto spec = SortSpec::parse(QString::fromLatin1(criteria), context.columns());
+        ASSERT_TRUE(spec.ok());
+        std::vector<int> expected = allRows(context);
+        std::stable_sort(expected.begin(), expected.end(), [&](int left, int right) {
+            for (const SortSpec::Key& key : spec.value().keys()) {
+                const int column = key.expression.columnIndex();
+                const int order = ValueOrder::compare(context.value(left, column), context.value(right, column));
+                if (order != 0)
+                    return key.descending ? order > 0 : order < 0;
+            }
+            return false;
+        });
+        EXPECT_EQ(RowSorter::sorted(spec.value(), context, allRows(context)), expected) << criteria;
     }
 }
 

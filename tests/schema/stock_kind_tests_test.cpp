@@ -1,0 +1,99 @@
+// The stock triggers of 100_stock_kind_tests.sql against those of 020_stock.sql they
+// replace: the same mixed run of inserted, changed and removed lines of every kind (and of
+// kinds that move nothing, null, fractional or text kinds) on two databases must leave
+// spkc identical, row by row, with the same storage types and the same row ids.
+#include "plain_database.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kKinds[] = {"1",  "111", "3",  "11", "41", "5",  "31",   "33", "43",  "45",  "47",
+                              "2",  "4",   "6",  "32", "34", "42", "44",   "46", "48",  "20",  "30",
+                              "444", "0",  "-1", "NULL", "1.5", "'2'", "'x'"};
+const char* const kQuantities[] = {"0", "1", "2", "2.5", "-1", "-3.25", "0.0004", "0.0005", "7", "NULL"};
+const char* const kPrices[] = {"0", "10", "12.345", "99.99", "0.00005", "-5", "NULL", "1000"};
+const char* const kWarehouses[] = {"'01'", "'02'", "NULL"};
+const char* const kProducts[] = {"'P1'", "'P2'", "'P3'", "NULL"};
+
+template <std::size_t N>
+const char* pick(std::mt19937& random, const char* const (&values)[N])
+{
+    return values[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
+}
+
+// Statements on ywdjmx, the same on every call with the same seed.
+std::vector<std::string> mixedRun(unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    std::vector<std::string> statements;
+    int lines = 0;
+    for (int i = 0; i < count; ++i) {
+        const int choice = std::uniform_int_distribution<int>(0, 99)(random);
+        const int line = lines > 0 ? std::uniform_int_distribution<int>(1, lines)(random) : 0;
+        if (choice < 50 || lines == 0) {
+            ++lines;
+            statements.push_back(std::string("INSERT INTO ywdjmx (id, djhm, spdm, ckdm, lx, sl, zkdj, cbdj) VALUES (")
+                                 + std::to_string(lines) + ", 'D', " + pick(random, kProducts) + ", "
+                                 + pick(random, kWarehouses) + ", " + pick(random, kKinds) + ", "
+                                 + pick(random, kQuantities) + ", " + pick(random, kPrices) + ", "
+                                 + pick(random, kPrices) + ")");
+        } else if (choice < 85) {
+            // One to three fields at once, now and then none that moves stock.
+            const std::string assignments[] = {
+                std::string("lx = ") + pick(random, kKinds),        std::string("sl = ") + pick(random, kQuantities),
+                std::string("zkdj = ") + pick(random, kPrices),     std::string("spdm = ") + pick(random, kProducts),
+                std::string("ckdm = ") + pick(random, kWarehouses), std::string("cbdj = ") + pick(random, kPrices),
+                std::string("bz = 'note'")};
+            std::string set = assignments[std::uniform_int_distribution<int>(0, 6)(random)];
+            for (int more = std::uniform_int_distribution<int>(0, 2)(random); more > 0; --more)
+                set += ", " + assignments[std::uniform_int_distribution<int>(0, 5)(random)];
+            statements.push_back("UPDATE ywdjmx SET " + set + " WHERE id = " + std::to_string(line));
+        } else {
+            statements.push_back("DELETE FROM ywdjmx WHERE id = " + std::to_string(line));
+        }
+    }
+    return statements;
+}
+
+// Every stock row with its id and the exact stored value and type of each column.
+std::vector<std::vector<std::string>> stockRows(PlainDatabase& db)
+{
+    return db.rows("SELECT id, quote(ckdm), quote(spdm), typeof(sl), printf('%!.17g', sl), typeof(cbdj),"
+                   " printf('%!.17g', cbdj) FROM spkc ORDER BY id");
+}
+
+TEST(StockKindTests, BookTheSameStockAsTheInLists)
+{
+    for (unsigned seed : {1u, 2u}) {
+        PlainDatabase before;
+        PlainDatabase now;
+        ASSERT_EQ(before.applySchemaWithout("100_stock_kind_tests.sql"), "");
+        ASSERT_EQ(now.applySchema(), "");
+        // A stock that starts below zero exercises the average's divisor of 0.
+        for (PlainDatabase* db : {&before, &now})
+            ASSERT_EQ(db->exec("INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'P1', -2.5, 8)"), "");
+
+        const std::vector<std::string> statements = mixedRun(seed, 3000);
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            const std::string failedBefore = before.exec(statements[i]);
+            ASSERT_EQ(now.exec(statements[i]), failedBefore) << statements[i];
+            // A null warehouse or product makes a stock row of its own each time, so the
+            // table grows: compared every few statements, and at the end.
+            if (i % 100 == 0 || i + 1 == statements.size()) {
+                const auto expected = stockRows(before);
+                ASSERT_EQ(stockRows(now), expected) << "seed " << seed << ", by statement " << i << ": "
+                                                    << statements[i];
+            }
+        }
+        EXPECT_GT(stockRows(now).size(), 6u);   // the run reached several products and warehouses
+        EXPECT_EQ(now.rows("SELECT seq FROM sqlite_sequence WHERE name = 'spkc'"),
+                  before.rows("SELECT seq FROM sqlite_sequence WHERE name = 'spkc'"));
+    }
+}
+
+} // namespace
