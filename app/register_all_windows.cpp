@@ -27,7 +27,9 @@
 #include "masterdata/staff/register_staff_windows.h"
 #include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
+#include "pickers/documents/register_document_pickers.h"
 #include "pickers/partners/register_partner_picker_windows.h"
+#include "pickers/quick_copy/register_quick_copy.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 
 namespace app {
@@ -62,6 +64,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerCodeWindows(classes);
     masterdata::registerStaffWindows(classes);
     masterdata::registerCompanyWindows(classes);
+    pickers::registerDocumentPickers(classes);
+    pickers::registerQuickCopy(classes);
 }
 
 } // namespace app

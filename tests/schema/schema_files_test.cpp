@@ -70,6 +70,8 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"table", "xjdj"},
         {"table", "yhda"},
         {"table", "yhzh"},
+        {"table", "ylfl"},
+        {"table", "ylxx"},
         {"table", "ywdj"},
         {"table", "ywdjmx"},
         {"table", "ywyxx"},

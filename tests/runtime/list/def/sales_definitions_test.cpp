@@ -16,6 +16,7 @@ protected:
         test::addSystemFunctions(m_functions);
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
+    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/documents"));   // the sales document list
         // The navigation tree's definition, which the list tests use as a tree-style sample.
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/app/navigation"));
     }

@@ -1,0 +1,329 @@
+// The document pick lists: which documents each lists and in what order, the start date of
+// the lists with date search, the partner and warehouse a list is opened with, and the
+// number handed back by 确定 or a double-click, or "-1".
+#include "pickers/documents/register_document_pickers.h"
+
+#include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/pickers/documents/pick_list_clock.h"
+
+#include "ui/message.h"
+#include "widgets/edit_mask.h"
+#include "widgets/radio_button.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+class DocumentPickLists : public test::MasterDataFixture {
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        pickers::registerDocumentPickers(rt::windowClasses(), test::pickListClock());
+        exec(QStringLiteral("INSERT INTO yhda (orderno, unit, zjm) VALUES ('P1', '华强电讯', 'hqdx'), "
+                            "('P2', '南方通讯', 'nftx')"));
+    }
+
+    static void document(const char* djhm, int lx, const char* rq, const char* orderno = "P1")
+    {
+        exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno) VALUES ('%1', %2, '%3', '%4')")
+                 .arg(QString::fromLatin1(djhm))
+                 .arg(lx)
+                 .arg(QString::fromLatin1(rq), QString::fromLatin1(orderno)));
+    }
+
+    // Opens the list (with `parm` when given), lets `action` work in it, and gives what it
+    // handed back.
+    QString pick(const QString& className, std::optional<QString> parm, std::function<void(rt::Window&)> action)
+    {
+        ui.modal.whenOpened(className, std::move(action));
+        rt::message() = {};
+        if (parm)
+            rt::openWithParm(className, *parm);
+        else
+            rt::open(className);
+        return rt::message().stringParm;
+    }
+    // The numbers the list shows when it opens.
+    QString listed(const QString& className, std::optional<QString> parm = std::nullopt)
+    {
+        QString numbers;
+        pick(className, parm, [&](rt::Window& w) {
+            numbers = shown(w, "ywdj_djhm");
+            click(w, "cb_2");
+        });
+        return numbers;
+    }
+    static void type(rt::Window& w, const QString& text)
+    {
+        QWidget& box = *w.control<QWidget>(QStringLiteral("sle_1"));
+        box.setFocus();
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(&box, &press);
+            QApplication::sendEvent(&box, &release);
+        }
+    }
+    static rt::widgets::RadioButton* radio(rt::Window& w, const char* name)
+    {
+        return w.control<rt::widgets::RadioButton>(QString::fromLatin1(name));
+    }
+};
+
+// Today is 2024-03-05 (pickListClock), so the start day is 2023-12-06, whatever the time of the documents.
+TEST_F(DocumentPickLists, WithDateSearchTheyStartNinetyDaysBackNewestFirst)
+{
+    struct Case {
+        const char* className;
+        int kind;
+    };
+    for (const Case& c : {Case{"w_sel_ysd", 1}, Case{"w_sel_xsd", 2}, Case{"w_sel_ckdb", 3}}) {
+        SCOPED_TRACE(c.className);
+        exec(QStringLiteral("DELETE FROM ywdj"));
+        document("A91", c.kind, "2023-12-05 23:59:59");
+        document("A90", c.kind, "2023-12-06 00:00:00");
+        document("B90", c.kind, "2023-12-06 18:30:00");
+        document("T1", c.kind, "2024-03-05 09:00:00");
+        document("T2", c.kind, "2024-03-05 09:00:00");
+        document("OTHER", c.kind == 1 ? 2 : 1, "2024-03-05 09:00:00");
+        pick(QString::fromLatin1(c.className), std::nullopt, [&](rt::Window& w) {
+            EXPECT_EQ(w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2023-12-06"));
+            EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("T2,T1,B90,A90"));
+            EXPECT_TRUE(list(w).isReadOnly());
+            click(w, "cb_2");
+        });
+    }
+}
+
+TEST_F(DocumentPickLists, WithoutDateSearchTheyListTheirKindOfEveryDate)
+{
+    struct Case {
+        const char* className;
+        int kind;
+    };
+    const Case cases[] = {{"w_sel_ysd_th", 42}, {"w_sel_xsd_th", 41}, {"w_sel_tc", 444}, {"w_sel_bjd", 20},
+                          {"w_sel_wxd", 43}};
+    for (const Case& c : cases) {
+        document(QString(QStringLiteral("%1-OLD").arg(c.kind)).toLatin1().constData(), c.kind, "2001-01-01 00:00:00");
+        document(QString(QStringLiteral("%1-NEW").arg(c.kind)).toLatin1().constData(), c.kind, "2024-03-01 00:00:00");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        EXPECT_EQ(listed(QString::fromLatin1(c.className)), QStringLiteral("%1-NEW,%1-OLD").arg(c.kind));
+    }
+}
+
+// A document whose partner row is missing is listed with empty partner columns, and the
+// mnemonic search never finds it.
+TEST_F(DocumentPickLists, APartnerThatIsMissingLeavesItsColumnsEmpty)
+{
+    document("JH001", 1, "2024-03-01 10:00:00", "GONE");
+    document("JH002", 1, "2024-03-02 10:00:00", "P1");
+    pick(QStringLiteral("w_sel_ysd"), std::nullopt, [&](rt::Window& w) {
+        EXPECT_EQ(shown(w, "yhda_unit"), QStringLiteral("华强电讯,"));
+        EXPECT_EQ(shown(w, "yhda_zjm"), QStringLiteral("hqdx,"));
+        radio(w, "rb_2")->click();
+        EXPECT_EQ(rows(w).rowCount(), 2);   // nothing changes until the next key
+        type(w, QStringLiteral("Q"));
+        EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("JH002"));
+        click(w, "cb_2");
+    });
+}
+
+TEST_F(DocumentPickLists, OkHandsBackTheCurrentRowAfterSearchingAndCancelAlwaysMinusOne)
+{
+    document("JH001", 1, "2024-03-01 10:00:00");
+    document("JH002", 1, "2024-03-02 10:00:00");
+    EXPECT_EQ(pick(QStringLiteral("w_sel_ysd"), std::nullopt,
+                   [&](rt::Window& w) {
+                       type(w, QStringLiteral("jh001"));
+                       EXPECT_EQ(list(w).getRow(), 1);
+                       QTest::keyClick(w.control<QWidget>(QStringLiteral("sle_1")), Qt::Key_Return);
+                   }),
+              QStringLiteral("JH001"));
+    EXPECT_EQ(pick(QStringLiteral("w_sel_ysd"), std::nullopt,
+                   [&](rt::Window& w) {
+                       EXPECT_EQ(list(w).getRow(), 1);
+                       click(w, "cb_2");
+                   }),
+              QStringLiteral("-1"));
+    // Closed by the window system, the list cancels.
+    EXPECT_EQ(pick(QStringLiteral("w_sel_ysd"), std::nullopt, [&](rt::Window& w) { w.widget()->close(); }),
+              QStringLiteral("-1"));
+}
+
+TEST_F(DocumentPickLists, WithoutARowOkLeavesTheListOpen)
+{
+    for (const char* className : {"w_sel_bjd", "w_sel_wxd", "w_sel_ysd"}) {
+        SCOPED_TRACE(className);
+        EXPECT_EQ(pick(QString::fromLatin1(className), std::nullopt,
+                       [&](rt::Window& w) {
+                           EXPECT_EQ(rows(w).rowCount(), 0);
+                           click(w, "cb_1");
+                           EXPECT_TRUE(w.isOpen());
+                           click(w, "cb_2");
+                       }),
+                  QStringLiteral("-1"));
+    }
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+// Which search modes a list offers and which one shows as chosen when it opens; without a
+// mode marked the box searches the number.
+TEST_F(DocumentPickLists, SearchModesAsEachListOffersThem)
+{
+    struct Case {
+        const char* className;
+        const char* rb_2;   // nullptr: no radio buttons at all
+        bool rb_1Checked;
+        bool rb_2Visible;
+    };
+    const Case cases[] = {
+        {"w_sel_ysd", "按客户(助记码)", true, true},   {"w_sel_ysd_th", "按客户(助记码)", true, true},
+        {"w_sel_xsd", "按客户助记码", false, true},    {"w_sel_xsd_th", "按客户助记码", false, true},
+        {"w_sel_xsd_skd", "按客户助记码", false, true}, {"w_sel_ckdb", "按客户助记码", true, false},
+        {"w_sel_hj", "按客户助记码", false, true},     {"w_sel_tc", "按客户助记码", false, true},
+        {"w_sel_wxd", "按维修客户名称", false, true},   {"w_sel_bjd", nullptr, false, false},
+    };
+    document("WX-12", 43, "2024-03-01 10:00:00");
+    document("WX-34", 43, "2024-03-02 10:00:00");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        pick(QString::fromLatin1(c.className), std::nullopt, [&](rt::Window& w) {
+            rt::widgets::RadioButton* rb_1 = radio(w, "rb_1");
+            rt::widgets::RadioButton* rb_2 = radio(w, "rb_2");
+            if (!c.rb_2) {
+                EXPECT_EQ(rb_1, nullptr);
+                EXPECT_EQ(rb_2, nullptr);
+                EXPECT_EQ(w.control<QWidget>(QStringLiteral("em_1")), nullptr);
+            } else {
+                ASSERT_NE(rb_2, nullptr);
+                EXPECT_EQ(rb_2->text(), QString::fromUtf8(c.rb_2));
+                EXPECT_EQ(rb_1->isChecked(), c.rb_1Checked);
+                EXPECT_FALSE(rb_2->isChecked());
+                EXPECT_EQ(rb_2->isVisibleTo(w.widget()), c.rb_2Visible);
+            }
+            click(w, "cb_2");
+        });
+    }
+    // The repair list's number search, and its second mode on the customer's name.
+    EXPECT_EQ(pick(QStringLiteral("w_sel_wxd"), std::nullopt,
+                   [&](rt::Window& w) {
+                       type(w, QStringLiteral("34"));
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("WX-34"));
+                       click(w, "cb_1");
+                   }),
+              QStringLiteral("WX-34"));
+}
+
+TEST_F(DocumentPickLists, TheDateSearchReadsFromTheDateEntered)
+{
+    document("OLD", 3, "2023-06-30 16:00:00");
+    document("OLD-2", 3, "2023-07-01 16:00:00");
+    pick(QStringLiteral("w_sel_ckdb"), std::nullopt, [&](rt::Window& w) {
+        auto* em_1 = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+        EXPECT_EQ(rows(w).rowCount(), 0);
+        ASSERT_TRUE(em_1->setText(QStringLiteral("2023-06-30")));
+        click(w, "cb_3");
+        EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("OLD-2,OLD"));
+        type(w, QStringLiteral("-2"));
+        click(w, "cb_3");   // the rows read again keep to what the box holds
+        EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("OLD-2"));
+        ASSERT_TRUE(em_1->setText(QString()));   // no date: nothing listed, the window stays usable
+        click(w, "cb_3");
+        EXPECT_EQ(rows(w).rowCount(), 0);
+        EXPECT_TRUE(w.isOpen());
+        click(w, "cb_2");
+    });
+}
+
+TEST_F(DocumentPickLists, TheExchangeListTakesAWarehousePattern)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, ckdm) VALUES ('HJ1', 45, '2024-03-01', '01'), "
+                        "('HJ2', 45, '2024-03-02', '02'), ('HJ3', 45, '2024-03-03', NULL), "
+                        "('XS1', 2, '2024-03-04', '01')"));
+    EXPECT_EQ(listed(QStringLiteral("w_sel_hj"), QString()), QStringLiteral("HJ2,HJ1"));
+    EXPECT_EQ(listed(QStringLiteral("w_sel_hj"), QStringLiteral("%%")), QStringLiteral("HJ2,HJ1"));
+    EXPECT_EQ(listed(QStringLiteral("w_sel_hj"), QStringLiteral("%01%")), QStringLiteral("HJ1"));
+}
+
+// Only the partner's sales with an amount outstanding, and typing narrows within them: a
+// receipt is never linked to another partner's sale.
+TEST_F(DocumentPickLists, TheReceiptListKeepsToItsPartnerWhileTheOperatorTypes)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, yk) VALUES "
+                        "('XS-1', 2, '2024-03-01', 'P1', 5), ('XS-2', 2, '2024-03-02', 'P1', 0), "
+                        "('XS-3', 2, '2024-03-03', 'P1', -1), ('XS-4', 2, '2024-03-04', 'P1', NULL), "
+                        "('TH-5', 41, '2024-03-05', 'P1', 5), ('XS-6', 2, '2024-03-06', 'P2', 5), "
+                        "('XS-7', 2, '2001-01-01', 'P1', 0.01)"));
+    EXPECT_EQ(listed(QStringLiteral("w_sel_xsd_skd"), QString()), QStringLiteral("XS-6,XS-1,XS-7"));
+    EXPECT_EQ(listed(QStringLiteral("w_sel_xsd_skd"), QStringLiteral("P' OR '1'='1")), QString());
+    EXPECT_EQ(pick(QStringLiteral("w_sel_xsd_skd"), QStringLiteral("P1"),
+                   [&](rt::Window& w) {
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("XS-1,XS-7"));
+                       type(w, QStringLiteral("xs"));
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("XS-1,XS-7"));
+                       type(w, QStringLiteral("-7"));
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("XS-7"));
+                       QWidget& box = *w.control<QWidget>(QStringLiteral("sle_1"));
+                       QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+                       QTest::keyClick(&box, Qt::Key_Backspace);   // emptied: the partner's rows again
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("XS-1,XS-7"));
+                       click(w, "cb_1");
+                   }),
+              QStringLiteral("XS-1"));
+}
+
+TEST_F(DocumentPickLists, ADoubleClickOnACellChoosesItsRowAndOnAHeadingNothing)
+{
+    document("BJ1", 20, "2024-03-01 10:00:00");
+    document("BJ2", 20, "2024-03-02 10:00:00");
+    const QString chosen = pick(QStringLiteral("w_sel_bjd"), std::nullopt, [&](rt::Window& w) {
+        rt::list::ListControl& dw = list(w);
+        const auto doubleClick = [&](int row, QStringView object) {
+            const QRect place = dw.objectRect(row, object);
+            ASSERT_FALSE(place.isEmpty());
+            QWidget* target = dw.childAt(place.center());
+            ASSERT_NE(target, nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&dw, place.center()));
+            target = dw.childAt(place.center());
+            QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&dw, place.center()));
+        };
+        doubleClick(0, u"ywdj_djhm_t");   // sorts ascending, chooses nothing
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("BJ1,BJ2"));
+        doubleClick(2, u"ywdj_djhm");
+    });
+    EXPECT_EQ(chosen, QStringLiteral("BJ2"));
+}
+
+// Renders a list with date search, one without and the item picker; with
+// PICKERS_SCREENSHOT_DIR set it keeps the pictures.
+TEST_F(DocumentPickLists, TheListsRender)
+{
+    document("JH20240301-001", 1, "2024-03-01 10:00:00");
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, ckdm) VALUES ('HJ1', 45, '2024-03-01', 'P2', '01');"
+                        "INSERT INTO ylfl (fldm, flmc) VALUES ('01', '配件');"
+                        "INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('Y1', '电池盖', '01')"));
+    const QString folder = qEnvironmentVariable("PICKERS_SCREENSHOT_DIR");
+    const bool keep = !folder.isEmpty() && QDir().mkpath(folder);
+    for (const char* className : {"w_sel_ysd", "w_sel_hj", "w_sel_ylxx"}) {
+        pick(QString::fromLatin1(className), QString(), [&](rt::Window& w) {
+            QApplication::processEvents();
+            const QImage picture = w.widget()->window()->grab().toImage();
+            EXPECT_FALSE(picture.isNull());
+            if (keep)
+                picture.save(folder + u'/' + QString::fromLatin1(className) + QStringLiteral(".png"));
+            click(w, "cb_2");
+        });
+    }
+}
+
+} // namespace
