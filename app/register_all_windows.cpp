@@ -29,6 +29,7 @@
 #include "masterdata/warehouses/register_warehouse_windows.h"
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/partners/register_partner_picker_windows.h"
+#include "pickers/products/plain/plain_product_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 
@@ -61,6 +62,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerProductWindows(classes);
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);
+    pickers::registerPlainProductPickers(classes);
     masterdata::registerCodeWindows(classes);
     masterdata::registerStaffWindows(classes);
     masterdata::registerCompanyWindows(classes);
