@@ -12,6 +12,7 @@
 #include "widgets/group_box.h"
 #include "widgets/static_text.h"
 
+#include <QDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -257,6 +258,38 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
             QWidget* focused = w.widget()->focusWidget();
             EXPECT_TRUE(focused == focusTarget || focusTarget->isAncestorOf(focused)) << c.picker;
             EXPECT_EQ(shown(w, "spdm"), QStringLiteral("P01,P02,P03,P04")) << c.picker;
+        });
+    }
+}
+
+// Every member's controls stand inside the dialog, the tree left of the bar and the list right
+// of it; with PICKER_SCREENSHOT_DIR set each dialog is also kept as a picture.
+TEST_F(CategoryTreePickerTest, EveryAreaFitsInsideTheDialog)
+{
+    for (const char* picker : {"w_sel_cpxx_qckc", "w_sel_cpxx", "w_sel_cpxx_bjd", "w_sel_cpxx_wxd"}) {
+        pick(picker, [&](rt::Window& w) {
+            list(w).setRow(3);
+            const QRect inside = w.clientArea()->rect();
+            for (const char* name : {"st_1", "sle_1", "sle_5", "st_6", "cb_2", "cb_5", "cbx_1", "tv_1", "st_7",
+                                     "dw_1", "gb_1", "dw_2", "st_8"}) {
+                const QWidget* control = w.control(QString::fromLatin1(name));
+                EXPECT_TRUE(inside.contains(control->geometry())) << picker << " " << name;
+            }
+            const QRect tree = w.control(QStringLiteral("tv_1"))->geometry();
+            const QRect bar = w.control(QStringLiteral("st_7"))->geometry();
+            const QRect products = w.control(QStringLiteral("dw_1"))->geometry();
+            EXPECT_LE(tree.right(), bar.left()) << picker;
+            EXPECT_LE(bar.right(), products.left()) << picker;
+            EXPECT_LT(products.bottom(), w.control(QStringLiteral("gb_1"))->geometry().top()) << picker;
+
+            QApplication::processEvents();
+            const QImage image = w.widget()->window()->grab().toImage();
+            EXPECT_FALSE(image.isNull());
+            const QString folder = qEnvironmentVariable("PICKER_SCREENSHOT_DIR");
+            if (!folder.isEmpty()) {
+                QDir().mkpath(folder);
+                image.save(folder + u'/' + QString::fromLatin1(picker) + QStringLiteral(".png"));
+            }
         });
     }
 }
