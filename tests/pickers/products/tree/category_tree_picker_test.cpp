@@ -3,10 +3,14 @@
 #include "tests/masterdata/support/master_data_fixture.h"
 
 #include "common/records/st_spdm.h"
+#include "common/windows/centre_on_screen.h"
 #include "pickers/products/tree/category_tree_picker.h"
 #include "pickers/products/tree/category_tree_pickers.h"
+#include "masterdata/products/register_product_windows.h"
 
+#include "ui/control_builder.h"
 #include "ui/message.h"
+#include "ui/unit_geometry.h"
 #include "widgets/check_box.h"
 #include "widgets/command_button.h"
 #include "widgets/group_box.h"
@@ -292,6 +296,56 @@ TEST_F(CategoryTreePickerTest, EveryAreaFitsInsideTheDialog)
             }
         });
     }
+}
+
+// A window with a print button cb_7 that opens the picker from its button cb_1.
+class PrintButtonOpener : public rt::Window {
+public:
+    explicit PrintButtonOpener(QString picker)
+        : Window(rt::WindowKind::Main)
+    {
+        setSize(3000, 1500);
+        rt::ControlBuilder build(*this);
+        build.add(new rt::widgets::CommandButton(QStringLiteral("cb_7"), QStringLiteral("打印[&P]"), {700, 40, 300, 100}));
+        build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("商品选择"), {100, 40, 300, 100}));
+        on("cb_1", "clicked", [picker] { rt::open(picker); });
+    }
+};
+
+TEST_F(CategoryTreePickerTest, StandsBesideTheOpenersPrintButtonAtTheCentredHeight)
+{
+    rt::windowClasses().add(QStringLiteral("w_test_opener"),
+                            [] { return std::make_unique<PrintButtonOpener>(QStringLiteral("w_sel_cpxx_wxd")); });
+    rt::Window& opener = open(QStringLiteral("w_test_opener"));
+    opener.setPosition(250, 100);
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_wxd"), [&](rt::Window& w) {
+        EXPECT_EQ(w.owner(), &opener);
+        EXPECT_EQ(w.x(), opener.x() + 700);
+        const int centredY = w.y();
+        common::centreOnScreen(w);
+        EXPECT_EQ(w.y(), centredY);
+        click(w, "cb_2");
+    });
+    click(opener, "cb_1");
+    EXPECT_EQ(ui.modal.pendingActions(), 0);
+}
+
+// 增加新商品 waits for the entry dialog, then reads the list again: the new product shows, the
+// ticks are gone.
+TEST_F(CategoryTreePickerTest, AddingAProductReadsTheListAgain)
+{
+    masterdata::registerProductWindows(rt::windowClasses());
+    pick("w_sel_cpxx", [&](rt::Window& w) {
+        tick(w, QStringLiteral("P01"));
+        ui.modal.whenOpened(QStringLiteral("w_spxxlr_sel"), [&](rt::Window& entry) {
+            exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, spdl, orderno) VALUES ('P00', '新品', '01', 'm1');"));
+            rt::close(&entry);
+        });
+        click(w, "cb_3");
+        EXPECT_EQ(ui.modal.pendingActions(), 0);
+        EXPECT_EQ(shown(w, "spdm"), QStringLiteral("P00,P01,P02,P03,P04"));
+        EXPECT_EQ(shown(w, "xz"), QStringLiteral("0,0,0,0,0"));
+    });
 }
 
 } // namespace
