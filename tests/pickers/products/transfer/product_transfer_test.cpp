@@ -1,0 +1,223 @@
+// The transfer of a product into a document's lines: each document's prices and amount, the
+// line it chooses, and what it leaves alone.
+#include "master_data_fixture.h"
+#include "stand_in_documents.h"
+
+#include "pickers/products/transfer/product_transfer.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using pickers::TransferOutcome;
+
+class ProductTransfer : public test::MasterDataFixture {
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        test::registerStandInDocuments(rt::windowClasses());
+    }
+
+    // A product with both prices; "NULL" leaves a price null.
+    static void addProduct(const QString& code, const QString& sale, const QString& purchase)
+    {
+        exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, dw, gg, yssj1, yssj2) "
+                            "VALUES ('%1', '名称%1', '型号%1', '台', '规格%1', %2, %3)")
+                 .arg(code, sale, purchase));
+    }
+
+    test::StandInDocument& document(const char* className)
+    {
+        return dynamic_cast<test::StandInDocument&>(open(QString::fromLatin1(className)));
+    }
+
+    // A line added by the document's own add-line button, with the values given set on it.
+    static void addLine(test::StandInDocument& host, std::initializer_list<std::pair<const char*, QString>> values = {})
+    {
+        click(host, "cb_5");
+        rt::list::ListStore& lines = *host.dw_2->store();
+        for (const auto& [column, value] : values)
+            lines.setItem(lines.rowCount(), QString::fromLatin1(column),
+                          value == u"NULL" ? rt::Value() : rt::Value(*rt::Decimal::parse(value.toStdString())));
+    }
+
+    // A cell as a plain number with two places, or "NULL".
+    static QString cell(rt::list::ListControl* lines, int row, const char* column)
+    {
+        const rt::Value value = lines->store()->item(row, QString::fromLatin1(column));
+        if (value.isNull())
+            return QStringLiteral("NULL");
+        if (value.kind() == rt::Value::Kind::Text)
+            return value.toString();
+        return QString::fromStdString(value.toDecimal().rounded(2).toString());
+    }
+};
+
+TEST_F(ProductTransfer, EachDocumentPricesTheLineByItsOwnRule)
+{
+    struct Case {
+        const char* host;
+        QString sale, purchase;
+        std::initializer_list<std::pair<const char*, QString>> line;
+        std::initializer_list<std::pair<const char*, const char*>> expected;
+    };
+    const Case cases[] = {
+        // Opening stock and purchase receipt: purchase price, divided by 1 + zk/100.
+        {"w_ysd_qckc", "0", "12.34", {}, {{"zkdj", "12.34"}, {"dj", "12.34"}, {"yfje", "12.34"}}},
+        {"w_ysd_qckc", "0", "117.00", {{"zk", "17"}}, {{"zkdj", "117.00"}, {"dj", "100.00"}}},
+        {"w_ysd_qckc", "0", "10.00", {{"zk", "17"}}, {{"dj", "8.55"}}},
+        {"w_ysd_qckc", "0", "10.00", {{"sl", "3"}, {"qtje", "2.50"}}, {{"yfje", "32.50"}}},
+        {"w_ysd_qckc", "0", "10.00", {{"zk", "NULL"}}, {{"dj", "10.00"}}},
+        {"w_ysd_qckc", "0", "10.00", {{"zk", "-100"}}, {{"dj", "10.00"}, {"yfje", "10.00"}}},
+        {"w_ysd_qckc", "0", "NULL", {}, {{"zkdj", "NULL"}, {"dj", "NULL"}, {"yfje", "NULL"}}},
+        {"w_ysd", "0", "117.00", {{"zk", "17"}}, {{"zkdj", "117.00"}, {"dj", "100.00"}, {"yfje", "117.00"}}},
+        {"w_ysd", "0", "3.33", {{"sl", "0.333"}, {"qtje", "0.50"}}, {{"yfje", "1.61"}}},
+        // Transfer: sale price, cost from the purchase price.
+        {"w_ckdb_pl", "12.34", "10.00", {},
+         {{"zkdj", "12.34"}, {"dj", "12.34"}, {"cbdj", "10.00"}, {"yfje", "12.34"}}},
+        {"w_ckdb_pl", "105.00", "0", {{"zk", "5"}}, {{"zkdj", "105.00"}, {"dj", "100.00"}}},
+        // Price adjustment: dj only; the old and new prices wait for the operator.
+        {"w_jhtj", "0", "12.34", {}, {{"dj", "12.34"}, {"sl", "1.00"}, {"zkdj", "0.00"}, {"ywdjmx_je1", "0.00"}, {"yfje", "0.00"}}},
+        {"w_jhtj", "0", "105.00", {{"zk", "5"}}, {{"dj", "100.00"}}},
+        {"w_jhtj", "0", "NULL", {}, {{"dj", "NULL"}}},
+        // The two returns reduce the price by zk percent.
+        {"w_jh_th", "0", "100.00", {{"zk", "17"}}, {{"zkdj", "100.00"}, {"dj", "83.00"}, {"yfje", "100.00"}}},
+        {"w_jh_th", "0", "10.01", {{"zk", "5"}}, {{"dj", "9.51"}}},
+        {"w_xsd_th", "100.00", "60.00", {{"zk", "10"}, {"sl", "3"}, {"qtje", "5"}},
+         {{"dj", "90.00"}, {"zkdj", "100.00"}, {"cbdj", "60.00"}, {"ysje", "305.00"}, {"yfje", "0.00"}}},
+        // Exchange, taken in: the sale price into zkdj, qtje and dj.
+        {"w_xshj", "1999.00", "0", {}, {{"zkdj", "1999.00"}, {"qtje", "1999.00"}, {"dj", "1999.00"}, {"ysje", "0.00"}}},
+        // Quotation: zkdj is the discount factor times the sale price.
+        {"w_bjd", "1999.00", "0", {}, {{"dj", "1999.00"}, {"zkdj", "1999.00"}, {"ysje", "0.00"}}},
+        {"w_bjd", "33.33", "0", {{"zk", "0.85"}, {"sl", "2"}, {"qtje", "10.00"}},
+         {{"dj", "33.33"}, {"zkdj", "28.33"}, {"ysje", "66.66"}}},
+        {"w_bjd", "10.00", "0", {{"zk", "0.9"}, {"sl", "3"}, {"qtje", "1.00"}}, {{"zkdj", "9.00"}, {"ysje", "28.00"}}},
+        {"w_bjd", "10.00", "0", {{"zk", "NULL"}, {"sl", "3"}}, {{"dj", "10.00"}, {"zkdj", "NULL"}, {"ysje", "NULL"}}},
+        // Repair: the texts only.
+        {"w_wxd", "50.00", "40.00", {}, {{"zkdj", "0.00"}, {"dj", "0.00"}, {"ysje", "0.00"}}},
+    };
+    int product = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.host) + " sale " + c.sale.toStdString() + " purchase " + c.purchase.toStdString());
+        const QString code = QStringLiteral("P%1").arg(++product);
+        addProduct(code, c.sale, c.purchase);
+        test::StandInDocument& host = document(c.host);
+        addLine(host, c.line);
+        ASSERT_EQ(pickers::transferProduct(&host, u"dw_2", code), TransferOutcome::Written);
+        ASSERT_EQ(host.dw_2->store()->rowCount(), 1);
+        EXPECT_EQ(cell(host.dw_2, 1, "spdm"), code);
+        EXPECT_EQ(cell(host.dw_2, 1, "spxx_spmc"), QStringLiteral("名称") + code);
+        EXPECT_EQ(cell(host.dw_2, 1, "spxx_xh"), QStringLiteral("型号") + code);
+        EXPECT_EQ(cell(host.dw_2, 1, "spxx_dw"), u"台");
+        for (const auto& [column, value] : c.expected)
+            EXPECT_EQ(cell(host.dw_2, 1, column), QString::fromLatin1(value)) << column;
+        EXPECT_TRUE(host.if_changed);
+        rt::close(&host);
+    }
+}
+
+TEST_F(ProductTransfer, TheOpeningStockAndTransferLinesAlsoTakeTheSize)
+{
+    addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+    for (const auto& [host, size] : {std::pair{"w_ysd_qckc", "规格A"}, {"w_ckdb_pl", "规格A"}, {"w_jh_th", "NULL"}}) {
+        test::StandInDocument& document = this->document(host);
+        addLine(document);
+        pickers::transferProduct(&document, u"dw_2", QStringLiteral("A"));
+        EXPECT_EQ(cell(document.dw_2, 1, "spxx_gg"), QString::fromUtf8(size)) << host;
+        rt::close(&document);
+    }
+}
+
+TEST_F(ProductTransfer, ABlankCurrentLineIsFilledAndEveryOtherProductAppended)
+{
+    addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+    addProduct(QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("2"));
+    test::StandInDocument& host = document("w_ysd_qckc");
+    addLine(host);
+    addLine(host);  // two blank lines; the second is current
+    rt::list::ListStore& lines = *host.dw_2->store();
+
+    pickers::transferProduct(&host, u"dw_2", QStringLiteral("A"));
+    EXPECT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(shown(host, "spdm", "dw_2"), u",A");
+    EXPECT_EQ(host.dw_2->getRow(), 2);
+
+    pickers::transferProduct(&host, u"dw_2", QStringLiteral("B"));
+    pickers::transferProduct(&host, u"dw_2", QStringLiteral("A"));
+    EXPECT_EQ(shown(host, "spdm", "dw_2"), u",A,B,A");
+    EXPECT_EQ(host.dw_2->getRow(), 4);
+    EXPECT_EQ(cell(host.dw_2, 3, "ywdjmx_lx"), u"111.00");
+    EXPECT_EQ(cell(host.dw_2, 3, "ywdjmx_ckdm"), u"01");
+}
+
+TEST_F(ProductTransfer, ALineListWithoutCurrentLineGetsTheProductAppended)
+{
+    addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+    test::StandInDocument& host = document("w_jh_th");
+    ASSERT_EQ(host.dw_2->store()->rowCount(), 0);
+    EXPECT_EQ(pickers::transferProduct(&host, u"dw_2", QStringLiteral("A")), TransferOutcome::Written);
+    EXPECT_EQ(shown(host, "spdm", "dw_2"), u"A");
+    EXPECT_EQ(host.dw_2->getRow(), 1);
+}
+
+TEST_F(ProductTransfer, TheExchangeAddsAGivenOutLineWithEveryTakenInLineAndNeverAddsOneForTheGivenOut)
+{
+    addProduct(QStringLiteral("A"), QStringLiteral("1999.00"), QStringLiteral("1"));
+    addProduct(QStringLiteral("B"), QStringLiteral("888.00"), QStringLiteral("1"));
+    test::StandInDocument& host = document("w_xshj");
+    click(host, "cb_5");  // one taken-in and one given-out line
+    ASSERT_EQ(host.dw_5->store()->rowCount(), 1);
+
+    pickers::transferProduct(&host, u"dw_2", QStringLiteral("A"));
+    EXPECT_EQ(host.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(host.dw_5->store()->rowCount(), 1);
+    pickers::transferProduct(&host, u"dw_2", QStringLiteral("B"));
+    EXPECT_EQ(shown(host, "spdm", "dw_2"), u"A,B");
+    EXPECT_EQ(shown(host, "spdm", "dw_5"), u",");
+    EXPECT_EQ(cell(host.dw_5, 2, "ywdjmx_lx"), u"46.00");
+
+    // Given out: the current line takes the product whatever it holds, and keeps its serial
+    // number and quantity.
+    rt::list::ListStore& givenOut = *host.dw_5->store();
+    host.dw_5->scrollToRow(1);
+    givenOut.setItem(1, u"spdm", QStringLiteral("A"));
+    givenOut.setItem(1, u"ywdjmx_wb1", QStringLiteral("860000000000001"));
+    givenOut.setItem(1, u"sl", rt::Decimal(2));
+    EXPECT_EQ(pickers::transferProduct(&host, u"dw_5", QStringLiteral("B")), TransferOutcome::Written);
+    EXPECT_EQ(shown(host, "spdm", "dw_5"), u"B,");
+    EXPECT_EQ(cell(host.dw_5, 1, "ywdjmx_wb1"), u"860000000000001");
+    EXPECT_EQ(cell(host.dw_5, 1, "sl"), u"2.00");
+    EXPECT_EQ(cell(host.dw_5, 1, "zkdj"), u"888.00");
+    EXPECT_EQ(cell(host.dw_5, 1, "qtje"), u"0.00");
+
+    givenOut.reset();
+    EXPECT_EQ(pickers::transferProduct(&host, u"dw_5", QStringLiteral("B")), TransferOutcome::NoCurrentLine);
+    EXPECT_EQ(givenOut.rowCount(), 0);
+}
+
+TEST_F(ProductTransfer, NothingIsWrittenForAMissingProductAnOpenerWithoutRuleOrAReadOnlyList)
+{
+    addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+    test::StandInDocument& host = document("w_ckdb_pl");
+    addLine(host, {{"zk", "5"}});
+    EXPECT_EQ(pickers::transferProduct(&host, u"dw_2", QStringLiteral("GONE")), TransferOutcome::ProductMissing);
+    EXPECT_EQ(host.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(cell(host.dw_2, 1, "spdm"), u"NULL");
+    EXPECT_EQ(cell(host.dw_2, 1, "zkdj"), u"0.00");
+    EXPECT_FALSE(host.if_changed);
+
+    // The transfer's outgoing lines take no products.
+    EXPECT_EQ(pickers::transferProduct(&host, u"dw_5", QStringLiteral("A")), TransferOutcome::NoRule);
+    EXPECT_EQ(pickers::transferProduct(nullptr, u"dw_2", QStringLiteral("A")), TransferOutcome::NoRule);
+    host.dw_2->setReadOnly(true);
+    EXPECT_EQ(pickers::transferProduct(&host, u"dw_2", QStringLiteral("A")), TransferOutcome::NoLineList);
+    EXPECT_EQ(shown(host, "spdm", "dw_5"), QString());
+    EXPECT_FALSE(host.if_changed);
+}
+
+} // namespace
