@@ -4,6 +4,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/records/st_spdm.h"
 #include "common/windows/centre_on_screen.h"
+#include "pickers/products/transfer/product_transfer.h"
 
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
@@ -51,6 +52,7 @@ QIcon stockPicture(const char* name)
 CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     : Window(rt::WindowKind::Response)
     , m_listTakesEnter(look.listTakesEnter)
+    , m_codeReaders(look.codeReaders)
 {
     setTitle(QStringLiteral("商品选择"));
     setSize(look.width, look.height);
@@ -123,14 +125,19 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     for (common::sle_filter* filter : {sle_1, sle_2, sle_3, sle_4, sle_5})
         on(filter->objectName(), "modified", [this] { uo_sel_kc(); });
     if (m_listTakesEnter) {
-        // Enter in a box has chosen through the default button; the focus follows to the list.
+        // Enter in a box chooses through the default button; the focus follows to the list.
         for (common::sle_filter* filter : {sle_1, sle_2, sle_3, sle_4, sle_5})
             connect(filter, &common::TypeAheadBox::key_press, this, [this](int key, Qt::KeyboardModifiers) {
                 if (key == Qt::Key_Return || key == Qt::Key_Enter)
                     dw_1->setFocus();
             });
+        // Enter in the list chooses as a double-click does, and only once: the list keeps the key
+        // from the default button.
         dw_1->replaceEvent(QStringLiteral("key_enter"));
-        on("dw_1", "key_enter", [this] { return triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked")); });
+        on("dw_1", "key_enter", [this] {
+            cb_1_clicked();
+            return 1L;
+        });
     }
     connect(tv_1, &QTreeWidget::currentItemChanged, this, [this] { tv_1_selectionchanged(); });
     on("cbx_1", "clicked", [this] { cbx_1_clicked(); });
@@ -242,7 +249,12 @@ void CategoryTreePicker::cb_1_clicked()
     const int row = dw_1->getRow();
     if (rows.rowCount() < 1 || row < 1 || row > rows.rowCount())
         return;
-    transfer({rows.item(row, u"spdm").toString()});
+    const QString code = rows.item(row, u"spdm").toString();
+    if (openerReadsCode()) {
+        rt::closeWithReturn(this, code);
+        return;
+    }
+    transfer({code});
 }
 
 void CategoryTreePicker::cb_3_clicked()
@@ -259,13 +271,26 @@ void CategoryTreePicker::cb_5_clicked()
     for (int row = 1; row <= rows.rowCount(); ++row)
         if (rows.item(row, u"xz").toString() == u"1")
             ticked << rows.item(row, u"spdm").toString();
+    if (openerReadsCode()) {
+        rt::closeWithReturn(this, ticked.isEmpty() ? QStringLiteral("-1") : ticked.first());
+        return;
+    }
     transfer(ticked);
     rt::close(this);
 }
 
+bool CategoryTreePicker::openerReadsCode() const
+{
+    const rt::Window* opener = owner();
+    return opener && m_codeReaders.contains(opener->className(), Qt::CaseInsensitive);
+}
+
 void CategoryTreePicker::transfer(const QStringList& codes)
 {
-    Q_UNUSED(codes);
+    // Only the opener's own lines, by its row of the transfer table; a product that can no
+    // longer be read is passed over and the next one still goes in.
+    for (const QString& code : codes)
+        transferProduct(owner(), u"dw_2", code);
 }
 
 } // namespace pickers

@@ -44,9 +44,14 @@ struct CategoryTreePickerLook {
     QString gb_1Caption;
     // False: cb_3 reads "增加" and stays hidden, products cannot be added here.
     bool canAddProducts = true;
-    // True: the focus starts in the list and Enter there chooses as a double-click does;
-    // false: it starts in sle_1 and Enter in the list moves on as Tab.
+    // True: the focus starts in the list, Enter there chooses as a double-click does and Enter
+    // in a box moves the focus there; false: it starts in sle_1 and Enter in the list moves on
+    // as Tab. Enter in a box always chooses, through the default button.
     bool listTakesEnter = false;
+    // Openers that take no lines but read the chosen product's code back as a string: for
+    // them "确定[&Y]" hands back the current product and "确定" the first ticked one ("-1"
+    // when none is ticked), and nothing is written anywhere.
+    QStringList codeReaders;
 };
 
 // The category-tree product picker "商品选择": the major categories on the left (tv_1), every
@@ -54,7 +59,7 @@ struct CategoryTreePickerLook {
 // product's stock per warehouse below (dw_2), and a split bar between tree and list. The tree,
 // the boxes and "只显示选择的商品" each set the list's one filter, replacing the one before.
 // "确定" hands the ticked rows the list shows, in list order, to the transfer of the window
-// that opened the picker and closes; the hidden default button "确定[&Y]" (a double-click,
+// that opened the picker (by its row of the transfer table) and closes; the hidden default button "确定[&Y]" (a double-click,
 // Enter) hands the current row and stays open; "退出[&Q]" hands back st_spdm "-1".
 class CategoryTreePicker : public rt::Window {
     Q_OBJECT
@@ -103,8 +108,10 @@ private:
     void showStockOf(int row);
     // The opener's lines receive the products, by the opener's own transfer rule.
     void transfer(const QStringList& codes);
+    bool openerReadsCode() const;
 
     bool m_listTakesEnter;
+    QStringList m_codeReaders;
 };
 
 } // namespace pickers

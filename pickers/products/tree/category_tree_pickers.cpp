@@ -55,6 +55,8 @@ CategoryTreePickerLook receiptLook()
     look.gb_1 = {9, 1588, 3122, 764};
     look.dw_2 = {46, 1652, 3067, 676};
     look.listTakesEnter = false;
+    look.codeReaders = {QStringLiteral("w_bjd_v"), QStringLiteral("w_addckdb_v"), QStringLiteral("w_addcktz_v"),
+                        QStringLiteral("w_addqccpkc")};
     return look;
 }
 
@@ -75,6 +77,7 @@ CategoryTreePickerLook quotationLook()
     look.gb_1 = {9, 1640, 3131, 764};
     look.dw_2 = {46, 1704, 3076, 676};
     look.gb_1Caption = QStringLiteral("商品库存");
+    look.codeReaders.clear();
     return look;
 }
 
