@@ -1,11 +1,10 @@
 // The category-tree pickers' shape: the tree and its filter, the ticks and "只显示选择的商品",
 // the search boxes, 刷新, the stock panel with its totals, the members' captions and leaving.
-#include "tests/masterdata/support/master_data_fixture.h"
+#include "tree_picker_fixture.h"
 
 #include "common/records/st_spdm.h"
 #include "common/windows/centre_on_screen.h"
 #include "pickers/products/tree/category_tree_picker.h"
-#include "pickers/products/tree/category_tree_pickers.h"
 #include "masterdata/products/register_product_windows.h"
 
 #include "ui/control_builder.h"
@@ -24,12 +23,11 @@
 
 namespace {
 
-class CategoryTreePickerTest : public test::MasterDataFixture {
+class CategoryTreePickerTest : public test::TreePickerFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
-        pickers::registerCategoryTreePickers(rt::windowClasses());
+        TreePickerFixture::SetUp();
         exec(QStringLiteral(
             "INSERT INTO spdl (lbdm, lbmc) VALUES ('02', '配件'), ('01', '手机'), ('03', '空类');"
             "INSERT INTO yhda (orderno, unit, zjm) VALUES ('m1', '甲厂', 'jc'), ('m2', '乙厂', 'yc');"
@@ -44,47 +42,17 @@ protected:
             "('w2', 'P03', 2, 9), ('w1', 'P03', -0.5, 9), ('w3', 'P03', 0, 9), ('w1', 'P01', 4, 2);"));
     }
 
-    // Opens `picker`, runs `steps` while it is open and closes it by 退出 if it is still open;
-    // true when the steps closed it.
+    // Opens `picker` by name; see whileOpen.
     bool pick(const char* picker, const std::function<void(rt::Window&)>& steps)
     {
-        bool closed = false;
-        ui.modal.whenOpened(QString::fromLatin1(picker), [&](rt::Window& w) {
-            steps(w);
-            closed = !w.isOpen();
-            if (!closed)
-                click(w, "cb_2");
-        });
         rt::message().powerObjectParm.reset();
-        rt::open(QString::fromLatin1(picker));
-        return closed;
+        return whileOpen(picker, [picker] { rt::open(QString::fromLatin1(picker)); }, steps);
     }
 
-    static QTreeWidget& tree(rt::Window& w) { return *w.control<QTreeWidget>(QStringLiteral("tv_1")); }
-    static void choose(rt::Window& w, const QString& label)
-    {
-        const QList<QTreeWidgetItem*> found = tree(w).findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << label.toStdString();
-        tree(w).setCurrentItem(found.first());
-    }
-    static void tick(rt::Window& w, const QString& code)
-    {
-        rt::list::ListStore& products = rows(w);
-        for (int row = 1; row <= products.rowCount(); ++row)
-            if (products.item(row, u"spdm").toString() == code)
-                products.setItem(row, u"xz", 1);
-    }
     static void onlyTicked(rt::Window& w, bool on)
     {
         w.control<rt::widgets::CheckBox>(QStringLiteral("cbx_1"))->setChecked(on);
         click(w, "cbx_1");
-    }
-    static void type(rt::Window& w, const char* box, const QString& text)
-    {
-        QWidget* edit = w.control(QString::fromLatin1(box));
-        edit->setFocus();
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
     static void erase(rt::Window& w, const char* box, int count)
     {

@@ -1,10 +1,9 @@
 // What the category-tree pickers hand to the document that opened them: the ticked rows the
 // list shows, in list order, by "确定"; the current row by "确定[&Y]", a double-click or Enter;
 // only into the opener's lines, and a product code to the windows that read one back.
-#include "tests/masterdata/support/master_data_fixture.h"
+#include "tree_picker_fixture.h"
 #include "stand_in_documents.h"
 
-#include "pickers/products/tree/category_tree_pickers.h"
 
 #include "ui/control_builder.h"
 #include "ui/message.h"
@@ -17,12 +16,11 @@
 
 namespace {
 
-class CategoryTreeTransfer : public test::MasterDataFixture {
+class CategoryTreeTransfer : public test::TreePickerFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
-        pickers::registerCategoryTreePickers(rt::windowClasses());
+        TreePickerFixture::SetUp();
         test::registerStandInDocuments(rt::windowClasses());
         exec(QStringLiteral(
             "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机'), ('02', '配件');"
@@ -38,48 +36,12 @@ protected:
         return dynamic_cast<test::StandInDocument&>(open(QString::fromLatin1(className)));
     }
 
-    // Presses the document's product button and runs `steps` in the picker it opens; the
-    // picker is left by 退出 if the steps left it open. True when the steps closed it.
+    // Presses the document's product button; see whileOpen.
     bool pickFrom(rt::Window& host, const char* picker, const std::function<void(rt::Window&)>& steps)
     {
-        bool closed = false;
-        ui.modal.whenOpened(QString::fromLatin1(picker), [&](rt::Window& w) {
-            steps(w);
-            closed = !w.isOpen();
-            if (!closed)
-                click(w, "cb_2");
-        });
-        click(host, "cb_14");
-        EXPECT_EQ(ui.modal.pendingActions(), 0);
-        return closed;
+        return whileOpen(picker, [&host] { click(host, "cb_14"); }, steps);
     }
-
-    static void tick(rt::Window& w, const QString& code)
-    {
-        rt::list::ListStore& products = rows(w);
-        for (int row = 1; row <= products.rowCount(); ++row)
-            if (products.item(row, u"spdm").toString() == code)
-                products.setItem(row, u"xz", 1);
-    }
-    static void choose(rt::Window& w, const QString& label)
-    {
-        auto* tree = w.control<QTreeWidget>(QStringLiteral("tv_1"));
-        tree->setCurrentItem(tree->findItems(label, Qt::MatchExactly | Qt::MatchRecursive).value(0));
-    }
-    static void currentProduct(rt::Window& w, const QString& code)
-    {
-        const rt::list::ListStore& products = rows(w);
-        for (int row = 1; row <= products.rowCount(); ++row)
-            if (products.item(row, u"spdm").toString() == code)
-                list(w).setRow(row);
-    }
-    static void type(rt::Window& w, const char* box, const QString& text)
-    {
-        QWidget* edit = w.control(QString::fromLatin1(box));
-        edit->setFocus();
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
+    static void currentProduct(rt::Window& w, const QString& code) { list(w).setRow(rowOf(w, code)); }
     static void doubleClick(rt::Window& w) { w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked")); }
     static QString cell(const test::StandInDocument& host, int row, const char* column)
     {
