@@ -28,6 +28,7 @@
 #include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
+#include "pickers/products/plain/plain_product_pickers.h"
 #include "pickers/products/tree/category_tree_pickers.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 
@@ -61,6 +62,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);
     pickers::registerCategoryTreePickers(classes);
+    pickers::registerPlainProductPickers(classes);
     masterdata::registerCodeWindows(classes);
     masterdata::registerStaffWindows(classes);
     masterdata::registerCompanyWindows(classes);

@@ -4,6 +4,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/records/st_spdm.h"
 #include "common/windows/centre_on_screen.h"
+#include "pickers/products/stock/stock_panel.h"
 #include "pickers/products/transfer/product_transfer.h"
 
 #include "db/sqlca.h"
@@ -150,7 +151,7 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     });
     on("cb_5", "clicked", [this] { cb_5_clicked(); });
     on("dw_1", "doubleclicked", [this] { cb_1_clicked(); });
-    on("dw_1", "rowfocuschanged", [this] { showStockOf(dw_1->getRow()); });
+    on("dw_1", "rowfocuschanged", [this] { showStockOf(*dw_2, *dw_1, dw_1->getRow()); });
 }
 
 QString CategoryTreePicker::itemData(const QTreeWidgetItem* item)
@@ -233,14 +234,7 @@ void CategoryTreePicker::cbx_1_clicked()
 
 void CategoryTreePicker::uo_sel_kc()
 {
-    showStockOf(dw_1->getRow());
-}
-
-void CategoryTreePicker::showStockOf(int row)
-{
-    const rt::list::ListStore& rows = *dw_1->store();
-    const QString code = row > 0 && row <= rows.rowCount() ? rows.item(row, u"spdm").toString() : QStringLiteral("-1");
-    dw_2->store()->retrieve({rt::Value(code)});
+    showStockOf(*dw_2, *dw_1, dw_1->getRow());
 }
 
 void CategoryTreePicker::cb_1_clicked()

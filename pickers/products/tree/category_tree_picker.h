@@ -105,7 +105,6 @@ private:
     void cb_1_clicked();
     void cb_3_clicked();
     void cb_5_clicked();
-    void showStockOf(int row);
     // The opener's lines receive the products, by the opener's own transfer rule.
     void transfer(const QStringList& codes);
     bool openerReadsCode() const;

@@ -27,8 +27,9 @@ StandInDocument::StandInDocument(const StandInSpec& spec)
     connectLines(dw_2, spec.lineKind);
     on("cb_5", "clicked", [this] {
         addLine(dw_2);
-        if (m_spec.secondLineKind != 0 && m_spec.secondPicker != nullptr)
-            dw_5->store()->insertRow(0);
+        // The exchange adds a given-out line with every taken-in one.
+        if (m_spec.secondPicker != nullptr)
+            addLine(dw_5);
     });
     on("cb_14", "clicked", [this] {
         if (dw_2->store()->rowCount() == 0)
