@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -103,6 +105,42 @@ TEST_F(CategoryTreeTransfer, DoubleClicksTakeOneProductEachAndStayOpen)
     // The quotation multiplies the sale price by the line's factor (1 on a new line).
     EXPECT_EQ(cell(host, 1, "zkdj"), QStringLiteral("33.33"));
     EXPECT_EQ(cell(host, 3, "dj"), QStringLiteral("1999.00"));
+}
+
+// Each picker prices the blank current line by its document's rule, keeping what the operator
+// typed on it: B sells at 33.33 and is bought at 117.00.
+TEST_F(CategoryTreeTransfer, EachPickerPricesTheLineByItsDocument)
+{
+    struct Case {
+        const char* host;
+        const char* picker;
+        std::initializer_list<std::pair<const char*, const char*>> typed;
+        std::initializer_list<std::pair<const char*, const char*>> expected;
+    };
+    const Case cases[] = {
+        {"w_ysd", "w_sel_cpxx", {{"zk", "17"}}, {{"zkdj", "117.00"}, {"dj", "100.00"}, {"yfje", "117.00"}}},
+        {"w_ysd", "w_sel_cpxx", {{"sl", "3"}, {"qtje", "0.50"}}, {{"dj", "117.00"}, {"yfje", "351.50"}}},
+        {"w_ysd_qckc", "w_sel_cpxx_qckc", {{"zk", "-100"}}, {{"dj", "117.00"}, {"spxx_gg", "GB"}}},
+        {"w_bjd", "w_sel_cpxx_bjd", {{"sl", "3"}, {"zk", "0.9"}, {"qtje", "5"}},
+         {{"dj", "33.33"}, {"zkdj", "30.00"}, {"ysje", "95.00"}, {"sl", "3.00"}}},
+        {"w_wxd", "w_sel_cpxx_wxd", {{"sl", "2"}}, {{"spxx_spmc", "乙机"}, {"spxx_dw", "台"}, {"zkdj", "0.00"}, {"sl", "2.00"}}},
+    };
+    for (const Case& c : cases) {
+        test::StandInDocument& host = document(c.host);
+        click(host, "cb_5");
+        for (const auto& [column, value] : c.typed)
+            host.dw_2->store()->setItem(1, QString::fromLatin1(column), *rt::Decimal::parse(value));
+        pickFrom(host, c.picker, [&](rt::Window& w) {
+            currentProduct(w, QStringLiteral("B"));
+            doubleClick(w);
+        });
+        EXPECT_EQ(host.dw_2->store()->rowCount(), 1) << c.host;
+        EXPECT_EQ(cell(host, 1, "spdm"), QStringLiteral("B")) << c.host;
+        for (const auto& [column, value] : c.expected)
+            EXPECT_EQ(cell(host, 1, column), QString::fromUtf8(value)) << c.host << " " << column;
+        EXPECT_TRUE(host.if_changed) << c.host;
+        rt::close(&host);
+    }
 }
 
 // The opening-stock picker starts in the list; Enter there, or in a box, takes one product.
