@@ -138,6 +138,31 @@ TEST_F(CategoryTreePickerTest, TheCategoryCodeIsMatchedAsALiteral)
     });
 }
 
+// The operator ticks with a click on the box and unticks with a second; nothing else of the
+// row takes a click's edit.
+TEST_F(CategoryTreePickerTest, AClickOnTheBoxTicksAndUnticks)
+{
+    pick("w_sel_cpxx", [&](rt::Window& w) {
+        w.widget()->window()->show();
+        const auto clickOn = [&](int row, const char* object) {
+            QApplication::processEvents();
+            const QRect place = list(w).objectRect(row, QString::fromLatin1(object));
+            ASSERT_FALSE(place.isEmpty()) << object;
+            QWidget* target = list(w).childAt(place.center());
+            ASSERT_NE(target, nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list(w), place.center()));
+        };
+        clickOn(2, "xz");
+        EXPECT_EQ(shown(w, "xz"), QStringLiteral("0,1,0,0"));
+        clickOn(2, "xz");
+        clickOn(3, "xz");
+        EXPECT_EQ(shown(w, "xz"), QStringLiteral("0,0,1,0"));
+        clickOn(1, "spmc");
+        EXPECT_EQ(shown(w, "spmc").section(u',', 0, 0), QStringLiteral("充电器"));
+        EXPECT_EQ(list(w).getRow(), 1);
+    });
+}
+
 TEST_F(CategoryTreePickerTest, RefreshClearsTicksAndKeepsTheFilterInForce)
 {
     pick("w_sel_cpxx", [&](rt::Window& w) {
