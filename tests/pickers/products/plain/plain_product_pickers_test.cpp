@@ -12,6 +12,8 @@
 #include "ui/unit_geometry.h"
 #include "widgets/command_button.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QTest>
 
 #include <functional>
@@ -245,6 +247,31 @@ TEST_F(PlainPickers, TheSingleProductPickerHandsBackTheCodeOfADoubleClickedCell)
                                      });
         EXPECT_TRUE(closed);
         EXPECT_EQ(rt::message().stringParm, expected);
+    }
+}
+
+// Every control a member shows stands inside its dialog, the list above the stock frame; with
+// PICKER_SCREENSHOT_DIR set each dialog is also kept as a picture.
+TEST_F(PlainPickers, EveryShownControlFitsInsideTheDialog)
+{
+    for (const char* picker : {"w_sel_cpxx_ckdb", "w_sel_cpxx_tc", "w_sel_cpxx_th", "w_sel_cpxx_xsd_th",
+                               "w_sel_cpxx_xshj", "w_sel_cpxx_xshj_1", "w_sel_cpxx_1"}) {
+        inPicker(picker, [&] { rt::open(QString::fromLatin1(picker)); }, [&](rt::Window& w) {
+            const QRect inside = w.clientArea()->rect();
+            for (QWidget* control : w.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (control->isVisible())
+                    EXPECT_TRUE(inside.contains(control->geometry())) << picker << " " << control->objectName().toStdString();
+            EXPECT_LT(w.control(QStringLiteral("dw_1"))->geometry().bottom(), w.control(QStringLiteral("gb_1"))->geometry().top())
+                << picker;
+            QApplication::processEvents();
+            const QImage image = w.widget()->window()->grab().toImage();
+            EXPECT_FALSE(image.isNull());
+            const QString folder = qEnvironmentVariable("PICKER_SCREENSHOT_DIR");
+            if (!folder.isEmpty()) {
+                QDir().mkpath(folder);
+                image.save(folder + u'/' + QString::fromLatin1(picker) + QStringLiteral(".png"));
+            }
+        });
     }
 }
 

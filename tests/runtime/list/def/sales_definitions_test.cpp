@@ -15,6 +15,7 @@ protected:
     {
         test::addSystemFunctions(m_functions);
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
+        m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/products/plain"));   // the product drop-down
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
         // The navigation tree's definition, which the list tests use as a tree-style sample.
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/app/navigation"));
@@ -154,6 +155,7 @@ TEST(DefinitionFiles, LoadByPathWithChildrenFromALibrary)
     rt::expr::FunctionRegistry functions;
     DefinitionLibrary children(&functions);
     children.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
+    children.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/products/plain"));   // the product drop-down
     children.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
     QString error;
     auto loaded = DefinitionLibrary::loadFile(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data/d_xsdmx.list"),

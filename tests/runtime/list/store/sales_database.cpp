@@ -36,6 +36,7 @@ SalesDatabase::SalesDatabase() : m_library(&m_functions)
 {
     addSystemFunctions(m_functions);
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
+    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/products/plain"));   // the product drop-down
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
     const rt::SqlStatus connected =
         m_transaction.connect(m_folder.filePath(QStringLiteral("rozovu.db")), rt::Transaction::OpenMode::CreateIfMissing);
