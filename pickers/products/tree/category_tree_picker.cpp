@@ -4,6 +4,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/records/st_spdm.h"
 #include "common/windows/centre_on_screen.h"
+#include "pickers/products/opening/product_picker_opening.h"
 #include "pickers/products/stock/stock_panel.h"
 #include "pickers/products/transfer/product_transfer.h"
 
@@ -165,15 +166,8 @@ long CategoryTreePicker::open()
     dw_2->setTransaction(&rt::sqlca());
     dw_1->store()->retrieve();
     common::centreOnScreen(*this);
-    // Beside the opener's print button when it has one; centred otherwise.
-    if (rt::Window* opener = owner())
-        if (QWidget* print = opener->control(QStringLiteral("cb_7")))
-            setX(opener->x() + rt::layout::geometry(print).x);
-    sle_1->initdw(dw_1, QStringLiteral("xh"));
-    sle_2->initdw(dw_1, QStringLiteral("spmc"));
-    sle_3->initdw(dw_1, QStringLiteral("spdm"));
-    sle_4->initdw(dw_1, QStringLiteral("spxx_zjm"));
-    sle_5->initdw(dw_1, QStringLiteral("yhda_zjm"));
+    placeBesideOpenersPrintButton(*this);
+    bindProductSearchBoxes(dw_1, {sle_1, sle_2, sle_3, sle_4, sle_5});
     wf_tree();
     if (m_listTakesEnter)
         dw_1->setFocus();
