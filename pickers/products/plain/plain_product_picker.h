@@ -52,6 +52,10 @@ struct PlainProductPickerLook {
     bool besideOpener = false;         // x = the opener's x + its print button's x
     const char* lines = "dw_2";        // the opener's line list the products go into
     bool closesAfterTransfer = false;
+
+    // The shape as the transfer's picker has it: the labels, boxes and hint at the top, the
+    // buttons at the top right, the list across the middle and the framed stock panel below.
+    static PlainProductPickerLook standard();
 };
 
 // The plain product picker "商品选择": every product in one list (dw_1), five type-ahead boxes

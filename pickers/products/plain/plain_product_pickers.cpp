@@ -16,25 +16,7 @@ using Look = PlainProductPickerLook;
 // The transfer's picker: the shape as it first stands, placed beside its opener.
 Look transferLook()
 {
-    Look look;
-    look.labels[0] = {"检索按型号:", {27, 48, 421, 64}};
-    look.labels[1] = {"按商品名称:", {27, 164, 421, 64}};
-    look.labels[2] = {"按商品代码:", {27, 288, 421, 64}};
-    look.labels[3] = {"商品助记码:", {1248, 60, 421, 64}};
-    look.labels[4] = {"按厂家助记码:", {1248, 188, 421, 64}};
-    look.boxes[0] = {471, 40, 745, 84};
-    look.boxes[1] = {471, 156, 745, 84};
-    look.boxes[2] = {471, 272, 745, 84};
-    look.boxes[3] = {1714, 44, 745, 84};
-    look.boxes[4] = {1714, 168, 745, 84};
-    look.hint = {"双击记录可选择商品", {1280, 288, 905, 60}};
-    look.cb_3 = {"增加新商品", {2610, 48, 352, 88}, false};
-    look.cb_4 = {"刷新", {2610, 148, 352, 88}, false};
-    look.cb_2 = {"退出[&Q]", {2610, 248, 352, 88}};
-    look.cb_1 = {"确定[&Y]", {681, 1876, 361, 108}};
-    look.gb_1 = {"对应商品库存", {23, 1776, 2962, 772}};
-    look.dw_1 = {27, 388, 2930, 1336};
-    look.dw_2 = {46, 1836, 2917, 696};
+    Look look = Look::standard();
     look.besideOpener = true;
     return look;
 }

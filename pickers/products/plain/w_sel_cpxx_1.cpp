@@ -4,27 +4,22 @@
 
 #include "ui/window_functions.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace pickers {
 
 namespace {
 
 PlainProductPickerLook singleProductLook()
 {
-    PlainProductPickerLook look;
+    PlainProductPickerLook look = PlainProductPickerLook::standard();
     look.width = 3003;
     look.height = 2536;
     const char* names[5] = {"st_1", "st_2", "st_3", "st_4", "st_5"};
     std::copy(std::begin(names), std::end(names), std::begin(look.labelNames));
-    look.labels[0] = {"检索(按型号):", {27, 48, 421, 64}};
-    look.labels[1] = {"按商品名称:", {27, 164, 421, 64}};
-    look.labels[2] = {"按商品代码:", {27, 288, 421, 64}};
-    look.labels[3] = {"按商品助记码:", {1248, 60, 421, 64}};
-    look.labels[4] = {"按厂家助记码:", {1248, 188, 421, 64}};
-    look.boxes[0] = {471, 40, 745, 84};
-    look.boxes[1] = {471, 156, 745, 84};
-    look.boxes[2] = {471, 272, 745, 84};
-    look.boxes[3] = {1714, 44, 745, 84};
-    look.boxes[4] = {1714, 168, 745, 84};
+    look.labels[0].text = "检索(按型号):";
+    look.labels[3].text = "按商品助记码:";
     look.hintName = "st_6";
     look.hint = {"双击记录进行选择", {1714, 284, 745, 60}};
     look.cb_3 = {""};

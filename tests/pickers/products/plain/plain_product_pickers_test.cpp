@@ -5,6 +5,8 @@
 
 #include "pickers/products/plain/plain_product_pickers.h"
 
+#include "masterdata/products/register_product_windows.h"
+
 #include "common/records/st_spdm.h"
 
 #include "list/def/program_definitions.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -39,6 +42,7 @@ protected:
         MasterDataFixture::SetUp();
         test::registerStandInDocuments(rt::windowClasses());
         pickers::registerPlainProductPickers(rt::windowClasses());
+        masterdata::registerProductWindows(rt::windowClasses());
         rt::windowClasses().add(QStringLiteral("w_ckdb_pl_v"), [] { return std::unique_ptr<rt::Window>(new ViewOnly); });
         exec(QStringLiteral(
             "INSERT INTO yhda (orderno, unit, zjm) VALUES ('M1', '甲厂', 'JC'), ('M2', '乙厂', 'YC');"
@@ -248,6 +252,39 @@ TEST_F(PlainPickers, TheSingleProductPickerHandsBackTheCodeOfADoubleClickedCell)
         EXPECT_TRUE(closed);
         EXPECT_EQ(rt::message().stringParm, expected);
     }
+}
+
+TEST_F(PlainPickers, EnterInABoxTransfersAndEscLeavesOnlyWhereTheExitButtonCancels)
+{
+    test::StandInDocument& transfer = document("w_ckdb_pl");
+    inPicker("w_sel_cpxx_ckdb", [&] { click(transfer, "cb_14"); }, [&](rt::Window& picker) {
+        type(picker, "sle_3", QStringLiteral("b0"));
+        QTest::keyClick(picker.control(QStringLiteral("sle_3")), Qt::Key_Return);
+        EXPECT_TRUE(picker.isOpen());
+    });
+    EXPECT_EQ(shown(transfer, "spdm", "dw_2"), u"B02");
+
+    for (const auto& [host, picker, closes] : {std::tuple{"w_jh_th", "w_sel_cpxx_th", true},
+                                               std::tuple{"w_xsd_th", "w_sel_cpxx_xsd_th", false}}) {
+        test::StandInDocument& document = this->document(host);
+        const bool closed = inPicker(picker, [&] { click(document, "cb_14"); }, [&](rt::Window& w) {
+            QTest::keyClick(w.control(QStringLiteral("sle_1")), Qt::Key_Escape);
+        });
+        EXPECT_EQ(closed, closes) << picker;
+    }
+}
+
+TEST_F(PlainPickers, AProductAddedOnTheSpotIsListedOnceTheEntryDialogCloses)
+{
+    test::StandInDocument& host = document("w_xsd_th");
+    inPicker("w_sel_cpxx_xsd_th", [&] { click(host, "cb_14"); }, [&](rt::Window& picker) {
+        ui.modal.whenOpened(QStringLiteral("w_spxxlr_sel"), [&](rt::Window& dialog) {
+            exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, orderno) VALUES ('A00', '新机', 'X0', 'M2')"));
+            click(dialog, "cb_2");
+        });
+        click(picker, "cb_3");
+        EXPECT_EQ(shown(picker, "spdm"), u"A00,A01,B02,C03");
+    });
 }
 
 // Every control a member shows stands inside its dialog, the list above the stock frame; with
