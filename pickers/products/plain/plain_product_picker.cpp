@@ -1,5 +1,6 @@
 #include "plain_product_picker.h"
 
+#include "pickers/products/opening/product_picker_opening.h"
 #include "pickers/products/stock/stock_panel.h"
 #include "pickers/products/transfer/product_transfer.h"
 
@@ -156,14 +157,8 @@ long PlainProductPicker::open()
     dw_1->store()->retrieve();
     common::centreOnScreen(*this);
     if (m_look.besideOpener)
-        if (rt::Window* opener = owner())
-            if (QWidget* print = opener->control(QStringLiteral("cb_7")))
-                setX(opener->x() + rt::layout::geometry(print).x);
-    sle_1->initdw(dw_1, QStringLiteral("xh"));
-    sle_2->initdw(dw_1, QStringLiteral("spmc"));
-    sle_3->initdw(dw_1, QStringLiteral("spdm"));
-    sle_4->initdw(dw_1, QStringLiteral("spxx_zjm"));
-    sle_5->initdw(dw_1, QStringLiteral("yhda_zjm"));
+        placeBesideOpenersPrintButton(*this);
+    bindProductSearchBoxes(dw_1, {sle_1, sle_2, sle_3, sle_4, sle_5});
     sle_1->setFocus();
     uo_sel_kc();
     return 0;

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace rt {
+class WindowClasses;
+}
+
+namespace pickers {
+
+// w_sel_cpxx_qckc, w_sel_cpxx, w_sel_cpxx_bjd and w_sel_cpxx_wxd: the category-tree picker
+// with each member's captions and places.
+void registerCategoryTreePickers(rt::WindowClasses& classes);
+
+} // namespace pickers
