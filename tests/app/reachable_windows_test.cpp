@@ -154,6 +154,8 @@ protected:
             if (window != frame && !window->isSheet())
                 ASSERT_EQ(rt::openWindows().close(window), 1) << window->className().toStdString();
         letTheEventLoopRun();
+        for (const rt::DialogRequest& request : ui.dialogs.requests())
+            ASSERT_FALSE(isErrorMessage(request)) << "the frame showed " << rt::testing::describe(request).toStdString();
     }
 
     // The first entry of the frame's menu that opens the class; null for a window only a
