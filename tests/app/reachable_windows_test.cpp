@@ -1,0 +1,248 @@
+// Every window class the main menu and the navigation pages open that the program holds, opened
+// as the menu opens it: on a new database, the first operator logged in and the frame open.
+// Each must open without a runtime error or an error message, stay open and shown until it is
+// closed, and close when asked.
+#include "app/database_file.h"
+#include "app/load_company_globals.h"
+#include "app/menu/m_main.h"
+#include "app/pages/register_page_windows.h"
+#include "app/register_all_windows.h"
+#include "app/w_main.h"
+#include "schema_files.h"
+
+#include "common/globals/app_globals.h"
+#include "common/rights/login_check.h"
+
+#include "db/sqlca.h"
+#include "ui/open_windows.h"
+#include "ui/testing/ui_test_scope.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The classes the menu entries and the page items open, each once, that are registered.
+std::vector<std::string> reachableWindowClasses()
+{
+    std::vector<std::string> reachable;
+    {
+        app::m_main menu;
+        QStringList opened = app::windowClassesOpenedBy(menu);
+        for (const QString& name : app::pageTargetWindows())
+            if (!opened.contains(name))
+                opened << name;
+        rt::WindowClasses classes;
+        app::registerAllWindows(classes);
+        for (const QString& name : opened)
+            if (classes.contains(name))
+                reachable.push_back(name.toStdString());
+    }
+    common::globals() = {};
+    return reachable;
+}
+
+// What the process writes to standard error while it lives: the runtime reports an abandoned
+// script and a failed open there, and nowhere else. It is passed on as it comes.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        m_file.open();
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    QString restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+            m_file.seek(0);
+            const QString written = QString::fromUtf8(m_file.readAll());
+            std::fputs(written.toUtf8().constData(), stderr);
+            // The headless platform's notes on what it cannot do are no fault of a window.
+            for (const QString& line : written.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (!line.startsWith(QLatin1String("This plugin does not support")))
+                    m_text += line + QLatin1Char('\n');
+        }
+        return m_text;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QString m_text;
+};
+
+// Lets queued work run (posted events, timers due soon) for a short while.
+void letTheEventLoopRun()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100)
+        rt::testing::processEvents();
+}
+
+bool isErrorMessage(const rt::DialogRequest& request)
+{
+    return request.kind == rt::DialogKind::Message &&
+           (request.icon == rt::MessageIcon::StopSign || request.icon == rt::MessageIcon::Exclamation);
+}
+
+class ReachableWindow : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        common::globals() = {};
+        app::registerAllWindows(rt::windowClasses());
+        ASSERT_TRUE(app::connectDatabase(rt::sqlca(), folder.path(), schema::files()).ok());
+        // Every message is answered with its default button, every file dialog is cancelled.
+        ui.dialogs.answerWith([](const rt::DialogRequest& request) {
+            return rt::DialogReply{request.kind == rt::DialogKind::Message ? request.defaultButton : 0, {}};
+        });
+        logInAsTheFirstOperator();
+    }
+
+    void TearDown() override
+    {
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+        rt::testing::processEvents();
+        rt::sqlca().disconnect();
+        QDir::setCurrent(previousFolder);
+        common::globals() = {};
+    }
+
+    // The steps of a successful log-in, up to the frame.
+    void logInAsTheFirstOperator()
+    {
+        const QString name = QStringLiteral("管理员");
+        rt::Transaction& sqlca = rt::sqlca();
+        const common::LoginCheck check = common::checkLogin(sqlca, name, QString());
+        ASSERT_EQ(check.matches, 1);
+        app::loadCompanyGlobals(sqlca);
+        common::globals().uname = name;
+        sqlca.call(u"p_senduname", rt::SqlParams::positional({name}));
+        ASSERT_TRUE(sqlca.commit().ok());
+        common::globals().uxgqx = check.modifyRight();
+        ASSERT_EQ(rt::open(QStringLiteral("w_main")), 1);
+        letTheEventLoopRun();
+        rt::Window* frame = rt::findWindow(QStringLiteral("w_main"));
+        ASSERT_NE(frame, nullptr);
+        // On a new database the frame opens the company window of its own; the operator closes
+        // it before choosing from the menu.
+        for (rt::Window* window : rt::openWindows().windows())
+            if (window != frame && !window->isSheet())
+                ASSERT_EQ(rt::openWindows().close(window), 1) << window->className().toStdString();
+        letTheEventLoopRun();
+        for (const rt::DialogRequest& request : ui.dialogs.requests())
+            ASSERT_FALSE(isErrorMessage(request)) << "the frame showed " << rt::testing::describe(request).toStdString();
+    }
+
+    // The first entry of the frame's menu that opens the class; null for a window only a
+    // navigation page opens, which opens it by name as the menu does.
+    static rt::MenuItem* menuEntryOpening(const QString& className)
+    {
+        auto* frame = rt::findWindow<app::w_main>(QStringLiteral("w_main"));
+        if (!frame)
+            return nullptr;
+        rt::MenuItem* found = nullptr;
+        frame->menu().forEachDescendant([&](rt::MenuItem& item) {
+            if (!found && item.property("opensWindow").toString() == className)
+                found = &item;
+        });
+        return found;
+    }
+
+    QString messagesShown(size_t from) const
+    {
+        QStringList shown;
+        const auto& requests = ui.dialogs.requests();
+        for (size_t i = from; i < requests.size(); ++i)
+            shown << rt::testing::describe(requests[i]);
+        return shown.join(QStringLiteral(" / "));
+    }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+    rt::testing::UiTestScope ui;
+};
+
+// A response window is checked and closed from inside its modal loop; any other once the open
+// has returned.
+TEST_P(ReachableWindow, OpensStaysOpenAndCloses)
+{
+    const std::string name = GetParam();
+    const QString className = QString::fromStdString(name);
+    const size_t messagesBefore = ui.dialogs.requests().size();
+
+    QPointer<rt::Window> window;
+    bool seen = false;
+    bool modal = false;
+    bool shownWhileModal = false;
+    int closedWhileModal = -1;
+    ui.modal.whenOpened(className, [&](rt::Window& opened) {
+        window = &opened;
+        seen = true;
+        modal = opened.isWaitingModal();
+        if (!modal)
+            return;
+        letTheEventLoopRun();
+        shownWhileModal = opened.isOpen() && opened.isVisible();
+        closedWhileModal = rt::openWindows().close(&opened);
+    });
+
+    StandardErrorCapture standardError;
+    int opened = 0;
+    if (rt::MenuItem* entry = menuEntryOpening(className))
+        opened = entry->select() ? 1 : 0;
+    else
+        opened = rt::open(className);
+    if (window && !modal) {
+        letTheEventLoopRun();
+        EXPECT_TRUE(window->isOpen()) << name << " closed itself after opening";
+        EXPECT_TRUE(window->isVisible()) << name << " is open but not shown";
+        EXPECT_EQ(rt::findWindow(className), window.data()) << name << " is open but not among the open windows";
+        EXPECT_EQ(rt::openWindows().close(window), 1) << name << " refused to close";
+    }
+    letTheEventLoopRun();
+    const QString errors = standardError.restore();
+
+    EXPECT_EQ(opened, 1) << name << " could not be opened (a disabled menu entry or an unknown class)";
+    ASSERT_TRUE(seen) << name << " did not open; shown: " << messagesShown(messagesBefore).toStdString();
+    if (modal) {
+        EXPECT_TRUE(shownWhileModal) << name << " waited modally without being open and shown";
+        EXPECT_EQ(closedWhileModal, 1) << name << " refused to close";
+    }
+    EXPECT_EQ(rt::findWindow(className), nullptr) << name << " is still open after its close";
+    EXPECT_TRUE(errors.isEmpty()) << name << " reported on standard error: " << errors.toStdString();
+    bool errorShown = false;
+    for (size_t i = messagesBefore; i < ui.dialogs.requests().size(); ++i)
+        errorShown = errorShown || isErrorMessage(ui.dialogs.requests()[i]);
+    EXPECT_FALSE(errorShown) << name << " showed: " << messagesShown(messagesBefore).toStdString();
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr) << name << " took the frame with it";
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndPages, ReachableWindow, ::testing::ValuesIn(reachableWindowClasses()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
