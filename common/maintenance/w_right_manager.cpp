@@ -1,5 +1,6 @@
 #include "w_right_manager.h"
 
+#include "grid_rows.h"
 #include "modify_right.h"
 #include "rights_tree.h"
 #include "user_rights_rows.h"
@@ -62,11 +63,6 @@ void expandBranch(QTreeWidgetItem* node)
     node->setExpanded(true);
     for (int index = 0; index < node->childCount(); ++index)
         expandBranch(node->child(index));
-}
-
-bool isStored(RowStatus status)
-{
-    return status == RowStatus::NotModified || status == RowStatus::DataModified;
 }
 
 QStringList sorted(QStringList names)
@@ -229,7 +225,7 @@ void w_right_manager::cb_2_clicked()
     const int row = dw_1->getRow();
     if (row < 1 || row > users().rowCount())
         return;
-    if (isStored(users().rowStatus(row)) && !mayChangeStoredRows(StoredRowChange::Delete))
+    if (isStoredRow(users(), row) && !mayChangeStoredRows(StoredRowChange::Delete))
         return;
     if (rt::messageBox(QStringLiteral("用户维护"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
                        rt::MessageButtons::YesNo)
@@ -262,7 +258,7 @@ bool w_right_manager::changesStoredRows(int row, const QString& name) const
     for (int other = 1; other <= users().rowCount(); ++other)
         if (users().rowStatus(other) == RowStatus::DataModified)
             return true;
-    return isStored(users().rowStatus(row))
+    return isStoredRow(users(), row)
         && sorted(tv_1->grantedRights()) != sorted(storedRights(rt::sqlca(), name));
 }
 
@@ -339,7 +335,7 @@ bool w_right_manager::deleteUser(int row, const QString& name)
 {
     // A user never stored leaves the list and nothing else: rights stored under the same
     // name belong to another row.
-    if (!isStored(users().rowStatus(row))) {
+    if (!isStoredRow(users(), row)) {
         users().deleteRow(row);
         return true;
     }

@@ -6,6 +6,7 @@
 
 #include "common/functions/next_code.h"
 #include "common/lists/uo_dwsort.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/maintenance/modify_right.h"
 
 #include "db/sqlca.h"
@@ -24,11 +25,6 @@ namespace masterdata {
 namespace {
 
 const QString kNotice = QStringLiteral("请注意:");
-
-bool isStored(rt::list::RowStatus status)
-{
-    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
-}
 
 } // namespace
 
@@ -70,8 +66,7 @@ void CodeListPage::load()
 
 bool CodeListPage::hasChanges() const
 {
-    const rt::list::ListStore& store = *m_list->store();
-    return store.modifiedCount() > 0 || store.deletedCount() > 0;
+    return common::hasRowsToWrite(*m_list->store());
 }
 
 bool CodeListPage::mayWriteChanges() const
@@ -147,7 +142,7 @@ void CodeListPage::remove()
     rt::list::ListStore& store = *m_list->store();
     const int row = m_list->getRow();
     const bool onRow = row >= 1 && row <= store.rowCount();
-    if (onRow && isStored(store.rowStatus(row)) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+    if (onRow && common::isStoredRow(store, row) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
         return;
     if (rt::messageBox(QStringLiteral("基础信息录入"), QStringLiteral("请确认删除当前记录?"), rt::MessageIcon::Question,
                        rt::MessageButtons::YesNo)

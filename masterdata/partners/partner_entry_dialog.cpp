@@ -8,6 +8,7 @@
 #include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/maintenance/modify_right.h"
 
 #include "db/sql_status.h"
@@ -30,12 +31,6 @@ namespace {
 
 const QString kNotice = QStringLiteral("请注意:");
 const QString kInfo = QStringLiteral("提示框");
-
-bool isStored(const rt::list::ListStore& store, int row)
-{
-    const rt::list::RowStatus status = store.rowStatus(row);
-    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
-}
 
 } // namespace
 
@@ -114,7 +109,7 @@ bool PartnerEntryDialog::wf_save(st_return& saved)
         dw_1->setFocus();
         return false;
     }
-    if (isStored(store, row) && store.modifiedCount() > 0
+    if (common::isStoredRow(store, row) && store.modifiedCount() > 0
         && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return false;
 

@@ -7,6 +7,7 @@
 #include "masterdata/keyed/store_writes.h"
 
 #include "common/lists/uo_dwsort.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/maintenance/modify_right.h"
 #include "common/windows/centre_on_screen.h"
 
@@ -31,17 +32,6 @@ namespace {
 
 const QString kNotice = QStringLiteral("请注意:");
 const QString kEntry = QStringLiteral("信息录入");
-
-bool isStored(const rt::list::ListStore& store, int row)
-{
-    const rt::list::RowStatus status = store.rowStatus(row);
-    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
-}
-
-bool hasChanges(const rt::list::ListStore& store)
-{
-    return store.modifiedCount() > 0 || store.deletedCount() > 0;
-}
 
 void tellCodesUsedUp(const common::CodeProposal& proposal, const QString& what)
 {
@@ -112,7 +102,7 @@ ExpenseSubjectsWindow::ExpenseSubjectsWindow(const ExpenseSubjectsLook& look)
     on("dw_2", "rowfocuschanged", [this] { dw_2_rowfocuschanged(); });
     on("dw_2", "itemchanged", [this] {
         const int row = dw_2->eventArgs().row;
-        return isStored(*dw_2->store(), row) && !common::mayChangeStoredRows(common::StoredRowChange::Modify) ? 2L : 0L;
+        return common::isStoredRow(*dw_2->store(), row) && !common::mayChangeStoredRows(common::StoredRowChange::Modify) ? 2L : 0L;
     });
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_2", "clicked", [this] { cb_2_clicked(); });
@@ -183,7 +173,7 @@ void ExpenseSubjectsWindow::cb_6_clicked()
 {
     dw_2->acceptText();
     // What is pending goes in first, so the greatest code is read from the table itself.
-    if (hasChanges(*dw_2->store()))
+    if (common::hasRowsToWrite(*dw_2->store()))
         writeAndCommit(*dw_2->store());
     rt::list::ListStore& categories = *dw_2->store();
     const int row = categories.insertRow(0);
@@ -202,7 +192,7 @@ void ExpenseSubjectsWindow::cb_7_clicked()
     const int row = dw_2->getRow();
     if (row < 1 || row > categories.rowCount())
         return;
-    if (isStored(categories, row) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+    if (common::isStoredRow(categories, row) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
         return;
     rt::SqlParams params;
     params.set(QStringLiteral("dm"), categories.item(row, u"dm").toString());
@@ -236,7 +226,7 @@ long ExpenseSubjectsWindow::dw_1_itemchanged()
 {
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     rt::list::ListStore& subjects = *dw_1->store();
-    if (isStored(subjects, args.row) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
+    if (common::isStoredRow(subjects, args.row) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return 2;
     if (args.objectName.compare(u"dm", Qt::CaseInsensitive) == 0) {
         // A subject moved to another category is numbered under it.
@@ -251,7 +241,7 @@ long ExpenseSubjectsWindow::dw_1_itemchanged()
 void ExpenseSubjectsWindow::cb_1_clicked()
 {
     dw_1->acceptText();
-    if (hasChanges(*dw_1->store()))
+    if (common::hasRowsToWrite(*dw_1->store()))
         writeAndCommit(*dw_1->store());
     rt::list::ListStore& subjects = *dw_1->store();
     const int row = subjects.insertRow(0);
@@ -273,7 +263,7 @@ void ExpenseSubjectsWindow::cb_2_clicked()
     rt::list::ListStore& subjects = *dw_1->store();
     const int row = dw_1->getRow();
     const bool onARow = row >= 1 && row <= subjects.rowCount();
-    if (onARow && isStored(subjects, row) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
+    if (onARow && common::isStoredRow(subjects, row) && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
         return;
     if (rt::messageBox(kEntry, QStringLiteral("请确认删除当前记录?"), rt::MessageIcon::Question, rt::MessageButtons::YesNo)
             == 1
