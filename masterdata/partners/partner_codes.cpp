@@ -4,7 +4,6 @@
 
 #include "db/sql_status.h"
 #include "db/transaction.h"
-#include "ui/message_box.h"
 
 namespace masterdata {
 
@@ -33,14 +32,6 @@ bool partnerCodeInUse(rt::Transaction& transaction, const QString& typed)
 bool partnerNameInUse(rt::Transaction& transaction, const QString& typed)
 {
     return counted(transaction, u"SELECT count(*) FROM yhda WHERE trim(unit) = :typed", typed);
-}
-
-long answerCodeInUse(int sqlDbCode)
-{
-    if (sqlDbCode != rt::dbcode::kForeignKey)
-        return 0;
-    rt::messageBox(QStringLiteral("提示框"), QStringLiteral("该代码已经在其它地方使用，不能更改或删除"));
-    return 1;
 }
 
 QString partnerMnemonic(const QString& shortName)

@@ -20,11 +20,6 @@ common::CodeProposal nextPartnerCode(rt::Transaction& transaction);
 bool partnerCodeInUse(rt::Transaction& transaction, const QString& typed);
 bool partnerNameInUse(rt::Transaction& transaction, const QString& typed);
 
-// The partner windows' answer to a database error: a code still used elsewhere (547) is
-// told as "该代码已经在其它地方使用，不能更改或删除" and the engine's own report suppressed (1);
-// any other error keeps the engine's report (0).
-long answerCodeInUse(int sqlDbCode);
-
 // The mnemonic of a short name: the upper-case pinyin initials.
 QString partnerMnemonic(const QString& shortName);
 

@@ -2,6 +2,7 @@
 
 #include "partner_codes.h"
 
+#include "masterdata/keyed/code_in_use.h"
 #include "masterdata/keyed/entry_form.h"
 
 #include "common/globals/app_globals.h"
@@ -170,7 +171,7 @@ long PartnerEntryDialog::dw_1_itemerror()
 
 long PartnerEntryDialog::dw_1_dberror()
 {
-    return answerCodeInUse(dw_1->eventArgs().sqlDbCode);
+    return reportCodeInUse(dw_1->eventArgs());
 }
 
 } // namespace masterdata

@@ -3,6 +3,8 @@
 #include "master_list_commands.h"
 #include "partner_codes.h"
 
+#include "masterdata/keyed/code_in_use.h"
+
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
@@ -144,7 +146,7 @@ void w_khxx::cb_7_clicked()
 
 long w_khxx::dw_khxx_dberror()
 {
-    return answerCodeInUse(dw_khxx->eventArgs().sqlDbCode);
+    return reportCodeInUse(dw_khxx->eventArgs());
 }
 
 } // namespace masterdata

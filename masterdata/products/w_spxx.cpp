@@ -6,6 +6,7 @@
 #include "common/preview/st_preview.h"
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
+#include "masterdata/keyed/code_in_use.h"
 #include "masterdata/partners/master_list_commands.h"
 
 #include "db/sql_status.h"
@@ -31,7 +32,6 @@ namespace masterdata {
 
 namespace {
 
-const QString kBox = QStringLiteral("提示框");
 const QString kJob = QStringLiteral("商品信息维护");
 
 const common::EntryDialogPair& entryPair()
@@ -89,7 +89,7 @@ w_spxx::w_spxx()
     on("cb_7", "clicked", [this] { cb_7_clicked(); });
     on("cb_8", "clicked", [this] { cb_8_clicked(); });
     on("cb_9", "clicked", [this] { cb_9_clicked(); });
-    on("dw_khxx", "dberror", [this] { return dw_khxx_dberror(); });
+    on("dw_khxx", "dberror", [this] { return reportCodeInUse(dw_khxx->eventArgs()); });
     on("dw_khxx", "doubleclicked", [this] { triggerEvent(QStringLiteral("cb_3"), QStringLiteral("clicked")); });
 }
 
@@ -179,14 +179,6 @@ void w_spxx::cb_2_clicked()
 void w_spxx::cb_6_clicked()
 {
     saveDeletions(*dw_khxx, kJob);
-}
-
-long w_spxx::dw_khxx_dberror()
-{
-    if (dw_khxx->eventArgs().sqlDbCode != rt::dbcode::kForeignKey)
-        return 0;
-    rt::messageBox(kBox, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"));
-    return 1;
 }
 
 void w_spxx::cb_7_clicked()

@@ -60,7 +60,6 @@ private:
     void cb_7_clicked();
     void cb_8_clicked();
     void cb_9_clicked();
-    long dw_khxx_dberror();
 };
 
 } // namespace masterdata
