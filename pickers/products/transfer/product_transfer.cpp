@@ -1,5 +1,6 @@
 #include "product_transfer.h"
 
+#include "line_price_rules.h"
 #include "product_line_host.h"
 #include "product_transfer_rules.h"
 
@@ -58,7 +59,7 @@ rt::Value applyRate(const rt::Value& price, const rt::Value& zk, RateRule rule)
         // A rate of -100 would divide by zero: it counts as no rate.
         if (zk.isNull() || zk.toDecimal() == rt::Decimal(1) || zk.toDecimal() == rt::Decimal(-100))
             return amount;
-        return fromQuotient((amount * hundred).divided(hundred + zk.toDecimal(), 2));
+        return fromQuotient(priceWithoutRate(amount, zk.toDecimal()));
     case RateRule::ReduceByRate:
         if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
             return amount;
@@ -104,14 +105,9 @@ int chooseLine(rt::Window& host, const ProductTransferRule& rule, rt::list::List
     return appended;
 }
 
-rt::Value lineAmount(const rt::list::ListStore& rows, int line)
+rt::Value amountOf(const rt::list::ListStore& rows, int line)
 {
-    const rt::Value zkdj = rows.item(line, u"zkdj");
-    const rt::Value sl = rows.item(line, u"sl");
-    const rt::Value qtje = rows.item(line, u"qtje");
-    if (zkdj.isNull() || sl.isNull() || qtje.isNull())
-        return {};
-    return (zkdj.toDecimal() * sl.toDecimal()).rounded(2) + qtje.toDecimal();
+    return lineAmount(rows.item(line, u"zkdj"), rows.item(line, u"sl"), rows.item(line, u"qtje"));
 }
 
 } // namespace
@@ -156,7 +152,7 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     if (rule->writesSize)
         rows.setItem(line, u"spxx_gg", product.gg);
     if (rule->amount != nullptr)
-        rows.setItem(line, QString::fromLatin1(rule->amount), lineAmount(rows, line));
+        rows.setItem(line, QString::fromLatin1(rule->amount), amountOf(rows, line));
 
     if (auto* changed = dynamic_cast<ProductLineHost*>(host))
         changed->markLinesChanged();
