@@ -24,15 +24,6 @@ ProductForSale readProductForSale(const QString& spdm)
     return product;
 }
 
-rt::Decimal largestStockCost(const QString& spdm)
-{
-    rt::Value cost;
-    if (!rt::sqlca().selectInto(u"SELECT max(cbdj) FROM spkc WHERE spdm = :spdm", byProduct(spdm), {&cost}).ok()
-        || cost.isNull())
-        return rt::Decimal(0);
-    return cost.toDecimal();
-}
-
 rt::Value stockOnHand(const QString& spdm)
 {
     rt::Value quantity;

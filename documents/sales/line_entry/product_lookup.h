@@ -17,9 +17,6 @@ struct ProductForSale {
 // empty texts, the values a line gets for a code that names no product.
 ProductForSale readProductForSale(const QString& spdm);
 
-// The largest stock cost of the product over all warehouses; 0 without stock rows.
-rt::Decimal largestStockCost(const QString& spdm);
-
 // The product's stock over all warehouses, to 3 places; null without stock rows, or when it
 // cannot be read.
 rt::Value stockOnHand(const QString& spdm);

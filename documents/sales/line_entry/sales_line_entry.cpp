@@ -7,6 +7,7 @@
 #include "serial_lookup.h"
 
 #include "pickers/products/transfer/line_price_rules.h"
+#include "pickers/products/transfer/sale_cost.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -113,8 +114,7 @@ void SalesLineEntry::productEntered(int row, const QString& spdm)
     const ProductForSale product = readProductForSale(spdm);
     rows.setItem(row, u"zkdj", product.yssj1);
     rows.setItem(row, u"dj", netPrice(product.yssj1, rows.item(row, u"zk"), PriceSource::LookedUp));
-    const rt::Decimal stockCost = largestStockCost(spdm);
-    rows.setItem(row, u"cbdj", stockCost.isZero() ? product.yssj2 : rt::Value(stockCost));
+    rows.setItem(row, u"cbdj", pickers::saleCost(spdm, product.yssj2));
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);

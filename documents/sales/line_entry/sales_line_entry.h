@@ -20,7 +20,7 @@ class SalesLineHost;
 // test wf_checkch. Made by the window once its lists exist; it binds dw_2's itemchanged to
 // itemchanged() itself and reads the line list's current definition at every event, so a
 // layout swap needs nothing of it. `window` must hold the line list `lines` and the hidden
-// work list `scratch` (a list of the same columns, used by wf_checkch only), and must outlive
+// work list `scratch` (a list with the column ywdjmx_wb1, used by wf_checkch only), and must outlive
 // the line entry.
 //
 // Every edit of a line marks the document changed. By the edited column:

@@ -12,9 +12,11 @@ int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, b
 {
     const rt::list::ListStore& shown = *lines.store();
     rt::list::ListStore& sorted = *scratch.store();
+    // Only the serials are copied: a copy of whole rows would need the work list to have the
+    // columns of whichever line layout is shown, and a copy refused would pass every repeat.
     sorted.reset();
-    if (shown.rowCount() > 0)
-        shown.rowsCopy(1, shown.rowCount(), rt::list::Buffer::Primary, sorted, 0, rt::list::Buffer::Primary);
+    for (int row = 1; row <= shown.rowCount(); ++row)
+        sorted.setItem(sorted.insertRow(0), u"ywdjmx_wb1", shown.item(row, u"ywdjmx_wb1"));
     sorted.setSort(QStringLiteral("ywdjmx_wb1 A"));
     sorted.sort();
 

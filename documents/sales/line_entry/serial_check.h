@@ -6,9 +6,9 @@ class ListControl;
 
 namespace documents {
 
-// The serial test a save runs before it writes anything (wf_checkch): the lines of `lines` are
-// copied into the work list `scratch` and sorted by serial there, so the operator's list keeps
-// its order. Every serial that stands on the next line too is reported ("手机串号:[…]有重复，请检查！");
+// The serial test a save runs before it writes anything (wf_checkch): the serials of `lines` are
+// copied into the work list `scratch` (any list with the column ywdjmx_wb1) and sorted there, so
+// the operator's list keeps its order. Every serial that stands on the next line too is reported ("手机串号:[…]有重复，请检查！");
 // in a new document every serial already on a stored sales line draws a warning that does not
 // stop the save. Lines without serial (empty or blanks only) are skipped. 1 when no serial
 // repeats, -1 when one does.
