@@ -14,7 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/window.h"
 
-namespace documents {
+namespace documents::sales {
 
 namespace {
 
@@ -170,4 +170,4 @@ int SalesLineEntry::wf_checkch()
     return checkSerials(*m_lines, *m_scratch, m_host.isNewDocument());
 }
 
-} // namespace documents
+} // namespace documents::sales

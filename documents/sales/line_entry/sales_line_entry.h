@@ -11,7 +11,7 @@ namespace rt::list {
 class ListControl;
 }
 
-namespace documents {
+namespace documents::sales {
 
 class SalesLineHost;
 
@@ -58,4 +58,4 @@ private:
     SalesLineHost& m_host;
 };
 
-} // namespace documents
+} // namespace documents::sales

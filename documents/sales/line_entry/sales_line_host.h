@@ -2,7 +2,7 @@
 
 #include "pickers/products/transfer/product_line_host.h"
 
-namespace documents {
+namespace documents::sales {
 
 // What the sales line entry (SalesLineEntry) needs of the document window whose lines it
 // handles. The sales window implements it; the line entry reaches the window through
@@ -25,4 +25,4 @@ public:
     virtual bool isNewDocument() const = 0;
 };
 
-} // namespace documents
+} // namespace documents::sales

@@ -2,7 +2,7 @@
 
 #include "pickers/products/transfer/line_price_rules.h"
 
-namespace documents {
+namespace documents::sales {
 
 namespace {
 
@@ -37,4 +37,4 @@ rt::Value amountWithOther(const rt::Value& zkdj, const rt::Value& sl, const rt::
     return (zkdj.toDecimal() * sl.toDecimal() + qtje.toDecimal()).rounded(2);
 }
 
-} // namespace documents
+} // namespace documents::sales

@@ -6,7 +6,7 @@
 #include "list/views/list_control.h"
 #include "ui/message_box.h"
 
-namespace documents {
+namespace documents::sales {
 
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument)
 {
@@ -39,4 +39,4 @@ int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, b
     return result;
 }
 
-} // namespace documents
+} // namespace documents::sales

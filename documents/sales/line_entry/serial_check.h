@@ -4,7 +4,7 @@ namespace rt::list {
 class ListControl;
 }
 
-namespace documents {
+namespace documents::sales {
 
 // The serial test a save runs before it writes anything (wf_checkch): the serials of `lines` are
 // copied into the work list `scratch` (any list with the column ywdjmx_wb1) and sorted there, so
@@ -14,4 +14,4 @@ namespace documents {
 // repeats, -1 when one does.
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument);
 
-} // namespace documents
+} // namespace documents::sales

@@ -3,7 +3,7 @@
 #include "db/sqlca.h"
 #include "list/expr/literal_quoting.h"
 
-namespace documents {
+namespace documents::sales {
 
 std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode)
 {
@@ -49,4 +49,4 @@ rt::Decimal serialCost(const QString& serial)
     return cost.toDecimal();
 }
 
-} // namespace documents
+} // namespace documents::sales

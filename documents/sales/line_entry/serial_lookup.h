@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace documents {
+namespace documents::sales {
 
 // A serial as the stored lines (ywdjmx.wb1) hold it, with its product.
 struct StoredSerial {
@@ -27,4 +27,4 @@ bool serialSold(const QString& serial);
 // stock (kind 111) lines; 0 when it has none.
 rt::Decimal serialCost(const QString& serial);
 
-} // namespace documents
+} // namespace documents::sales

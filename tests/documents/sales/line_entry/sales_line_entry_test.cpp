@@ -14,6 +14,7 @@ TEST_F(SalesLineEntry, EachEditPricesTheLine)
     };
     struct Case {
         const char* name;
+        bool taxed;  // the tax-inclusive layout, whose lines start at the rate 17
         std::initializer_list<std::pair<const char*, const char*>> line;
         std::initializer_list<Edit> edits;
         std::initializer_list<std::pair<const char*, const char*>> expected;
@@ -23,30 +24,31 @@ TEST_F(SalesLineEntry, EachEditPricesTheLine)
     addProduct(QStringLiteral("P2"), QStringLiteral("117"), QStringLiteral("90"));
     addProduct(QStringLiteral("P3"), QStringLiteral("100"), QStringLiteral("60"));
     const Case cases[] = {
-        {"plain layout, product looked up", {}, {{"spdm", "P1"}},
+        {"plain layout, product looked up", false, {}, {{"spdm", "P1"}},
          {{"zkdj", "12.50"}, {"dj", "12.50"}, {"ysje", "12.50"}, {"spxx_spmc", "名称P1"}, {"spxx_xh", "型号P1"},
           {"spxx_dw", "台"}, {"cbdj", "8.00"}}},
-        {"tax-inclusive product", {{"zk", "17"}}, {{"spdm", "P2"}}, {{"zkdj", "117.00"}, {"dj", "100.00"}}},
-        {"tax-inclusive price typed", {{"zk", "17"}, {"sl", "2"}}, {{"zkdj", "100"}},
-         {{"dj", "85.47"}, {"ysje", "200.00"}}},
-        {"rate changed", {{"zk", "17"}, {"zkdj", "113"}, {"ysje", "113"}}, {{"zk", "13"}},
+        {"tax-inclusive product", true, {}, {{"spdm", "P2"}}, {{"zkdj", "117.00"}, {"dj", "100.00"}}},
+        {"tax-inclusive price typed", true, {{"sl", "2"}}, {{"zkdj", "100"}}, {{"dj", "85.47"}, {"ysje", "200.00"}}},
+        {"rate changed", true, {{"zkdj", "113"}, {"ysje", "113"}}, {{"zk", "13"}},
          {{"dj", "100.00"}, {"ysje", "113.00"}}},
-        {"rate changed to 1 still divides", {{"zk", "17"}, {"zkdj", "101"}}, {{"zk", "1"}},
-         {{"dj", "100.00"}}},
-        {"a price typed at the rate 1", {{"zk", "1"}}, {{"zkdj", "101"}}, {{"dj", "101.00"}, {"ysje", "101.00"}}},
-        {"other amount", {{"zkdj", "9.99"}, {"sl", "3"}}, {{"qtje", "1.5"}}, {{"ysje", "31.47"}}},
-        {"quantity with other amount", {{"zkdj", "9.99"}, {"qtje", "1.5"}}, {{"sl", "3"}}, {{"ysje", "31.47"}}},
-        {"a second product replaces the price", {}, {{"spdm", "P1"}, {"zkdj", "20"}, {"spdm", "P3"}},
+        {"rate changed to 1 still divides", true, {{"zkdj", "101"}}, {{"zk", "1"}}, {{"dj", "100.00"}}},
+        {"a price typed at the rate 1 is not divided", true, {{"zkdj", "50"}}, {{"zk", "1"}, {"zkdj", "101"}},
+         {{"dj", "101.00"}, {"ysje", "101.00"}}},
+        {"a price typed in the plain layout", false, {}, {{"zkdj", "9.995"}}, {{"dj", "10.00"}, {"ysje", "10.00"}}},
+        {"other amount", false, {{"zkdj", "9.99"}, {"sl", "3"}}, {{"qtje", "1.5"}}, {{"ysje", "31.47"}}},
+        {"quantity with other amount", false, {{"zkdj", "9.99"}, {"qtje", "1.5"}}, {{"sl", "3"}}, {{"ysje", "31.47"}}},
+        {"a second product replaces the price", false, {}, {{"spdm", "P1"}, {"zkdj", "20"}, {"spdm", "P3"}},
          {{"zkdj", "100.00"}, {"dj", "100.00"}, {"ysje", "100.00"}, {"cbdj", "60.00"}}},
-        {"unknown product", {{"zkdj", "50"}, {"qtje", "2"}}, {{"spdm", "NOSUCH"}},
+        {"unknown product", false, {{"zkdj", "50"}, {"qtje", "2"}}, {{"spdm", "NOSUCH"}},
          {{"zkdj", "0.00"}, {"dj", "0.00"}, {"ysje", "2.00"}, {"spxx_spmc", ""}, {"cbdj", "0.00"}}},
-        {"emptied quantity leaves no amount", {{"zkdj", "10"}}, {{"sl", ""}}, {{"ysje", "NULL"}}},
-        {"other columns change nothing else", {{"zkdj", "10"}, {"ysje", "10"}},
-         {{"dj", "3"}, {"bz", "赠品"}, {"cbdj", "7"}, {"ywdjmx_ckdm", "02"}},
-         {{"zkdj", "10.00"}, {"ysje", "10.00"}, {"dj", "3.00"}, {"cbdj", "7.00"}}},
+        {"emptied quantity leaves no amount", false, {{"zkdj", "10"}}, {{"sl", ""}}, {{"ysje", "NULL"}}},
+        {"other columns change nothing else", false, {{"zkdj", "10"}, {"ysje", "10"}, {"cbdj", "7"}},
+         {{"bz", "赠品"}, {"spxx_xh", "X9"}, {"ywdjmx_ckdm", "02"}},
+         {{"zkdj", "10.00"}, {"ysje", "10.00"}, {"dj", "0.00"}, {"cbdj", "7.00"}, {"spdm", "NULL"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        w->useTaxedLayout(c.taxed);
         const int row = addLine(c.line);
         for (const Edit& edit : c.edits)
             ASSERT_TRUE(type(row, edit.column, QString::fromUtf8(edit.text))) << edit.column;

@@ -1,5 +1,7 @@
 #include "sales_lines_window.h"
 
+#include "documents/sales/window/sales_lists.h"
+
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -8,12 +10,6 @@
 #include "widgets/command_button.h"
 
 namespace test {
-
-namespace {
-
-const QString kLines = QStringLiteral("d_test_sales_lines");
-
-} // namespace
 
 SalesLinesWindow::SalesLinesWindow()
     : Window(rt::WindowKind::Main)
@@ -24,8 +20,8 @@ SalesLinesWindow::SalesLinesWindow()
     build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("增行[&x]"), {20, 20, 320, 96}), 0);
     dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), {20, 140, 3540, 900}), 10);
     dw_5 = build.add(new rt::list::ListControl(QStringLiteral("dw_5"), {20, 1100, 3540, 600}), 20);
-    dw_2->setDataObject(rt::list::programDefinitions(), kLines);
-    dw_5->setDataObject(rt::list::programDefinitions(), kLines);
+    useTaxedLayout(false);
+    dw_5->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(documents::sales::kPlainLineList));
     dw_5->setVisible(false);
     on("cb_5", "clicked", [this] {
         const int row = dw_2->store()->insertRow(0);
@@ -33,10 +29,16 @@ SalesLinesWindow::SalesLinesWindow()
         dw_2->setColumn(u"ywdjmx_wb1");
         dw_2->setFocus();
     });
-    lineEntry = std::make_unique<documents::SalesLineEntry>(*this, *this);
+    lineEntry = std::make_unique<documents::sales::SalesLineEntry>(*this, *this);
 }
 
 SalesLinesWindow::~SalesLinesWindow() = default;
+
+void SalesLinesWindow::useTaxedLayout(bool taxed)
+{
+    using namespace documents::sales;
+    dw_2->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(taxed ? kTaxedLineList : kPlainLineList));
+}
 
 void registerSalesLinesWindow()
 {

@@ -13,10 +13,10 @@ class ListControl;
 
 namespace test {
 
-// A document window as far as the sales line entry sees it: the line list dw_2, the hidden
-// work list dw_5 and the add-line button cb_5, which appends a line and puts the cursor in its
-// serial cell. It keeps the state the line entry reads and writes.
-class SalesLinesWindow : public rt::Window, public documents::SalesLineHost {
+// A document window as far as the sales line entry sees it: the line list dw_2 in either sales
+// line layout, the hidden work list dw_5 and the add-line button cb_5, which appends a line and
+// puts the cursor in its serial cell. It keeps the state the line entry reads and writes.
+class SalesLinesWindow : public rt::Window, public documents::sales::SalesLineHost {
     Q_OBJECT
 
 public:
@@ -24,6 +24,10 @@ public:
 
     SalesLinesWindow();
     ~SalesLinesWindow() override;
+
+    // Shows the lines in the plain (d_xsdmx) or the tax-inclusive layout (d_xsdmx_hs); the lines
+    // shown before are dropped.
+    void useTaxedLayout(bool taxed);
 
     void markLinesChanged() override { if_changed = true; }
     int serialMatchMode() const override { return u_jq; }
@@ -38,7 +42,7 @@ public:
     int crow_ = 0;
     rt::list::ListControl* dw_2 = nullptr;
     rt::list::ListControl* dw_5 = nullptr;
-    std::unique_ptr<documents::SalesLineEntry> lineEntry;
+    std::unique_ptr<documents::sales::SalesLineEntry> lineEntry;
 };
 
 void registerSalesLinesWindow();
