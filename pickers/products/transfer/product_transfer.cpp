@@ -15,8 +15,9 @@ namespace pickers {
 namespace {
 
 struct ProductRow {
-    rt::Value sale;      // yssj1
-    rt::Value purchase;  // yssj2
+    rt::Value sale;       // yssj1
+    rt::Value purchase;   // yssj2
+    rt::Value stockCost;  // the largest spkc.cbdj, read only for a rule that asks for it
     rt::Value spmc, xh, dw, gg;
 };
 
@@ -28,6 +29,18 @@ bool readProduct(const QString& spdm, ProductRow& product)
     return status.ok();
 }
 
+// A product without stock rows, or whose stock cost is 0 or cannot be read, is costed at its
+// purchase price.
+rt::Value stockCostOf(const QString& spdm, const rt::Value& purchase)
+{
+    rt::Value highest;
+    const rt::SqlStatus status = rt::sqlca().selectInto(u"SELECT max(cbdj) FROM spkc WHERE spdm = :spdm",
+                                                        {{QStringLiteral("spdm"), spdm}}, {&highest});
+    if (!status.ok() || highest.isNull() || highest.toDecimal() == rt::Decimal(0))
+        return purchase;
+    return highest;
+}
+
 rt::Value priceOf(const ProductRow& product, ProductPrice price)
 {
     switch (price) {
@@ -35,6 +48,8 @@ rt::Value priceOf(const ProductRow& product, ProductPrice price)
         return product.sale;
     case ProductPrice::Purchase:
         return product.purchase;
+    case ProductPrice::StockCost:
+        return product.stockCost;
     case ProductPrice::None:
         break;
     }
@@ -130,6 +145,8 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     ProductRow product;
     if (!readProduct(spdm, product))
         return TransferOutcome::ProductMissing;
+    if (rule->cbdj == ProductPrice::StockCost)
+        product.stockCost = stockCostOf(spdm, product.purchase);
 
     const int line = chooseLine(*host, *rule, *lines);
     if (line < 1)
