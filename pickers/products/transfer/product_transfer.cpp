@@ -3,6 +3,7 @@
 #include "line_price_rules.h"
 #include "product_line_host.h"
 #include "product_transfer_rules.h"
+#include "sale_cost.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -27,18 +28,6 @@ bool readProduct(const QString& spdm, ProductRow& product)
         u"SELECT yssj1, yssj2, spmc, xh, dw, gg FROM spxx WHERE spdm = :spdm", {{QStringLiteral("spdm"), spdm}},
         {&product.sale, &product.purchase, &product.spmc, &product.xh, &product.dw, &product.gg});
     return status.ok();
-}
-
-// A product without stock rows, or whose stock cost is 0 or cannot be read, is costed at its
-// purchase price.
-rt::Value stockCostOf(const QString& spdm, const rt::Value& purchase)
-{
-    rt::Value highest;
-    const rt::SqlStatus status = rt::sqlca().selectInto(u"SELECT max(cbdj) FROM spkc WHERE spdm = :spdm",
-                                                        {{QStringLiteral("spdm"), spdm}}, {&highest});
-    if (!status.ok() || highest.isNull() || highest.toDecimal() == rt::Decimal(0))
-        return purchase;
-    return highest;
 }
 
 rt::Value priceOf(const ProductRow& product, ProductPrice price)
@@ -146,7 +135,7 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     if (!readProduct(spdm, product))
         return TransferOutcome::ProductMissing;
     if (rule->cbdj == ProductPrice::StockCost)
-        product.stockCost = stockCostOf(spdm, product.purchase);
+        product.stockCost = saleCost(spdm, product.purchase);
 
     const int line = chooseLine(*host, *rule, *lines);
     if (line < 1)
