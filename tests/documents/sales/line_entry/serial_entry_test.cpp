@@ -66,6 +66,8 @@ TEST_F(SerialEntry, WhatMatchesATypedText)
     addStoredLine(1, QStringLiteral("H2"), QStringLiteral("12534"), QStringLiteral("60"));
     addStoredLine(1, QStringLiteral("H2"), QStringLiteral("77_88"), QStringLiteral("60"));
     addStoredLine(1, QStringLiteral("H2"), QStringLiteral("77a88"), QStringLiteral("60"));
+    addStoredLine(1, QStringLiteral("H2"), QStringLiteral("66\\55"), QStringLiteral("60"));
+    addStoredLine(1, QStringLiteral("H2"), QStringLiteral("66x55"), QStringLiteral("60"));
     addStoredLine(1, QStringLiteral("H1"), QStringLiteral("990011"), QStringLiteral("100"));
     addStoredLine(1, QStringLiteral("H1"), QStringLiteral("990022"), QStringLiteral("100"));
     const Case cases[] = {
@@ -74,6 +76,7 @@ TEST_F(SerialEntry, WhatMatchesATypedText)
         {"blanks around are not part of it", 1, "  860001234567 ", "860001234567"},
         {"a % is a plain character", 0, "2%3", "12%34"},
         {"an _ is a plain character", 0, "7_8", "77_88"},
+        {"a \\ is a plain character", 0, "6\\5", "66\\55"},
         {"a part common to two serials", 0, "9900", nullptr},
         {"a part of no serial", 0, "5555", nullptr},
         {"a % alone finds the one serial that holds a %", 0, "%", "12%34"},
