@@ -31,7 +31,9 @@ class SalesLineHost;
 //   ywdjmx_wb1  a typed or scanned serial is looked up among the stored lines: a sold one
 //               warns, an unknown one (or a part of several) is reported and stays as typed; a
 //               found one fills the line with its product and completes it through uo_ch, and
-//               the cell keeps the stored serial, not the text typed
+//               the cell keeps the stored serial, not the text typed: the list reports that
+//               text as not taken (acceptText() gives -1), with the cursor where the line
+//               entry put it (sl, or the serial of the line uo_ch added)
 //   spdm        the product's sale price, names and cost; the cursor goes to sl
 //   sl          the stock warning "商品库存已出现负数!" and the amount
 //   zkdj, zk    the net price dj and the amount
