@@ -17,16 +17,23 @@ class SalesLineHost;
 
 // The line entry of a sales document: the itemchanged of its line list (dw_2, in the plain
 // layout d_xsdmx or the tax-inclusive d_xsdmx_hs), the serial completion uo_ch and the serial
-// test wf_checkch. Made by the window once its lists exist; it binds dw_2's itemchanged to
-// itemchanged() itself and reads the line list's current definition at every event, so a
-// layout swap needs nothing of it. `window` must hold the line list `lines` and the hidden
-// work list `scratch` (a list with the column ywdjmx_wb1, used by wf_checkch only), and must outlive
-// the line entry.
+// test wf_checkch. The window makes it once its lists exist, as
+//
+//     m_lines = std::make_unique<SalesLineEntry>(*this, *this);   // the window is the host
+//
+// and forwards its own uo_ch and wf_checkch to it. The line entry binds dw_2's itemchanged to
+// itemchanged() itself (a sortable list passes the event on to it) and reads the line list's
+// definition at every event, so a layout swap needs nothing of it. `window` must hold the line
+// list `lines` and the hidden work list `scratch` (a list with the column ywdjmx_wb1, used by
+// wf_checkch only), and must outlive the line entry.
 //
 // Every edit of a line marks the document changed. By the edited column:
 //   ywdjmx_wb1  a typed or scanned serial is looked up among the stored lines: a sold one
-//               warns, an unknown one is reported and leaves the line as typed; a found one
-//               fills the line with its product and completes it through uo_ch
+//               warns, an unknown one (or a part of several) is reported and stays as typed; a
+//               found one fills the line with its product and completes it through uo_ch, and
+//               the cell keeps the stored serial, not the text typed: the list reports that
+//               text as not taken (acceptText() gives -1), with the cursor where the line
+//               entry put it (sl, or the serial of the line uo_ch added)
 //   spdm        the product's sale price, names and cost; the cursor goes to sl
 //   sl          the stock warning "商品库存已出现负数!" and the amount
 //   zkdj, zk    the net price dj and the amount

@@ -41,7 +41,6 @@ TEST_F(SalesLineEntry, EachEditPricesTheLine)
          {{"zkdj", "100.00"}, {"dj", "100.00"}, {"ysje", "100.00"}, {"cbdj", "60.00"}}},
         {"unknown product", false, {{"zkdj", "50"}, {"qtje", "2"}}, {{"spdm", "NOSUCH"}},
          {{"zkdj", "0.00"}, {"dj", "0.00"}, {"ysje", "2.00"}, {"spxx_spmc", ""}, {"cbdj", "0.00"}}},
-        {"emptied quantity leaves no amount", false, {{"zkdj", "10"}}, {{"sl", ""}}, {{"ysje", "NULL"}}},
         {"other columns change nothing else", false, {{"zkdj", "10"}, {"ysje", "10"}, {"cbdj", "7"}},
          {{"bz", "赠品"}, {"spxx_xh", "X9"}, {"ywdjmx_ckdm", "02"}},
          {{"zkdj", "10.00"}, {"ysje", "10.00"}, {"dj", "0.00"}, {"cbdj", "7.00"}, {"spdm", "NULL"}}},

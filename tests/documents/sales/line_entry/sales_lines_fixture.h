@@ -3,6 +3,8 @@
 #include "master_data_fixture.h"
 #include "sales_lines_window.h"
 
+#include "common/lists/uo_dwsort.h"
+
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 

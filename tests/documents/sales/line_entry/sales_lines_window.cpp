@@ -1,5 +1,6 @@
 #include "sales_lines_window.h"
 
+#include "common/lists/uo_dwsort.h"
 #include "documents/sales/window/sales_lists.h"
 
 #include "list/def/program_definitions.h"
@@ -18,7 +19,7 @@ SalesLinesWindow::SalesLinesWindow()
     setSize(3600, 2200);
     rt::ControlBuilder build(*this);
     build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("增行[&x]"), {20, 20, 320, 96}), 0);
-    dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), {20, 140, 3540, 900}), 10);
+    dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {20, 140, 3540, 900}), 10);
     dw_5 = build.add(new rt::list::ListControl(QStringLiteral("dw_5"), {20, 1100, 3540, 600}), 20);
     useTaxedLayout(false);
     dw_5->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(documents::sales::kPlainLineList));

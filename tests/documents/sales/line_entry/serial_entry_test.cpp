@@ -32,7 +32,7 @@ TEST_F(SerialEntry, APartOfOneReceivedSerialFillsTheLastLineAndAddsTheNext)
     EXPECT_EQ(cell(row, "spxx_dw"), u"台");
     EXPECT_EQ(cell(row, "cbdj"), u"120.00");
     EXPECT_TRUE(w->if_changed);
-    EXPECT_EQ(w->crow(), row);
+    EXPECT_EQ(w->crow, row);
     // The next handset can be scanned at once.
     ASSERT_EQ(lineCount(), 2);
     EXPECT_EQ(w->dw_2->getRow(), 2);
@@ -66,6 +66,8 @@ TEST_F(SerialEntry, WhatMatchesATypedText)
     addStoredLine(1, QStringLiteral("H2"), QStringLiteral("12534"), QStringLiteral("60"));
     addStoredLine(1, QStringLiteral("H2"), QStringLiteral("77_88"), QStringLiteral("60"));
     addStoredLine(1, QStringLiteral("H2"), QStringLiteral("77a88"), QStringLiteral("60"));
+    addStoredLine(1, QStringLiteral("H2"), QStringLiteral("66\\55"), QStringLiteral("60"));
+    addStoredLine(1, QStringLiteral("H2"), QStringLiteral("66x55"), QStringLiteral("60"));
     addStoredLine(1, QStringLiteral("H1"), QStringLiteral("990011"), QStringLiteral("100"));
     addStoredLine(1, QStringLiteral("H1"), QStringLiteral("990022"), QStringLiteral("100"));
     const Case cases[] = {
@@ -74,6 +76,7 @@ TEST_F(SerialEntry, WhatMatchesATypedText)
         {"blanks around are not part of it", 1, "  860001234567 ", "860001234567"},
         {"a % is a plain character", 0, "2%3", "12%34"},
         {"an _ is a plain character", 0, "7_8", "77_88"},
+        {"a \\ is a plain character", 0, "6\\5", "66\\55"},
         {"a part common to two serials", 0, "9900", nullptr},
         {"a part of no serial", 0, "5555", nullptr},
         {"a % alone finds the one serial that holds a %", 0, "%", "12%34"},
@@ -176,7 +179,7 @@ TEST_F(SerialEntry, TheCompletedLineCostsTheHighestReceipt)
             addStoredLine(lx, QStringLiteral("H1"), ch, QString::fromLatin1(price));
         addLine();
         const int row = addLine({{"cbdj", "5"}});
-        w->setCrow(row - 1);
+        w->crow = row - 1;
         w->lineEntry->uo_ch(ch);
         EXPECT_EQ(cell(row - 1, "ywdjmx_wb1"), ch);
         EXPECT_EQ(cell(row - 1, "cbdj"), QString::fromLatin1(c.cbdj));
@@ -189,7 +192,7 @@ TEST_F(SerialEntry, TheCompletedLineCostsTheHighestReceipt)
 TEST_F(SerialEntry, AnEmptySerialIsNeverWrittenIntoALine)
 {
     const int row = addLine({{"ywdjmx_wb1", "KEEP"}, {"cbdj", "5"}});
-    w->setCrow(row);
+    w->crow = row;
     w->lineEntry->uo_ch(QStringLiteral(" "));
     EXPECT_EQ(cell(row, "ywdjmx_wb1"), u"KEEP");
     EXPECT_EQ(cell(row, "cbdj"), u"5.00");
