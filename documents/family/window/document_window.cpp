@@ -320,7 +320,10 @@ QString DocumentWindow::wf_djhm()
     return newNumber(m_member.numberRule, common::globals().unyr).value_or(QString());
 }
 
-void DocumentWindow::wf_fksj(rt::list::ListControl&, rt::list::ListControl&) {}
+bool DocumentWindow::wf_fksj(rt::list::ListControl&, rt::list::ListControl&)
+{
+    return true;
+}
 
 QString DocumentWindow::wf_data_nav(rt::list::ListControl& d_djhm)
 {
