@@ -66,7 +66,12 @@ protected:
 TEST_F(CashRow, TakesTheDocumentsValuesAndANumberOfTheWindowsDate)
 {
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, lx) VALUES ('THXSK20140411001', '2014-04-11', 2)"));
+    // A receipt allocated to the document later stands below; only the first row is the sale's.
+    const int later = cash->insertRow(0);
+    cash->setItem(later, u"xjdjhm", rt::Value(QStringLiteral("SK20140301009")));
     ASSERT_TRUE(fill(QDate(2014, 4, 11)));
+    EXPECT_EQ(cash->item(later, u"xjdjhm").toString(), QStringLiteral("SK20140301009"));
+    EXPECT_TRUE(cash->item(later, u"djhm").isNull());
     EXPECT_EQ(cashText(u"djhm"), QStringLiteral("XS20140411001"));
     EXPECT_EQ(cash->item(1, u"rq").toDate(), QDate(2014, 4, 11));
     EXPECT_EQ(cashText(u"orderno"), QStringLiteral("K1"));
