@@ -201,6 +201,8 @@ void DocumentWindow::fillDocumentList()
     const QDate start = m_clock.today().addDays(-kDocumentListDays);
     dw_4->store()->retrieve({QDateTime(start, QTime(0, 0))});
     dw_4->store()->insertRow(1);
+    // The list stands on the new document: the first step to an older one loads the newest.
+    dw_4->setRow(1);
 }
 
 QString DocumentWindow::lineListFor(const QString& kpqk) const
