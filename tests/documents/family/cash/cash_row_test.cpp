@@ -39,8 +39,8 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        header = store("d_xsd");
-        cash = store("d_xssk");
+        header = programStore("d_xsd");
+        cash = programStore("d_xssk");
         header->insertRow(0);
         header->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140411001")));
         header->setItem(1, u"rq", rt::Value(QDate(2014, 4, 11)));
@@ -50,16 +50,6 @@ protected:
         cash->setItem(1, u"zh", rt::Value(QStringLiteral("现金")));
         cash->setItem(1, u"skje", rt::Value(*rt::Decimal::parse("50")));
         cash->setItem(1, u"bz", rt::Value(QStringLiteral("定金")));
-    }
-
-    static std::unique_ptr<ListStore> store(const char* name)
-    {
-        QString error;
-        auto created = ListStore::create(rt::list::programDefinitions(), QString::fromLatin1(name), &error);
-        EXPECT_TRUE(created) << error.toStdString();
-        if (created)
-            created->setTransaction(&rt::sqlca());
-        return created;
     }
 
     QString cashText(const char16_t* column) const { return cash->item(1, column).toString(); }
@@ -76,7 +66,12 @@ protected:
 TEST_F(CashRow, TakesTheDocumentsValuesAndANumberOfTheWindowsDate)
 {
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, lx) VALUES ('THXSK20140411001', '2014-04-11', 2)"));
+    // A receipt allocated to the document later stands below; only the first row is the sale's.
+    const int later = cash->insertRow(0);
+    cash->setItem(later, u"xjdjhm", rt::Value(QStringLiteral("SK20140301009")));
     ASSERT_TRUE(fill(QDate(2014, 4, 11)));
+    EXPECT_EQ(cash->item(later, u"xjdjhm").toString(), QStringLiteral("SK20140301009"));
+    EXPECT_TRUE(cash->item(later, u"djhm").isNull());
     EXPECT_EQ(cashText(u"djhm"), QStringLiteral("XS20140411001"));
     EXPECT_EQ(cash->item(1, u"rq").toDate(), QDate(2014, 4, 11));
     EXPECT_EQ(cashText(u"orderno"), QStringLiteral("K1"));
