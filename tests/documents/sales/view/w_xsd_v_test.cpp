@@ -4,17 +4,14 @@
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/family/view/document_view.h"
 
+#include "tests/documents/support/document_printing.h"
 #include "tests/masterdata/support/master_data_fixture.h"
 
-#include "common/functions/uf_money2string.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/preview/f_printrow.h"
 #include "common/preview/preview_window.h"
-#include "common/preview_dj/register_preview_dj_windows.h"
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 
-#include "list/expr/program_functions.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
 #include "widgets/command_button.h"
@@ -30,16 +27,10 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        static const bool once = [] {
-            common::registerPreviewFunctions(rt::expr::programFunctions());
-            common::registerMoneyFunctions(rt::expr::programFunctions());
-            return true;
-        }();
-        (void)once;
+        test::registerDocumentPrinting();
         documents::sales::registerSalesViewWindows(rt::windowClasses());
         pickers::registerDocumentPickers(rt::windowClasses());
         pickers::registerPartnerPickerWindows(rt::windowClasses());
-        common::registerPreviewDjWindows(rt::windowClasses());
         common::globals().unyr = QDate(2013, 5, 3);
         common::globals().u_printrow = 4;
         common::globals().startupfile = folder.filePath(QStringLiteral("server.ini"));
