@@ -14,7 +14,9 @@
 
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
+#include "ui/unit_geometry.h"
 #include "widgets/command_button.h"
+#include "widgets/group_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -221,6 +223,34 @@ TEST_F(SalesView, PrintOpensTheDocumentPreviewOnTheSalesLayoutWithTheDocumentsNo
     click(w, "cb_7");
     EXPECT_TRUE(printed);
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(SalesView, AResizeFitsTheFramesAndTheLinesToTheWindow)
+{
+    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
+    // window size → gb_2 height and width, dw_2 height and width, gb_1 width
+    const struct {
+        int width, height;
+        rt::UnitRect gb_2, dw_2;
+        int gb_1Width;
+    } cases[] = {
+        {3817, 2500, {59, 952, 3687, 1442}, {82, 1132, 3597, 1196}, 3687},
+        {3000, 2000, {59, 952, 2870, 942}, {82, 1132, 2780, 696}, 2870},
+        {500, 600, {59, 952, 370, 0}, {82, 1132, 280, 0}, 370},
+    };
+    // Sizes go through whole pixels: a unit or two either way is the screen's rounding.
+    constexpr int kPixelInUnits = 5;
+    for (const auto& c : cases) {
+        w.setSize(c.width, c.height);
+        QApplication::processEvents();
+        const rt::UnitRect gb_2 = rt::layout::geometry(w.gb_2);
+        const rt::UnitRect dw_2 = rt::layout::geometry(w.dw_2);
+        EXPECT_NEAR(gb_2.width, c.gb_2.width, kPixelInUnits) << c.width;
+        EXPECT_NEAR(gb_2.height, c.gb_2.height, kPixelInUnits) << c.width;
+        EXPECT_NEAR(dw_2.width, c.dw_2.width, kPixelInUnits) << c.width;
+        EXPECT_NEAR(dw_2.height, c.dw_2.height, kPixelInUnits) << c.width;
+        EXPECT_NEAR(rt::layout::geometry(w.gb_1).width, c.gb_1Width, kPixelInUnits) << c.width;
+    }
 }
 
 } // namespace
