@@ -241,6 +241,7 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
         {"w_sel_cpxx", "检索(按型号):", "库存情况", true, "sle_1"},
         {"w_sel_cpxx_bjd", "检索按型号:", "商品库存", true, "sle_1"},
         {"w_sel_cpxx_wxd", "检索按型号:", "对应商品库存", false, "sle_1"},
+        {"w_sel_cpxx_xsd", "检索按型号:", "对应商品库存", true, "sle_1"},
     };
     for (const Case& c : cases) {
         pick(c.picker, [&](rt::Window& w) {
@@ -263,7 +264,7 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
 // of it; with PICKER_SCREENSHOT_DIR set each dialog is also kept as a picture.
 TEST_F(CategoryTreePickerTest, EveryAreaFitsInsideTheDialog)
 {
-    for (const char* picker : {"w_sel_cpxx_qckc", "w_sel_cpxx", "w_sel_cpxx_bjd", "w_sel_cpxx_wxd"}) {
+    for (const char* picker : {"w_sel_cpxx_qckc", "w_sel_cpxx", "w_sel_cpxx_bjd", "w_sel_cpxx_wxd", "w_sel_cpxx_xsd"}) {
         pick(picker, [&](rt::Window& w) {
             list(w).setRow(3);
             const QRect inside = w.clientArea()->rect();
