@@ -25,7 +25,7 @@
 
 #include <any>
 
-namespace documents {
+namespace documents::sales {
 
 namespace {
 
@@ -157,4 +157,4 @@ void w_xsph::cb_2_clicked()
     rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
 }
 
-} // namespace documents
+} // namespace documents::sales
