@@ -71,7 +71,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerCompanyWindows(classes);
     pickers::registerDocumentPickers(classes);
     pickers::registerQuickCopy(classes);
-    documents::sales::registerSalesRankingWindows(classes);
+    documents::registerSalesRankingWindows(classes);
 }
 
 } // namespace app

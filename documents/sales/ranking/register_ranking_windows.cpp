@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace documents::sales {
+namespace documents {
 
 void registerSalesRankingWindows(rt::WindowClasses& classes)
 {
@@ -19,4 +19,4 @@ void registerSalesRankingWindows(rt::WindowClasses& classes, const rt::Clock& cl
     classes.add(QStringLiteral("w_xsph"), [&clock] { return std::make_unique<w_xsph>(clock); });
 }
 
-} // namespace documents::sales
+} // namespace documents

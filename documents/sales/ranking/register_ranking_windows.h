@@ -5,10 +5,10 @@ class Clock;
 class WindowClasses;
 }
 
-namespace documents::sales {
+namespace documents {
 
 // w_xsph, on the system clock or on the one given.
 void registerSalesRankingWindows(rt::WindowClasses& classes);
 void registerSalesRankingWindows(rt::WindowClasses& classes, const rt::Clock& clock);
 
-} // namespace documents::sales
+} // namespace documents

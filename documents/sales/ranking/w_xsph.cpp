@@ -25,7 +25,7 @@
 
 #include <any>
 
-namespace documents::sales {
+namespace documents {
 
 namespace {
 
@@ -157,4 +157,4 @@ void w_xsph::cb_2_clicked()
     rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
 }
 
-} // namespace documents::sales
+} // namespace documents

@@ -17,7 +17,7 @@ class RadioButton;
 class StaticText;
 }
 
-namespace documents::sales {
+namespace documents {
 
 // 销售排行: customers (d_xsph) or products (d_xsph_sp) ranked by the amount or the quantity of
 // their sales less their returns over a period of document dates. The grouping buttons change
@@ -61,4 +61,4 @@ private:
     const rt::Clock& m_clock;
 };
 
-} // namespace documents::sales
+} // namespace documents

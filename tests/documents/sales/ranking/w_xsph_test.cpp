@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        documents::sales::registerSalesRankingWindows(rt::windowClasses(), rankingClock());
+        documents::registerSalesRankingWindows(rt::windowClasses(), rankingClock());
         common::registerPreviewWindows(rt::windowClasses());
         common::globals().ugsmc = QStringLiteral("海湾通讯");
         exec(QStringLiteral(
