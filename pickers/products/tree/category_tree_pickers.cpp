@@ -114,8 +114,8 @@ CategoryTreePickerLook repairLook()
     return look;
 }
 
-// The sales document's picker: the repair picker's dialog with its own places, and products
-// can be added from it.
+// The sales document's picker: the repair picker's dialog with its own places, its search
+// boxes in their own font, and products can be added from it.
 CategoryTreePickerLook salesLook()
 {
     CategoryTreePickerLook look = repairLook();
@@ -138,6 +138,7 @@ CategoryTreePickerLook salesLook()
     look.st_7 = {485, 436, 32, 1124};
     look.dw_1 = {517, 424, 2473, 1336};
     look.canAddProducts = true;
+    look.boxesInArial = false;
     return look;
 }
 
