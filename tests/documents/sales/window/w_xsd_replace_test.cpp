@@ -189,12 +189,15 @@ TEST_F(SalesReplace, RenumberedSaleMovesLinesAndReceiptsWithoutMovingStock)
     w.loadDocument(QStringLiteral("XS20140410001"));
     w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("XS20140411001"));
     w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
+    // A note in the blank receipt row alone is no receipt to write.
+    w.dw_3->store()->setItem(2, u"bz", QStringLiteral("note"));
     w.if_changed = true;
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdj")), "XS20140411001");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdjmx")), "XS20140411001");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM xjdj")), "XS20140411001");
+    EXPECT_EQ(shown(w, "djhm", "dw_3"), "XS20140411001,");
     EXPECT_EQ(stock(), "7.000@80.0000");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "250.00");
 }
