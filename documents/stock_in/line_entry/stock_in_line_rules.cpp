@@ -180,3 +180,16 @@ void StockInLineRules::fillFromProduct(int row, const QString& spdm)
 }
 
 } // namespace documents::stock_in
+
+namespace documents::stock_in {
+
+void takeLinesTotal(rt::list::ListControl& dw_1, rt::list::ListControl& dw_2)
+{
+    dw_2.acceptText();
+    if (dw_2.store()->rowCount() == 0 || dw_1.store()->rowCount() == 0)
+        return;
+    const rt::Value total = dw_2.store()->item(1, u"compute_3");
+    dw_1.store()->setItem(1, u"je", total.isNull() ? rt::Value(rt::Decimal()) : rt::Value(total.toDecimal().rounded(2)));
+}
+
+} // namespace documents::stock_in

@@ -43,3 +43,11 @@ private:
 };
 
 } // namespace documents::stock_in
+
+namespace documents::stock_in {
+
+// The losefocus of a stock-in's lines: the pending edit accepted, the header's je becomes
+// the lines' total (compute_3); with no line the header keeps its amount. Marks nothing.
+void takeLinesTotal(rt::list::ListControl& dw_1, rt::list::ListControl& dw_2);
+
+} // namespace documents::stock_in

@@ -5,6 +5,9 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
+#include <cstring>
+#include <vector>
+
 namespace documents::stock_in {
 
 namespace {
@@ -89,6 +92,36 @@ const DocumentMember& stockInMember()
         .writesOutstanding = false,
         .logsNumber = false,
     };
+    return member;
+}
+
+} // namespace documents::stock_in
+
+namespace documents::stock_in {
+
+const DocumentMember& stockInViewMember()
+{
+    static const std::vector<DocumentControl> controls = [] {
+        std::vector<DocumentControl> made;
+        for (DocumentControl c : kControls) {
+            if (std::strcmp(c.name, "cb_17") == 0)
+                continue;
+            if (std::strcmp(c.name, "gb_1") == 0)
+                c.caption = "产品入库单信息:";
+            made.push_back(c);
+        }
+        return made;
+    }();
+    static const DocumentMember member = [] {
+        DocumentMember m = stockInMember();
+        m.className = "w_cprk_v";
+        m.title = "产品入库单";
+        m.controls = controls;
+        m.texts.summaryPrefix = "进货: 从[";
+        m.texts.savedLog = "进货单数据维护成功!";
+        m.writesOutstanding = true;
+        return m;
+    }();
     return member;
 }
 

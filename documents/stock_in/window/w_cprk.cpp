@@ -42,6 +42,7 @@ w_cprk::w_cprk(const rt::Clock& clock)
     on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_cprk")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
