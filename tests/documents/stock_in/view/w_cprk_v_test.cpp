@@ -3,8 +3,7 @@
 #include "documents/stock_in/view/register_stock_in_view_windows.h"
 #include "documents/stock_in/view/w_cprk_v.h"
 
-#include "tests/masterdata/support/master_data_fixture.h"
-#include "tests/runtime/list/def/qt_printers.h"
+#include "tests/documents/stock_in/window/stock_in_window_fixture.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -12,31 +11,18 @@
 #include "list/store/list_store.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
-#include "value/manual_clock.h"
 
 namespace {
 
-rt::ManualClock& viewClock()
-{
-    static rt::ManualClock clock{QDateTime(QDate(2014, 4, 11), QTime(9, 5))};
-    return clock;
-}
-
-class StockInView : public test::MasterDataFixture {
+// The stock-in window's fixture with CR-140410001 stored: two lines of P1 (12.50 and 3.33)
+// from the partner 华强电讯, with payments of 30 and 20.
+class StockInView : public test::StockInWindowFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
-        documents::stock_in::registerStockInViewWindows(rt::windowClasses(), viewClock());
-        auto& g = common::globals();
-        g.unyr = QDate(2014, 4, 11);
-        g.uname = QStringLiteral("A");
-        g.uxgqx = QStringLiteral("1");
+        StockInWindowFixture::SetUp();
+        documents::stock_in::registerStockInViewWindows(rt::windowClasses(), test::stockInClock());
         exec(QStringLiteral(
-            "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
-            "INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '001', '智能机');"
-            "INSERT INTO spxx (spdm, spmc, xh, dw, orderno, spdl, spxl, yssj2) VALUES"
-            " ('P1', '手机一', 'X1', '台', 'zzsys', '01', '001', 850);"
             "INSERT INTO yhda (orderno, unit, zjm) VALUES ('K1', '华强电讯', 'hqdx');"
             "INSERT INTO ywdj (djhm, rq, lx, ckdm, jsr, wb1, orderno, je) VALUES"
             " ('CR-140410001', '2014-04-10 00:00:00', 11, '01', 'A', '生产部', 'K1', 100);"
@@ -44,7 +30,6 @@ protected:
             " ('CR-140410001', 'P1', 1, 12.5, 0, 12.5, 11, '01'), ('CR-140410001', 'P1', 1, 3.33, 0, 3.33, 11, '01');"
             "INSERT INTO xjdj (djhm, rq, lx, fkje, xjdjhm) VALUES ('CR-140410001', '2014-04-10', 1, 30, 'JFK1'),"
             " ('CR-140410001', '2014-04-10', 1, 20, 'JFK2');"));
-        ui.dialogs.acknowledgeOkMessages();
     }
 
     documents::stock_in::w_cprk_v& openView(const QString& number)
@@ -52,17 +37,6 @@ protected:
         rt::openWithParm(QStringLiteral("w_cprk_v"), number);
         return *rt::findWindow<documents::stock_in::w_cprk_v>(QStringLiteral("w_cprk_v"));
     }
-
-    QString said()
-    {
-        const QStringList texts = ui.dialogs.messageTexts();
-        const QStringList fresh = texts.mid(m_seen);
-        m_seen = int(texts.size());
-        return fresh.join(u'|');
-    }
-
-private:
-    int m_seen = 0;
 };
 
 TEST_F(StockInView, OpensTheStoredStockInWithOnlyPrintAndExitToPress)

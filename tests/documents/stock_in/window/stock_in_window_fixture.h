@@ -5,7 +5,7 @@
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 
-#include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/documents/family/window/document_fixture.h"
 #include "tests/runtime/list/def/qt_printers.h"
 
 #include "common/globals/app_globals.h"
@@ -48,11 +48,11 @@ inline void fromDepartment(documents::stock_in::w_cprk& w, const char* name = "�
 // Two products (P1 with 10 in stock at 5.00, P2 without stock), the department 生产部 and
 // the operator A with the modify right working on 2014-04-11 at 09:05. OK messages are
 // answered; questions wait for an answer the test queues.
-class StockInWindowFixture : public MasterDataFixture {
+class StockInWindowFixture : public DocumentFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
+        DocumentFixture::SetUp();
         stockInClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
         documents::stock_in::registerStockInWindows(rt::windowClasses(), stockInClock());
         pickers::registerDocumentPickers(rt::windowClasses(), stockInClock());
@@ -85,24 +85,6 @@ protected:
                             "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, yfje, lx, ckdm) VALUES ('%1', 'P1', 3, 7, 21, 11, '01');")
                  .arg(QString::fromLatin1(djhm), QString::fromLatin1(rq)));
     }
-
-    // The texts of every message shown since the last call, joined by "|".
-    QString said()
-    {
-        const QStringList texts = ui.dialogs.messageTexts();
-        const QStringList fresh = texts.mid(m_seen);
-        m_seen = int(texts.size());
-        return fresh.join(u'|');
-    }
-
-    QString stock(const char* spdm = "P1")
-    {
-        return text(QStringLiteral("SELECT printf('%.3f@%.4f', sl, cbdj) FROM spkc WHERE ckdm = '01' AND spdm = '%1'")
-                        .arg(QString::fromLatin1(spdm)));
-    }
-
-private:
-    int m_seen = 0;
 };
 
 } // namespace test
