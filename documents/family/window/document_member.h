@@ -80,6 +80,7 @@ struct DocumentMember {
     // otherwise it stops on the new document and loads the newest again from there.
     bool newestFromNewRow = false;
     bool firstLineAtOpen = true;        // open adds an empty first line
+    const char* newLineColumn = "ywdjmx_wb1";   // where the cursor stands in a line 增行 adds
     const char* lineAmountColumn = "ysje";   // the line amount the header's je sums
     // The save drops an empty line at the end; otherwise such a line is refused.
     bool dropsBlankLastLine = true;
