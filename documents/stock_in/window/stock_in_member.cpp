@@ -86,6 +86,7 @@ const DocumentMember& stockInMember()
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
         .newestFromNewRow = true,
         .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,

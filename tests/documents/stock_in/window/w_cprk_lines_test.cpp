@@ -129,6 +129,7 @@ TEST_F(StockInLines, AddLineNeedsANumberAndDeleteLineMarksTheDocument)
     EXPECT_EQ(line.item(1, u"sl").toDecimal(), rt::Decimal(1));
     EXPECT_EQ(line.item(1, u"ywdjmx_lx").toInteger(), 11);
     EXPECT_EQ(line.item(1, u"ywdjmx_ckdm").toString(), "01");
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
     EXPECT_FALSE(w.if_changed);
