@@ -237,8 +237,6 @@ void DocumentWindow::loadDocument(const QString& number)
     dw_2->store()->retrieve({number});
     dw_3->store()->retrieve({number});
     dw_3->store()->insertRow(0);
-    const QDateTime date = header.item(1, u"rq").toDateTime();
-    ld_rq = date.isValid() ? date.date() : common::globals().unyr;
     if_add = false;
     if_changed = false;
     if_xjchanged = false;
