@@ -207,9 +207,7 @@ void DocumentWindow::fillDocumentList()
 
 QString DocumentWindow::lineListFor(const QString& kpqk) const
 {
-    const bool taxed = m_member.taxedLines != nullptr
-        && (kpqk == QStringLiteral("普通票") || kpqk == QStringLiteral("增值税发票"));
-    return QString::fromLatin1(taxed ? m_member.taxedLines : m_member.plainLines);
+    return m_member.lineListFor(kpqk);
 }
 
 void DocumentWindow::showLineLayout(const QString& name)
