@@ -1,0 +1,178 @@
+// The sales window's everyday operations on a database of three years of a busy shop
+// (100,000 documents, 1,000,000 lines, serial numbers and cash rows), each beside its
+// floor, the same SQL run by a plain SQLite client: proposing a new sale's number.
+//
+//     document_scale_bench [--database=FILE] [--iterations=N] [benchmark options]
+//
+// --database names the generated database: made there when the file is missing and kept,
+// so later runs skip the generation; without it a new one is made in a temporary folder.
+// --iterations fixes the iterations of every task (otherwise the library chooses), so that
+// two runs of one task, one per side, can be timed as whole processes and compared.
+#include "document_generator.h"
+#include "ratio_reporter.h"
+#include "sales_floor.h"
+
+#include "documents/family/numbering/document_number_rule.h"
+
+#include "documents/sales/window/sales_lists.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The working date of the measured operations: a day in the last weeks of the generated
+// years, with as many sales as any other day.
+const QDate kWorkingDate(2026, 12, 18);
+
+struct Options {
+    QString database;
+    int iterations = 0;
+};
+
+// Takes this program's own options out of argv, leaving the library's.
+Options takeOptions(int& argc, char** argv)
+{
+    Options options;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--database=", 11) == 0)
+            options.database = QString::fromLocal8Bit(argv[i] + 11);
+        else if (std::strncmp(argv[i], "--iterations=", 13) == 0)
+            options.iterations = std::atoi(argv[i] + 13);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return options;
+}
+
+QString prepareDatabase(const Options& options, const QTemporaryDir& folder)
+{
+    const QString path = options.database.isEmpty() ? folder.filePath(QStringLiteral("documents.db")) : options.database;
+    if (QFile::exists(path))
+        return path;
+    QElapsedTimer timer;
+    timer.start();
+    const bench::GeneratedDocuments made = bench::generateDocuments(path);
+    std::printf("Generated %s in %.1f s: %d documents (%d sales), %d lines (%d with a serial), %d cash rows\n",
+                qPrintable(path), double(timer.elapsed()) / 1000.0, made.documents, made.sales, made.lines,
+                made.serialLines, made.cashRows);
+    return path;
+}
+
+QString databasePath;
+std::unique_ptr<bench::SalesFloor> floorConnection;
+// The sales of the last 90 days, newest first, as the window's document list holds them.
+std::vector<QByteArray> recentSales;
+
+QString queryOf(const char* list)
+{
+    QString error;
+    const auto definition = rt::list::programDefinitions().definition(QString::fromLatin1(list), &error);
+    if (!definition) {
+        std::fprintf(stderr, "%s: %s\n", list, qPrintable(error));
+        std::exit(1);
+    }
+    return definition->query;
+}
+
+// The numbers d_sel_xsd lists from 90 days before today, read by the floor's connection.
+std::vector<QByteArray> readRecentSales()
+{
+    std::vector<QByteArray> numbers;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray query = queryOf("d_sel_xsd").toUtf8();
+    sqlite3_prepare_v2(floorConnection->db(), query.constData(), -1, &statement, nullptr);
+    const QByteArray since = QDate::currentDate().addDays(-90).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
+    sqlite3_bind_text(statement, 1, since.constData(), int(since.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        numbers.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    return numbers;
+}
+
+void floorLoadByNumber(benchmark::State& state)
+{
+    std::size_t next = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        rows += floorConnection->loadSale(recentSales[next]);
+        next = (next + 1) % recentSales.size();
+    }
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
+}
+
+void floorProposeNumber(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floorConnection->proposeSaleNumber(kWorkingDate));
+}
+
+void ruleProposeNumber(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::optional<QString> number = documents::newNumber(documents::number_rules::salesDocument(), kWorkingDate);
+        if (!number) {
+            state.SkipWithError("no number");
+            break;
+        }
+        benchmark::DoNotOptimize(number);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = takeOptions(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    QTemporaryDir folder;
+    databasePath = prepareDatabase(options, folder);
+    namespace sales = documents::sales;
+    floorConnection = std::make_unique<bench::SalesFloor>(
+        databasePath, bench::SalesFloor::Queries{queryOf(sales::kHeaderList), queryOf(sales::kPlainLineList),
+                                                 queryOf(sales::kTaxedLineList), queryOf(sales::kReceiptList)});
+    recentSales = readRecentSales();
+    if (recentSales.empty()) {
+        std::fprintf(stderr, "no sales in the last 90 days of %s\n", qPrintable(databasePath));
+        return 1;
+    }
+    if (!rt::sqlca().connect(databasePath).ok()) {
+        std::fprintf(stderr, "cannot connect to %s\n", qPrintable(databasePath));
+        return 1;
+    }
+
+    std::vector<benchmark::internal::Benchmark*> tasks;
+    tasks.push_back(benchmark::RegisterBenchmark("Rule/Propose a sale number", ruleProposeNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Propose a sale number", floorProposeNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber));
+    for (benchmark::internal::Benchmark* task : tasks) {
+        task->Unit(benchmark::kMicrosecond);
+        if (options.iterations > 0)
+            task->Iterations(options.iterations);
+    }
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    rt::sqlca().disconnect();
+    floorConnection.reset();
+    return 0;
+}
