@@ -38,6 +38,12 @@ namespace {
 // years, with as many sales as any other day.
 const QDate kWorkingDate(2026, 12, 18);
 
+// The window's document list starts 90 days before the computer's date.
+QDate documentListStart()
+{
+    return QDate::currentDate().addDays(-90);
+}
+
 struct Options {
     QString database;
     int iterations = 0;
@@ -97,12 +103,59 @@ std::vector<QByteArray> readRecentSales()
     sqlite3_stmt* statement = nullptr;
     const QByteArray query = queryOf("d_sel_xsd").toUtf8();
     sqlite3_prepare_v2(floorConnection->db(), query.constData(), -1, &statement, nullptr);
-    const QByteArray since = QDate::currentDate().addDays(-90).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
+    const QByteArray since = documentListStart().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
     sqlite3_bind_text(statement, 1, since.constData(), int(since.size()), SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW)
         numbers.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
     sqlite3_finalize(statement);
     return numbers;
+}
+
+// Fifty handsets in the main warehouse, received and not sold since, with the price the
+// line entry gives them (the product's sale price) and their cost (the highest purchase or
+// opening price of the serial).
+bench::NewSale fiftyHandsets()
+{
+    bench::NewSale sale;
+    sale.djhm = floorConnection->proposeNumber("ywdj", "djhm", "XS", kWorkingDate);
+    sale.day = kWorkingDate;
+    sale.orderno = "K0001";
+    sale.jsr = "管理员";
+    sale.warehouse = "01";
+    sale.account = "001";
+    sale.received = 100000;
+    sale.stamp = "26-12-18 09:05【管理员】";
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(floorConnection->db(),
+                       "WITH last AS (SELECT wb1, max(id) AS id FROM ywdjmx WHERE wb1 IS NOT NULL GROUP BY wb1)\n"
+                       "SELECT m.wb1, m.spdm, s.yssj1,\n"
+                       "       (SELECT max(p.zkdj) FROM ywdjmx p WHERE p.wb1 = m.wb1 AND p.lx IN (1, 111))\n"
+                       "  FROM last JOIN ywdjmx m ON m.id = last.id JOIN spxx s ON s.spdm = m.spdm\n"
+                       " WHERE m.lx IN (1, 111) AND m.ckdm = '01' ORDER BY m.wb1 LIMIT 50",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        sale.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
+                              QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))),
+                              qint64(sqlite3_column_double(statement, 2) * 100.0 + 0.5),
+                              qint64(sqlite3_column_double(statement, 3) * 100.0 + 0.5)});
+    }
+    sqlite3_finalize(statement);
+    return sale;
+}
+
+bench::NewSale saleToSave;
+
+// Every save is removed again, untimed, so each one meets the database as generated.
+void floorSave(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        rows += floorConnection->saveSale(saleToSave, documentListStart());
+        state.PauseTiming();
+        floorConnection->deleteSale(saleToSave.djhm);
+        state.ResumeTiming();
+    }
+    state.counters["rows read back"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
 }
 
 void floorLoadByNumber(benchmark::State& state)
@@ -119,7 +172,7 @@ void floorLoadByNumber(benchmark::State& state)
 void floorProposeNumber(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(floorConnection->proposeSaleNumber(kWorkingDate));
+        benchmark::DoNotOptimize(floorConnection->proposeNumber("ywdj", "djhm", "XS", kWorkingDate));
 }
 
 void ruleProposeNumber(benchmark::State& state)
@@ -149,8 +202,14 @@ int main(int argc, char** argv)
     namespace sales = documents::sales;
     floorConnection = std::make_unique<bench::SalesFloor>(
         databasePath, bench::SalesFloor::Queries{queryOf(sales::kHeaderList), queryOf(sales::kPlainLineList),
-                                                 queryOf(sales::kTaxedLineList), queryOf(sales::kReceiptList)});
+                                                 queryOf(sales::kTaxedLineList), queryOf(sales::kReceiptList),
+                                                 queryOf("d_sel_xsd")});
     recentSales = readRecentSales();
+    saleToSave = fiftyHandsets();
+    if (saleToSave.lines.size() != 50) {
+        std::fprintf(stderr, "fewer than 50 handsets in stock in %s\n", qPrintable(databasePath));
+        return 1;
+    }
     if (recentSales.empty()) {
         std::fprintf(stderr, "no sales in the last 90 days of %s\n", qPrintable(databasePath));
         return 1;
@@ -163,6 +222,7 @@ int main(int argc, char** argv)
     std::vector<benchmark::internal::Benchmark*> tasks;
     tasks.push_back(benchmark::RegisterBenchmark("Rule/Propose a sale number", ruleProposeNumber));
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Propose a sale number", floorProposeNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Save a 50-line sale", floorSave));
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber));
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
