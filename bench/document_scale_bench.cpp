@@ -11,6 +11,7 @@
 #include "document_generator.h"
 #include "ratio_reporter.h"
 #include "sales_floor.h"
+#include "sql_trace.h"
 
 #include "documents/family/numbering/document_number_rule.h"
 
@@ -47,26 +48,37 @@ QDate documentListStart()
 struct Options {
     QString database;
     int iterations = 0;
+    bool traceSql = false;
 };
+
+Options options;
+
+// Statements are traced, when asked for, only while an operation is timed.
+void timing(bool on)
+{
+    bench::setTracing(on && options.traceSql);
+}
 
 // Takes this program's own options out of argv, leaving the library's.
 Options takeOptions(int& argc, char** argv)
 {
-    Options options;
+    Options taken;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--database=", 11) == 0)
-            options.database = QString::fromLocal8Bit(argv[i] + 11);
+            taken.database = QString::fromLocal8Bit(argv[i] + 11);
         else if (std::strncmp(argv[i], "--iterations=", 13) == 0)
-            options.iterations = std::atoi(argv[i] + 13);
+            taken.iterations = std::atoi(argv[i] + 13);
+        else if (std::strcmp(argv[i], "--trace-sql") == 0)
+            taken.traceSql = true;
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
-    return options;
+    return taken;
 }
 
-QString prepareDatabase(const Options& options, const QTemporaryDir& folder)
+QString prepareDatabase(const QTemporaryDir& folder)
 {
     const QString path = options.database.isEmpty() ? folder.filePath(QStringLiteral("documents.db")) : options.database;
     if (QFile::exists(path))
@@ -134,8 +146,8 @@ bench::NewSale fiftyHandsets()
                        " WHERE m.lx IN (1, 111) AND m.ckdm = '01' ORDER BY m.wb1 LIMIT 50",
                        -1, &statement, nullptr);
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        sale.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
-                              QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))),
+        sale.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))),
+                              QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
                               qint64(sqlite3_column_double(statement, 2) * 100.0 + 0.5),
                               qint64(sqlite3_column_double(statement, 3) * 100.0 + 0.5)});
     }
@@ -150,7 +162,9 @@ void floorSave(benchmark::State& state)
 {
     int rows = 0;
     for (auto _ : state) {
+        timing(true);
         rows += floorConnection->saveSale(saleToSave, documentListStart());
+        timing(false);
         state.PauseTiming();
         floorConnection->deleteSale(saleToSave.djhm);
         state.ResumeTiming();
@@ -162,21 +176,26 @@ void floorLoadByNumber(benchmark::State& state)
 {
     std::size_t next = 0;
     int rows = 0;
+    timing(true);
     for (auto _ : state) {
         rows += floorConnection->loadSale(recentSales[next]);
         next = (next + 1) % recentSales.size();
     }
+    timing(false);
     state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
 }
 
 void floorProposeNumber(benchmark::State& state)
 {
+    timing(true);
     for (auto _ : state)
         benchmark::DoNotOptimize(floorConnection->proposeNumber("ywdj", "djhm", "XS", kWorkingDate));
+    timing(false);
 }
 
 void ruleProposeNumber(benchmark::State& state)
 {
+    timing(true);
     for (auto _ : state) {
         const std::optional<QString> number = documents::newNumber(documents::number_rules::salesDocument(), kWorkingDate);
         if (!number) {
@@ -185,20 +204,23 @@ void ruleProposeNumber(benchmark::State& state)
         }
         benchmark::DoNotOptimize(number);
     }
+    timing(false);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const Options options = takeOptions(argc, argv);
+    options = takeOptions(argc, argv);
+    if (options.traceSql)
+        bench::traceConnectionsOpenedFromNowOn();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir folder;
-    databasePath = prepareDatabase(options, folder);
+    databasePath = prepareDatabase(folder);
     namespace sales = documents::sales;
     floorConnection = std::make_unique<bench::SalesFloor>(
         databasePath, bench::SalesFloor::Queries{queryOf(sales::kHeaderList), queryOf(sales::kPlainLineList),
