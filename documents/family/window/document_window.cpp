@@ -12,7 +12,9 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
+#include "ui/message_box.h"
 #include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
 #include "value/clock.h"
 #include "widgets/color_code.h"
 #include "widgets/command_button.h"
@@ -20,6 +22,8 @@
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
 #include "widgets/static_text.h"
+
+#include <cmath>
 
 namespace documents {
 
