@@ -11,11 +11,15 @@
 #include "document_generator.h"
 #include "ratio_reporter.h"
 #include "sales_floor.h"
+#include "sales_window_driver.h"
 #include "sql_trace.h"
 
-#include "documents/family/numbering/document_number_rule.h"
-
+#include "common/lists/uo_dwsort.h"
+#include "documents/family/window/document_window.h"
 #include "documents/sales/window/sales_lists.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
 
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
@@ -193,16 +197,88 @@ void floorProposeNumber(benchmark::State& state)
     timing(false);
 }
 
-void ruleProposeNumber(benchmark::State& state)
+std::unique_ptr<bench::SalesWindowDriver> salesWindow;
+
+// A refusal or failure of the window stops its task with the messages it showed.
+void skipWithMessages(benchmark::State& state, const char* what)
+{
+    const QString why = QString::fromLatin1(what) + QStringLiteral(": ") + salesWindow->takeMessages().join(u" | ");
+    state.SkipWithError(qPrintable(why));
+}
+
+void windowProposeNumber(benchmark::State& state)
 {
     timing(true);
     for (auto _ : state) {
-        const std::optional<QString> number = documents::newNumber(documents::number_rules::salesDocument(), kWorkingDate);
-        if (!number) {
-            state.SkipWithError("no number");
+        const QString number = salesWindow->window().wf_djhm();
+        if (number.isEmpty()) {
+            skipWithMessages(state, "no number");
             break;
         }
         benchmark::DoNotOptimize(number);
+    }
+    timing(false);
+}
+
+void windowSave(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        salesWindow->enterSale(saleToSave);
+        salesWindow->takeMessages();
+        state.ResumeTiming();
+        timing(true);
+        const bool saved = salesWindow->save();
+        timing(false);
+        state.PauseTiming();
+        if (!saved) {
+            skipWithMessages(state, "not saved");
+            break;
+        }
+        floorConnection->deleteSale(saleToSave.djhm);
+        state.ResumeTiming();
+    }
+}
+
+void windowLoadByNumber(benchmark::State& state)
+{
+    std::size_t next = 0;
+    timing(true);
+    for (auto _ : state) {
+        salesWindow->load(QString::fromLatin1(recentSales[next]));
+        next = (next + 1) % recentSales.size();
+    }
+    timing(false);
+    state.counters["rows"] = benchmark::Counter(salesWindow->window().dw_2->store()->rowCount());
+}
+
+// From the newest document to older ones, as "<" steps; at the end of the list back to the
+// newest, untimed.
+void windowStepToNext(benchmark::State& state)
+{
+    salesWindow->stepToNewest();
+    timing(true);
+    for (auto _ : state) {
+        if (!salesWindow->stepOlder()) {
+            timing(false);
+            state.PauseTiming();
+            salesWindow->takeMessages();
+            salesWindow->stepToNewest();
+            state.ResumeTiming();
+            timing(true);
+        }
+    }
+    timing(false);
+}
+
+// The floor of a step: the next number of the document list, as the window holds it, loaded.
+void floorStepToNext(benchmark::State& state)
+{
+    std::size_t next = 0;
+    timing(true);
+    for (auto _ : state) {
+        next = (next + 1) % recentSales.size();
+        benchmark::DoNotOptimize(floorConnection->loadSale(recentSales[next]));
     }
     timing(false);
 }
@@ -241,11 +317,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    salesWindow = std::make_unique<bench::SalesWindowDriver>(kWorkingDate);
+
     std::vector<benchmark::internal::Benchmark*> tasks;
-    tasks.push_back(benchmark::RegisterBenchmark("Rule/Propose a sale number", ruleProposeNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Propose a sale number", windowProposeNumber));
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Propose a sale number", floorProposeNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Save a 50-line sale", windowSave));
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Save a 50-line sale", floorSave));
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Load a sale by number", windowLoadByNumber));
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Step to the next sale", windowStepToNext));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Step to the next sale", floorStepToNext));
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
         if (options.iterations > 0)
@@ -254,6 +336,7 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    salesWindow.reset();
     rt::sqlca().disconnect();
     floorConnection.reset();
     return 0;
