@@ -100,6 +100,9 @@ QString databasePath;
 std::unique_ptr<bench::SalesFloor> floorConnection;
 // The sales of the last 90 days, newest first, as the window's document list holds them.
 std::vector<QByteArray> recentSales;
+// Those of them whose lines show in the plain layout: loading one after the other never
+// switches the line list's definition.
+std::vector<QByteArray> recentPlainSales;
 
 QString queryOf(const char* list)
 {
@@ -125,6 +128,24 @@ std::vector<QByteArray> readRecentSales()
         numbers.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
     sqlite3_finalize(statement);
     return numbers;
+}
+
+std::vector<QByteArray> plainLayoutOnes(const std::vector<QByteArray>& numbers)
+{
+    std::vector<QByteArray> plain;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(floorConnection->db(), "SELECT kpqk FROM ywdj WHERE djhm = ?1", -1, &statement, nullptr);
+    for (const QByteArray& number : numbers) {
+        sqlite3_bind_text(statement, 1, number.constData(), int(number.size()), SQLITE_TRANSIENT);
+        const QString kpqk = sqlite3_step(statement) == SQLITE_ROW
+            ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
+            : QString();
+        if (documents::sales::lineListFor(kpqk) == QLatin1String(documents::sales::kPlainLineList))
+            plain.push_back(number);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    return plain;
 }
 
 // Fifty handsets in the main warehouse, received and not sold since, with the price the
@@ -176,14 +197,14 @@ void floorSave(benchmark::State& state)
     state.counters["rows read back"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
 }
 
-void floorLoadByNumber(benchmark::State& state)
+void floorLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers)
 {
     std::size_t next = 0;
     int rows = 0;
     timing(true);
     for (auto _ : state) {
-        rows += floorConnection->loadSale(recentSales[next]);
-        next = (next + 1) % recentSales.size();
+        rows += floorConnection->loadSale((*numbers)[next]);
+        next = (next + 1) % numbers->size();
     }
     timing(false);
     state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
@@ -240,13 +261,13 @@ void windowSave(benchmark::State& state)
     }
 }
 
-void windowLoadByNumber(benchmark::State& state)
+void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers)
 {
     std::size_t next = 0;
     timing(true);
     for (auto _ : state) {
-        salesWindow->load(QString::fromLatin1(recentSales[next]));
-        next = (next + 1) % recentSales.size();
+        salesWindow->load(QString::fromLatin1((*numbers)[next]));
+        next = (next + 1) % numbers->size();
     }
     timing(false);
     state.counters["rows"] = benchmark::Counter(salesWindow->window().dw_2->store()->rowCount());
@@ -303,6 +324,7 @@ int main(int argc, char** argv)
                                                  queryOf(sales::kTaxedLineList), queryOf(sales::kReceiptList),
                                                  queryOf("d_sel_xsd")});
     recentSales = readRecentSales();
+    recentPlainSales = plainLayoutOnes(recentSales);
     saleToSave = fiftyHandsets();
     if (saleToSave.lines.size() != 50) {
         std::fprintf(stderr, "fewer than 50 handsets in stock in %s\n", qPrintable(databasePath));
@@ -324,8 +346,12 @@ int main(int argc, char** argv)
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Propose a sale number", floorProposeNumber));
     tasks.push_back(benchmark::RegisterBenchmark("Window/Save a 50-line sale", windowSave));
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Save a 50-line sale", floorSave));
-    tasks.push_back(benchmark::RegisterBenchmark("Window/Load a sale by number", windowLoadByNumber));
-    tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Load a sale by number", windowLoadByNumber, &recentSales));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber, &recentSales));
+    tasks.push_back(
+        benchmark::RegisterBenchmark("Window/Load a plain-layout sale by number", windowLoadByNumber, &recentPlainSales));
+    tasks.push_back(
+        benchmark::RegisterBenchmark("Floor/Load a plain-layout sale by number", floorLoadByNumber, &recentPlainSales));
     tasks.push_back(benchmark::RegisterBenchmark("Window/Step to the next sale", windowStepToNext));
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Step to the next sale", floorStepToNext));
     for (benchmark::internal::Benchmark* task : tasks) {
