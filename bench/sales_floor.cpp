@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QSet>
 
 #include <cstdio>
@@ -150,9 +151,10 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
         total += line.price;
     const QByteArray day = storedDay(sale.day);
 
-    exec("BEGIN");
-    sqlite3_stmt* header = statement("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, zy, lx, qk, qx, kpqk, je, wb9) "
-                                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 2, '现款销售', ?2, '收据', ?7, ?8)");
+    exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* header = statement("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, ph, je, "
+                                     "wb1, wb2, wb3, wb9) VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 2, '现款销售', ?2, '收据', "
+                                     "NULL, ?7, NULL, NULL, NULL, ?8)");
     bindText(header, 1, sale.djhm);
     bindText(header, 2, day);
     bindText(header, 3, sale.orderno);
@@ -163,8 +165,8 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
     bindText(header, 8, sale.stamp);
     run(header);
 
-    sqlite3_stmt* insertLine = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, cbdj, lx, "
-                                         "ckdm, wb1) VALUES (?1, ?2, 1, 0, 1, ?3, 0, ?3, 0, ?4, 2, ?5, ?6)");
+    sqlite3_stmt* insertLine = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, "
+                                         "lx, ckdm, wb1) VALUES (?1, ?2, 1, 0, 1, ?3, 0, ?3, 0, NULL, ?4, 2, ?5, ?6)");
     for (const NewSale::Line& line : sale.lines) {
         bindText(insertLine, 1, sale.djhm);
         bindText(insertLine, 2, line.spdm);
@@ -176,8 +178,8 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
     }
 
     const QByteArray cashNumber = proposeNumber("xjdj", "xjdjhm", "SK", sale.day);
-    sqlite3_stmt* cash = statement("INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, lx, kmdm, xjdjhm, zy, skje) "
-                                   "VALUES (?1, ?2, ?3, ?4, ?5, 0, 2, '销售收款', ?6, ?7, ?8)");
+    sqlite3_stmt* cash = statement("INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                                   "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)");
     bindText(cash, 1, day);
     bindText(cash, 2, sale.djhm);
     bindText(cash, 3, sale.jsr);
@@ -188,6 +190,13 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
     bindCents(cash, 8, sale.received);
     run(cash);
 
+    // The outstanding amount from what is stored: the total and every receipt of the sale.
+    sqlite3_stmt* storedTotal = statement("SELECT je FROM ywdj WHERE djhm = ?1");
+    bindText(storedTotal, 1, sale.djhm);
+    if (sqlite3_step(storedTotal) != SQLITE_ROW)
+        fail(m_db, "je");
+    const double je = sqlite3_column_double(storedTotal, 0);
+    sqlite3_reset(storedTotal);
     sqlite3_stmt* receivedSum = statement("SELECT sum(skje) FROM xjdj WHERE djhm = ?1");
     bindText(receivedSum, 1, sale.djhm);
     if (sqlite3_step(receivedSum) != SQLITE_ROW)
@@ -195,23 +204,25 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
     const double received = sqlite3_column_double(receivedSum, 0);
     sqlite3_reset(receivedSum);
     sqlite3_stmt* outstanding = statement("UPDATE ywdj SET yk = ?1 WHERE djhm = ?2");
-    sqlite3_bind_double(outstanding, 1, double(total) / 100.0 - received);
+    sqlite3_bind_double(outstanding, 1, je - received);
     bindText(outstanding, 2, sale.djhm);
     run(outstanding);
     exec("COMMIT");
 
+    exec("BEGIN");
     sqlite3_stmt* log = statement("INSERT INTO LOG (LOGINID, LOGINDATE, JOB) VALUES (?1, ?2, ?3)");
     bindText(log, 1, sale.jsr);
-    bindText(log, 2, day);
+    bindText(log, 2, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1());
     bindText(log, 3, "销售单数据维护成功!" + sale.djhm);
     run(log);
+    exec("COMMIT");
 
-    sqlite3_stmt* lines = statement(m_queries.plainLines.toUtf8());
-    bindText(lines, ":ysdh", sale.djhm);
-    int rows = readAll(lines);
     sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
     bindText(receipts, ":djhm", sale.djhm);
-    rows += readAll(receipts);
+    int rows = readAll(receipts);
+    sqlite3_stmt* lines = statement(m_queries.plainLines.toUtf8());
+    bindText(lines, ":ysdh", sale.djhm);
+    rows += readAll(lines);
     sqlite3_stmt* documents = statement(m_queries.documentList.toUtf8());
     bindText(documents, ":rq", storedDay(listedSince));
     rows += readAll(documents);

@@ -62,8 +62,9 @@ public:
 
     // The save of a new sale with a receipt: the serial and partner reads, then in one
     // transaction the header, the lines, the cash row with its number and the outstanding
-    // amount; after the commit the log row, the lines and the cash rows read again and the
-    // document list of the sales since `listedSince`. Gives the rows read back.
+    // amount; after the commit the log row in a transaction of its own, the cash rows and
+    // the lines read again and the document list of the sales since `listedSince`. Gives
+    // the rows read back.
     int saveSale(const NewSale& sale, const QDate& listedSince);
 
     // Removes a sale with its cash rows (its lines follow the header).
