@@ -180,18 +180,31 @@ bench::NewSale fiftyHandsets()
     return sale;
 }
 
-bench::NewSale saleToSave;
+// Read the first time a save is timed: the search is the slowest part of the set-up.
+const bench::NewSale& saleToSave()
+{
+    static const bench::NewSale sale = [] {
+        bench::NewSale fifty = fiftyHandsets();
+        if (fifty.lines.size() != 50) {
+            std::fprintf(stderr, "fewer than 50 handsets in stock in %s\n", qPrintable(databasePath));
+            std::exit(1);
+        }
+        return fifty;
+    }();
+    return sale;
+}
 
 // Every save is removed again, untimed, so each one meets the database as generated.
 void floorSave(benchmark::State& state)
 {
+    saleToSave();
     int rows = 0;
     for (auto _ : state) {
         timing(true);
-        rows += floorConnection->saveSale(saleToSave, documentListStart());
+        rows += floorConnection->saveSale(saleToSave(), documentListStart());
         timing(false);
         state.PauseTiming();
-        floorConnection->deleteSale(saleToSave.djhm);
+        floorConnection->deleteSale(saleToSave().djhm);
         state.ResumeTiming();
     }
     state.counters["rows read back"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
@@ -243,9 +256,10 @@ void windowProposeNumber(benchmark::State& state)
 
 void windowSave(benchmark::State& state)
 {
+    saleToSave();
     for (auto _ : state) {
         state.PauseTiming();
-        salesWindow->enterSale(saleToSave);
+        salesWindow->enterSale(saleToSave());
         salesWindow->takeMessages();
         state.ResumeTiming();
         timing(true);
@@ -256,7 +270,7 @@ void windowSave(benchmark::State& state)
             skipWithMessages(state, "not saved");
             break;
         }
-        floorConnection->deleteSale(saleToSave.djhm);
+        floorConnection->deleteSale(saleToSave().djhm);
         state.ResumeTiming();
     }
 }
@@ -325,11 +339,6 @@ int main(int argc, char** argv)
                                                  queryOf("d_sel_xsd")});
     recentSales = readRecentSales();
     recentPlainSales = plainLayoutOnes(recentSales);
-    saleToSave = fiftyHandsets();
-    if (saleToSave.lines.size() != 50) {
-        std::fprintf(stderr, "fewer than 50 handsets in stock in %s\n", qPrintable(databasePath));
-        return 1;
-    }
     if (recentSales.empty()) {
         std::fprintf(stderr, "no sales in the last 90 days of %s\n", qPrintable(databasePath));
         return 1;
