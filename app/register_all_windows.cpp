@@ -19,6 +19,7 @@
 #include "common/windows/register_common_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
+#include "documents/sales/ranking/register_ranking_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
@@ -74,6 +75,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     pickers::registerQuickCopy(classes);
     documents::sales::registerSalesWindows(classes);
     documents::sales::registerSalesViewWindows(classes);
+    documents::registerSalesRankingWindows(classes);
 }
 
 } // namespace app

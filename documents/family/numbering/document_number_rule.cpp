@@ -57,9 +57,11 @@ QString formatNumber(const DocumentNumberRule& rule, const QDate& date, qint64 s
 
 NumberProposal proposeNumber(rt::Transaction& transaction, const DocumentNumberRule& rule, const QDate& date)
 {
-    // The day as a half-open range, so that a row stored with a time of day counts for its date.
-    rt::SqlParams countParams{{QStringLiteral("day"), rt::Value(date)},
-                              {QStringLiteral("next_day"), rt::Value(date.addDays(1))}};
+    // The day as a half-open range of text, so that a row stored with a time of day, or with
+    // its date alone as another program may write it, counts for its date.
+    const QString dayForm = QStringLiteral("yyyy-MM-dd");
+    rt::SqlParams countParams{{QStringLiteral("day"), rt::Value(date.toString(dayForm))},
+                              {QStringLiteral("next_day"), rt::Value(date.addDays(1).toString(dayForm))}};
     QString countSql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 >= :day AND %2 < :next_day")
                            .arg(rule.table, rule.dateColumn);
     if (!rule.countsEveryRowOfTheDate) {

@@ -20,6 +20,8 @@
 #include "widgets/group_box.h"
 #include "widgets/static_text.h"
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
@@ -124,14 +126,16 @@ long DocumentView::closequery()
 long DocumentView::resize(unsigned long, int, int)
 {
     // From the window's own size; the first rule takes gb_1's x where its y might be
-    // expected, as the entry window's layout does.
+    // expected, as the entry window's layout does. A window made smaller than its design
+    // leaves no control with a negative size.
     const rt::UnitRect header = rt::layout::geometry(gb_1);
-    rt::layout::setHeight(gb_2, height() - header.x - header.height - 250);
-    rt::layout::setWidth(gb_2, width() - 130);
-    const rt::UnitRect lines = rt::layout::geometry(gb_2);
-    rt::layout::setHeight(dw_2, lines.height - 150 - rt::layout::geometry(cb_5).height);
-    rt::layout::setWidth(dw_2, lines.width - 90);
-    rt::layout::setWidth(gb_1, width() - 130);
+    const int linesHeight = std::max(0, height() - header.x - header.height - 250);
+    const int linesWidth = std::max(0, width() - 130);
+    rt::layout::setHeight(gb_2, linesHeight);
+    rt::layout::setWidth(gb_2, linesWidth);
+    rt::layout::setHeight(dw_2, std::max(0, linesHeight - 150 - rt::layout::geometry(cb_5).height));
+    rt::layout::setWidth(dw_2, std::max(0, linesWidth - 90));
+    rt::layout::setWidth(gb_1, linesWidth);
     return 0;
 }
 

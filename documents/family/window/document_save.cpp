@@ -155,7 +155,7 @@ bool DocumentWindow::writeDocument(bool withCash)
                        .failed();
     written = written && dw_2->store()->update() == 1;
     if (written && withCash)
-        wf_fksj(*dw_1, *dw_3);
+        written = wf_fksj(*dw_1, *dw_3);
     if (written && (withCash || renumbered))
         written = cash.update() == 1;
     written = written && writeOutstanding(number) && guard.commit();
@@ -198,8 +198,7 @@ bool DocumentWindow::writeCashAlone()
     }
     const QString number = header.item(1, u"djhm").toString();
     rt::TransactionGuard guard(rt::sqlca());
-    wf_fksj(*dw_1, *dw_3);
-    if (dw_3->store()->update() != 1 || !writeOutstanding(number) || !guard.commit()) {
+    if (!wf_fksj(*dw_1, *dw_3) || dw_3->store()->update() != 1 || !writeOutstanding(number) || !guard.commit()) {
         guard.rollback();
         dw_3->store()->discardUpdate();
         outcome(QString::fromUtf8(m_member.texts.cashSaveFailed));

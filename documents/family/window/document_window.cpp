@@ -201,6 +201,8 @@ void DocumentWindow::fillDocumentList()
     const QDate start = m_clock.today().addDays(-kDocumentListDays);
     dw_4->store()->retrieve({QDateTime(start, QTime(0, 0))});
     dw_4->store()->insertRow(1);
+    // The list stands on the new document: the first step to an older one loads the newest.
+    dw_4->setRow(1);
 }
 
 QString DocumentWindow::lineListFor(const QString& kpqk) const
@@ -320,7 +322,10 @@ QString DocumentWindow::wf_djhm()
     return newNumber(m_member.numberRule, common::globals().unyr).value_or(QString());
 }
 
-void DocumentWindow::wf_fksj(rt::list::ListControl&, rt::list::ListControl&) {}
+bool DocumentWindow::wf_fksj(rt::list::ListControl&, rt::list::ListControl&)
+{
+    return true;
+}
 
 QString DocumentWindow::wf_data_nav(rt::list::ListControl& d_djhm)
 {

@@ -57,7 +57,9 @@ public:
     virtual void wf_cfxh_retrieve(double cfh);
     virtual QString wf_flhj(const QString& ddh);
     virtual QString wf_djhm();
-    virtual void wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx);
+    // Fills the cash row from the header for the save; false when it cannot (no cash number
+    // could be made), and the save then writes nothing.
+    virtual bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx);
     virtual QString wf_data_nav(rt::list::ListControl& d_djhm);
     virtual void wf_buten();
     virtual void wf_butdi();

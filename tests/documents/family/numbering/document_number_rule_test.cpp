@@ -60,6 +60,8 @@ TEST_F(DocumentNumberRuleTest, ProposesTheNextFreeNumberOfTheDate)
          {{"JH20140411001", "2014-04-11 00:00:00"}, {"XS20140411001", "2014-04-11 00:00:00"}}, kDay, "XS20140411002"},
         {"a time of day still counts for its date", number_rules::salesDocument,
          {{"XS20140411001", "2014-04-11 09:05:00"}}, kDay, "XS20140411002"},
+        {"a date stored without its time counts too", number_rules::salesDocument,
+         {{"XS20140411005", "2014-04-11"}, {"XS20140411006", "2014-04-11 23:59:59"}}, kDay, "XS20140411003"},
         {"moved to the next day: not counted, still taken", number_rules::salesDocument,
          sales({1}, QStringLiteral("2014-04-12 00:00:00")), kDay, "XS20140411002"},
         {"moved in from the day before: counted", number_rules::salesDocument,

@@ -3,14 +3,12 @@
 // document preview opens on the layout with the number of header row 1 and the eight texts.
 #include "documents/family/print/document_print.h"
 
+#include "tests/documents/support/document_printing.h"
 #include "tests/masterdata/support/master_data_fixture.h"
 
-#include "common/preview/f_printrow.h"
 #include "common/preview/preview_window.h"
-#include "common/preview_dj/register_preview_dj_windows.h"
 
 #include "list/def/program_definitions.h"
-#include "list/expr/program_functions.h"
 #include "list/report/list_preview_control.h"
 
 #include <memory>
@@ -23,12 +21,11 @@ protected:
     {
         MasterDataFixture::SetUp();
         static const bool once = [] {
-            common::registerPreviewFunctions(rt::expr::programFunctions());
             rt::list::programDefinitions().addFolder(QStringLiteral(SOURCE_ROOT "/tests/documents/family/print/data"));
-            common::registerPreviewDjWindows(rt::windowClasses());
             return true;
         }();
         (void)once;
+        test::registerDocumentPrinting();
         common::globals().u_printrow = 4;
         common::globals().startupfile = folder.filePath(QStringLiteral("server.ini"));
         exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, bz) VALUES ('XS20140411001', 2, '已存')"));

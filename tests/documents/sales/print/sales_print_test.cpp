@@ -3,15 +3,12 @@
 // words, products summed and ordered by name) and the texts the print buttons hand over.
 #include "documents/sales/print/sales_print.h"
 
+#include "tests/documents/support/document_printing.h"
 #include "tests/masterdata/support/master_data_fixture.h"
 
-#include "common/functions/uf_money2string.h"
-#include "common/preview/f_printrow.h"
 #include "common/preview/preview_window.h"
-#include "common/preview_dj/register_preview_dj_windows.h"
 
 #include "list/def/program_definitions.h"
-#include "list/expr/program_functions.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
@@ -30,13 +27,11 @@ protected:
     {
         MasterDataFixture::SetUp();
         static const bool once = [] {
-            common::registerPreviewFunctions(rt::expr::programFunctions());
-            common::registerMoneyFunctions(rt::expr::programFunctions());
             rt::list::programDefinitions().addFolder(QStringLiteral(SOURCE_ROOT "/tests/documents/sales/print/data"));
-            common::registerPreviewDjWindows(rt::windowClasses());
             return true;
         }();
         (void)once;
+        test::registerDocumentPrinting();
         common::AppGlobals& g = common::globals();
         g.u_printrow = 4;
         g.startupfile = folder.filePath(QStringLiteral("server.ini"));

@@ -4,20 +4,19 @@
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/family/view/document_view.h"
 
+#include "tests/documents/support/document_printing.h"
 #include "tests/masterdata/support/master_data_fixture.h"
 
-#include "common/functions/uf_money2string.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/preview/f_printrow.h"
 #include "common/preview/preview_window.h"
-#include "common/preview_dj/register_preview_dj_windows.h"
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 
-#include "list/expr/program_functions.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
+#include "ui/unit_geometry.h"
 #include "widgets/command_button.h"
+#include "widgets/group_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,16 +29,10 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        static const bool once = [] {
-            common::registerPreviewFunctions(rt::expr::programFunctions());
-            common::registerMoneyFunctions(rt::expr::programFunctions());
-            return true;
-        }();
-        (void)once;
+        test::registerDocumentPrinting();
         documents::sales::registerSalesViewWindows(rt::windowClasses());
         pickers::registerDocumentPickers(rt::windowClasses());
         pickers::registerPartnerPickerWindows(rt::windowClasses());
-        common::registerPreviewDjWindows(rt::windowClasses());
         common::globals().unyr = QDate(2013, 5, 3);
         common::globals().u_printrow = 4;
         common::globals().startupfile = folder.filePath(QStringLiteral("server.ini"));
@@ -230,6 +223,34 @@ TEST_F(SalesView, PrintOpensTheDocumentPreviewOnTheSalesLayoutWithTheDocumentsNo
     click(w, "cb_7");
     EXPECT_TRUE(printed);
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(SalesView, AResizeFitsTheFramesAndTheLinesToTheWindow)
+{
+    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
+    // window size → gb_2 height and width, dw_2 height and width, gb_1 width
+    const struct {
+        int width, height;
+        rt::UnitRect gb_2, dw_2;
+        int gb_1Width;
+    } cases[] = {
+        {3817, 2500, {59, 952, 3687, 1442}, {82, 1132, 3597, 1196}, 3687},
+        {3000, 2000, {59, 952, 2870, 942}, {82, 1132, 2780, 696}, 2870},
+        {500, 600, {59, 952, 370, 0}, {82, 1132, 280, 0}, 370},
+    };
+    // Sizes go through whole pixels: a unit or two either way is the screen's rounding.
+    constexpr int kPixelInUnits = 5;
+    for (const auto& c : cases) {
+        w.setSize(c.width, c.height);
+        QApplication::processEvents();
+        const rt::UnitRect gb_2 = rt::layout::geometry(w.gb_2);
+        const rt::UnitRect dw_2 = rt::layout::geometry(w.dw_2);
+        EXPECT_NEAR(gb_2.width, c.gb_2.width, kPixelInUnits) << c.width;
+        EXPECT_NEAR(gb_2.height, c.gb_2.height, kPixelInUnits) << c.width;
+        EXPECT_NEAR(dw_2.width, c.dw_2.width, kPixelInUnits) << c.width;
+        EXPECT_NEAR(dw_2.height, c.dw_2.height, kPixelInUnits) << c.width;
+        EXPECT_NEAR(rt::layout::geometry(w.gb_1).width, c.gb_1Width, kPixelInUnits) << c.width;
+    }
 }
 
 } // namespace
