@@ -191,18 +191,8 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
     run(cash);
 
     // The outstanding amount from what is stored: the total and every receipt of the sale.
-    sqlite3_stmt* storedTotal = statement("SELECT je FROM ywdj WHERE djhm = ?1");
-    bindText(storedTotal, 1, sale.djhm);
-    if (sqlite3_step(storedTotal) != SQLITE_ROW)
-        fail(m_db, "je");
-    const double je = sqlite3_column_double(storedTotal, 0);
-    sqlite3_reset(storedTotal);
-    sqlite3_stmt* receivedSum = statement("SELECT sum(skje) FROM xjdj WHERE djhm = ?1");
-    bindText(receivedSum, 1, sale.djhm);
-    if (sqlite3_step(receivedSum) != SQLITE_ROW)
-        fail(m_db, "sum");
-    const double received = sqlite3_column_double(receivedSum, 0);
-    sqlite3_reset(receivedSum);
+    const double je = numberOf("SELECT je FROM ywdj WHERE djhm = ?1", sale.djhm);
+    const double received = numberOf("SELECT sum(skje) FROM xjdj WHERE djhm = ?1", sale.djhm);
     sqlite3_stmt* outstanding = statement("UPDATE ywdj SET yk = ?1 WHERE djhm = ?2");
     sqlite3_bind_double(outstanding, 1, je - received);
     bindText(outstanding, 2, sale.djhm);
@@ -227,6 +217,18 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
     bindText(documents, ":rq", storedDay(listedSince));
     rows += readAll(documents);
     return rows;
+}
+
+double SalesFloor::numberOf(const char* sql, const QByteArray& key)
+{
+    sqlite3_stmt* prepared = statement(sql);
+    bindText(prepared, 1, key);
+    if (sqlite3_step(prepared) != SQLITE_ROW)
+        fail(m_db, sql);
+    const double value = sqlite3_column_double(prepared, 0);
+    sqlite3_reset(prepared);
+    sqlite3_clear_bindings(prepared);
+    return value;
 }
 
 void SalesFloor::deleteSale(const QByteArray& djhm)

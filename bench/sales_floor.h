@@ -78,6 +78,8 @@ private:
     // the rows read and leaves column `keep` of the first row in `kept`.
     int readAll(sqlite3_stmt* statement, int keep = -1, QByteArray* kept = nullptr);
     void run(sqlite3_stmt* statement);
+    // The first column of the one row `sql` finds for `key` (bound to ?1); null gives 0.
+    double numberOf(const char* sql, const QByteArray& key);
     void exec(const char* sql);
 
     sqlite3* m_db = nullptr;
