@@ -291,6 +291,7 @@ void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* 
 // newest, untimed.
 void windowStepToNext(benchmark::State& state)
 {
+    const int questionsBefore = salesWindow->questions();
     salesWindow->stepToNewest();
     timing(true);
     for (auto _ : state) {
@@ -304,6 +305,8 @@ void windowStepToNext(benchmark::State& state)
         }
     }
     timing(false);
+    // A step asks whether to save only when the document on screen was changed; none is.
+    state.counters["save questions"] = salesWindow->questions() - questionsBefore;
 }
 
 // The floor of a step: the next number of the document list, as the window holds it, loaded.

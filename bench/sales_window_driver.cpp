@@ -117,7 +117,10 @@ QStringList SalesWindowDriver::takeMessages()
 rt::DialogReply SalesWindowDriver::ask(const rt::DialogRequest& request)
 {
     m_messages.append(request.text);
-    return {1, QString()};
+    const bool question = request.buttons == rt::MessageButtons::YesNo || request.buttons == rt::MessageButtons::YesNoCancel;
+    if (question)
+        ++m_questions;
+    return {question ? 2 : 1, QString()};
 }
 
 } // namespace bench

@@ -16,7 +16,8 @@ namespace bench {
 // The program's sales window w_xsd, opened as the frame opens it (every window class and
 // global function registered, the operator 管理员 with the modify right, the working date
 // `workingDate`) on the program's transaction, which must be connected. Every message box
-// is answered with its first button and kept, so that a refusal can be told.
+// is kept, so that a refusal can be told; a message is answered OK and a question No, so
+// that no operation saves more than it is asked to.
 class SalesWindowDriver : private rt::DialogProvider {
 public:
     explicit SalesWindowDriver(const QDate& workingDate);
@@ -40,6 +41,8 @@ public:
 
     // The messages shown since the last call, and forgets them.
     QStringList takeMessages();
+    // The questions asked so far.
+    int questions() const { return m_questions; }
 
 private:
     rt::DialogReply ask(const rt::DialogRequest& request) override;
@@ -48,6 +51,7 @@ private:
     rt::ScopedDialogProvider m_answering;
     documents::DocumentWindow* m_window = nullptr;
     QStringList m_messages;
+    int m_questions = 0;
 };
 
 } // namespace bench
