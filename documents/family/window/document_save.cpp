@@ -86,7 +86,7 @@ bool DocumentWindow::headerChecks(bool withCash)
     else if (isBlank(header.item(1, u"jsr")))
         refusal = "经手人不能为空";
     else if (withCash && isBlank(dw_3->store()->item(1, u"zh")))
-        refusal = "银行帐户不能为空";
+        refusal = m_member.texts.accountMissing;
     if (refusal)
         notice(QString::fromUtf8(refusal));
     return refusal == nullptr;
@@ -142,10 +142,6 @@ bool DocumentWindow::writeDocument(bool withCash)
         ? header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString()
         : QString();
     const bool renumbered = !storedNumber.isEmpty() && storedNumber != number;
-    if (renumbered)
-        for (int row = 1; row <= cash.rowCount(); ++row)
-            if (isStored(cash.rowStatus(row)))
-                cash.setItem(row, u"djhm", number);
 
     rt::TransactionGuard guard(sqlca);
     bool written = header.update() == 1;
@@ -156,7 +152,7 @@ bool DocumentWindow::writeDocument(bool withCash)
     written = written && dw_2->store()->update() == 1;
     if (written && withCash)
         written = wf_fksj(*dw_1, *dw_3);
-    if (written && (withCash || renumbered))
+    if (written && withCash)
         written = cash.update() == 1;
     written = written && writeOutstanding(number) && guard.commit();
     if (!written) {
@@ -176,8 +172,13 @@ bool DocumentWindow::writeDocument(bool withCash)
 
     outcome(QStringLiteral("数据已保存成功!"));
     common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.savedLog) + number);
-    if (withCash)
+    if (renumbered) {
+        // The cash rows moved in the database: the part shows them under their new number.
         cash.retrieve({number});
+        cash.insertRow(0);
+    } else if (withCash) {
+        cash.retrieve({number});
+    }
     dw_2->store()->retrieve({number});
     return true;
 }
@@ -187,7 +188,7 @@ bool DocumentWindow::writeCashAlone()
     const rt::list::ListStore& header = *dw_1->store();
     const char* refusal = nullptr;
     if (isBlank(dw_3->store()->item(1, u"zh")))
-        refusal = "银行帐户不能为空";
+        refusal = m_member.texts.accountMissing;
     else if (isBlank(header.item(1, u"orderno")))
         refusal = m_member.texts.partnerMissing;
     else if (isBlank(header.item(1, u"jsr")))

@@ -7,6 +7,9 @@
 #include "ui/window_functions.h"
 #include "widgets/edit_mask.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using test::number;
@@ -50,6 +53,27 @@ TEST_F(SalesLines, EnterWalksDownTheSerialsAndAcrossTheFirstColumns)
         enter(w, c.row, c.column);
         EXPECT_EQ(at(w), QString::fromLatin1(c.after)) << c.row << " " << c.column;
     }
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 3);
+}
+
+// The key itself: Enter in the serial column goes down to the next serial, not on as Tab.
+TEST_F(SalesLines, TheEnterKeyWalksDownTheSerials)
+{
+    auto& w = openSale();
+    for (int i = 0; i < 3; ++i)
+        putLine(w, "P1", 1, 100);
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    w.dw_2->setFocus();
+    w.dw_2->setRow(1);
+    ASSERT_EQ(w.dw_2->setColumn(u"ywdjmx_wb1"), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(at(w), "2:ywdjmx_wb1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(at(w), "3:ywdjmx_wb1");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 3);
 }
 

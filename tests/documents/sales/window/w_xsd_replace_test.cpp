@@ -189,14 +189,45 @@ TEST_F(SalesReplace, RenumberedSaleMovesLinesAndReceiptsWithoutMovingStock)
     w.loadDocument(QStringLiteral("XS20140410001"));
     w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("XS20140411001"));
     w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
+    // A note in the blank receipt row alone is no receipt to write.
+    w.dw_3->store()->setItem(2, u"bz", QStringLiteral("note"));
     w.if_changed = true;
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdj")), "XS20140411001");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdjmx")), "XS20140411001");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM xjdj")), "XS20140411001");
+    EXPECT_EQ(shown(w, "djhm", "dw_3"), "XS20140411001,");
     EXPECT_EQ(stock(), "7.000@80.0000");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "250.00");
+}
+
+// A stored sale whose save fails keeps its deleted line pending: the next save deletes it
+// once and gives its stock back once.
+TEST_F(SalesReplace, AFailedSaveOfAStoredSaleKeepsItsDeletedLinePending)
+{
+    storeSale("XS20140410001", "2014-04-10");
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm) VALUES ('XS20140410001', 'P1', 2, 100, 200, 2, '01')"));
+    ASSERT_EQ(stock(), "5.000@80.0000");
+    auto& w = openSale();
+    w.loadDocument(QStringLiteral("XS20140410001"));
+    w.dw_2->setRow(2);
+    ui.dialogs.answer(1);
+    click(w, "cb_6");
+    said();
+    exec(QStringLiteral("CREATE TRIGGER refuse_header BEFORE UPDATE ON ywdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith("数据保存失败!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "2");
+    EXPECT_EQ(stock(), "5.000@80.0000");
+    EXPECT_EQ(w.dw_2->store()->deletedCount(), 1);
+
+    exec(QStringLiteral("DROP TRIGGER refuse_header"));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) || '/' || sum(sl) FROM ywdjmx")), "1/3");
+    EXPECT_EQ(stock(), "7.000@80.0000");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f/%.2f', je, yk) FROM ywdj")), "300.00/250.00");
 }
 
 TEST_F(SalesReplace, NewAsksToSaveAndStartsWithoutALine)
