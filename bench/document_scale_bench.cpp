@@ -284,7 +284,6 @@ void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* 
         next = (next + 1) % numbers->size();
     }
     timing(false);
-    state.counters["rows"] = benchmark::Counter(salesWindow->window().dw_2->store()->rowCount());
 }
 
 // From the newest document to older ones, as "<" steps; at the end of the list back to the
