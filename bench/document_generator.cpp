@@ -234,7 +234,7 @@ private:
             (m_products[std::size_t(i)].handset ? m_handsets : m_accessories).push_back(i);
     }
 
-    // Every product once in the main warehouse, handsets one line (and serial) each.
+    // Every product once in the main warehouse, a hundred lines a document.
     int openingDocuments() const { return std::max(1, m_volume.products / 100); }
 
     // Between 1 and 19 lines a document, evened out so that the documents hold exactly
@@ -308,15 +308,16 @@ private:
     // The product and serial of one line of `kind`: handsets come from the serials in stock
     // (sold, issued, returned to the supplier) or bring new ones (purchases, stock-ins);
     // a sales return takes back a serial sold before.
-    Line line(const Kind& kind, int lineKind, int index)
+    Line line(const Kind& kind, int lineKind)
     {
+        if (kind.lx == 111)
+            return openingLine();
         const bool inward = lineKind == 1 || lineKind == 111 || lineKind == 11 || lineKind == 45;
         const bool outward = lineKind == 2 || lineKind == 42 || lineKind == 46;
-        const int handsetChance = kind.lx == 111 ? (index % 3 == 0 ? 100 : 0) : inward ? 70 : outward || lineKind == 41 ? 25 : 0;
+        const int handsetChance = inward ? 70 : outward || lineKind == 41 ? 25 : 0;
         if (m_random.percent(handsetChance)) {
             if (inward) {
-                const int product = kind.lx == 111 ? m_handsets[std::size_t(index / 3 % int(m_handsets.size()))]
-                                                   : m_handsets[std::size_t(popular(int(m_handsets.size())))];
+                const int product = m_handsets[std::size_t(popular(int(m_handsets.size())))];
                 return {product, 1000, newSerial(product)};
             }
             if (lineKind == 41 && !m_sold.empty()) {
@@ -337,10 +338,18 @@ private:
                 return {out.product, 1000, out.text};
             }
         }
-        const int product = kind.lx == 111 ? m_accessories[std::size_t(index % int(m_accessories.size()))]
-                                           : m_accessories[std::size_t(popular(int(m_accessories.size())))];
-        const std::int64_t quantity = kind.lx == 111 ? 200000 : 1000 * (1 + m_random.below(kind.lx == 1 ? 50 : 5));
-        return {product, quantity, {}};
+        const int product = m_accessories[std::size_t(popular(int(m_accessories.size())))];
+        return {product, 1000 * (1 + m_random.below(kind.lx == 1 ? 50 : 5)), {}};
+    }
+
+    // The opening stock takes every product once, in product order: a handset with a serial
+    // of its own, 200 of anything else.
+    Line openingLine()
+    {
+        const int product = m_openingLines++ % m_volume.products;
+        if (m_products[std::size_t(product)].handset)
+            return {product, 1000, newSerial(product)};
+        return {product, 200000, {}};
     }
 
     // Skewed towards the first items: half of the draws fall in the first tenth.
@@ -371,7 +380,7 @@ private:
         std::int64_t total = 0;
         for (int i = 0; i < lineCount; ++i) {
             const int lineKind = kind.secondLineKind != 0 && i % 2 == 1 ? kind.secondLineKind : kind.lineKind;
-            const Line l = line(kind, lineKind, i);
+            const Line l = line(kind, lineKind);
             const Product& product = m_products[std::size_t(l.product)];
             const std::int64_t price = kind.sale ? product.salePrice : product.purchasePrice;
             const std::int64_t amount = (price * l.quantity + 500) / 1000;
@@ -450,6 +459,7 @@ private:
     std::deque<Serial> m_inStock;
     std::deque<Serial> m_sold;
     std::int64_t m_serialCount = 0;
+    int m_openingLines = 0;
     QHash<QByteArray, int> m_documentNumbers;
     QHash<QByteArray, int> m_cashNumbers;
     GeneratedDocuments m_made;
