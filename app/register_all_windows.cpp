@@ -17,6 +17,9 @@
 #include "common/preview_selcol/register_preview_selcol_windows.h"
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
+#include "documents/sales/window/register_sales_windows.h"
+#include "documents/sales/view/register_sales_view_windows.h"
+#include "documents/sales/ranking/register_ranking_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
@@ -70,6 +73,9 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerCompanyWindows(classes);
     pickers::registerDocumentPickers(classes);
     pickers::registerQuickCopy(classes);
+    documents::sales::registerSalesWindows(classes);
+    documents::sales::registerSalesViewWindows(classes);
+    documents::registerSalesRankingWindows(classes);
 }
 
 } // namespace app

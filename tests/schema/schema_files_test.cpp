@@ -94,6 +94,8 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"trigger", "yhda_in_use_update"},
         {"trigger", "yhzh_in_use_delete"},
         {"trigger", "yhzh_in_use_update"},
+        {"trigger", "ywdj_lines_delete"},
+        {"trigger", "ywdj_lines_renumber"},
         {"trigger", "ywdjmx_del"},
         {"trigger", "ywdjmx_insert"},
         {"trigger", "ywdjmx_update"},

@@ -140,10 +140,10 @@ const std::vector<StockCase> kStockCases = {
      {p1("0.000", "10.0000")}},
     {"RemovedSalesReturnKeepsAverage", {p1("1", "10")},
      {addLine(1, 41, "1", "15", "01", "8"), removeLine(1)}, {p1("1.000", "9.0000")}},
-    {"RemovingHeaderKeepsLineStock", {p1("5", "10")},
+    {"RemovingHeaderGivesLineStockBack", {p1("5", "10")},
      {"INSERT INTO ywdj (djhm, lx) VALUES ('D1', 2)", addLine(1, 2, "1", "20"),
       "DELETE FROM ywdj WHERE djhm = 'D1'"},
-     {p1("4.000", "10.0000")}},
+     {p1("5.000", "10.0000")}},
 
     // A changed line with a rule of its own.
     {"PurchaseChangedFrom5To3", {p1("4", "10")},

@@ -1,7 +1,9 @@
 #include "product_transfer.h"
 
+#include "line_price_rules.h"
 #include "product_line_host.h"
 #include "product_transfer_rules.h"
+#include "sale_cost.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -14,8 +16,9 @@ namespace pickers {
 namespace {
 
 struct ProductRow {
-    rt::Value sale;      // yssj1
-    rt::Value purchase;  // yssj2
+    rt::Value sale;       // yssj1
+    rt::Value purchase;   // yssj2
+    rt::Value stockCost;  // the largest spkc.cbdj, read only for a rule that asks for it
     rt::Value spmc, xh, dw, gg;
 };
 
@@ -34,6 +37,8 @@ rt::Value priceOf(const ProductRow& product, ProductPrice price)
         return product.sale;
     case ProductPrice::Purchase:
         return product.purchase;
+    case ProductPrice::StockCost:
+        return product.stockCost;
     case ProductPrice::None:
         break;
     }
@@ -58,7 +63,7 @@ rt::Value applyRate(const rt::Value& price, const rt::Value& zk, RateRule rule)
         // A rate of -100 would divide by zero: it counts as no rate.
         if (zk.isNull() || zk.toDecimal() == rt::Decimal(1) || zk.toDecimal() == rt::Decimal(-100))
             return amount;
-        return fromQuotient((amount * hundred).divided(hundred + zk.toDecimal(), 2));
+        return fromQuotient(priceWithoutRate(amount, zk.toDecimal()));
     case RateRule::ReduceByRate:
         if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
             return amount;
@@ -104,14 +109,9 @@ int chooseLine(rt::Window& host, const ProductTransferRule& rule, rt::list::List
     return appended;
 }
 
-rt::Value lineAmount(const rt::list::ListStore& rows, int line)
+rt::Value amountOf(const rt::list::ListStore& rows, int line)
 {
-    const rt::Value zkdj = rows.item(line, u"zkdj");
-    const rt::Value sl = rows.item(line, u"sl");
-    const rt::Value qtje = rows.item(line, u"qtje");
-    if (zkdj.isNull() || sl.isNull() || qtje.isNull())
-        return {};
-    return (zkdj.toDecimal() * sl.toDecimal()).rounded(2) + qtje.toDecimal();
+    return lineAmount(rows.item(line, u"zkdj"), rows.item(line, u"sl"), rows.item(line, u"qtje"));
 }
 
 } // namespace
@@ -134,6 +134,8 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     ProductRow product;
     if (!readProduct(spdm, product))
         return TransferOutcome::ProductMissing;
+    if (rule->cbdj == ProductPrice::StockCost)
+        product.stockCost = saleCost(spdm, product.purchase);
 
     const int line = chooseLine(*host, *rule, *lines);
     if (line < 1)
@@ -156,7 +158,7 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     if (rule->writesSize)
         rows.setItem(line, u"spxx_gg", product.gg);
     if (rule->amount != nullptr)
-        rows.setItem(line, QString::fromLatin1(rule->amount), lineAmount(rows, line));
+        rows.setItem(line, QString::fromLatin1(rule->amount), amountOf(rows, line));
 
     if (auto* changed = dynamic_cast<ProductLineHost*>(host))
         changed->markLinesChanged();

@@ -9,9 +9,11 @@ namespace pickers {
 
 // Which price of the product (spxx) a column takes.
 enum class ProductPrice {
-    None,      // the column is not written
-    Sale,      // yssj1
-    Purchase,  // yssj2
+    None,       // the column is not written
+    Sale,       // yssj1
+    Purchase,   // yssj2
+    StockCost,  // the largest spkc.cbdj of the product over every warehouse; yssj2 when the
+                // product has no stock row or that cost is 0
 };
 
 // How the line's rate zk turns that price into the column's value. A null price gives null.

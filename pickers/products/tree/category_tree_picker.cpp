@@ -77,7 +77,8 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     };
     const auto box = [&](const char* name, const rt::UnitRect& rect, int tabOrder) {
         auto* filter = build.add(new common::sle_filter(QString::fromLatin1(name), rect), tabOrder);
-        filter->setFont(arial(false));
+        filter->setFont(look.boxesInArial ? arial(false)
+                                          : rt::widgets::systemFont({QStringLiteral("MS Sans Serif"), 8, 400}));
         return filter;
     };
     const auto button = [&](const char* name, const char* caption, const rt::UnitRect& rect, int tabOrder) {

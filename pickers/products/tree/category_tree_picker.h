@@ -44,6 +44,9 @@ struct CategoryTreePickerLook {
     QString gb_1Caption;
     // False: cb_3 reads "增加" and stays hidden, products cannot be added here.
     bool canAddProducts = true;
+    // True: the search boxes are set in the captions' 9-point Arial; false: they keep the
+    // type-ahead box's own 8-point MS Sans Serif.
+    bool boxesInArial = true;
     // True: the focus starts in the list, Enter there chooses as a double-click does and Enter
     // in a box moves the focus there; false: it starts in sle_1 and Enter in the list moves on
     // as Tab. Enter in a box always chooses, through the default button.

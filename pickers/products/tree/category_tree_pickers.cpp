@@ -114,6 +114,34 @@ CategoryTreePickerLook repairLook()
     return look;
 }
 
+// The sales document's picker: the repair picker's dialog with its own places, its search
+// boxes in their own font, and products can be added from it.
+CategoryTreePickerLook salesLook()
+{
+    CategoryTreePickerLook look = repairLook();
+    look.labels[0].rect = {27, 100, 421, 64};
+    look.labels[1].rect = {27, 188, 421, 64};
+    look.labels[2].rect = {27, 280, 421, 64};
+    look.labels[3].rect = {1248, 108, 421, 64};
+    look.labels[4].rect = {1248, 192, 421, 64};
+    look.boxes[0] = {471, 88, 745, 84};
+    look.boxes[1] = {471, 180, 745, 84};
+    look.boxes[2] = {471, 272, 530, 84};
+    look.boxes[3] = {1714, 92, 745, 84};
+    look.boxes[4] = {1714, 192, 745, 84};
+    look.cb_3 = {2674, 32, 315, 88};
+    look.cb_4 = {2674, 124, 315, 88};
+    look.cb_5 = {2153, 312, 375, 100};
+    look.cb_2 = {2528, 312, 375, 100};
+    look.st_8 = {14, 368, 457, 72};
+    look.tv_1 = {5, 440, 480, 1296};
+    look.st_7 = {485, 436, 32, 1124};
+    look.dw_1 = {517, 424, 2473, 1336};
+    look.canAddProducts = true;
+    look.boxesInArial = false;
+    return look;
+}
+
 void add(rt::WindowClasses& classes, const char* name, CategoryTreePickerLook (*look)())
 {
     classes.add(QString::fromLatin1(name), [look] { return std::make_unique<CategoryTreePicker>(look()); });
@@ -127,6 +155,7 @@ void registerCategoryTreePickers(rt::WindowClasses& classes)
     add(classes, "w_sel_cpxx", receiptLook);
     add(classes, "w_sel_cpxx_bjd", quotationLook);
     add(classes, "w_sel_cpxx_wxd", repairLook);
+    add(classes, "w_sel_cpxx_xsd", salesLook);
 }
 
 } // namespace pickers

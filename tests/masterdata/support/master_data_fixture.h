@@ -3,6 +3,7 @@
 #include "masterdata_test.h"
 
 #include "db/sqlca.h"
+#include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/testing/window_test_support.h"
@@ -11,6 +12,8 @@
 #include "ui/window_functions.h"
 
 #include <QStringList>
+
+#include <memory>
 
 namespace test {
 
@@ -55,6 +58,17 @@ protected:
     static void click(rt::Window& w, const char* button)
     {
         w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked"));
+    }
+    // A data store of the program's list definition `name` on the program's transaction,
+    // apart from any window; null (and the test fails) when it does not load.
+    static std::unique_ptr<rt::list::ListStore> programStore(const char* name)
+    {
+        QString error;
+        auto created = rt::list::ListStore::create(rt::list::programDefinitions(), QString::fromLatin1(name), &error);
+        EXPECT_TRUE(created) << error.toStdString();
+        if (created)
+            created->setTransaction(&rt::sqlca());
+        return created;
     }
 };
 

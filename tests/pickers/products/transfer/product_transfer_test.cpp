@@ -98,6 +98,12 @@ TEST_F(ProductTransfer, EachDocumentPricesTheLineByItsOwnRule)
          {{"dj", "33.33"}, {"zkdj", "28.33"}, {"ysje", "66.66"}}},
         {"w_bjd", "10.00", "0", {{"zk", "0.9"}, {"sl", "3"}, {"qtje", "1.00"}}, {{"zkdj", "9.00"}, {"ysje", "28.00"}}},
         {"w_bjd", "10.00", "0", {{"zk", "NULL"}, {"sl", "3"}}, {{"dj", "10.00"}, {"zkdj", "NULL"}, {"ysje", "NULL"}}},
+        // Sale: the sale price, net of the tax rate in the tax-inclusive layout; no stock, so
+        // the cost is the purchase price.
+        {"w_xsd", "117.00", "60.00", {}, {{"zkdj", "117.00"}, {"dj", "117.00"}, {"cbdj", "60.00"}, {"ysje", "117.00"}}},
+        {"w_xsd", "117.00", "0", {{"zk", "17"}}, {{"dj", "100.00"}, {"ysje", "117.00"}}},
+        {"w_xsd", "100.00", "0", {{"zk", "17"}}, {{"zkdj", "100.00"}, {"dj", "85.47"}, {"ysje", "100.00"}}},
+        {"w_xsd", "10.00", "0", {{"sl", "3"}, {"qtje", "5"}}, {{"ysje", "35.00"}, {"sl", "3.00"}, {"qtje", "5.00"}}},
         // Repair: the texts only.
         {"w_wxd", "50.00", "40.00", {}, {{"zkdj", "0.00"}, {"dj", "0.00"}, {"ysje", "0.00"}}},
     };
@@ -118,6 +124,34 @@ TEST_F(ProductTransfer, EachDocumentPricesTheLineByItsOwnRule)
             EXPECT_EQ(cell(host.dw_2, 1, column), QString::fromLatin1(value)) << column;
         EXPECT_TRUE(host.if_changed);
         rt::close(&host);
+    }
+}
+
+// A sale's line is costed at the product's highest stock cost over every warehouse, else at its
+// purchase price; each product is costed by its own stock alone.
+TEST_F(ProductTransfer, ASaleTakesTheHighestStockCostElseThePurchasePrice)
+{
+    exec(QStringLiteral("INSERT INTO ckxx (ckdm, ckmc) VALUES ('w1', '总仓'), ('w2', '分仓');"));
+    const struct {
+        const char* stock;  // the product's spkc rows, as (ckdm, cbdj) values
+        const char* cost;
+    } cases[] = {
+        {"('w1', 80.1234), ('w2', 95.5)", "95.50"},
+        {"('w1', 80.1234)", "80.12"},
+        {"('w1', 0), ('w2', 0)", "60.00"},
+        {"('w1', -3)", "-3.00"},
+        {nullptr, "60.00"},
+    };
+    test::StandInDocument& host = document("w_xsd");
+    int product = 0;
+    for (const auto& c : cases) {
+        const QString code = QStringLiteral("S%1").arg(++product);
+        addProduct(code, QStringLiteral("100.00"), QStringLiteral("60.00"));
+        if (c.stock != nullptr)
+            exec(QStringLiteral("INSERT INTO spkc (ckdm, cbdj, spdm, sl) SELECT column1, column2, '%1', 1 FROM (VALUES %2);")
+                     .arg(code, QString::fromLatin1(c.stock)));
+        ASSERT_EQ(pickers::transferProduct(&host, u"dw_2", code), TransferOutcome::Written);
+        EXPECT_EQ(cell(host.dw_2, product, "cbdj"), QString::fromLatin1(c.cost)) << c.stock;
     }
 }
 

@@ -236,11 +236,13 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
         const char* groupCaption;
         bool adds;
         const char* focus;
+        int boxPoints;
     } cases[] = {
-        {"w_sel_cpxx_qckc", "检索(按型号):", "库存情况", true, "dw_1"},
-        {"w_sel_cpxx", "检索(按型号):", "库存情况", true, "sle_1"},
-        {"w_sel_cpxx_bjd", "检索按型号:", "商品库存", true, "sle_1"},
-        {"w_sel_cpxx_wxd", "检索按型号:", "对应商品库存", false, "sle_1"},
+        {"w_sel_cpxx_qckc", "检索(按型号):", "库存情况", true, "dw_1", 9},
+        {"w_sel_cpxx", "检索(按型号):", "库存情况", true, "sle_1", 9},
+        {"w_sel_cpxx_bjd", "检索按型号:", "商品库存", true, "sle_1", 9},
+        {"w_sel_cpxx_wxd", "检索按型号:", "对应商品库存", false, "sle_1", 9},
+        {"w_sel_cpxx_xsd", "检索按型号:", "对应商品库存", true, "sle_1", 8},
     };
     for (const Case& c : cases) {
         pick(c.picker, [&](rt::Window& w) {
@@ -251,6 +253,7 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
                 << c.picker;
             EXPECT_EQ(w.control(QStringLiteral("cb_3"))->isVisibleTo(w.clientArea()), c.adds) << c.picker;
             EXPECT_FALSE(w.control(QStringLiteral("cb_1"))->isVisibleTo(w.clientArea())) << c.picker;
+            EXPECT_EQ(w.control(QStringLiteral("sle_5"))->font().pointSize(), c.boxPoints) << c.picker;
             QWidget* focusTarget = w.control(QString::fromLatin1(c.focus));
             QWidget* focused = w.widget()->focusWidget();
             EXPECT_TRUE(focused == focusTarget || focusTarget->isAncestorOf(focused)) << c.picker;
@@ -263,7 +266,7 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
 // of it; with PICKER_SCREENSHOT_DIR set each dialog is also kept as a picture.
 TEST_F(CategoryTreePickerTest, EveryAreaFitsInsideTheDialog)
 {
-    for (const char* picker : {"w_sel_cpxx_qckc", "w_sel_cpxx", "w_sel_cpxx_bjd", "w_sel_cpxx_wxd"}) {
+    for (const char* picker : {"w_sel_cpxx_qckc", "w_sel_cpxx", "w_sel_cpxx_bjd", "w_sel_cpxx_wxd", "w_sel_cpxx_xsd"}) {
         pick(picker, [&](rt::Window& w) {
             list(w).setRow(3);
             const QRect inside = w.clientArea()->rect();

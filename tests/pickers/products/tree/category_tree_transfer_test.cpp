@@ -124,6 +124,8 @@ TEST_F(CategoryTreeTransfer, EachPickerPricesTheLineByItsDocument)
         {"w_bjd", "w_sel_cpxx_bjd", {{"sl", "3"}, {"zk", "0.9"}, {"qtje", "5"}},
          {{"dj", "33.33"}, {"zkdj", "30.00"}, {"ysje", "95.00"}, {"sl", "3.00"}}},
         {"w_wxd", "w_sel_cpxx_wxd", {{"sl", "2"}}, {{"spxx_spmc", "乙机"}, {"spxx_dw", "台"}, {"zkdj", "0.00"}, {"sl", "2.00"}}},
+        {"w_xsd", "w_sel_cpxx_xsd", {{"zk", "17"}, {"sl", "2"}},
+         {{"zkdj", "33.33"}, {"dj", "28.49"}, {"cbdj", "117.00"}, {"ysje", "66.66"}, {"spxx_gg", "NULL"}}},
     };
     for (const Case& c : cases) {
         test::StandInDocument& host = document(c.host);
@@ -199,6 +201,62 @@ TEST_F(CategoryTreeTransfer, AProductGoneSinceTheListWasReadIsPassedOver)
     EXPECT_EQ(shown(host, "spdm", "dw_2"), QStringLiteral("C"));
     EXPECT_EQ(shown(host, "spxx_spmc", "dw_2"), QStringLiteral("充电器"));
     EXPECT_EQ(shown(host, "spxx_xh", "dw_2"), QStringLiteral("XC"));
+}
+
+// The sales picker, beside the sale's print button: three ticked products, the first into the
+// blank line the product button added, the others appended in list order, each costed at its
+// highest stock cost or else its purchase price.
+TEST_F(CategoryTreeTransfer, TheSalesPickerFillsTheBlankLineAndAppendsTheRest)
+{
+    exec(QStringLiteral("INSERT INTO ckxx (ckdm, ckmc) VALUES ('w1', '总仓'), ('w2', '分仓');"
+                        "INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('w1', 'A', 2, 80.1234), ('w2', 'A', 1, 95.5);"));
+    test::StandInDocument& host = document("w_xsd");
+    host.setPosition(200, 50);
+    const bool closed = pickFrom(host, "w_sel_cpxx_xsd", [&](rt::Window& w) {
+        EXPECT_EQ(w.x(), host.x() + 1125);
+        tick(w, QStringLiteral("C"));
+        tick(w, QStringLiteral("A"));
+        tick(w, QStringLiteral("B"));
+        click(w, "cb_5");
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(shown(host, "spdm", "dw_2"), QStringLiteral("A,B,C"));
+    EXPECT_EQ(shown(host, "spxx_spmc", "dw_2"), QStringLiteral("甲机,乙机,充电器"));
+    EXPECT_EQ(cell(host, 1, "cbdj"), QStringLiteral("95.50"));
+    EXPECT_EQ(cell(host, 2, "cbdj"), QStringLiteral("117.00"));
+    EXPECT_EQ(cell(host, 3, "ysje"), QStringLiteral("20.00"));
+    EXPECT_EQ(host.dw_2->getRow(), 3);
+    EXPECT_TRUE(host.if_changed);
+}
+
+// Opened from another document, the sales picker fills that document's lines by its own rule
+// and leaves an open sale alone; opened from the sale, the other document's lines stay as they
+// were.
+TEST_F(CategoryTreeTransfer, TheSalesPickerWritesOnlyIntoItsOpener)
+{
+    test::StandInDocument& sale = document("w_xsd");
+    test::StandInDocument& repair = document("w_wxd");
+    click(repair, "cb_5");
+    repair.on("dw_2", "doubleclicked", [] { rt::open(QStringLiteral("w_sel_cpxx_xsd")); });
+    whileOpen("w_sel_cpxx_xsd", [&] { repair.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked")); },
+              [&](rt::Window& w) {
+                  tick(w, QStringLiteral("A"));
+                  click(w, "cb_5");
+              });
+    EXPECT_EQ(shown(repair, "spdm", "dw_2"), QStringLiteral("A"));
+    EXPECT_EQ(cell(repair, 1, "zkdj"), QStringLiteral("0.00"));
+    EXPECT_TRUE(repair.if_changed);
+    EXPECT_EQ(sale.dw_2->store()->rowCount(), 0);
+    EXPECT_FALSE(sale.if_changed);
+
+    repair.if_changed = false;
+    pickFrom(sale, "w_sel_cpxx_xsd", [&](rt::Window& w) {
+        currentProduct(w, QStringLiteral("B"));
+        doubleClick(w);
+    });
+    EXPECT_EQ(shown(sale, "spdm", "dw_2"), QStringLiteral("B"));
+    EXPECT_EQ(shown(repair, "spdm", "dw_2"), QStringLiteral("A"));
+    EXPECT_FALSE(repair.if_changed);
 }
 
 // A window with a print button; opens the receipt's picker from its cb_1.

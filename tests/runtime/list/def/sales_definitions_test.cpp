@@ -14,7 +14,7 @@ protected:
     SalesDefinitions() : m_library(&m_functions)
     {
         test::addSystemFunctions(m_functions);
-        m_library.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
+        m_library.addFolder(QStringLiteral(SOURCE_ROOT "/documents/sales/window"));
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/products/plain"));   // the product drop-down
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/documents"));   // the sales document list
@@ -155,11 +155,11 @@ TEST(DefinitionFiles, LoadByPathWithChildrenFromALibrary)
 {
     rt::expr::FunctionRegistry functions;
     DefinitionLibrary children(&functions);
-    children.addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data"));
+    children.addFolder(QStringLiteral(SOURCE_ROOT "/documents/sales/window"));
     children.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/products/plain"));   // the product drop-down
     children.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
     QString error;
-    auto loaded = DefinitionLibrary::loadFile(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/def/data/d_xsdmx.list"),
+    auto loaded = DefinitionLibrary::loadFile(QStringLiteral(SOURCE_ROOT "/documents/sales/window/d_xsdmx.list"),
                                               &functions, &children, &error);
     ASSERT_TRUE(loaded) << error.toStdString();
     EXPECT_EQ(loaded->name, "d_xsdmx");

@@ -1,0 +1,107 @@
+#include "document_number_rule.h"
+
+#include "db/sqlca.h"
+#include "db/transaction.h"
+#include "ui/message_box.h"
+
+#include <QSet>
+
+namespace documents {
+
+namespace number_rules {
+
+const DocumentNumberRule& salesDocument()
+{
+    static const DocumentNumberRule rule{QStringLiteral("XS"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
+const DocumentNumberRule& salesReceipt()
+{
+    static const DocumentNumberRule rule{QStringLiteral("SK"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
+const DocumentNumberRule& salesDocumentView()
+{
+    static const DocumentNumberRule rule{QStringLiteral("XS"), QStringLiteral("yyyyMMdd"), 0,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), true};
+    return rule;
+}
+
+} // namespace number_rules
+
+namespace {
+
+NumberProposal failure(const rt::SqlStatus& status)
+{
+    return {QString(), true, status.sqlErrText};
+}
+
+// Every number of the date's stem lies in [stem + "0", stem + ":"): the sequence is digits,
+// and ':' follows '9'. The range lets the key's index answer.
+QString stemEnd(const QString& stem)
+{
+    return stem + QLatin1Char(':');
+}
+
+} // namespace
+
+QString formatNumber(const DocumentNumberRule& rule, const QDate& date, qint64 sequence)
+{
+    return rule.prefix + date.toString(rule.dateForm)
+        + QStringLiteral("%1").arg(sequence, rule.padding, 10, QLatin1Char('0'));
+}
+
+NumberProposal proposeNumber(rt::Transaction& transaction, const DocumentNumberRule& rule, const QDate& date)
+{
+    // The day as a half-open range of text, so that a row stored with a time of day, or with
+    // its date alone as another program may write it, counts for its date.
+    const QString dayForm = QStringLiteral("yyyy-MM-dd");
+    rt::SqlParams countParams{{QStringLiteral("day"), rt::Value(date.toString(dayForm))},
+                              {QStringLiteral("next_day"), rt::Value(date.addDays(1).toString(dayForm))}};
+    QString countSql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 >= :day AND %2 < :next_day")
+                           .arg(rule.table, rule.dateColumn);
+    if (!rule.countsEveryRowOfTheDate) {
+        countSql += QStringLiteral(" AND substr(%1, 1, :prefix_length) = :prefix").arg(rule.numberColumn);
+        countParams.set(QStringLiteral("prefix_length"), rt::Value(qint64(rule.prefix.size())));
+        countParams.set(QStringLiteral("prefix"), rt::Value(rule.prefix));
+    }
+    rt::Value counted;
+    const rt::SqlStatus count = transaction.selectInto(countSql, countParams, {&counted});
+    if (!count.ok() || counted.isNull())
+        return failure(count.ok() ? rt::SqlStatus::error(0, QStringLiteral("计数没有值")) : count);
+
+    const QString stem = rule.prefix + date.toString(rule.dateForm);
+    rt::SqlCursor stored = transaction.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= :low AND %1 < :high").arg(rule.numberColumn, rule.table),
+        {{QStringLiteral("low"), rt::Value(stem + QLatin1Char('0'))}, {QStringLiteral("high"), rt::Value(stemEnd(stem))}});
+    QSet<QString> taken;
+    while (stored.next())
+        taken.insert(stored.value(0).toString());
+    if (stored.status().failed())
+        return failure(stored.status());
+
+    // Each candidate passed over is one of `taken`, so at most taken.size() + 1 are tried.
+    qint64 sequence = counted.toInteger();
+    for (qsizetype tried = 0; tried <= taken.size(); ++tried) {
+        const QString candidate = formatNumber(rule, date, ++sequence);
+        if (!taken.contains(candidate))
+            return {candidate, false, QString()};
+    }
+    return failure(rt::SqlStatus::error(0, QStringLiteral("没有可用的号码")));
+}
+
+std::optional<QString> newNumber(const DocumentNumberRule& rule, const QDate& date)
+{
+    const NumberProposal proposal = proposeNumber(rt::sqlca(), rule, date);
+    if (!proposal.failed)
+        return proposal.number;
+    rt::messageBox(QStringLiteral("提示"), QStringLiteral("单据号码生成失败:") + proposal.errorText,
+                   rt::MessageIcon::StopSign);
+    return std::nullopt;
+}
+
+} // namespace documents

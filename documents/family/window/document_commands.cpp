@@ -1,0 +1,139 @@
+// What replaces the document on screen: a new document, a delete, a step through the list
+// of recent documents and the reopening through the pick list. Each goes on only when the
+// save it offered completed; a document is left with its flags until another one is loaded.
+#include "document_window.h"
+
+#include "document_messages.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/log/f_log.h"
+
+#include "db/sqlca.h"
+#include "db/transaction_guard.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/window_functions.h"
+
+namespace documents {
+
+bool DocumentWindow::offerSave(bool withCancel)
+{
+    if (!if_changed && !if_xjchanged)
+        return true;
+    const int answer = withCancel
+        ? ask(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"), true)
+        : ask(QStringLiteral("提示"), QStringLiteral("当前记录已修改,是否保存?"), false);
+    if (answer == 1)
+        return save();
+    return answer == 2;
+}
+
+void DocumentWindow::newDocument()
+{
+    dw_1->acceptText();
+    dw_2->acceptText();
+    dw_3->acceptText();
+    if (!offerSave(false))
+        return;
+    startNewDocument();
+    if_changed = false;
+    if_xjchanged = false;
+    dw_1->setReadOnly(false);
+    dw_2->setReadOnly(false);
+    dw_1->setFocus();
+}
+
+void DocumentWindow::deleteDocument()
+{
+    rt::list::ListStore& header = *dw_1->store();
+    if (header.rowCount() == 0)
+        return;
+    if (common::globals().uxgqx != QStringLiteral("1")) {
+        notice(QStringLiteral("你不具备删除数据权限"));
+        if_changed = false;
+        return;
+    }
+    if (ask(QStringLiteral("提示"), QStringLiteral("请确认是否删除当前记录?"), false) != 1)
+        return;
+    const rt::list::RowStatus status = header.rowStatus(1);
+    if (status == rt::list::RowStatus::New || status == rt::list::RowStatus::NewModified) {
+        // Never stored: there is nothing to delete; the input gives way to a new document.
+        triggerEvent(QStringLiteral("open"));
+        if_changed = false;
+        if_xjchanged = false;
+        return;
+    }
+    // The stored number, also when the form shows an edited one.
+    const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
+    rt::Transaction& sqlca = rt::sqlca();
+    const rt::SqlParams document{{QStringLiteral("djhm"), number}};
+    bool deleted = false;
+    {
+        // The header's delete trigger takes the lines, whose own trigger gives the stock back.
+        rt::TransactionGuard guard(sqlca);
+        deleted = !sqlca.execute(u"DELETE FROM xjdj WHERE djhm = :djhm", document).failed()
+            && !sqlca.execute(u"DELETE FROM ywdj WHERE djhm = :djhm", document).failed() && guard.commit();
+    }
+    if (!deleted) {
+        notice(QStringLiteral("删除失败!"));
+        loadDocument(number);
+        return;
+    }
+    common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.deletedLog) + number);
+    triggerEvent(QStringLiteral("open"));
+    // The new document in its place holds no edit yet.
+    if_changed = false;
+    if_xjchanged = false;
+    notice(QStringLiteral("删除成功!"));
+}
+
+void DocumentWindow::step(int button)
+{
+    dw_1->acceptText();
+    dw_2->acceptText();
+    dw_3->acceptText();
+    if (!offerSave(true))
+        return;
+    const int count = dw_4->store()->rowCount();
+    const int row = std::max(1, dw_4->getRow());
+    int target = 0;
+    switch (button) {
+    case 13:   // >| the newest
+        target = row == 1 ? 0 : 2;
+        break;
+    case 12:   // > one newer
+        target = row <= 2 ? 0 : row - 1;
+        break;
+    case 11:   // < one older
+        target = row >= count ? 0 : row + 1;
+        break;
+    default:   // |< the oldest
+        target = row >= count ? 0 : count;
+        break;
+    }
+    if (target == 0) {
+        notice(button >= 12 ? QStringLiteral("已到文件头") : QStringLiteral("已到文件尾"));
+        return;
+    }
+    dw_4->setRow(target);
+    wf_butdi();
+    const QString number = wf_data_nav(*dw_4);
+    loadDocument(number);
+    wf_buten();
+}
+
+void DocumentWindow::reopen()
+{
+    if (!offerSave(false))
+        return;
+    rt::message().stringParm.clear();
+    rt::open(QString::fromLatin1(m_member.pickList));
+    const QString number = rt::message().stringParm;
+    if (number.isEmpty() || number == QStringLiteral("-1"))
+        return;
+    loadDocument(number);
+}
+
+} // namespace documents

@@ -1,0 +1,128 @@
+// The line keys and line buttons of a document window: Enter down the serial column, add
+// and delete a line, the total taken when the lines lose the focus, quick copy of a line
+// and the product picker.
+#include "document_window.h"
+
+#include "document_messages.h"
+
+#include "common/lists/uo_dwsort.h"
+
+#include "list/def/list_definition.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/window_functions.h"
+
+namespace documents {
+
+namespace {
+
+const QString kSerialColumn = QStringLiteral("ywdjmx_wb1");
+
+// Enter moves on by column number up to here (the note column bz is the next).
+constexpr int kLastWalkedColumn = 10;
+
+} // namespace
+
+void DocumentWindow::addLine()
+{
+    dw_1->acceptText();
+    const rt::Value number = dw_1->store()->rowCount() > 0 ? dw_1->store()->item(1, u"djhm") : rt::Value();
+    if (number.isNull() || number.toString().trimmed().isEmpty()) {
+        notice(QStringLiteral("[单据号码#]不能为空"));
+        dw_1->setFocus();
+        return;
+    }
+    const int row = dw_2->store()->insertRow(0);
+    dw_2->setRow(row);
+    dw_2->setColumn(kSerialColumn);
+    dw_2->scrollToRow(row);
+    dw_2->setFocus();
+}
+
+void DocumentWindow::deleteLine()
+{
+    if (ask(QStringLiteral("提示"), QStringLiteral("请确认是否删除当前行?"), false) != 1)
+        return;
+    const int row = dw_2->getRow();
+    if (row > 0 && row <= dw_2->store()->rowCount())
+        dw_2->store()->deleteRow(row);
+    if_changed = true;
+}
+
+long DocumentWindow::linesEnter()
+{
+    // A scanned serial ends with Enter: it is taken (and may fill the line and open the next
+    // one) before the cursor moves from where that left it.
+    if (dw_2->acceptText() < 0)
+        return 1;
+    const int row = dw_2->getRow();
+    if (dw_2->getColumnName() == kSerialColumn) {
+        if (dw_2->store()->rowCount() > row) {
+            dw_2->setRow(row + 1);
+            dw_2->scrollToRow(row + 1);
+            dw_2->setColumn(kSerialColumn);
+        }
+        return 1;
+    }
+    // A column that is not shown cannot become current: the cursor then stays.
+    const int column = dw_2->getColumn();
+    if (column > 0 && column <= kLastWalkedColumn)
+        dw_2->setColumn(column + 1);
+    return 1;
+}
+
+void DocumentWindow::linesLoseFocus()
+{
+    dw_2->acceptText();
+    if (dw_2->store()->rowCount() == 0 || dw_1->store()->rowCount() == 0)
+        return;
+    const rt::Value shown = dw_1->store()->item(1, u"je");
+    const rt::Value total = dw_2->store()->item(1, u"compute_3");
+    if (shown.isNull() || total.isNull() || shown.toDecimal() == total.toDecimal())
+        return;
+    dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
+    if_changed = true;
+    if_xjchanged = true;
+}
+
+void DocumentWindow::quickCopy()
+{
+    rt::list::ListStore& lines = *dw_2->store();
+    const int row = dw_2->getRow();
+    if (row <= 0 || row > lines.rowCount()) {
+        notice(QStringLiteral("你还未选择当前记录行"));
+        dw_2->setFocus();
+        return;
+    }
+    const rt::Value product = lines.item(row, u"spdm");
+    if (product.isNull() || product.toString().isEmpty()) {
+        notice(QStringLiteral("当前记录行还未输入数据"));
+        return;
+    }
+    rt::message().stringParm.clear();
+    rt::openWithParm(QStringLiteral("w_ksfz"), QString::number(row));
+    bool isNumber = false;
+    const int copies = rt::message().stringParm.trimmed().toInt(&isNumber);
+    if (!isNumber || copies <= 0)
+        return;
+    // Every column as the source line holds it, the serial included; the key is the
+    // database's to give.
+    const auto& columns = lines.definition().columns;
+    for (int copy = 0; copy < copies; ++copy) {
+        const int added = lines.insertRow(0);
+        for (int column = 1; column <= int(columns.size()); ++column)
+            if (!columns[column - 1].identity)
+                lines.setItem(added, column, lines.item(row, column));
+    }
+    if_changed = true;
+}
+
+void DocumentWindow::pickProducts()
+{
+    if (dw_2->store()->rowCount() == 0)
+        triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+    rt::open(QString::fromLatin1(m_member.productPicker));
+}
+
+} // namespace documents

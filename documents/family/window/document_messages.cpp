@@ -1,0 +1,23 @@
+#include "document_messages.h"
+
+#include "ui/message_box.h"
+
+namespace documents {
+
+void notice(const QString& text)
+{
+    rt::messageBox(QStringLiteral("提示"), text);
+}
+
+void outcome(const QString& text)
+{
+    rt::messageBox(QStringLiteral("请注意:"), text);
+}
+
+int ask(const QString& title, const QString& text, bool withCancel)
+{
+    return rt::messageBox(title, text, rt::MessageIcon::Question,
+                          withCancel ? rt::MessageButtons::YesNoCancel : rt::MessageButtons::YesNo);
+}
+
+} // namespace documents

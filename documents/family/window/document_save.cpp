@@ -1,0 +1,237 @@
+// The save of a document window: the checks, then header, lines, cash row and outstanding
+// amount written in one transaction. The lists keep their values and row states until the
+// commit has succeeded; a failure rolls everything back and leaves the input as it was.
+#include "document_window.h"
+
+#include "document_messages.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/log/f_log.h"
+
+#include "db/sqlca.h"
+#include "db/transaction_guard.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "value/clock.h"
+
+namespace documents {
+
+namespace {
+
+bool isBlank(const rt::Value& value)
+{
+    return value.isNull() || value.toString().trimmed().isEmpty();
+}
+
+bool isStored(rt::list::RowStatus status)
+{
+    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
+}
+
+} // namespace
+
+bool DocumentWindow::save()
+{
+    dw_1->acceptText();
+    dw_2->acceptText();
+    dw_3->acceptText();
+    if (!maySave()) {
+        notice(QStringLiteral("你不具备修改数据权限"));
+        if_changed = false;
+        return false;
+    }
+    if (wf_checkch() == -1)
+        return false;
+    if (dw_1->store()->rowCount() == 0)
+        return false;
+    const bool withCash = cashRowWanted();
+    // A cash row is never written for a document that is not stored: a new document with a
+    // receipt typed is saved whole.
+    if (if_changed || (if_add && withCash)) {
+        if (!headerChecks(withCash) || !completeDocument() || !writeDocument(withCash))
+            return false;
+    } else if (withCash) {
+        if (!writeCashAlone())
+            return false;
+    } else {
+        rt::TransactionGuard guard(rt::sqlca());
+        if (!writeOutstanding(dw_1->store()->item(1, u"djhm").toString()) || !guard.commit()) {
+            guard.rollback();
+            outcome(QStringLiteral("数据保存失败!"));
+            return false;
+        }
+    }
+    fillDocumentList();
+    return true;
+}
+
+bool DocumentWindow::cashRowWanted() const
+{
+    const rt::list::ListStore& cash = *dw_3->store();
+    if (!if_xjchanged || cash.rowCount() == 0)
+        return false;
+    const rt::Value amount = cash.item(1, QString::fromLatin1(m_member.cashAmountColumn));
+    return !amount.isNull() && !amount.toDecimal().isZero();
+}
+
+bool DocumentWindow::headerChecks(bool withCash)
+{
+    const rt::list::ListStore& header = *dw_1->store();
+    const char* refusal = nullptr;
+    if (isBlank(header.item(1, u"djhm")))
+        refusal = "单据号码不能为空";
+    else if (isBlank(header.item(1, u"orderno")))
+        refusal = m_member.texts.partnerMissing;
+    else if (isBlank(header.item(1, u"jsr")))
+        refusal = "经手人不能为空";
+    else if (withCash && isBlank(dw_3->store()->item(1, u"zh")))
+        refusal = m_member.texts.accountMissing;
+    if (refusal)
+        notice(QString::fromUtf8(refusal));
+    return refusal == nullptr;
+}
+
+bool DocumentWindow::completeDocument()
+{
+    rt::list::ListStore& header = *dw_1->store();
+    rt::list::ListStore& lines = *dw_2->store();
+    // The empty line the serial entry and 增行 leave at the end is not part of the document.
+    if (lines.rowCount() > 0 && isBlank(lines.item(lines.rowCount(), u"spdm")))
+        lines.deleteRow(lines.rowCount());
+
+    const QString number = header.item(1, u"djhm").toString().trimmed();
+    rt::Decimal total;
+    for (int line = 1; line <= lines.rowCount(); ++line) {
+        const rt::Value quantity = lines.item(line, u"sl");
+        if (quantity.isNull() || quantity.toDecimal().isZero()) {
+            notice(QString::fromUtf8(m_member.texts.quantityMissing));
+            return false;
+        }
+        if (isBlank(lines.item(line, u"spdm"))) {
+            notice(QStringLiteral("商品明细中有空行，请检查！"));
+            return false;
+        }
+        total += lines.item(line, u"ysje").toDecimal();
+    }
+    for (int line = 1; line <= lines.rowCount(); ++line)
+        if (lines.item(line, u"djhm").toString() != number)
+            lines.setItem(line, u"djhm", number);
+    if (lines.rowCount() > 0)
+        header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));
+    header.setItem(1, u"je", total.rounded(2));
+
+    rt::Value partnerName;
+    rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
+                           {{QStringLiteral("orderno"), header.item(1, u"orderno")}}, {&partnerName});
+    header.setItem(1, u"zy", summary(partnerName.isNull() ? QString() : partnerName.toString()));
+    header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
+                                  + common::globals().uname + QStringLiteral("】"));
+    return true;
+}
+
+bool DocumentWindow::writeDocument(bool withCash)
+{
+    rt::Transaction& sqlca = rt::sqlca();
+    rt::list::ListStore& header = *dw_1->store();
+    rt::list::ListStore& cash = *dw_3->store();
+    const QString number = header.item(1, u"djhm").toString();
+    // A stored document whose number was changed (its date was) takes its lines, through the
+    // header's trigger, and every cash row of the old number with it.
+    const QString storedNumber = isStored(header.rowStatus(1))
+        ? header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString()
+        : QString();
+    const bool renumbered = !storedNumber.isEmpty() && storedNumber != number;
+
+    rt::TransactionGuard guard(sqlca);
+    bool written = header.update() == 1;
+    if (written && renumbered)
+        written = !sqlca.execute(u"UPDATE xjdj SET djhm = :number WHERE djhm = :stored",
+                                 {{QStringLiteral("number"), number}, {QStringLiteral("stored"), storedNumber}})
+                       .failed();
+    written = written && dw_2->store()->update() == 1;
+    if (written && withCash)
+        written = wf_fksj(*dw_1, *dw_3);
+    if (written && withCash)
+        written = cash.update() == 1;
+    written = written && writeOutstanding(number) && guard.commit();
+    if (!written) {
+        guard.rollback();
+        header.discardUpdate();
+        dw_2->store()->discardUpdate();
+        cash.discardUpdate();
+        outcome(QStringLiteral("数据保存失败!"));
+        return false;
+    }
+    header.resetUpdate();
+    dw_2->store()->resetUpdate();
+    cash.resetUpdate();
+    if_add = false;
+    if_changed = false;
+    if_xjchanged = false;
+
+    outcome(QStringLiteral("数据已保存成功!"));
+    common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.savedLog) + number);
+    if (renumbered) {
+        // The cash rows moved in the database: the part shows them under their new number.
+        cash.retrieve({number});
+        cash.insertRow(0);
+    } else if (withCash) {
+        cash.retrieve({number});
+    }
+    dw_2->store()->retrieve({number});
+    return true;
+}
+
+bool DocumentWindow::writeCashAlone()
+{
+    const rt::list::ListStore& header = *dw_1->store();
+    const char* refusal = nullptr;
+    if (isBlank(dw_3->store()->item(1, u"zh")))
+        refusal = m_member.texts.accountMissing;
+    else if (isBlank(header.item(1, u"orderno")))
+        refusal = m_member.texts.partnerMissing;
+    else if (isBlank(header.item(1, u"jsr")))
+        refusal = "经手人不能为空";
+    if (refusal) {
+        notice(QString::fromUtf8(refusal));
+        return false;
+    }
+    const QString number = header.item(1, u"djhm").toString();
+    rt::TransactionGuard guard(rt::sqlca());
+    if (!wf_fksj(*dw_1, *dw_3) || dw_3->store()->update() != 1 || !writeOutstanding(number) || !guard.commit()) {
+        guard.rollback();
+        dw_3->store()->discardUpdate();
+        outcome(QString::fromUtf8(m_member.texts.cashSaveFailed));
+        return false;
+    }
+    dw_3->store()->resetUpdate();
+    if_xjchanged = false;
+    outcome(QStringLiteral("数据已保存成功!"));
+    common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.cashSavedLog));
+    dw_3->store()->retrieve({number});
+    return true;
+}
+
+bool DocumentWindow::writeOutstanding(const QString& number)
+{
+    rt::Transaction& sqlca = rt::sqlca();
+    const rt::SqlParams document{{QStringLiteral("djhm"), number}};
+    rt::Value total;
+    rt::Value settled;
+    // The cash column is the member's own constant.
+    const QString settledSql = QStringLiteral("SELECT sum(%1) FROM xjdj WHERE djhm = :djhm")
+                                   .arg(QString::fromLatin1(m_member.cashAmountColumn));
+    const rt::SqlStatus readTotal = sqlca.selectInto(u"SELECT je FROM ywdj WHERE djhm = :djhm", document, {&total});
+    if (readTotal.failed() || sqlca.selectInto(settledSql, document, {&settled}).failed())
+        return false;
+    if (readTotal.notFound())
+        return true;   // never stored: nothing is outstanding
+    const rt::Decimal outstanding = (total.isNull() ? rt::Decimal() : total.toDecimal())
+        - (settled.isNull() ? rt::Decimal() : settled.toDecimal());
+    return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
+                          {{QStringLiteral("yk"), rt::decimalAtScale(outstanding, 2)}, {QStringLiteral("djhm"), number}})
+                .failed();
+}
+
+} // namespace documents

@@ -1,0 +1,360 @@
+#include "document_window.h"
+
+#include "document_messages.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/windows/centre_on_screen.h"
+#include "documents/family/numbering/document_number_rule.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/control_builder.h"
+#include "ui/message_box.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
+#include "value/clock.h"
+#include "widgets/color_code.h"
+#include "widgets/command_button.h"
+#include "widgets/control_colors.h"
+#include "widgets/font_faces.h"
+#include "widgets/group_box.h"
+#include "widgets/static_text.h"
+
+#include <cmath>
+
+namespace documents {
+
+namespace {
+
+// The document list holds the documents of the last 90 days (by the computer's date).
+constexpr int kDocumentListDays = 90;
+
+void setFont(QWidget* control, bool bold)
+{
+    control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, bold ? 700 : 400}));
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(const DocumentMember& member, const rt::Clock& clock)
+    : Window(rt::WindowKind::Popup)
+    , m_member(member)
+    , m_clock(clock)
+{
+    setTitle(QString::fromUtf8(member.title));
+    setSize(member.width, member.height);
+    setResizable(true);
+    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    buildControls();
+    bindEvents();
+}
+
+void DocumentWindow::buildControls()
+{
+    using Kind = DocumentControl::Kind;
+    rt::ControlBuilder build(*this);
+    for (const DocumentControl& c : m_member.controls) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString caption = QString::fromUtf8(c.caption);
+        QWidget* made = nullptr;
+        switch (c.kind) {
+        case Kind::Button:
+            made = build.add(new rt::widgets::CommandButton(name, caption, c.place), c.tabOrder);
+            break;
+        case Kind::GroupBox:
+            made = build.add(new rt::widgets::GroupBox(name, caption, c.place), c.tabOrder);
+            break;
+        case Kind::Text:
+            made = build.add(new rt::widgets::StaticText(name, caption, c.place));
+            break;
+        case Kind::Lines:
+        case Kind::List: {
+            auto* list = build.add(new common::uo_dwsort(name, c.place), c.tabOrder);
+            list->setDataObject(rt::list::programDefinitions(), caption);
+            if (c.kind == Kind::Lines) {
+                // The lines keep the order they were entered in, and Enter walks them.
+                list->replaceEvent(QStringLiteral("clicked"));
+                list->replaceEvent(QStringLiteral("key_enter"));
+            }
+            made = list;
+            break;
+        }
+        case Kind::HiddenList: {
+            auto* list = build.add(new rt::list::ListControl(name, c.place), c.tabOrder);
+            list->setDataObject(rt::list::programDefinitions(), caption);
+            list->setVisible(false);
+            made = list;
+            break;
+        }
+        }
+        if (c.kind != Kind::Lines && c.kind != Kind::List && c.kind != Kind::HiddenList)
+            setFont(made, c.bold);
+    }
+    // The group boxes lie beneath the controls they frame.
+    for (const DocumentControl& c : m_member.controls)
+        if (c.kind == Kind::GroupBox)
+            control(QString::fromLatin1(c.name))->lower();
+    dw_1 = control<rt::list::ListControl>(QStringLiteral("dw_1"));
+    dw_2 = control<common::uo_dwsort>(QStringLiteral("dw_2"));
+    dw_3 = control<rt::list::ListControl>(QStringLiteral("dw_3"));
+    dw_4 = control<rt::list::ListControl>(QStringLiteral("dw_4"));
+    dw_5 = control<rt::list::ListControl>(QStringLiteral("dw_5"));
+    Q_ASSERT(dw_1 && dw_2 && dw_3 && dw_4);
+}
+
+void DocumentWindow::bindEvents()
+{
+    const auto clicked = [this](const char* button, auto&& handler) {
+        on(QString::fromLatin1(button), QStringLiteral("clicked"), std::forward<decltype(handler)>(handler));
+    };
+    clicked("cb_1", [this] { newDocument(); });
+    clicked("cb_2", [this] { deleteDocument(); });
+    clicked("cb_3", [this] { save(); });
+    clicked("cb_4", [this] { rt::close(this); });
+    clicked("cb_5", [this] { addLine(); });
+    clicked("cb_6", [this] { deleteLine(); });
+    clicked("cb_9", [this] { reopen(); });
+    clicked("cb_10", [this] { step(10); });
+    clicked("cb_11", [this] { step(11); });
+    clicked("cb_12", [this] { step(12); });
+    clicked("cb_13", [this] { step(13); });
+    clicked("cb_14", [this] { pickProducts(); });
+    clicked("cb_15", [this] { quickCopy(); });
+    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [this] { return linesEnter(); });
+    on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] {
+        if (dw_2->store()->rowCount() == 0)
+            triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+    });
+    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { linesLoseFocus(); });
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [this] {
+        const QString column = dw_2->eventArgs().objectName;
+        if (column == u"spxx_xh" || column == u"spxx_spmc")
+            rt::open(QString::fromLatin1(m_member.productPicker));
+    });
+}
+
+long DocumentWindow::open()
+{
+    common::centreOnScreen(*this);
+    rt::Transaction& sqlca = rt::sqlca();
+    dw_1->setTransaction(&sqlca);
+    const int headers = dw_1->store()->retrieve({QStringLiteral("-1")});
+    dw_2->setTransaction(&sqlca);
+    dw_2->store()->retrieve({QStringLiteral("-1")});
+    dw_3->setTransaction(&sqlca);
+    if (headers <= 0) {
+        startNewDocument();
+        triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+    } else if (dw_3->store()->retrieve({QStringLiteral("-1")}) <= 0) {
+        addCashRow();
+    }
+    dw_4->setTransaction(&sqlca);
+    fillDocumentList();
+    if (dw_5)
+        dw_5->setTransaction(&sqlca);
+    ld_rq = common::globals().unyr;
+    return 0;
+}
+
+void DocumentWindow::startNewDocument()
+{
+    const auto& g = common::globals();
+    if_add = true;
+    dw_1->store()->reset();
+    dw_2->store()->reset();
+    dw_3->store()->reset();
+    const int row = dw_1->store()->insertRow(0);
+    dw_1->store()->setRow(row);
+    // The new header starts with the plain invoice kind: its lines show in the plain layout.
+    showLineLayout(lineListFor(dw_1->store()->item(row, u"kpqk").toString()));
+    const QDateTime workingDay(g.unyr, QTime(0, 0));
+    dw_1->store()->setItem(row, u"rq", workingDay);
+    dw_1->store()->setItem(row, u"qx", workingDay);
+    dw_1->store()->setItem(row, u"jsr", g.uname);
+    const QString number = wf_djhm();
+    dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
+    ld_rq = g.unyr;
+    addCashRow();
+}
+
+void DocumentWindow::addCashRow()
+{
+    const int row = dw_3->store()->insertRow(0);
+    const QString account = defaultAccount();
+    if (!account.isEmpty())
+        dw_3->store()->setItem(row, u"zh", account);
+}
+
+QString DocumentWindow::defaultAccount() const
+{
+    // The first account in account order, so that every new document starts on the same one.
+    rt::Value account;
+    rt::sqlca().selectInto(u"SELECT zh FROM yhzh ORDER BY zh LIMIT 1", {}, {&account});
+    return account.isNull() ? QString() : account.toString();
+}
+
+void DocumentWindow::fillDocumentList()
+{
+    const QDate start = m_clock.today().addDays(-kDocumentListDays);
+    dw_4->store()->retrieve({QDateTime(start, QTime(0, 0))});
+    dw_4->store()->insertRow(1);
+    // The list stands on the new document: the first step to an older one loads the newest.
+    dw_4->setRow(1);
+}
+
+QString DocumentWindow::lineListFor(const QString& kpqk) const
+{
+    return m_member.lineListFor(kpqk);
+}
+
+void DocumentWindow::showLineLayout(const QString& name)
+{
+    if (dw_2->dataObject() == name)
+        return;
+    dw_2->setDataObject(rt::list::programDefinitions(), name);
+    dw_2->setTransaction(&rt::sqlca());
+}
+
+void DocumentWindow::loadDocument(const QString& number)
+{
+    rt::list::ListStore& header = *dw_1->store();
+    if (header.retrieve({number}) <= 0) {
+        // Deleted meanwhile (or unreadable): nothing of it stays half on screen.
+        notice(QStringLiteral("单据[%1]已不存在,现新增单据!").arg(number));
+        startNewDocument();
+        triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+        if_changed = false;
+        if_xjchanged = false;
+        return;
+    }
+    header.setRow(1);
+    showLineLayout(lineListFor(header.item(1, u"kpqk").toString()));
+    dw_2->store()->retrieve({number});
+    dw_3->store()->retrieve({number});
+    dw_3->store()->insertRow(0);
+    if_add = false;
+    if_changed = false;
+    if_xjchanged = false;
+}
+
+long DocumentWindow::closequery()
+{
+    dw_1->acceptText();
+    dw_2->acceptText();
+    // Edits that cannot be saved (a stored document without the modify right) are not asked about.
+    if (!(if_changed || if_xjchanged) || !maySave())
+        return 0;
+    switch (ask(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"), true)) {
+    case 1:
+        return save() ? 0 : 1;
+    case 2:
+        if_changed = false;
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+bool DocumentWindow::maySave() const
+{
+    return if_add || common::globals().uxgqx == QStringLiteral("1");
+}
+
+long DocumentWindow::resize(unsigned long sizeType, int newWidth, int newHeight)
+{
+    Window::resize(sizeType, newWidth, newHeight);
+    QWidget* gb_1 = control(QStringLiteral("gb_1"));
+    QWidget* gb_2 = control(QStringLiteral("gb_2"));
+    QWidget* cb_5 = control(QStringLiteral("cb_5"));
+    if (!gb_1 || !gb_2 || !cb_5)
+        return 0;
+    // A window made smaller than its design keeps its controls at no less than nothing.
+    const rt::UnitRect header = rt::layout::geometry(gb_1);
+    const int linesHeight = std::max(0, newHeight - header.x - header.height - 250);
+    const int width = std::max(0, newWidth - 130);
+    rt::layout::setHeight(gb_2, linesHeight);
+    rt::layout::setWidth(gb_2, width);
+    rt::layout::setHeight(dw_2, std::max(0, linesHeight - rt::layout::geometry(cb_5).height - 150));
+    rt::layout::setWidth(dw_2, std::max(0, width - 90));
+    rt::layout::setWidth(gb_1, width);
+    return 0;
+}
+
+void DocumentWindow::uo_ch(const QString&) {}
+
+float DocumentWindow::wf_dj(const QString& ywydm, float bzdj)
+{
+    rt::Value target;
+    rt::Value sold;
+    const rt::SqlStatus read = rt::sqlca().selectInto(
+        u"SELECT xszb, ysje FROM xszb WHERE trim(ywydm) = trim(:ywydm)", {{QStringLiteral("ywydm"), ywydm}},
+        {&target, &sold});
+    // No target (no row, no table, or a target of 0) prices nothing.
+    if (!read.ok() || target.isNull() || target.toReal() == 0) {
+        rt::messageBox(QStringLiteral("销售单录入"), QStringLiteral("该业务员无销售指标,请检查!"));
+        return 0;
+    }
+    const float factor = 1.0f + 0.33f * (float(sold.toReal()) / 10000.0f) / float(target.toReal());
+    return std::round(bzdj * factor * 100.0f) / 100.0f;
+}
+
+void DocumentWindow::wf_cfxh_retrieve(double cfh)
+{
+    dw_2->setTransaction(&rt::sqlca());
+    dw_2->store()->retrieve({QString::number(cfh)});
+}
+
+QString DocumentWindow::wf_flhj(const QString&)
+{
+    // The summary list by category this would read (d_xsflhz) does not exist: no row, no text.
+    return QString();
+}
+
+QString DocumentWindow::wf_djhm()
+{
+    return newNumber(m_member.numberRule, common::globals().unyr).value_or(QString());
+}
+
+bool DocumentWindow::wf_fksj(rt::list::ListControl&, rt::list::ListControl&)
+{
+    return true;
+}
+
+QString DocumentWindow::wf_data_nav(rt::list::ListControl& d_djhm)
+{
+    const int row = d_djhm.getRow();
+    if_add = false;
+    if (row <= 0)
+        return QString();
+    return d_djhm.store()->item(row, u"ywdj_djhm").toString();
+}
+
+void DocumentWindow::wf_buten()
+{
+    for (const char* name : {"cb_10", "cb_11", "cb_12", "cb_13"})
+        if (QWidget* button = control(QString::fromLatin1(name)))
+            button->setEnabled(true);
+    if_add = false;
+}
+
+void DocumentWindow::wf_butdi()
+{
+    for (const char* name : {"cb_10", "cb_11", "cb_12", "cb_13"})
+        if (QWidget* button = control(QString::fromLatin1(name)))
+            button->setEnabled(false);
+}
+
+int DocumentWindow::wf_checkch()
+{
+    return 1;
+}
+
+QString DocumentWindow::summary(const QString& partnerName) const
+{
+    return QString::fromUtf8(m_member.texts.summaryPrefix) + partnerName + QStringLiteral("]");
+}
+
+} // namespace documents

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "document_member.h"
+
+#include "pickers/products/transfer/product_line_host.h"
+
+#include "ui/window.h"
+
+#include <QDate>
+#include <QString>
+
+namespace common {
+class uo_dwsort;
+}
+namespace rt {
+class Clock;
+}
+namespace rt::list {
+class ListControl;
+}
+
+namespace documents {
+
+// A window of the document family: a header form dw_1, the lines dw_2, the cash part dw_3,
+// the hidden list of recent documents dw_4 (row 1 blank, the new document) and the scratch
+// lines dw_5, with what every member does alike: the open, the close question, the save of
+// header, lines, cash row and outstanding amount as one transaction, new and delete, the
+// navigation over dw_4 and the reopening through the member's pick list, the line keys and
+// buttons and the quick copy of a line. A member gives its values (DocumentMember) and
+// overrides the window functions its documents differ in.
+//
+// The flags: if_add, the document was never saved; if_changed, the header or the lines hold
+// unsaved edits; if_xjchanged, the cash row is to be written at the next save.
+class DocumentWindow : public rt::Window, public pickers::ProductLineHost {
+    Q_OBJECT
+
+public:
+    DocumentWindow(const DocumentMember& member, const rt::Clock& clock);
+
+    const DocumentMember& member() const { return m_member; }
+
+    bool if_add = false;
+    bool if_changed = false;
+    bool if_xjchanged = false;
+    long crow = 0;    // the line the serial look-up works on
+    QDate ld_rq;      // the document's date; the cash row is numbered for it
+
+    rt::list::ListControl* dw_1 = nullptr;
+    common::uo_dwsort* dw_2 = nullptr;
+    rt::list::ListControl* dw_3 = nullptr;
+    rt::list::ListControl* dw_4 = nullptr;
+    rt::list::ListControl* dw_5 = nullptr;
+
+    // The window functions, in the slot order of the family.
+    virtual void uo_ch(const QString& ch);
+    virtual float wf_dj(const QString& ywydm, float bzdj);
+    virtual void wf_cfxh_retrieve(double cfh);
+    virtual QString wf_flhj(const QString& ddh);
+    virtual QString wf_djhm();
+    // Fills the cash row from the header for the save; false when it cannot (no cash number
+    // could be made), and the save then writes nothing.
+    virtual bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx);
+    virtual QString wf_data_nav(rt::list::ListControl& d_djhm);
+    virtual void wf_buten();
+    virtual void wf_butdi();
+    virtual int wf_checkch();
+
+    // The save button: true when it ran to its end (whatever it had to write), false when a
+    // right, a check or a write stopped it; the window then holds the input as it was.
+    bool save();
+    // Loads a stored document into the three lists (the cash part with one blank row after
+    // the document's own) and clears the flags; ld_rq stays as it is. A number that no longer
+    // exists starts a new document, after telling so.
+    void loadDocument(const QString& number);
+    // The line layout the invoice kind asks for.
+    QString lineListFor(const QString& kpqk) const;
+
+    // Lines written by a program (a product picker) count as an edit.
+    void markLinesChanged() override { if_changed = true; }
+
+protected:
+    long open() override;
+    long closequery() override;
+    long resize(unsigned long sizeType, int newWidth, int newHeight) override;
+
+    const rt::Clock& clock() const { return m_clock; }
+    // Whether the operator may save the document on screen: a new one always, a stored one
+    // with the modify right.
+    bool maySave() const;
+    // A new document in the lists: header and cash row with their starting values (the cash
+    // row on the first account), and the number; the lines are emptied (open adds a first
+    // line, 增加 does not). Sets if_add; the other flags are the caller's.
+    void startNewDocument();
+    // The header's summary written by the save.
+    virtual QString summary(const QString& partnerName) const;
+
+private:
+    void buildControls();
+    void bindEvents();
+    void fillDocumentList();
+    QString defaultAccount() const;
+    void addCashRow();
+    void showLineLayout(const QString& name);
+
+    // save(), in its steps
+    bool headerChecks(bool withCash);
+    bool completeDocument();
+    bool cashRowWanted() const;
+    bool writeDocument(bool withCash);
+    bool writeCashAlone();
+    bool writeOutstanding(const QString& number);
+
+    // new, delete, navigation, reopening
+    void newDocument();
+    void deleteDocument();
+    void step(int button);
+    void reopen();
+    // Asks whether to save and saves on Yes: false when the caller must not go on.
+    bool offerSave(bool withCancel);
+
+    // the lines
+    void addLine();
+    void deleteLine();
+    long linesEnter();
+    void linesLoseFocus();
+    void quickCopy();
+    void pickProducts();
+
+    const DocumentMember& m_member;
+    const rt::Clock& m_clock;
+};
+
+} // namespace documents

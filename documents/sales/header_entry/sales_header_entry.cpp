@@ -1,0 +1,159 @@
+#include "sales_header_entry.h"
+
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/sales/window/sales_lists.h"
+
+#include "db/sqlca.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "text/string_functions.h"
+#include "ui/message.h"
+#include "ui/message_box.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+
+namespace documents::sales {
+
+namespace {
+
+constexpr int kAddressLength = 50;
+
+const QString kCancelled = QStringLiteral("-1");
+
+struct PartnerContact {
+    QString deputy;
+    QString phone;
+    QString address;
+};
+
+// Empty fields for a partner without a row, or when it cannot be read.
+PartnerContact partnerContact(const QString& orderno)
+{
+    rt::Value deputy, phone, address;
+    const rt::SqlStatus read = rt::sqlca().selectInto(
+        QStringLiteral("SELECT deputy, phone, address FROM yhda WHERE orderno = :orderno"),
+        {{QStringLiteral("orderno"), rt::Value(orderno)}}, {&deputy, &phone, &address});
+    if (!read.ok())
+        return {};
+    return {deputy.toString(), phone.toString(), address.toString()};
+}
+
+} // namespace
+
+SalesHeaderEntry::SalesHeaderEntry(rt::Window& window, SalesHeaderHost& host)
+    : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1"))), m_host(host)
+{
+    window.on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
+    window.on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return buttonclicked(); });
+}
+
+long SalesHeaderEntry::itemchanged()
+{
+    const rt::list::ListEventArgs& args = m_header.eventArgs();
+    const QString& column = args.objectName;
+    m_host.markChanged();
+    if (column == u"djhm") {
+        m_host.markReceiptChanged();
+        return testTypedNumber(args.row, args.data);
+    }
+    if (column == u"orderno")
+        fillPartner(args.row, args.data);
+    else if (column == u"kpqk")
+        m_host.showLineLayout(lineListFor(args.data));
+    else if (column == u"rq")
+        renumber(args.row, args.data);
+    return 0;
+}
+
+long SalesHeaderEntry::buttonclicked()
+{
+    const rt::list::ListEventArgs& args = m_header.eventArgs();
+    if (args.objectName == u"b_1")
+        return pickPartner(args.row);
+    if (args.objectName == u"b_dh")
+        lookUpDocument();
+    return 0;
+}
+
+void SalesHeaderEntry::fillPartner(int row, const QString& orderno)
+{
+    const PartnerContact contact = partnerContact(orderno);
+    rt::list::ListStore& store = *m_header.store();
+    store.setItem(row, u"wb1", rt::Value(contact.deputy));
+    store.setItem(row, u"wb2", rt::Value(contact.phone));
+    store.setItem(row, u"wb3", rt::Value(contact.address.left(kAddressLength)));
+}
+
+long SalesHeaderEntry::pickPartner(int row)
+{
+    const bool opened = rt::openWithParm(QStringLiteral("w_sel_khxx"), "kh") == 1;
+    // A partner added from inside the picker shows in the drop-down from now on.
+    if (rt::list::ListInstance* partners = m_header.getChild(QStringLiteral("orderno")))
+        partners->retrieve();
+    const QString orderno = rt::text::trim(rt::message().stringParm);
+    if (!opened || orderno == kCancelled || orderno.isEmpty())
+        return 1;
+    row = row >= 1 ? row : 1;
+    m_header.store()->setItem(row, u"orderno", rt::Value(orderno));
+    fillPartner(row, orderno);
+    m_header.setColumn(u"ckdm");
+    // Written by the window, so no itemchanged marks it.
+    m_host.markChanged();
+    return 0;
+}
+
+void SalesHeaderEntry::lookUpDocument()
+{
+    if (m_host.hasPendingChanges()) {
+        const int answer = rt::messageBox(QStringLiteral("提示"), QStringLiteral("当前记录已修改,是否保存?"),
+                                          rt::MessageIcon::Question, rt::MessageButtons::YesNo);
+        // A save refused or failed keeps the operator's input on screen.
+        if (answer == 1 && !m_host.saveDocument())
+            return;
+    }
+    // What a pick list that hands nothing back leaves behind counts as cancelled.
+    rt::message().stringParm = kCancelled;
+    if (rt::open(QStringLiteral("w_sel_xsd")) != 1)
+        return;
+    const QString djhm = rt::text::trim(rt::message().stringParm);
+    if (djhm == kCancelled || djhm.isEmpty())
+        return;
+    m_host.loadDocument(djhm);
+}
+
+long SalesHeaderEntry::testTypedNumber(int row, const QString& typed)
+{
+    // The row's own stored number is no other document's: a document may be given its
+    // number back.
+    const rt::list::ListStore& store = *m_header.store();
+    const bool stored = store.rowStatus(row) == rt::list::RowStatus::NotModified
+                     || store.rowStatus(row) == rt::list::RowStatus::DataModified;
+    const rt::Value own = stored ? store.item(row, u"djhm", rt::list::Buffer::Primary, true) : rt::Value();
+    rt::Value count;
+    const rt::SqlStatus counted = rt::sqlca().selectInto(
+        QStringLiteral("SELECT count(*) FROM ywdj WHERE djhm = :typed AND (:own IS NULL OR djhm <> :own)"),
+        {{QStringLiteral("typed"), rt::Value(typed)}, {QStringLiteral("own"), own}}, {&count});
+    if (!counted.ok() || count.isNull()) {
+        rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + counted.sqlErrText,
+                       rt::MessageIcon::StopSign);
+        return 1;
+    }
+    if (count.toInteger() == 0)
+        return 0;
+    rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("该单据号码已存在!请检查!"));
+    return 1;
+}
+
+void SalesHeaderEntry::renumber(int row, const QString& typedDate)
+{
+    const QDate date = QDate::fromString(typedDate.left(10), QStringLiteral("yyyy-MM-dd"));
+    // A date cleared or not readable gives no number of its own: the document keeps its number.
+    if (!date.isValid())
+        return;
+    m_host.setDocumentDate(date);
+    if (const std::optional<QString> number = newNumber(number_rules::salesDocument(), date))
+        m_header.store()->setItem(row, u"djhm", rt::Value(*number));
+}
+
+} // namespace documents::sales

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace rt {
+class Window;
+}
+namespace rt::list {
+class ListControl;
+}
+
+namespace documents::sales {
+
+// What the header entry of the sales window needs of the window.
+class SalesHeaderHost {
+public:
+    virtual ~SalesHeaderHost() = default;
+
+    // if_changed := true: the header or the lines differ from what was saved or loaded.
+    virtual void markChanged() = 0;
+    // if_xjchanged := true: the receipt part is to be written at the next save.
+    virtual void markReceiptChanged() = 0;
+    // if_changed or if_xjchanged.
+    virtual bool hasPendingChanges() const = 0;
+    // ld_rq := date: the date the receipt's cash number is made on.
+    virtual void setDocumentDate(const QDate& date) = 0;
+    // Shows the lines in the layout `definition` (d_xsdmx or d_xsdmx_hs), keeping their rows
+    // with their values and states (documents::switchLineLayout).
+    virtual void showLineLayout(const QString& definition) = 0;
+    // Runs the save (cb_3); true when it completed, that is when it left no flag set.
+    virtual bool saveDocument() = 0;
+    // Loads the stored sale `djhm` as the window loads a document: the header, the lines in
+    // the layout of its invoice kind, the receipt part (one empty row when it has none), and
+    // if_add, if_changed and if_xjchanged cleared. ld_rq stays as it is.
+    virtual void loadDocument(const QString& djhm) = 0;
+};
+
+// The header entry of the sales window: the itemchanged and buttonclicked of the header
+// form dw_1 (d_xsd), which it binds on construction; the window owns it.
+//
+// - Every accepted edit marks the document changed; an edit of the number also marks the
+//   receipt (it carries the number).
+// - The partner (orderno, by its drop-down or the partner button b_1) fills the customer
+//   name, telephone and address wb1–wb3 from the partner; an unknown partner empties them.
+// - The invoice kind kpqk shows the lines in its layout, keeping them.
+// - The date rq becomes ld_rq and gives the document a new number of that date.
+// - A typed number that another stored document already has is refused with
+//   "该单据号码已存在!请检查!"; the document's own stored number is not another's.
+// - 查单据 (b_dh) asks to save pending changes first and goes on only when the save
+//   completed or the operator declined it; a cancelled pick list leaves the document on
+//   screen with its flags.
+class SalesHeaderEntry {
+public:
+    SalesHeaderEntry(rt::Window& window, SalesHeaderHost& host);
+
+    long itemchanged();
+    long buttonclicked();
+
+private:
+    void fillPartner(int row, const QString& orderno);
+    long pickPartner(int row);
+    void lookUpDocument();
+    // 1 refuses the typed number, 0 takes it.
+    long testTypedNumber(int row, const QString& typed);
+    void renumber(int row, const QString& typedDate);
+
+    rt::list::ListControl& m_header;
+    SalesHeaderHost& m_host;
+};
+
+} // namespace documents::sales

@@ -1,0 +1,37 @@
+#include "product_lookup.h"
+
+#include "db/sqlca.h"
+
+namespace documents::sales {
+
+namespace {
+
+rt::SqlParams byProduct(const QString& spdm)
+{
+    return {{QStringLiteral("spdm"), spdm}};
+}
+
+} // namespace
+
+ProductForSale readProductForSale(const QString& spdm)
+{
+    ProductForSale product;
+    if (!rt::sqlca()
+             .selectInto(u"SELECT yssj1, yssj2, spmc, xh, dw FROM spxx WHERE spdm = :spdm", byProduct(spdm),
+                         {&product.yssj1, &product.yssj2, &product.spmc, &product.xh, &product.dw})
+             .ok())
+        return {rt::Decimal(0), rt::Decimal(0), QString(), QString(), QString()};
+    return product;
+}
+
+rt::Value stockOnHand(const QString& spdm)
+{
+    rt::Value quantity;
+    if (!rt::sqlca().selectInto(u"SELECT sum(sl) FROM spkc WHERE spdm = :spdm", byProduct(spdm), {&quantity}).ok()
+        || quantity.isNull())
+        return {};
+    // A sum of stored quantities read as a double: 0.1 + 0.2 must compare as 0.3.
+    return rt::Decimal::fromDouble(quantity.toReal(), 3);
+}
+
+} // namespace documents::sales

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "value/value.h"
+
+#include <QString>
+
+namespace documents::sales {
+
+// What a sales line takes from the product master (spxx).
+struct ProductForSale {
+    rt::Value yssj1;  // sale price
+    rt::Value yssj2;  // purchase price
+    rt::Value spmc, xh, dw;
+};
+
+// The spxx row of `spdm`, matched exactly. A product that cannot be read gives prices of 0 and
+// empty texts, the values a line gets for a code that names no product.
+ProductForSale readProductForSale(const QString& spdm);
+
+// The product's stock over all warehouses, to 3 places; null without stock rows, or when it
+// cannot be read.
+rt::Value stockOnHand(const QString& spdm);
+
+} // namespace documents::sales

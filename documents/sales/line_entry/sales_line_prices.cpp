@@ -1,0 +1,40 @@
+#include "sales_line_prices.h"
+
+#include "pickers/products/transfer/line_price_rules.h"
+
+namespace documents::sales {
+
+namespace {
+
+rt::Value divided(const rt::Decimal& price, const rt::Decimal& zk)
+{
+    const std::optional<rt::Decimal> net = pickers::priceWithoutRate(price, zk);
+    return net ? *net : price.rounded(2);
+}
+
+} // namespace
+
+rt::Value netPrice(const rt::Value& price, const rt::Value& zk, PriceSource source)
+{
+    if (price.isNull() || zk.isNull())
+        return {};
+    if (zk.toDecimal() == rt::Decimal(1))
+        return source == PriceSource::Typed ? rt::Value(price.toDecimal().rounded(2)) : price;
+    return divided(price.toDecimal(), zk.toDecimal());
+}
+
+rt::Value netPriceForRate(const rt::Value& price, const rt::Value& zk)
+{
+    if (price.isNull() || zk.isNull())
+        return {};
+    return divided(price.toDecimal(), zk.toDecimal());
+}
+
+rt::Value amountWithOther(const rt::Value& zkdj, const rt::Value& sl, const rt::Value& qtje)
+{
+    if (zkdj.isNull() || sl.isNull() || qtje.isNull())
+        return {};
+    return (zkdj.toDecimal() * sl.toDecimal() + qtje.toDecimal()).rounded(2);
+}
+
+} // namespace documents::sales

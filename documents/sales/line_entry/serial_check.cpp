@@ -1,0 +1,42 @@
+#include "serial_check.h"
+
+#include "serial_lookup.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message_box.h"
+
+namespace documents::sales {
+
+int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument)
+{
+    const rt::list::ListStore& shown = *lines.store();
+    rt::list::ListStore& sorted = *scratch.store();
+    // Only the serials are copied: a copy of whole rows would need the work list to have the
+    // columns of whichever line layout is shown, and a copy refused would pass every repeat.
+    sorted.reset();
+    for (int row = 1; row <= shown.rowCount(); ++row)
+        sorted.setItem(sorted.insertRow(0), u"ywdjmx_wb1", shown.item(row, u"ywdjmx_wb1"));
+    sorted.setSort(QStringLiteral("ywdjmx_wb1 A"));
+    sorted.sort();
+
+    int result = 1;
+    for (int row = 1; row <= sorted.rowCount(); ++row) {
+        const rt::Value serial = sorted.item(row, u"ywdjmx_wb1");
+        const QString s = serial.toString();
+        if (serial.isNull() || s.trimmed().isEmpty())
+            continue;
+        if (newDocument && serialSold(s))
+            rt::messageBox(QStringLiteral("提示"), QStringLiteral("该手机串号[%1已经出库，请检查是否输入正确！").arg(s));
+        if (row == sorted.rowCount())
+            break;
+        const rt::Value next = sorted.item(row + 1, u"ywdjmx_wb1");
+        if (!next.isNull() && next.toString() == s) {
+            rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:[%1]有重复，请检查！").arg(s));
+            result = -1;
+        }
+    }
+    return result;
+}
+
+} // namespace documents::sales

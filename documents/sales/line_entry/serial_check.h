@@ -1,0 +1,17 @@
+#pragma once
+
+namespace rt::list {
+class ListControl;
+}
+
+namespace documents::sales {
+
+// The serial test a save runs before it writes anything (wf_checkch): the serials of `lines` are
+// copied into the work list `scratch` (any list with the column ywdjmx_wb1) and sorted there, so
+// the operator's list keeps its order. Every serial that stands on the next line too is reported ("手机串号:[…]有重复，请检查！");
+// in a new document every serial already on a stored sales line draws a warning that does not
+// stop the save. Lines without serial (empty or blanks only) are skipped. 1 when no serial
+// repeats, -1 when one does.
+int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument);
+
+} // namespace documents::sales

@@ -1,0 +1,52 @@
+#include "serial_lookup.h"
+
+#include "db/sqlca.h"
+#include "list/expr/literal_quoting.h"
+
+namespace documents::sales {
+
+std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const bool partial = matchMode == 0;
+    const QString sql = partial
+        ? QStringLiteral("SELECT DISTINCT spdm, wb1 FROM ywdjmx WHERE wb1 LIKE :serial ESCAPE '\\' LIMIT 2")
+        : QStringLiteral("SELECT DISTINCT spdm, wb1 FROM ywdjmx WHERE wb1 = :serial LIMIT 2");
+    const QString bound = partial ? u'%' + rt::expr::likeLiteral(text) + u'%' : text;
+    rt::SqlCursor rows = rt::sqlca().query(sql, {{QStringLiteral("serial"), bound}});
+    std::optional<StoredSerial> found;
+    int matches = 0;
+    while (rows.next()) {
+        ++matches;
+        found = StoredSerial{rows.value(0).toString(), rows.value(1).toString()};
+    }
+    if (rows.status().failed() || matches != 1 || found->spdm.isEmpty())
+        return std::nullopt;
+    return found;
+}
+
+bool serialSold(const QString& serial)
+{
+    rt::Value count;
+    return rt::sqlca()
+               .selectInto(u"SELECT count(*) FROM ywdjmx WHERE wb1 = :serial AND lx = 2",
+                           {{QStringLiteral("serial"), serial}}, {&count})
+               .ok()
+        && count.toInteger() > 0;
+}
+
+rt::Decimal serialCost(const QString& serial)
+{
+    rt::Value cost;
+    if (!rt::sqlca()
+             .selectInto(u"SELECT max(zkdj) FROM ywdjmx WHERE wb1 = :serial AND lx IN (1, 111)",
+                         {{QStringLiteral("serial"), serial}}, {&cost})
+             .ok()
+        || cost.isNull())
+        return rt::Decimal(0);
+    return cost.toDecimal();
+}
+
+} // namespace documents::sales

@@ -1,0 +1,100 @@
+#include "w_xsd.h"
+
+#include "sales_member.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/rights/gf_qx_find.h"
+#include "documents/family/cash/cash_part.h"
+#include "documents/family/cash/cash_row.h"
+#include "documents/family/lines/line_layout.h"
+#include "documents/sales/header_entry/sales_header_entry.h"
+#include "documents/sales/line_entry/sales_line_entry.h"
+#include "documents/sales/line_entry/sales_line_host.h"
+#include "documents/sales/print/sales_print.h"
+
+#include "list/def/program_definitions.h"
+#include "list/views/list_control.h"
+#include "ui/window_functions.h"
+
+namespace documents::sales {
+
+// What the header entry, the line entry and the receipt part are given of the window.
+class w_xsd::Hosts : public SalesLineHost, public SalesHeaderHost, public CashPartHost {
+public:
+    explicit Hosts(w_xsd& window) : w(window) {}
+
+    void markLinesChanged() override { w.if_changed = true; }
+    int serialMatchMode() const override { return common::globals().u_jq; }
+    void setCrow(int row) override { w.crow = row; }
+    int crow() const override { return int(w.crow); }
+    void addLine() override { w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
+    bool isNewDocument() const override { return w.if_add; }
+
+    void markChanged() override { w.if_changed = true; }
+    void markReceiptChanged() override { w.if_xjchanged = true; }
+    bool hasPendingChanges() const override { return w.if_changed || w.if_xjchanged; }
+    void setDocumentDate(const QDate& date) override { w.ld_rq = date; }
+    void showLineLayout(const QString& definition) override
+    {
+        switchLineLayout(*w.dw_2, rt::list::programDefinitions(), definition);
+    }
+    bool saveDocument() override { return w.save(); }
+    void loadDocument(const QString& djhm) override { w.loadDocument(djhm); }
+
+    void markCashPartChanged() override { w.if_xjchanged = true; }
+
+private:
+    w_xsd& w;
+};
+
+w_xsd::w_xsd(const rt::Clock& clock)
+    : DocumentWindow(salesMember(), clock)
+    , m_hosts(std::make_unique<Hosts>(*this))
+{
+    m_header = std::make_unique<SalesHeaderEntry>(*this, *m_hosts);
+    m_lines = std::make_unique<SalesLineEntry>(*this, *m_hosts);
+    m_receipt = std::make_unique<CashPart>(*this, *m_hosts);
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(true); });
+    on(QStringLiteral("cb_16"), QStringLiteral("clicked"), [this] { print(false); });
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [this] { openSalesQuery(); });
+    on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
+}
+
+w_xsd::~w_xsd() = default;
+
+void w_xsd::uo_ch(const QString& ch)
+{
+    m_lines->uo_ch(ch);
+}
+
+bool w_xsd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::salesReceipt(), ld_rq);
+}
+
+int w_xsd::wf_checkch()
+{
+    return m_lines->wf_checkch();
+}
+
+void w_xsd::print(bool withSerials)
+{
+    printSale(withSerials ? SalesPrint::WithSerials : SalesPrint::PerProduct, *dw_1, *dw_2, *dw_3,
+              [this] { return if_changed || if_xjchanged; });
+}
+
+void w_xsd::openSalesQuery()
+{
+    if (common::gf_qx_find(QStringLiteral("销售查询")) > 0)
+        rt::open(QStringLiteral("w_cx_xs"));
+}
+
+void w_xsd::importSerials()
+{
+    // The import writes lines of its own: whatever it took, the document counts as changed.
+    if (rt::open(QStringLiteral("w_sjdr_xsd")) == 1)
+        if_changed = true;
+}
+
+} // namespace documents::sales

@@ -1,0 +1,132 @@
+#include "documents/family/numbering/document_number_rule.h"
+
+#include "masterdata_test.h"
+
+#include "db/sqlca.h"
+
+#include <QStringList>
+
+namespace {
+
+using documents::DocumentNumberRule;
+namespace number_rules = documents::number_rules;
+
+// Stored rows as (number, date) pairs written into the rule's own table.
+struct Stored {
+    QString number;
+    QString date;  // as stored: "yyyy-mm-dd hh:mm:ss"
+};
+
+struct NumberCase {
+    const char* name;
+    const DocumentNumberRule& (*rule)();
+    QList<Stored> stored;
+    QDate date;
+    QString expected;
+};
+
+class DocumentNumberRuleTest : public masterdata::test::MasterdataTest {
+protected:
+    void store(const DocumentNumberRule& rule, const QList<Stored>& rows)
+    {
+        for (const Stored& row : rows) {
+            ASSERT_TRUE(rt::sqlca()
+                            .execute(QStringLiteral("INSERT INTO %1 (%2, rq, lx) VALUES (:n, :d, 2)").arg(rule.table, rule.numberColumn),
+                                     {{QStringLiteral("n"), row.number}, {QStringLiteral("d"), row.date}})
+                            .ok())
+                << row.number.toStdString();
+        }
+        ASSERT_TRUE(rt::sqlca().commit().ok());
+    }
+};
+
+const QDate kDay(2014, 4, 11);
+
+QList<Stored> sales(std::initializer_list<int> sequences, const QString& date = QStringLiteral("2014-04-11 00:00:00"))
+{
+    QList<Stored> rows;
+    for (int sequence : sequences)
+        rows.append({QStringLiteral("XS20140411%1").arg(sequence, 3, 10, QLatin1Char('0')), date});
+    return rows;
+}
+
+TEST_F(DocumentNumberRuleTest, ProposesTheNextFreeNumberOfTheDate)
+{
+    const QList<NumberCase> cases = {
+        {"first of the day", number_rules::salesDocument, {}, kDay, "XS20140411001"},
+        {"002 deleted: count 2, 003 taken", number_rules::salesDocument, sales({1, 3}), kDay, "XS20140411004"},
+        {"hand-typed 005 beside 001-004", number_rules::salesDocument, sales({1, 2, 3, 4, 5}), kDay, "XS20140411006"},
+        {"a purchase of the day does not count", number_rules::salesDocument,
+         {{"JH20140411001", "2014-04-11 00:00:00"}, {"XS20140411001", "2014-04-11 00:00:00"}}, kDay, "XS20140411002"},
+        {"a time of day still counts for its date", number_rules::salesDocument,
+         {{"XS20140411001", "2014-04-11 09:05:00"}}, kDay, "XS20140411002"},
+        {"a date stored without its time counts too", number_rules::salesDocument,
+         {{"XS20140411005", "2014-04-11"}, {"XS20140411006", "2014-04-11 23:59:59"}}, kDay, "XS20140411003"},
+        {"moved to the next day: not counted, still taken", number_rules::salesDocument,
+         sales({1}, QStringLiteral("2014-04-12 00:00:00")), kDay, "XS20140411002"},
+        {"moved in from the day before: counted", number_rules::salesDocument,
+         sales({1}, QStringLiteral("2014-04-12 00:00:00")), QDate(2014, 4, 12), "XS20140412002"},
+        {"a run of taken numbers the count does not see", number_rules::salesDocument,
+         sales({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, QStringLiteral("2014-04-10 00:00:00")), kDay, "XS20140411013"},
+        {"receipt: first of the day", number_rules::salesReceipt, {}, kDay, "SK20140411001"},
+        {"receipt: another window's SK row is skipped, a return's THXSK is not counted", number_rules::salesReceipt,
+         {{"SK20140411001", "2014-04-11 00:00:00"}, {"THXSK20140411001", "2014-04-11 00:00:00"}}, kDay, "SK20140411002"},
+        {"view: every document of the date counts, unpadded", number_rules::salesDocumentView,
+         {{"XS20130503001", "2013-05-03 00:00:00"}, {"XS20130503002", "2013-05-03 00:00:00"},
+          {"JH20130503001", "2013-05-03 00:00:00"}, {"JH20130503002", "2013-05-03 00:00:00"},
+          {"TH20130503001", "2013-05-03 00:00:00"}, {"XSTH20130503001", "2013-05-03 00:00:00"},
+          {"ZZ1", "2013-05-03 10:00:00"}, {"XS20130504001", "2013-05-04 00:00:00"}},
+         QDate(2013, 5, 3), "XS201305038"},
+        {"view: past 9 the sequence grows a digit", number_rules::salesDocumentView,
+         {{"XS201305039", "2013-05-02 00:00:00"}, {"A1", "2013-05-03 00:00:00"}, {"A2", "2013-05-03 00:00:00"},
+          {"A3", "2013-05-03 00:00:00"}, {"A4", "2013-05-03 00:00:00"}, {"A5", "2013-05-03 00:00:00"},
+          {"A6", "2013-05-03 00:00:00"}, {"A7", "2013-05-03 00:00:00"}, {"A8", "2013-05-03 00:00:00"}},
+         QDate(2013, 5, 3), "XS2013050310"},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(rt::sqlca().execute(QStringLiteral("DELETE FROM xjdj")).failed());
+        ASSERT_FALSE(rt::sqlca().execute(QStringLiteral("DELETE FROM ywdj")).failed());
+        store(c.rule(), c.stored);
+        const documents::NumberProposal proposal = documents::proposeNumber(rt::sqlca(), c.rule(), c.date);
+        EXPECT_FALSE(proposal.failed) << proposal.errorText.toStdString();
+        EXPECT_EQ(proposal.number, c.expected);
+    }
+}
+
+TEST_F(DocumentNumberRuleTest, PastNineHundredNinetyNineTheSequenceIsWrittenInFull)
+{
+    exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+                        "INSERT INTO ywdj (djhm, rq, lx) SELECT 'XS20140411' || substr('00' || i, -3, 3), "
+                        "'2014-04-11 00:00:00', 2 FROM n"));
+    EXPECT_EQ(documents::proposeNumber(rt::sqlca(), number_rules::salesDocument(), kDay).number,
+              QStringLiteral("XS201404111000"));
+    EXPECT_EQ(documents::formatNumber(number_rules::salesDocument(), kDay, 12), QStringLiteral("XS20140411012"));
+}
+
+TEST_F(DocumentNumberRuleTest, AnUnreadableCountStopsTheNumberingWithAMessage)
+{
+    // The counted table cannot be read: the count fails.
+    exec(QStringLiteral("ALTER TABLE xjdj RENAME TO xjdj_away"));
+    const documents::NumberProposal proposal = documents::proposeNumber(rt::sqlca(), number_rules::salesReceipt(), kDay);
+    EXPECT_TRUE(proposal.failed);
+    EXPECT_TRUE(proposal.number.isEmpty());
+    EXPECT_FALSE(proposal.errorText.isEmpty());
+
+    ui.dialogs.answer(1);
+    EXPECT_FALSE(documents::newNumber(number_rules::salesReceipt(), kDay).has_value());
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(ui.dialogs.messageTexts().front().startsWith(QStringLiteral("单据号码生成失败:")));
+
+    // Without a connection nothing is proposed either.
+    rt::Transaction disconnected;
+    EXPECT_TRUE(documents::proposeNumber(disconnected, number_rules::salesDocument(), kDay).failed);
+}
+
+TEST_F(DocumentNumberRuleTest, ANumberIsProposedWithoutAMessage)
+{
+    EXPECT_EQ(documents::newNumber(number_rules::salesDocument(), kDay), std::optional<QString>(QStringLiteral("XS20140411001")));
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// The sales window's new document and its save: the checks that refuse, one transaction for
+// header, lines, receipt and outstanding amount, and the modify right.
+#include "sales_window_fixture.h"
+
+#include "list/store/list_store.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/window_functions.h"
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using test::SalesWindowFixture;
+using test::number;
+using test::putLine;
+using test::sellTo;
+
+class SalesSave : public SalesWindowFixture {};
+
+TEST_F(SalesSave, OpensOnANewSaleReadyForASerial)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH20140411001', '2014-04-11 00:00:00', 1)"));
+    auto& w = openSale();
+    const rt::list::ListStore& header = *w.dw_1->store();
+    EXPECT_EQ(number(w), "XS20140411001");
+    EXPECT_EQ(header.item(1, u"orderno").toString(), "零售");
+    EXPECT_EQ(header.item(1, u"rq").toDateTime(), QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
+    EXPECT_EQ(header.item(1, u"qx").toDateTime(), QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
+    EXPECT_EQ(header.item(1, u"jsr").toString(), "op1");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "ywdjmx_wb1");
+    EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_3->store()->item(1, u"zh").toString(), "1-现金");
+    EXPECT_EQ(w.dw_4->store()->rowCount(), 1);
+    EXPECT_TRUE(w.dw_4->store()->item(1, u"ywdj_djhm").isNull());
+    EXPECT_TRUE(w.if_add);
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+    // Nothing typed: closing asks nothing.
+    EXPECT_EQ(rt::close(&w), 1);
+    EXPECT_EQ(said(), "");
+}
+
+TEST_F(SalesSave, NewSaleWritesHeaderLinesReceiptAndOutstanding)
+{
+    auto& w = openSale();
+    putLine(w, "P1", 2, 100, "SN1");
+    putLine(w, "P2", 1, 50);
+    w.dw_2->store()->insertRow(0);   // the blank line the entry leaves at the end
+    sellTo(w, "K1");
+    // The receipt typed into the receipt part marks it for the save.
+    ASSERT_EQ(w.dw_3->setText(1, u"skje", QStringLiteral("50")), 1);
+    EXPECT_TRUE(w.if_xjchanged);
+
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy || '|' || wb9 || '|' || printf('%.2f|%.2f', je, yk) || '|' || ckdm"
+                                  " FROM ywdj WHERE djhm = 'XS20140411001'")),
+              "2|销售: 到[华强电讯]|14-04-11 09:05【op1】|250.00|200.00|01");
+    EXPECT_EQ(column(QStringLiteral("SELECT lx || ':' || spdm || ':' || ifnull(wb1, '') AS v FROM ywdjmx"
+                                    " WHERE djhm = 'XS20140411001' ORDER BY id")),
+              "2:P1:SN1,2:P2:");
+    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || fkje || '|' || skje || '|' || kmdm || '|' || zy || '|' || xjdjhm"
+                                  " || '|' || zh FROM xjdj WHERE djhm = 'XS20140411001'")),
+              "2|0|50|销售收款|销售收款[销售单:XS20140411001]|SK20140411001|1-现金");
+    EXPECT_EQ(logged(), "销售单数据维护成功!XS20140411001");
+    EXPECT_EQ(stock("P1"), "8.000@80.0000");
+    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+    // The document list is filled anew below its blank row.
+    EXPECT_EQ(shown(w, "ywdj_djhm", "dw_4"), ",XS20140411001");
+}
+
+// A cash row the database refuses: nothing of the sale is stored, the rows keep their
+// states, and once the cause is gone one save writes all of it.
+TEST_F(SalesSave, FailureOnTheReceiptLeavesNothingStoredAndTheRowsPending)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_cash BEFORE INSERT ON xjdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto& w = openSale();
+    putLine(w, "P1", 2, 100);
+    putLine(w, "P2", 1, 50);
+    sellTo(w, "K1", 50);
+
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith("数据保存失败!"));
+    for (const char* table : {"ywdj", "ywdjmx", "xjdj", "LOG"})
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(table))), "0") << table;
+    EXPECT_EQ(stock("P1"), "10.000@80.0000");
+    EXPECT_EQ(w.dw_1->store()->rowStatus(1), rt::list::RowStatus::NewModified);
+    EXPECT_EQ(w.dw_2->store()->rowStatus(1), rt::list::RowStatus::NewModified);
+    EXPECT_EQ(w.dw_3->store()->rowStatus(1), rt::list::RowStatus::NewModified);
+    EXPECT_TRUE(w.if_add && w.if_changed && w.if_xjchanged);
+
+    exec(QStringLiteral("DROP TRIGGER refuse_cash"));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "2");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) || ':' || sum(skje) FROM xjdj")), "1:50");
+    EXPECT_EQ(stock("P1"), "8.000@80.0000");
+}
+
+struct RefusedSave {
+    const char* name;
+    std::function<void(documents::sales::w_xsd&)> edit;
+    const char* message;
+};
+
+void PrintTo(const RefusedSave& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SalesSaveRefusal : public SalesWindowFixture, public ::testing::WithParamInterface<RefusedSave> {};
+
+TEST_P(SalesSaveRefusal, WritesNothing)
+{
+    auto& w = openSale();
+    putLine(w, "P1", 1, 100);
+    putLine(w, "P2", 1, 50);
+    sellTo(w, "K1", 30);
+    GetParam().edit(w);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj) + (SELECT count(*) FROM ywdjmx)"
+                                  " + (SELECT count(*) FROM xjdj)")),
+              "0");
+    EXPECT_TRUE(w.if_changed);
+}
+
+const RefusedSave kRefusals[] = {
+    {"RepeatedSerial",
+     [](auto& w) {
+         w.dw_2->store()->setItem(1, u"ywdjmx_wb1", QStringLiteral("A"));
+         w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("B"));
+         test::putLine(w, "P1", 1, 100, "A");
+     },
+     "手机串号:[A]有重复，请检查！"},
+    {"BlankMiddleLine",
+     [](auto& w) {
+         w.dw_2->store()->insertRow(2);
+         w.if_changed = true;
+     },
+     "商品明细中有空行，请检查！"},
+    {"ZeroQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Decimal(0)); }, "销货数量不能为空"},
+    {"EmptyQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Value()); }, "销货数量不能为空"},
+    {"BlankNumber", [](auto& w) { w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  ")); }, "单据号码不能为空"},
+    {"NoCustomer", [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", rt::Value()); }, "客户名称不能为空"},
+    {"NoHandler", [](auto& w) { w.dw_1->store()->setItem(1, u"jsr", QStringLiteral(" ")); }, "经手人不能为空"},
+    {"ReceiptWithoutAccount", [](auto& w) { w.dw_3->store()->setItem(1, u"zh", rt::Value()); }, "银行帐户不能为空"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Checks, SalesSaveRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SalesSave, NegativeQuantityAndABlankLastLinePass)
+{
+    auto& w = openSale();
+    putLine(w, "P1", -1, 100);
+    w.dw_2->store()->insertRow(0);
+    sellTo(w, "K1");
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(column(QStringLiteral("SELECT sl AS v FROM ywdjmx")), "-1");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f/%.2f', je, yk) FROM ywdj")), "-100.00/-100.00");
+}
+
+// A stored sale whose lines were all deleted keeps no total.
+TEST_F(SalesSave, SaleWithoutLinesIsStoredWithNoTotal)
+{
+    auto& w = openSale();
+    putLine(w, "P1", 1, 100);
+    sellTo(w, "K1", 30);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+
+    w.dw_2->store()->deleteRow(1);
+    w.if_changed = true;
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f/%.2f', je, yk) FROM ywdj")), "0.00/-30.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "0");
+    EXPECT_EQ(stock("P1"), "10.000@80.0000");
+}
+
+// Only "1" grants the modify right; a new sale is saved whatever the operator holds.
+TEST_F(SalesSave, StoredSaleNeedsTheModifyRight)
+{
+    for (const QString& right : {QStringLiteral("0"), QString()}) {
+        exec(QStringLiteral("DELETE FROM ywdj; DELETE FROM xjdj"));
+        common::globals().uxgqx = right;
+        auto& w = openSale();
+        putLine(w, "P1", 1, 100);
+        sellTo(w, "K1");
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!") << right.toStdString();
+
+        putLine(w, "P2", 1, 50);
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "你不具备修改数据权限");
+        EXPECT_FALSE(w.if_changed);
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "1");
+
+        // Refused before the question is asked.
+        click(w, "cb_2");
+        EXPECT_EQ(said(), "你不具备删除数据权限");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+        rt::testing::closeAllWindows();
+    }
+}
+
+} // namespace
