@@ -13,8 +13,10 @@ struct DocumentVolume {
     int products = 2000;
     int customers = 400;
     int suppliers = 100;
-    QDate firstDay{2024, 1, 1};
-    QDate lastDay{2026, 12, 31};
+    // The three years up to the day the database is made, so that the sales window's list of
+    // the last 90 days holds as many sales on any day it is made.
+    QDate lastDay = QDate::currentDate();
+    QDate firstDay = lastDay.addYears(-3).addDays(1);
 };
 
 // What the benchmarks read of a generated database.
@@ -35,7 +37,7 @@ struct GeneratedDocuments {
 // numbered as the number rule numbers its kind. Handsets carry a serial number on every line
 // (purchased and opening serials are sold, returned and exchanged later); sales and purchases
 // carry their receipt or payment rows in xjdj, and yk follows from them. The stock triggers
-// fire on every line. The same volume always gives the same database. Exits the program
+// fire on every line. The same volume and days always give the same database. Exits the program
 // with a message when SQLite refuses a statement.
 GeneratedDocuments generateDocuments(const QString& path, const DocumentVolume& volume = {});
 

@@ -39,9 +39,9 @@
 
 namespace {
 
-// The working date of the measured operations: a day in the last weeks of the generated
-// years, with as many sales as any other day.
-const QDate kWorkingDate(2026, 12, 18);
+// The working date of the measured operations: 13 days before the last day of the
+// generated years (a day with as many sales as any other), read once the database is open.
+QDate workingDate;
 
 // The window's document list starts 90 days before the computer's date.
 QDate documentListStart()
@@ -115,6 +115,18 @@ QString queryOf(const char* list)
     return definition->query;
 }
 
+QDate lastGeneratedDay()
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(floorConnection->db(), "SELECT substr(max(rq), 1, 10) FROM ywdj", -1, &statement, nullptr);
+    QDate last;
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        last = QDate::fromString(QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
+                                 Qt::ISODate);
+    sqlite3_finalize(statement);
+    return last;
+}
+
 // The numbers d_sel_xsd lists from 90 days before today, read by the floor's connection.
 std::vector<QByteArray> readRecentSales()
 {
@@ -154,14 +166,14 @@ std::vector<QByteArray> plainLayoutOnes(const std::vector<QByteArray>& numbers)
 bench::NewSale fiftyHandsets()
 {
     bench::NewSale sale;
-    sale.djhm = floorConnection->proposeNumber("ywdj", "djhm", "XS", kWorkingDate);
-    sale.day = kWorkingDate;
+    sale.djhm = floorConnection->proposeNumber("ywdj", "djhm", "XS", workingDate);
+    sale.day = workingDate;
     sale.orderno = "K0001";
     sale.jsr = "管理员";
     sale.warehouse = "01";
     sale.account = "001";
     sale.received = 100000;
-    sale.stamp = "26-12-18 09:05【管理员】";
+    sale.stamp = workingDate.toString(QStringLiteral("yy-MM-dd")).toUtf8() + " 09:05【管理员】";
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(floorConnection->db(),
                        "WITH last AS (SELECT wb1, max(id) AS id FROM ywdjmx WHERE wb1 IS NOT NULL GROUP BY wb1)\n"
@@ -227,7 +239,7 @@ void floorProposeNumber(benchmark::State& state)
 {
     timing(true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(floorConnection->proposeNumber("ywdj", "djhm", "XS", kWorkingDate));
+        benchmark::DoNotOptimize(floorConnection->proposeNumber("ywdj", "djhm", "XS", workingDate));
     timing(false);
 }
 
@@ -339,10 +351,12 @@ int main(int argc, char** argv)
         databasePath, bench::SalesFloor::Queries{queryOf(sales::kHeaderList), queryOf(sales::kPlainLineList),
                                                  queryOf(sales::kTaxedLineList), queryOf(sales::kReceiptList),
                                                  queryOf("d_sel_xsd")});
+    workingDate = lastGeneratedDay().addDays(-13);
     recentSales = readRecentSales();
     recentPlainSales = plainLayoutOnes(recentSales);
     if (recentSales.empty()) {
-        std::fprintf(stderr, "no sales in the last 90 days of %s\n", qPrintable(databasePath));
+        std::fprintf(stderr, "no sales in the last 90 days of %s: a database of earlier years; make it anew\n",
+                     qPrintable(databasePath));
         return 1;
     }
     if (!rt::sqlca().connect(databasePath).ok()) {
@@ -350,7 +364,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    salesWindow = std::make_unique<bench::SalesWindowDriver>(kWorkingDate);
+    salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
 
     std::vector<benchmark::internal::Benchmark*> tasks;
     tasks.push_back(benchmark::RegisterBenchmark("Window/Propose a sale number", windowProposeNumber));
