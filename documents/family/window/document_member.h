@@ -2,6 +2,8 @@
 
 #include "ui/unit_rect.h"
 
+#include <QString>
+
 #include <array>
 #include <span>
 
@@ -32,6 +34,7 @@ struct DocumentControl {
 struct DocumentTexts {
     const char* partnerMissing;    // the header has no partner
     const char* quantityMissing;   // a line's quantity is 0 or empty
+    const char* accountMissing;    // a cash amount without account
     const char* summaryPrefix;     // the header's zy: prefix + partner name + "]"
     const char* savedLog;          // logged after a document save, followed by the number
     const char* deletedLog;        // logged after a delete, followed by the number
@@ -39,7 +42,6 @@ struct DocumentTexts {
     const char* cashSaveFailed;    // shown when a cash row saved alone fails
     // Left out (null), the family's own texts stand.
     const char* blankLine = nullptr;       // a line without product; "商品明细中有空行，请检查！"
-    const char* accountMissing = nullptr;  // a cash amount without account; "银行帐户不能为空"
     const char* deleteQuestion = nullptr;  // before a delete; "请确认是否删除当前记录?"
 };
 
@@ -57,10 +59,9 @@ struct DocumentMember {
     int width;
     int height;
     std::span<const DocumentControl> controls;
-    // The two line layouts: taxedLines is shown while the invoice kind prices with tax
-    // ("普通票", "增值税发票"); a member without one keeps plainLines.
-    const char* plainLines;
-    const char* taxedLines;
+    // The line layout an invoice kind kpqk shows the lines in (a member with one layout
+    // gives it for every kind).
+    QString (*lineListFor)(const QString& kpqk);
     const DocumentNumberRule& numberRule;
     DocumentTexts texts;
     // The cash part's amount: a cash row is written when it is not 0, and the document's

@@ -88,7 +88,7 @@ bool DocumentWindow::headerChecks(bool withCash)
         else if (isBlank(header.item(1, u"jsr")))
             refusal = "经手人不能为空";
         else if (withCash && isBlank(dw_3->store()->item(1, u"zh")))
-            refusal = accountMissing();
+            refusal = m_member.texts.accountMissing;
     } else {
         for (const RequiredHeaderColumn& required : m_member.requiredHeader)
             if (isBlank(header.item(1, QString::fromLatin1(required.column)))) {
@@ -103,16 +103,11 @@ bool DocumentWindow::headerChecks(bool withCash)
     return refusal == nullptr;
 }
 
-const char* DocumentWindow::accountMissing() const
-{
-    return m_member.texts.accountMissing ? m_member.texts.accountMissing : "银行帐户不能为空";
-}
-
 const char* DocumentWindow::cashRefusal() const
 {
     const rt::list::ListStore& header = *dw_1->store();
     if (isBlank(dw_3->store()->item(1, u"zh")))
-        return accountMissing();
+        return m_member.texts.accountMissing;
     if (isBlank(header.item(1, u"orderno")))
         return m_member.texts.partnerMissing;
     if (isBlank(header.item(1, u"jsr")))

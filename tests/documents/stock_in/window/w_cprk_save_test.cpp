@@ -194,7 +194,8 @@ TEST_F(StockInSave, DeletingANeverSavedStockInStoresAndLogsNothing)
 }
 
 // A stored stock-in whose payment row holds an amount and whose number was edited writes
-// that row again, linked to the new number and numbered anew.
+// that row again, linked to the new number and numbered anew on the working date (the
+// loaded document's own date does not change it).
 TEST_F(StockInSave, AStoredPaymentRowFollowsAnEditedNumber)
 {
     storeStockIn("CR-140410001", "2014-04-10");
@@ -207,7 +208,7 @@ TEST_F(StockInSave, AStoredPaymentRowFollowsAnEditedNumber)
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT djhm || '|' || kmdm || '|' || zy || '|' || xjdjhm FROM xjdj")),
-              "CR-140410007|进货付款|进货付款[进货单:CR-140410007]|JFK20140410002");
+              "CR-140410007|进货付款|进货付款[进货单:CR-140410007]|JFK20140411001");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx WHERE djhm = 'CR-140410007'")), "1");
 }
 
