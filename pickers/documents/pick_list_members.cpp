@@ -125,6 +125,10 @@ std::vector<PickListMember> buildMembers()
     members.push_back(hj);
     members.push_back(
         member("w_sel_tc", "进货调价单选择", 2171, 1728, "d_sel_tc", WithoutDateSearch, kAdjustmentsAndRepairs));
+    PickListMember cprkd =
+        member("w_sel_cprkd", "产品入库单选择", 2171, 1728, "d_sel_cprkd", WithoutDateSearch, kAdjustmentsAndRepairs);
+    cprkd.rb_2Caption = QStringLiteral("按部门");
+    members.push_back(cprkd);
 
     members.push_back(member("w_sel_bjd", "报价单选择", 1806, 1692, "d_sel_bjd", NumberOnly, kQuotations));
     PickListMember wxd = member("w_sel_wxd", "维修单选择", 2171, 1728, "d_sel_wxd", WithoutDateSearch, kAdjustmentsAndRepairs);

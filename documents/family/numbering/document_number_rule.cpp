@@ -31,6 +31,20 @@ const DocumentNumberRule& salesDocumentView()
     return rule;
 }
 
+const DocumentNumberRule& otherStockIn()
+{
+    static const DocumentNumberRule rule{QStringLiteral("CR-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
+                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("CR")};
+    return rule;
+}
+
+const DocumentNumberRule& stockInPayment()
+{
+    static const DocumentNumberRule rule{QStringLiteral("JFK"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
+    return rule;
+}
+
 } // namespace number_rules
 
 namespace {
@@ -66,8 +80,9 @@ NumberProposal proposeNumber(rt::Transaction& transaction, const DocumentNumberR
                            .arg(rule.table, rule.dateColumn);
     if (!rule.countsEveryRowOfTheDate) {
         countSql += QStringLiteral(" AND substr(%1, 1, :prefix_length) = :prefix").arg(rule.numberColumn);
-        countParams.set(QStringLiteral("prefix_length"), rt::Value(qint64(rule.prefix.size())));
-        countParams.set(QStringLiteral("prefix"), rt::Value(rule.prefix));
+        const QString counted = rule.countedPrefix.isEmpty() ? rule.prefix : rule.countedPrefix;
+        countParams.set(QStringLiteral("prefix_length"), rt::Value(qint64(counted.size())));
+        countParams.set(QStringLiteral("prefix"), rt::Value(counted));
     }
     rt::Value counted;
     const rt::SqlStatus count = transaction.selectInto(countSql, countParams, {&counted});

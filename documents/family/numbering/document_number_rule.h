@@ -31,6 +31,8 @@ struct DocumentNumberRule {
     QString numberColumn;
     QString dateColumn;    // the stored date of a row (a date, or a date and time)
     bool countsEveryRowOfTheDate = false;
+    // The beginning of the numbers counted, when it is not the whole prefix.
+    QString countedPrefix = {};
 };
 
 // The members of the family, one line each.
@@ -42,6 +44,11 @@ const DocumentNumberRule& salesReceipt();
 // The sales view's stand-in for a number it did not find: XS201305038, the sequence
 // unpadded and counted over every document of the date whatever its number.
 const DocumentNumberRule& salesDocumentView();
+// Other stock-ins: CR-140411001 (the empty uid between "CR" and "-"), counted in ywdj among
+// every number of the date that begins with "CR".
+const DocumentNumberRule& otherStockIn();
+// The payment row of a stock-in: JFK20140411001, counted over every xjdj row of the date.
+const DocumentNumberRule& stockInPayment();
 } // namespace number_rules
 
 struct NumberProposal {

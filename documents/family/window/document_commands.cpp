@@ -55,7 +55,10 @@ void DocumentWindow::deleteDocument()
         if_changed = false;
         return;
     }
-    if (ask(QStringLiteral("提示"), QStringLiteral("请确认是否删除当前记录?"), false) != 1)
+    const char* question = m_member.texts.deleteQuestion;
+    if (ask(QStringLiteral("提示"), question ? QString::fromUtf8(question) : QStringLiteral("请确认是否删除当前记录?"),
+            false)
+        != 1)
         return;
     const rt::list::RowStatus status = header.rowStatus(1);
     if (status == rt::list::RowStatus::New || status == rt::list::RowStatus::NewModified) {
@@ -81,7 +84,8 @@ void DocumentWindow::deleteDocument()
         loadDocument(number);
         return;
     }
-    common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.deletedLog) + number);
+    common::f_log(common::globals().uname,
+                  QString::fromUtf8(m_member.texts.deletedLog) + (m_member.logsNumber ? number : QString()));
     triggerEvent(QStringLiteral("open"));
     // The new document in its place holds no edit yet.
     if_changed = false;
@@ -89,7 +93,7 @@ void DocumentWindow::deleteDocument()
     notice(QStringLiteral("删除成功!"));
 }
 
-void DocumentWindow::step(int button)
+void DocumentWindow::step(Step move)
 {
     dw_1->acceptText();
     dw_2->acceptText();
@@ -99,22 +103,26 @@ void DocumentWindow::step(int button)
     const int count = dw_4->store()->rowCount();
     const int row = std::max(1, dw_4->getRow());
     int target = 0;
-    switch (button) {
-    case 13:   // >| the newest
-        target = row == 1 ? 0 : 2;
+    switch (move) {
+    case Step::Newest:
+        if (m_member.newestFromNewRow)
+            target = row == 2 || count < 2 ? 0 : 2;
+        else
+            target = row == 1 ? 0 : 2;
         break;
-    case 12:   // > one newer
+    case Step::Newer:
         target = row <= 2 ? 0 : row - 1;
         break;
-    case 11:   // < one older
+    case Step::Older:
         target = row >= count ? 0 : row + 1;
         break;
-    default:   // |< the oldest
+    case Step::Oldest:
         target = row >= count ? 0 : count;
         break;
     }
     if (target == 0) {
-        notice(button >= 12 ? QStringLiteral("已到文件头") : QStringLiteral("已到文件尾"));
+        notice(move == Step::Newer || move == Step::Newest ? QStringLiteral("已到文件头")
+                                                           : QStringLiteral("已到文件尾"));
         return;
     }
     dw_4->setRow(target);

@@ -35,7 +35,7 @@ void DocumentWindow::addLine()
     }
     const int row = dw_2->store()->insertRow(0);
     dw_2->setRow(row);
-    dw_2->setColumn(kSerialColumn);
+    dw_2->setColumn(QString::fromLatin1(m_member.newLineColumn));
     dw_2->scrollToRow(row);
     dw_2->setFocus();
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <span>
 
 namespace documents {
@@ -26,6 +27,7 @@ struct DocumentControl {
     rt::UnitRect place;
     int tabOrder = 0;
     bool bold = true;
+    bool visible = true;   // a control of the template a member keeps hidden for good
 };
 
 // The texts a member's save, delete and checks show and log.
@@ -38,6 +40,15 @@ struct DocumentTexts {
     const char* deletedLog;        // logged after a delete, followed by the number
     const char* cashSavedLog;      // logged after a cash row saved alone
     const char* cashSaveFailed;    // shown when a cash row saved alone fails
+    // Left out (null), the family's own texts stand.
+    const char* blankLine = nullptr;       // a line without product; "商品明细中有空行，请检查！"
+    const char* deleteQuestion = nullptr;  // before a delete; "请确认是否删除当前记录?"
+};
+
+// A header column the save requires, and what it says when the column is empty.
+struct RequiredHeaderColumn {
+    const char* column;
+    const char* refusal;
 };
 
 // What a member of the document-window family gives the base: its class, controls and
@@ -58,6 +69,26 @@ struct DocumentMember {
     const char* cashAmountColumn;
     const char* pickList;        // the pick list 单据修改 opens
     const char* productPicker;   // opened by 商品选择 and a double-click on the model or name
+
+    // What a member may set otherwise; the values given here are the sales document's.
+    // The header columns the save requires, in order; left empty: djhm, orderno and jsr, with
+    // the partner's text. With a cash amount the account, the partner and jsr follow.
+    std::span<const RequiredHeaderColumn> requiredHeader = {};
+    const char* quickCopyButton = "cb_15";
+    // The step buttons to the oldest, the next older, the next newer and the newest document.
+    std::array<const char*, 4> stepButtons = {"cb_10", "cb_11", "cb_12", "cb_13"};
+    // The step to the newest goes there from the new document and stops on the newest;
+    // otherwise it stops on the new document and loads the newest again from there.
+    bool newestFromNewRow = false;
+    bool firstLineAtOpen = true;        // open adds an empty first line
+    const char* newLineColumn = "ywdjmx_wb1";   // where the cursor stands in a line 增行 adds
+    const char* lineAmountColumn = "ysje";   // the line amount the header's je sums
+    // The save drops an empty line at the end; otherwise such a line is refused.
+    bool dropsBlankLastLine = true;
+    // The lines take the header's warehouse; otherwise the header takes the first line's.
+    bool linesTakeHeaderWarehouse = false;
+    bool writesOutstanding = true;      // the save keeps the header's yk
+    bool logsNumber = true;             // the save and delete logs end with the number
 };
 
 } // namespace documents

@@ -56,7 +56,8 @@ bool DocumentWindow::save()
             return false;
     } else {
         rt::TransactionGuard guard(rt::sqlca());
-        if (!writeOutstanding(dw_1->store()->item(1, u"djhm").toString()) || !guard.commit()) {
+        if ((m_member.writesOutstanding && !writeOutstanding(dw_1->store()->item(1, u"djhm").toString()))
+            || !guard.commit()) {
             guard.rollback();
             outcome(QStringLiteral("数据保存失败!"));
             return false;
@@ -79,17 +80,39 @@ bool DocumentWindow::headerChecks(bool withCash)
 {
     const rt::list::ListStore& header = *dw_1->store();
     const char* refusal = nullptr;
-    if (isBlank(header.item(1, u"djhm")))
-        refusal = "单据号码不能为空";
-    else if (isBlank(header.item(1, u"orderno")))
-        refusal = m_member.texts.partnerMissing;
-    else if (isBlank(header.item(1, u"jsr")))
-        refusal = "经手人不能为空";
-    else if (withCash && isBlank(dw_3->store()->item(1, u"zh")))
-        refusal = m_member.texts.accountMissing;
+    if (m_member.requiredHeader.empty()) {
+        if (isBlank(header.item(1, u"djhm")))
+            refusal = "单据号码不能为空";
+        else if (isBlank(header.item(1, u"orderno")))
+            refusal = m_member.texts.partnerMissing;
+        else if (isBlank(header.item(1, u"jsr")))
+            refusal = "经手人不能为空";
+        else if (withCash && isBlank(dw_3->store()->item(1, u"zh")))
+            refusal = m_member.texts.accountMissing;
+    } else {
+        for (const RequiredHeaderColumn& required : m_member.requiredHeader)
+            if (isBlank(header.item(1, QString::fromLatin1(required.column)))) {
+                refusal = required.refusal;
+                break;
+            }
+        if (!refusal && withCash)
+            refusal = cashRefusal();
+    }
     if (refusal)
         notice(QString::fromUtf8(refusal));
     return refusal == nullptr;
+}
+
+const char* DocumentWindow::cashRefusal() const
+{
+    const rt::list::ListStore& header = *dw_1->store();
+    if (isBlank(dw_3->store()->item(1, u"zh")))
+        return m_member.texts.accountMissing;
+    if (isBlank(header.item(1, u"orderno")))
+        return m_member.texts.partnerMissing;
+    if (isBlank(header.item(1, u"jsr")))
+        return "经手人不能为空";
+    return nullptr;
 }
 
 bool DocumentWindow::completeDocument()
@@ -97,7 +120,7 @@ bool DocumentWindow::completeDocument()
     rt::list::ListStore& header = *dw_1->store();
     rt::list::ListStore& lines = *dw_2->store();
     // The empty line the serial entry and 增行 leave at the end is not part of the document.
-    if (lines.rowCount() > 0 && isBlank(lines.item(lines.rowCount(), u"spdm")))
+    if (m_member.dropsBlankLastLine && lines.rowCount() > 0 && isBlank(lines.item(lines.rowCount(), u"spdm")))
         lines.deleteRow(lines.rowCount());
 
     const QString number = header.item(1, u"djhm").toString().trimmed();
@@ -109,22 +132,24 @@ bool DocumentWindow::completeDocument()
             return false;
         }
         if (isBlank(lines.item(line, u"spdm"))) {
-            notice(QStringLiteral("商品明细中有空行，请检查！"));
+            const char* blankLine = m_member.texts.blankLine;
+            notice(blankLine ? QString::fromUtf8(blankLine) : QStringLiteral("商品明细中有空行，请检查！"));
             return false;
         }
-        total += lines.item(line, u"ysje").toDecimal();
+        total += lines.item(line, QString::fromLatin1(m_member.lineAmountColumn)).toDecimal();
     }
-    for (int line = 1; line <= lines.rowCount(); ++line)
+    const rt::Value warehouse = header.item(1, u"ckdm");
+    for (int line = 1; line <= lines.rowCount(); ++line) {
         if (lines.item(line, u"djhm").toString() != number)
             lines.setItem(line, u"djhm", number);
-    if (lines.rowCount() > 0)
+        if (m_member.linesTakeHeaderWarehouse && lines.item(line, u"ywdjmx_ckdm") != warehouse)
+            lines.setItem(line, u"ywdjmx_ckdm", warehouse);
+    }
+    if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));
     header.setItem(1, u"je", total.rounded(2));
 
-    rt::Value partnerName;
-    rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
-                           {{QStringLiteral("orderno"), header.item(1, u"orderno")}}, {&partnerName});
-    header.setItem(1, u"zy", summary(partnerName.isNull() ? QString() : partnerName.toString()));
+    header.setItem(1, u"zy", summary(partnerName()));
     header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
                                   + common::globals().uname + QStringLiteral("】"));
     return true;
@@ -154,7 +179,7 @@ bool DocumentWindow::writeDocument(bool withCash)
         written = wf_fksj(*dw_1, *dw_3);
     if (written && withCash)
         written = cash.update() == 1;
-    written = written && writeOutstanding(number) && guard.commit();
+    written = written && (!m_member.writesOutstanding || writeOutstanding(number)) && guard.commit();
     if (!written) {
         guard.rollback();
         header.discardUpdate();
@@ -171,7 +196,8 @@ bool DocumentWindow::writeDocument(bool withCash)
     if_xjchanged = false;
 
     outcome(QStringLiteral("数据已保存成功!"));
-    common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.savedLog) + number);
+    common::f_log(common::globals().uname,
+                  QString::fromUtf8(m_member.texts.savedLog) + (m_member.logsNumber ? number : QString()));
     if (renumbered) {
         // The cash rows moved in the database: the part shows them under their new number.
         cash.retrieve({number});
@@ -186,20 +212,15 @@ bool DocumentWindow::writeDocument(bool withCash)
 bool DocumentWindow::writeCashAlone()
 {
     const rt::list::ListStore& header = *dw_1->store();
-    const char* refusal = nullptr;
-    if (isBlank(dw_3->store()->item(1, u"zh")))
-        refusal = m_member.texts.accountMissing;
-    else if (isBlank(header.item(1, u"orderno")))
-        refusal = m_member.texts.partnerMissing;
-    else if (isBlank(header.item(1, u"jsr")))
-        refusal = "经手人不能为空";
+    const char* refusal = cashRefusal();
     if (refusal) {
         notice(QString::fromUtf8(refusal));
         return false;
     }
     const QString number = header.item(1, u"djhm").toString();
     rt::TransactionGuard guard(rt::sqlca());
-    if (!wf_fksj(*dw_1, *dw_3) || dw_3->store()->update() != 1 || !writeOutstanding(number) || !guard.commit()) {
+    if (!wf_fksj(*dw_1, *dw_3) || dw_3->store()->update() != 1
+        || (m_member.writesOutstanding && !writeOutstanding(number)) || !guard.commit()) {
         guard.rollback();
         dw_3->store()->discardUpdate();
         outcome(QString::fromUtf8(m_member.texts.cashSaveFailed));
@@ -211,6 +232,14 @@ bool DocumentWindow::writeCashAlone()
     common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.cashSavedLog));
     dw_3->store()->retrieve({number});
     return true;
+}
+
+QString DocumentWindow::partnerName() const
+{
+    rt::Value name;
+    rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
+                           {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}}, {&name});
+    return name.isNull() ? QString() : name.toString();
 }
 
 bool DocumentWindow::writeOutstanding(const QString& number)

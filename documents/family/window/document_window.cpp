@@ -8,6 +8,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 
 #include "db/sqlca.h"
+#include "list/def/list_definition.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -92,6 +93,8 @@ void DocumentWindow::buildControls()
         }
         if (c.kind != Kind::Lines && c.kind != Kind::List && c.kind != Kind::HiddenList)
             setFont(made, c.bold);
+        if (!c.visible)
+            made->setVisible(false);
     }
     // The group boxes lie beneath the controls they frame.
     for (const DocumentControl& c : m_member.controls)
@@ -117,12 +120,10 @@ void DocumentWindow::bindEvents()
     clicked("cb_5", [this] { addLine(); });
     clicked("cb_6", [this] { deleteLine(); });
     clicked("cb_9", [this] { reopen(); });
-    clicked("cb_10", [this] { step(10); });
-    clicked("cb_11", [this] { step(11); });
-    clicked("cb_12", [this] { step(12); });
-    clicked("cb_13", [this] { step(13); });
+    for (int move = 0; move < int(m_member.stepButtons.size()); ++move)
+        clicked(m_member.stepButtons[move], [this, move] { step(Step(move)); });
     clicked("cb_14", [this] { pickProducts(); });
-    clicked("cb_15", [this] { quickCopy(); });
+    clicked(m_member.quickCopyButton, [this] { quickCopy(); });
     on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [this] { return linesEnter(); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] {
         if (dw_2->store()->rowCount() == 0)
@@ -147,7 +148,8 @@ long DocumentWindow::open()
     dw_3->setTransaction(&sqlca);
     if (headers <= 0) {
         startNewDocument();
-        triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+        if (m_member.firstLineAtOpen)
+            triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
     } else if (dw_3->store()->retrieve({QStringLiteral("-1")}) <= 0) {
         addCashRow();
     }
@@ -198,8 +200,13 @@ QString DocumentWindow::defaultAccount() const
 
 void DocumentWindow::fillDocumentList()
 {
-    const QDate start = m_clock.today().addDays(-kDocumentListDays);
-    dw_4->store()->retrieve({QDateTime(start, QTime(0, 0))});
+    // A list that takes a start date holds the recent documents, one without every document.
+    if (dw_4->store()->definition().arguments.empty()) {
+        dw_4->store()->retrieve({});
+    } else {
+        const QDate start = m_clock.today().addDays(-kDocumentListDays);
+        dw_4->store()->retrieve({QDateTime(start, QTime(0, 0))});
+    }
     dw_4->store()->insertRow(1);
     // The list stands on the new document: the first step to an older one loads the newest.
     dw_4->setRow(1);

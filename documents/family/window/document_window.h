@@ -104,6 +104,9 @@ private:
 
     // save(), in its steps
     bool headerChecks(bool withCash);
+    // The refusal of a cash amount without account, partner or handler; null when none.
+    const char* cashRefusal() const;
+    QString partnerName() const;
     bool completeDocument();
     bool cashRowWanted() const;
     bool writeDocument(bool withCash);
@@ -113,7 +116,9 @@ private:
     // new, delete, navigation, reopening
     void newDocument();
     void deleteDocument();
-    void step(int button);
+    // The moves of the step buttons, in the order of DocumentMember::stepButtons.
+    enum class Step { Oldest, Older, Newer, Newest };
+    void step(Step move);
     void reopen();
     // Asks whether to save and saves on Yes: false when the caller must not go on.
     bool offerSave(bool withCancel);

@@ -1,6 +1,7 @@
 #include "sales_header_entry.h"
 
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/numbering/typed_number_check.h"
 #include "documents/sales/window/sales_lists.h"
 
 #include "db/sqlca.h"
@@ -124,25 +125,7 @@ void SalesHeaderEntry::lookUpDocument()
 
 long SalesHeaderEntry::testTypedNumber(int row, const QString& typed)
 {
-    // The row's own stored number is no other document's: a document may be given its
-    // number back.
-    const rt::list::ListStore& store = *m_header.store();
-    const bool stored = store.rowStatus(row) == rt::list::RowStatus::NotModified
-                     || store.rowStatus(row) == rt::list::RowStatus::DataModified;
-    const rt::Value own = stored ? store.item(row, u"djhm", rt::list::Buffer::Primary, true) : rt::Value();
-    rt::Value count;
-    const rt::SqlStatus counted = rt::sqlca().selectInto(
-        QStringLiteral("SELECT count(*) FROM ywdj WHERE djhm = :typed AND (:own IS NULL OR djhm <> :own)"),
-        {{QStringLiteral("typed"), rt::Value(typed)}, {QStringLiteral("own"), own}}, {&count});
-    if (!counted.ok() || count.isNull()) {
-        rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + counted.sqlErrText,
-                       rt::MessageIcon::StopSign);
-        return 1;
-    }
-    if (count.toInteger() == 0)
-        return 0;
-    rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("该单据号码已存在!请检查!"));
-    return 1;
+    return checkTypedNumber(*m_header.store(), row, typed);
 }
 
 void SalesHeaderEntry::renumber(int row, const QString& typedDate)

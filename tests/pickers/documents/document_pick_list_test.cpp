@@ -109,7 +109,7 @@ TEST_F(DocumentPickLists, WithoutDateSearchTheyListTheirKindOfEveryDate)
         int kind;
     };
     const Case cases[] = {{"w_sel_ysd_th", 42}, {"w_sel_xsd_th", 41}, {"w_sel_tc", 444}, {"w_sel_bjd", 20},
-                          {"w_sel_wxd", 43}};
+                          {"w_sel_wxd", 43}, {"w_sel_cprkd", 11}};
     for (const Case& c : cases) {
         document(QString(QStringLiteral("%1-OLD").arg(c.kind)).toLatin1().constData(), c.kind, "2001-01-01 00:00:00");
         document(QString(QStringLiteral("%1-NEW").arg(c.kind)).toLatin1().constData(), c.kind, "2024-03-01 00:00:00");
@@ -191,6 +191,7 @@ TEST_F(DocumentPickLists, SearchModesAsEachListOffersThem)
         {"w_sel_xsd_skd", "按客户助记码", false, true}, {"w_sel_ckdb", "按客户助记码", true, false},
         {"w_sel_hj", "按客户助记码", false, true},     {"w_sel_tc", "按客户助记码", false, true},
         {"w_sel_wxd", "按维修客户名称", false, true},   {"w_sel_bjd", nullptr, false, false},
+        {"w_sel_cprkd", "按部门", false, true},
     };
     document("WX-12", 43, "2024-03-01 10:00:00");
     document("WX-34", 43, "2024-03-02 10:00:00");
@@ -221,6 +222,31 @@ TEST_F(DocumentPickLists, SearchModesAsEachListOffersThem)
                        click(w, "cb_1");
                    }),
               QStringLiteral("WX-34"));
+}
+
+// The stock-in list searches its numbers whatever their case, and "按部门" the partner's
+// mnemonic, which a stock-in without partner lacks.
+TEST_F(DocumentPickLists, TheStockInListSearchesNumbersAndThePartnersMnemonic)
+{
+    document("CR-240301001", 11, "2024-03-01 10:00:00");
+    document("cr-240302001", 11, "2024-03-02 10:00:00", "P2");
+    document("X-240302002", 11, "2024-03-02 11:00:00", "NONE");
+    EXPECT_EQ(pick(QStringLiteral("w_sel_cprkd"), std::nullopt,
+                   [&](rt::Window& w) {
+                       EXPECT_EQ(w.title(), QStringLiteral("产品入库单选择"));
+                       type(w, QStringLiteral("cr"));
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("cr-240302001,CR-240301001"));
+                       click(w, "cb_1");
+                   }),
+              QStringLiteral("cr-240302001"));
+    EXPECT_EQ(pick(QStringLiteral("w_sel_cprkd"), std::nullopt,
+                   [&](rt::Window& w) {
+                       click(w, "rb_2");
+                       type(w, QStringLiteral("hq"));
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("CR-240301001"));
+                       click(w, "cb_2");
+                   }),
+              QStringLiteral("-1"));
 }
 
 TEST_F(DocumentPickLists, TheDateSearchReadsFromTheDateEntered)

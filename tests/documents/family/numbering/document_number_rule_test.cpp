@@ -82,6 +82,13 @@ TEST_F(DocumentNumberRuleTest, ProposesTheNextFreeNumberOfTheDate)
           {"A3", "2013-05-03 00:00:00"}, {"A4", "2013-05-03 00:00:00"}, {"A5", "2013-05-03 00:00:00"},
           {"A6", "2013-05-03 00:00:00"}, {"A7", "2013-05-03 00:00:00"}, {"A8", "2013-05-03 00:00:00"}},
          QDate(2013, 5, 3), "XS2013050310"},
+        {"stock-in: the prefix counted is CR, whatever follows", number_rules::otherStockIn,
+         {{"CR-140411001", "2014-04-11 00:00:00"}, {"CRX-9", "2014-04-11 00:00:00"}, {"HAND-1", "2014-04-11 00:00:00"}},
+         kDay, "CR-140411003"},
+        {"stock-in payment: every cash row of the date counts, a taken number is passed", number_rules::stockInPayment,
+         {{"SK20140411001", "2014-04-11"}, {"FK20140411001", "2014-04-11"}, {"X1", "2014-04-11"},
+          {"JFK20140411005", "2014-04-11"}},
+         kDay, "JFK20140411006"},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,29 @@
+#include "typed_number_check.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "ui/message_box.h"
+
+namespace documents {
+
+long checkTypedNumber(const rt::list::ListStore& header, int row, const QString& typed)
+{
+    const bool stored = header.rowStatus(row) == rt::list::RowStatus::NotModified
+                     || header.rowStatus(row) == rt::list::RowStatus::DataModified;
+    const rt::Value own = stored ? header.item(row, u"djhm", rt::list::Buffer::Primary, true) : rt::Value();
+    rt::Value count;
+    const rt::SqlStatus counted = rt::sqlca().selectInto(
+        QStringLiteral("SELECT count(*) FROM ywdj WHERE djhm = :typed AND (:own IS NULL OR djhm <> :own)"),
+        {{QStringLiteral("typed"), rt::Value(typed)}, {QStringLiteral("own"), own}}, {&count});
+    if (!counted.ok() || count.isNull()) {
+        rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + counted.sqlErrText,
+                       rt::MessageIcon::StopSign);
+        return 1;
+    }
+    if (count.toInteger() == 0)
+        return 0;
+    rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("该单据号码已存在!请检查!"));
+    return 1;
+}
+
+} // namespace documents

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace rt::list {
+class ListStore;
+}
+
+namespace documents {
+
+// The test of a document number typed into the header form `header` at `row`: 1 refuses it
+// (a stored document of any kind has it: "该单据号码已存在!请检查!", or it cannot be
+// tested), 0 takes it. The row's own stored number is no other document's, so a document
+// may be given its number back.
+long checkTypedNumber(const rt::list::ListStore& header, int row, const QString& typed);
+
+} // namespace documents

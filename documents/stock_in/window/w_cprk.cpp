@@ -1,0 +1,152 @@
+#include "w_cprk.h"
+
+#include "stock_in_lists.h"
+#include "stock_in_member.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "documents/family/cash/cash_row.h"
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/numbering/typed_number_check.h"
+#include "documents/stock_in/line_entry/stock_in_line_rules.h"
+#include "documents/stock_in/print/stock_in_print.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message_box.h"
+#include "ui/window_functions.h"
+
+namespace documents::stock_in {
+
+QString stockInNumber(const QDate& date)
+{
+    DocumentNumberRule rule = number_rules::otherStockIn();
+    rule.prefix = QStringLiteral("CR") + common::globals().uid + QStringLiteral("-");
+    return newNumber(rule, date).value_or(QString());
+}
+
+QDateTime dueDateOf(const QDate& date)
+{
+    return QDateTime(QDate(date.year(), date.month(), 28), QTime(0, 0));
+}
+
+w_cprk::w_cprk(const rt::Clock& clock)
+    : DocumentWindow(stockInMember(), clock)
+    , m_lines(std::make_unique<StockInLineRules>(*this, StockInLineRules::Serials::LookedUp,
+                                                 [this] { if_changed = true; }))
+{
+    dw_spxx = control<rt::list::ListControl>(QStringLiteral("dw_spxx"));
+    on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return headerChanged(); });
+    on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButton(); });
+    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    // A double-click on a line opens nothing; 商品选择 opens the picker.
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_cprk")); });
+    on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
+}
+
+w_cprk::~w_cprk() = default;
+
+long w_cprk::open()
+{
+    if (QWidget* b_dh = dw_1->findChild<QWidget*>(QStringLiteral("b_dh")))
+        b_dh->setEnabled(true);
+    DocumentWindow::open();
+    // A stock-in started at open falls due on the 28th; 增加 makes it due on the working date.
+    if (if_add && dw_1->store()->rowCount() > 0)
+        dw_1->store()->setItem(1, u"qx", dueDateOf(common::globals().unyr));
+    if (dw_spxx)
+        dw_spxx->setTransaction(&rt::sqlca());
+    return 0;
+}
+
+QString w_cprk::wf_djhm()
+{
+    return stockInNumber(common::globals().unyr);
+}
+
+bool w_cprk::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::stockInPayment(), ld_rq);
+}
+
+QString w_cprk::summary(const QString&) const
+{
+    // The stock-in comes from the receiving department, whose name the header holds.
+    return QString::fromUtf8(member().texts.summaryPrefix) + dw_1->store()->item(1, u"wb1").toString()
+        + QStringLiteral("]");
+}
+
+long w_cprk::headerChanged()
+{
+    const rt::list::ListEventArgs& args = dw_1->eventArgs();
+    if_changed = true;
+    if (args.objectName == u"djhm") {
+        if_xjchanged = true;
+        return checkTypedNumber(*dw_1->store(), int(args.row), args.data);
+    }
+    if (args.objectName == u"rq")
+        renumber(int(args.row), args.data);
+    return 0;
+}
+
+long w_cprk::headerButton()
+{
+    // 查单据 is the reopening of 单据修改.
+    if (dw_1->eventArgs().objectName == u"b_dh")
+        triggerEvent(QStringLiteral("cb_9"), QStringLiteral("clicked"));
+    return 0;
+}
+
+void w_cprk::renumber(int row, const QString& typedDate)
+{
+    const QDate date = QDate::fromString(typedDate.left(10), QStringLiteral("yyyy-MM-dd"));
+    // A date cleared or not readable gives no number of its own: the document keeps its number.
+    if (!date.isValid())
+        return;
+    ld_rq = date;
+    const QString number = stockInNumber(date);
+    if (!number.isEmpty())
+        dw_1->store()->setItem(1, u"djhm", number);
+    dw_1->store()->setItem(row, u"qx", dueDateOf(date));
+}
+
+void w_cprk::print()
+{
+    printStockIn(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; });
+}
+
+void w_cprk::wf_getspxx()
+{
+    rt::list::ListStore* source = dw_spxx ? dw_spxx->store() : nullptr;
+    if (!source)
+        return;
+    rt::list::ListStore& lines = *dw_2->store();
+    rt::Value spmc = QString(), gg = QString(), xh = QString(), dw = QString(), yssj2 = rt::Decimal();
+    const int count = source->rowCount();
+    for (int i = 1; i <= count; ++i) {
+        const int r = lines.insertRow(0);
+        for (const char16_t* column : {u"spdm", u"sl", u"zkdj", u"qtje", u"dj", u"zk"})
+            lines.setItem(r, column, source->item(i, column));
+        const rt::Value sl = source->item(i, u"sl"), zkdj = source->item(i, u"zkdj"), qtje = source->item(i, u"qtje");
+        lines.setItem(r, u"ysje", sl.isNull() || zkdj.isNull() || qtje.isNull()
+                                      ? rt::Value()
+                                      : rt::Value((sl.toDecimal() * zkdj.toDecimal() + qtje.toDecimal()).rounded(2)));
+        // A code without a product row writes the values of the previous read again.
+        rt::sqlca().selectInto(u"SELECT spmc, gg, xh, dw, yssj2 FROM spxx WHERE spdm = :spdm",
+                               {{QStringLiteral("spdm"), source->item(i, u"spdm").toString()}},
+                               {&spmc, &gg, &xh, &dw, &yssj2});
+        lines.setItem(r, u"spxx_spmc", spmc);
+        lines.setItem(r, u"spxx_gg", gg);
+        lines.setItem(r, u"spxx_xh", xh);
+        lines.setItem(r, u"spxx_dw", dw);
+        lines.setItem(r, u"cbdj", yssj2);
+    }
+    if (count > 0)
+        dw_1->store()->setItem(1, u"je", source->item(1, u"compute_3"));
+}
+
+} // namespace documents::stock_in

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "documents/family/window/document_window.h"
+
+#include <memory>
+
+namespace documents::stock_in {
+
+class StockInLineRules;
+
+// 入库单: the other stock-in, goods taken into a warehouse from a department without a
+// purchase (documents of kind 11, booked by the line triggers like a purchase). Over the
+// family's window it gives the stock-in values (stock_in_member.cpp), its header entry (the
+// number check, the renumbering and due date on a date edit, 查单据), its line rules, the
+// hidden payment row, its print and the query and price-inquiry buttons. The template's
+// payment part, credit label, look-up list and price inquiry stay hidden.
+class w_cprk : public DocumentWindow {
+    Q_OBJECT
+
+public:
+    explicit w_cprk(const rt::Clock& clock);
+    ~w_cprk() override;
+
+    QString wf_djhm() override;
+    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
+    // Fills lines from the template's look-up list dw_spxx, which no definition backs here:
+    // nothing in this window calls it.
+    void wf_getspxx();
+
+    rt::list::ListControl* dw_spxx = nullptr;
+
+protected:
+    long open() override;
+    QString summary(const QString& partnerName) const override;
+
+private:
+    long headerChanged();
+    long headerButton();
+    void renumber(int row, const QString& typedDate);
+    void print();
+
+    std::unique_ptr<StockInLineRules> m_lines;
+};
+
+// The number the stock-in rule gives on `date`, with the global uid between "CR" and "-";
+// empty when it cannot be made (the operator has been told).
+QString stockInNumber(const QDate& date);
+
+// The 28th of the month of `date`: the due date of a stock-in.
+QDateTime dueDateOf(const QDate& date);
+
+} // namespace documents::stock_in

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "documents/stock_in/window/register_stock_in_windows.h"
+#include "documents/stock_in/window/w_cprk.h"
+#include "pickers/documents/register_document_pickers.h"
+#include "pickers/quick_copy/register_quick_copy.h"
+
+#include "tests/documents/family/window/document_fixture.h"
+#include "tests/runtime/list/def/qt_printers.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+
+#include "value/manual_clock.h"
+
+namespace test {
+
+// The clock the stock-in window of a test program is registered with; each test sets it.
+inline rt::ManualClock& stockInClock()
+{
+    static rt::ManualClock clock{QDateTime(QDate(2014, 4, 11), QTime(9, 5))};
+    return clock;
+}
+
+inline QString number(documents::stock_in::w_cprk& w) { return w.dw_1->store()->item(1, u"djhm").toString(); }
+
+// Appends a line of `spdm` × `sl` at `price` as the line entry leaves it.
+inline void putLine(documents::stock_in::w_cprk& w, const char* spdm, int sl, int price, const char* serial = nullptr)
+{
+    rt::list::ListStore& lines = *w.dw_2->store();
+    const int row = lines.insertRow(0);
+    lines.setItem(row, u"spdm", QString::fromLatin1(spdm));
+    lines.setItem(row, u"sl", rt::Decimal(sl));
+    lines.setItem(row, u"zkdj", rt::Decimal(price));
+    lines.setItem(row, u"yfje", rt::Decimal(sl * price));
+    if (serial)
+        lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
+    w.if_changed = true;
+}
+
+// The department the goods come from, as the header's drop-down writes its name.
+inline void fromDepartment(documents::stock_in::w_cprk& w, const char* name = "生产部")
+{
+    w.dw_1->store()->setItem(1, u"wb1", QString::fromUtf8(name));
+    w.if_changed = true;
+}
+
+// Two products (P1 with 10 in stock at 5.00, P2 without stock), the department 生产部 and
+// the operator A with the modify right working on 2014-04-11 at 09:05. OK messages are
+// answered; questions wait for an answer the test queues.
+class StockInWindowFixture : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        stockInClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
+        documents::stock_in::registerStockInWindows(rt::windowClasses(), stockInClock());
+        pickers::registerDocumentPickers(rt::windowClasses(), stockInClock());
+        pickers::registerQuickCopy(rt::windowClasses());
+        auto& g = common::globals();
+        g.unyr = QDate(2014, 4, 11);
+        g.uname = QStringLiteral("A");
+        g.uxgqx = QStringLiteral("1");
+        exec(QStringLiteral(
+            "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
+            "INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '001', '智能机');"
+            "INSERT INTO spxx (spdm, spmc, xh, gg, dw, orderno, spdl, spxl, yssj1, yssj2) VALUES"
+            " ('P1', '手机一', 'X1', '黑', '台', 'zzsys', '01', '001', 1170, 850),"
+            " ('P2', '手机二', 'X2', '白', '台', 'zzsys', '01', '001', 50, 40);"
+            "INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '生产部', 'a');"
+            "INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'P1', 10, 5);"));
+        ui.dialogs.acknowledgeOkMessages();
+    }
+
+    documents::stock_in::w_cprk& openStockIn()
+    {
+        return *dynamic_cast<documents::stock_in::w_cprk*>(&open(QStringLiteral("w_cprk")));
+    }
+
+    // A stored stock-in of P1 × 3 at 7.00 from 生产部, its stock booked.
+    static void storeStockIn(const char* djhm, const char* rq)
+    {
+        exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, ckdm, jsr, wb1, je) VALUES ('%1', '%2 00:00:00', 11, '01',"
+                            " 'A', '生产部', 21);"
+                            "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, yfje, lx, ckdm) VALUES ('%1', 'P1', 3, 7, 21, 11, '01');")
+                 .arg(QString::fromLatin1(djhm), QString::fromLatin1(rq)));
+    }
+};
+
+} // namespace test
