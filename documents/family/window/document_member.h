@@ -2,6 +2,8 @@
 
 #include "ui/unit_rect.h"
 
+#include <QDate>
+
 #include <span>
 
 namespace documents {
@@ -56,6 +58,14 @@ struct DocumentMember {
     const char* cashAmountColumn;
     const char* pickList;        // the pick list 单据修改 opens
     const char* productPicker;   // opened by 商品选择 and a double-click on the model or name
+    // The line amount the save totals into the header's je.
+    const char* lineAmountColumn = "ysje";
+    // Whether the document started at opening gets its first, empty line at once; without it
+    // the first line comes when the lines get the focus.
+    bool firstLineAtOpening = true;
+    // The due date qx of the document started at opening, from the working date; without it
+    // the working date itself. 增加 always gives the working date.
+    QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;
 };
 
 } // namespace documents

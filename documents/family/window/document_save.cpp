@@ -112,7 +112,7 @@ bool DocumentWindow::completeDocument()
             notice(QStringLiteral("商品明细中有空行，请检查！"));
             return false;
         }
-        total += lines.item(line, u"ysje").toDecimal();
+        total += lines.item(line, QString::fromLatin1(m_member.lineAmountColumn)).toDecimal();
     }
     for (int line = 1; line <= lines.rowCount(); ++line)
         if (lines.item(line, u"djhm").toString() != number)
