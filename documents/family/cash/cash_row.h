@@ -23,6 +23,8 @@ struct CashRowMember {
 namespace cash_rows {
 // The receipt of a sale: SK numbers, "销售收款", "销售收款[销售单:XS…]".
 const CashRowMember& salesReceipt();
+// The payment of a purchase: JFK numbers, "进货付款", "进货付款[进货单:JH…]".
+const CashRowMember& purchasePayment();
 } // namespace cash_rows
 
 // wf_fksj: fills row 1 of the cash part `cash` from row 1 of the header `header`, in the
