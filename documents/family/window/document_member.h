@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <array>
 #include <span>
 
 namespace documents {
@@ -66,6 +67,8 @@ struct DocumentMember {
     // The due date qx of the document started at opening, from the working date; without it
     // the working date itself. 增加 always gives the working date.
     QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;
+    // The navigation buttons by what they do: to the oldest, one older, one newer, the newest.
+    std::array<const char*, 4> stepButtons{"cb_10", "cb_11", "cb_12", "cb_13"};
 };
 
 } // namespace documents

@@ -117,10 +117,9 @@ void DocumentWindow::bindEvents()
     clicked("cb_5", [this] { addLine(); });
     clicked("cb_6", [this] { deleteLine(); });
     clicked("cb_9", [this] { reopen(); });
-    clicked("cb_10", [this] { step(10); });
-    clicked("cb_11", [this] { step(11); });
-    clicked("cb_12", [this] { step(12); });
-    clicked("cb_13", [this] { step(13); });
+    // step() knows the buttons by the sales window's numbers: 10 the oldest … 13 the newest.
+    for (int i = 0; i < 4; ++i)
+        clicked(m_member.stepButtons[size_t(i)], [this, i] { step(10 + i); });
     clicked("cb_14", [this] { pickProducts(); });
     clicked("cb_15", [this] { quickCopy(); });
     on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [this] { return linesEnter(); });
