@@ -20,6 +20,8 @@
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/sales/ranking/register_ranking_windows.h"
+#include "documents/purchase/window/register_purchase_windows.h"
+#include "documents/purchase/view/purchase_view.h"
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
@@ -76,6 +78,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::sales::registerSalesWindows(classes);
     documents::sales::registerSalesViewWindows(classes);
     documents::registerSalesRankingWindows(classes);
+    documents::purchase::registerPurchaseWindows(classes);
+    documents::purchase::registerPurchaseView(classes);
 }
 
 } // namespace app
