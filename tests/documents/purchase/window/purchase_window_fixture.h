@@ -106,7 +106,7 @@ protected:
         return fresh.join(u'|');
     }
 
-    // Quantity@cost of a product in a warehouse; empty without a stock row.
+    // Quantity@cost of a product in a warehouse; NULL without a stock row.
     QString stock(const char* spdm = "P1", const char* ckdm = "01")
     {
         return text(QStringLiteral("SELECT printf('%.3f@%.4f', sl, cbdj) FROM spkc WHERE ckdm = '%1' AND spdm = '%2'")
