@@ -2,6 +2,10 @@
 #include "purchase_window_fixture.h"
 
 #include "list/store/list_store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 
@@ -104,6 +108,44 @@ TEST_F(PurchaseEntry, TheSupplierButtonAsksForSuppliersAndMarksTheReceipt)
     EXPECT_EQ(asked, "gys");
     EXPECT_EQ(w.dw_1->store()->item(1, u"orderno").toString(), "G1");
     EXPECT_TRUE(w.if_changed);
+}
+
+} // namespace
+
+namespace {
+
+// A receipt of three lines as the operator sees it; with RECEIPT_SCREENSHOT_DIR set the
+// picture is kept there for a look by eye.
+TEST_F(PurchaseEntry, AReceiptOfThreeLinesShowsHeaderPaymentLinesAndButtons)
+{
+    auto& w = openReceipt();
+    ASSERT_EQ(w.dw_1->setText(1, u"orderno", QStringLiteral("G1")), 1);
+    ASSERT_EQ(w.dw_1->setText(1, u"bz", QStringLiteral("月初进货")), 1);
+    w.dw_2->store()->insertRow(0);
+    w.dw_2->store()->insertRow(0);
+    w.dw_2->store()->insertRow(0);
+    const char* serials[] = {"358000000000001", "358000000000002", ""};
+    for (int row = 1; row <= 3; ++row) {
+        ASSERT_EQ(w.dw_2->setText(row, u"spdm", QString::fromLatin1(row == 3 ? "P2" : "P1")), 1);
+        if (*serials[row - 1])
+            ASSERT_EQ(w.dw_2->setText(row, u"ywdjmx_wb1", QString::fromLatin1(serials[row - 1])), 1);
+    }
+    ASSERT_EQ(w.dw_2->setText(3, u"sl", QStringLiteral("5")), 1);
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    EXPECT_EQ(w.dw_1->store()->item(1, u"je").toString(), "484.00");
+
+    QWidget* shown = w.widget()->window();
+    shown->showNormal();
+    // Wide enough for every column of the lines, as a maximised window on a common screen.
+    shown->resize(1500, 760);
+    QApplication::processEvents();
+    const QImage picture = shown->grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    const QString folder = qEnvironmentVariable("RECEIPT_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    picture.save(folder + QStringLiteral("/w_ysd.png"));
 }
 
 } // namespace
