@@ -5,6 +5,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
+#include "documents/family/lines/line_values.h"
 #include "documents/family/numbering/document_number_rule.h"
 
 #include "db/sqlca.h"
@@ -209,8 +210,7 @@ void DocumentWindow::fillDocumentList()
 
 QString DocumentWindow::lineListFor(const QString& kpqk) const
 {
-    const bool taxed = m_member.taxedLines != nullptr
-        && (kpqk == QStringLiteral("普通票") || kpqk == QStringLiteral("增值税发票"));
+    const bool taxed = m_member.taxedLines != nullptr && pricesWithTax(kpqk);
     return QString::fromLatin1(taxed ? m_member.taxedLines : m_member.plainLines);
 }
 

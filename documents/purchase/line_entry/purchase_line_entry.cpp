@@ -1,5 +1,6 @@
 #include "purchase_line_entry.h"
 
+#include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
 #include "documents/sales/line_entry/product_lookup.h"
 #include "documents/sales/line_entry/sales_line_prices.h"
@@ -75,16 +76,9 @@ long PurchaseLineEntry::itemchanged()
     return kAccept;
 }
 
-// The typed text as the column will hold it: a number rounded to the column's places, an
-// emptied field null.
 rt::Value PurchaseLineEntry::typed(const QString& column, const QString& data) const
 {
-    const rt::list::ListStore& rows = *m_lines.store();
-    const int number = rows.columnNumber(column);
-    if (number < 1)
-        return {};
-    const std::optional<rt::Value> value = rows.definition().columns[size_t(number - 1)].type.coerce(rt::Value(data));
-    return value ? *value : rt::Value();
+    return typedValue(*m_lines.store(), column, data);
 }
 
 long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)

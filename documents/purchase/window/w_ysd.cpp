@@ -7,12 +7,10 @@
 #include "common/rights/gf_qx_find.h"
 #include "documents/family/cash/cash_part.h"
 #include "documents/family/cash/cash_row.h"
-#include "documents/family/lines/line_layout.h"
 #include "documents/purchase/line_entry/purchase_line_entry.h"
 #include "documents/purchase/print/purchase_print.h"
-#include "documents/sales/header_entry/sales_header_entry.h"
+#include "documents/sales/header_entry/document_header_host.h"
 
-#include "list/def/program_definitions.h"
 #include "list/views/list_control.h"
 #include "ui/window_functions.h"
 
@@ -29,31 +27,9 @@ const sales::HeaderEntryValues& purchaseHeaderValues()
 
 } // namespace
 
-// What the header entry and the payment part are given of the window.
-class w_ysd::Hosts : public sales::SalesHeaderHost, public CashPartHost {
-public:
-    explicit Hosts(w_ysd& window) : w(window) {}
-
-    void markChanged() override { w.if_changed = true; }
-    void markReceiptChanged() override { w.if_xjchanged = true; }
-    bool hasPendingChanges() const override { return w.if_changed || w.if_xjchanged; }
-    void setDocumentDate(const QDate& date) override { w.ld_rq = date; }
-    void showLineLayout(const QString& definition) override
-    {
-        switchLineLayout(*w.dw_2, rt::list::programDefinitions(), definition);
-    }
-    bool saveDocument() override { return w.save(); }
-    void loadDocument(const QString& djhm) override { w.loadDocument(djhm); }
-
-    void markCashPartChanged() override { w.if_xjchanged = true; }
-
-private:
-    w_ysd& w;
-};
-
 w_ysd::w_ysd(const rt::Clock& clock)
     : DocumentWindow(purchaseMember(), clock)
-    , m_hosts(std::make_unique<Hosts>(*this))
+    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
 {
     m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, purchaseHeaderValues());
     m_lines = std::make_unique<PurchaseLineEntry>(*this);

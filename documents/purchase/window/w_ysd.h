@@ -8,6 +8,7 @@ namespace documents {
 class CashPart;
 }
 namespace documents::sales {
+class DocumentHeaderHost;
 class SalesHeaderEntry;
 }
 
@@ -32,13 +33,11 @@ public:
     void uo_setch(int row);
 
 private:
-    class Hosts;
-
     void print();
     void openPurchaseQuery();
     void importSerials();
 
-    std::unique_ptr<Hosts> m_hosts;
+    std::unique_ptr<sales::DocumentHeaderHost> m_hosts;
     std::unique_ptr<sales::SalesHeaderEntry> m_header;
     std::unique_ptr<PurchaseLineEntry> m_lines;
     std::unique_ptr<CashPart> m_payment;
