@@ -38,6 +38,7 @@ struct DocumentTexts {
     const char* deletedLog;        // logged after a delete, followed by the number
     const char* cashSavedLog;      // logged after a cash row saved alone
     const char* cashSaveFailed;    // shown when a cash row saved alone fails
+    bool cashSavedLogWithNumber = false;   // the document's number follows cashSavedLog
 };
 
 // What a member of the document-window family gives the base: its class, controls and
