@@ -65,6 +65,23 @@ TEST_F(PurchaseSave, APaymentWritesItsCashRowNumberedAmongTheDaysPayments)
     }
 }
 
+// A payment typed into a stored receipt is written alone, with the receipt's number in the log.
+TEST_F(PurchaseSave, APaymentAloneIsWrittenWithoutTheLines)
+{
+    auto& w = openReceipt();
+    putLine(w, "P1", 10, 100);
+    buyFrom(w, "G1");
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    ASSERT_EQ(w.dw_3->setText(1, u"fkje", QStringLiteral("400")), 1);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT fkje || '|' || xjdjhm FROM xjdj")), "400|JFK20140411001");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "600.00");
+    EXPECT_EQ(logged(), "进货单数据维护成功!JH20140411001|付款单数据维护成功!JH20140411001");
+    EXPECT_FALSE(w.if_xjchanged);
+}
+
 struct RefusedSave {
     const char* name;
     std::function<void(documents::purchase::w_ysd&)> edit;
