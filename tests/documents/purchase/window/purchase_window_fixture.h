@@ -6,7 +6,7 @@
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 
-#include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/documents/support/document_fixture.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -65,11 +65,11 @@ public:
 // G1 "华强电讯", two accounts ("1-现金" first in account order), and the operator op1 with
 // the modify right working on 2014-04-11 at 09:05. OK messages are answered; questions wait
 // for an answer the test queues.
-class PurchaseWindowFixture : public MasterDataFixture {
+class PurchaseWindowFixture : public DocumentFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
+        DocumentFixture::SetUp();
         purchaseClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
         documents::purchase::registerPurchaseWindows(rt::windowClasses(), purchaseClock());
         documents::purchase::registerPurchaseView(rt::windowClasses());
@@ -95,15 +95,6 @@ protected:
     documents::purchase::w_ysd& openReceipt()
     {
         return *dynamic_cast<documents::purchase::w_ysd*>(&open(QStringLiteral("w_ysd")));
-    }
-
-    // The texts of every message shown since the last call, joined by "|".
-    QString said()
-    {
-        const QStringList texts = ui.dialogs.messageTexts();
-        const QStringList fresh = texts.mid(m_seen);
-        m_seen = int(texts.size());
-        return fresh.join(u'|');
     }
 
     // Quantity@cost of a product in a warehouse; NULL without a stock row.
@@ -133,9 +124,6 @@ protected:
         ASSERT_NE(button, nullptr) << name;
         button->click();
     }
-
-private:
-    int m_seen = 0;
 };
 
 } // namespace test

@@ -5,7 +5,7 @@
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 
-#include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/documents/support/document_fixture.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -53,11 +53,11 @@ inline QString number(documents::sales::w_xsd& w) { return w.dw_1->store()->item
 // K1 "华强电讯", two accounts ("1-现金" first in account order), and the operator op1 with the
 // modify right working on 2014-04-11 at 09:05. OK messages are answered; questions wait for
 // an answer the test queues.
-class SalesWindowFixture : public MasterDataFixture {
+class SalesWindowFixture : public DocumentFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
+        DocumentFixture::SetUp();
         salesClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
         documents::sales::registerSalesWindows(rt::windowClasses(), salesClock());
         pickers::registerDocumentPickers(rt::windowClasses(), salesClock());
@@ -83,23 +83,11 @@ protected:
         return *dynamic_cast<documents::sales::w_xsd*>(&open(QStringLiteral("w_xsd")));
     }
 
-    // The texts of every message shown since the last call, joined by "|".
-    QString said()
-    {
-        const QStringList texts = ui.dialogs.messageTexts();
-        const QStringList fresh = texts.mid(m_seen);
-        m_seen = int(texts.size());
-        return fresh.join(u'|');
-    }
-
     QString stock(const char* spdm = "P1")
     {
         return text(QStringLiteral("SELECT printf('%.3f@%.4f', sl, cbdj) FROM spkc WHERE ckdm = '01' AND spdm = '%1'")
                         .arg(QString::fromLatin1(spdm)));
     }
-
-private:
-    int m_seen = 0;
 };
 
 } // namespace test
