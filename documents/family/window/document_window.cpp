@@ -5,7 +5,6 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
-#include "documents/family/lines/line_values.h"
 #include "documents/family/numbering/document_number_rule.h"
 
 #include "db/sqlca.h"
@@ -210,8 +209,7 @@ void DocumentWindow::fillDocumentList()
 
 QString DocumentWindow::lineListFor(const QString& kpqk) const
 {
-    const bool taxed = m_member.taxedLines != nullptr && pricesWithTax(kpqk);
-    return QString::fromLatin1(taxed ? m_member.taxedLines : m_member.plainLines);
+    return m_member.lineListFor(kpqk);
 }
 
 void DocumentWindow::showLineLayout(const QString& name)
@@ -239,8 +237,6 @@ void DocumentWindow::loadDocument(const QString& number)
     dw_2->store()->retrieve({number});
     dw_3->store()->retrieve({number});
     dw_3->store()->insertRow(0);
-    const QDateTime date = header.item(1, u"rq").toDateTime();
-    ld_rq = date.isValid() ? date.date() : common::globals().unyr;
     if_add = false;
     if_changed = false;
     if_xjchanged = false;

@@ -22,12 +22,12 @@ class w_xsd::Hosts : public DocumentHeaderHost, public SalesLineHost {
 public:
     using DocumentHeaderHost::DocumentHeaderHost;
 
-    void markDocumentChanged() override { m_window.if_changed = true; }
+    void markLinesChanged() override { m_window.if_changed = true; }
     int serialMatchMode() const override { return common::globals().u_jq; }
-    void setSerialLine(int row) override { m_window.crow = row; }
-    int serialLine() const override { return int(m_window.crow); }
-    void raiseAddLine() override { m_window.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
-    bool documentIsNew() const override { return m_window.if_add; }
+    void setCrow(int row) override { m_window.crow = row; }
+    int crow() const override { return int(m_window.crow); }
+    void addLine() override { m_window.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
+    bool isNewDocument() const override { return m_window.if_add; }
 };
 
 w_xsd::w_xsd(const rt::Clock& clock)
