@@ -22,6 +22,8 @@
 #include "documents/sales/ranking/register_ranking_windows.h"
 #include "documents/stock_in/view/register_stock_in_view_windows.h"
 #include "documents/stock_in/window/register_stock_in_windows.h"
+#include "documents/purchase/window/register_purchase_windows.h"
+#include "documents/purchase/view/purchase_view.h"
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
@@ -80,6 +82,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::registerSalesRankingWindows(classes);
     documents::stock_in::registerStockInWindows(classes);
     documents::stock_in::registerStockInViewWindows(classes);
+    documents::purchase::registerPurchaseWindows(classes);
+    documents::purchase::registerPurchaseView(classes);
 }
 
 } // namespace app

@@ -22,6 +22,13 @@ const CashRowMember& stockInPayment()
     return member;
 }
 
+const CashRowMember& purchasePayment()
+{
+    static const CashRowMember member{number_rules::purchasePayment, QStringLiteral("进货付款"),
+                                      QStringLiteral("进货付款[进货单:")};
+    return member;
+}
+
 } // namespace cash_rows
 
 bool fillCashRow(const rt::list::ListStore& header, rt::list::ListStore& cash, const CashRowMember& member,

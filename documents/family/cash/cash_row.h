@@ -25,6 +25,8 @@ namespace cash_rows {
 const CashRowMember& salesReceipt();
 // The payment of a stock-in: JFK numbers, "进货付款", "进货付款[进货单:CR-…]".
 const CashRowMember& stockInPayment();
+// The payment of a purchase: JFK numbers, "进货付款", "进货付款[进货单:JH…]".
+const CashRowMember& purchasePayment();
 } // namespace cash_rows
 
 // wf_fksj: fills row 1 of the cash part `cash` from row 1 of the header `header`, in the

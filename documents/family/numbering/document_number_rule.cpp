@@ -45,6 +45,27 @@ const DocumentNumberRule& stockInPayment()
     return rule;
 }
 
+const DocumentNumberRule& purchaseReceipt()
+{
+    static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
+const DocumentNumberRule& purchasePayment()
+{
+    static const DocumentNumberRule rule{QStringLiteral("JFK"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
+const DocumentNumberRule& purchaseReceiptView()
+{
+    static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 0,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), true};
+    return rule;
+}
+
 } // namespace number_rules
 
 namespace {

@@ -49,6 +49,13 @@ const DocumentNumberRule& salesDocumentView();
 const DocumentNumberRule& otherStockIn();
 // The payment row of a stock-in: JFK20140411001, counted over every xjdj row of the date.
 const DocumentNumberRule& stockInPayment();
+// Purchase receipts: JH20140411001, counted in ywdj among the JH numbers of the date.
+const DocumentNumberRule& purchaseReceipt();
+// The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.
+const DocumentNumberRule& purchasePayment();
+// The purchase view's stand-in for a number it did not find: JH2014041143, unpadded and
+// counted over every document of the date.
+const DocumentNumberRule& purchaseReceiptView();
 } // namespace number_rules
 
 struct NumberProposal {

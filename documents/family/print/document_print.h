@@ -27,10 +27,11 @@ struct PrintedLists {
 // order, take a value still being typed (their answers are not read: an accepted value runs
 // the list's own change handling). Then, while `unsavedChanges()` says so, the print is
 // refused with "当前记录已修改,请先保存?" and nothing opens; otherwise the document preview
-// w_preview_dj opens on `layout` for the number of header row 1, with the texts `texts()`
-// composes once the edits are in. The print reads what is stored, never the screen.
-// True when the preview was opened.
+// w_preview_dj (or the preview `previewClass` names, which takes the same record) opens on
+// `layout` for the number of header row 1, with the texts `texts()` composes once the edits
+// are in. The print reads what is stored, never the screen. True when the preview was opened.
 bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsavedChanges, const QString& layout,
-                   const std::function<PageTexts()>& texts);
+                   const std::function<PageTexts()>& texts,
+                   const QString& previewClass = QStringLiteral("w_preview_dj"));
 
 } // namespace documents

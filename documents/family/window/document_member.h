@@ -2,6 +2,7 @@
 
 #include "ui/unit_rect.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -43,6 +44,7 @@ struct DocumentTexts {
     // Left out (null), the family's own texts stand.
     const char* blankLine = nullptr;       // a line without product; "商品明细中有空行，请检查！"
     const char* deleteQuestion = nullptr;  // before a delete; "请确认是否删除当前记录?"
+    bool cashSavedLogWithNumber = false;   // the document's number follows cashSavedLog
 };
 
 // A header column the save requires, and what it says when the column is empty.
@@ -89,6 +91,9 @@ struct DocumentMember {
     bool linesTakeHeaderWarehouse = false;
     bool writesOutstanding = true;      // the save keeps the header's yk
     bool logsNumber = true;             // the save and delete logs end with the number
+    // The due date qx of the document started at opening, from the working date; without it
+    // the working date itself. 增加 always gives the working date.
+    QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;
 };
 
 } // namespace documents

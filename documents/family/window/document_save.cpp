@@ -190,7 +190,9 @@ bool DocumentWindow::writeDocument(bool withCash)
     }
     header.resetUpdate();
     dw_2->store()->resetUpdate();
-    cash.resetUpdate();
+    // A cash row not written stays new: a payment typed into it later is inserted.
+    if (withCash)
+        cash.resetUpdate();
     if_add = false;
     if_changed = false;
     if_xjchanged = false;
@@ -229,7 +231,8 @@ bool DocumentWindow::writeCashAlone()
     dw_3->store()->resetUpdate();
     if_xjchanged = false;
     outcome(QStringLiteral("数据已保存成功!"));
-    common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.cashSavedLog));
+    common::f_log(common::globals().uname,
+                  QString::fromUtf8(m_member.texts.cashSavedLog) + (m_member.texts.cashSavedLogWithNumber ? number : QString()));
     dw_3->store()->retrieve({number});
     return true;
 }

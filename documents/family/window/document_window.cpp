@@ -148,6 +148,8 @@ long DocumentWindow::open()
     dw_3->setTransaction(&sqlca);
     if (headers <= 0) {
         startNewDocument();
+        if (m_member.dueDateAtOpening)
+            dw_1->store()->setItem(1, u"qx", QDateTime(m_member.dueDateAtOpening(common::globals().unyr), QTime(0, 0)));
         if (m_member.firstLineAtOpen)
             triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
     } else if (dw_3->store()->retrieve({QStringLiteral("-1")}) <= 0) {

@@ -42,8 +42,14 @@ PartnerContact partnerContact(const QString& orderno)
 
 } // namespace
 
-SalesHeaderEntry::SalesHeaderEntry(rt::Window& window, SalesHeaderHost& host)
-    : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1"))), m_host(host)
+const HeaderEntryValues& salesHeaderValues()
+{
+    static const HeaderEntryValues values{"kh", "w_sel_xsd", number_rules::salesDocument, lineListFor, true, nullptr};
+    return values;
+}
+
+SalesHeaderEntry::SalesHeaderEntry(rt::Window& window, SalesHeaderHost& host, const HeaderEntryValues& values)
+    : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1"))), m_host(host), m_values(values)
 {
     window.on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
     window.on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return buttonclicked(); });
@@ -61,7 +67,7 @@ long SalesHeaderEntry::itemchanged()
     if (column == u"orderno")
         fillPartner(args.row, args.data);
     else if (column == u"kpqk")
-        m_host.showLineLayout(lineListFor(args.data));
+        m_host.showLineLayout(m_values.lineListFor(args.data));
     else if (column == u"rq")
         renumber(args.row, args.data);
     return 0;
@@ -79,6 +85,8 @@ long SalesHeaderEntry::buttonclicked()
 
 void SalesHeaderEntry::fillPartner(int row, const QString& orderno)
 {
+    if (!m_values.fillsPartnerContact)
+        return;
     const PartnerContact contact = partnerContact(orderno);
     rt::list::ListStore& store = *m_header.store();
     store.setItem(row, u"wb1", rt::Value(contact.deputy));
@@ -88,7 +96,7 @@ void SalesHeaderEntry::fillPartner(int row, const QString& orderno)
 
 long SalesHeaderEntry::pickPartner(int row)
 {
-    const bool opened = rt::openWithParm(QStringLiteral("w_sel_khxx"), "kh") == 1;
+    const bool opened = rt::openWithParm(QStringLiteral("w_sel_khxx"), m_values.partnerKind) == 1;
     // A partner added from inside the picker shows in the drop-down from now on.
     if (rt::list::ListInstance* partners = m_header.getChild(QStringLiteral("orderno")))
         partners->retrieve();
@@ -115,7 +123,7 @@ void SalesHeaderEntry::lookUpDocument()
     }
     // What a pick list that hands nothing back leaves behind counts as cancelled.
     rt::message().stringParm = kCancelled;
-    if (rt::open(QStringLiteral("w_sel_xsd")) != 1)
+    if (rt::open(QString::fromLatin1(m_values.pickList)) != 1)
         return;
     const QString djhm = rt::text::trim(rt::message().stringParm);
     if (djhm == kCancelled || djhm.isEmpty())
@@ -135,8 +143,10 @@ void SalesHeaderEntry::renumber(int row, const QString& typedDate)
     if (!date.isValid())
         return;
     m_host.setDocumentDate(date);
-    if (const std::optional<QString> number = newNumber(number_rules::salesDocument(), date))
+    if (const std::optional<QString> number = newNumber(m_values.numberRule(), date))
         m_header.store()->setItem(row, u"djhm", rt::Value(*number));
+    if (m_values.dueDateFor)
+        m_header.store()->setItem(row, u"qx", rt::Value(QDateTime(m_values.dueDateFor(date), QTime(0, 0))));
 }
 
 } // namespace documents::sales

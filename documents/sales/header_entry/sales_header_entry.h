@@ -10,7 +10,25 @@ namespace rt::list {
 class ListControl;
 }
 
+namespace documents {
+struct DocumentNumberRule;
+}
+
 namespace documents::sales {
+
+// What a document's header entry takes of its own: the sales values, or another member's.
+struct HeaderEntryValues {
+    const char* partnerKind;                       // the parameter of the partner picker b_1
+    const char* pickList;                          // the pick list 查单据 opens
+    const DocumentNumberRule& (*numberRule)();     // renumbers on a date edit
+    QString (*lineListFor)(const QString& kpqk);   // the line layout of an invoice kind
+    bool fillsPartnerContact;                      // wb1-wb3 follow the partner
+    // The due date qx written on a date edit; null leaves qx alone.
+    QDate (*dueDateFor)(const QDate& date);
+};
+
+// The sales window's values.
+const HeaderEntryValues& salesHeaderValues();
 
 // What the header entry of the sales window needs of the window.
 class SalesHeaderHost {
@@ -52,7 +70,8 @@ public:
 //   screen with its flags.
 class SalesHeaderEntry {
 public:
-    SalesHeaderEntry(rt::Window& window, SalesHeaderHost& host);
+    SalesHeaderEntry(rt::Window& window, SalesHeaderHost& host,
+                     const HeaderEntryValues& values = salesHeaderValues());
 
     long itemchanged();
     long buttonclicked();
@@ -67,6 +86,7 @@ private:
 
     rt::list::ListControl& m_header;
     SalesHeaderHost& m_host;
+    const HeaderEntryValues& m_values;
 };
 
 } // namespace documents::sales

@@ -6,6 +6,7 @@
 #include "serial_check.h"
 #include "serial_lookup.h"
 
+#include "documents/family/lines/line_values.h"
 #include "pickers/products/transfer/line_price_rules.h"
 #include "pickers/products/transfer/sale_cost.h"
 
@@ -63,16 +64,9 @@ long SalesLineEntry::itemchanged()
     return kAccept;
 }
 
-// The typed text as the column will hold it: a number rounded to the column's places, an
-// emptied field null.
 rt::Value SalesLineEntry::typed(const QString& column, const QString& data) const
 {
-    const rt::list::ListStore& rows = *m_lines->store();
-    const int number = rows.columnNumber(column);
-    if (number < 1)
-        return {};
-    const std::optional<rt::Value> value = rows.definition().columns[size_t(number - 1)].type.coerce(rt::Value(data));
-    return value ? *value : rt::Value();
+    return typedValue(*m_lines->store(), column, data);
 }
 
 long SalesLineEntry::serialEntered(int row, const QString& typedSerial)

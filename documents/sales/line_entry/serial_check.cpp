@@ -10,6 +10,17 @@ namespace documents::sales {
 
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument)
 {
+    // A sold serial in a new sale only warns.
+    return checkSerials(lines, scratch, newDocument, [](const QString& serial) {
+        if (serialSold(serial))
+            rt::messageBox(QStringLiteral("提示"), QStringLiteral("该手机串号[%1已经出库，请检查是否输入正确！").arg(serial));
+        return true;
+    });
+}
+
+int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
+                 const std::function<bool(const QString& serial)>& storedSerialPasses)
+{
     const rt::list::ListStore& shown = *lines.store();
     rt::list::ListStore& sorted = *scratch.store();
     // Only the serials are copied: a copy of whole rows would need the work list to have the
@@ -26,8 +37,8 @@ int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, b
         const QString s = serial.toString();
         if (serial.isNull() || s.trimmed().isEmpty())
             continue;
-        if (newDocument && serialSold(s))
-            rt::messageBox(QStringLiteral("提示"), QStringLiteral("该手机串号[%1已经出库，请检查是否输入正确！").arg(s));
+        if (newDocument && !storedSerialPasses(s))
+            return -1;
         if (row == sorted.rowCount())
             break;
         const rt::Value next = sorted.item(row + 1, u"ywdjmx_wb1");

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 namespace rt::list {
 class ListControl;
 }
@@ -13,5 +17,11 @@ namespace documents::sales {
 // stop the save. Lines without serial (empty or blanks only) are skipped. 1 when no serial
 // repeats, -1 when one does.
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument);
+
+// The same test with the member's own look at a new document's serials: `storedSerialPasses`
+// is asked for every serial of a new document (it tells the operator what it finds) and
+// stops the test at once, with -1, when it says no.
+int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
+                 const std::function<bool(const QString& serial)>& storedSerialPasses);
 
 } // namespace documents::sales

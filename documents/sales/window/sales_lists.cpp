@@ -1,11 +1,12 @@
 #include "sales_lists.h"
 
+#include "documents/family/lines/line_values.h"
+
 namespace documents::sales {
 
 QString lineListFor(const QString& kpqk)
 {
-    const bool taxed = kpqk == QStringLiteral("普通票") || kpqk == QStringLiteral("增值税发票");
-    return QString::fromLatin1(taxed ? kTaxedLineList : kPlainLineList);
+    return QString::fromLatin1(pricesWithTax(kpqk) ? kTaxedLineList : kPlainLineList);
 }
 
 } // namespace documents::sales

@@ -7,45 +7,27 @@
 #include "common/rights/gf_qx_find.h"
 #include "documents/family/cash/cash_part.h"
 #include "documents/family/cash/cash_row.h"
-#include "documents/family/lines/line_layout.h"
-#include "documents/sales/header_entry/sales_header_entry.h"
+#include "documents/sales/header_entry/document_header_host.h"
 #include "documents/sales/line_entry/sales_line_entry.h"
 #include "documents/sales/line_entry/sales_line_host.h"
 #include "documents/sales/print/sales_print.h"
 
-#include "list/def/program_definitions.h"
 #include "list/views/list_control.h"
 #include "ui/window_functions.h"
 
 namespace documents::sales {
 
 // What the header entry, the line entry and the receipt part are given of the window.
-class w_xsd::Hosts : public SalesLineHost, public SalesHeaderHost, public CashPartHost {
+class w_xsd::Hosts : public DocumentHeaderHost, public SalesLineHost {
 public:
-    explicit Hosts(w_xsd& window) : w(window) {}
+    using DocumentHeaderHost::DocumentHeaderHost;
 
-    void markLinesChanged() override { w.if_changed = true; }
+    void markLinesChanged() override { m_window.if_changed = true; }
     int serialMatchMode() const override { return common::globals().u_jq; }
-    void setCrow(int row) override { w.crow = row; }
-    int crow() const override { return int(w.crow); }
-    void addLine() override { w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
-    bool isNewDocument() const override { return w.if_add; }
-
-    void markChanged() override { w.if_changed = true; }
-    void markReceiptChanged() override { w.if_xjchanged = true; }
-    bool hasPendingChanges() const override { return w.if_changed || w.if_xjchanged; }
-    void setDocumentDate(const QDate& date) override { w.ld_rq = date; }
-    void showLineLayout(const QString& definition) override
-    {
-        switchLineLayout(*w.dw_2, rt::list::programDefinitions(), definition);
-    }
-    bool saveDocument() override { return w.save(); }
-    void loadDocument(const QString& djhm) override { w.loadDocument(djhm); }
-
-    void markCashPartChanged() override { w.if_xjchanged = true; }
-
-private:
-    w_xsd& w;
+    void setCrow(int row) override { m_window.crow = row; }
+    int crow() const override { return int(m_window.crow); }
+    void addLine() override { m_window.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
+    bool isNewDocument() const override { return m_window.if_add; }
 };
 
 w_xsd::w_xsd(const rt::Clock& clock)

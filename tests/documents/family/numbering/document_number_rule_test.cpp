@@ -89,6 +89,22 @@ TEST_F(DocumentNumberRuleTest, ProposesTheNextFreeNumberOfTheDate)
          {{"SK20140411001", "2014-04-11"}, {"FK20140411001", "2014-04-11"}, {"X1", "2014-04-11"},
           {"JFK20140411005", "2014-04-11"}},
          kDay, "JFK20140411006"},
+        {"purchase: 001 and 003 stored", number_rules::purchaseReceipt,
+         {{"JH20140411001", "2014-04-11 00:00:00"}, {"JH20140411003", "2014-04-11 00:00:00"}}, kDay, "JH20140411004"},
+        {"purchase: 001 and 005 stored", number_rules::purchaseReceipt,
+         {{"JH20140411001", "2014-04-11 00:00:00"}, {"JH20140411005", "2014-04-11 00:00:00"},
+          {"XS20140411001", "2014-04-11 00:00:00"}}, kDay, "JH20140411003"},
+        {"payment: counted among the cash numbers", number_rules::purchasePayment,
+         {{"JFK20140411001", "2014-04-11 00:00:00"}, {"SK20140411001", "2014-04-11 00:00:00"}}, kDay, "JFK20140411002"},
+        {"purchase view: 40 sales and 2 purchases of the day", number_rules::purchaseReceiptView, [] {
+             QList<Stored> rows;
+             for (int i = 1; i <= 40; ++i)
+                 rows.append(Stored{QStringLiteral("XS20140411%1").arg(i, 3, 10, QLatin1Char('0')), "2014-04-11 00:00:00"});
+             rows.append(Stored{"JH20140411001", "2014-04-11 00:00:00"});
+             rows.append(Stored{"JH20140411002", "2014-04-11 00:00:00"});
+             return rows;
+         }(), kDay, "JH2014041143"},
+        {"purchase view: nothing that day", number_rules::purchaseReceiptView, {}, kDay, "JH201404111"},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,7 +5,7 @@
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 
-#include "tests/documents/family/window/document_fixture.h"
+#include "tests/documents/support/document_fixture.h"
 
 #include "common/lists/uo_dwsort.h"
 

@@ -1,0 +1,77 @@
+#include "w_ysd.h"
+
+#include "purchase_lists.h"
+#include "purchase_member.h"
+
+#include "common/lists/uo_dwsort.h"
+#include "common/rights/gf_qx_find.h"
+#include "documents/family/cash/cash_part.h"
+#include "documents/family/cash/cash_row.h"
+#include "documents/purchase/line_entry/purchase_line_entry.h"
+#include "documents/purchase/print/purchase_print.h"
+#include "documents/sales/header_entry/document_header_host.h"
+
+#include "list/views/list_control.h"
+#include "ui/window_functions.h"
+
+namespace documents::purchase {
+
+namespace {
+
+const sales::HeaderEntryValues& purchaseHeaderValues()
+{
+    static const sales::HeaderEntryValues values{"gys", "w_sel_ysd", number_rules::purchaseReceipt, lineListFor,
+                                                 false, dueDateOf};
+    return values;
+}
+
+} // namespace
+
+w_ysd::w_ysd(const rt::Clock& clock)
+    : DocumentWindow(purchaseMember(), clock)
+    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
+{
+    m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, purchaseHeaderValues());
+    m_lines = std::make_unique<PurchaseLineEntry>(*this);
+    m_payment = std::make_unique<CashPart>(*this, *m_hosts);
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [this] { openPurchaseQuery(); });
+    on(QStringLiteral("cb_16"), QStringLiteral("clicked"), [this] { importSerials(); });
+}
+
+w_ysd::~w_ysd() = default;
+
+bool w_ysd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
+}
+
+int w_ysd::wf_checkch()
+{
+    return m_lines->wf_checkch();
+}
+
+void w_ysd::uo_setch(int row)
+{
+    m_lines->uo_setch(row);
+}
+
+void w_ysd::print()
+{
+    printReceipt(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }, QStringLiteral("w_preview_dj"));
+}
+
+void w_ysd::openPurchaseQuery()
+{
+    if (common::gf_qx_find(QStringLiteral("进货查询")) > 0)
+        rt::open(QStringLiteral("w_cx_jhd"));
+}
+
+void w_ysd::importSerials()
+{
+    // The import writes into the lines itself: whatever it did, the receipt counts as changed.
+    rt::open(QStringLiteral("w_sjdr_ysd"));
+    if_changed = true;
+}
+
+} // namespace documents::purchase

@@ -1,0 +1,235 @@
+// The purchase receipt's save and delete: the checks that refuse, one transaction for
+// header, lines, payment row and outstanding amount, the stock the lines move, the rights.
+#include "purchase_window_fixture.h"
+
+#include "list/store/list_store.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/window_functions.h"
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using test::buyFrom;
+using test::number;
+using test::PurchaseWindowFixture;
+using test::putLine;
+
+class PurchaseSave : public PurchaseWindowFixture {
+protected:
+    QString storedCount()
+    {
+        return text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj) || '/' || (SELECT count(*) FROM ywdjmx)"
+                                   " || '/' || (SELECT count(*) FROM xjdj)"));
+    }
+};
+
+TEST_F(PurchaseSave, WithoutPaymentNoCashRowIsWrittenAndAllIsOutstanding)
+{
+    auto& w = openReceipt();
+    putLine(w, "P1", 2, 117, "SN1");
+    putLine(w, "P2", 1, 50);
+    w.dw_2->store()->insertRow(0);   // the blank line the entry leaves at the end
+    buyFrom(w, "G1");
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy || '|' || wb9 || '|' || printf('%.2f|%.2f', je, yk) || '|' || ckdm"
+                                  " FROM ywdj WHERE djhm = 'JH20140411001'")),
+              "1|进货: 从[华强电讯]|14-04-11 09:05【op1】|284.00|284.00|01");
+    EXPECT_EQ(column(QStringLiteral("SELECT lx || ':' || spdm || ':' || ifnull(wb1, '') AS v FROM ywdjmx ORDER BY id")),
+              "1:P1:SN1,1:P2:");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "0");
+    EXPECT_EQ(logged(), "进货单数据维护成功!JH20140411001");
+    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+}
+
+TEST_F(PurchaseSave, APaymentWritesItsCashRowNumberedAmongTheDaysPayments)
+{
+    for (const char* expected : {"JFK20140411001", "JFK20140411002"}) {
+        auto& w = openReceipt();
+        putLine(w, "P1", 10, 100);
+        buyFrom(w, "G1");
+        ASSERT_EQ(w.dw_3->setText(1, u"fkje", QStringLiteral("500")), 1);
+        EXPECT_TRUE(w.if_xjchanged);
+        const QString receipt = number(w);
+        click(w, "cb_3");
+        ASSERT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || fkje || '|' || kmdm || '|' || zy || '|' || xjdjhm || '|' || zh"
+                                      " || '|' || orderno || '|' || jsr FROM xjdj WHERE djhm = '%1'")
+                           .arg(receipt)),
+                  QStringLiteral("1|500|进货付款|进货付款[进货单:%1]|%2|1-现金|G1|op1").arg(receipt, QString::fromLatin1(expected)));
+        EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f/%.2f', je, yk) FROM ywdj WHERE djhm = '%1'").arg(receipt)),
+                  "1000.00/500.00");
+        rt::testing::closeAllWindows();
+    }
+}
+
+// A payment typed into a stored receipt is written alone, with the receipt's number in the log.
+TEST_F(PurchaseSave, APaymentAloneIsWrittenWithoutTheLines)
+{
+    auto& w = openReceipt();
+    putLine(w, "P1", 10, 100);
+    buyFrom(w, "G1");
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    ASSERT_EQ(w.dw_3->setText(1, u"fkje", QStringLiteral("400")), 1);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT fkje || '|' || xjdjhm FROM xjdj")), "400|JFK20140411001");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "600.00");
+    EXPECT_EQ(logged(), "进货单数据维护成功!JH20140411001|付款单数据维护成功!JH20140411001");
+    EXPECT_FALSE(w.if_xjchanged);
+}
+
+struct RefusedSave {
+    const char* name;
+    std::function<void(documents::purchase::w_ysd&)> edit;
+    const char* message;
+};
+
+void PrintTo(const RefusedSave& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PurchaseSaveRefusal : public PurchaseSave, public ::testing::WithParamInterface<RefusedSave> {};
+
+TEST_P(PurchaseSaveRefusal, WritesNothing)
+{
+    storeReceipt("JH20140401001", "2014-04-01 00:00:00", "收据", {"OLD"});
+    auto& w = openReceipt();
+    putLine(w, "P1", 1, 100);
+    putLine(w, "P2", 1, 50);
+    buyFrom(w, "G1", 500);
+    GetParam().edit(w);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(storedCount(), "1/1/0");
+    EXPECT_TRUE(w.if_changed);
+}
+
+const RefusedSave kRefusals[] = {
+    {"PaymentWithoutAccount", [](auto& w) { w.dw_3->store()->setItem(1, u"zh", rt::Value()); }, "银行帐户不能为空"},
+    {"ZeroQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Decimal(0)); }, "进货数量不能为零"},
+    {"EmptyQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Value()); }, "进货数量不能为零"},
+    {"LineWithoutProduct",
+     [](auto& w) {
+         w.dw_2->store()->insertRow(2);
+         w.dw_2->store()->setItem(2, u"sl", rt::Decimal(1));
+     },
+     "商品明细中有空行，请检查！"},
+    {"NoSupplier", [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", rt::Value()); }, "供应商不能为空"},
+    {"SerialReceivedBefore",
+     [](auto& w) { w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("OLD")); },
+     "该手机串号[OLD已经入库，请检查是否输入正确！"},
+    {"SerialTwice",
+     [](auto& w) {
+         w.dw_2->store()->setItem(1, u"ywdjmx_wb1", QStringLiteral("A"));
+         w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("A"));
+     },
+     "手机串号:[A]有重复，请检查！"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Checks, PurchaseSaveRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lines move stock at their cost through the triggers; each line books its own
+// warehouse and the header takes the first line's.
+TEST_F(PurchaseSave, LinesMoveStockAtTheMovingAverageCost)
+{
+    auto& w = openReceipt();
+    putLine(w, "P1", 10, 100);
+    putLine(w, "P2", 3, 50, nullptr, "02");
+    buyFrom(w, "G1");
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(stock("P1"), "10.000@100.0000");
+    EXPECT_EQ(stock("P2", "02"), "3.000@50.0000");
+    EXPECT_EQ(stock("P2", "01"), "NULL");
+    EXPECT_EQ(text(QStringLiteral("SELECT ckdm FROM ywdj")), "01");
+
+    putLine(w, "P1", 10, 120);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(stock("P1"), "20.000@110.0000");
+
+    w.dw_2->store()->deleteRow(3);
+    w.if_changed = true;
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(stock("P1"), "10.000@100.0000");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj")), "1150.00");
+}
+
+// A line the database refuses: nothing of the receipt is stored and the rows stay pending;
+// once the cause is gone one save writes all of it.
+TEST_F(PurchaseSave, ARefusedLineLeavesNothingStored)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON ywdjmx WHEN NEW.spdm = 'P2'"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto& w = openReceipt();
+    putLine(w, "P1", 10, 100);
+    putLine(w, "P2", 1, 50);
+    buyFrom(w, "G1", 500);
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith("数据保存失败!"));
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_EQ(stock("P1"), "NULL");
+    EXPECT_TRUE(w.if_add && w.if_changed && w.if_xjchanged);
+    EXPECT_EQ(w.dw_2->store()->rowStatus(1), rt::list::RowStatus::NewModified);
+
+    exec(QStringLiteral("DROP TRIGGER refuse_line"));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedCount(), "1/2/1");
+    EXPECT_EQ(stock("P1"), "10.000@100.0000");
+}
+
+// Only "1" grants the modify and delete rights; a new receipt is saved whatever the operator holds.
+TEST_F(PurchaseSave, AStoredReceiptNeedsTheRights)
+{
+    for (const QString& right : {QStringLiteral("0"), QString()}) {
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
+        common::globals().uxgqx = right;
+        auto& w = openReceipt();
+        putLine(w, "P1", 1, 100);
+        buyFrom(w, "G1");
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!") << right.toStdString();
+
+        putLine(w, "P2", 1, 50);
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "你不具备修改数据权限");
+        EXPECT_FALSE(w.if_changed);
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "1");
+
+        click(w, "cb_2");
+        EXPECT_EQ(said(), "你不具备删除数据权限");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+        rt::testing::closeAllWindows();
+    }
+}
+
+TEST_F(PurchaseSave, ADeleteTakesLinesAndCashRowsAndGivesTheStockBack)
+{
+    auto& w = openReceipt();
+    putLine(w, "P1", 10, 100);
+    buyFrom(w, "G1", 300);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    ASSERT_EQ(stock("P1"), "10.000@100.0000");
+    const QString deleted = number(w);
+
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_EQ(stock("P1"), "0.000@0.0000");
+    EXPECT_EQ(logged(), QStringLiteral("进货单数据维护成功!%1|进货单数据删除成功%1").arg(deleted));
+    // A new receipt in its place.
+    EXPECT_TRUE(w.if_add);
+    EXPECT_EQ(number(w), "JH20140411001");
+}
+
+} // namespace
