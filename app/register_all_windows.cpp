@@ -17,8 +17,6 @@
 #include "common/preview_selcol/register_preview_selcol_windows.h"
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
-#include "documents/assembly/picker/register_assembly_pickers.h"
-#include "documents/assembly/view/register_assembly_views.h"
 #include "documents/assembly/window/register_assembly_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
@@ -80,8 +78,6 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::sales::registerSalesViewWindows(classes);
     documents::registerSalesRankingWindows(classes);
     documents::assembly::registerAssemblyWindows(classes);
-    documents::assembly::registerAssemblyPickers(classes);
-    documents::assembly::registerAssemblyViews(classes);
 }
 
 } // namespace app

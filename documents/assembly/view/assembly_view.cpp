@@ -14,8 +14,6 @@
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
-#include "widgets/color_code.h"
-#include "widgets/control_colors.h"
 
 #include <algorithm>
 
@@ -38,17 +36,11 @@ AssemblyView::AssemblyView(const AssemblyMember& member)
     : Window(rt::WindowKind::Popup)
     , m_member(member)
 {
-    setTitle(QString::fromUtf8(member.title));
-    setSize(3817, 2500);
-    setResizable(true);
-    setMinimizeBox(true);
-    setMaximizeBox(true);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
-    buildAssemblyControls(*this, member);
-    dw_1 = control<common::uo_dwsort>(QStringLiteral("dw_1"));
-    dw_2 = control<common::uo_dwsort>(QStringLiteral("dw_2"));
-    dw_3 = control<rt::list::ListControl>(QStringLiteral("dw_3"));
-    dw_4 = control<common::uo_dwsort>(QStringLiteral("dw_4"));
+    const AssemblyLists lists = buildAssemblyWindow(*this, member);
+    dw_1 = lists.dw_1;
+    dw_2 = lists.dw_2;
+    dw_3 = lists.dw_3;
+    dw_4 = lists.dw_4;
     // Nothing here changes a document: of the commands only the exit stays.
     for (const char* name : {"cb_1", "cb_2", "cb_3", "cb_5", "cb_6", "cb_9", "cb_10", "cb_11"})
         control(QString::fromLatin1(name))->setEnabled(false);

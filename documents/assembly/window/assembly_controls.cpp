@@ -8,7 +8,9 @@
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
 #include "ui/window.h"
+#include "widgets/color_code.h"
 #include "widgets/command_button.h"
+#include "widgets/control_colors.h"
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
 #include "widgets/static_text.h"
@@ -26,8 +28,15 @@ QFont arialBold()
 
 } // namespace
 
-void buildAssemblyControls(rt::Window& window, const AssemblyMember& member)
+AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& member)
 {
+    window.setTitle(QString::fromUtf8(member.title));
+    window.setSize(3817, 2500);
+    window.setResizable(true);
+    window.setMinimizeBox(true);
+    window.setMaximizeBox(true);
+    rt::widgets::applyBackColor(*window.clientArea(), rt::widgets::colors::kButtonFace);
+
     rt::ControlBuilder build(window);
     const auto button = [&](const char* name, const char* caption, const rt::UnitRect& place, int tabOrder) {
         auto* cb = build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption), place),
@@ -48,23 +57,24 @@ void buildAssemblyControls(rt::Window& window, const AssemblyMember& member)
         gb->lower();
     };
 
-    list("dw_4", {78, 1564, 3561, 768}, member.partsList, 60);
+    AssemblyLists lists{};
+    lists.dw_4 = list("dw_4", {78, 1564, 3561, 768}, member.partsList, 60);
     button("cb_11", "删行", {425, 1452, 329, 96}, 160);
     button("cb_10", "增行", {96, 1452, 329, 96}, 150);
-    auto* dw_3 = build.add(new rt::list::ListControl(QStringLiteral("dw_3"), {2642, 280, 686, 272}), 40);
-    dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_jhfk"));
-    dw_3->setVisible(false);
+    lists.dw_3 = build.add(new rt::list::ListControl(QStringLiteral("dw_3"), {2642, 280, 686, 272}), 40);
+    lists.dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_jhfk"));
+    lists.dw_3->setVisible(false);
     button("cb_9", "单据修改", {2683, 36, 329, 92}, 20);
     // The purchase query is not in this system: its button stays disabled, as designed.
     button("cb_8", "拆分查询", {3003, 36, 329, 92}, 130)->setEnabled(false);
     button("cb_7", "打印[&P]", {1513, 32, 352, 92}, 110)->setVisible(false);
-    list("dw_1", {73, 240, 2441, 368}, member.headerList, 30);
+    lists.dw_1 = list("dw_1", {73, 240, 2441, 368}, member.headerList, 30);
     auto* st_xy = build.add(new rt::widgets::StaticText(QStringLiteral("st_xy"), QStringLiteral("信用未通过"),
                                                         {2629, 260, 357, 256}));
     st_xy->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
     st_xy->setTextColor(kRed);
     st_xy->setVisible(false);
-    list("dw_2", {78, 820, 3570, 528}, member.productList, 50);
+    lists.dw_2 = list("dw_2", {78, 820, 3570, 528}, member.productList, 50);
     button("cb_6", "删行", {421, 716, 329, 96}, 140);
     button("cb_5", "增行", {91, 716, 329, 96}, 60);
     button("cb_4", "退出[&W]", {1125, 36, 352, 92}, 150);
@@ -74,6 +84,7 @@ void buildAssemblyControls(rt::Window& window, const AssemblyMember& member)
     frame("gb_2", member.partsCaption, {41, 1384, 3648, 984});
     frame("gb_1", member.headerCaption, {32, 152, 3730, 488});
     frame("gb_3", member.productsCaption, {41, 648, 3648, 720});
+    return lists;
 }
 
 } // namespace documents::assembly

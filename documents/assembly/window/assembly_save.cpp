@@ -6,6 +6,7 @@
 #include "assembly_window.h"
 
 #include "documents/family/window/document_messages.h"
+#include "documents/family/window/document_rows.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -123,9 +124,7 @@ bool AssemblyWindow::writeDocument()
     rt::TransactionGuard guard(sqlca);
     bool written = header.update() == 1;
     if (written && renumbered)
-        written = !sqlca.execute(u"UPDATE xjdj SET djhm = :number WHERE djhm = :stored",
-                                 {{QStringLiteral("number"), number}, {QStringLiteral("stored"), storedNumber}})
-                       .failed();
+        written = moveCashRows(storedNumber, number);
     written = written && dw_2->store()->update() == 1 && dw_4->store()->update() == 1 && guard.commit();
     if (!written) {
         guard.rollback();
@@ -169,16 +168,7 @@ void AssemblyWindow::deleteDocument()
         return;
     }
     const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::SqlParams document{{QStringLiteral("djhm"), number}};
-    bool deleted = false;
-    {
-        // The header's delete trigger takes the lines, whose own trigger gives the stock back.
-        rt::TransactionGuard guard(sqlca);
-        deleted = !sqlca.execute(u"DELETE FROM xjdj WHERE djhm = :djhm", document).failed()
-            && !sqlca.execute(u"DELETE FROM ywdj WHERE djhm = :djhm", document).failed() && guard.commit();
-    }
-    if (!deleted) {
+    if (!deleteStoredDocument(number)) {
         notice(QStringLiteral("删除失败!"));
         loadDocument(number);
         return;

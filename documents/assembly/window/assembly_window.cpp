@@ -10,20 +10,12 @@
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
-#include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "ui/control_builder.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
-#include "widgets/color_code.h"
-#include "widgets/command_button.h"
-#include "widgets/control_colors.h"
-#include "widgets/font_faces.h"
-#include "widgets/group_box.h"
-#include "widgets/static_text.h"
 
 #include <algorithm>
 
@@ -33,23 +25,12 @@ AssemblyWindow::AssemblyWindow(const AssemblyMember& member)
     : Window(rt::WindowKind::Popup)
     , m_member(member)
 {
-    setTitle(QString::fromUtf8(member.title));
-    setSize(3817, 2500);
-    setResizable(true);
-    setMinimizeBox(true);
-    setMaximizeBox(true);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
-    buildControls();
+    const AssemblyLists lists = buildAssemblyWindow(*this, member);
+    dw_1 = lists.dw_1;
+    dw_2 = lists.dw_2;
+    dw_3 = lists.dw_3;
+    dw_4 = lists.dw_4;
     bindEvents();
-}
-
-void AssemblyWindow::buildControls()
-{
-    buildAssemblyControls(*this, m_member);
-    dw_1 = control<common::uo_dwsort>(QStringLiteral("dw_1"));
-    dw_2 = control<common::uo_dwsort>(QStringLiteral("dw_2"));
-    dw_3 = control<rt::list::ListControl>(QStringLiteral("dw_3"));
-    dw_4 = control<common::uo_dwsort>(QStringLiteral("dw_4"));
 }
 
 void AssemblyWindow::bindEvents()

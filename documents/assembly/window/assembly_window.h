@@ -60,7 +60,6 @@ protected:
     long resize(unsigned long sizeType, int newWidth, int newHeight) override;
 
 private:
-    void buildControls();
     void bindEvents();
     void startNewDocument();
     bool maySave() const;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "documents/assembly/picker/register_assembly_pickers.h"
 #include "documents/assembly/view/assembly_view.h"
-#include "documents/assembly/view/register_assembly_views.h"
 #include "documents/assembly/window/assembly_window.h"
 #include "documents/assembly/window/register_assembly_windows.h"
 #include "pickers/documents/register_document_pickers.h"
@@ -30,8 +28,6 @@ protected:
     {
         MasterDataFixture::SetUp();
         documents::assembly::registerAssemblyWindows(rt::windowClasses());
-        documents::assembly::registerAssemblyPickers(rt::windowClasses());
-        documents::assembly::registerAssemblyViews(rt::windowClasses());
         pickers::registerDocumentPickers(rt::windowClasses());
         auto& g = common::globals();
         g.unyr = QDate(2014, 4, 11);
