@@ -19,19 +19,6 @@
 
 namespace documents::assembly {
 
-namespace {
-
-void showLastLine(common::uo_dwsort& lines)
-{
-    const int last = lines.store()->rowCount();
-    if (last < 1)
-        return;
-    lines.setRow(last);
-    lines.scrollToRow(last);
-}
-
-} // namespace
-
 AssemblyView::AssemblyView(const AssemblyMember& member)
     : Window(rt::WindowKind::Popup)
     , m_member(member)

@@ -5,6 +5,7 @@
 #include "common/lists/uo_dwsort.h"
 
 #include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
 #include "ui/window.h"
@@ -85,6 +86,15 @@ AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& memb
     frame("gb_1", member.headerCaption, {32, 152, 3730, 488});
     frame("gb_3", member.productsCaption, {41, 648, 3648, 720});
     return lists;
+}
+
+void showLastLine(common::uo_dwsort& lines)
+{
+    const int last = lines.store()->rowCount();
+    if (last < 1)
+        return;
+    lines.setRow(last);
+    lines.scrollToRow(last);
 }
 
 } // namespace documents::assembly

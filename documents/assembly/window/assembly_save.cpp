@@ -5,6 +5,8 @@
 // changed line from its old product, warehouse and quantity to the new ones.
 #include "assembly_window.h"
 
+#include "assembly_controls.h"
+
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
 

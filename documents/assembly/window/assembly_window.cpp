@@ -125,15 +125,6 @@ void AssemblyWindow::loadDocument(const QString& number)
     if_xjchanged = false;
 }
 
-void AssemblyWindow::showLastLine(common::uo_dwsort& lines)
-{
-    const int last = lines.store()->rowCount();
-    if (last < 1)
-        return;
-    lines.setRow(last);
-    lines.scrollToRow(last);
-}
-
 bool AssemblyWindow::maySave() const
 {
     return if_add || common::globals().uxgqx == QStringLiteral("1");

@@ -74,7 +74,6 @@ private:
     void deleteLine(common::uo_dwsort& lines);
     long lineChanged(common::uo_dwsort& lines);
     void lineDoubleClicked(common::uo_dwsort& lines, const char* picker);
-    void showLastLine(common::uo_dwsort& lines);
 
     // save and delete
     bool headerChecks();
