@@ -2,6 +2,8 @@
 
 #include "ui/unit_rect.h"
 
+#include <QString>
+
 #include <span>
 
 namespace documents {
@@ -30,6 +32,7 @@ struct DocumentControl {
 struct DocumentTexts {
     const char* partnerMissing;    // the header has no partner
     const char* quantityMissing;   // a line's quantity is 0 or empty
+    const char* accountMissing;    // a cash amount without account
     const char* summaryPrefix;     // the header's zy: prefix + partner name + "]"
     const char* savedLog;          // logged after a document save, followed by the number
     const char* deletedLog;        // logged after a delete, followed by the number
@@ -45,10 +48,9 @@ struct DocumentMember {
     int width;
     int height;
     std::span<const DocumentControl> controls;
-    // The two line layouts: taxedLines is shown while the invoice kind prices with tax
-    // ("普通票", "增值税发票"); a member without one keeps plainLines.
-    const char* plainLines;
-    const char* taxedLines;
+    // The line layout an invoice kind kpqk shows the lines in (a member with one layout
+    // gives it for every kind).
+    QString (*lineListFor)(const QString& kpqk);
     const DocumentNumberRule& numberRule;
     DocumentTexts texts;
     // The cash part's amount: a cash row is written when it is not 0, and the document's

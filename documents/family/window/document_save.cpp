@@ -87,7 +87,7 @@ bool DocumentWindow::headerChecks(bool withCash)
     else if (isBlank(header.item(1, u"jsr")))
         refusal = "经手人不能为空";
     else if (withCash && isBlank(dw_3->store()->item(1, u"zh")))
-        refusal = "银行帐户不能为空";
+        refusal = m_member.texts.accountMissing;
     if (refusal)
         notice(QString::fromUtf8(refusal));
     return refusal == nullptr;
@@ -187,7 +187,7 @@ bool DocumentWindow::writeCashAlone()
     const rt::list::ListStore& header = *dw_1->store();
     const char* refusal = nullptr;
     if (isBlank(dw_3->store()->item(1, u"zh")))
-        refusal = "银行帐户不能为空";
+        refusal = m_member.texts.accountMissing;
     else if (isBlank(header.item(1, u"orderno")))
         refusal = m_member.texts.partnerMissing;
     else if (isBlank(header.item(1, u"jsr")))

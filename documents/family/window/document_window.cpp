@@ -207,9 +207,7 @@ void DocumentWindow::fillDocumentList()
 
 QString DocumentWindow::lineListFor(const QString& kpqk) const
 {
-    const bool taxed = m_member.taxedLines != nullptr
-        && (kpqk == QStringLiteral("普通票") || kpqk == QStringLiteral("增值税发票"));
-    return QString::fromLatin1(taxed ? m_member.taxedLines : m_member.plainLines);
+    return m_member.lineListFor(kpqk);
 }
 
 void DocumentWindow::showLineLayout(const QString& name)
@@ -237,8 +235,6 @@ void DocumentWindow::loadDocument(const QString& number)
     dw_2->store()->retrieve({number});
     dw_3->store()->retrieve({number});
     dw_3->store()->insertRow(0);
-    const QDateTime date = header.item(1, u"rq").toDateTime();
-    ld_rq = date.isValid() ? date.date() : common::globals().unyr;
     if_add = false;
     if_changed = false;
     if_xjchanged = false;

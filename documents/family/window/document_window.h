@@ -68,8 +68,9 @@ public:
     // The save button: true when it ran to its end (whatever it had to write), false when a
     // right, a check or a write stopped it; the window then holds the input as it was.
     bool save();
-    // Loads a stored document into the three lists and clears the flags. A number that no
-    // longer exists starts a new document, after telling so.
+    // Loads a stored document into the three lists (the cash part with one blank row after
+    // the document's own) and clears the flags; ld_rq stays as it is. A number that no longer
+    // exists starts a new document, after telling so.
     void loadDocument(const QString& number);
     // The line layout the invoice kind asks for.
     QString lineListFor(const QString& kpqk) const;

@@ -46,7 +46,7 @@ SalesLineEntry::SalesLineEntry(rt::Window& window, SalesLineHost& host, const QS
 long SalesLineEntry::itemchanged()
 {
     const rt::list::ListEventArgs& args = m_lines->eventArgs();
-    m_host.markDocumentChanged();
+    m_host.markLinesChanged();
     const QString& column = args.objectName;
     if (column == u"ywdjmx_wb1")
         return serialEntered(args.row, args.data);
@@ -103,7 +103,7 @@ long SalesLineEntry::serialEntered(int row, const QString& typedSerial)
     rows.setItem(row, u"spxx_dw", product.dw);
     setAmount(rows, row);
     m_lines->setColumn(u"sl");
-    m_host.setSerialLine(row);
+    m_host.setCrow(row);
     uo_ch(found->serial);
     return kKeepWritten;
 }
@@ -155,19 +155,19 @@ void SalesLineEntry::otherAmountEntered(int row, const rt::Value& qtje)
 void SalesLineEntry::uo_ch(const QString& ch)
 {
     rt::list::ListStore& rows = *m_lines->store();
-    const int row = m_host.serialLine();
+    const int row = m_host.crow();
     if (row < 1 || row > rows.rowCount() || ch.trimmed().isEmpty())
         return;
     rows.setItem(row, u"ywdjmx_wb1", ch);
     rows.setItem(row, u"cbdj", serialCost(ch));
-    m_host.markDocumentChanged();
+    m_host.markLinesChanged();
     if (rows.rowCount() == row)
-        m_host.raiseAddLine();
+        m_host.addLine();
 }
 
 int SalesLineEntry::wf_checkch()
 {
-    return checkSerials(*m_lines, *m_scratch, m_host.documentIsNew());
+    return checkSerials(*m_lines, *m_scratch, m_host.isNewDocument());
 }
 
 } // namespace documents::sales

@@ -24,12 +24,12 @@ class w_xsd::Hosts : public SalesLineHost, public SalesHeaderHost, public CashPa
 public:
     explicit Hosts(w_xsd& window) : w(window) {}
 
-    void markDocumentChanged() override { w.if_changed = true; }
+    void markLinesChanged() override { w.if_changed = true; }
     int serialMatchMode() const override { return common::globals().u_jq; }
-    void setSerialLine(int row) override { w.crow = row; }
-    int serialLine() const override { return int(w.crow); }
-    void raiseAddLine() override { w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
-    bool documentIsNew() const override { return w.if_add; }
+    void setCrow(int row) override { w.crow = row; }
+    int crow() const override { return int(w.crow); }
+    void addLine() override { w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
+    bool isNewDocument() const override { return w.if_add; }
 
     void markChanged() override { w.if_changed = true; }
     void markReceiptChanged() override { w.if_xjchanged = true; }

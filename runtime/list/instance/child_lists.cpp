@@ -15,6 +15,17 @@ void ChildLists::clear()
     m_children.clear();
 }
 
+void ChildLists::keepDropDownsFor(const ListDefinition& next)
+{
+    for (auto child = m_children.begin(); child != m_children.end();) {
+        const int column = next.columnIndex(child->first);
+        const ListColumn* kept = column >= 0 ? &next.columns[size_t(column)] : nullptr;
+        const bool same = kept && kept->name.compare(child->first, Qt::CaseInsensitive) == 0 && kept->dropDown
+            && kept->dropDown->definition.compare(child->second->dataObject(), Qt::CaseInsensitive) == 0;
+        child = same ? std::next(child) : m_children.erase(child);
+    }
+}
+
 ListInstance* ChildLists::child(const ListDefinition& parent, const QString& name, QString* error)
 {
     const QString key = name.toLower();

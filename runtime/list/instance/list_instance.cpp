@@ -57,8 +57,11 @@ int ListInstance::setDataObject(const QString& name)
     std::shared_ptr<const ListDefinition> definition = m_library.definition(name, &error);
     if (!definition)
         return fail(error.isEmpty() ? "there is no list definition " + name : error);
-    m_children.clear();
+    m_children.keepDropDownsFor(*definition);
     m_displays.clear();
+    for (const QMetaObject::Connection& watch : m_dropDownWatches)
+        disconnect(watch);
+    m_dropDownWatches.clear();
     m_watchedDropDowns.clear();
     m_expressions.clear();
     if (!m_store) {
@@ -270,15 +273,15 @@ const DisplayIndex* ListInstance::displayIndex(int column) const
         return nullptr;
     auto found = m_displays.find(column);
     if (found == m_displays.end()) {
-        // Rebuilt after any change of the child's rows. A child lives as long as this
-        // list keeps its definition, so it is watched once.
+        // Rebuilt after any change of the child's rows; a child is watched once for each
+        // definition the list takes.
         if (!m_watchedDropDowns.contains(column)) {
             m_watchedDropDowns.insert(column);
             auto stale = [this, column] { m_displays.remove(column); };
-            connect(child->store(), &ListStore::rowsReset, this, stale);
-            connect(child->store(), &ListStore::rowsInserted, this, stale);
-            connect(child->store(), &ListStore::rowsRemoved, this, stale);
-            connect(child->store(), &ListStore::valueChanged, this, stale);
+            m_dropDownWatches.push_back(connect(child->store(), &ListStore::rowsReset, this, stale));
+            m_dropDownWatches.push_back(connect(child->store(), &ListStore::rowsInserted, this, stale));
+            m_dropDownWatches.push_back(connect(child->store(), &ListStore::rowsRemoved, this, stale));
+            m_dropDownWatches.push_back(connect(child->store(), &ListStore::valueChanged, this, stale));
         }
         const DropDownChild& dropDown = *definition.columns[size_t(column)].dropDown;
         const ListStore& rows = *child->store();

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace rt {
 class Transaction;
@@ -120,6 +121,9 @@ private:
     mutable QHash<QString, rt::expr::PropertyExpression> m_expressions;   // by attribute text
     mutable QHash<int, std::optional<DisplayIndex>> m_displays;           // by 0-based column; stale ones removed
     mutable QSet<int> m_watchedDropDowns;
+    // What watches the children for m_displays; undone with the definition, since a kept
+    // drop-down list may stand at another column of the next one.
+    mutable std::vector<QMetaObject::Connection> m_dropDownWatches;
     QString m_lastError;
 };
 

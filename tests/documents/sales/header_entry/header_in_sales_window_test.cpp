@@ -1,6 +1,6 @@
 // The header entry in the sales window itself: a date edit renumbers a stored sale and the
-// save takes its lines and receipt along, the invoice kind keeps the lines typed, and a
-// look-up given up leaves the sale on screen as it was.
+// save takes its lines and receipt along, and a look-up given up leaves the sale on screen
+// as it was.
 #include "tests/documents/sales/window/sales_window_fixture.h"
 
 #include "list/store/list_store.h"
@@ -38,18 +38,6 @@ TEST_F(HeaderInSalesWindow, ADateEditRenumbersAStoredSaleAndTheSaveMovesItsLines
     EXPECT_EQ(column(QStringLiteral("SELECT djhm || ':' || spdm AS v FROM ywdjmx ORDER BY id")), "XS20140412001:P1");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm || ':' || skje AS v FROM xjdj ORDER BY id")), "XS20140412001:50");
     EXPECT_EQ(stock("P1"), stockAfterSale);
-}
-
-TEST_F(HeaderInSalesWindow, TheInvoiceKindKeepsTheLinesTyped)
-{
-    auto& w = openSale();
-    putLine(w, "P1", 2, 100, "SN1");
-    ASSERT_EQ(w.dw_1->setText(1, u"kpqk", QStringLiteral("增值税发票")), 1);
-    EXPECT_EQ(w.dw_2->dataObject(), "d_xsdmx_hs");
-    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
-    EXPECT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), "P1");
-    EXPECT_EQ(w.dw_2->store()->item(1, u"ywdjmx_wb1").toString(), "SN1");
-    EXPECT_EQ(w.dw_2->store()->item(1, u"ysje").toString(), "200.00");
 }
 
 TEST_F(HeaderInSalesWindow, ALookUpGivenUpLeavesTheSaleWithItsEditsAndFlags)

@@ -32,20 +32,22 @@ public:
     // shown before are dropped.
     void useTaxedLayout(bool taxed);
 
-    void markDocumentChanged() override { if_changed = true; }
+    void markLinesChanged() override { if_changed = true; }
     int serialMatchMode() const override { return u_jq; }
-    void setSerialLine(int row) override { crow = row; }
-    int serialLine() const override { return int(crow); }
-    void raiseAddLine() override { triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
-    bool documentIsNew() const override { return if_add; }
+    void setCrow(int row) override { m_crow = row; }
+    int crow() const override { return m_crow; }
+    void addLine() override { triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
+    bool isNewDocument() const override { return if_add; }
 
     bool if_changed = false;
     bool if_add = true;
     int u_jq = 0;
-    long crow = 0;
     common::uo_dwsort* dw_2 = nullptr;
     rt::list::ListControl* dw_5 = nullptr;
     std::unique_ptr<documents::sales::SalesLineEntry> lineEntry;
+
+private:
+    int m_crow = 0;
 };
 
 void registerSalesLinesWindow();

@@ -32,7 +32,7 @@ TEST_F(SerialEntry, APartOfOneReceivedSerialFillsTheLastLineAndAddsTheNext)
     EXPECT_EQ(cell(row, "spxx_dw"), u"台");
     EXPECT_EQ(cell(row, "cbdj"), u"120.00");
     EXPECT_TRUE(w->if_changed);
-    EXPECT_EQ(w->crow, row);
+    EXPECT_EQ(w->crow(), row);
     // The next handset can be scanned at once.
     ASSERT_EQ(lineCount(), 2);
     EXPECT_EQ(w->dw_2->getRow(), 2);
@@ -179,7 +179,7 @@ TEST_F(SerialEntry, TheCompletedLineCostsTheHighestReceipt)
             addStoredLine(lx, QStringLiteral("H1"), ch, QString::fromLatin1(price));
         addLine();
         const int row = addLine({{"cbdj", "5"}});
-        w->crow = row - 1;
+        w->setCrow(row - 1);
         w->lineEntry->uo_ch(ch);
         EXPECT_EQ(cell(row - 1, "ywdjmx_wb1"), ch);
         EXPECT_EQ(cell(row - 1, "cbdj"), QString::fromLatin1(c.cbdj));
@@ -192,7 +192,7 @@ TEST_F(SerialEntry, TheCompletedLineCostsTheHighestReceipt)
 TEST_F(SerialEntry, AnEmptySerialIsNeverWrittenIntoALine)
 {
     const int row = addLine({{"ywdjmx_wb1", "KEEP"}, {"cbdj", "5"}});
-    w->crow = row;
+    w->setCrow(row);
     w->lineEntry->uo_ch(QStringLiteral(" "));
     EXPECT_EQ(cell(row, "ywdjmx_wb1"), u"KEEP");
     EXPECT_EQ(cell(row, "cbdj"), u"5.00");

@@ -202,6 +202,34 @@ TEST_F(SalesReplace, RenumberedSaleMovesLinesAndReceiptsWithoutMovingStock)
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "250.00");
 }
 
+// A stored sale whose save fails keeps its deleted line pending: the next save deletes it
+// once and gives its stock back once.
+TEST_F(SalesReplace, AFailedSaveOfAStoredSaleKeepsItsDeletedLinePending)
+{
+    storeSale("XS20140410001", "2014-04-10");
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm) VALUES ('XS20140410001', 'P1', 2, 100, 200, 2, '01')"));
+    ASSERT_EQ(stock(), "5.000@80.0000");
+    auto& w = openSale();
+    w.loadDocument(QStringLiteral("XS20140410001"));
+    w.dw_2->setRow(2);
+    ui.dialogs.answer(1);
+    click(w, "cb_6");
+    said();
+    exec(QStringLiteral("CREATE TRIGGER refuse_header BEFORE UPDATE ON ywdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith("数据保存失败!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "2");
+    EXPECT_EQ(stock(), "5.000@80.0000");
+    EXPECT_EQ(w.dw_2->store()->deletedCount(), 1);
+
+    exec(QStringLiteral("DROP TRIGGER refuse_header"));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) || '/' || sum(sl) FROM ywdjmx")), "1/3");
+    EXPECT_EQ(stock(), "7.000@80.0000");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f/%.2f', je, yk) FROM ywdj")), "300.00/250.00");
+}
+
 TEST_F(SalesReplace, NewAsksToSaveAndStartsWithoutALine)
 {
     auto& w = openSale();

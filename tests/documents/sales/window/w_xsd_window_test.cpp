@@ -2,6 +2,9 @@
 // nothing calls, and the buttons that open other windows.
 #include "sales_window_fixture.h"
 
+#include "pickers/products/transfer/product_transfer.h"
+#include "pickers/products/tree/category_tree_pickers.h"
+
 #include "list/store/list_store.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
@@ -69,6 +72,33 @@ TEST_F(SalesWindowFrame, EmptyLinesGetALineOnFocusAndBeforeThePicker)
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
     EXPECT_FALSE(w.if_changed);
+}
+
+// 商品选择 on a sale without lines adds the first one, then opens the sales product picker,
+// which writes into this window's lines.
+TEST_F(SalesWindowFrame, ProductChoiceStartsALineAndOpensTheSalesPicker)
+{
+    pickers::registerCategoryTreePickers(rt::windowClasses());
+    auto& w = openSale();
+    w.dw_2->store()->deleteRow(1);
+    bool opened = false;
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_xsd"), [&](rt::Window& picker) {
+        opened = true;
+        rt::close(&picker);
+    });
+    click(w, "cb_14");
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+}
+
+// A product the picker hands over fills the blank line and counts as an edit.
+TEST_F(SalesWindowFrame, APickedProductFillsTheBlankLineAndMarksTheSale)
+{
+    auto& w = openSale();
+    ASSERT_EQ(pickers::transferProduct(&w, u"dw_2", QStringLiteral("P1")), pickers::TransferOutcome::Written);
+    EXPECT_EQ(shown(w, "spdm", "dw_2"), "P1");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"zkdj").toDecimal().toString(), "100.00");
+    EXPECT_TRUE(w.if_changed);
 }
 
 // The serial import does not exist yet: its button opens nothing and changes nothing.

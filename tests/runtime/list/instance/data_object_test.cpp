@@ -47,6 +47,34 @@ TEST_F(SalesLists, ADataObjectThatDoesNotLoadLeavesTheListAsItWas)
     EXPECT_EQ(list->store()->rowCount(), 2);
 }
 
+// The plain and the tax-inclusive lines share their drop-downs: a switch keeps those lists
+// as they are, rows typed into them included, instead of reading them again.
+TEST_F(SalesLists, ASwitchKeepsTheDropDownsThatTheOtherDefinitionSharesWithTheirRows)
+{
+    const auto list = open(QStringLiteral("d_xsdmx"));
+    ListInstance* warehouses = list->child(QStringLiteral("ywdjmx_ckdm"));
+    ASSERT_TRUE(warehouses);
+    const int typed = warehouses->store()->insertRow(0);
+    warehouses->store()->setItem(typed, u"ckdm", rt::Value("09"));
+    warehouses->store()->setItem(typed, u"ckmc", rt::Value("新仓"));
+
+    ASSERT_EQ(list->setDataObject(QStringLiteral("d_xsdmx_hs")), 1);
+    list->setTransaction(&sqlca());
+    EXPECT_EQ(list->child(QStringLiteral("ywdjmx_ckdm")), warehouses);
+    EXPECT_EQ(column(*warehouses, u"ckdm"), "01,02,03,09");
+    ASSERT_EQ(list->retrieve({rt::Value("XS001")}), 2);
+    EXPECT_EQ(list->describe(QStringLiteral("Evaluate('LookUpDisplay(ywdjmx_ckdm)', 2)")), "新仓");
+    // The cells still follow what the kept list holds.
+    warehouses->store()->setItem(typed, u"ckmc", rt::Value("九号仓"));
+    EXPECT_EQ(list->describe(QStringLiteral("Evaluate('LookUpDisplay(ywdjmx_ckdm)', 2)")), "九号仓");
+
+    // A definition without that column drops it; coming back reads a new one.
+    ASSERT_EQ(list->setDataObject(QStringLiteral("d_ck")), 1);
+    ASSERT_EQ(list->setDataObject(QStringLiteral("d_xsdmx")), 1);
+    list->setTransaction(&sqlca());
+    EXPECT_EQ(column(*list->child(QStringLiteral("ywdjmx_ckdm")), u"ckdm"), "01,02,03");
+}
+
 TEST_F(SalesLists, ADataObjectOfOtherColumnsRebindsItsDropDownsAndRetrieves)
 {
     const auto list = open(QStringLiteral("d_ck"));

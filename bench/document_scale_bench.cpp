@@ -1,0 +1,394 @@
+// The sales window's everyday operations on a database of three years of a busy shop
+// (100,000 documents, 1,000,000 lines, serial numbers and cash rows), each beside its
+// floor, the same SQL run by a plain SQLite client: proposing a new sale's number.
+//
+//     document_scale_bench [--database=FILE] [--iterations=N] [benchmark options]
+//
+// --database names the generated database: made there when the file is missing and kept,
+// so later runs skip the generation; without it a new one is made in a temporary folder.
+// --iterations fixes the iterations of every task (otherwise the library chooses), so that
+// two runs of one task, one per side, can be timed as whole processes and compared.
+#include "document_generator.h"
+#include "ratio_reporter.h"
+#include "sales_floor.h"
+#include "sales_window_driver.h"
+#include "sql_trace.h"
+
+#include "common/lists/uo_dwsort.h"
+#include "documents/family/window/document_window.h"
+#include "documents/sales/window/sales_lists.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The working date of the measured operations: 13 days before the last day of the
+// generated years (a day with as many sales as any other), read once the database is open.
+QDate workingDate;
+
+// The window's document list starts 90 days before the computer's date.
+QDate documentListStart()
+{
+    return QDate::currentDate().addDays(-90);
+}
+
+struct Options {
+    QString database;
+    int iterations = 0;
+    bool traceSql = false;
+};
+
+Options options;
+
+// Statements are traced, when asked for, only while an operation is timed.
+void timing(bool on)
+{
+    bench::setTracing(on && options.traceSql);
+}
+
+// Takes this program's own options out of argv, leaving the library's.
+Options takeOptions(int& argc, char** argv)
+{
+    Options taken;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--database=", 11) == 0)
+            taken.database = QString::fromLocal8Bit(argv[i] + 11);
+        else if (std::strncmp(argv[i], "--iterations=", 13) == 0)
+            taken.iterations = std::atoi(argv[i] + 13);
+        else if (std::strcmp(argv[i], "--trace-sql") == 0)
+            taken.traceSql = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return taken;
+}
+
+QString prepareDatabase(const QTemporaryDir& folder)
+{
+    const QString path = options.database.isEmpty() ? folder.filePath(QStringLiteral("documents.db")) : options.database;
+    if (QFile::exists(path))
+        return path;
+    QElapsedTimer timer;
+    timer.start();
+    const bench::GeneratedDocuments made = bench::generateDocuments(path);
+    std::printf("Generated %s in %.1f s: %d documents (%d sales), %d lines (%d with a serial), %d cash rows\n",
+                qPrintable(path), double(timer.elapsed()) / 1000.0, made.documents, made.sales, made.lines,
+                made.serialLines, made.cashRows);
+    return path;
+}
+
+QString databasePath;
+std::unique_ptr<bench::SalesFloor> floorConnection;
+// The sales of the last 90 days, newest first, as the window's document list holds them.
+std::vector<QByteArray> recentSales;
+// Those of them whose lines show in the plain layout: loading one after the other never
+// switches the line list's definition.
+std::vector<QByteArray> recentPlainSales;
+
+QString queryOf(const char* list)
+{
+    QString error;
+    const auto definition = rt::list::programDefinitions().definition(QString::fromLatin1(list), &error);
+    if (!definition) {
+        std::fprintf(stderr, "%s: %s\n", list, qPrintable(error));
+        std::exit(1);
+    }
+    return definition->query;
+}
+
+QDate lastGeneratedDay()
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(floorConnection->db(), "SELECT substr(max(rq), 1, 10) FROM ywdj", -1, &statement, nullptr);
+    QDate last;
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        last = QDate::fromString(QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
+                                 Qt::ISODate);
+    sqlite3_finalize(statement);
+    return last;
+}
+
+// The numbers d_sel_xsd lists from 90 days before today, read by the floor's connection.
+std::vector<QByteArray> readRecentSales()
+{
+    std::vector<QByteArray> numbers;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray query = queryOf("d_sel_xsd").toUtf8();
+    sqlite3_prepare_v2(floorConnection->db(), query.constData(), -1, &statement, nullptr);
+    const QByteArray since = documentListStart().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
+    sqlite3_bind_text(statement, 1, since.constData(), int(since.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        numbers.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    return numbers;
+}
+
+std::vector<QByteArray> plainLayoutOnes(const std::vector<QByteArray>& numbers)
+{
+    std::vector<QByteArray> plain;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(floorConnection->db(), "SELECT kpqk FROM ywdj WHERE djhm = ?1", -1, &statement, nullptr);
+    for (const QByteArray& number : numbers) {
+        sqlite3_bind_text(statement, 1, number.constData(), int(number.size()), SQLITE_TRANSIENT);
+        const QString kpqk = sqlite3_step(statement) == SQLITE_ROW
+            ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
+            : QString();
+        if (documents::sales::lineListFor(kpqk) == QLatin1String(documents::sales::kPlainLineList))
+            plain.push_back(number);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    return plain;
+}
+
+// Fifty handsets in the main warehouse, received and not sold since, with the price the
+// line entry gives them (the product's sale price) and their cost (the highest purchase or
+// opening price of the serial).
+bench::NewSale fiftyHandsets()
+{
+    bench::NewSale sale;
+    sale.djhm = floorConnection->proposeNumber("ywdj", "djhm", "XS", workingDate);
+    sale.day = workingDate;
+    sale.orderno = "K0001";
+    sale.jsr = "管理员";
+    sale.warehouse = "01";
+    sale.account = "001";
+    sale.received = 100000;
+    sale.stamp = workingDate.toString(QStringLiteral("yy-MM-dd")).toUtf8() + " 09:05【管理员】";
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(floorConnection->db(),
+                       "WITH last AS (SELECT wb1, max(id) AS id FROM ywdjmx WHERE wb1 IS NOT NULL GROUP BY wb1)\n"
+                       "SELECT m.wb1, m.spdm, s.yssj1,\n"
+                       "       (SELECT max(p.zkdj) FROM ywdjmx p WHERE p.wb1 = m.wb1 AND p.lx IN (1, 111))\n"
+                       "  FROM last JOIN ywdjmx m ON m.id = last.id JOIN spxx s ON s.spdm = m.spdm\n"
+                       " WHERE m.lx IN (1, 111) AND m.ckdm = '01' ORDER BY m.wb1 LIMIT 50",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        sale.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))),
+                              QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
+                              qint64(sqlite3_column_double(statement, 2) * 100.0 + 0.5),
+                              qint64(sqlite3_column_double(statement, 3) * 100.0 + 0.5)});
+    }
+    sqlite3_finalize(statement);
+    return sale;
+}
+
+// Read the first time a save is timed: the search is the slowest part of the set-up.
+const bench::NewSale& saleToSave()
+{
+    static const bench::NewSale sale = [] {
+        bench::NewSale fifty = fiftyHandsets();
+        if (fifty.lines.size() != 50) {
+            std::fprintf(stderr, "fewer than 50 handsets in stock in %s\n", qPrintable(databasePath));
+            std::exit(1);
+        }
+        return fifty;
+    }();
+    return sale;
+}
+
+// Every save is removed again, untimed, so each one meets the database as generated.
+void floorSave(benchmark::State& state)
+{
+    saleToSave();
+    int rows = 0;
+    for (auto _ : state) {
+        timing(true);
+        rows += floorConnection->saveSale(saleToSave(), documentListStart());
+        timing(false);
+        state.PauseTiming();
+        floorConnection->deleteSale(saleToSave().djhm);
+        state.ResumeTiming();
+    }
+    state.counters["rows read back"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
+}
+
+void floorLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers)
+{
+    std::size_t next = 0;
+    int rows = 0;
+    timing(true);
+    for (auto _ : state) {
+        rows += floorConnection->loadSale((*numbers)[next]);
+        next = (next + 1) % numbers->size();
+    }
+    timing(false);
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
+}
+
+void floorProposeNumber(benchmark::State& state)
+{
+    timing(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floorConnection->proposeNumber("ywdj", "djhm", "XS", workingDate));
+    timing(false);
+}
+
+std::unique_ptr<bench::SalesWindowDriver> salesWindow;
+
+// A refusal or failure of the window stops its task with the messages it showed.
+void skipWithMessages(benchmark::State& state, const char* what)
+{
+    const QString why = QString::fromLatin1(what) + QStringLiteral(": ") + salesWindow->takeMessages().join(u" | ");
+    state.SkipWithError(qPrintable(why));
+}
+
+void windowProposeNumber(benchmark::State& state)
+{
+    timing(true);
+    for (auto _ : state) {
+        const QString number = salesWindow->window().wf_djhm();
+        if (number.isEmpty()) {
+            skipWithMessages(state, "no number");
+            break;
+        }
+        benchmark::DoNotOptimize(number);
+    }
+    timing(false);
+}
+
+void windowSave(benchmark::State& state)
+{
+    saleToSave();
+    for (auto _ : state) {
+        state.PauseTiming();
+        salesWindow->enterSale(saleToSave());
+        salesWindow->takeMessages();
+        state.ResumeTiming();
+        timing(true);
+        const bool saved = salesWindow->save();
+        timing(false);
+        state.PauseTiming();
+        if (!saved) {
+            skipWithMessages(state, "not saved");
+            break;
+        }
+        floorConnection->deleteSale(saleToSave().djhm);
+        state.ResumeTiming();
+    }
+}
+
+void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers)
+{
+    std::size_t next = 0;
+    timing(true);
+    for (auto _ : state) {
+        salesWindow->load(QString::fromLatin1((*numbers)[next]));
+        next = (next + 1) % numbers->size();
+    }
+    timing(false);
+}
+
+// From the newest document to older ones, as "<" steps; at the end of the list back to the
+// newest, untimed.
+void windowStepToNext(benchmark::State& state)
+{
+    const int questionsBefore = salesWindow->questions();
+    salesWindow->stepToNewest();
+    timing(true);
+    for (auto _ : state) {
+        if (!salesWindow->stepOlder()) {
+            timing(false);
+            state.PauseTiming();
+            salesWindow->takeMessages();
+            salesWindow->stepToNewest();
+            state.ResumeTiming();
+            timing(true);
+        }
+    }
+    timing(false);
+    // A step asks whether to save only when the document on screen was changed; none is.
+    state.counters["save questions"] = salesWindow->questions() - questionsBefore;
+}
+
+// The floor of a step: the next number of the document list, as the window holds it, loaded.
+void floorStepToNext(benchmark::State& state)
+{
+    std::size_t next = 0;
+    timing(true);
+    for (auto _ : state) {
+        next = (next + 1) % recentSales.size();
+        benchmark::DoNotOptimize(floorConnection->loadSale(recentSales[next]));
+    }
+    timing(false);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    options = takeOptions(argc, argv);
+    if (options.traceSql)
+        bench::traceConnectionsOpenedFromNowOn();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    QTemporaryDir folder;
+    databasePath = prepareDatabase(folder);
+    namespace sales = documents::sales;
+    floorConnection = std::make_unique<bench::SalesFloor>(
+        databasePath, bench::SalesFloor::Queries{queryOf(sales::kHeaderList), queryOf(sales::kPlainLineList),
+                                                 queryOf(sales::kTaxedLineList), queryOf(sales::kReceiptList),
+                                                 queryOf("d_sel_xsd")});
+    workingDate = lastGeneratedDay().addDays(-13);
+    recentSales = readRecentSales();
+    recentPlainSales = plainLayoutOnes(recentSales);
+    if (recentSales.empty()) {
+        std::fprintf(stderr, "no sales in the last 90 days of %s: a database of earlier years; make it anew\n",
+                     qPrintable(databasePath));
+        return 1;
+    }
+    if (!rt::sqlca().connect(databasePath).ok()) {
+        std::fprintf(stderr, "cannot connect to %s\n", qPrintable(databasePath));
+        return 1;
+    }
+
+    salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
+
+    std::vector<benchmark::internal::Benchmark*> tasks;
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Propose a sale number", windowProposeNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Propose a sale number", floorProposeNumber));
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Save a 50-line sale", windowSave));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Save a 50-line sale", floorSave));
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Load a sale by number", windowLoadByNumber, &recentSales));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber, &recentSales));
+    tasks.push_back(
+        benchmark::RegisterBenchmark("Window/Load a plain-layout sale by number", windowLoadByNumber, &recentPlainSales));
+    tasks.push_back(
+        benchmark::RegisterBenchmark("Floor/Load a plain-layout sale by number", floorLoadByNumber, &recentPlainSales));
+    tasks.push_back(benchmark::RegisterBenchmark("Window/Step to the next sale", windowStepToNext));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Step to the next sale", floorStepToNext));
+    for (benchmark::internal::Benchmark* task : tasks) {
+        task->Unit(benchmark::kMicrosecond);
+        if (options.iterations > 0)
+            task->Iterations(options.iterations);
+    }
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    salesWindow.reset();
+    rt::sqlca().disconnect();
+    floorConnection.reset();
+    return 0;
+}

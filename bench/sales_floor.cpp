@@ -1,0 +1,275 @@
+#include "sales_floor.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QSet>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace bench {
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const char* what)
+{
+    std::fprintf(stderr, "floor: %s: %s\n", what, sqlite3_errmsg(db));
+    std::exit(1);
+}
+
+void bindText(sqlite3_stmt* statement, int index, const QByteArray& text)
+{
+    if (text.isNull())
+        sqlite3_bind_null(statement, index);
+    else
+        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+void bindText(sqlite3_stmt* statement, const char* name, const QByteArray& text)
+{
+    bindText(statement, sqlite3_bind_parameter_index(statement, name), text);
+}
+
+void bindCents(sqlite3_stmt* statement, int index, qint64 cents)
+{
+    sqlite3_bind_double(statement, index, double(cents) / 100.0);
+}
+
+QByteArray storedDay(const QDate& day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
+}
+
+} // namespace
+
+SalesFloor::SalesFloor(const QString& path, const Queries& queries) : m_queries(queries)
+{
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        fail(m_db, "open");
+    sqlite3_busy_timeout(m_db, 5000);
+}
+
+SalesFloor::~SalesFloor()
+{
+    for (sqlite3_stmt* prepared : std::as_const(m_statements))
+        sqlite3_finalize(prepared);
+    sqlite3_close(m_db);
+}
+
+sqlite3_stmt* SalesFloor::statement(const QByteArray& sql)
+{
+    sqlite3_stmt*& prepared = m_statements[sql];
+    if (!prepared && sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK)
+        fail(m_db, sql.constData());
+    return prepared;
+}
+
+void SalesFloor::run(sqlite3_stmt* prepared)
+{
+    if (sqlite3_step(prepared) != SQLITE_DONE)
+        fail(m_db, sqlite3_sql(prepared));
+    sqlite3_reset(prepared);
+    sqlite3_clear_bindings(prepared);
+}
+
+void SalesFloor::exec(const char* sql)
+{
+    run(statement(sql));
+}
+
+QByteArray SalesFloor::proposeNumber(const char* table, const char* column, const QByteArray& prefix, const QDate& day)
+{
+    sqlite3_stmt* count = statement(QByteArray("SELECT count(*) FROM ") + table + " WHERE rq >= ?1 AND rq < ?2 AND substr("
+                                    + column + ", 1, ?3) = ?4");
+    bindText(count, 1, storedDay(day));
+    bindText(count, 2, storedDay(day.addDays(1)));
+    sqlite3_bind_int(count, 3, int(prefix.size()));
+    bindText(count, 4, prefix);
+    if (sqlite3_step(count) != SQLITE_ROW)
+        fail(m_db, "count");
+    qint64 sequence = sqlite3_column_int64(count, 0);
+    sqlite3_reset(count);
+
+    const QByteArray stem = prefix + day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    sqlite3_stmt* numbers = statement(QByteArray("SELECT ") + column + " FROM " + table + " WHERE " + column
+                                      + " >= ?1 AND " + column + " < ?2");
+    bindText(numbers, 1, stem + '0');
+    bindText(numbers, 2, stem + ':');
+    QSet<QByteArray> taken;
+    int step;
+    while ((step = sqlite3_step(numbers)) == SQLITE_ROW)
+        taken.insert(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(numbers, 0)),
+                                sqlite3_column_bytes(numbers, 0)));
+    if (step != SQLITE_DONE)
+        fail(m_db, "numbers");
+    sqlite3_reset(numbers);
+
+    for (qsizetype tried = 0; tried <= taken.size(); ++tried) {
+        const QByteArray candidate = stem + QByteArray::number(++sequence).rightJustified(3, '0');
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+int SalesFloor::loadSale(const QByteArray& djhm)
+{
+    sqlite3_stmt* header = statement(m_queries.header.toUtf8());
+    int kpqk = -1;
+    for (int column = 0; column < sqlite3_column_count(header) && kpqk < 0; ++column) {
+        if (std::strcmp(sqlite3_column_name(header, column), "kpqk") == 0)
+            kpqk = column;
+    }
+    QByteArray invoiceKind;
+    bindText(header, ":djhm", djhm);
+    int rows = readAll(header, kpqk, &invoiceKind);
+    const bool taxed = invoiceKind == "普通票" || invoiceKind == "增值税发票";
+    sqlite3_stmt* lines = statement((taxed ? m_queries.taxedLines : m_queries.plainLines).toUtf8());
+    bindText(lines, ":ysdh", djhm);
+    rows += readAll(lines);
+    sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
+    bindText(receipts, ":djhm", djhm);
+    rows += readAll(receipts);
+    return rows;
+}
+
+int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
+{
+    sqlite3_stmt* sold = statement("SELECT count(*) FROM ywdjmx WHERE wb1 = ?1 AND lx = 2");
+    for (const NewSale::Line& line : sale.lines) {
+        bindText(sold, 1, line.serial);
+        m_checksum += readAll(sold);
+    }
+    sqlite3_stmt* partner = statement("SELECT unit FROM yhda WHERE orderno = ?1");
+    bindText(partner, 1, sale.orderno);
+    QByteArray partnerName;
+    readAll(partner, 0, &partnerName);
+
+    qint64 total = 0;
+    for (const NewSale::Line& line : sale.lines)
+        total += line.price;
+    const QByteArray day = storedDay(sale.day);
+
+    exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* header = statement("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, ph, je, "
+                                     "wb1, wb2, wb3, wb9) VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 2, '现款销售', ?2, '收据', "
+                                     "NULL, ?7, NULL, NULL, NULL, ?8)");
+    bindText(header, 1, sale.djhm);
+    bindText(header, 2, day);
+    bindText(header, 3, sale.orderno);
+    bindText(header, 4, sale.jsr);
+    bindText(header, 5, sale.warehouse);
+    bindText(header, 6, "销售: 到[" + partnerName + "]");
+    bindCents(header, 7, total);
+    bindText(header, 8, sale.stamp);
+    run(header);
+
+    sqlite3_stmt* insertLine = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, "
+                                         "lx, ckdm, wb1) VALUES (?1, ?2, 1, 0, 1, ?3, 0, ?3, 0, NULL, ?4, 2, ?5, ?6)");
+    for (const NewSale::Line& line : sale.lines) {
+        bindText(insertLine, 1, sale.djhm);
+        bindText(insertLine, 2, line.spdm);
+        bindCents(insertLine, 3, line.price);
+        bindCents(insertLine, 4, line.cost);
+        bindText(insertLine, 5, sale.warehouse);
+        bindText(insertLine, 6, line.serial);
+        run(insertLine);
+    }
+
+    const QByteArray cashNumber = proposeNumber("xjdj", "xjdjhm", "SK", sale.day);
+    sqlite3_stmt* cash = statement("INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                                   "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)");
+    bindText(cash, 1, day);
+    bindText(cash, 2, sale.djhm);
+    bindText(cash, 3, sale.jsr);
+    bindText(cash, 4, sale.orderno);
+    bindText(cash, 5, sale.account);
+    bindText(cash, 6, cashNumber);
+    bindText(cash, 7, "销售收款[销售单:" + sale.djhm + "]");
+    bindCents(cash, 8, sale.received);
+    run(cash);
+
+    // The outstanding amount from what is stored: the total and every receipt of the sale.
+    const double je = numberOf("SELECT je FROM ywdj WHERE djhm = ?1", sale.djhm);
+    const double received = numberOf("SELECT sum(skje) FROM xjdj WHERE djhm = ?1", sale.djhm);
+    sqlite3_stmt* outstanding = statement("UPDATE ywdj SET yk = ?1 WHERE djhm = ?2");
+    sqlite3_bind_double(outstanding, 1, je - received);
+    bindText(outstanding, 2, sale.djhm);
+    run(outstanding);
+    exec("COMMIT");
+
+    exec("BEGIN");
+    sqlite3_stmt* log = statement("INSERT INTO LOG (LOGINID, LOGINDATE, JOB) VALUES (?1, ?2, ?3)");
+    bindText(log, 1, sale.jsr);
+    bindText(log, 2, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1());
+    bindText(log, 3, "销售单数据维护成功!" + sale.djhm);
+    run(log);
+    exec("COMMIT");
+
+    sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
+    bindText(receipts, ":djhm", sale.djhm);
+    int rows = readAll(receipts);
+    sqlite3_stmt* lines = statement(m_queries.plainLines.toUtf8());
+    bindText(lines, ":ysdh", sale.djhm);
+    rows += readAll(lines);
+    sqlite3_stmt* documents = statement(m_queries.documentList.toUtf8());
+    bindText(documents, ":rq", storedDay(listedSince));
+    rows += readAll(documents);
+    return rows;
+}
+
+double SalesFloor::numberOf(const char* sql, const QByteArray& key)
+{
+    sqlite3_stmt* prepared = statement(sql);
+    bindText(prepared, 1, key);
+    if (sqlite3_step(prepared) != SQLITE_ROW)
+        fail(m_db, sql);
+    const double value = sqlite3_column_double(prepared, 0);
+    sqlite3_reset(prepared);
+    sqlite3_clear_bindings(prepared);
+    return value;
+}
+
+void SalesFloor::deleteSale(const QByteArray& djhm)
+{
+    exec("BEGIN");
+    for (const char* sql : {"DELETE FROM xjdj WHERE djhm = ?1", "DELETE FROM ywdj WHERE djhm = ?1"}) {
+        sqlite3_stmt* remove = statement(sql);
+        bindText(remove, 1, djhm);
+        run(remove);
+    }
+    exec("COMMIT");
+}
+
+int SalesFloor::readAll(sqlite3_stmt* prepared, int keep, QByteArray* kept)
+{
+    const int columns = sqlite3_column_count(prepared);
+    int rows = 0;
+    int step;
+    while ((step = sqlite3_step(prepared)) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column) {
+            switch (sqlite3_column_type(prepared, column)) {
+            case SQLITE_INTEGER: m_checksum += double(sqlite3_column_int64(prepared, column)); break;
+            case SQLITE_FLOAT: m_checksum += sqlite3_column_double(prepared, column); break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+                const int bytes = sqlite3_column_bytes(prepared, column);
+                if (rows == 0 && column == keep)
+                    *kept = QByteArray(text, bytes);
+                m_checksum += bytes;
+                break;
+            }
+            default: break;
+            }
+        }
+        ++rows;
+    }
+    if (step != SQLITE_DONE)
+        fail(m_db, sqlite3_sql(prepared));
+    sqlite3_reset(prepared);
+    sqlite3_clear_bindings(prepared);
+    return rows;
+}
+
+} // namespace bench

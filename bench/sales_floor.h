@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace bench {
+
+// A new sale as the floor writes it: the values the window's lists hold when the save runs.
+struct NewSale {
+    struct Line {
+        QByteArray spdm;
+        QByteArray serial;
+        qint64 price = 0;  // hundredths, the line's zkdj and ysje at quantity 1
+        qint64 cost = 0;   // hundredths
+    };
+    QByteArray djhm;
+    QDate day;
+    QByteArray orderno;
+    QByteArray jsr;
+    QByteArray warehouse;
+    QByteArray account;
+    qint64 received = 0;  // hundredths
+    QByteArray stamp;     // wb9
+    std::vector<Line> lines;
+};
+
+// The SQL the sales window's operations run, run by a plain SQLite client on its own
+// connection with statements prepared once: the floor the window's paths are measured
+// against.
+class SalesFloor {
+public:
+    // The SELECTs of the sales window's lists, as their definitions hold them, with their
+    // arguments named as there.
+    struct Queries {
+        QString header;        // :djhm
+        QString plainLines;    // :ysdh
+        QString taxedLines;    // :ysdh
+        QString receipts;      // :djhm
+        QString documentList;  // :rq
+    };
+
+    SalesFloor(const QString& path, const Queries& queries);
+    ~SalesFloor();
+    SalesFloor(const SalesFloor&) = delete;
+    SalesFloor& operator=(const SalesFloor&) = delete;
+
+    // The number rule's two reads for the number with `prefix` of `day` in `table`: the
+    // count of the day's numbers with the prefix, then the day's stored numbers, and the
+    // first free sequence after the count.
+    QByteArray proposeNumber(const char* table, const char* column, const QByteArray& prefix, const QDate& day);
+
+    // Reads the header of `djhm`, then its lines by the layout its invoice kind selects,
+    // then its cash rows, every column of every row; gives the rows read.
+    int loadSale(const QByteArray& djhm);
+
+    // The save of a new sale with a receipt: the serial and partner reads, then in one
+    // transaction the header, the lines, the cash row with its number and the outstanding
+    // amount; after the commit the log row in a transaction of its own, the cash rows and
+    // the lines read again and the document list of the sales since `listedSince`. Gives
+    // the rows read back.
+    int saveSale(const NewSale& sale, const QDate& listedSince);
+
+    // Removes a sale with its cash rows (its lines follow the header).
+    void deleteSale(const QByteArray& djhm);
+
+    sqlite3* db() const { return m_db; }
+
+private:
+    sqlite3_stmt* statement(const QByteArray& sql);
+    // Steps through the rows of `statement` (its values bound), reading every column; gives
+    // the rows read and leaves column `keep` of the first row in `kept`.
+    int readAll(sqlite3_stmt* statement, int keep = -1, QByteArray* kept = nullptr);
+    void run(sqlite3_stmt* statement);
+    // The first column of the one row `sql` finds for `key` (bound to ?1); null gives 0.
+    double numberOf(const char* sql, const QByteArray& key);
+    void exec(const char* sql);
+
+    sqlite3* m_db = nullptr;
+    Queries m_queries;
+    QHash<QByteArray, sqlite3_stmt*> m_statements;
+    double m_checksum = 0;  // what was read, so that no read can be left out
+};
+
+} // namespace bench

@@ -1,0 +1,126 @@
+#include "sales_window_driver.h"
+
+#include "app/register_all_functions.h"
+#include "app/register_all_windows.h"
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/log/register_system_procedures.h"
+#include "documents/family/window/document_window.h"
+
+#include "db/sqlca.h"
+#include "list/expr/program_functions.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "value/decimal.h"
+#include "value/system_clock.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace bench {
+namespace {
+
+rt::Decimal amount(qint64 hundredths)
+{
+    return rt::Decimal::fromUnscaled(hundredths, 2);
+}
+
+} // namespace
+
+SalesWindowDriver::SalesWindowDriver(const QDate& workingDate) : m_answering(*this)
+{
+    static const rt::SystemClock logClock;
+    app::registerAllFunctions(rt::expr::programFunctions());
+    app::registerAllWindows(rt::windowClasses());
+    common::registerSystemProcedures(rt::sqlca(), logClock);
+    common::AppGlobals& globals = common::globals();
+    globals.uname = QStringLiteral("管理员");
+    globals.uxgqx = QStringLiteral("1");
+    globals.unyr = workingDate;
+    globals.u_printrow = 4;
+    if (rt::open(QStringLiteral("w_xsd")) != 1) {
+        std::fprintf(stderr, "w_xsd does not open\n");
+        std::exit(1);
+    }
+    m_window = qobject_cast<documents::DocumentWindow*>(rt::findWindow(QStringLiteral("w_xsd")));
+    if (!m_window) {
+        std::fprintf(stderr, "w_xsd is no document window\n");
+        std::exit(1);
+    }
+    QCoreApplication::processEvents();
+}
+
+SalesWindowDriver::~SalesWindowDriver()
+{
+    if (m_window) {
+        m_window->if_changed = false;
+        m_window->if_xjchanged = false;
+        rt::close(m_window);
+        QCoreApplication::processEvents();
+    }
+}
+
+void SalesWindowDriver::enterSale(const NewSale& sale)
+{
+    m_window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    rt::list::ListStore& header = *m_window->dw_1->store();
+    header.setItem(1, u"orderno", QString::fromUtf8(sale.orderno));
+    rt::list::ListStore& lines = *m_window->dw_2->store();
+    for (const NewSale::Line& line : sale.lines) {
+        const int row = lines.insertRow(0);
+        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        lines.setItem(row, u"zkdj", amount(line.price));
+        lines.setItem(row, u"ysje", amount(line.price));
+        lines.setItem(row, u"cbdj", amount(line.cost));
+        lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(sale.warehouse));
+        lines.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(line.serial));
+    }
+    rt::list::ListStore& cash = *m_window->dw_3->store();
+    cash.setItem(1, u"zh", QString::fromUtf8(sale.account));
+    cash.setItem(1, u"skje", amount(sale.received));
+    m_window->if_changed = true;
+    m_window->if_xjchanged = true;
+}
+
+bool SalesWindowDriver::save()
+{
+    return m_window->save();
+}
+
+void SalesWindowDriver::load(const QString& number)
+{
+    m_window->loadDocument(number);
+}
+
+bool SalesWindowDriver::stepOlder()
+{
+    const int before = m_window->dw_4->getRow();
+    m_window->triggerEvent(QStringLiteral("cb_11"), QStringLiteral("clicked"));
+    return m_window->dw_4->getRow() != before;
+}
+
+void SalesWindowDriver::stepToNewest()
+{
+    m_window->triggerEvent(QStringLiteral("cb_13"), QStringLiteral("clicked"));
+}
+
+QStringList SalesWindowDriver::takeMessages()
+{
+    return std::exchange(m_messages, {});
+}
+
+rt::DialogReply SalesWindowDriver::ask(const rt::DialogRequest& request)
+{
+    m_messages.append(request.text);
+    const bool question = request.buttons == rt::MessageButtons::YesNo || request.buttons == rt::MessageButtons::YesNoCancel;
+    if (question)
+        ++m_questions;
+    return {question ? 2 : 1, QString()};
+}
+
+} // namespace bench

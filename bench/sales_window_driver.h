@@ -1,0 +1,57 @@
+#pragma once
+
+#include "sales_floor.h"
+
+#include "ui/dialog_provider.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace documents {
+class DocumentWindow;
+}
+
+namespace bench {
+
+// The program's sales window w_xsd, opened as the frame opens it (every window class and
+// global function registered, the operator 管理员 with the modify right, the working date
+// `workingDate`) on the program's transaction, which must be connected. Every message box
+// is kept, so that a refusal can be told; a message is answered OK and a question No, so
+// that no operation saves more than it is asked to.
+class SalesWindowDriver : private rt::DialogProvider {
+public:
+    explicit SalesWindowDriver(const QDate& workingDate);
+    ~SalesWindowDriver() override;
+    SalesWindowDriver(const SalesWindowDriver&) = delete;
+    SalesWindowDriver& operator=(const SalesWindowDriver&) = delete;
+
+    documents::DocumentWindow& window() { return *m_window; }
+
+    // 增加 and then `sale` typed in: partner, lines with their prices, serials and costs, and
+    // the receipt on its account; the flags set as the entry sets them.
+    void enterSale(const NewSale& sale);
+    // 保存: true when the save ran to its end.
+    bool save();
+    // 单据修改's load of a chosen number.
+    void load(const QString& number);
+    // "<", one document older; false when the list's end refused the step.
+    bool stepOlder();
+    // ">|", back to the newest document.
+    void stepToNewest();
+
+    // The messages shown since the last call, and forgets them.
+    QStringList takeMessages();
+    // The questions asked so far.
+    int questions() const { return m_questions; }
+
+private:
+    rt::DialogReply ask(const rt::DialogRequest& request) override;
+    void beep() override {}
+
+    rt::ScopedDialogProvider m_answering;
+    documents::DocumentWindow* m_window = nullptr;
+    QStringList m_messages;
+    int m_questions = 0;
+};
+
+} // namespace bench
