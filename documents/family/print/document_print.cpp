@@ -25,7 +25,7 @@ QString numberOfRowOne(const rt::list::ListControl& header)
 } // namespace
 
 bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsavedChanges, const QString& layout,
-                   const std::function<PageTexts()>& texts)
+                   const std::function<PageTexts()>& texts, const QString& preview)
 {
     for (rt::list::ListControl* list : {&lists.header, lists.lines, lists.cash})
         if (list)
@@ -42,7 +42,7 @@ bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsav
     const PageTexts composed = texts ? texts() : PageTexts{};
     for (int i = 1; i <= int(composed.size()); ++i)
         record.text[i] = composed[size_t(i - 1)];
-    rt::openWithParm(QStringLiteral("w_preview_dj"), std::any(record));
+    rt::openWithParm(preview, std::any(record));
     return true;
 }
 

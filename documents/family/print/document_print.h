@@ -29,8 +29,9 @@ struct PrintedLists {
 // refused with "当前记录已修改,请先保存?" and nothing opens; otherwise the document preview
 // w_preview_dj opens on `layout` for the number of header row 1, with the texts `texts()`
 // composes once the edits are in. The print reads what is stored, never the screen.
-// True when the preview was opened.
+// `preview` names the preview window, the document preview unless the member prints in the
+// common one. True when the preview was opened.
 bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsavedChanges, const QString& layout,
-                   const std::function<PageTexts()>& texts);
+                   const std::function<PageTexts()>& texts, const QString& preview = QStringLiteral("w_preview_dj"));
 
 } // namespace documents
