@@ -3,6 +3,7 @@
 #include "assembly_controls.h"
 
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/print/document_print.h"
 #include "documents/family/window/document_messages.h"
 
 #include "common/globals/app_globals.h"
@@ -48,6 +49,7 @@ void AssemblyWindow::bindEvents()
     clicked("cb_11", [this] { deleteLine(*dw_4); });
     clicked("cb_9", [this] { reopen(); });
     clicked("cb_8", [] { rt::open(QStringLiteral("w_cx_jhd")); });
+    clicked("cb_7", [this] { print(); });
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return headerChanged(); });
     on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] {
         if (dw_1->eventArgs().objectName == u"b_dh")
@@ -184,6 +186,23 @@ long AssemblyWindow::headerChanged()
                 dw_1->store()->setItem(args.row, u"djhm", rt::Value(*number));
     }
     return 0;
+}
+
+void AssemblyWindow::print()
+{
+    // The company, and the account and amount of the payment row, as the layout heads them.
+    const auto texts = [this] {
+        PageTexts texts;
+        texts[0] = common::globals().ugsmc;
+        if (dw_3->store()->rowCount() > 0) {
+            texts[1] = dw_3->store()->item(1, u"zh").toString();
+            const rt::Value paid = dw_3->store()->item(1, u"fkje");
+            texts[2] = paid.isNull() ? QString() : QString::fromStdString(paid.toDecimal().toString(2));
+        }
+        return texts;
+    };
+    printDocument({*dw_1, dw_2, dw_3}, [this] { return if_changed || if_xjchanged; }, QStringLiteral("d_jhd_print"),
+                  texts, QStringLiteral("w_preview"));
 }
 
 void AssemblyWindow::reopen()

@@ -68,6 +68,8 @@ private:
     // header
     long headerChanged();
     void reopen();
+    // 打印[&P], hidden in both windows as designed.
+    void print();
 
     // lines
     void addLine(common::uo_dwsort& lines);

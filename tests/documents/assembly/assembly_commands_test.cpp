@@ -2,6 +2,13 @@
 // through the pick lists and closing.
 #include "assembly_fixture.h"
 
+#include "tests/documents/support/document_printing.h"
+
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
 #include "list/store/list_store.h"
 #include "ui/window_functions.h"
 
@@ -150,6 +157,42 @@ TEST_F(AssemblyCommands, ClosingAsksAboutEditsThatMayBeSaved)
     EXPECT_EQ(said(), "数据已被修改，是否保存?|数据已被修改，是否保存?|入库仓库不能为空");
     ui.dialogs.answer(2);
     EXPECT_EQ(rt::close(&w), 1);
+}
+
+// The print, behind its hidden button: refused over unsaved edits; else the common preview
+// with the company, the payment row's account and amount, and every line of the document
+// filled to whole pages of f_printrow() lines.
+TEST_F(AssemblyCommands, PrintShowsTheStoredDocumentOnWholePages)
+{
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
+    auto& g = common::globals();
+    g.u_printrow = 3;
+    g.ugsmc = QStringLiteral("华强电讯");
+    auto& w = openDocument();
+    typeLine(w, w.dw_2, "P", "1");
+    click(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    typeHeader(w, "ckdm", QStringLiteral("01"));
+    typeLine(w, w.dw_4, "A", "1");
+    typeLine(w, w.dw_4, "B", "3");
+    typeLine(w, w.dw_4, "C", "2");
+    ASSERT_TRUE(w.save());
+    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金"));
+    bool opened = false;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& window) {
+        opened = true;
+        auto& preview = static_cast<common::PreviewWindow&>(window);
+        const rt::list::ReportDocument& pages = preview.dw_pre->report()->document();
+        EXPECT_EQ(pages.pageCount(), 2);
+        EXPECT_EQ(preview.dw_pre->store()->rowCount(), 6);
+        EXPECT_EQ(pages.texts(1, QStringLiteral("t_1")).join(u'|'), "华强电讯");
+        EXPECT_EQ(pages.texts(1, QStringLiteral("t_2")).join(u'|'), "1-现金");
+        EXPECT_EQ(pages.texts(1, QStringLiteral("spxx_spmc")).join(u'|'), "手机套装|电池|充电器");
+        rt::close(&window);
+    });
+    click(w, "cb_7");
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
