@@ -22,12 +22,12 @@ namespace documents::assembly {
 AssemblyView::AssemblyView(const AssemblyMember& member)
     : Window(rt::WindowKind::Popup)
     , m_member(member)
+    , m_lists(buildAssemblyWindow(*this, member))
 {
-    const AssemblyLists lists = buildAssemblyWindow(*this, member);
-    dw_1 = lists.dw_1;
-    dw_2 = lists.dw_2;
-    dw_3 = lists.dw_3;
-    dw_4 = lists.dw_4;
+    dw_1 = m_lists.dw_1;
+    dw_2 = m_lists.dw_2;
+    dw_3 = m_lists.dw_3;
+    dw_4 = m_lists.dw_4;
     // Nothing here changes a document: of the commands only the exit stays.
     for (const char* name : {"cb_1", "cb_2", "cb_3", "cb_5", "cb_6", "cb_9", "cb_10", "cb_11"})
         control(QString::fromLatin1(name))->setEnabled(false);
@@ -44,8 +44,7 @@ AssemblyView::AssemblyView(const AssemblyMember& member)
 long AssemblyView::open()
 {
     common::centreOnScreen(*this);
-    for (rt::list::ListControl* list : {static_cast<rt::list::ListControl*>(dw_1), static_cast<rt::list::ListControl*>(dw_2),
-                                        static_cast<rt::list::ListControl*>(dw_4), dw_3})
+    for (rt::list::ListControl* list : m_lists.all())
         list->setTransaction(&rt::sqlca());
     if (m_member.viewLooksUp)
         dw_1->instance()->modify(QStringLiteral("b_dh.enabled=yes"));

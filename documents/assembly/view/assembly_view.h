@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/assembly/window/assembly_controls.h"
 #include "documents/assembly/window/assembly_member.h"
 
 #include "ui/window.h"
@@ -41,6 +42,7 @@ private:
     void lookUpDocument();
 
     const AssemblyMember& m_member;
+    const AssemblyLists m_lists;
 };
 
 } // namespace documents::assembly

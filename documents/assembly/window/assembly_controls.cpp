@@ -88,6 +88,11 @@ AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& memb
     return lists;
 }
 
+std::array<rt::list::ListControl*, 4> AssemblyLists::all() const
+{
+    return {dw_1, dw_2, dw_4, dw_3};
+}
+
 void showLastLine(common::uo_dwsort& lines)
 {
     const int last = lines.store()->rowCount();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace common {
 class uo_dwsort;
 }
@@ -19,6 +21,9 @@ struct AssemblyLists {
     common::uo_dwsort* dw_2;
     rt::list::ListControl* dw_3;
     common::uo_dwsort* dw_4;
+
+    // Header, product lines, parts lines and the payment form.
+    std::array<rt::list::ListControl*, 4> all() const;
 };
 
 // The split and assembly windows and their views as designed: the member's title, the size,

@@ -130,9 +130,7 @@ bool AssemblyWindow::writeDocument()
     written = written && dw_2->store()->update() == 1 && dw_4->store()->update() == 1 && guard.commit();
     if (!written) {
         guard.rollback();
-        for (rt::list::ListControl* list : {static_cast<rt::list::ListControl*>(dw_1),
-                                            static_cast<rt::list::ListControl*>(dw_2),
-                                            static_cast<rt::list::ListControl*>(dw_4)})
+        for (rt::list::ListControl* list : {m_lists.dw_1, m_lists.dw_2, m_lists.dw_4})
             list->store()->discardUpdate();
         outcome(QStringLiteral("数据保存失败!"));
         return false;

@@ -25,12 +25,12 @@ namespace documents::assembly {
 AssemblyWindow::AssemblyWindow(const AssemblyMember& member)
     : Window(rt::WindowKind::Popup)
     , m_member(member)
+    , m_lists(buildAssemblyWindow(*this, member))
 {
-    const AssemblyLists lists = buildAssemblyWindow(*this, member);
-    dw_1 = lists.dw_1;
-    dw_2 = lists.dw_2;
-    dw_3 = lists.dw_3;
-    dw_4 = lists.dw_4;
+    dw_1 = m_lists.dw_1;
+    dw_2 = m_lists.dw_2;
+    dw_3 = m_lists.dw_3;
+    dw_4 = m_lists.dw_4;
     bindEvents();
 }
 
@@ -73,8 +73,7 @@ long AssemblyWindow::open()
     dw_1->instance()->modify(QStringLiteral("b_dh.enabled=yes"));
     common::centreOnScreen(*this);
     rt::Transaction& sqlca = rt::sqlca();
-    for (rt::list::ListControl* list : {static_cast<rt::list::ListControl*>(dw_1), static_cast<rt::list::ListControl*>(dw_2),
-                                        static_cast<rt::list::ListControl*>(dw_4), dw_3})
+    for (rt::list::ListControl* list : m_lists.all())
         list->setTransaction(&sqlca);
     // Opened (or re-run by a delete) always on a new document: nothing is numbered "-1".
     startNewDocument();
@@ -86,8 +85,7 @@ long AssemblyWindow::open()
 void AssemblyWindow::startNewDocument()
 {
     const auto& g = common::globals();
-    for (rt::list::ListControl* list : {static_cast<rt::list::ListControl*>(dw_1), static_cast<rt::list::ListControl*>(dw_2),
-                                        static_cast<rt::list::ListControl*>(dw_4), dw_3})
+    for (rt::list::ListControl* list : m_lists.all())
         list->store()->reset();
     const int row = dw_1->store()->insertRow(0);
     dw_1->setRow(row);

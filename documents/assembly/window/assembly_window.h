@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assembly_controls.h"
 #include "assembly_member.h"
 
 #include "pickers/products/transfer/product_line_host.h"
@@ -85,6 +86,7 @@ private:
     void deleteDocument();
 
     const AssemblyMember& m_member;
+    const AssemblyLists m_lists;
 };
 
 } // namespace documents::assembly
