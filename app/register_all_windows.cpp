@@ -17,6 +17,7 @@
 #include "common/preview_selcol/register_preview_selcol_windows.h"
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
+#include "documents/assembly/window/register_assembly_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/sales/ranking/register_ranking_windows.h"
@@ -84,6 +85,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::stock_in::registerStockInViewWindows(classes);
     documents::purchase::registerPurchaseWindows(classes);
     documents::purchase::registerPurchaseView(classes);
+    documents::assembly::registerAssemblyWindows(classes);
 }
 
 } // namespace app

@@ -131,6 +131,8 @@ std::vector<PickListMember> buildMembers()
     members.push_back(cprkd);
 
     members.push_back(member("w_sel_bjd", "报价单选择", 1806, 1692, "d_sel_bjd", NumberOnly, kQuotations));
+    members.push_back(member("w_sel_cpcf", "成品拆分单选择", 1806, 1692, "d_sel_cpcf", NumberOnly, kQuotations));
+    members.push_back(member("w_sel_cpzz", "成品组装单选择", 1806, 1692, "d_sel_cpzz", NumberOnly, kQuotations));
     PickListMember wxd = member("w_sel_wxd", "维修单选择", 2171, 1728, "d_sel_wxd", WithoutDateSearch, kAdjustmentsAndRepairs);
     // The repair list carries no partner: the second mode searches the customer's name.
     wxd.rb_2Caption = QStringLiteral("按维修客户名称");

@@ -66,6 +66,40 @@ const DocumentNumberRule& purchaseReceiptView()
     return rule;
 }
 
+namespace {
+
+DocumentNumberRule documentRule(const char* prefix, int padding, bool countsEveryRowOfTheDate)
+{
+    return {QString::fromLatin1(prefix), QStringLiteral("yyyyMMdd"), padding, QStringLiteral("ywdj"),
+            QStringLiteral("djhm"), QStringLiteral("rq"), countsEveryRowOfTheDate};
+}
+
+} // namespace
+
+const DocumentNumberRule& splitDocument()
+{
+    static const DocumentNumberRule rule = documentRule("CF", 3, false);
+    return rule;
+}
+
+const DocumentNumberRule& assemblyDocument()
+{
+    static const DocumentNumberRule rule = documentRule("ZZ", 3, false);
+    return rule;
+}
+
+const DocumentNumberRule& splitDocumentView()
+{
+    static const DocumentNumberRule rule = documentRule("CF", 0, true);
+    return rule;
+}
+
+const DocumentNumberRule& assemblyDocumentView()
+{
+    static const DocumentNumberRule rule = documentRule("ZZ", 0, true);
+    return rule;
+}
+
 } // namespace number_rules
 
 namespace {

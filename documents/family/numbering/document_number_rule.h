@@ -56,6 +56,14 @@ const DocumentNumberRule& purchasePayment();
 // The purchase view's stand-in for a number it did not find: JH2014041143, unpadded and
 // counted over every document of the date.
 const DocumentNumberRule& purchaseReceiptView();
+// Product splits CF20140411001 and assemblies ZZ20140411001, each counted in ywdj among the
+// numbers of its own prefix on the date.
+const DocumentNumberRule& splitDocument();
+const DocumentNumberRule& assemblyDocument();
+// Their views' stand-ins for a number not found: CF201404111, ZZ2024030512, unpadded and
+// counted over every document of the date.
+const DocumentNumberRule& splitDocumentView();
+const DocumentNumberRule& assemblyDocumentView();
 } // namespace number_rules
 
 struct NumberProposal {

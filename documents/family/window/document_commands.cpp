@@ -4,13 +4,12 @@
 #include "document_window.h"
 
 #include "document_messages.h"
+#include "document_rows.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 
-#include "db/sqlca.h"
-#include "db/transaction_guard.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message.h"
@@ -70,16 +69,7 @@ void DocumentWindow::deleteDocument()
     }
     // The stored number, also when the form shows an edited one.
     const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::SqlParams document{{QStringLiteral("djhm"), number}};
-    bool deleted = false;
-    {
-        // The header's delete trigger takes the lines, whose own trigger gives the stock back.
-        rt::TransactionGuard guard(sqlca);
-        deleted = !sqlca.execute(u"DELETE FROM xjdj WHERE djhm = :djhm", document).failed()
-            && !sqlca.execute(u"DELETE FROM ywdj WHERE djhm = :djhm", document).failed() && guard.commit();
-    }
-    if (!deleted) {
+    if (!deleteStoredDocument(number)) {
         notice(QStringLiteral("删除失败!"));
         loadDocument(number);
         return;

@@ -4,6 +4,7 @@
 #include "document_window.h"
 
 #include "document_messages.h"
+#include "document_rows.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -171,9 +172,7 @@ bool DocumentWindow::writeDocument(bool withCash)
     rt::TransactionGuard guard(sqlca);
     bool written = header.update() == 1;
     if (written && renumbered)
-        written = !sqlca.execute(u"UPDATE xjdj SET djhm = :number WHERE djhm = :stored",
-                                 {{QStringLiteral("number"), number}, {QStringLiteral("stored"), storedNumber}})
-                       .failed();
+        written = moveCashRows(storedNumber, number);
     written = written && dw_2->store()->update() == 1;
     if (written && withCash)
         written = wf_fksj(*dw_1, *dw_3);

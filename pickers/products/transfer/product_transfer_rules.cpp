@@ -12,8 +12,9 @@ using enum TargetLine;
 
 // The receipt, opening-stock, transfer, price-adjustment and exchange lines divide the price by
 // 1 + zk/100; the two returns reduce it by zk percent; the quotation multiplies the sale price
-// by its discount factor. The repair document takes the product's texts only. The sale costs
-// its line at the product's highest stock cost.
+// by its discount factor, and the split and assembly lines so their cost. The repair
+// document takes the product's texts only. The sale costs its line at the product's highest
+// stock cost.
 constexpr std::array kRules{
     //                  host          lines   target                zkdj                    dj                        cbdj       qtje  gg     amount  appendAlso
     ProductTransferRule{"w_ysd_qckc", "dw_2", BlankCurrentOrAppend, {Purchase, AsIs},       {Purchase, DivideByRate}, None,      None, true,  "yfje", nullptr},
@@ -27,6 +28,10 @@ constexpr std::array kRules{
     ProductTransferRule{"w_bjd",      "dw_2", BlankCurrentOrAppend, {Sale, TimesFactor},    {Sale, AsIs},             None,      None, false, "ysje", nullptr},
     ProductTransferRule{"w_wxd",      "dw_2", BlankCurrentOrAppend, {None, AsIs},           {None, AsIs},             None,      None, false, nullptr, nullptr},
     ProductTransferRule{"w_xsd",      "dw_2", BlankCurrentOrAppend, {Sale, AsIs},           {Sale, DivideByRate},     StockCost, None, false, "ysje", nullptr},
+    ProductTransferRule{"w_cpcf",     "dw_2", BlankCurrentOrAppend, {Purchase, TimesFactor}, {Purchase, AsIs},         None,      None, false, "yfje", nullptr},
+    ProductTransferRule{"w_cpcf",     "dw_4", BlankCurrentOrAppend, {Purchase, TimesFactor}, {Purchase, AsIs},         None,      None, false, "yfje", nullptr},
+    ProductTransferRule{"w_cpzz",     "dw_2", BlankCurrentOrAppend, {Purchase, TimesFactor}, {Purchase, AsIs},         None,      None, false, "yfje", nullptr},
+    ProductTransferRule{"w_cpzz",     "dw_4", BlankCurrentOrAppend, {Purchase, TimesFactor}, {Purchase, AsIs},         None,      None, false, "yfje", nullptr},
 };
 
 } // namespace

@@ -1,0 +1,63 @@
+// The two line lists of the split and assembly windows: the line buttons, a typed product or
+// quantity, and the double-click that opens the list's product picker.
+#include "assembly_window.h"
+
+#include "line_pricing.h"
+
+#include "documents/family/window/document_messages.h"
+
+#include "common/lists/uo_dwsort.h"
+
+#include "list/store/list_store.h"
+#include "ui/window_functions.h"
+
+namespace documents::assembly {
+
+void AssemblyWindow::addLine(common::uo_dwsort& lines)
+{
+    dw_1->acceptText();
+    const rt::Value number = dw_1->store()->rowCount() > 0 ? dw_1->store()->item(1, u"djhm") : rt::Value();
+    if (number.isNull() || number.toString().trimmed().isEmpty()) {
+        notice(QStringLiteral("[单据号码#]不能为空"));
+        dw_1->setFocus();
+        return;
+    }
+    // An empty line is no edit yet: closing after it asks nothing.
+    const int row = lines.store()->insertRow(0);
+    lines.setRow(row);
+    lines.scrollToRow(row);
+    lines.setColumn(u"spdm");
+    lines.setFocus();
+}
+
+void AssemblyWindow::deleteLine(common::uo_dwsort& lines)
+{
+    if (ask(QStringLiteral("提示"), QStringLiteral("请确认是否删除当前行?"), false) != 1)
+        return;
+    const int row = lines.getRow();
+    if (row > 0 && row <= lines.store()->rowCount())
+        lines.store()->deleteRow(row);
+    if_changed = true;
+}
+
+long AssemblyWindow::lineChanged(common::uo_dwsort& lines)
+{
+    const rt::list::ListEventArgs& args = lines.eventArgs();
+    if_changed = true;
+    if (args.objectName == u"spdm") {
+        priceLineForProduct(*lines.store(), args.row, args.data);
+        lines.setColumn(u"sl");
+    } else if (args.objectName == u"sl") {
+        priceLineForQuantity(*lines.store(), args.row, args.data);
+    }
+    return 0;
+}
+
+void AssemblyWindow::lineDoubleClicked(common::uo_dwsort& lines, const char* picker)
+{
+    const QString column = lines.eventArgs().objectName;
+    if (column == u"spdm" || column == u"spxx_xh")
+        rt::open(QString::fromLatin1(picker));
+}
+
+} // namespace documents::assembly

@@ -1,0 +1,51 @@
+#include "assembly_member.h"
+
+#include "documents/family/numbering/document_number_rule.h"
+
+namespace documents::assembly::members {
+
+const AssemblyMember& split()
+{
+    static const AssemblyMember member{
+        .className = "w_cpcf",
+        .title = "成品拆分",
+        .headerCaption = "拆分单信息:",
+        .productsCaption = "要拆分的成品:",
+        .partsCaption = "拆分部件明细:",
+        .headerList = "d_cfd",
+        .productList = "d_cpcfmx",
+        .partsList = "d_cpcfmx_bj",
+        .numberRule = number_rules::splitDocument(),
+        .summaryPrefix = "产品拆分:  [",
+        .savedLog = "成品拆分单数据维护成功!",
+        .pickList = "w_sel_cpcf",
+        .viewClassName = "w_cpcf_v",
+        .viewNumberRule = number_rules::splitDocumentView(),
+        .viewLooksUp = false,
+    };
+    return member;
+}
+
+const AssemblyMember& assembly()
+{
+    static const AssemblyMember member{
+        .className = "w_cpzz",
+        .title = "成品组装",
+        .headerCaption = "组装单信息:",
+        .productsCaption = "要组装的成品:",
+        .partsCaption = "组装部件明细:",
+        .headerList = "d_zzd",
+        .productList = "d_cpzzmx",
+        .partsList = "d_cpzzmx_bj",
+        .numberRule = number_rules::assemblyDocument(),
+        .summaryPrefix = "产品组装:  [",
+        .savedLog = "成品组装单数据维护成功!",
+        .pickList = "w_sel_cpzz",
+        .viewClassName = "w_cpzz_v",
+        .viewNumberRule = number_rules::assemblyDocumentView(),
+        .viewLooksUp = true,
+    };
+    return member;
+}
+
+} // namespace documents::assembly::members

@@ -1,0 +1,181 @@
+// The save and the delete of the split and assembly windows. A save writes header, product
+// lines and parts lines in one transaction; the lists keep their values and row states until
+// the commit has succeeded, so a failed save can be repeated whole. The stock is the
+// database's: its triggers book every line inserted, reverse every line deleted, and move a
+// changed line from its old product, warehouse and quantity to the new ones.
+#include "assembly_window.h"
+
+#include "assembly_controls.h"
+
+#include "documents/family/window/document_messages.h"
+#include "documents/family/window/document_rows.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/log/f_log.h"
+
+#include "db/sqlca.h"
+#include "db/transaction_guard.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window_functions.h"
+
+namespace documents::assembly {
+
+namespace {
+
+bool isBlank(const rt::Value& value)
+{
+    return value.isNull() || value.toString().trimmed().isEmpty();
+}
+
+bool isStored(rt::list::RowStatus status)
+{
+    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
+}
+
+void setIfDifferent(rt::list::ListStore& rows, int row, QStringView column, const rt::Value& value)
+{
+    // A line already holding the value stays unmodified, so the save sends it no update.
+    if (rows.item(row, column) != value)
+        rows.setItem(row, column, value);
+}
+
+} // namespace
+
+bool AssemblyWindow::save()
+{
+    dw_1->acceptText();
+    dw_2->acceptText();
+    dw_4->acceptText();
+    if (!if_changed)
+        return true;   // nothing to save
+    if (dw_1->store()->rowCount() == 0)
+        return false;
+    if (!maySave()) {
+        notice(QStringLiteral("你不具备修改数据权限"));
+        if_changed = false;
+        return false;
+    }
+    if (!headerChecks())
+        return false;
+    completeDocument();
+    return writeDocument();
+}
+
+bool AssemblyWindow::headerChecks()
+{
+    const rt::list::ListStore& header = *dw_1->store();
+    const char* refusal = nullptr;
+    if (isBlank(header.item(1, u"djhm")))
+        refusal = "单据号码不能为空";
+    else if (isBlank(header.item(1, u"ckdm")))
+        refusal = "入库仓库不能为空";
+    else if (isBlank(header.item(1, u"jsr")))
+        refusal = "经手人不能为空";
+    else if (if_xjchanged && dw_3->store()->rowCount() > 0) {
+        const rt::Value amount = dw_3->store()->item(1, u"fkje");
+        if (!amount.isNull() && !amount.toDecimal().isZero()) {
+            if (isBlank(dw_3->store()->item(1, u"zh")))
+                refusal = "付款帐户不能为空";
+            else if (isBlank(header.item(1, u"orderno")))
+                refusal = "进货单位不能为空";
+        }
+    }
+    if (refusal)
+        notice(QString::fromUtf8(refusal));
+    return refusal == nullptr;
+}
+
+void AssemblyWindow::completeDocument()
+{
+    rt::list::ListStore& header = *dw_1->store();
+    const rt::Value number(header.item(1, u"djhm").toString());
+    const rt::Value warehouse = header.item(1, u"ckdm");
+    for (common::uo_dwsort* list : {dw_2, dw_4}) {
+        rt::list::ListStore& lines = *list->store();
+        // A line without product is no part of the document: stored, it would book stock
+        // on an empty product code.
+        for (int row = lines.rowCount(); row >= 1; --row)
+            if (isBlank(lines.item(row, u"spdm")))
+                lines.deleteRow(row);
+        for (int row = 1; row <= lines.rowCount(); ++row) {
+            setIfDifferent(lines, row, u"djhm", number);
+            setIfDifferent(lines, row, u"ywdjmx_ckdm", warehouse);
+        }
+    }
+    rt::Value name;
+    rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm", {{QStringLiteral("ckdm"), warehouse}}, {&name});
+    header.setItem(1, u"zy",
+                   QString::fromUtf8(m_member.summaryPrefix) + (name.isNull() ? QString() : name.toString().trimmed())
+                       + QStringLiteral("]"));
+}
+
+bool AssemblyWindow::writeDocument()
+{
+    rt::Transaction& sqlca = rt::sqlca();
+    rt::list::ListStore& header = *dw_1->store();
+    const QString number = header.item(1, u"djhm").toString();
+    // A stored document renumbered (by its date or by hand) takes its lines through the
+    // header's trigger and its cash rows here.
+    const QString storedNumber = isStored(header.rowStatus(1))
+        ? header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString()
+        : QString();
+    const bool renumbered = !storedNumber.isEmpty() && storedNumber != number;
+
+    rt::TransactionGuard guard(sqlca);
+    bool written = header.update() == 1;
+    if (written && renumbered)
+        written = moveCashRows(storedNumber, number);
+    written = written && dw_2->store()->update() == 1 && dw_4->store()->update() == 1 && guard.commit();
+    if (!written) {
+        guard.rollback();
+        for (rt::list::ListControl* list : {m_lists.dw_1, m_lists.dw_2, m_lists.dw_4})
+            list->store()->discardUpdate();
+        outcome(QStringLiteral("数据保存失败!"));
+        return false;
+    }
+    header.resetUpdate();
+    dw_2->store()->resetUpdate();
+    dw_4->store()->resetUpdate();
+    if_add = false;
+    if_changed = false;
+    if_xjchanged = false;
+    outcome(QStringLiteral("数据已保存成功!"));
+    common::f_log(common::globals().uname, QString::fromUtf8(m_member.savedLog));
+    dw_2->store()->retrieve({number});
+    dw_4->store()->retrieve({number});
+    showLastLine(*dw_2);
+    showLastLine(*dw_4);
+    return true;
+}
+
+void AssemblyWindow::deleteDocument()
+{
+    rt::list::ListStore& header = *dw_1->store();
+    if (header.rowCount() == 0)
+        return;
+    if (common::globals().uxgqx != QStringLiteral("1")) {
+        notice(QStringLiteral("你不具备删除数据权限"));
+        if_changed = false;
+        return;
+    }
+    if (ask(QStringLiteral("提示"), QStringLiteral("请确认是否删除当前记录?"), false) != 1)
+        return;
+    if (!isStored(header.rowStatus(1))) {
+        // Never stored: nothing to delete; the input gives way to a new document.
+        triggerEvent(QStringLiteral("open"));
+        return;
+    }
+    const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
+    if (!deleteStoredDocument(number)) {
+        notice(QStringLiteral("删除失败!"));
+        loadDocument(number);
+        return;
+    }
+    common::f_log(common::globals().uname, QStringLiteral("进货单数据删除成功"));
+    triggerEvent(QStringLiteral("open"));
+    notice(QStringLiteral("删除成功!"));
+}
+
+} // namespace documents::assembly

@@ -1,0 +1,52 @@
+#include "line_pricing.h"
+
+#include "pickers/products/transfer/line_price_rules.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "value/decimal.h"
+
+namespace documents::assembly {
+
+namespace {
+
+rt::Value timesRounded(const rt::Value& factor, const rt::Value& price)
+{
+    if (factor.isNull() || price.isNull())
+        return {};
+    return (factor.toDecimal() * price.toDecimal()).rounded(2);
+}
+
+} // namespace
+
+void priceLineForProduct(rt::list::ListStore& lines, int row, const QString& spdm)
+{
+    rt::Value price = rt::Decimal();
+    rt::Value name = QString();
+    rt::Value model = QString();
+    rt::Value readPrice, readName, readModel;
+    // The code as typed; a code without product (or a failed read) prices the line at 0.
+    const rt::SqlStatus read = rt::sqlca().selectInto(u"SELECT yssj2, spmc, xh FROM spxx WHERE spdm = :spdm",
+                                                      {{QStringLiteral("spdm"), spdm}},
+                                                      {&readPrice, &readName, &readModel});
+    if (read.ok()) {
+        price = readPrice;
+        name = readName.isNull() ? rt::Value(QString()) : readName;
+        model = readModel.isNull() ? rt::Value(QString()) : readModel;
+    }
+    lines.setItem(row, u"dj", price);
+    const rt::Value zkdj = timesRounded(lines.item(row, u"zk"), price);
+    lines.setItem(row, u"zkdj", zkdj);
+    lines.setItem(row, u"spxx_spmc", name);
+    lines.setItem(row, u"spxx_xh", model);
+    lines.setItem(row, u"yfje", pickers::lineAmount(zkdj, lines.item(row, u"sl"), lines.item(row, u"qtje")));
+}
+
+void priceLineForQuantity(rt::list::ListStore& lines, int row, const QString& typed)
+{
+    const std::optional<rt::Decimal> quantity = rt::Decimal::parse(typed.trimmed().toStdString());
+    const rt::Value sl = quantity ? rt::Value(*quantity) : rt::Value(rt::Decimal());
+    lines.setItem(row, u"yfje", pickers::lineAmount(lines.item(row, u"zkdj"), sl, lines.item(row, u"qtje")));
+}
+
+} // namespace documents::assembly

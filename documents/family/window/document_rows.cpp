@@ -1,0 +1,25 @@
+#include "document_rows.h"
+
+#include "db/sqlca.h"
+#include "db/transaction_guard.h"
+
+namespace documents {
+
+bool deleteStoredDocument(const QString& number)
+{
+    rt::Transaction& sqlca = rt::sqlca();
+    const rt::SqlParams document{{QStringLiteral("djhm"), number}};
+    rt::TransactionGuard guard(sqlca);
+    return !sqlca.execute(u"DELETE FROM xjdj WHERE djhm = :djhm", document).failed()
+        && !sqlca.execute(u"DELETE FROM ywdj WHERE djhm = :djhm", document).failed() && guard.commit();
+}
+
+bool moveCashRows(const QString& stored, const QString& number)
+{
+    return !rt::sqlca()
+                .execute(u"UPDATE xjdj SET djhm = :number WHERE djhm = :stored",
+                         {{QStringLiteral("number"), number}, {QStringLiteral("stored"), stored}})
+                .failed();
+}
+
+} // namespace documents

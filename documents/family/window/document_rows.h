@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace documents {
+
+// The database steps a document window takes on its stored rows besides its lists' updates.
+
+// Removes the stored document `number` in one transaction: its cash rows (xjdj) and its
+// header, whose delete trigger takes the lines, whose own trigger gives the stock back.
+// False when a step or the commit failed; everything is then rolled back.
+bool deleteStoredDocument(const QString& number);
+
+// Moves every cash row of the document `stored` to `number`, in the caller's transaction:
+// a document renumbered at its save takes its cash rows with it.
+bool moveCashRows(const QString& stored, const QString& number);
+
+} // namespace documents

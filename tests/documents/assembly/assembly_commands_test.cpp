@@ -1,0 +1,198 @@
+// The commands of the split and assembly windows: the rights, new, delete, reopening
+// through the pick lists and closing.
+#include "assembly_fixture.h"
+
+#include "tests/documents/support/document_printing.h"
+
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "list/store/list_store.h"
+#include "ui/window_functions.h"
+
+#include <array>
+
+namespace {
+
+using test::AssemblyFixture;
+
+using AssemblyCommands = AssemblyFixture;
+
+TEST_F(AssemblyCommands, WithoutTheRightOnlyANewDocumentIsSavedAndNothingDeleted)
+{
+    for (const char* right : std::array<const char*, 2>{"0", nullptr}) {
+        exec(QStringLiteral("DELETE FROM ywdj"));
+        common::globals().uxgqx = right ? QString::fromLatin1(right) : QString();
+        auto& w = openDocument();
+        saveSplit(w);
+        ASSERT_EQ(w.dw_4->setText(1, u"sl", QStringLiteral("2")), 1);
+        EXPECT_FALSE(w.save());
+        EXPECT_EQ(said(), "你不具备修改数据权限");
+        click(w, "cb_2");
+        EXPECT_EQ(said(), "你不具备删除数据权限");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+        rt::close(&w);
+    }
+}
+
+TEST_F(AssemblyCommands, NewStartsAnEmptyDocumentOfTheWindowsKind)
+{
+    exec(QStringLiteral("INSERT INTO yhzh (zh, zhmc) VALUES ('1-现金', '现金')"));
+    for (const char* className : {"w_cpcf", "w_cpzz"}) {
+        auto& w = openDocument(className);
+        click(w, "cb_1");
+        const rt::list::ListStore& header = *w.dw_1->store();
+        const QDateTime day(QDate(2014, 4, 11), QTime(0, 0));
+        EXPECT_EQ(header.item(1, u"rq").toDateTime(), day);
+        EXPECT_EQ(header.item(1, u"qx").toDateTime(), day);
+        EXPECT_EQ(header.item(1, u"jsr").toString(), "op1");
+        EXPECT_EQ(header.item(1, u"lx").toInteger(), className == QLatin1String("w_cpcf") ? 30 : 31);
+        EXPECT_EQ(header.item(1, u"qk").toString() + header.item(1, u"kpqk").toString(), "应付款普通票");
+        EXPECT_TRUE(header.item(1, u"orderno").isNull() && header.item(1, u"ckdm").isNull());
+        EXPECT_EQ(number(w), className == QLatin1String("w_cpcf") ? "CF20140411001" : "ZZ20140411001");
+        EXPECT_EQ(w.dw_2->store()->rowCount() + w.dw_4->store()->rowCount(), 0);
+        ASSERT_EQ(w.dw_3->store()->rowCount(), 1);
+        EXPECT_EQ(w.dw_3->store()->item(1, u"fkje").toDecimal().toString(0), "0");
+        EXPECT_TRUE(w.if_add);
+        EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+        EXPECT_EQ(said(), "");
+        rt::close(&w);
+    }
+}
+
+TEST_F(AssemblyCommands, NewAfterAnEditOffersTheSaveAndKeepsARefusedDocument)
+{
+    auto& w = openDocument();
+    typeLine(w, w.dw_2, "P", "1");
+    ui.dialogs.answer(1);   // save: refused for the missing warehouse
+    click(w, "cb_1");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?|入库仓库不能为空");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_TRUE(w.if_changed);
+    ui.dialogs.answer(2);
+    click(w, "cb_1");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    EXPECT_FALSE(w.if_changed);
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+}
+
+TEST_F(AssemblyCommands, DeleteRemovesTheDocumentInOneGoAndGivesTheStockBack)
+{
+    auto& w = openDocument();
+    saveSplit(w);
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, fkje) VALUES ('CF20140411001', '2014-04-11', 1, 0)"));
+    ui.dialogs.answer(2);
+    click(w, "cb_2");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前记录?|请确认是否删除当前记录?|删除成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj) + (SELECT count(*) FROM ywdjmx)"
+                                  " + (SELECT count(*) FROM xjdj)")),
+              "0");
+    EXPECT_EQ(stockIn(), "A:0,B:0,P:0");
+    EXPECT_EQ(logged(), "成品拆分单数据维护成功!|进货单数据删除成功");
+    // The day's last number is free again for the new document on screen.
+    EXPECT_EQ(number(w), "CF20140411001");
+    EXPECT_TRUE(w.if_add);
+    EXPECT_FALSE(w.if_changed);
+    // The new document started by the delete is saved without the modify right.
+    common::globals().uxgqx = QStringLiteral("0");
+    saveSplit(w);
+}
+
+TEST_F(AssemblyCommands, DeletingADocumentNeverStoredDeletesAndLogsNothing)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CF20140411001', '2014-04-11', 30)"));
+    auto& w = openDocument();
+    typeLine(w, w.dw_2, "P", "1");
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前记录?");
+    EXPECT_EQ(logged(), "");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+}
+
+// 单据修改 and 查单据 go to the window's own pick list; a cancel keeps the edits and flags,
+// a choice loads the document with its lines current at their ends and one payment row.
+TEST_F(AssemblyCommands, ReopeningLoadsTheChosenDocumentAndACancelKeepsTheEdits)
+{
+    auto& w = openDocument();
+    saveSplit(w);
+    click(w, "cb_1");
+    typeLine(w, w.dw_2, "P", "7");
+    ui.dialogs.answer(2);
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpcf"), [](rt::Window& list) { list.triggerEvent("cb_2", "clicked"); });
+    click(w, "cb_9");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"sl").toDecimal().toString(0), "7");
+    EXPECT_TRUE(w.if_changed && w.if_add);
+
+    ui.dialogs.answer(2);
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpcf"), [](rt::Window& list) { list.triggerEvent("cb_1", "clicked"); });
+    press(*w.dw_1, "b_dh");
+    EXPECT_EQ(ui.modal.pendingActions(), 0);
+    EXPECT_EQ(number(w), "CF20140411001");
+    EXPECT_EQ(shown(w, "spdm", "dw_4"), "A,B");
+    EXPECT_EQ(w.dw_4->getRow(), 2);
+    EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+
+    // Without edits the list opens at once, asking nothing.
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpcf"), [](rt::Window& list) { list.triggerEvent("cb_2", "clicked"); });
+    click(w, "cb_9");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?|当前记录已修改,是否保存?");
+}
+
+TEST_F(AssemblyCommands, ClosingAsksAboutEditsThatMayBeSaved)
+{
+    auto& w = openDocument();
+    typeLine(w, w.dw_4, "A", "1");
+    ui.dialogs.answer(3);
+    EXPECT_EQ(rt::close(&w), 0);
+    ui.dialogs.answer(1);   // Yes, and the save refuses: the window stays
+    EXPECT_EQ(rt::close(&w), 0);
+    EXPECT_EQ(said(), "数据已被修改，是否保存?|数据已被修改，是否保存?|入库仓库不能为空");
+    ui.dialogs.answer(2);
+    EXPECT_EQ(rt::close(&w), 1);
+}
+
+// The print, behind its hidden button: refused over unsaved edits; else the common preview
+// with the company, the payment row's account and amount, and every line of the document
+// filled to whole pages of f_printrow() lines.
+TEST_F(AssemblyCommands, PrintShowsTheStoredDocumentOnWholePages)
+{
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
+    auto& g = common::globals();
+    g.u_printrow = 3;
+    g.ugsmc = QStringLiteral("华强电讯");
+    auto& w = openDocument();
+    typeLine(w, w.dw_2, "P", "1");
+    click(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    typeHeader(w, "ckdm", QStringLiteral("01"));
+    typeLine(w, w.dw_4, "A", "1");
+    typeLine(w, w.dw_4, "B", "3");
+    typeLine(w, w.dw_4, "C", "2");
+    ASSERT_TRUE(w.save());
+    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金"));
+    bool opened = false;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& window) {
+        opened = true;
+        auto& preview = static_cast<common::PreviewWindow&>(window);
+        const rt::list::ReportDocument& pages = preview.dw_pre->report()->document();
+        EXPECT_EQ(pages.pageCount(), 2);
+        EXPECT_EQ(preview.dw_pre->store()->rowCount(), 6);
+        EXPECT_EQ(pages.texts(1, QStringLiteral("t_1")).join(u'|'), "华强电讯");
+        EXPECT_EQ(pages.texts(1, QStringLiteral("t_2")).join(u'|'), "1-现金");
+        EXPECT_EQ(pages.texts(1, QStringLiteral("spxx_spmc")).join(u'|'), "手机套装|电池|充电器");
+        rt::close(&window);
+    });
+    click(w, "cb_7");
+    EXPECT_TRUE(opened);
+}
+
+} // namespace

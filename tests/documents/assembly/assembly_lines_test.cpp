@@ -1,0 +1,166 @@
+// The line rule of the split and assembly lists, typed into a line, and the line lists'
+// focus, double-click and row commands.
+#include "assembly_fixture.h"
+
+#include "list/store/list_store.h"
+#include "ui/window_functions.h"
+
+#include <ostream>
+
+namespace {
+
+using test::AssemblyFixture;
+
+struct LineCase {
+    const char* name;
+    const char* zk;     // the line as it stands before the edit
+    const char* sl;
+    const char* qtje;
+    const char* column; // then this column is typed
+    const char* typed;
+    const char* expected;   // dj|zkdj|yfje|name|model|current column
+};
+
+std::ostream& operator<<(std::ostream& out, const LineCase& c)
+{
+    return out << c.name;
+}
+
+const LineCase kLines[] = {
+    {"NewLineTakesTheCost", "1", "0", "0", "spdm", "A", "12.50|12.50|0.00|电池|DC-ab|sl"},
+    {"FactorQuantityAndOtherAmount", "0.90", "2", "5.00", "spdm", "B", "10.05|9.05|23.10|充电器|CD-AB|sl"},
+    {"HalfFactorOnlyOtherAmount", "0.5", "0", "1.00", "spdm", "P", "100.00|50.00|1.00|手机套装|TZ-1|sl"},
+    {"UnknownCodePricesNothing", "1", "2", "3.00", "spdm", "NOPE", "0.00|0.00|3.00|||sl"},
+    {"QuantityMovesOnlyTheAmount", "1", "0", "0", "sl", "3", "0.00|0.00|0.00|||"},
+};
+
+class AssemblyLineRule : public AssemblyFixture, public ::testing::WithParamInterface<LineCase> {
+protected:
+    static QString lineOf(const rt::list::ListStore& lines, int row)
+    {
+        const auto money = [&](const char* column) {
+            const rt::Value v = lines.item(row, QString::fromLatin1(column));
+            return v.isNull() ? QStringLiteral("null") : QString::fromStdString(v.toDecimal().toString(2));
+        };
+        return QStringList{money("dj"), money("zkdj"), money("yfje"), lines.item(row, u"spxx_spmc").toString(),
+                           lines.item(row, u"spxx_xh").toString()}
+            .join(u'|');
+    }
+};
+
+TEST_P(AssemblyLineRule, PricesTheLineInEitherListOfEitherWindow)
+{
+    const LineCase& c = GetParam();
+    for (const char* className : {"w_cpcf", "w_cpzz"}) {
+        auto& w = openDocument(className);
+        for (common::uo_dwsort* list : {w.dw_2, w.dw_4}) {
+            rt::list::ListStore& lines = *list->store();
+            const int row = lines.insertRow(0);
+            list->setRow(row);
+            lines.setItem(row, u"zk", *rt::Decimal::parse(c.zk));
+            lines.setItem(row, u"sl", *rt::Decimal::parse(c.sl));
+            lines.setItem(row, u"qtje", *rt::Decimal::parse(c.qtje));
+            w.if_changed = false;
+            ASSERT_EQ(list->setText(row, QString::fromLatin1(c.column), QString::fromLatin1(c.typed)), 1);
+            const QString expected = QString::fromUtf8(c.expected);
+            const QString wantedColumn = expected.section(u'|', 5);
+            EXPECT_EQ(lineOf(lines, row), expected.section(u'|', 0, 4)) << className << " " << list->objectName().toStdString();
+            if (!wantedColumn.isEmpty())
+                EXPECT_EQ(list->getColumnName(), wantedColumn);
+            EXPECT_TRUE(w.if_changed);
+        }
+        ui.dialogs.answer(2);
+        rt::close(&w);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AssemblyLineRule, ::testing::ValuesIn(kLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using AssemblyLines = AssemblyFixture;
+
+// A product, then a quantity, then another product on the same line; the notes touch nothing.
+TEST_F(AssemblyLines, EditsOfOneLineFollowEachOther)
+{
+    auto& w = openDocument();
+    rt::list::ListStore& lines = *w.dw_4->store();
+    typeLine(w, w.dw_4, "A", "3");
+    EXPECT_EQ(lines.item(1, u"yfje").toDecimal().toString(2), "37.50");
+    ASSERT_EQ(w.dw_4->setText(1, u"spdm", QStringLiteral("B")), 1);
+    EXPECT_EQ(lines.item(1, u"zkdj").toDecimal().toString(2), "10.05");
+    EXPECT_EQ(lines.item(1, u"yfje").toDecimal().toString(2), "30.15");
+    lines.setItem(1, u"zkdj", rt::Decimal(2));
+    ASSERT_EQ(w.dw_4->setText(1, u"sl", QStringLiteral("1234567.891")), 1);
+    EXPECT_EQ(lines.item(1, u"yfje").toDecimal().toString(2), "2469135.78");
+    ASSERT_EQ(w.dw_4->setText(1, u"bz", QStringLiteral("备注")), 1);
+    EXPECT_EQ(lines.item(1, u"yfje").toDecimal().toString(2), "2469135.78");
+    EXPECT_EQ(lines.item(1, u"dj").toDecimal().toString(2), "10.05");
+    // Nothing of it reaches the product list.
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+}
+
+TEST_F(AssemblyLines, FocusIntoAnEmptyListStartsItsFirstLine)
+{
+    auto& w = openDocument();
+    w.triggerEvent(QStringLiteral("dw_4"), QStringLiteral("getfocus"));
+    ASSERT_EQ(w.dw_4->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_4->store()->item(1, u"sl").toDecimal().toString(0), "0");
+    EXPECT_EQ(w.dw_4->store()->item(1, u"zk").toDecimal().toString(0), "1");
+    EXPECT_EQ(w.dw_4->store()->item(1, u"ywdjmx_lx").toInteger(), 31);
+    EXPECT_EQ(w.dw_4->getColumnName(), "spdm");
+    w.triggerEvent(QStringLiteral("dw_4"), QStringLiteral("getfocus"));
+    EXPECT_EQ(w.dw_4->store()->rowCount(), 1);
+    // An added line is no edit: closing asks nothing.
+    EXPECT_FALSE(w.if_changed);
+
+    w.dw_1->store()->setItem(1, u"djhm", rt::Value());
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+}
+
+TEST_F(AssemblyLines, DeleteLineAsksAndMarksTheDocument)
+{
+    auto& w = openDocument();
+    typeLine(w, w.dw_2, "P", "1");
+    w.if_changed = false;
+    ui.dialogs.answer(2);
+    click(w, "cb_6");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_FALSE(w.if_changed);
+    ui.dialogs.answer(1);
+    click(w, "cb_6");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    EXPECT_TRUE(w.if_changed);
+    // Even on an empty list the answer Yes counts as an edit.
+    w.if_changed = false;
+    ui.dialogs.answer(1);
+    click(w, "cb_11");
+    EXPECT_TRUE(w.if_changed);
+}
+
+TEST_F(AssemblyLines, DoubleClickOnCodeOrModelOpensTheListsPicker)
+{
+    auto& w = openDocument();
+    typeLine(w, w.dw_4, "B", "1");
+    typeLine(w, w.dw_2, "P", "1");
+    const auto exits = [](rt::Window& picker) { picker.triggerEvent("cb_2", "clicked"); };
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_cpcf_1"), exits);
+    doubleClick(*w.dw_4, 1, "spdm");
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_cpcf_1"), exits);
+    doubleClick(*w.dw_4, 1, "spxx_xh");
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_cpcf"), exits);
+    doubleClick(*w.dw_2, 1, "spdm");
+    EXPECT_EQ(ui.modal.pendingActions(), 0);
+    // Anywhere else nothing opens (a response window opened without an action fails the test).
+    doubleClick(*w.dw_4, 1, "sl");
+    doubleClick(*w.dw_4, 1, "bz");
+    doubleClick(*w.dw_4, 1, "spxx_spmc");
+    doubleClick(*w.dw_4, 0, "spdm_t");
+    // Nor does a heading sort the lines.
+    typeLine(w, w.dw_4, "A", "2");
+    doubleClick(*w.dw_4, 0, "spdm_t");
+    EXPECT_EQ(shown(w, "spdm", "dw_4"), "B,A");
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The save of the split and assembly windows: its checks, one transaction for header,
+// product lines and parts lines, and the stock the database moves for what it writes.
+#include "assembly_fixture.h"
+
+#include "list/store/list_store.h"
+
+namespace {
+
+using test::AssemblyFixture;
+
+using AssemblySave = AssemblyFixture;
+
+TEST_F(AssemblySave, NothingToSaveWritesNothingAndSaysNothing)
+{
+    auto& w = openDocument();
+    EXPECT_TRUE(w.save());
+    saveSplit(w);
+    EXPECT_TRUE(w.save());
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(logged(), "成品拆分单数据维护成功!");
+}
+
+TEST_F(AssemblySave, ChecksTheHeaderInOrderAndStopsAtTheFirst)
+{
+    auto& w = openDocument();
+    typeHeader(w, "djhm", QStringLiteral("   "));
+    w.dw_1->store()->setItem(1, u"jsr", rt::Value());
+    EXPECT_FALSE(w.save());
+    EXPECT_EQ(said(), "单据号码不能为空");
+    typeHeader(w, "djhm", QStringLiteral("CF20140411001"));
+    EXPECT_FALSE(w.save());
+    EXPECT_EQ(said(), "入库仓库不能为空");
+    typeHeader(w, "ckdm", QStringLiteral("01"));
+    EXPECT_FALSE(w.save());
+    EXPECT_EQ(said(), "经手人不能为空");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+    EXPECT_TRUE(w.if_changed);
+}
+
+// The payment checks run after a typed number with an amount, and no cash row is written.
+TEST_F(AssemblySave, APaymentAfterATypedNumberNeedsAccountAndPartner)
+{
+    auto& w = openDocument();
+    typeHeader(w, "ckdm", QStringLiteral("01"));
+    typeHeader(w, "djhm", QStringLiteral("CF20140411009"));
+    rt::list::ListStore& payment = *w.dw_3->store();
+    payment.setItem(1, u"fkje", rt::Decimal(100));
+    EXPECT_FALSE(w.save());
+    EXPECT_EQ(said(), "付款帐户不能为空");
+    payment.setItem(1, u"zh", QStringLiteral("1-现金"));
+    EXPECT_FALSE(w.save());
+    EXPECT_EQ(said(), "进货单位不能为空");
+    payment.setItem(1, u"fkje", rt::Decimal(0));
+    EXPECT_TRUE(w.save());
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "0");
+}
+
+TEST_F(AssemblySave, WritesTheSplitWithItsSummaryLogAndStampedLines)
+{
+    auto& w = openDocument();
+    typeHeader(w, "ckdm", QStringLiteral("01"));
+    typeLine(w, w.dw_2, "P", "1");
+    typeLine(w, w.dw_4, "A", "1");
+    typeLine(w, w.dw_4, "B", "0");   // kept as it is
+    w.dw_4->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02"));
+    w.dw_4->store()->insertRow(0);   // a line without product is left out
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(ui.dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy || '|' || ckdm || '|' || jsr || '|' || qk || '|' || kpqk"
+                                  " FROM ywdj")),
+              "30|产品拆分:  [主仓库]|01|op1|应付款|普通票");
+    EXPECT_EQ(column(QStringLiteral("SELECT lx || ':' || spdm || ':' || djhm || ':' || ckdm || ':' || printf('%g', sl) AS v"
+                                    " FROM ywdjmx ORDER BY id")),
+              "32:P:CF20140411001:01:1,31:A:CF20140411001:01:1,31:B:CF20140411001:01:0");
+    EXPECT_EQ(logged(), "成品拆分单数据维护成功!");
+    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+    EXPECT_EQ(w.dw_4->store()->rowCount(), 2);
+    EXPECT_EQ(w.dw_4->getRow(), 2);
+}
+
+TEST_F(AssemblySave, TheAssemblyWritesItsOwnKindsAndTexts)
+{
+    auto& w = openDocument("w_cpzz");
+    EXPECT_EQ(number(w), "ZZ20140411001");
+    typeHeader(w, "ckdm", QStringLiteral("01"));
+    w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("99"));   // a code without warehouse row
+    typeLine(w, w.dw_2, "P", "2");
+    typeLine(w, w.dw_4, "A", "1");
+    typeLine(w, w.dw_4, "B", "3");
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy FROM ywdj")), "31|产品组装:  []");
+    EXPECT_EQ(column(QStringLiteral("SELECT lx || ':' || spdm AS v FROM ywdjmx ORDER BY id")), "33:P,34:A,34:B");
+    EXPECT_EQ(logged(), "成品组装单数据维护成功!");
+    EXPECT_EQ(stockIn("99"), "A:-1,B:-3,P:2");
+}
+
+// A parts list the database refuses: nothing of the document stays, no stock moves, the
+// rows keep their states, and once the cause is gone one save writes all three lists.
+TEST_F(AssemblySave, AFailedPartsListRollsBackEverythingAndTheNextSaveSendsAll)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_parts BEFORE INSERT ON ywdjmx WHEN new.lx = 31"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto& w = openDocument();
+    typeHeader(w, "ckdm", QStringLiteral("01"));
+    typeLine(w, w.dw_2, "P", "1");
+    typeLine(w, w.dw_4, "A", "1");
+    EXPECT_FALSE(w.save());
+    // The database's own message first, then the save's.
+    EXPECT_EQ(said(), "refused|数据保存失败!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")) + text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "00");
+    EXPECT_EQ(stockIn(), "");
+    EXPECT_TRUE(w.if_add && w.if_changed);
+
+    exec(QStringLiteral("DROP TRIGGER refuse_parts"));
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(column(QStringLiteral("SELECT lx || ':' || spdm AS v FROM ywdjmx ORDER BY id")), "32:P,31:A");
+    EXPECT_EQ(stockIn(), "A:1,P:-1");
+}
+
+using AssemblyStock = AssemblyFixture;
+
+TEST_F(AssemblyStock, ASplitTakesTheProductOutAndThePartsIn)
+{
+    exec(QStringLiteral("INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'A', 5, 12)"));
+    auto& w = openDocument();
+    saveSplit(w);
+    EXPECT_EQ(stockIn(), "A:6,B:3,P:-1");
+    // A product without stock row gets one at the line's effective price.
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', cbdj) FROM spkc WHERE spdm = 'P'")), "100.00");
+}
+
+// A saved line changed later is reversed and booked anew: a quantity moves the stock by the
+// difference, a warehouse moves every line, a deleted line gives its quantity back.
+TEST_F(AssemblyStock, ChangesToASavedSplitMoveItsStock)
+{
+    auto& w = openDocument();
+    saveSplit(w);
+    ASSERT_EQ(w.dw_4->setText(2, u"sl", QStringLiteral("5")), 1);
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(stockIn(), "A:1,B:5,P:-1");
+
+    typeHeader(w, "ckdm", QStringLiteral("02"));
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(stockIn("01"), "A:0,B:0,P:0");
+    EXPECT_EQ(stockIn("02"), "A:1,B:5,P:-1");
+
+    w.dw_4->setRow(1);
+    ui.dialogs.answer(1);
+    click(w, "cb_11");
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(stockIn("02"), "A:0,B:5,P:-1");
+    EXPECT_EQ(said(), "数据已保存成功!|数据已保存成功!|请确认是否删除当前行?|数据已保存成功!");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// The read-only views of the split and the assembly, opened with a document number.
+#include "assembly_fixture.h"
+
+#include "list/store/list_store.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
+
+namespace {
+
+using test::AssemblyFixture;
+
+class AssemblyViews : public AssemblyFixture {
+protected:
+    using View = documents::assembly::AssemblyView;
+
+    View& openView(const char* className, const QString& number)
+    {
+        EXPECT_EQ(rt::openWithParm(QString::fromLatin1(className), number), 1);
+        return *dynamic_cast<View*>(rt::findWindow(QString::fromLatin1(className)));
+    }
+    static QString enabledButtons(rt::Window& w)
+    {
+        QStringList enabled;
+        for (const char* name : {"cb_1", "cb_2", "cb_3", "cb_4", "cb_5", "cb_6", "cb_7", "cb_8", "cb_9", "cb_10", "cb_11"})
+            if (w.control(QString::fromLatin1(name))->isEnabled() && w.control(QString::fromLatin1(name))->isVisible())
+                enabled << QString::fromLatin1(name);
+        return enabled.join(u',');
+    }
+};
+
+TEST_F(AssemblyViews, ShowsTheSplitReadOnlyWithOnlyTheExit)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, ckdm) VALUES ('CF20140411001', '2014-04-11', 30, '01');"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, lx, ckdm) VALUES ('CF20140411001', 'P', 1, 32, '01'),"
+                        " ('CF20140411001', 'A', 1, 31, '01'), ('CF20140411001', 'B', 3, 31, '01'),"
+                        " ('CF20140411001', 'C', 2, 31, '01'), ('CF20140411001', 'A', 9, 33, '01')"));
+    auto& v = openView("w_cpcf_v", QStringLiteral("CF20140411001"));
+    EXPECT_EQ(shown(v, "spdm", "dw_2"), "P");
+    EXPECT_EQ(shown(v, "spdm", "dw_4"), "A,B,C");
+    EXPECT_EQ(v.dw_4->getRow(), 3);
+    for (rt::list::ListControl* list : {static_cast<rt::list::ListControl*>(v.dw_1),
+                                        static_cast<rt::list::ListControl*>(v.dw_2),
+                                        static_cast<rt::list::ListControl*>(v.dw_4)})
+        EXPECT_TRUE(list->isReadOnly());
+    EXPECT_EQ(enabledButtons(v), "cb_4");
+    EXPECT_EQ(v.dw_3->store()->rowCount(), 1);
+    // A double-click opens nothing (a response window without an action fails the test).
+    doubleClick(*v.dw_4, 1, "spdm");
+    EXPECT_EQ(rt::close(&v), 1);
+    EXPECT_EQ(said(), "");
+}
+
+TEST_F(AssemblyViews, AnUnknownNumberShowsAStandInHeaderAndStoresNothing)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('XS20140411001', '2014-04-11', 2)"));
+    auto& v = openView("w_cpcf_v", QStringLiteral("NOPE"));
+    EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), "CF201404112");
+    EXPECT_TRUE(v.dw_1->store()->item(1, u"jsr").isNull());
+    v.triggerEvent(QStringLiteral("dw_4"), QStringLiteral("getfocus"));
+    v.triggerEvent(QStringLiteral("dw_4"), QStringLiteral("getfocus"));
+    EXPECT_EQ(v.dw_4->store()->rowCount(), 1);
+    EXPECT_EQ(rt::close(&v), 1);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")) + text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "10");
+}
+
+// The assembly view shows only the assembly's kinds of another kind's number, one blank
+// payment row, and its 查单据 loads another assembly.
+TEST_F(AssemblyViews, TheAssemblyViewShowsItsKindsAndLooksUpAnother)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CF20140411001', '2014-04-11', 30),"
+                        " ('ZZ20140411001', '2014-04-11', 31);"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, lx) VALUES ('CF20140411001', 'P', 1, 33),"
+                        " ('CF20140411001', 'A', 1, 31), ('CF20140411001', 'B', 1, 34), ('ZZ20140411001', 'C', 4, 33)"));
+    auto& v = openView("w_cpzz_v", QStringLiteral("CF20140411001"));
+    EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), "CF20140411001");
+    EXPECT_EQ(shown(v, "spdm", "dw_2") + "|" + shown(v, "spdm", "dw_4"), "P|B");
+    ASSERT_EQ(v.dw_3->store()->rowCount(), 1);
+    const rt::list::ListStore& payment = *v.dw_3->store();
+    EXPECT_EQ(payment.item(1, u"fkje").toDecimal().toString(0) + payment.item(1, u"lx").toString().toStdString()
+                  + payment.item(1, u"skje").toDecimal().toString(0),
+              "010");
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpzz"), [](rt::Window& list) { list.triggerEvent("cb_1", "clicked"); });
+    press(*v.dw_1, "b_dh");
+    EXPECT_EQ(ui.modal.pendingActions(), 0);
+    EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), "ZZ20140411001");
+    EXPECT_EQ(shown(v, "spdm", "dw_2") + "|" + shown(v, "spdm", "dw_4"), "C|");
+    EXPECT_TRUE(v.dw_1->isReadOnly());
+}
+
+TEST_F(AssemblyViews, WideningAViewWidensOnlyThePartsFrame)
+{
+    auto& v = openView("w_cpcf_v", QString());
+    v.setSize(4400, 2600);
+    v.triggerEvent(QStringLiteral("resize"));
+    EXPECT_EQ(rt::layout::geometry(v.control(QStringLiteral("gb_2"))).width, v.width() - 130);
+    EXPECT_EQ(rt::layout::geometry(v.control(QStringLiteral("gb_3"))).width, 3648);
+    EXPECT_EQ(rt::layout::geometry(v.dw_4).width, 3558);
+    EXPECT_EQ(rt::layout::geometry(v.dw_2).width, 3570);
+}
+
+TEST_F(AssemblyViews, TheEntryWindowsFramesAndListsFollowItsWidth)
+{
+    auto& w = openDocument();
+    w.setSize(4400, 2600);
+    w.triggerEvent(QStringLiteral("resize"));
+    for (const char* frame : {"gb_2", "gb_3"})
+        EXPECT_EQ(rt::layout::geometry(w.control(QString::fromLatin1(frame))).width, w.width() - 130);
+    EXPECT_EQ(rt::layout::geometry(w.dw_2).width, w.width() - 220);
+    EXPECT_EQ(rt::layout::geometry(w.dw_4).width, w.width() - 220);
+}
+
+} // namespace
