@@ -2,11 +2,8 @@
 
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
-#include "documents/returns/return_line_prices.h"
+#include "documents/returns/return_line_edits.h"
 #include "documents/sales/line_entry/product_lookup.h"
-#include "documents/sales/line_entry/sales_line_prices.h"
-
-#include "pickers/products/transfer/line_price_rules.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -16,6 +13,12 @@
 #include "ui/message_box.h"
 
 namespace documents::purchase_return {
+
+namespace {
+
+constexpr QStringView kAmount = u"yfje";
+
+} // namespace
 
 std::optional<QString> productOfSerial(const QString& typed)
 {
@@ -60,23 +63,14 @@ long PurchaseReturnLineEntry::itemchanged()
     m_window.if_changed = true;
     rt::list::ListStore& rows = *m_lines.store();
     const QString& column = args.objectName;
-    const int row = args.row;
     if (column == u"ywdjmx_wb1") {
         if (!args.data.trimmed().isEmpty())
-            serialEntered(row, args.data);
+            serialEntered(args.row, args.data);
     } else if (column == u"spdm") {
-        productEntered(row, args.data);
-    } else if (column == u"sl") {
-        rows.setItem(row, u"yfje", pickers::lineAmount(rows.item(row, u"zkdj"), typed(column, args.data), rows.item(row, u"qtje")));
-    } else if (column == u"zkdj") {
-        const rt::Value price = typed(column, args.data);
-        rows.setItem(row, u"dj", returns::reducedPrice(price, rows.item(row, u"zk")));
-        rows.setItem(row, u"yfje", pickers::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje")));
-    } else if (column == u"zk") {
-        rows.setItem(row, u"dj", returns::priceForRate(rows.item(row, u"zkdj"), typed(column, args.data)));
-        setAmount(row);
-    } else if (column == u"qtje") {
-        rows.setItem(row, u"yfje", sales::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed(column, args.data)));
+        returns::fillProduct(rows, args.row, args.data, false, kAmount);
+        m_lines.setColumn(u"sl");
+    } else {
+        returns::applyPriceEdit(rows, args.row, column, typed(column, args.data), kAmount);
     }
     // The typed text is taken as it stands, a serial's blanks included.
     return 0;
@@ -94,37 +88,8 @@ void PurchaseReturnLineEntry::serialEntered(int row, const QString& typedSerial)
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:") + typedSerial + QStringLiteral("未入库,请检查"));
         return;
     }
-    rt::list::ListStore& rows = *m_lines.store();
-    const sales::ProductForSale product = sales::readProductForSale(*spdm);
-    const rt::Value price = returnPriceOfSerial(typedSerial, *spdm);
-    rows.setItem(row, u"spdm", *spdm);
-    rows.setItem(row, u"zkdj", price);
-    rows.setItem(row, u"dj", returns::priceFromSerial(price, rows.item(row, u"zk")));
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    setAmount(row);
+    returns::fillFromSerial(*m_lines.store(), row, *spdm, returnPriceOfSerial(typedSerial, *spdm), kAmount);
     m_lines.setColumn(u"sl");
-}
-
-void PurchaseReturnLineEntry::productEntered(int row, const QString& spdm)
-{
-    rt::list::ListStore& rows = *m_lines.store();
-    const sales::ProductForSale product = sales::readProductForSale(spdm);
-    rows.setItem(row, u"zkdj", product.yssj2);
-    rows.setItem(row, u"dj", returns::reducedPrice(product.yssj2, rows.item(row, u"zk")));
-    rows.setItem(row, u"cbdj", product.yssj2);
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    setAmount(row);
-    m_lines.setColumn(u"sl");
-}
-
-void PurchaseReturnLineEntry::setAmount(int row)
-{
-    rt::list::ListStore& rows = *m_lines.store();
-    rows.setItem(row, u"yfje", pickers::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 } // namespace documents::purchase_return

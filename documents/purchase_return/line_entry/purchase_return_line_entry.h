@@ -42,8 +42,6 @@ public:
 
 private:
     void serialEntered(int row, const QString& typed);
-    void productEntered(int row, const QString& spdm);
-    void setAmount(int row);
     rt::Value typed(const QString& column, const QString& data) const;
 
     DocumentWindow& m_window;

@@ -2,12 +2,9 @@
 
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
-#include "documents/returns/return_line_prices.h"
+#include "documents/returns/return_line_edits.h"
 #include "documents/sales/line_entry/product_lookup.h"
-#include "documents/sales/line_entry/sales_line_prices.h"
 #include "documents/sales/line_entry/serial_lookup.h"
-
-#include "pickers/products/transfer/line_price_rules.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -24,6 +21,8 @@ namespace {
 // itemchanged: 0 takes the typed text; 2 keeps what the event wrote into the cell itself.
 constexpr long kAccept = 0;
 constexpr long kKeepWritten = 2;
+
+constexpr QStringView kAmount = u"ysje";
 
 // The one distinct pair the query gives, or none when it gives none, several or fails.
 std::optional<std::pair<rt::Value, rt::Value>> onePair(const QString& sql, const QString& pattern)
@@ -74,22 +73,13 @@ long SalesReturnLineEntry::itemchanged()
     m_window.if_changed = true;
     rt::list::ListStore& rows = *m_lines.store();
     const QString& column = args.objectName;
-    const int row = args.row;
     if (column == u"ywdjmx_wb1")
-        return serialEntered(row, args.data);
+        return serialEntered(args.row, args.data);
     if (column == u"spdm") {
-        productEntered(row, args.data);
-    } else if (column == u"sl") {
-        rows.setItem(row, u"ysje", pickers::lineAmount(rows.item(row, u"zkdj"), typed(column, args.data), rows.item(row, u"qtje")));
-    } else if (column == u"zkdj") {
-        const rt::Value price = typed(column, args.data);
-        rows.setItem(row, u"dj", returns::reducedPrice(price, rows.item(row, u"zk")));
-        rows.setItem(row, u"ysje", pickers::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje")));
-    } else if (column == u"zk") {
-        rows.setItem(row, u"dj", returns::priceForRate(rows.item(row, u"zkdj"), typed(column, args.data)));
-        setAmount(row);
-    } else if (column == u"qtje") {
-        rows.setItem(row, u"ysje", sales::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed(column, args.data)));
+        returns::fillProduct(rows, args.row, args.data, true, kAmount);
+        m_lines.setColumn(u"sl");
+    } else {
+        returns::applyPriceEdit(rows, args.row, column, typed(column, args.data), kAmount);
     }
     return kAccept;
 }
@@ -109,39 +99,13 @@ long SalesReturnLineEntry::serialEntered(int row, const QString& typedSerial)
         return kAccept;
     }
     rt::list::ListStore& rows = *m_lines.store();
-    const sales::ProductForSale product = sales::readProductForSale(sold->spdm);
-    rows.setItem(row, u"spdm", sold->spdm);
-    rows.setItem(row, u"zkdj", sold->zkdj);
-    rows.setItem(row, u"cbdj", product.yssj2);
-    rows.setItem(row, u"dj", returns::priceFromSerial(sold->zkdj, rows.item(row, u"zk")));
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    setAmount(row);
+    returns::fillFromSerial(rows, row, sold->spdm, sold->zkdj, kAmount);
+    // The cost the handset was bought at replaces the product's purchase price in uo_ch.
+    rows.setItem(row, u"cbdj", sales::readProductForSale(sold->spdm).yssj2);
     m_lines.setColumn(u"sl");
     m_window.crow = row;
     m_window.uo_ch(sold->serial);
     return kKeepWritten;
-}
-
-void SalesReturnLineEntry::productEntered(int row, const QString& spdm)
-{
-    rt::list::ListStore& rows = *m_lines.store();
-    const sales::ProductForSale product = sales::readProductForSale(spdm);
-    rows.setItem(row, u"zkdj", product.yssj1);
-    rows.setItem(row, u"dj", returns::reducedPrice(product.yssj1, rows.item(row, u"zk")));
-    rows.setItem(row, u"cbdj", product.yssj2);
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    setAmount(row);
-    m_lines.setColumn(u"sl");
-}
-
-void SalesReturnLineEntry::setAmount(int row)
-{
-    rt::list::ListStore& rows = *m_lines.store();
-    rows.setItem(row, u"ysje", pickers::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 void SalesReturnLineEntry::uo_ch(const QString& ch)

@@ -50,8 +50,6 @@ public:
 
 private:
     long serialEntered(int row, const QString& typed);
-    void productEntered(int row, const QString& spdm);
-    void setAmount(int row);
     rt::Value typed(const QString& column, const QString& data) const;
 
     DocumentWindow& m_window;

@@ -12,6 +12,10 @@
 #include "list/report/list_report.h"
 #include "ui/testing/window_test_support.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
 #include <functional>
 
 namespace {
@@ -168,6 +172,33 @@ TEST_P(ReturnCommands, QuickCopyRepeatsALineWithItsSerial)
         for (const char16_t* column : {u"spdm", u"sl", u"zkdj", u"ywdjmx_wb1"})
             EXPECT_EQ(cell(w, row, column), cell(w, 2, column)) << row;
     EXPECT_TRUE(w.if_changed);
+}
+
+// With RETURN_SCREENSHOT_DIR set, the window holding its return is also kept as a picture.
+TEST_P(ReturnCommands, AStoredReturnShowsHeaderLinesAndButtonsWithTheRefundHidden)
+{
+    auto& w = savedReturn(2);
+    for (const char* hidden : {"dw_3", "dw_4", "st_1", "st_xy", "cb_8"})
+        EXPECT_FALSE(w.control(QString::fromLatin1(hidden))->isVisible()) << hidden;
+    EXPECT_FALSE(w.control(QStringLiteral("cb_8"))->isEnabled());
+    for (const char* shown : {"dw_1", "dw_2", "cb_3", "cb_9", "cb_14", "cb_15"})
+        EXPECT_TRUE(w.control(QString::fromLatin1(shown))->isVisible()) << shown;
+    for (const char* button : {"b_dh", "b_1"}) {
+        QWidget* inForm = w.dw_1->findChild<QWidget*>(QString::fromLatin1(button));
+        ASSERT_NE(inForm, nullptr) << button;
+        EXPECT_TRUE(inForm->isVisible() && inForm->isEnabled()) << button;
+    }
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
+
+    QApplication::processEvents();
+    QWidget& window = *w.widget()->window();
+    const QImage image = window.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    const QString folder = qEnvironmentVariable("RETURN_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        image.save(folder + u'/' + QString::fromLatin1(GetParam().className) + QStringLiteral(".png"));
+    }
 }
 
 TEST(ReturnLists, EveryDefinitionOfTheReturnsLoads)
