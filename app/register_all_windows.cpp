@@ -25,6 +25,7 @@
 #include "documents/stock_in/window/register_stock_in_windows.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/purchase/view/purchase_view.h"
+#include "documents/serial_import/register_serial_import_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
@@ -86,6 +87,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::purchase::registerPurchaseWindows(classes);
     documents::purchase::registerPurchaseView(classes);
     documents::assembly::registerAssemblyWindows(classes);
+    documents::serial_import::registerSerialImportWindows(classes);
 }
 
 } // namespace app
