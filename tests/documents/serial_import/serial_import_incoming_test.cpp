@@ -5,6 +5,10 @@
 #include "documents/purchase/window/w_ysd.h"
 
 #include "list/store/list_store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include "ui/window_functions.h"
 
 namespace {
@@ -87,6 +91,30 @@ TEST_F(IncomingImport, AReceivedSerialStopsAtItsLine)
     EXPECT_EQ(said(), "");
     EXPECT_EQ(serials(receipt), "OLD1,OLD2");
     EXPECT_TRUE(receipt.if_changed);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog as the operator sees it after choosing a file; with SERIAL_IMPORT_SCREENSHOT_DIR
+// set the picture is kept there for a look by eye.
+TEST_F(IncomingImport, TheDialogShowsTheSerialsOfTheFile)
+{
+    open(QStringLiteral("w_ysd"));
+    chooseFile({"358000000000001", "358000000000002", "358000000000003"});
+    runImport("w_sjdr_ysd", [&](rt::Window& dialog) {
+        EXPECT_EQ(dialog.title(), "数据导入");
+        QApplication::processEvents();
+        const QImage picture = dialog.widget()->window()->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("SERIAL_IMPORT_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            picture.save(folder + QStringLiteral("/w_sjdr_ysd.png"));
+        }
+        click(dialog, "cb_2");
+    });
 }
 
 } // namespace

@@ -97,6 +97,19 @@ TEST_F(OutgoingImport, ASoldSerialStopsOrGoesOnAndARerunAppendsNothingTwice)
     EXPECT_TRUE(sale.if_changed);
 }
 
+// In the tax-inclusive layout (rate 17) the net price is the sale price less the tax.
+TEST_F(OutgoingImport, TaxInclusiveLinesTakeTheNetPrice)
+{
+    auto& sale = dynamic_cast<documents::sales::w_xsd&>(open(QStringLiteral("w_xsd")));
+    ASSERT_EQ(sale.dw_1->setText(1, u"kpqk", QStringLiteral("增值税发票")), 1);
+    ASSERT_EQ(sale.dw_2->dataObject(), "d_xsdmx_hs");
+    chooseFile({"S1"});
+    runImport("w_sjdr_xsd", [&](rt::Window& dialog) { confirm(dialog); });
+    EXPECT_EQ(lines(sale), "P1/S1");
+    EXPECT_EQ(shown(sale, "zkdj", "dw_2"), "150.00");
+    EXPECT_EQ(shown(sale, "dj", "dw_2"), "128.21");
+}
+
 // Cancel to a report stops like Yes; No or Cancel to the confirmation writes nothing; an
 // empty file closes the dialog on confirming; a cancelled file dialog closes it at once.
 TEST_F(OutgoingImport, StopsAndEmptyRunsWriteNothing)
