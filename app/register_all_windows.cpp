@@ -25,6 +25,8 @@
 #include "documents/stock_in/window/register_stock_in_windows.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/purchase/view/purchase_view.h"
+#include "documents/purchase_return/window/register_purchase_return_windows.h"
+#include "documents/sales_return/window/register_sales_return_windows.h"
 #include "documents/serial_import/register_serial_import_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
@@ -86,6 +88,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::stock_in::registerStockInViewWindows(classes);
     documents::purchase::registerPurchaseWindows(classes);
     documents::purchase::registerPurchaseView(classes);
+    documents::sales_return::registerSalesReturnWindows(classes);
+    documents::purchase_return::registerPurchaseReturnWindows(classes);
     documents::assembly::registerAssemblyWindows(classes);
     documents::serial_import::registerSerialImportWindows(classes);
 }

@@ -29,6 +29,20 @@ const CashRowMember& purchasePayment()
     return member;
 }
 
+const CashRowMember& salesReturnRefund()
+{
+    static const CashRowMember member{number_rules::salesReturnRefund, QStringLiteral("销售退货款"),
+                                      QStringLiteral("销售退货款[退货单:")};
+    return member;
+}
+
+const CashRowMember& purchaseReturnRefund()
+{
+    static const CashRowMember member{number_rules::purchaseReturnRefund, QStringLiteral("进货退货款"),
+                                      QStringLiteral("进货退货款[退货单:")};
+    return member;
+}
+
 } // namespace cash_rows
 
 bool fillCashRow(const rt::list::ListStore& header, rt::list::ListStore& cash, const CashRowMember& member,

@@ -27,6 +27,10 @@ const CashRowMember& salesReceipt();
 const CashRowMember& stockInPayment();
 // The payment of a purchase: JFK numbers, "进货付款", "进货付款[进货单:JH…]".
 const CashRowMember& purchasePayment();
+// The refund of a sales return: THXSK numbers, "销售退货款", "销售退货款[退货单:XTH…]".
+const CashRowMember& salesReturnRefund();
+// The refund of a purchase return: THJHK numbers, "进货退货款", "进货退货款[退货单:JTH…]".
+const CashRowMember& purchaseReturnRefund();
 } // namespace cash_rows
 
 // wf_fksj: fills row 1 of the cash part `cash` from row 1 of the header `header`, in the

@@ -59,6 +59,34 @@ const DocumentNumberRule& purchasePayment()
     return rule;
 }
 
+const DocumentNumberRule& salesReturn()
+{
+    static const DocumentNumberRule rule{QStringLiteral("XTH"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
+const DocumentNumberRule& salesReturnRefund()
+{
+    static const DocumentNumberRule rule{QStringLiteral("THXSK"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
+const DocumentNumberRule& purchaseReturn()
+{
+    static const DocumentNumberRule rule{QStringLiteral("JTH"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
+const DocumentNumberRule& purchaseReturnRefund()
+{
+    static const DocumentNumberRule rule{QStringLiteral("THJHK"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
 const DocumentNumberRule& purchaseReceiptView()
 {
     static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 0,

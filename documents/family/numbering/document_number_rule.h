@@ -53,6 +53,13 @@ const DocumentNumberRule& stockInPayment();
 const DocumentNumberRule& purchaseReceipt();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.
 const DocumentNumberRule& purchasePayment();
+// Sales returns XTH20140411001 and purchase returns JTH20140411001, each counted in ywdj
+// among the numbers of its own prefix on the date.
+const DocumentNumberRule& salesReturn();
+const DocumentNumberRule& purchaseReturn();
+// Their refund rows: THXSK20140411001 and THJHK20140411001, counted in xjdj.
+const DocumentNumberRule& salesReturnRefund();
+const DocumentNumberRule& purchaseReturnRefund();
 // The purchase view's stand-in for a number it did not find: JH2014041143, unpadded and
 // counted over every document of the date.
 const DocumentNumberRule& purchaseReceiptView();

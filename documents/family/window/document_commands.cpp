@@ -75,7 +75,7 @@ void DocumentWindow::deleteDocument()
         return;
     }
     common::f_log(common::globals().uname,
-                  QString::fromUtf8(m_member.texts.deletedLog) + (m_member.logsNumber ? number : QString()));
+                  QString::fromUtf8(m_member.texts.deletedLog) + (m_member.logsNumber || m_member.deleteLogKeepsNumber ? number : QString()));
     triggerEvent(QStringLiteral("open"));
     // The new document in its place holds no edit yet.
     if_changed = false;

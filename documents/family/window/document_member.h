@@ -45,6 +45,8 @@ struct DocumentTexts {
     const char* blankLine = nullptr;       // a line without product; "商品明细中有空行，请检查！"
     const char* deleteQuestion = nullptr;  // before a delete; "请确认是否删除当前记录?"
     bool cashSavedLogWithNumber = false;   // the document's number follows cashSavedLog
+    // A cash row saved alone without account; left out, accountMissing.
+    const char* cashAloneAccountMissing = nullptr;
 };
 
 // A header column the save requires, and what it says when the column is empty.
@@ -90,7 +92,13 @@ struct DocumentMember {
     // The lines take the header's warehouse; otherwise the header takes the first line's.
     bool linesTakeHeaderWarehouse = false;
     bool writesOutstanding = true;      // the save keeps the header's yk
+    // -1 where the cash part records the money as negative amounts (a return's refund): yk is
+    // then je less what was paid back, not je plus it.
+    int cashAmountSign = 1;
+    // The kind ywdjmx_lx the save gives every line; 0 leaves the lines' own kinds.
+    int lineKind = 0;
     bool logsNumber = true;             // the save and delete logs end with the number
+    bool deleteLogKeepsNumber = false;  // the delete log ends with the number all the same
     // The due date qx of the document started at opening, from the working date; without it
     // the working date itself. 增加 always gives the working date.
     QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;

@@ -145,6 +145,8 @@ bool DocumentWindow::completeDocument()
             lines.setItem(line, u"djhm", number);
         if (m_member.linesTakeHeaderWarehouse && lines.item(line, u"ywdjmx_ckdm") != warehouse)
             lines.setItem(line, u"ywdjmx_ckdm", warehouse);
+        if (m_member.lineKind != 0 && lines.item(line, u"ywdjmx_lx") != rt::Value(m_member.lineKind))
+            lines.setItem(line, u"ywdjmx_lx", m_member.lineKind);
     }
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));
@@ -214,6 +216,8 @@ bool DocumentWindow::writeCashAlone()
 {
     const rt::list::ListStore& header = *dw_1->store();
     const char* refusal = cashRefusal();
+    if (refusal == m_member.texts.accountMissing && m_member.texts.cashAloneAccountMissing)
+        refusal = m_member.texts.cashAloneAccountMissing;
     if (refusal) {
         notice(QString::fromUtf8(refusal));
         return false;
@@ -259,7 +263,7 @@ bool DocumentWindow::writeOutstanding(const QString& number)
     if (readTotal.notFound())
         return true;   // never stored: nothing is outstanding
     const rt::Decimal outstanding = (total.isNull() ? rt::Decimal() : total.toDecimal())
-        - (settled.isNull() ? rt::Decimal() : settled.toDecimal());
+        - (settled.isNull() ? rt::Decimal() : settled.toDecimal() * rt::Decimal(m_member.cashAmountSign));
     return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
                           {{QStringLiteral("yk"), rt::decimalAtScale(outstanding, 2)}, {QStringLiteral("djhm"), number}})
                 .failed();

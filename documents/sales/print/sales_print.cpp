@@ -46,11 +46,22 @@ QString rowOneText(const rt::list::ListControl& list, QStringView column)
 
 PageTexts salesPageTexts(SecondText second, const rt::list::ListControl& dw_1, const rt::list::ListControl& dw_3)
 {
+    PageTexts texts = cashDocumentPageTexts(QStringLiteral("销售单"), dw_1, dw_3, u"skje");
+    if (second == SecondText::DocumentNotes)
+        texts[1] = rowOneText(dw_1, u"bz");
+    return texts;
+}
+
+} // namespace
+
+PageTexts cashDocumentPageTexts(const QString& titleWord, const rt::list::ListControl& dw_1,
+                                const rt::list::ListControl& dw_3, QStringView amountColumn)
+{
     const common::AppGlobals& g = common::globals();
     PageTexts texts;
-    texts[0] = g.ugsmc + QStringLiteral("销售单");
-    texts[1] = second == SecondText::ReceiptAccount ? rowOneText(dw_3, u"zh") : rowOneText(dw_1, u"bz");
-    texts[2] = rowOneText(dw_3, u"skje");
+    texts[0] = g.ugsmc + titleWord;
+    texts[1] = rowOneText(dw_3, u"zh");
+    texts[2] = rowOneText(dw_3, amountColumn);
     texts[3] = g.uyw1;
     texts[4] = g.ugsdz.trimmed() + g.ulxdh.trimmed();
     texts[5] = g.uyw2;
@@ -58,8 +69,6 @@ PageTexts salesPageTexts(SecondText second, const rt::list::ListControl& dw_1, c
     texts[7] = rowOneText(dw_1, u"jsr");
     return texts;
 }
-
-} // namespace
 
 bool printSale(SalesPrint print, rt::list::ListControl& dw_1, rt::list::ListControl& dw_2,
                rt::list::ListControl& dw_3, const std::function<bool()>& unsavedChanges)

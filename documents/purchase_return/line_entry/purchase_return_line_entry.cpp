@@ -1,0 +1,95 @@
+#include "purchase_return_line_entry.h"
+
+#include "documents/family/lines/line_values.h"
+#include "documents/family/window/document_window.h"
+#include "documents/returns/return_line_edits.h"
+#include "documents/sales/line_entry/product_lookup.h"
+
+#include "common/lists/uo_dwsort.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message_box.h"
+
+namespace documents::purchase_return {
+
+namespace {
+
+constexpr QStringView kAmount = u"yfje";
+
+} // namespace
+
+std::optional<QString> productOfSerial(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    rt::SqlCursor rows = rt::sqlca().query(u"SELECT DISTINCT spdm FROM ywdjmx WHERE trim(wb1) = :serial LIMIT 2",
+                                           {{QStringLiteral("serial"), text}});
+    std::optional<QString> found;
+    int matches = 0;
+    while (rows.next()) {
+        ++matches;
+        found = rows.value(0).toString();
+    }
+    // A serial under several products would give the line a handset the operator did not mean.
+    if (rows.status().failed() || matches != 1 || found->isEmpty())
+        return std::nullopt;
+    return found;
+}
+
+rt::Value returnPriceOfSerial(const QString& typed, const QString& spdm)
+{
+    rt::Value price;
+    const rt::SqlStatus read = rt::sqlca().selectInto(
+        u"SELECT zkdj FROM ywdjmx WHERE trim(wb1) = :serial AND lx = 1 ORDER BY id DESC LIMIT 1",
+        {{QStringLiteral("serial"), typed.trimmed()}}, {&price});
+    if (read.ok() && !price.isNull())
+        return price.toDecimal().rounded(2);
+    return sales::readProductForSale(spdm).yssj2;
+}
+
+PurchaseReturnLineEntry::PurchaseReturnLineEntry(DocumentWindow& window)
+    : m_window(window)
+    , m_lines(*window.dw_2)
+{
+    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
+}
+
+long PurchaseReturnLineEntry::itemchanged()
+{
+    const rt::list::ListEventArgs& args = m_lines.eventArgs();
+    m_window.if_changed = true;
+    rt::list::ListStore& rows = *m_lines.store();
+    const QString& column = args.objectName;
+    if (column == u"ywdjmx_wb1") {
+        if (!args.data.trimmed().isEmpty())
+            serialEntered(args.row, args.data);
+    } else if (column == u"spdm") {
+        returns::fillProduct(rows, args.row, args.data, false, kAmount);
+        m_lines.setColumn(u"sl");
+    } else {
+        returns::applyPriceEdit(rows, args.row, column, typed(column, args.data), kAmount);
+    }
+    // The typed text is taken as it stands, a serial's blanks included.
+    return 0;
+}
+
+rt::Value PurchaseReturnLineEntry::typed(const QString& column, const QString& data) const
+{
+    return typedValue(*m_lines.store(), column, data);
+}
+
+void PurchaseReturnLineEntry::serialEntered(int row, const QString& typedSerial)
+{
+    const std::optional<QString> spdm = productOfSerial(typedSerial);
+    if (!spdm) {
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:") + typedSerial + QStringLiteral("未入库,请检查"));
+        return;
+    }
+    returns::fillFromSerial(*m_lines.store(), row, *spdm, returnPriceOfSerial(typedSerial, *spdm), kAmount);
+    m_lines.setColumn(u"sl");
+}
+
+} // namespace documents::purchase_return

@@ -1,0 +1,55 @@
+#include "w_jh_th.h"
+
+#include "purchase_return_lists.h"
+#include "purchase_return_member.h"
+
+#include "common/lists/uo_dwsort.h"
+#include "documents/family/cash/cash_part.h"
+#include "documents/family/cash/cash_row.h"
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/purchase_return/line_entry/purchase_return_line_entry.h"
+#include "documents/returns/print/return_print.h"
+#include "documents/sales/header_entry/document_header_host.h"
+
+#include "list/views/list_control.h"
+
+namespace documents::purchase_return {
+
+namespace {
+
+const sales::HeaderEntryValues& returnHeaderValues()
+{
+    // The partner picker opens without a filter; the supplier fills no contact columns.
+    static const sales::HeaderEntryValues values{"", "w_sel_ysd_th", number_rules::purchaseReturn, lineListFor,
+                                                 false, nullptr};
+    return values;
+}
+
+} // namespace
+
+w_jh_th::w_jh_th(const rt::Clock& clock)
+    : DocumentWindow(purchaseReturnMember(), clock)
+    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
+{
+    m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, returnHeaderValues());
+    m_lines = std::make_unique<PurchaseReturnLineEntry>(*this);
+    m_refund = std::make_unique<CashPart>(*this, *m_hosts);
+    // The return query is designed in but never offered.
+    control(QStringLiteral("cb_8"))->setEnabled(false);
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
+}
+
+w_jh_th::~w_jh_th() = default;
+
+bool w_jh_th::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchaseReturnRefund(), ld_rq);
+}
+
+void w_jh_th::print()
+{
+    returns::printReturn(returns::ReturnPrint::PurchaseReturn, *dw_1, *dw_2, *dw_3,
+                         [this] { return if_changed || if_xjchanged; });
+}
+
+} // namespace documents::purchase_return

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "documents/family/window/document_window.h"
+
+#include <memory>
+
+namespace documents {
+class CashPart;
+}
+namespace documents::sales {
+class DocumentHeaderHost;
+class SalesHeaderEntry;
+}
+
+namespace documents::purchase_return {
+
+class PurchaseReturnLineEntry;
+
+// 进货退货: the purchase return, a member of the document-window family. Over the family's
+// window it gives the return's values (purchase_return_member.cpp), the header entry with the
+// supplier picker, the line entry that prices a handset at its purchase, the hidden refund
+// part and the print.
+class w_jh_th : public DocumentWindow {
+    Q_OBJECT
+
+public:
+    explicit w_jh_th(const rt::Clock& clock);
+    ~w_jh_th() override;
+
+    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
+
+private:
+    void print();
+
+    std::unique_ptr<sales::DocumentHeaderHost> m_hosts;
+    std::unique_ptr<sales::SalesHeaderEntry> m_header;
+    std::unique_ptr<PurchaseReturnLineEntry> m_lines;
+    std::unique_ptr<CashPart> m_refund;
+};
+
+} // namespace documents::purchase_return

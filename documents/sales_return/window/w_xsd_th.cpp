@@ -1,0 +1,67 @@
+#include "w_xsd_th.h"
+
+#include "sales_return_lists.h"
+#include "sales_return_member.h"
+
+#include "common/lists/uo_dwsort.h"
+#include "documents/family/cash/cash_part.h"
+#include "documents/family/cash/cash_row.h"
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/sales/header_entry/document_header_host.h"
+#include "documents/returns/print/return_print.h"
+#include "documents/sales_return/line_entry/sales_return_line_entry.h"
+
+#include "list/views/list_control.h"
+#include "ui/window_functions.h"
+
+namespace documents::sales_return {
+
+namespace {
+
+const sales::HeaderEntryValues& returnHeaderValues()
+{
+    static const sales::HeaderEntryValues values{"kh", "w_sel_xsd_th", number_rules::salesReturn, lineListFor,
+                                                 true, nullptr};
+    return values;
+}
+
+} // namespace
+
+w_xsd_th::w_xsd_th(const rt::Clock& clock)
+    : DocumentWindow(salesReturnMember(), clock)
+    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
+{
+    m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, returnHeaderValues());
+    m_lines = std::make_unique<SalesReturnLineEntry>(*this);
+    m_refund = std::make_unique<CashPart>(*this, *m_hosts);
+    // The return query is designed in but never offered.
+    control(QStringLiteral("cb_8"))->setEnabled(false);
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
+    on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
+}
+
+w_xsd_th::~w_xsd_th() = default;
+
+void w_xsd_th::uo_ch(const QString& ch)
+{
+    m_lines->uo_ch(ch);
+}
+
+bool w_xsd_th::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::salesReturnRefund(), ld_rq);
+}
+
+void w_xsd_th::print()
+{
+    returns::printReturn(returns::ReturnPrint::SalesReturn, *dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; });
+}
+
+void w_xsd_th::importSerials()
+{
+    // The import writes lines of its own: whatever it took, the return counts as changed.
+    if (rt::open(QStringLiteral("w_sjdr_xsd_th")) == 1)
+        if_changed = true;
+}
+
+} // namespace documents::sales_return
