@@ -55,7 +55,7 @@ rt::Value linePrice(const SerialImportMember& member, const QString& serial, con
     case LinePrice::SalePrice:
         return product.yssj1;
     case LinePrice::SoldLinePrice:
-        if (const std::optional<rt::Decimal> sold = soldPrice(serial))
+        if (const std::optional<rt::Value> sold = soldPrice(serial))
             return *sold;
         return product.yssj2;
     case LinePrice::Cost:

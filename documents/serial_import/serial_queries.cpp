@@ -28,7 +28,7 @@ std::optional<QString> receivedProduct(const QString& serial)
     return found;
 }
 
-std::optional<rt::Decimal> soldPrice(const QString& serial)
+std::optional<rt::Value> soldPrice(const QString& serial)
 {
     rt::SqlCursor rows = rt::sqlca().query(
         QStringLiteral("SELECT DISTINCT spdm, zkdj FROM ywdjmx WHERE wb1 = :serial AND lx = 2 LIMIT 2"),
@@ -39,9 +39,9 @@ std::optional<rt::Decimal> soldPrice(const QString& serial)
         ++sales;
         price = rows.value(1);
     }
-    if (rows.status().failed() || sales != 1 || price->isNull())
+    if (rows.status().failed() || sales != 1)
         return std::nullopt;
-    return price->toDecimal();
+    return price;
 }
 
 std::optional<ImportedProduct> readImportedProduct(const QString& spdm)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "value/decimal.h"
 #include "value/value.h"
 
 #include <QString>
@@ -13,9 +12,11 @@ namespace documents::serial_import {
 // no such line has a product, when they name several products, or when it cannot be read.
 std::optional<QString> receivedProduct(const QString& serial);
 
-// The price zkdj the serial was sold at (its sales lines, kind 2); none when it was never sold,
-// when it was sold at several prices or under several products, or when it cannot be read.
-std::optional<rt::Decimal> soldPrice(const QString& serial);
+// The price zkdj the serial was sold at (its sales lines, kind 2, matched by equality: the
+// return's own serial entry matches a typed part, which a whole serial shared with a longer one
+// would make ambiguous); none when it was never sold, when it was sold at several prices or
+// under several products, or when it cannot be read.
+std::optional<rt::Value> soldPrice(const QString& serial);
 
 // What an imported line takes from the product master.
 struct ImportedProduct {

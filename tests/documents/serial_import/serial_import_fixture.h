@@ -2,6 +2,7 @@
 
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
+#include "documents/sales_return/window/register_sales_return_windows.h"
 #include "documents/serial_import/register_serial_import_windows.h"
 
 #include "tests/documents/support/document_fixture.h"
@@ -27,12 +28,11 @@ inline rt::ManualClock& importClock()
 }
 
 // The document windows that open an import and are not built yet, with their line kinds.
-inline const std::array<StandInSpec, 4>& importCallerStandIns()
+inline const std::array<StandInSpec, 3>& importCallerStandIns()
 {
-    static const std::array<StandInSpec, 4> specs{{
+    static const std::array<StandInSpec, 3> specs{{
         {"w_ckdb_pl", "仓库调拨单", "w_sel_cpxx_ckdb", 3},
         {"w_ylly", "领用单", "w_sel_cpxx", 44},
-        {"w_xsd_th", "销售退货", "w_sel_cpxx_xsd_th", 41},
         {"w_ysd_qckc", "期初库存录入", "w_sel_cpxx_qckc", 111},
     }};
     return specs;
@@ -49,6 +49,7 @@ protected:
         importClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
         documents::sales::registerSalesWindows(rt::windowClasses(), importClock());
         documents::purchase::registerPurchaseWindows(rt::windowClasses(), importClock());
+        documents::sales_return::registerSalesReturnWindows(rt::windowClasses(), importClock());
         documents::serial_import::registerSerialImportWindows(rt::windowClasses());
         for (const StandInSpec& spec : importCallerStandIns())
             rt::windowClasses().add(QString::fromLatin1(spec.className),

@@ -23,8 +23,8 @@ protected:
     }
     static bool changed(rt::Window& caller)
     {
-        if (auto* sale = dynamic_cast<documents::sales::w_xsd*>(&caller))
-            return sale->if_changed;
+        if (auto* document = dynamic_cast<documents::DocumentWindow*>(&caller))
+            return document->if_changed;
         return dynamic_cast<test::StandInDocument&>(caller).if_changed;
     }
 };
@@ -68,7 +68,7 @@ TEST_F(OutgoingImport, EachMemberAppendsCompleteLinesWithItsPrice)
         EXPECT_EQ(shown(caller, "dj", "dw_2"), "150.00,80.00");
         EXPECT_EQ(shown(caller, "spxx_spmc", "dw_2"), "手机一,手机二");
         // The stand-ins' lists take no cursor.
-        if (caller.className() == u"w_xsd")
+        if (dynamic_cast<documents::DocumentWindow*>(&caller))
             EXPECT_EQ(list(caller, "dw_2").getColumnName(), "sl");
         EXPECT_TRUE(changed(caller));
         rt::testing::closeAllWindows();
@@ -162,6 +162,21 @@ TEST_F(OutgoingImport, SkippedSerialsAreToldAndTheRestImported)
     EXPECT_EQ(said(), "请确认是否将串号信息导入?|手机串号:S1未销售出库,请检查");
     EXPECT_EQ(lines(ret), "P1/S1");
     EXPECT_EQ(shown(ret, "zkdj", "dw_2"), "117.00");
+}
+
+// The return's own button opens its import and marks the return changed; a sold serial that
+// a longer sold serial contains is still priced at its own sale.
+TEST_F(OutgoingImport, TheReturnsButtonImportsAtTheSalePrice)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES"
+                        " ('JH1', 1, '01', 'P1', 1, 100, 'S22'), ('XS1', 2, '01', 'P1', 1, 135, 'S22')"));
+    rt::Window& ret = openCaller("w_xsd_th");
+    chooseFile({"S2"});
+    runImport("w_sjdr_xsd_th", [&](rt::Window& dialog) { confirm(dialog); }, [&] { click(ret, "cb_17"); });
+    EXPECT_EQ(said(), "请确认是否将串号信息导入?");
+    EXPECT_EQ(lines(ret), "P1/S2");
+    EXPECT_EQ(shown(ret, "zkdj", "dw_2"), "140.00");
+    EXPECT_TRUE(changed(ret));
 }
 
 } // namespace
