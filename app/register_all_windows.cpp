@@ -27,6 +27,7 @@
 #include "documents/purchase/view/purchase_view.h"
 #include "documents/purchase_return/window/register_purchase_return_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
+#include "documents/serial_import/register_serial_import_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
@@ -90,6 +91,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::sales_return::registerSalesReturnWindows(classes);
     documents::purchase_return::registerPurchaseReturnWindows(classes);
     documents::assembly::registerAssemblyWindows(classes);
+    documents::serial_import::registerSerialImportWindows(classes);
 }
 
 } // namespace app

@@ -1,0 +1,31 @@
+#include "serial_import_run.h"
+
+#include "documents/purchase/line_entry/purchase_line_entry.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message_box.h"
+
+namespace documents::serial_import {
+
+ImportRun importIncoming(const QStringList& serials, rt::list::ListControl& lines)
+{
+    ImportRun run;
+    rt::list::ListStore& rows = *lines.store();
+    for (int i = 1; i <= serials.size(); ++i) {
+        const QString serial = serials[i - 1].trimmed();
+        // A handset is taken into stock once: what a purchase line holds stops the run.
+        if (purchase::serialReceived(serial)) {
+            rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:") + serial + QStringLiteral("已经入库,请检查"));
+            return run;
+        }
+        if (i > rows.rowCount())
+            return run;
+        rows.setItem(i, u"ywdjmx_wb1", serial);
+        ++run.linesWritten;
+    }
+    run.completed = true;
+    return run;
+}
+
+} // namespace documents::serial_import

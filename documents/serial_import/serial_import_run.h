@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+namespace rt::list {
+class ListControl;
+}
+
+namespace documents::serial_import {
+
+struct SerialImportMember;
+
+// How a confirmed import ended.
+struct ImportRun {
+    bool completed = false;  // every serial was handled; the dialog closes
+    int linesWritten = 0;    // lines appended or serials written into the caller's lines
+};
+
+// The outgoing import: every serial of `serials` (file order) that passes the member's checks
+// becomes a new line of `lines`, the caller's line list. Serials already on a line of the
+// caller, or earlier in the file, are skipped, and so is a serial whose product has no spxx
+// row; the operator is told how many were skipped. A reported serial asks Yes (stop), No (go
+// on) or Cancel (stop).
+ImportRun importOutgoing(const SerialImportMember& member, const QStringList& serials, rt::list::ListControl& lines);
+
+// The incoming import: serial i goes into the serial of line i of `lines`. It stops, with the
+// lines before it written, at a serial a stored purchase line (kind 1) carries (told) or when
+// the caller has no line i (silently).
+ImportRun importIncoming(const QStringList& serials, rt::list::ListControl& lines);
+
+} // namespace documents::serial_import

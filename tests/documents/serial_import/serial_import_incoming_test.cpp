@@ -1,0 +1,120 @@
+// The imports that fill the serials of the caller's lines: the purchase receipt and the
+// opening stock.
+#include "serial_import_fixture.h"
+
+#include "documents/purchase/window/w_ysd.h"
+
+#include "list/store/list_store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include "ui/window_functions.h"
+
+namespace {
+
+using test::SerialImportFixture;
+
+class IncomingImport : public SerialImportFixture {
+protected:
+    // A purchase receipt of `count` lines of P1, line i holding the serial "OLDi".
+    documents::purchase::w_ysd& openReceipt(int count)
+    {
+        auto& receipt = dynamic_cast<documents::purchase::w_ysd&>(open(QStringLiteral("w_ysd")));
+        rt::list::ListStore& lines = *receipt.dw_2->store();
+        while (lines.rowCount() < count)
+            lines.insertRow(0);
+        for (int row = 1; row <= count; ++row) {
+            lines.setItem(row, u"spdm", QStringLiteral("P1"));
+            lines.setItem(row, u"ywdjmx_wb1", QStringLiteral("OLD%1").arg(row));
+        }
+        receipt.if_changed = false;
+        return receipt;
+    }
+    static QString serials(rt::Window& caller) { return shown(caller, "ywdjmx_wb1", "dw_2"); }
+};
+
+// Position decides: fewer serials than lines close the dialog, more stop after the last line
+// with the dialog open; the receipt is marked changed.
+TEST_F(IncomingImport, SerialsFillTheLinesInOrder)
+{
+    auto& receipt = openReceipt(5);
+    chooseFile({"N1", "N2", "N3"});
+    runImport("w_sjdr_ysd", [&](rt::Window& dialog) {
+        confirm(dialog);
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    EXPECT_EQ(serials(receipt), "N1,N2,N3,OLD4,OLD5");
+    EXPECT_EQ(said(), "请确认是否将串号信息导入?");
+    EXPECT_TRUE(receipt.if_changed);
+    rt::testing::closeAllWindows();
+
+    auto& shorter = openReceipt(3);
+    chooseFile({"N1", "N2", "N3", "N4", "N5"});
+    runImport("w_sjdr_ysd", [&](rt::Window& dialog) {
+        confirm(dialog);
+        EXPECT_TRUE(dialog.isOpen());
+        click(dialog, "cb_2");
+    });
+    EXPECT_EQ(serials(shorter), "N1,N2,N3");
+    EXPECT_EQ(said(), "请确认是否将串号信息导入?");
+}
+
+// A serial on a stored purchase line stops the run at its line, in both members; a serial
+// of the opening stock passes. The receipt's button marks it changed whatever happened.
+TEST_F(IncomingImport, AReceivedSerialStopsAtItsLine)
+{
+    struct Case {
+        const char* dialog;
+        const char* caller;
+    };
+    for (const Case& c : {Case{"w_sjdr_ysd", "w_ysd"}, Case{"w_sjdr_qckc", "w_ysd_qckc"}}) {
+        SCOPED_TRACE(c.dialog);
+        rt::Window& caller = open(QString::fromLatin1(c.caller));
+        rt::list::ListStore& lines = rows(caller, "dw_2");
+        while (lines.rowCount() < 3)
+            lines.insertRow(0);
+        chooseFile({"O1", "S3", "N3"});
+        runImport(c.dialog, [&](rt::Window& dialog) {
+            confirm(dialog);
+            EXPECT_TRUE(dialog.isOpen());
+            click(dialog, "cb_2");
+        });
+        EXPECT_EQ(said(), "请确认是否将串号信息导入?|手机串号:S3已经入库,请检查");
+        EXPECT_EQ(serials(caller), "O1,,");
+        rt::testing::closeAllWindows();
+    }
+
+    auto& receipt = openReceipt(2);
+    chooseFile({"N1"});
+    runImport("w_sjdr_ysd", [&](rt::Window& dialog) { click(dialog, "cb_2"); }, [&] { click(receipt, "cb_16"); });
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(serials(receipt), "OLD1,OLD2");
+    EXPECT_TRUE(receipt.if_changed);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog as the operator sees it after choosing a file; with SERIAL_IMPORT_SCREENSHOT_DIR
+// set the picture is kept there for a look by eye.
+TEST_F(IncomingImport, TheDialogShowsTheSerialsOfTheFile)
+{
+    open(QStringLiteral("w_ysd"));
+    chooseFile({"358000000000001", "358000000000002", "358000000000003"});
+    runImport("w_sjdr_ysd", [&](rt::Window& dialog) {
+        EXPECT_EQ(dialog.title(), "数据导入");
+        QApplication::processEvents();
+        const QImage picture = dialog.widget()->window()->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("SERIAL_IMPORT_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            picture.save(folder + QStringLiteral("/w_sjdr_ysd.png"));
+        }
+        click(dialog, "cb_2");
+    });
+}
+
+} // namespace
