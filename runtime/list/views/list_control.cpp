@@ -467,7 +467,8 @@ int ListControl::pendingRow() const
 
 std::optional<QString> ListControl::pendingText() const
 {
-    if (!m_store || m_edit.cell < 0 || pendingRow() == 0)
+    // A presenter being built loads its editors before it is the control's: nothing is typed yet.
+    if (!m_store || !m_presenter || m_edit.cell < 0 || pendingRow() == 0)
         return std::nullopt;
     if (m_edit.scripted)
         return m_edit.scripted;
