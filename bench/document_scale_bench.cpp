@@ -254,6 +254,7 @@ void skipWithMessages(benchmark::State& state, const char* what)
 
 void windowProposeNumber(benchmark::State& state)
 {
+    salesWindow->settle();
     timing(true);
     for (auto _ : state) {
         const QString number = salesWindow->window().wf_djhm();
@@ -268,6 +269,7 @@ void windowProposeNumber(benchmark::State& state)
 
 void windowSave(benchmark::State& state)
 {
+    salesWindow->settle();
     saleToSave();
     for (auto _ : state) {
         state.PauseTiming();
@@ -289,6 +291,7 @@ void windowSave(benchmark::State& state)
 
 void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers)
 {
+    salesWindow->settle();
     std::size_t next = 0;
     timing(true);
     for (auto _ : state) {
@@ -304,6 +307,7 @@ void windowStepToNext(benchmark::State& state)
 {
     const int questionsBefore = salesWindow->questions();
     salesWindow->stepToNewest();
+    salesWindow->settle();
     timing(true);
     for (auto _ : state) {
         if (!salesWindow->stepOlder()) {

@@ -109,6 +109,12 @@ void SalesWindowDriver::stepToNewest()
     m_window->triggerEvent(QStringLiteral("cb_13"), QStringLiteral("clicked"));
 }
 
+void SalesWindowDriver::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 QStringList SalesWindowDriver::takeMessages()
 {
     return std::exchange(m_messages, {});

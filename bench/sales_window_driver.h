@@ -38,6 +38,10 @@ public:
     bool stepOlder();
     // ">|", back to the newest document.
     void stepToNewest();
+    // Lets the window handle what it posted to itself (layout requests, repaints), as the
+    // event loop does between an operator's commands; the tasks call it before they are timed,
+    // so that none pays for the events an earlier one left queued.
+    void settle();
 
     // The messages shown since the last call, and forgets them.
     QStringList takeMessages();

@@ -74,6 +74,7 @@ int ListInstance::setDataObject(const QString& name)
         connect(m_store.get(), &ListStore::rowsRemoved, this, touched);
         connect(m_store.get(), &ListStore::valueChanged, this, touched);
     } else {
+        emit dataObjectAboutToChange(*definition);
         m_store->setDefinition(definition);
     }
     m_store->setTransaction(m_transaction);

@@ -99,6 +99,10 @@ public:
     const QString& lastError() const { return m_lastError; }
 
 signals:
+    // The store is about to take `next` (a SetDataObject on a list already showing rows): a
+    // view reading the rows by the columns of the definition it shows has to let go of them
+    // first, unless `next` has the same columns.
+    void dataObjectAboutToChange(const rt::list::ListDefinition& next);
     void dataObjectChanged();
     // Objects whose properties a Modify changed ("DataWindow" for the list's settings).
     void propertiesChanged(const QStringList& objects);

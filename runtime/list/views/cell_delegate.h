@@ -20,6 +20,9 @@ public:
     CellDelegate(const ListTableModel& model, const CellEditorFactory& factory, ListInput& input,
                  QObject* parent = nullptr);
 
+    // Editors of another layout's cells (the grid kept for another definition).
+    void setFactory(const CellEditorFactory& factory) { m_factory = &factory; }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

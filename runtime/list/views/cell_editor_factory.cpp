@@ -161,7 +161,11 @@ void CellEditorFactory::load(QWidget* editor, const ViewObject& cell, const List
         edit->setText(cell_text::edit(store, cell, row));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         // A field the keyboard never reaches only shows its value, in its display format.
-        edit->setText(cell.tabOrder == 0 ? cell_text::display(store, cell, row) : cell_text::edit(store, cell, row));
+        const QString shown = cell.tabOrder == 0 ? cell_text::display(store, cell, row) : cell_text::edit(store, cell, row);
+        // A form binds its fields again on every change of its rows: a field that already
+        // shows the text is not laid out anew.
+        if (edit->text() != shown)
+            edit->setText(shown);
         edit->setModified(false);
     }
 }

@@ -324,8 +324,12 @@ void FormPresenter::bind(RowSlot& slot, int row)
             if (text.isValid())
                 colours.setColor(QPalette::Text, text);
             item.widget->setPalette(colours);
-            if (!m_input->holdsEdit(item.widget))
+            if (!m_input->holdsEdit(item.widget)) {
+                // What the field now shows is the row's value, not an edit: a field loaded
+                // anew for another document must not hand the last one's text on as typing.
                 m_factory->load(item.widget, object, *m_store, row);
+                m_input->editorLoaded(item.widget, row, item.cell);
+            }
             continue;
         }
         if (background.isValid())

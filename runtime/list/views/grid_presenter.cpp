@@ -47,11 +47,9 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     m_view->installEventFilter(this);
     m_view->setStyleSheet(compactEditorStyle(font()));
 
-    const int lineHeight = m_view->fontMetrics().height();
     QHeaderView* rows = m_view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(std::max(layout.yToPixels(layout.bandHeight(u"detail")), lineHeight + 4));
     rows->setFixedWidth(18);
     rows->hide();
     QHeaderView* headings = m_view->horizontalHeader();
@@ -61,28 +59,57 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     headings->setMinimumSectionSize(1);
     headings->setDefaultAlignment(Qt::AlignCenter);
     headings->setStretchLastSection(false);
-    const int headerBand = layout.yToPixels(layout.bandHeight(u"header"));
-    if (layout.definition().band(u"header") && headerBand == 0)
-        headings->hide();
-    else
-        headings->setFixedHeight(std::max(headerBand, lineHeight + 6));
+    applyBandHeights();
 
-    m_summary = new BandStrip(store, layout, {QStringLiteral("summary"), QStringLiteral("footer")}, this);
-    m_summary->setPlacement([this](const ViewObject& object, const QRect& laidOut) { return underColumn(object, laidOut); });
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(m_view, 1);
-    box->addWidget(m_summary);
-    m_summary->setVisible(!m_summary->isEmpty());
+    makeSummary();
+    connect(headings, &QHeaderView::sectionResized, this, [this] { m_summary->place(); });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_summary->place(); });
+    applyLayout();
+}
 
+void GridPresenter::applyBandHeights()
+{
+    const int lineHeight = m_view->fontMetrics().height();
+    m_view->verticalHeader()->setDefaultSectionSize(
+        std::max(m_layout->yToPixels(m_layout->bandHeight(u"detail")), lineHeight + 4));
+    QHeaderView* headings = m_view->horizontalHeader();
+    const int headerBand = m_layout->yToPixels(m_layout->bandHeight(u"header"));
+    if (m_layout->definition().band(u"header") && headerBand == 0) {
+        headings->hide();
+    } else {
+        headings->setFixedHeight(std::max(headerBand, lineHeight + 6));
+        if (headings->isHidden())
+            headings->show();
+    }
+}
+
+void GridPresenter::makeSummary()
+{
+    m_summary = new BandStrip(*m_store, *m_layout, {QStringLiteral("summary"), QStringLiteral("footer")}, this);
+    m_summary->setPlacement([this](const ViewObject& object, const QRect& laidOut) { return underColumn(object, laidOut); });
+    static_cast<QVBoxLayout*>(QWidget::layout())->addWidget(m_summary);
+    m_summary->setVisible(!m_summary->isEmpty());
     auto summaryAgain = [this] { m_summary->refresh(); };
-    connect(&store, &ListStore::valueChanged, m_summary, summaryAgain);
-    connect(&store, &ListStore::rowsReset, m_summary, summaryAgain);
-    connect(&store, &ListStore::rowsInserted, m_summary, summaryAgain);
-    connect(&store, &ListStore::rowsRemoved, m_summary, summaryAgain);
-    connect(headings, &QHeaderView::sectionResized, m_summary, [this] { m_summary->place(); });
-    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_summary, [this] { m_summary->place(); });
+    connect(m_store, &ListStore::valueChanged, m_summary, summaryAgain);
+    connect(m_store, &ListStore::rowsReset, m_summary, summaryAgain);
+    connect(m_store, &ListStore::rowsInserted, m_summary, summaryAgain);
+    connect(m_store, &ListStore::rowsRemoved, m_summary, summaryAgain);
+}
+
+void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory& factory)
+{
+    m_view->closeCurrentEditor();
+    m_currentCell = -1;
+    delete m_summary;
+    m_layout = &layout;
+    m_delegate->setFactory(factory);
+    m_model->setLayout(layout);
+    applyBandHeights();
+    makeSummary();
     applyLayout();
 }
 

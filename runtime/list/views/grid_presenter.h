@@ -34,6 +34,9 @@ public:
 
     GridView* view() const { return m_view; }
     ListTableModel* model() const { return m_model; }
+    // Shows the same rows in another layout (the list took another definition): the view
+    // and its headings stay, columns, heights and the summary follow the new layout.
+    void setLayout(const ViewLayout& layout, const CellEditorFactory& factory);
     void setRowIndicator(const QIcon& icon);
     void setReadOnly(bool readOnly);
 
@@ -50,6 +53,8 @@ protected:
 
 private:
     void applyLayout();
+    void applyBandHeights();
+    void makeSummary();
     void openEditor();
     QRect underColumn(const ViewObject& object, const QRect& laidOut) const;
 

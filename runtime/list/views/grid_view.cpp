@@ -9,8 +9,27 @@
 
 namespace rt::list {
 
+namespace {
+
+// Headings whose height the layout fixes: the table asks their size whenever it lays itself
+// out, and the plain header would measure every heading's text for a height it cannot take.
+class FixedHeightHeadings : public QHeaderView {
+public:
+    explicit FixedHeightHeadings(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QSize sizeHint() const override
+    {
+        if (minimumHeight() != maximumHeight())
+            return QHeaderView::sizeHint();
+        return {length(), maximumHeight()};
+    }
+};
+
+} // namespace
+
 GridView::GridView(ListInput& input, QWidget* parent) : QTableView(parent), m_input(&input)
 {
+    setHorizontalHeader(new FixedHeightHeadings(this));
     horizontalHeader()->viewport()->installEventFilter(this);
 }
 

@@ -129,15 +129,42 @@ void ListControl::attach(ListInstance* instance)
     m_instance = instance;
     if (!instance)
         return;
+    connect(instance, &ListInstance::dataObjectAboutToChange, this, &ListControl::leaveDefinition);
     connect(instance, &ListInstance::dataObjectChanged, this, &ListControl::rebuild);
     connect(instance, &ListInstance::propertiesChanged, this, &ListControl::onPropertiesChanged);
 }
 
+namespace {
+
+bool sameColumns(const ListDefinition& a, const ListDefinition& b)
+{
+    if (a.columns.size() != b.columns.size())
+        return false;
+    for (std::size_t i = 0; i < a.columns.size(); ++i)
+        if (a.columns[i].name.compare(b.columns[i].name, Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void ListControl::leaveDefinition(const ListDefinition& next)
+{
+    // A grid stays for another grid layout of the same columns (a window switching between
+    // two line layouts): building the view anew is most of what such a switch costs. Any
+    // other view goes before the rows change under it.
+    if (!(m_grid && m_shownDefinition && next.style == u"grid" && sameColumns(*m_shownDefinition, next)))
+        teardown();
+}
+
 void ListControl::rebuild()
 {
-    teardown();
+    ListStore* next = m_instance ? m_instance->store() : nullptr;
+    // A grid kept by leaveDefinition takes the new layout in relayout.
+    if (!m_grid || !next || &m_grid->model()->store() != next)
+        teardown();
     detachStore();
-    m_store = m_instance ? m_instance->store() : nullptr;
+    m_store = next;
     if (!m_store)
         return;
     connectStore();
@@ -156,18 +183,43 @@ void ListControl::relayout()
     // Whatever the cell was, it is found again by its column in the new layout.
     const QString currentName = m_layout && m_currentCell >= 0 ? m_layout->cells()[m_currentCell].name : QString();
     const bool hadFocus = QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget());
-    teardown();
-    m_shownDefinition = m_store->sharedDefinition();
+    // A grid showing these rows in the same columns stays for another grid layout of them;
+    // what it read of the layout being left goes once it reads the new one.
+    const std::shared_ptr<const ListDefinition> next = m_store->sharedDefinition();
+    GridPresenter* kept = m_grid && &m_grid->model()->store() == m_store && next->style == u"grid"
+            && m_shownDefinition && sameColumns(*m_shownDefinition, *next)
+        ? m_grid
+        : nullptr;
+    std::shared_ptr<const ListDefinition> leftDefinition;
+    std::unique_ptr<ViewLayout> leftLayout;
+    std::unique_ptr<DropDownChildren> leftChildren;
+    std::unique_ptr<CellEditorFactory> leftFactory;
+    if (kept) {
+        delete m_headingPictures;
+        m_headingPictures = nullptr;
+        m_edit = {};
+        leftDefinition = std::move(m_shownDefinition);
+        leftLayout = std::move(m_layout);
+        leftChildren = std::move(m_children);
+        leftFactory = std::move(m_factory);
+    } else {
+        teardown();
+    }
+    m_shownDefinition = next;
     const ListDefinition& shown = *m_shownDefinition;
     m_children = std::make_unique<DropDownChildren>(*m_instance);
     m_layout = std::make_unique<ViewLayout>(shown, m_instance->properties());
     m_factory = std::make_unique<CellEditorFactory>(shown, m_children.get());
     m_readOnly = m_instance->properties().isReadOnly();
 
-    if (shown.style == u"grid") {
+    if (kept) {
+        m_grid->setLayout(*m_layout, *m_factory);
+    } else if (shown.style == u"grid") {
         m_grid = new GridPresenter(*m_store, *m_layout, *m_factory, *this, true, this);
         m_presenter = m_grid;
         m_presenterWidget = m_grid;
+    }
+    if (shown.style == u"grid") {
         m_grid->setReadOnly(m_readOnly);
         if (m_indicator != FocusIndicator::Off)
             m_grid->setRowIndicator(rowIndicatorIcon(m_indicator == FocusIndicator::Hand));
@@ -181,7 +233,8 @@ void ListControl::relayout()
         m_headingPictures = HeadingPictures::overHeaderBand(*m_instance, *m_layout, *m_form->headerStrip(),
                                                             *m_form->horizontalScrollBar());
     }
-    QFrame::layout()->addWidget(m_presenterWidget);
+    if (!kept)
+        QFrame::layout()->addWidget(m_presenterWidget);
     setFocusProxy(m_grid ? static_cast<QWidget*>(m_grid->view()) : nullptr);
     connect(m_children.get(), &DropDownChildren::childChanged, m_presenterWidget, [this] { m_presenter->refresh(); });
     m_currentCell = currentName.isEmpty() ? -1 : m_layout->cellIndex(currentName);
@@ -467,7 +520,8 @@ int ListControl::pendingRow() const
 
 std::optional<QString> ListControl::pendingText() const
 {
-    if (!m_store || m_edit.cell < 0 || pendingRow() == 0)
+    // A presenter being built loads its editors before it is the control's: nothing is typed yet.
+    if (!m_store || !m_presenter || m_edit.cell < 0 || pendingRow() == 0)
         return std::nullopt;
     if (m_edit.scripted)
         return m_edit.scripted;

@@ -148,6 +148,7 @@ private:
 
     long raise(const QString& event, ListEventArgs args);
     void attach(ListInstance* instance);
+    void leaveDefinition(const ListDefinition& next);
     void rebuild();
     void relayout();
     void teardown();

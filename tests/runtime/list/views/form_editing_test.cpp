@@ -109,6 +109,24 @@ TEST_F(FormEditing, LeavingTheFormForAnotherControlKeepsTheTypingPending)
     EXPECT_EQ(events.size(), 1);
 }
 
+// Retrieving another row puts its values into the fields; the field under the cursor then
+// holds no edit, also where the new value is empty and the old one was not (or the reverse).
+TEST_F(FormEditing, FieldsLoadedByARetrieveHoldNoEdit)
+{
+    db.exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, orderno, lx, kpqk) VALUES ('XS002', '2021-03-16 00:00:00', '零售', 2, '收据')"));
+    hear(header, QStringLiteral("itemchanged"));
+    focusField("wb1");
+    for (const char* djhm : {"XS002", "XS001", "XS002"}) {
+        ASSERT_EQ(header->instance()->retrieve({rt::Value(QString::fromLatin1(djhm))}), 1);
+        EXPECT_FALSE(header->hasPendingEdit()) << djhm;
+        EXPECT_EQ(header->acceptText(), 1);
+        EXPECT_EQ(item("djhm"), QString::fromLatin1(djhm));
+    }
+    EXPECT_EQ(item("wb1"), QStringLiteral("NULL"));
+    EXPECT_TRUE(events.isEmpty()) << events.join(u'|').toStdString();
+    EXPECT_EQ(header->store()->rowStatus(1), rt::list::RowStatus::NotModified);
+}
+
 struct ButtonCase {
     const char* button;
 };

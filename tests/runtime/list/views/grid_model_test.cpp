@@ -93,6 +93,42 @@ TEST_F(GridModel, ColumnsStandInTheLayoutsOrderHeadedByTheirHeadingTexts)
     EXPECT_EQ(lines->gridView()->verticalHeader()->defaultSectionSize(), 21);   // a line of the font: more than the band of 76 units
 }
 
+// A grid given another grid definition of its rows keeps its view and shows the new
+// layout: its columns, headings, widths and summary; its own texts on the rows kept. Back to
+// the first layout, and to a form, it shows those as if built for them.
+TEST_F(GridModel, AnotherGridDefinitionIsShownInTheSameViewAndAFormReplacesIt)
+{
+    ModelWarnings warnings;
+    GridView* view = lines->gridView();
+    const auto headingOf = [this](const char* name) {
+        return model()->headerData(column(name), Qt::Horizontal).toString();
+    };
+    ASSERT_EQ(lines->setDataObject(db.library(), QStringLiteral("d_xsdmx_hs")), 1);
+    ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+    EXPECT_EQ(lines->gridView(), view);
+    EXPECT_EQ(headingOf("zkdj"), QStringLiteral("含税单价"));
+    EXPECT_EQ(headingOf("zk"), QStringLiteral("税率"));
+    EXPECT_EQ(view->columnWidth(column("spxx_spmc")), 189);   // 864 units
+    EXPECT_FALSE(view->isColumnHidden(column("zk")));
+    EXPECT_TRUE(view->isColumnHidden(column("cbdj")));
+    EXPECT_EQ(shown(2, "spdm"), QStringLiteral("P2"));
+    EXPECT_FALSE(lines->objectRect(0, u"compute_3").isEmpty());
+
+    ASSERT_EQ(lines->setDataObject(db.library(), QStringLiteral("d_xsdmx")), 1);
+    ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+    EXPECT_EQ(lines->gridView(), view);
+    EXPECT_EQ(column("zk"), -1);
+    EXPECT_EQ(headingOf("zkdj"), QStringLiteral("单价"));
+    EXPECT_EQ(view->columnWidth(column("spxx_spmc")), 158);   // 722 units
+    EXPECT_EQ(model()->columnCount(), int(lines->viewLayout()->cells().size()));
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();
+
+    ASSERT_EQ(lines->setDataObject(db.library(), QStringLiteral("d_xsd")), 1);
+    EXPECT_EQ(lines->gridView(), nullptr);
+    ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 1);
+    EXPECT_FALSE(lines->objectRect(1, u"djhm").isEmpty());
+}
+
 struct ShownCase {
     int row;
     const char* column;
