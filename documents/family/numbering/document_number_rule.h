@@ -53,6 +53,8 @@ const DocumentNumberRule& stockInPayment();
 const DocumentNumberRule& purchaseReceipt();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.
 const DocumentNumberRule& purchasePayment();
+// The cash row of an other expense: FY20140411001, counted in xjdj among the FY numbers.
+const DocumentNumberRule& otherExpense();
 // The purchase view's stand-in for a number it did not find: JH2014041143, unpadded and
 // counted over every document of the date.
 const DocumentNumberRule& purchaseReceiptView();
