@@ -28,6 +28,7 @@
 #include "widgets/group_box.h"
 
 #include <any>
+#include <utility>
 
 namespace documents::cash {
 
@@ -81,9 +82,11 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
     cb_2 = button("cb_2", QStringLiteral("退出[&W]"), {1800, 700, 340, 100}, 40);
     cb_1 = button("cb_1", QStringLiteral("保存[&S]"), {1030, 700, 340, 100}, 20);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {30, 8, 2460, 660}), 30);
-    cb_3->raise();
+    gb_1->lower();   // the frame stays behind the form and the buttons it surrounds
 
     on("dw_1", "itemchanged", [this] { return itemchanged(); });
+    // A value refused by the checks above was told already: the list adds no message.
+    on("dw_1", "itemerror", [this] { return std::exchange(m_toldRefusal, false) ? 1L : 0L; });
     on("dw_1", "buttonclicked", [this] { return buttonclicked(); });
     on("cb_1", "clicked", [this] { save(); });
     on("cb_2", "clicked", [this] { leave(); });
@@ -139,11 +142,11 @@ long CashEntryDialog::itemchanged()
     const QString column = args.objectName.toLower();
     if (column == u"xjdjhm") {
         if (checkTypedCashNumber(*dw_1->store(), args.row, args.data) == 1)
-            return 1;
+            return refuse();
     } else if (column == u"rq") {
         const QDate date = QDate::fromString(args.data.left(10), QStringLiteral("yyyy-MM-dd"));
         if (date.isValid() && !renumber(date))
-            return 1;
+            return refuse();
     } else if (column == u"djhm" && m_member.settlesDocument && !args.data.trimmed().isEmpty()) {
         // Looked up as typed: a leading blank is part of the number.
         rt::Value count;
@@ -151,7 +154,7 @@ long CashEntryDialog::itemchanged()
                                                             {{QStringLiteral("djhm"), args.data}}, {&count});
         if (status.failed() || count.isNull() || count.toInteger() == 0) {
             rt::messageBox(QStringLiteral("提示"), QStringLiteral("无此单据"));
-            return 1;
+            return refuse();
         }
     } else if (column == u"kmdm" && m_member.requiresSubject) {
         rt::Value category;
@@ -161,6 +164,12 @@ long CashEntryDialog::itemchanged()
     }
     if_changed = true;
     return 0;
+}
+
+long CashEntryDialog::refuse()
+{
+    m_toldRefusal = true;
+    return 1;
 }
 
 long CashEntryDialog::buttonclicked()

@@ -55,6 +55,7 @@ protected:
 
 private:
     long itemchanged();
+    long refuse();
     long buttonclicked();
     void pickPartner();
     void pickDocument();
@@ -70,6 +71,7 @@ private:
 
     const CashMember& m_member;
     const rt::Clock& m_clock;
+    bool m_toldRefusal = false;
 };
 
 } // namespace documents::cash
