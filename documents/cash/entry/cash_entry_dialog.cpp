@@ -2,6 +2,8 @@
 
 #include "cash_number_check.h"
 
+#include "documents/cash/voucher/cash_voucher.h"
+
 #include "documents/cash/shape/outstanding_amount.h"
 
 #include "common/globals/app_globals.h"
@@ -73,6 +75,17 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
     cb_7 = button("cb_7", QStringLiteral("增加[&N]"), {640, 700, 340, 100}, 50);
     cb_6 = button("cb_6", QStringLiteral(">"), {360, 700, 240, 100}, 40);
     cb_5 = button("cb_5", QStringLiteral("<"), {80, 700, 240, 100}, 40);
+    // The voucher's hidden lists: the lines read for it (members that settle documents) and
+    // the lines it prints.
+    if (!m_member.printQuery.isEmpty()) {
+        dw_cx_qd = build.add(new common::uo_dwsort(QStringLiteral("dw_cx_qd"), {60, 40, 400, 200}), 30);
+        dw_cx_qd->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_cash_voucher_rows"));
+        dw_cx_qd->setVisible(false);
+    }
+    dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {60, 40, 400, 200}), 30);
+    dw_2->setDataObject(rt::list::programDefinitions(),
+                        m_member.printQuery.isEmpty() ? QStringLiteral("d_cash_voucher_rows") : m_member.printQuery);
+    dw_2->setVisible(false);
     cb_4 = button("cb_4", QStringLiteral("打印[&P]"), {1420, 700, 340, 100}, 30);
     cb_3 = button("cb_3", QStringLiteral("查看"), {2180, 290, 240, 84}, 20);
     cb_3->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
@@ -371,6 +384,11 @@ void CashEntryDialog::print()
 {
     if (refusesWhilePending(QStringLiteral("提示:"), QStringLiteral("数据已修改,请先保存!")))
         return;
+    dw_2->setTransaction(&rt::sqlca());
+    if (dw_cx_qd)
+        printCashVoucher(m_member, *dw_1->store(), *dw_cx_qd->instance(), dw_2->instance());
+    else
+        printCashVoucher(m_member, *dw_1->store(), *dw_2->instance(), nullptr);
 }
 
 } // namespace documents::cash

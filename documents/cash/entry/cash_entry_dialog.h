@@ -37,6 +37,8 @@ public:
     rt::widgets::CommandButton* cb_7;   // 增加[&N]
     rt::widgets::CommandButton* cb_6;   // >
     rt::widgets::CommandButton* cb_5;   // <
+    common::uo_dwsort* dw_cx_qd = nullptr;   // the voucher's lines, when dw_2 reads them
+    common::uo_dwsort* dw_2;                 // the voucher's query, or its lines
     rt::widgets::CommandButton* cb_4;   // 打印[&P]
     rt::widgets::CommandButton* cb_3;   // 查看, for a member that settles a document
     common::uo_dwsort* dw_1;

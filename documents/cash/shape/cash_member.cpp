@@ -40,6 +40,9 @@ CashMember receipt()
                      Box{QStringLiteral("收款帐户检索"), QStringLiteral("zh"), {2373, 268, 379, 72}, {2775, 264, 681, 84}}};
     m.listPlace = {23, 428, 3502, 1196};
     m.queryWindow = QStringLiteral("w_cx_sk");
+    m.printLayout = QStringLiteral("d_xssk_print");
+    m.printTitle = QStringLiteral("销   售   收   款   单");
+    m.printQuery = QStringLiteral("d_xssk_temp");
     return m;
 }
 
@@ -73,6 +76,9 @@ CashMember payment()
                      Box{QStringLiteral("付款帐户检索"), QStringLiteral("zh"), {2313, 264, 430, 72}, {2775, 256, 681, 84}}};
     m.listPlace = {23, 372, 3502, 1252};
     m.queryWindow = QStringLiteral("w_cx_fk");
+    m.printLayout = QStringLiteral("d_cgfk_print");
+    m.printTitle = QStringLiteral("进   货   付   款   单");
+    m.printQuery = QStringLiteral("d_cgfk_temp");
     return m;
 }
 
@@ -111,6 +117,8 @@ CashMember otherIncome()
     m.listLogSubject = QStringLiteral("其它收款维护");
     m.deleteLog = QStringLiteral("其它收款删除成功");
     m.listPlace = {23, 296, 3502, 1328};
+    m.printLayout = QStringLiteral("d_qtsk_print");
+    m.printTitle = QStringLiteral("   收   款   单  ");
     return m;
 }
 
@@ -134,6 +142,8 @@ CashMember otherExpense()
     m.listLogSubject = QStringLiteral("其它费用维护");
     m.deleteLog = QStringLiteral("其它费用删除成功");
     m.listPlace = {23, 300, 3502, 1324};
+    m.printLayout = QStringLiteral("d_qtfk_print");
+    m.printTitle = QStringLiteral("   付   款   单  ");
     return m;
 }
 

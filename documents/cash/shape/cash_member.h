@@ -60,6 +60,11 @@ struct CashMember {
     bool searchBoxesVisible = true;
     rt::UnitRect listPlace;
     QString queryWindow;                            // "w_cx_sk", opened by 查询
+    // The voucher: its layout and title; a member that settles documents reads its lines
+    // through printQuery ("d_xssk_temp"), the others print the form's one row.
+    QString printLayout;                            // "d_xssk_print"
+    QString printTitle;
+    QString printQuery;
 };
 
 // The four members, one entry each.
