@@ -1,8 +1,7 @@
 #include "cash_entry_dialog.h"
 
-#include "cash_number_check.h"
-
 #include "documents/cash/voucher/cash_voucher.h"
+#include "documents/family/numbering/typed_number_check.h"
 
 #include "documents/cash/shape/outstanding_amount.h"
 
@@ -87,7 +86,7 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
                         m_member.printQuery.isEmpty() ? QStringLiteral("d_cash_voucher_rows") : m_member.printQuery);
     dw_2->setVisible(false);
     cb_4 = button("cb_4", QStringLiteral("打印[&P]"), {1420, 700, 340, 100}, 30);
-    cb_3 = button("cb_3", QStringLiteral("查看"), {2180, 290, 240, 84}, 20);
+    cb_3 = button("cb_3", QStringLiteral("查看"), {1150, 276, 190, 76}, 20);
     cb_3->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
     cb_3->setVisible(m_member.settlesDocument);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {60, 40, 2400, 600}), 10);
@@ -95,11 +94,15 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
     cb_2 = button("cb_2", QStringLiteral("退出[&W]"), {1800, 700, 340, 100}, 40);
     cb_1 = button("cb_1", QStringLiteral("保存[&S]"), {1030, 700, 340, 100}, 20);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {30, 8, 2460, 660}), 30);
-    gb_1->lower();   // the frame stays behind the form and the buttons it surrounds
+    // The frame stays behind the form, and 查看 stands on the form beside the document's picker.
+    gb_1->lower();
+    cb_3->raise();
 
     on("dw_1", "itemchanged", [this] { return itemchanged(); });
     // A value refused by the checks above was told already: the list adds no message.
     on("dw_1", "itemerror", [this] { return std::exchange(m_toldRefusal, false) ? 1L : 0L; });
+    // A refused write is told by the save itself ("存盘失败!"), with the database's text in the log.
+    on("dw_1", "dberror", [] { return 1L; });
     on("dw_1", "buttonclicked", [this] { return buttonclicked(); });
     on("cb_1", "clicked", [this] { save(); });
     on("cb_2", "clicked", [this] { leave(); });
@@ -154,7 +157,7 @@ long CashEntryDialog::itemchanged()
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     const QString column = args.objectName.toLower();
     if (column == u"xjdjhm") {
-        if (checkTypedCashNumber(*dw_1->store(), args.row, args.data) == 1)
+        if (checkTypedNumberIn(*dw_1->store(), args.row, args.data, QStringLiteral("xjdj"), QStringLiteral("xjdjhm")) == 1)
             return refuse();
     } else if (column == u"rq") {
         const QDate date = QDate::fromString(args.data.left(10), QStringLiteral("yyyy-MM-dd"));

@@ -60,7 +60,6 @@ CashMember payment()
     m.viewTitle = QStringLiteral("付款单据查看");
     m.listTitle = QStringLiteral("付款单录入");
     m.amountColumn = QStringLiteral("fkje");
-    m.partnerColumnMessage = QStringLiteral("供应商不能为空!");
     m.accountMessage = QStringLiteral("付款帐户不能为空!");
     m.subject = QStringLiteral("进货付款");
     m.summaryLead = QStringLiteral("进货付款  对应单据:");

@@ -63,7 +63,7 @@ TEST_F(CashEntry, TheRequiredFieldsAreReportedOneAtATimeInOrder)
         {"w_addskd", "w_skd", {{u"xjdjhm", "SKX"}, {u"orderno", "K1"}, {u"zh", "工行"}, {u"jsr", "op1"}},
          {"单据号码不能为空!", "客户不能为空!", "收款帐户不能为空!", "经手人不能为空!"}},
         {"w_addfkd", "w_fkd", {{u"xjdjhm", "JFKX"}, {u"orderno", "G1"}, {u"zh", "工行"}, {u"jsr", "op1"}},
-         {"单据号码不能为空!", "供应商不能为空!", "付款帐户不能为空!", "经手人不能为空!"}},
+         {"单据号码不能为空!", "客户不能为空!", "付款帐户不能为空!", "经手人不能为空!"}},
         {"w_addfkd_qtfy", "w_fkd_qtfy", {{u"xjdjhm", "FYX"}, {u"zh", "工行"}, {u"jsr", "op1"}, {u"kmdm", "房租"}},
          {"单据号码不能为空!", "付款帐户不能为空!", "经手人不能为空!", "费用科目不能为空!"}},
         {"w_addskd_qtfy", "w_skd_qtfy", {{u"xjdjhm", "SKY"}, {u"zh", "工行"}, {u"jsr", "op1"}, {u"kmdm", "房租"}},
