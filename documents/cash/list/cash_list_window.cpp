@@ -85,6 +85,8 @@ CashListWindow::CashListWindow(const CashMember& member)
     on("cb_6", "clicked", [this] { rt::open(m_member.queryWindow); });
     on("cb_5", "clicked", [this] { rt::close(this); });
     on("dw_1", "doubleclicked", [this] { modify(); });
+    // A refused write is told as "存盘失败!", with the database's text in the log.
+    on("dw_1", "dberror", [] { return 1L; });
 }
 
 long CashListWindow::open()
@@ -139,13 +141,12 @@ void CashListWindow::remove()
     if (row < 1 || row > store.rowCount())
         return;
     const QString logged = store.item(row, m_member.deleteLogColumn).toString();
-    const QString settled = m_member.settlesDocument ? store.item(row, u"xjdj_djhm").toString() : QString();
     if (rt::messageBox(m_member.deleteQuestionTitle, QStringLiteral("请确认是否删除当前记录?"),
                        rt::MessageIcon::Question, rt::MessageButtons::YesNo)
         != 1)
         return;
     store.deleteRow(row);
-    if (writeList(settled)) {
+    if (writeList()) {
         rt::messageBox(kTitle, QStringLiteral("存盘成功!"));
         common::f_log(common::globals().uname, (m_member.deleteLog + logged).left(100));
     }
@@ -154,20 +155,30 @@ void CashListWindow::remove()
 void CashListWindow::saveList()
 {
     dw_1->acceptText();
-    if (writeList(QString())) {
+    if (writeList()) {
         rt::messageBox(kTitle, QStringLiteral("存盘成功!"));
         common::f_log(common::globals().uname, m_member.listLogSubject + QStringLiteral("成功"));
     }
 }
 
-// Writes the pending deletions with the outstanding amount of `settledDocument` in one
-// transaction. A refusal is told and logged; the deletions stay pending.
-bool CashListWindow::writeList(const QString& settledDocument)
+// Writes the pending deletions with the outstanding amounts of the documents they settled, in
+// one transaction; a deletion retried by 保存 brings its document up to date as well. A refusal
+// is told and logged; the deletions stay pending.
+bool CashListWindow::writeList()
 {
     rt::list::ListStore& store = *dw_1->store();
+    QStringList settled;
+    for (int row = 1; m_member.settlesDocument && row <= store.deletedCount(); ++row) {
+        const QString djhm = store.item(row, u"xjdj_djhm", rt::list::Buffer::Delete).toString();
+        if (!settled.contains(djhm))
+            settled.append(djhm);
+    }
     rt::Transaction& sqlca = rt::sqlca();
     rt::TransactionGuard work(sqlca);
-    if (store.update() == 1 && writeOutstanding(settledDocument, m_member.amountColumn) && work.commit()) {
+    bool written = store.update() == 1;
+    for (const QString& djhm : settled)
+        written = written && writeOutstanding(djhm, m_member.amountColumn);
+    if (written && work.commit()) {
         store.resetUpdate();
         return true;
     }

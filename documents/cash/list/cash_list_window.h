@@ -48,7 +48,7 @@ private:
     void modify();
     void remove();
     void saveList();
-    bool writeList(const QString& settledDocument);
+    bool writeList();
 
     const CashMember& m_member;
 };

@@ -59,6 +59,25 @@ TEST_F(CashList, DeletingAReceiptOrPaymentRecomputesItsDocument)
     EXPECT_EQ(outstanding("JH001"), "300.00");
 }
 
+// A deletion the database refuses stays pending; 保存 writes it with its document's amount.
+TEST_F(CashList, ARefusedDeleteIsRetriedBySave)
+{
+    exec(QStringLiteral("CREATE TRIGGER keep_receipts BEFORE DELETE ON xjdj BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    rt::Window& w = open(QStringLiteral("w_skd"));
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    EXPECT_EQ(text("SELECT count(*) FROM xjdj"), "1");
+    EXPECT_EQ(outstanding("XS001"), "70.00");
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    EXPECT_TRUE(logged().startsWith(QStringLiteral("收款单维护失败"))) << logged().toStdString();
+    EXPECT_TRUE(logged().contains(QStringLiteral("kept"))) << logged().toStdString();
+    exec(QStringLiteral("DROP TRIGGER keep_receipts"));
+    click(w, "cb_4");
+    EXPECT_EQ(text("SELECT count(*) FROM xjdj"), "0");
+    EXPECT_EQ(outstanding("XS001"), "100.00");
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("请确认是否删除当前记录?|存盘失败!|存盘成功!"));
+}
+
 TEST_F(CashList, DeleteNeedsTheRightAndLogsTheNumberOfTheOtherKinds)
 {
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, zh, kmdm, fkje, lx) VALUES"
