@@ -90,6 +90,7 @@ TEST_F(CashEntry, TheRequiredFieldsAreReportedOneAtATimeInOrder)
     EXPECT_EQ(text("SELECT kmdm || zy FROM xjdj WHERE xjdjhm = 'JFKX'"), QStringLiteral("进货付款进货付款  对应单据:"));
     EXPECT_EQ(text("SELECT printf('%.2f', skje) FROM xjdj WHERE xjdjhm = 'SKX'"), "0.00");
     EXPECT_EQ(text("SELECT lx FROM xjdj WHERE xjdjhm = 'SKY'"), "4");
+    EXPECT_EQ(logged(), QStringLiteral("收款单维护成功SKX|付款单维护成功JFKX|其它费用支出维护成功FYX|其它收款维护成功SKY"));
 }
 
 TEST_F(CashEntry, WithoutTheModifyRightASavedReceiptIsNotSavedAgain)
@@ -181,6 +182,9 @@ TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
         const QString own = d.dw_1->store()->item(1, u"xjdjhm").toString();
         EXPECT_EQ(d.dw_1->setText(1, u"xjdjhm", QStringLiteral("SK其它")), 1);
         EXPECT_EQ(d.dw_1->setText(1, u"xjdjhm", own), 1);
+        // A stored row is renumbered by a date edit too.
+        EXPECT_EQ(d.dw_1->setText(1, u"rq", QStringLiteral("2014-04-03")), 1);
+        EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK20140403001");
     });
     EXPECT_EQ(ui.dialogs.messageTexts().size(), 2);
 }
