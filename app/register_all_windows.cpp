@@ -18,6 +18,7 @@
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 #include "documents/assembly/window/register_assembly_windows.h"
+#include "documents/cash/register/register_cash_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/sales/ranking/register_ranking_windows.h"
@@ -81,6 +82,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerCompanyWindows(classes);
     pickers::registerDocumentPickers(classes);
     pickers::registerQuickCopy(classes);
+    documents::cash::registerCashWindows(classes);
     documents::sales::registerSalesWindows(classes);
     documents::sales::registerSalesViewWindows(classes);
     documents::registerSalesRankingWindows(classes);

@@ -7,6 +7,7 @@
 
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
+#include "list/expr/literal_quoting.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message.h"
@@ -132,6 +133,13 @@ void DocumentPickList::retrieveAtOpen(const QString& parameter)
         break;
     case PickListParameter::WarehousePattern:
         store.retrieve({rt::Value(parameter.isEmpty() ? QStringLiteral("%%") : parameter)});
+        break;
+    case PickListParameter::PartnerFilter:
+        store.retrieve();
+        if (!parameter.isEmpty()) {
+            store.setFilter(QStringLiteral("ywdj_orderno = ") + rt::expr::quoteLiteral(parameter));
+            store.filter();
+        }
         break;
     case PickListParameter::PartnerCode:
         // The partner is a condition of the query, not a filter: the search box replaces the

@@ -18,6 +18,10 @@ enum class PickListParameter {
     None,
     // A partner code: only that partner's documents are listed, whatever is typed.
     PartnerCode,
+    // A partner code that filters the rows read to that partner's documents, through a quoted
+    // literal; the search box replaces the filter as the operator types, so typing then
+    // searches the documents of every partner.
+    PartnerFilter,
     // A LIKE pattern on the header's warehouse code, the list's retrieval argument; "" counts
     // as "%%".
     WarehousePattern,

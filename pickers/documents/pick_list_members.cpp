@@ -115,6 +115,12 @@ std::vector<PickListMember> buildMembers()
         member("w_sel_xsd_skd", "销售单选择", 2158, 1836, "d_sel_xsd_skd", WithoutDateSearch, kWithoutDateSearch);
     skd.parameter = PickListParameter::PartnerCode;
     members.push_back(skd);
+    PickListMember ysdFkd =
+        member("w_sel_ysd_fkd", "进货单选择", 2158, 1836, "d_sel_ysd_fkd", WithoutDateSearch, kWithoutDateSearch);
+    ysdFkd.parameter = PickListParameter::PartnerFilter;
+    ysdFkd.rb_2Caption = QStringLiteral("按客户(助记码)");
+    ysdFkd.rb_1Preset = true;
+    members.push_back(ysdFkd);
 
     PickListMember ckdb = member("w_sel_ckdb", "仓库调拨单选择", 2171, 1728, "d_sel_ckdb", WithDateSearch, kTransfers);
     ckdb.rb_1Preset = true;

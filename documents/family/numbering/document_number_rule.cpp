@@ -87,6 +87,13 @@ const DocumentNumberRule& purchaseReturnRefund()
     return rule;
 }
 
+const DocumentNumberRule& otherExpense()
+{
+    static const DocumentNumberRule rule{QStringLiteral("FY"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
 const DocumentNumberRule& purchaseReceiptView()
 {
     static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 0,

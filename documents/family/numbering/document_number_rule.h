@@ -60,6 +60,8 @@ const DocumentNumberRule& purchaseReturn();
 // Their refund rows: THXSK20140411001 and THJHK20140411001, counted in xjdj.
 const DocumentNumberRule& salesReturnRefund();
 const DocumentNumberRule& purchaseReturnRefund();
+// The cash row of an other expense: FY20140411001, counted in xjdj among the FY numbers.
+const DocumentNumberRule& otherExpense();
 // The purchase view's stand-in for a number it did not find: JH2014041143, unpadded and
 // counted over every document of the date.
 const DocumentNumberRule& purchaseReceiptView();

@@ -8,12 +8,18 @@ namespace documents {
 
 long checkTypedNumber(const rt::list::ListStore& header, int row, const QString& typed)
 {
+    return checkTypedNumberIn(header, row, typed, QStringLiteral("ywdj"), QStringLiteral("djhm"));
+}
+
+long checkTypedNumberIn(const rt::list::ListStore& header, int row, const QString& typed, const QString& table,
+                        const QString& column)
+{
     const bool stored = header.rowStatus(row) == rt::list::RowStatus::NotModified
                      || header.rowStatus(row) == rt::list::RowStatus::DataModified;
-    const rt::Value own = stored ? header.item(row, u"djhm", rt::list::Buffer::Primary, true) : rt::Value();
+    const rt::Value own = stored ? header.item(row, column, rt::list::Buffer::Primary, true) : rt::Value();
     rt::Value count;
     const rt::SqlStatus counted = rt::sqlca().selectInto(
-        QStringLiteral("SELECT count(*) FROM ywdj WHERE djhm = :typed AND (:own IS NULL OR djhm <> :own)"),
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = :typed AND (:own IS NULL OR %2 <> :own)").arg(table, column),
         {{QStringLiteral("typed"), rt::Value(typed)}, {QStringLiteral("own"), own}}, {&count});
     if (!counted.ok() || count.isNull()) {
         rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + counted.sqlErrText,

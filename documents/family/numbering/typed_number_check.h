@@ -14,4 +14,9 @@ namespace documents {
 // may be given its number back.
 long checkTypedNumber(const rt::list::ListStore& header, int row, const QString& typed);
 
+// The same test of a number typed into `column` of `form`, against the numbers stored in
+// `table`.`column` (the member's own constants, never outside input).
+long checkTypedNumberIn(const rt::list::ListStore& form, int row, const QString& typed, const QString& table,
+                        const QString& column);
+
 } // namespace documents

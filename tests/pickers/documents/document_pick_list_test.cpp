@@ -189,6 +189,7 @@ TEST_F(DocumentPickLists, SearchModesAsEachListOffersThem)
         {"w_sel_ysd", "按客户(助记码)", true, true},   {"w_sel_ysd_th", "按客户(助记码)", true, true},
         {"w_sel_xsd", "按客户助记码", false, true},    {"w_sel_xsd_th", "按客户助记码", false, true},
         {"w_sel_xsd_skd", "按客户助记码", false, true}, {"w_sel_ckdb", "按客户助记码", true, false},
+        {"w_sel_ysd_fkd", "按客户(助记码)", true, true},
         {"w_sel_hj", "按客户助记码", false, true},     {"w_sel_tc", "按客户助记码", false, true},
         {"w_sel_wxd", "按维修客户名称", false, true},   {"w_sel_bjd", nullptr, false, false},
         {"w_sel_cprkd", "按部门", false, true},
@@ -305,6 +306,32 @@ TEST_F(DocumentPickLists, TheReceiptListKeepsToItsPartnerWhileTheOperatorTypes)
                        click(w, "cb_1");
                    }),
               QStringLiteral("XS-1"));
+}
+
+// Open purchases of the supplier, newest first; the first character typed searches the open
+// purchases of every supplier.
+TEST_F(DocumentPickLists, ThePaymentListNarrowsToItsSupplierUntilTheOperatorTypes)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, yk) VALUES "
+                        "('JH-1', 1, '2024-03-01', 'G''1', 5), ('JH-2', 1, '2024-03-02', 'G''1', 0), "
+                        "('JH-3', 1, '2024-03-03', 'G''1', NULL), ('XS-4', 2, '2024-03-04', 'G''1', 5), "
+                        "('JH-5', 1, '2024-03-05', 'G2', 5), ('JH-6', 1, '2024-03-06', 'G''11', 5)"));
+    EXPECT_EQ(listed(QStringLiteral("w_sel_ysd_fkd"), QString()), QStringLiteral("JH-6,JH-5,JH-1"));
+    EXPECT_EQ(pick(QStringLiteral("w_sel_ysd_fkd"), QStringLiteral("G'1"),
+                   [&](rt::Window& w) {
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("JH-1"));
+                       type(w, QStringLiteral("j"));
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("JH-6,JH-5,JH-1"));
+                       click(w, "cb_2");
+                   }),
+              QStringLiteral("-1"));
+    EXPECT_EQ(pick(QStringLiteral("w_sel_ysd_fkd"), QStringLiteral("G9"),
+                   [&](rt::Window& w) {
+                       click(w, "cb_1");   // nothing to choose: stays open
+                       EXPECT_TRUE(w.isOpen());
+                       click(w, "cb_2");
+                   }),
+              QStringLiteral("-1"));
 }
 
 TEST_F(DocumentPickLists, ADoubleClickOnACellChoosesItsRowAndOnAHeadingNothing)

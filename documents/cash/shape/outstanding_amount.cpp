@@ -1,0 +1,36 @@
+#include "outstanding_amount.h"
+
+#include "db/sql_params.h"
+#include "db/sqlca.h"
+#include "value/decimal.h"
+
+namespace documents::cash {
+
+bool writeOutstanding(const QString& djhm, const QString& amountColumn)
+{
+    if (djhm.isEmpty())
+        return true;
+    rt::Transaction& sqlca = rt::sqlca();
+    const rt::SqlParams document{{QStringLiteral("djhm"), djhm}};
+    rt::Value total;
+    rt::Value settled;
+    // The amount column is the member's own constant.
+    const QString settledSql = QStringLiteral("SELECT sum(%1) FROM xjdj WHERE djhm = :djhm").arg(amountColumn);
+    const rt::SqlStatus readTotal = sqlca.selectInto(u"SELECT je FROM ywdj WHERE djhm = :djhm", document, {&total});
+    if (readTotal.failed() || sqlca.selectInto(settledSql, document, {&settled}).failed())
+        return false;
+    if (readTotal.notFound())
+        return true;
+    const rt::Decimal outstanding = (total.isNull() ? rt::Decimal() : total.toDecimal())
+        - (settled.isNull() ? rt::Decimal() : settled.toDecimal());
+    return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
+                          {{QStringLiteral("yk"), rt::decimalAtScale(outstanding, 2)}, {QStringLiteral("djhm"), djhm}})
+                .failed();
+}
+
+QString failureLogText(const QString& fixed, const QString& databaseText)
+{
+    return (fixed + databaseText).left(100);
+}
+
+} // namespace documents::cash

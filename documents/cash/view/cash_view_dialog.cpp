@@ -1,0 +1,73 @@
+#include "cash_view_dialog.h"
+
+#include "common/lists/uo_dwsort.h"
+#include "common/windows/centre_on_screen.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
+#include "ui/control_builder.h"
+#include "ui/message.h"
+#include "ui/window_functions.h"
+#include "widgets/color_code.h"
+#include "widgets/command_button.h"
+#include "widgets/control_colors.h"
+#include "widgets/font_faces.h"
+
+namespace documents::cash {
+
+CashViewDialog::CashViewDialog(const CashMember& member)
+    : Window(rt::WindowKind::Response)
+    , m_member(member)
+{
+    setTitle(m_member.viewTitle);
+    setResizable(false);
+    setSize(2560, 900);
+    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+
+    rt::ControlBuilder build(*this);
+    dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {60, 40, 2400, 600}), 10);
+    dw_1->setDataObject(rt::list::programDefinitions(), m_member.form);
+    const auto button = [&](const char* name, const QString& caption, const rt::UnitRect& place, int tabOrder) {
+        auto* cb = build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), caption, place), tabOrder);
+        cb->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
+        return cb;
+    };
+    cb_1 = button("cb_1", QStringLiteral("确定[&C]"), {1420, 700, 340, 100}, 20);
+    cb_1->setEnabled(false);
+    cb_2 = button("cb_2", QStringLiteral("退出[&W]"), {1800, 700, 340, 100}, 30);
+
+    on("dw_1", "buttonclicked", [this] { return buttonclicked(); });
+    on("cb_2", "clicked", [this] { rt::close(this); });
+}
+
+long CashViewDialog::open()
+{
+    common::centreOnScreen(*this);
+    const QString number = rt::message().stringParm;
+    dw_1->setTransaction(&rt::sqlca());
+    dw_1->setReadOnly(true);
+    if (number.isEmpty())
+        return 0;
+    rt::SqlParams values;
+    values.set(QStringLiteral("cash_number"), rt::Value(number));
+    dw_1->store()->retrieveWith(QStringLiteral("xjdj.xjdjhm = :cash_number"), values);
+    return 0;
+}
+
+// Only the other expense's partner button acts in the view; what it picks is not stored.
+long CashViewDialog::buttonclicked()
+{
+    if (m_member.settlesDocument || dw_1->eventArgs().objectName != m_member.partnerButton
+        || dw_1->store()->rowCount() < 1)
+        return 0;
+    rt::message().stringParm = QStringLiteral("-1");
+    if (rt::open(QStringLiteral("w_sel_khxx")) != 1)
+        return 0;
+    const QString orderno = rt::message().stringParm.trimmed();
+    if (orderno != QLatin1String("-1") && !orderno.isEmpty())
+        dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
+    return 0;
+}
+
+} // namespace documents::cash

@@ -1,0 +1,227 @@
+// The cash entry dialog: opening in both modes, linking a document, the save's checks,
+// stamps, rights and outstanding amounts in one transaction, a failed save that keeps the
+// input, stepping through the list and a new row.
+#include "cash_fixture.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "widgets/command_button.h"
+
+namespace {
+
+using documents::cash::CashEntryDialog;
+
+class CashEntry : public test::CashFixture {
+protected:
+    // Types `typed` into `column`, expects it refused, and takes the field's value back.
+    static void refused(CashEntryDialog& d, const char16_t* column, const QString& typed)
+    {
+        const QString kept = d.dw_1->store()->item(1, column).toString();
+        EXPECT_EQ(d.dw_1->setText(1, column, typed), -1) << typed.toStdString();
+        d.dw_1->setText(kept);
+        d.dw_1->acceptText();
+    }
+};
+
+TEST_F(CashEntry, ANewReceiptLinkedToASaleSettlesItsOutstandingAmount)
+{
+    throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
+        rt::list::ListStore& form = *d.dw_1->store();
+        EXPECT_EQ(d.title(), QStringLiteral("增加记录"));
+        EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140411001");
+        EXPECT_EQ(form.item(1, u"jsr").toString(), "op1");
+        EXPECT_EQ(form.item(1, u"wb2").toString(), QStringLiteral("现金"));
+        picks("w_sel_khxx", "K1");
+        pressFormButton(d, "b_1");
+        picks("w_sel_xsd_skd", "XS001");
+        pressFormButton(d, "b_2");
+        EXPECT_EQ(form.item(1, u"djhm").toString(), "XS001");
+        EXPECT_EQ(form.item(1, u"skje").toDecimal().toString(), "70.00");
+        EXPECT_FALSE(d.if_changed);   // picked, not typed
+        ASSERT_EQ(d.dw_1->setText(1, u"zh", QStringLiteral("工行")), 1);
+        EXPECT_TRUE(d.save());
+        EXPECT_FALSE(d.if_add);
+        EXPECT_EQ(form.rowCount(), 1);
+        EXPECT_GT(form.item(1, u"id").toInteger(), 0);
+    });
+    EXPECT_EQ(text("SELECT kmdm || '|' || zy || '|' || wb9 FROM xjdj WHERE xjdjhm = 'SK20140411001'"),
+              QStringLiteral("销售收款|销售收款  对应单据:XS001|14-04-11 21:39【op1】"));
+    EXPECT_EQ(outstanding("XS001"), "0.00");
+    EXPECT_EQ(logged(), QStringLiteral("收款单维护成功SK20140411001"));
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("存盘成功!"));
+}
+
+TEST_F(CashEntry, TheRequiredFieldsAreReportedOneAtATimeInOrder)
+{
+    struct Case {
+        const char* dialog;
+        const char* list;
+        std::vector<std::pair<const char16_t*, const char*>> fills;   // filled in turn after each message
+        QStringList messages;
+    };
+    const std::vector<Case> cases{
+        {"w_addskd", "w_skd", {{u"xjdjhm", "SKX"}, {u"orderno", "K1"}, {u"zh", "工行"}, {u"jsr", "op1"}},
+         {"单据号码不能为空!", "客户不能为空!", "收款帐户不能为空!", "经手人不能为空!"}},
+        {"w_addfkd", "w_fkd", {{u"xjdjhm", "JFKX"}, {u"orderno", "G1"}, {u"zh", "工行"}, {u"jsr", "op1"}},
+         {"单据号码不能为空!", "客户不能为空!", "付款帐户不能为空!", "经手人不能为空!"}},
+        {"w_addfkd_qtfy", "w_fkd_qtfy", {{u"xjdjhm", "FYX"}, {u"zh", "工行"}, {u"jsr", "op1"}, {u"kmdm", "房租"}},
+         {"单据号码不能为空!", "付款帐户不能为空!", "经手人不能为空!", "费用科目不能为空!"}},
+        {"w_addskd_qtfy", "w_skd_qtfy", {{u"xjdjhm", "SKY"}, {u"zh", "工行"}, {u"jsr", "op1"}, {u"kmdm", "房租"}},
+         {"单据号码不能为空!", "收款帐户不能为空!", "经手人不能为空!", "费用科目不能为空!"}},
+    };
+    for (const Case& c : cases) {
+        throughDialog(c.list, c.dialog, "cb_1", [&](CashEntryDialog& d) {
+            rt::list::ListStore& form = *d.dw_1->store();
+            form.setItem(1, u"xjdjhm", rt::Value(QStringLiteral("   ")));
+            form.setItem(1, u"jsr", rt::Value());
+            for (const auto& fill : c.fills) {
+                EXPECT_FALSE(d.save());
+                form.setItem(1, fill.first, rt::Value(QString::fromUtf8(fill.second)));
+            }
+            EXPECT_TRUE(d.save()) << c.dialog;
+        });
+        QStringList expected = c.messages;
+        expected.append(QStringLiteral("存盘成功!"));
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(ui.dialogs.messageTexts().size() - expected.size()), expected)
+            << c.dialog;
+    }
+    EXPECT_EQ(text("SELECT zy FROM xjdj WHERE xjdjhm = 'FYX'"), QStringLiteral("费用支出到:"));
+    EXPECT_EQ(text("SELECT zy FROM xjdj WHERE xjdjhm = 'SKY'"), QStringLiteral("其它收入从:"));
+    EXPECT_EQ(text("SELECT kmdm || zy FROM xjdj WHERE xjdjhm = 'JFKX'"), QStringLiteral("进货付款进货付款  对应单据:"));
+    EXPECT_EQ(text("SELECT printf('%.2f', skje) FROM xjdj WHERE xjdjhm = 'SKX'"), "0.00");
+    EXPECT_EQ(text("SELECT lx FROM xjdj WHERE xjdjhm = 'SKY'"), "4");
+    EXPECT_EQ(logged(), QStringLiteral("收款单维护成功SKX|付款单维护成功JFKX|其它费用支出维护成功FYX|其它收款维护成功SKY"));
+}
+
+TEST_F(CashEntry, WithoutTheModifyRightASavedReceiptIsNotSavedAgain)
+{
+    for (const QVariant& right : {QVariant(QStringLiteral("0")), QVariant()}) {
+        common::globals().uxgqx = right.isNull() ? QString() : right.toString();
+        throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
+            rt::list::ListStore& form = *d.dw_1->store();
+            form.setItem(1, u"orderno", rt::Value(QStringLiteral("K1")));
+            form.setItem(1, u"zh", rt::Value(QStringLiteral("工行")));
+            ASSERT_TRUE(d.save());
+            ASSERT_EQ(d.dw_1->setText(1, u"bz", QStringLiteral("改过")), 1);
+            EXPECT_FALSE(d.save());
+            EXPECT_FALSE(d.if_changed);
+        });
+        EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
+        EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示"));
+    }
+    EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE bz = '改过'"), "0");
+
+    // The kinds outside trade disable their save in modify mode.
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, zh, jsr, kmdm, fkje, lx) VALUES"
+                        " ('FY20140411001', '2014-04-11', '工行', 'op1', '房租', 5, 3)"));
+    throughDialog("w_fkd_qtfy", "w_addfkd_qtfy", "cb_3", [&](CashEntryDialog& d) {
+        EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "FY20140411001");
+        EXPECT_FALSE(d.cb_1->isEnabled());
+    });
+}
+
+TEST_F(CashEntry, APaymentMovedToAnotherPurchaseRecomputesBoth)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, jsr, fkje, skje, lx) VALUES"
+                        " ('JFK20140405001', 'JH001', '2014-04-05', 'G1', '现金', 'op1', 200, 0, 1);"
+                        "UPDATE ywdj SET yk = 300 WHERE djhm = 'JH001'"));
+    throughDialog("w_fkd", "w_addfkd", "cb_3", [&](CashEntryDialog& d) {
+        ASSERT_EQ(d.dw_1->store()->item(1, u"djhm").toString(), "JH001");
+        ASSERT_EQ(d.dw_1->setText(1, u"djhm", QStringLiteral("JH002")), 1);
+        ASSERT_EQ(d.dw_1->setText(1, u"fkje", QStringLiteral("600")), 1);
+        EXPECT_TRUE(d.save());
+    });
+    EXPECT_EQ(outstanding("JH001") + "," + outstanding("JH002"), "500.00,-100.00");
+}
+
+TEST_F(CashEntry, AFailedSaveChangesNothingAndKeepsTheInput)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_yk BEFORE UPDATE OF yk ON ywdj BEGIN"
+                        " SELECT RAISE(ABORT, 'yk locked'); END"));
+    throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
+        rt::list::ListStore& form = *d.dw_1->store();
+        form.setItem(1, u"orderno", rt::Value(QStringLiteral("K1")));
+        form.setItem(1, u"zh", rt::Value(QStringLiteral("工行")));
+        ASSERT_EQ(d.dw_1->setText(1, u"djhm", QStringLiteral("XS001")), 1);
+        ASSERT_EQ(d.dw_1->setText(1, u"skje", QStringLiteral("20")), 1);
+        EXPECT_FALSE(d.save());
+        EXPECT_TRUE(rt::findWindow(QStringLiteral("w_addskd")));
+        EXPECT_TRUE(d.if_add);
+        EXPECT_TRUE(d.if_changed);
+        EXPECT_EQ(form.item(1, u"skje").toDecimal().toString(), "20.00");
+        EXPECT_TRUE(form.item(1, u"id").isNull());
+    });
+    EXPECT_EQ(text("SELECT count(*) FROM xjdj"), "1");
+    EXPECT_EQ(outstanding("XS001"), "70.00");
+    EXPECT_TRUE(logged().startsWith(QStringLiteral("收款单维护失败"))) << logged().toStdString();
+    EXPECT_TRUE(logged().contains(QStringLiteral("yk locked"))) << logged().toStdString();
+    EXPECT_TRUE(ui.dialogs.messageTexts().contains(QStringLiteral("存盘失败!")));
+}
+
+TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, orderno, zh, jsr, skje, lx) VALUES"
+                        " ('SK20140402001', '2014-04-02', 'K1', '现金', 'op1', 5, 2)"));
+    throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
+        refused(d, u"xjdjhm", QStringLiteral("SK20140401001"));
+        refused(d, u"djhm", QStringLiteral(" XS001"));
+        EXPECT_EQ(d.dw_1->setText(1, u"djhm", QStringLiteral("  ")), 1);
+        // A date edit renumbers, also over a typed number.
+        EXPECT_EQ(d.dw_1->setText(1, u"xjdjhm", QStringLiteral("SK手工")), 1);
+        EXPECT_EQ(d.dw_1->setText(1, u"rq", QStringLiteral("2014-04-02")), 1);
+        EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK20140402002");
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("该单据号码已存在!请检查!|无此单据"));
+    EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("请注意:"));
+    EXPECT_EQ(ui.dialogs.messages()[1].title, QStringLiteral("提示"));
+
+    // A stored row may be given its own number back.
+    rt::Window& list = *rt::findWindow(QStringLiteral("w_skd"));
+    list.control<rt::list::ListControl>(QStringLiteral("dw_1"))->scrollToRow(2);
+    throughDialog("w_skd", "w_addskd", "cb_3", [&](CashEntryDialog& d) {
+        const QString own = d.dw_1->store()->item(1, u"xjdjhm").toString();
+        EXPECT_EQ(d.dw_1->setText(1, u"xjdjhm", QStringLiteral("SK其它")), 1);
+        EXPECT_EQ(d.dw_1->setText(1, u"xjdjhm", own), 1);
+        // A stored row is renumbered by a date edit too.
+        EXPECT_EQ(d.dw_1->setText(1, u"rq", QStringLiteral("2014-04-03")), 1);
+        EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK20140403001");
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts().size(), 2);
+}
+
+TEST_F(CashEntry, SteppingRefusesPendingEditsAndReadsTheNeighbours)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, orderno, zh, jsr, skje, lx) VALUES"
+                        " ('SK20140402001', '2014-04-02', 'K1', '现金', 'op1', 5, 2)"));
+    throughDialog("w_skd", "w_addskd", "cb_3", [&](CashEntryDialog& d) {
+        rt::list::ListStore& form = *d.dw_1->store();
+        EXPECT_EQ(d.title(), QStringLiteral("修改记录"));
+        EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140401001");
+        d.if_changed = true;   // an edit not saved
+        for (const char* button : {"cb_5", "cb_6", "cb_7", "cb_4"})
+            click(d, button);
+        EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140401001");
+        d.if_changed = false;
+        click(d, "cb_6");
+        EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140402001");
+        click(d, "cb_6");   // the last row has no next one
+        EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140402001");
+        // A row deleted elsewhere.
+        exec(QStringLiteral("DELETE FROM xjdj WHERE xjdjhm = 'SK20140401001'"));
+        click(d, "cb_5");
+        EXPECT_EQ(form.rowCount(), 0);
+        click(d, "cb_6");
+        EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140402001");
+        // 增加 keeps the mode title over a new row; > then replaces it without a question.
+        click(d, "cb_7");
+        EXPECT_EQ(d.title(), QStringLiteral("修改记录"));
+        EXPECT_TRUE(d.if_add);
+        EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140411001");
+        EXPECT_EQ(form.item(1, u"jsr").toString(), "op1");
+    });
+    const QStringList texts = ui.dialogs.messageTexts();
+    EXPECT_EQ(texts.join(u'|').toStdString(), std::string("数据已被修改，请先保存?|数据已被修改，请先保存?|数据已被修改，请先保存?|"
+                                               "数据已修改,请先保存!|该数据可能已被其他用户删除.请退出"));
+}
+
+} // namespace

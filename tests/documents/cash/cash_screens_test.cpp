@@ -1,0 +1,61 @@
+// The payment dialog over its list, and its voucher: every control of the dialog lies inside
+// it. With CASH_SCREENSHOT_DIR set, the screens are also kept as pictures there.
+#include "cash_fixture.h"
+
+#include "tests/documents/support/document_printing.h"
+
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+
+#include "widgets/command_button.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+using documents::cash::CashEntryDialog;
+
+void keepScreenshot(QWidget& shown, const QString& fileName)
+{
+    QApplication::processEvents();
+    const QImage image = shown.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    const QString folder = qEnvironmentVariable("CASH_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    image.save(folder + u'/' + fileName);
+}
+
+class CashScreens : public test::CashFixture {};
+
+TEST_F(CashScreens, ThePaymentDialogOverItsListAndItsVoucher)
+{
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
+    common::globals().ugsmc = QStringLiteral("华讯通信");
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, jsr, fkje, skje, lx, wb2, zy, kmdm) VALUES"
+                        " ('JFK20140405001', 'JH001', '2014-04-05', 'G1', '现金', 'op1', 200, 0, 1, '现金',"
+                        " '进货付款  对应单据:JH001', '进货付款')"));
+    rt::Window& list = open(QStringLiteral("w_fkd"));
+    throughDialog("w_fkd", "w_addfkd", "cb_3", [&](CashEntryDialog& d) {
+        const QRect inside = d.clientArea()->rect();
+        for (QWidget* control : {static_cast<QWidget*>(d.dw_1), static_cast<QWidget*>(d.cb_1),
+                                 static_cast<QWidget*>(d.cb_2), static_cast<QWidget*>(d.cb_3),
+                                 static_cast<QWidget*>(d.cb_4), static_cast<QWidget*>(d.cb_5),
+                                 static_cast<QWidget*>(d.cb_6), static_cast<QWidget*>(d.cb_7)})
+            EXPECT_TRUE(inside.contains(control->geometry())) << control->objectName().toStdString();
+        EXPECT_TRUE(d.cb_3->isVisibleTo(d.widget()));
+        keepScreenshot(*list.widget(), QStringLiteral("w_fkd.png"));
+        keepScreenshot(*d.widget(), QStringLiteral("w_addfkd.png"));
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            keepScreenshot(*preview.widget(), QStringLiteral("w_addfkd_voucher.png"));
+            rt::close(&preview);
+        });
+        click(d, "cb_4");
+    });
+}
+
+} // namespace
