@@ -16,7 +16,7 @@ namespace documents::stock_in {
 // The itemchanged of a stock-in's line list dw_2 (d_cprkdmx), which it binds on
 // construction. Every accepted edit marks the document changed; then, by the column:
 // - spdm fills the line from the product: dj the purchase price, zkdj that price with the
-//   rate zk added (zk 1 or empty adds none), the name, model, unit and specification, and
+//   rate zk added (zk 1 or empty adds none), the name, model, unit and size (gg), and
 //   yfje = round(zkdj × sl, 2) + qtje; the cursor goes to the quantity;
 // - sl and zkdj (which also gives dj, without the rate) recompute yfje the same way, qtje
 //   as round(zkdj × sl + qtje, 2);
