@@ -16,14 +16,7 @@ using test::number;
 using test::PurchaseWindowFixture;
 using test::putLine;
 
-class PurchaseSave : public PurchaseWindowFixture {
-protected:
-    QString storedCount()
-    {
-        return text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj) || '/' || (SELECT count(*) FROM ywdjmx)"
-                                   " || '/' || (SELECT count(*) FROM xjdj)"));
-    }
-};
+using PurchaseSave = PurchaseWindowFixture;
 
 TEST_F(PurchaseSave, WithoutPaymentNoCashRowIsWrittenAndAllIsOutstanding)
 {
