@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace test {
 
 // The clock the document windows of a test program are registered with: window classes stay
@@ -81,6 +83,17 @@ protected:
         g.unyr = QDate(2014, 4, 11);
         g.uname = QString::fromLatin1(uname);
         g.uxgqx = QStringLiteral("1");
+    }
+
+    // Runs `test` once for each right short of the modify right ("0" and none), each time on a
+    // store without documents or cash rows and with that right given to the operator.
+    static void forEachRightWithoutModify(const std::function<void(const QString& right)>& test)
+    {
+        for (const QString& right : {QStringLiteral("0"), QString()}) {
+            exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
+            common::globals().uxgqx = right;
+            test(right);
+        }
     }
 
     // The product category 01 手机 with its class 001 智能机.
