@@ -5,7 +5,7 @@
 #include "documents/assembly/window/register_assembly_windows.h"
 #include "pickers/documents/register_document_pickers.h"
 
-#include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/documents/support/document_fixture.h"
 #include "tests/runtime/list/def/qt_printers.h"
 
 #include "common/globals/app_globals.h"
@@ -20,19 +20,16 @@ namespace test {
 // A database with the products P (a boxed phone, cost 100), A and B (its parts, costs 12.50
 // and 10.05) and the warehouses "01" 主仓库 and "02" 二号库; the operator op1 with the modify
 // right on 2014-04-11. OK messages are answered; questions wait for an answer the test queues.
-class AssemblyFixture : public MasterDataFixture {
+class AssemblyFixture : public DocumentFixture {
 protected:
     using Window = documents::assembly::AssemblyWindow;
 
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
+        DocumentFixture::SetUp();
         documents::assembly::registerAssemblyWindows(rt::windowClasses());
         pickers::registerDocumentPickers(rt::windowClasses());
-        auto& g = common::globals();
-        g.unyr = QDate(2014, 4, 11);
-        g.uname = QStringLiteral("op1");
-        g.uxgqx = QStringLiteral("1");
+        signIn();
         exec(QStringLiteral(
             "INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '二号库');"
             "INSERT INTO spxx (spdm, spmc, xh, orderno, yssj2) VALUES"
@@ -43,7 +40,7 @@ protected:
 
     Window& openDocument(const char* className = "w_cpcf")
     {
-        return *dynamic_cast<Window*>(&open(QString::fromLatin1(className)));
+        return openAs<Window>(className);
     }
 
     // A line of `product` × `sl` typed into `lines`, as the operator enters it.
@@ -94,7 +91,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list, place.center()));
     }
 
-    static QString number(Window& w) { return w.dw_1->store()->item(1, u"djhm").toString(); }
+    static QString number(Window& w) { return test::number(w); }
 
     // The stock of every product in `ckdm`, as "spdm:sl" by product code.
     static QString stockIn(const char* ckdm = "01")
@@ -102,18 +99,6 @@ protected:
         return column(QStringLiteral("SELECT spdm || ':' || printf('%g', sl) AS v FROM spkc WHERE ckdm = '%1' ORDER BY spdm")
                           .arg(QString::fromLatin1(ckdm)));
     }
-
-    // The texts of every message shown since the last call, joined by "|".
-    QString said()
-    {
-        const QStringList texts = ui.dialogs.messageTexts();
-        const QStringList fresh = texts.mid(m_seen);
-        m_seen = int(texts.size());
-        return fresh.join(u'|');
-    }
-
-private:
-    int m_seen = 0;
 };
 
 } // namespace test

@@ -18,14 +18,6 @@
 
 namespace test {
 
-// The clock the return windows of a test program are registered with: window classes stay
-// registered for the whole program, so it outlives every fixture; each test sets it.
-inline rt::ManualClock& returnClock()
-{
-    static rt::ManualClock clock{QDateTime(QDate(2014, 4, 11), QTime(9, 5))};
-    return clock;
-}
-
 // A picker as far as the windows need it.
 class w_return_pick_stand_in : public rt::Window {
 public:
@@ -41,20 +33,15 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        returnClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
-        documents::sales_return::registerSalesReturnWindows(rt::windowClasses(), returnClock());
-        documents::purchase_return::registerPurchaseReturnWindows(rt::windowClasses(), returnClock());
-        pickers::registerDocumentPickers(rt::windowClasses(), returnClock());
+        documents::sales_return::registerSalesReturnWindows(rt::windowClasses(), documentClock());
+        documents::purchase_return::registerPurchaseReturnWindows(rt::windowClasses(), documentClock());
+        pickers::registerDocumentPickers(rt::windowClasses(), documentClock());
         pickers::registerQuickCopy(rt::windowClasses());
         rt::windowClasses().add<w_return_pick_stand_in>(QStringLiteral("w_sel_khxx"));
-        auto& g = common::globals();
-        g.unyr = QDate(2014, 4, 11);
-        g.uname = QStringLiteral("op1");
-        g.uxgqx = QStringLiteral("1");
-        g.ugsmc = QStringLiteral("恒通");
+        signIn();
+        common::globals().ugsmc = QStringLiteral("恒通");
+        addPhoneCategory();
         exec(QStringLiteral(
-            "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
-            "INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '001', '智能机');"
             "INSERT INTO spxx (spdm, spmc, xh, dw, orderno, spdl, spxl, yssj1, yssj2) VALUES"
             " ('P1', '手机一', 'X1', '台', 'zzsys', '01', '001', 150, 100),"
             " ('P2', '手机二', 'X2', '台', 'zzsys', '01', '001', 80, 50);"
@@ -66,11 +53,11 @@ protected:
 
     documents::sales_return::w_xsd_th& openSalesReturn()
     {
-        return *dynamic_cast<documents::sales_return::w_xsd_th*>(&open(QStringLiteral("w_xsd_th")));
+        return openAs<documents::sales_return::w_xsd_th>("w_xsd_th");
     }
     documents::purchase_return::w_jh_th& openPurchaseReturn()
     {
-        return *dynamic_cast<documents::purchase_return::w_jh_th*>(&open(QStringLiteral("w_jh_th")));
+        return openAs<documents::purchase_return::w_jh_th>("w_jh_th");
     }
 
     // A stored document of kind `lx` dated `rq`, with one line of P1 per serial at `price`.
@@ -91,50 +78,14 @@ protected:
                      .arg(QString::fromLatin1(serial)));
     }
 
-    // Quantity@cost of a product in a warehouse; NULL without a stock row.
-    QString stock(const char* spdm = "P1", const char* ckdm = "01")
-    {
-        return text(QStringLiteral("SELECT printf('%.3f@%.4f', sl, cbdj) FROM spkc WHERE ckdm = '%1' AND spdm = '%2'")
-                        .arg(QString::fromLatin1(ckdm), QString::fromLatin1(spdm)));
-    }
-
-    // Stored headers / lines / cash rows.
-    QString storedCount()
-    {
-        return text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj) || '/' || (SELECT count(*) FROM ywdjmx)"
-                                   " || '/' || (SELECT count(*) FROM xjdj)"));
-    }
-
-    // Types `text` into a cell of the lines as the operator does, on that line.
-    static int type(documents::DocumentWindow& w, int row, const char16_t* column, const char* text)
-    {
-        w.dw_2->setRow(row);
-        return w.dw_2->setText(row, column, QString::fromUtf8(text));
-    }
-    static QString cell(documents::DocumentWindow& w, int row, const char16_t* column)
-    {
-        return w.dw_2->store()->item(row, column).toString();
-    }
-    static QString header(documents::DocumentWindow& w, const char16_t* column)
-    {
-        return w.dw_1->store()->item(1, column).toString();
-    }
-
     // Appends a complete line of `spdm`, with its amount in `amountColumn`.
     static void putLine(documents::DocumentWindow& w, const char* spdm, int sl, int price, const char* serial = nullptr,
                         const char* ckdm = "01")
     {
+        const int row = writeLine(w, spdm, sl, price, QString::fromLatin1(w.member().lineAmountColumn), serial, false);
         rt::list::ListStore& lines = *w.dw_2->store();
-        const int row = lines.insertRow(0);
-        lines.setItem(row, u"spdm", QString::fromLatin1(spdm));
-        lines.setItem(row, u"sl", rt::Decimal(sl));
-        lines.setItem(row, u"zkdj", rt::Decimal(price));
         lines.setItem(row, u"cbdj", rt::Decimal(price));
-        lines.setItem(row, QString::fromLatin1(w.member().lineAmountColumn), rt::Decimal(sl * price));
         lines.setItem(row, u"ywdjmx_ckdm", QString::fromLatin1(ckdm));
-        if (serial)
-            lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
-        w.if_changed = true;
     }
 
     // The partner, and the warehouse a sales return takes its goods into.

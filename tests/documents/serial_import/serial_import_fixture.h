@@ -21,12 +21,6 @@
 
 namespace test {
 
-inline rt::ManualClock& importClock()
-{
-    static rt::ManualClock clock{QDateTime(QDate(2014, 4, 11), QTime(9, 5))};
-    return clock;
-}
-
 // The document windows that open an import and are not built yet, with their line kinds.
 inline const std::array<StandInSpec, 3>& importCallerStandIns()
 {
@@ -46,21 +40,16 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        importClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
-        documents::sales::registerSalesWindows(rt::windowClasses(), importClock());
-        documents::purchase::registerPurchaseWindows(rt::windowClasses(), importClock());
-        documents::sales_return::registerSalesReturnWindows(rt::windowClasses(), importClock());
+        documents::sales::registerSalesWindows(rt::windowClasses(), documentClock());
+        documents::purchase::registerPurchaseWindows(rt::windowClasses(), documentClock());
+        documents::sales_return::registerSalesReturnWindows(rt::windowClasses(), documentClock());
         documents::serial_import::registerSerialImportWindows(rt::windowClasses());
         for (const StandInSpec& spec : importCallerStandIns())
             rt::windowClasses().add(QString::fromLatin1(spec.className),
                                     [spec] { return std::unique_ptr<rt::Window>(new StandInDocument(spec)); });
-        auto& g = common::globals();
-        g.unyr = QDate(2014, 4, 11);
-        g.uname = QStringLiteral("op1");
-        g.uxgqx = QStringLiteral("1");
+        signIn();
+        addPhoneCategory();
         exec(QStringLiteral(
-            "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
-            "INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '001', '智能机');"
             "INSERT INTO spxx (spdm, spmc, xh, dw, gg, orderno, spdl, spxl, yssj1, yssj2) VALUES"
             " ('P1', '手机一', 'X1', '台', '128G', 'zzsys', '01', '001', 150, 117),"
             " ('P2', '手机二', 'X2', '台', '64G', 'zzsys', '01', '001', 80, 50);"

@@ -2,9 +2,52 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "common/globals/app_globals.h"
+
+#include "value/decimal.h"
+#include "value/manual_clock.h"
+
 #include <QStringList>
 
+#include <functional>
+
 namespace test {
+
+// The clock the document windows of a test program are registered with: window classes stay
+// registered for the whole program, so it outlives every fixture; each test sets it.
+inline rt::ManualClock& documentClock()
+{
+    static rt::ManualClock clock{QDateTime(QDate(2014, 4, 11), QTime(9, 5))};
+    return clock;
+}
+
+// The number of the document a window shows.
+template <class Window>
+QString number(Window& w)
+{
+    return w.dw_1->store()->item(1, u"djhm").toString();
+}
+
+// Writes `spdm` × `sl` at `price`, its amount in `amountColumn`, as the line entry leaves a
+// line: into the blank last line when `intoBlank` (or a new one when there is none), else
+// into a new line. Returns the line's row.
+template <class Window>
+int writeLine(Window& w, const char* spdm, int sl, int price, const QString& amountColumn, const char* serial,
+              bool intoBlank)
+{
+    auto& lines = *w.dw_2->store();
+    int row = lines.rowCount();
+    if (!intoBlank || row == 0 || !lines.item(row, u"spdm").isNull())
+        row = lines.insertRow(0);
+    lines.setItem(row, u"spdm", QString::fromLatin1(spdm));
+    lines.setItem(row, u"sl", rt::Decimal(sl));
+    lines.setItem(row, u"zkdj", rt::Decimal(price));
+    lines.setItem(row, amountColumn, rt::Decimal(sl * price));
+    if (serial)
+        lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
+    w.if_changed = true;
+    return row;
+}
 
 // What the document windows' tests read the outcome by: the messages shown and the stock.
 class DocumentFixture : public MasterDataFixture {
@@ -18,11 +61,71 @@ protected:
         return fresh.join(u'|');
     }
 
-    // The stock of `spdm` in warehouse 01 as "quantity@cost".
-    QString stock(const char* spdm = "P1")
+    // The stock of `spdm` in warehouse `ckdm` as "quantity@cost"; NULL without a stock row.
+    QString stock(const char* spdm = "P1", const char* ckdm = "01")
     {
-        return text(QStringLiteral("SELECT printf('%.3f@%.4f', sl, cbdj) FROM spkc WHERE ckdm = '01' AND spdm = '%1'")
-                        .arg(QString::fromLatin1(spdm)));
+        return text(QStringLiteral("SELECT printf('%.3f@%.4f', sl, cbdj) FROM spkc WHERE ckdm = '%1' AND spdm = '%2'")
+                        .arg(QString::fromLatin1(ckdm), QString::fromLatin1(spdm)));
+    }
+
+    // Stored headers / lines / cash rows.
+    QString storedCount()
+    {
+        return text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj) || '/' || (SELECT count(*) FROM ywdjmx)"
+                                   " || '/' || (SELECT count(*) FROM xjdj)"));
+    }
+
+    // The operator `uname` with the modify right, working on 2014-04-11 at 09:05.
+    static void signIn(const char* uname = "op1")
+    {
+        documentClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
+        auto& g = common::globals();
+        g.unyr = QDate(2014, 4, 11);
+        g.uname = QString::fromLatin1(uname);
+        g.uxgqx = QStringLiteral("1");
+    }
+
+    // Runs `test` once for each right short of the modify right ("0" and none), each time on a
+    // store without documents or cash rows and with that right given to the operator.
+    static void forEachRightWithoutModify(const std::function<void(const QString& right)>& test)
+    {
+        for (const QString& right : {QStringLiteral("0"), QString()}) {
+            exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
+            common::globals().uxgqx = right;
+            test(right);
+        }
+    }
+
+    // The product category 01 手机 with its class 001 智能机.
+    static void addPhoneCategory()
+    {
+        exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
+                            "INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '001', '智能机');"));
+    }
+
+    // The window of class `className`, as the class it is.
+    template <class Window>
+    Window& openAs(const char* className)
+    {
+        return *dynamic_cast<Window*>(&open(QString::fromLatin1(className)));
+    }
+
+    // Types `text` into a cell of the lines as the operator does, on that line.
+    template <class Window>
+    static int type(Window& w, int row, const char16_t* column, const char* text)
+    {
+        w.dw_2->setRow(row);
+        return w.dw_2->setText(row, column, QString::fromUtf8(text));
+    }
+    template <class Window>
+    static QString cell(Window& w, int row, const char16_t* column)
+    {
+        return w.dw_2->store()->item(row, column).toString();
+    }
+    template <class Window>
+    static QString header(Window& w, const char16_t* column)
+    {
+        return w.dw_1->store()->item(1, column).toString();
     }
 
 private:

@@ -18,30 +18,12 @@
 
 namespace test {
 
-// The clock the purchase window of a test program is registered with: window classes stay
-// registered for the whole program, so it outlives every fixture; each test sets it.
-inline rt::ManualClock& purchaseClock()
-{
-    static rt::ManualClock clock{QDateTime(QDate(2014, 4, 11), QTime(9, 5))};
-    return clock;
-}
-
 // Fills the blank last line, or appends one, as the line entry leaves a line.
 inline void putLine(documents::purchase::w_ysd& w, const char* spdm, int sl, int price, const char* serial = nullptr,
                     const char* ckdm = "01")
 {
-    rt::list::ListStore& lines = *w.dw_2->store();
-    int row = lines.rowCount();
-    if (row == 0 || !lines.item(row, u"spdm").isNull())
-        row = lines.insertRow(0);
-    lines.setItem(row, u"spdm", QString::fromLatin1(spdm));
-    lines.setItem(row, u"sl", rt::Decimal(sl));
-    lines.setItem(row, u"zkdj", rt::Decimal(price));
-    lines.setItem(row, u"yfje", rt::Decimal(sl * price));
-    lines.setItem(row, u"ywdjmx_ckdm", QString::fromLatin1(ckdm));
-    if (serial)
-        lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
-    w.if_changed = true;
+    const int row = writeLine(w, spdm, sl, price, QStringLiteral("yfje"), serial, true);
+    w.dw_2->store()->setItem(row, u"ywdjmx_ckdm", QString::fromLatin1(ckdm));
 }
 
 // The supplier and a payment of `amount` on the payment part's account.
@@ -52,8 +34,6 @@ inline void buyFrom(documents::purchase::w_ysd& w, const char* orderno, int amou
     w.if_changed = true;
     w.if_xjchanged = amount != 0;
 }
-
-inline QString number(documents::purchase::w_ysd& w) { return w.dw_1->store()->item(1, u"djhm").toString(); }
 
 // A picker as far as the window needs it: it closes with the value the test gives it.
 class w_pick_stand_in : public rt::Window {
@@ -70,19 +50,14 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        purchaseClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
-        documents::purchase::registerPurchaseWindows(rt::windowClasses(), purchaseClock());
+        documents::purchase::registerPurchaseWindows(rt::windowClasses(), documentClock());
         documents::purchase::registerPurchaseView(rt::windowClasses());
-        pickers::registerDocumentPickers(rt::windowClasses(), purchaseClock());
+        pickers::registerDocumentPickers(rt::windowClasses(), documentClock());
         pickers::registerQuickCopy(rt::windowClasses());
         rt::windowClasses().add<w_pick_stand_in>(QStringLiteral("w_sel_khxx"));
-        auto& g = common::globals();
-        g.unyr = QDate(2014, 4, 11);
-        g.uname = QStringLiteral("op1");
-        g.uxgqx = QStringLiteral("1");
+        signIn();
+        addPhoneCategory();
         exec(QStringLiteral(
-            "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
-            "INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '001', '智能机');"
             "INSERT INTO spxx (spdm, spmc, xh, dw, orderno, spdl, spxl, yssj1, yssj2) VALUES"
             " ('P1', '手机一', 'X1', '台', 'zzsys', '01', '001', 150, 117),"
             " ('P2', '手机二', 'X2', '台', 'zzsys', '01', '001', 80, 50);"
@@ -94,14 +69,7 @@ protected:
 
     documents::purchase::w_ysd& openReceipt()
     {
-        return *dynamic_cast<documents::purchase::w_ysd*>(&open(QStringLiteral("w_ysd")));
-    }
-
-    // Quantity@cost of a product in a warehouse; NULL without a stock row.
-    QString stock(const char* spdm = "P1", const char* ckdm = "01")
-    {
-        return text(QStringLiteral("SELECT printf('%.3f@%.4f', sl, cbdj) FROM spkc WHERE ckdm = '%1' AND spdm = '%2'")
-                        .arg(QString::fromLatin1(ckdm), QString::fromLatin1(spdm)));
+        return openAs<documents::purchase::w_ysd>("w_ysd");
     }
 
     // A stored purchase (kind 1) with one line per serial, at 100 a piece.

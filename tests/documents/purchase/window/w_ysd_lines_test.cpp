@@ -13,18 +13,7 @@ using test::number;
 using test::PurchaseWindowFixture;
 using test::putLine;
 
-class PurchaseLines : public PurchaseWindowFixture {
-protected:
-    static QString cell(documents::purchase::w_ysd& w, int row, const char16_t* column)
-    {
-        return w.dw_2->store()->item(row, column).toString();
-    }
-    static int type(documents::purchase::w_ysd& w, int row, const char16_t* column, const char* text)
-    {
-        w.dw_2->setRow(row);
-        return w.dw_2->setText(row, column, QString::fromUtf8(text));
-    }
-};
+using PurchaseLines = PurchaseWindowFixture;
 
 TEST_F(PurchaseLines, ADoubleScanIsEmptiedAndAReceivedSerialRefused)
 {

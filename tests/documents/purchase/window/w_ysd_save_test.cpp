@@ -16,14 +16,7 @@ using test::number;
 using test::PurchaseWindowFixture;
 using test::putLine;
 
-class PurchaseSave : public PurchaseWindowFixture {
-protected:
-    QString storedCount()
-    {
-        return text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj) || '/' || (SELECT count(*) FROM ywdjmx)"
-                                   " || '/' || (SELECT count(*) FROM xjdj)"));
-    }
-};
+using PurchaseSave = PurchaseWindowFixture;
 
 TEST_F(PurchaseSave, WithoutPaymentNoCashRowIsWrittenAndAllIsOutstanding)
 {
@@ -189,9 +182,7 @@ TEST_F(PurchaseSave, ARefusedLineLeavesNothingStored)
 // Only "1" grants the modify and delete rights; a new receipt is saved whatever the operator holds.
 TEST_F(PurchaseSave, AStoredReceiptNeedsTheRights)
 {
-    for (const QString& right : {QStringLiteral("0"), QString()}) {
-        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
-        common::globals().uxgqx = right;
+    forEachRightWithoutModify([&](const QString& right) {
         auto& w = openReceipt();
         putLine(w, "P1", 1, 100);
         buyFrom(w, "G1");
@@ -208,7 +199,7 @@ TEST_F(PurchaseSave, AStoredReceiptNeedsTheRights)
         EXPECT_EQ(said(), "你不具备删除数据权限");
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
         rt::testing::closeAllWindows();
-    }
+    });
 }
 
 TEST_F(PurchaseSave, ADeleteTakesLinesAndCashRowsAndGivesTheStockBack)

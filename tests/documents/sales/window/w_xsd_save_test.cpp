@@ -185,9 +185,7 @@ TEST_F(SalesSave, SaleWithoutLinesIsStoredWithNoTotal)
 // Only "1" grants the modify right; a new sale is saved whatever the operator holds.
 TEST_F(SalesSave, StoredSaleNeedsTheModifyRight)
 {
-    for (const QString& right : {QStringLiteral("0"), QString()}) {
-        exec(QStringLiteral("DELETE FROM ywdj; DELETE FROM xjdj"));
-        common::globals().uxgqx = right;
+    forEachRightWithoutModify([&](const QString& right) {
         auto& w = openSale();
         putLine(w, "P1", 1, 100);
         sellTo(w, "K1");
@@ -205,7 +203,7 @@ TEST_F(SalesSave, StoredSaleNeedsTheModifyRight)
         EXPECT_EQ(said(), "你不具备删除数据权限");
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
         rt::testing::closeAllWindows();
-    }
+    });
 }
 
 } // namespace

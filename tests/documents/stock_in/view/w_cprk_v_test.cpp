@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         StockInWindowFixture::SetUp();
-        documents::stock_in::registerStockInViewWindows(rt::windowClasses(), test::stockInClock());
+        documents::stock_in::registerStockInViewWindows(rt::windowClasses(), test::documentClock());
         exec(QStringLiteral(
             "INSERT INTO yhda (orderno, unit, zjm) VALUES ('K1', '华强电讯', 'hqdx');"
             "INSERT INTO ywdj (djhm, rq, lx, ckdm, jsr, wb1, orderno, je) VALUES"

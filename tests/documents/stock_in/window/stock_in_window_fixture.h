@@ -15,27 +15,10 @@
 
 namespace test {
 
-// The clock the stock-in window of a test program is registered with; each test sets it.
-inline rt::ManualClock& stockInClock()
-{
-    static rt::ManualClock clock{QDateTime(QDate(2014, 4, 11), QTime(9, 5))};
-    return clock;
-}
-
-inline QString number(documents::stock_in::w_cprk& w) { return w.dw_1->store()->item(1, u"djhm").toString(); }
-
 // Appends a line of `spdm` × `sl` at `price` as the line entry leaves it.
 inline void putLine(documents::stock_in::w_cprk& w, const char* spdm, int sl, int price, const char* serial = nullptr)
 {
-    rt::list::ListStore& lines = *w.dw_2->store();
-    const int row = lines.insertRow(0);
-    lines.setItem(row, u"spdm", QString::fromLatin1(spdm));
-    lines.setItem(row, u"sl", rt::Decimal(sl));
-    lines.setItem(row, u"zkdj", rt::Decimal(price));
-    lines.setItem(row, u"yfje", rt::Decimal(sl * price));
-    if (serial)
-        lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
-    w.if_changed = true;
+    writeLine(w, spdm, sl, price, QStringLiteral("yfje"), serial, false);
 }
 
 // The department the goods come from, as the header's drop-down writes its name.
@@ -53,17 +36,12 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        stockInClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
-        documents::stock_in::registerStockInWindows(rt::windowClasses(), stockInClock());
-        pickers::registerDocumentPickers(rt::windowClasses(), stockInClock());
+        documents::stock_in::registerStockInWindows(rt::windowClasses(), documentClock());
+        pickers::registerDocumentPickers(rt::windowClasses(), documentClock());
         pickers::registerQuickCopy(rt::windowClasses());
-        auto& g = common::globals();
-        g.unyr = QDate(2014, 4, 11);
-        g.uname = QStringLiteral("A");
-        g.uxgqx = QStringLiteral("1");
+        signIn("A");
+        addPhoneCategory();
         exec(QStringLiteral(
-            "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机');"
-            "INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '001', '智能机');"
             "INSERT INTO spxx (spdm, spmc, xh, gg, dw, orderno, spdl, spxl, yssj1, yssj2) VALUES"
             " ('P1', '手机一', 'X1', '黑', '台', 'zzsys', '01', '001', 1170, 850),"
             " ('P2', '手机二', 'X2', '白', '台', 'zzsys', '01', '001', 50, 40);"
@@ -74,7 +52,7 @@ protected:
 
     documents::stock_in::w_cprk& openStockIn()
     {
-        return *dynamic_cast<documents::stock_in::w_cprk*>(&open(QStringLiteral("w_cprk")));
+        return openAs<documents::stock_in::w_cprk>("w_cprk");
     }
 
     // A stored stock-in of P1 × 3 at 7.00 from 生产部, its stock booked.

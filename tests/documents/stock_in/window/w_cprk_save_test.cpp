@@ -128,10 +128,8 @@ TEST_F(StockInSave, ARefusedLineLeavesNothingStoredAndTheRowsPending)
 // loaded one, a save is refused and the edit flag cleared. Delete needs the right too.
 TEST_F(StockInSave, WithoutTheModifyRightAStoredStockInStaysAsStored)
 {
-    for (const QString& right : {QStringLiteral("0"), QString()}) {
+    forEachRightWithoutModify([&](const QString& right) {
         SCOPED_TRACE(right.toStdString());
-        exec(QStringLiteral("DELETE FROM ywdj; DELETE FROM ywdjmx"));
-        common::globals().uxgqx = right;
         auto& w = openStockIn();
         click(w, "cb_2");
         EXPECT_EQ(said(), "你不具备删除数据权限");
@@ -151,7 +149,7 @@ TEST_F(StockInSave, WithoutTheModifyRightAStoredStockInStaysAsStored)
         w.if_changed = true;
         EXPECT_EQ(rt::close(&w), 1);
         EXPECT_EQ(said(), "");
-    }
+    });
 }
 
 TEST_F(StockInSave, DeleteTakesHeaderLinesAndPaymentRowWithTheirStock)
