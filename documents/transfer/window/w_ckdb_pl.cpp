@@ -93,10 +93,18 @@ bool w_ckdb_pl::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& d
     return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
 }
 
+int w_ckdb_pl::wf_checkch()
+{
+    if (dw_2->store()->rowCount() > 0)
+        return 1;
+    notice(QStringLiteral("无商品明细，请直接删除整张单据！"));
+    return -1;
+}
+
 QString w_ckdb_pl::warehouseName(const QString& column) const
 {
     rt::Value name;
-    rt::sqlca().selectInto(u"SELECT ckmc FROM ck WHERE ckdm = :ckdm",
+    rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm",
                            {{QStringLiteral("ckdm"), dw_1->store()->item(1, column)}}, {&name});
     return name.isNull() ? QString() : name.toString();
 }

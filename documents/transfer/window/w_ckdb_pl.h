@@ -26,6 +26,8 @@ public:
     ~w_ckdb_pl() override;
 
     bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
+    // -1 when the transfer holds no line: a transfer of nothing is deleted, never saved.
+    int wf_checkch() override;
 
 protected:
     long open() override;
