@@ -9,6 +9,7 @@
 #include "documents/sales/header_entry/document_header_host.h"
 #include "documents/sales/header_entry/sales_header_entry.h"
 #include "documents/stock_in/line_entry/stock_in_line_rules.h"
+#include "documents/transfer/print/transfer_print.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -58,6 +59,8 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     m_lines = std::make_unique<stock_in::StockInLineRules>(*this, stock_in::StockInLineRules::Serials::LookedUp,
                                                            [this] { if_changed = true; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { stock_in::takeLinesTotal(*dw_1, *dw_2); });
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_ckdb")); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
 }
