@@ -9,11 +9,6 @@ namespace {
 
 using Kind = DocumentControl::Kind;
 
-QDate dueDateOf(const QDate& date)
-{
-    return QDate(date.year(), date.month(), 28);
-}
-
 // The controls of 仓库调拨单 as designed. The payment part and its caption never show; the
 // lines leaving the source warehouse (dw_5) are the save's copies of the lines in dw_2.
 const DocumentControl kControls[] = {
@@ -52,6 +47,11 @@ const RequiredHeaderColumn kRequiredHeader[] = {
 };
 
 } // namespace
+
+QDate dueDateOf(const QDate& date)
+{
+    return QDate(date.year(), date.month(), 28);
+}
 
 const DocumentMember& transferMember()
 {

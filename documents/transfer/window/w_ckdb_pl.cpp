@@ -21,11 +21,6 @@ namespace documents::transfer {
 
 namespace {
 
-QDate dueDateOf(const QDate& date)
-{
-    return QDate(date.year(), date.month(), 28);
-}
-
 QString transferLines(const QString&)
 {
     return QStringLiteral("d_ckdbmx_rk");
