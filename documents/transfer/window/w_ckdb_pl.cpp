@@ -53,6 +53,8 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, transferHeaderValues());
     m_lines = std::make_unique<stock_in::StockInLineRules>(*this, stock_in::StockInLineRules::Serials::LookedUp,
                                                            [this] { if_changed = true; });
+    // The serial scanned twice in a row is refused before the line rules see it.
+    on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { stock_in::takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
@@ -89,6 +91,26 @@ long w_ckdb_pl::open()
 bool w_ckdb_pl::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
 {
     return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
+}
+
+long w_ckdb_pl::linesChanged()
+{
+    const rt::list::ListEventArgs& args = dw_2->eventArgs();
+    const int row = int(args.row);
+    if (args.objectName == u"ywdjmx_wb1" && row > 1 && !args.data.trimmed().isEmpty()
+        && dw_2->store()->item(row - 1, u"ywdjmx_wb1").toString() == args.data) {
+        notice(QStringLiteral("串号不能连续扫描，请检查！"));
+        uo_setch(row);
+        return 2;   // refused, and the cursor moves on
+    }
+    return m_lines->itemchanged();
+}
+
+void w_ckdb_pl::uo_setch(int row)
+{
+    rt::list::ListStore& lines = *dw_2->store();
+    if (row >= 1 && row <= lines.rowCount())
+        lines.setItem(row, u"ywdjmx_wb1", rt::Value());
 }
 
 int w_ckdb_pl::wf_checkch()

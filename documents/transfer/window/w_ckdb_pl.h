@@ -28,6 +28,8 @@ public:
     bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
     // -1 when the transfer holds no line: a transfer of nothing is deleted, never saved.
     int wf_checkch() override;
+    // Empties the serial of line `row` (the refusal of a serial scanned twice in a row).
+    void uo_setch(int row);
 
 protected:
     long open() override;
@@ -37,6 +39,7 @@ protected:
     void documentLoaded(const QString& number) override;
 
 private:
+    long linesChanged();
     QString warehouseName(const QString& column) const;
     void importSerials();
 
