@@ -103,7 +103,11 @@ long w_ckdb_pl::linesChanged()
         uo_setch(row);
         return 2;   // refused, and the cursor moves on
     }
-    return m_lines->itemchanged();
+    const long answer = m_lines->itemchanged();
+    // A handset moves at the price it was bought at: its cost is the price it is booked at.
+    if (args.objectName == u"ywdjmx_wb1" && row >= 1 && row <= dw_2->store()->rowCount())
+        dw_2->store()->setItem(row, u"cbdj", dw_2->store()->item(row, u"zkdj"));
+    return answer;
 }
 
 void w_ckdb_pl::uo_setch(int row)

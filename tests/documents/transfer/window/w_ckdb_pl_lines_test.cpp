@@ -42,6 +42,7 @@ TEST_F(TransferLines, ASerialScannedTwiceInARowIsEmptiedAndAnEarlierOneAccepted)
     EXPECT_EQ(said(), "");
     EXPECT_EQ(item(w, 4, u"spdm"), "P1");
     EXPECT_EQ(item(w, 4, u"zkdj"), "850.00");
+    EXPECT_EQ(item(w, 4, u"cbdj"), "850.00");
     EXPECT_TRUE(w.if_changed);
 }
 
