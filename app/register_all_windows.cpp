@@ -24,6 +24,8 @@
 #include "documents/sales/ranking/register_ranking_windows.h"
 #include "documents/stock_in/view/register_stock_in_view_windows.h"
 #include "documents/stock_in/window/register_stock_in_windows.h"
+#include "documents/transfer/view/transfer_view.h"
+#include "documents/transfer/window/register_transfer_windows.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/purchase/view/purchase_view.h"
 #include "documents/purchase_return/window/register_purchase_return_windows.h"
@@ -88,6 +90,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::registerSalesRankingWindows(classes);
     documents::stock_in::registerStockInWindows(classes);
     documents::stock_in::registerStockInViewWindows(classes);
+    documents::transfer::registerTransferWindows(classes);
+    documents::transfer::registerTransferView(classes);
     documents::purchase::registerPurchaseWindows(classes);
     documents::purchase::registerPurchaseView(classes);
     documents::sales_return::registerSalesReturnWindows(classes);

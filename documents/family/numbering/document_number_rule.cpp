@@ -45,6 +45,13 @@ const DocumentNumberRule& stockInPayment()
     return rule;
 }
 
+const DocumentNumberRule& warehouseTransfer()
+{
+    static const DocumentNumberRule rule{QStringLiteral("CKDB"), QStringLiteral("yyMMdd"), 3,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
 const DocumentNumberRule& purchaseReceipt()
 {
     static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 3,

@@ -51,6 +51,8 @@ const DocumentNumberRule& otherStockIn();
 const DocumentNumberRule& stockInPayment();
 // Purchase receipts: JH20140411001, counted in ywdj among the JH numbers of the date.
 const DocumentNumberRule& purchaseReceipt();
+// Warehouse transfers: CKDB140411001, counted in ywdj among the CKDB numbers of the date.
+const DocumentNumberRule& warehouseTransfer();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.
 const DocumentNumberRule& purchasePayment();
 // Sales returns XTH20140411001 and purchase returns JTH20140411001, each counted in ywdj

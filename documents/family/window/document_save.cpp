@@ -175,6 +175,7 @@ bool DocumentWindow::writeDocument(bool withCash)
     bool written = header.update() == 1;
     if (written && renumbered)
         written = moveCashRows(storedNumber, number);
+    written = written && writeOwnRows(number);
     written = written && dw_2->store()->update() == 1;
     if (written && withCash)
         written = wf_fksj(*dw_1, *dw_3);
@@ -186,9 +187,11 @@ bool DocumentWindow::writeDocument(bool withCash)
         header.discardUpdate();
         dw_2->store()->discardUpdate();
         cash.discardUpdate();
+        ownRowsSettled(false);
         outcome(QStringLiteral("数据保存失败!"));
         return false;
     }
+    ownRowsSettled(true);
     header.resetUpdate();
     dw_2->store()->resetUpdate();
     // A cash row not written stays new: a payment typed into it later is inserted.

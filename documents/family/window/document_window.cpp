@@ -244,6 +244,7 @@ void DocumentWindow::loadDocument(const QString& number)
     dw_2->store()->retrieve({number});
     dw_3->store()->retrieve({number});
     dw_3->store()->insertRow(0);
+    documentLoaded(number);
     if_add = false;
     if_changed = false;
     if_xjchanged = false;

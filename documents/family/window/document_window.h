@@ -93,6 +93,13 @@ protected:
     void startNewDocument();
     // The header's summary written by the save.
     virtual QString summary(const QString& partnerName) const;
+    // Rows of its own a member writes with the document: inside the save's transaction,
+    // after the header and before the lines. false rolls the whole save back.
+    virtual bool writeOwnRows(const QString& /*number*/) { return true; }
+    // The end of such a save: committed, or rolled back (the member puts its rows back).
+    virtual void ownRowsSettled(bool /*committed*/) {}
+    // A stored document has been loaded into the lists.
+    virtual void documentLoaded(const QString& /*number*/) {}
 
 private:
     void buildControls();

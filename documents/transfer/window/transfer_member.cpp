@@ -1,0 +1,92 @@
+#include "transfer_member.h"
+
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_member.h"
+
+namespace documents::transfer {
+
+namespace {
+
+using Kind = DocumentControl::Kind;
+
+// The controls of 仓库调拨单 as designed. The payment part and its caption never show; the
+// lines leaving the source warehouse (dw_5) are the save's copies of the lines in dw_2.
+const DocumentControl kControls[] = {
+    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 10},
+    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 20},
+    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 30},
+    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 40},
+    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 50},
+    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}, 60},
+    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}, 70},
+    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}, 80},
+    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}, 90},
+    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 100},
+    {"cb_8", Kind::Button, "仓库调拨查询", {3003, 36, 480, 92}, 110},
+    {"gb_1", Kind::GroupBox, "仓库调拨单信息:", {32, 152, 3730, 796}},
+    {"dw_1", Kind::List, "d_dbd", {73, 240, 2441, 664}, 120},
+    {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}, 0, true, false},
+    {"dw_3", Kind::List, "d_jhfk", {2578, 344, 1152, 536}, 0, true, false},
+    {"gb_2", Kind::GroupBox, "调拨商品明细:", {59, 968, 3387, 1092}},
+    {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}, 140},
+    {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}, 150},
+    {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}, 160},
+    {"cb_15", Kind::Button, "快速复制当前记录", {2034, 1020, 741, 96}, 170},
+    {"cb_17", Kind::Button, "串号导入", {2885, 1024, 489, 92}, 180},
+    {"dw_2", Kind::Lines, "d_ckdbmx_rk", {87, 1144, 3328, 860}, 190},
+    {"dw_4", Kind::HiddenList, "d_sel_ckdb", {2455, 472, 686, 400}},
+    {"dw_5", Kind::HiddenList, "d_ckdbmx_ck", {910, 520, 686, 400}},
+};
+
+const RequiredHeaderColumn kRequiredHeader[] = {
+    {"djhm", "单据号码不能为空"},
+    {"orderno", "进货单位不能为空"},
+    {"ckdm", "调入仓库不能为空"},
+    {"ph", "调出仓库不能为空"},
+    {"jsr", "经手人不能为空"},
+};
+
+} // namespace
+
+QDate dueDateOf(const QDate& date)
+{
+    return QDate(date.year(), date.month(), 28);
+}
+
+const DocumentMember& transferMember()
+{
+    static const DocumentMember member{
+        .className = "w_ckdb_pl",
+        .title = "仓库调拨单",
+        .width = 3982,
+        .height = 2572,
+        .controls = kControls,
+        .lineListFor = [](const QString&) { return QStringLiteral("d_ckdbmx_rk"); },
+        .numberRule = number_rules::warehouseTransfer(),
+        .texts = {.partnerMissing = "进货单位不能为空",
+                  .quantityMissing = "进货数量不能为零",
+                  .accountMissing = "银行帐户不能为空",
+                  .summaryPrefix = "仓库调拨从[",
+                  .savedLog = "进货单数据维护成功!",
+                  .deletedLog = "进货单数据删除成功",
+                  .cashSavedLog = "付款单数据维护成功!",
+                  .cashSaveFailed = "付款数据保存失败!",
+                  .blankLine = "商品明细有空行，请检查！"},
+        .cashAmountColumn = "fkje",
+        .pickList = "w_sel_ckdb",
+        .productPicker = "w_sel_cpxx_ckdb",
+        .requiredHeader = kRequiredHeader,
+        .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
+        .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
+        .lineAmountColumn = "yfje",
+        .dropsBlankLastLine = false,
+        .linesTakeHeaderWarehouse = true,
+        .lineKind = 3,
+        .logsNumber = false,
+        .dueDateAtOpening = dueDateOf,
+    };
+    return member;
+}
+
+} // namespace documents::transfer

@@ -1,0 +1,193 @@
+#include "w_ckdb_pl.h"
+
+#include "transfer_member.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "documents/family/cash/cash_row.h"
+#include "documents/family/window/document_messages.h"
+#include "documents/sales/header_entry/document_header_host.h"
+#include "documents/sales/header_entry/sales_header_entry.h"
+#include "documents/stock_in/line_entry/stock_in_line_rules.h"
+#include "documents/transfer/print/transfer_print.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/window_functions.h"
+
+namespace documents::transfer {
+
+namespace {
+
+QString transferLines(const QString&)
+{
+    return QStringLiteral("d_ckdbmx_rk");
+}
+
+const sales::HeaderEntryValues& transferHeaderValues()
+{
+    static const sales::HeaderEntryValues values{"gys", "w_sel_ckdb", number_rules::warehouseTransfer, transferLines,
+                                                 false, dueDateOf};
+    return values;
+}
+
+// The columns an out-line copies from its in-line.
+constexpr const char16_t* kCopiedColumns[] = {u"spdm", u"sl", u"dj", u"zk", u"zkdj", u"qtje", u"ysje",
+                                              u"yfje", u"bz", u"cbdj", u"ywdjmx_wb1"};
+
+} // namespace
+
+QString defaultPartner()
+{
+    rt::Value partner;
+    rt::sqlca().selectInto(u"SELECT max(orderno) FROM yhda", {}, {&partner});
+    return partner.isNull() ? QString() : partner.toString();
+}
+
+w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
+    : DocumentWindow(transferMember(), clock)
+    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
+{
+    m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, transferHeaderValues());
+    m_lines = std::make_unique<stock_in::StockInLineRules>(*this, stock_in::StockInLineRules::Serials::LookedUp,
+                                                           [this] { if_changed = true; });
+    // The serial scanned twice in a row is refused before the line rules see it.
+    on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
+    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { stock_in::takeLinesTotal(*dw_1, *dw_2); });
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_ckdb")); });
+    on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
+}
+
+w_ckdb_pl::~w_ckdb_pl() = default;
+
+long w_ckdb_pl::open()
+{
+    const QString partner = defaultPartner();
+    if (partner.isEmpty()) {
+        notice(QStringLiteral("无往来单位，请先输入往来单位信息"));
+        rt::close(this);
+        return 1;
+    }
+    const QString number = rt::message().stringParm;
+    rt::message().stringParm.clear();
+    DocumentWindow::open();
+    dw_5->store()->retrieve({QStringLiteral("-1")});
+    m_outLinesNumber.clear();
+    if (!number.isEmpty() && number != QStringLiteral("-1")) {
+        loadDocument(number);
+        return 0;
+    }
+    if (if_add && dw_1->store()->rowCount() > 0) {
+        dw_1->store()->setItem(1, u"orderno", partner);
+        if_changed = false;
+    }
+    return 0;
+}
+
+bool w_ckdb_pl::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
+}
+
+long w_ckdb_pl::linesChanged()
+{
+    const rt::list::ListEventArgs& args = dw_2->eventArgs();
+    const int row = int(args.row);
+    if (args.objectName == u"ywdjmx_wb1" && row > 1 && !args.data.trimmed().isEmpty()
+        && dw_2->store()->item(row - 1, u"ywdjmx_wb1").toString() == args.data) {
+        notice(QStringLiteral("串号不能连续扫描，请检查！"));
+        uo_setch(row);
+        return 2;   // refused, and the cursor moves on
+    }
+    const long answer = m_lines->itemchanged();
+    // A handset moves at the price it was bought at: its cost is the price it is booked at.
+    if (args.objectName == u"ywdjmx_wb1" && row >= 1 && row <= dw_2->store()->rowCount())
+        dw_2->store()->setItem(row, u"cbdj", dw_2->store()->item(row, u"zkdj"));
+    return answer;
+}
+
+void w_ckdb_pl::uo_setch(int row)
+{
+    rt::list::ListStore& lines = *dw_2->store();
+    if (row >= 1 && row <= lines.rowCount())
+        lines.setItem(row, u"ywdjmx_wb1", rt::Value());
+}
+
+int w_ckdb_pl::wf_checkch()
+{
+    if (dw_2->store()->rowCount() > 0)
+        return 1;
+    notice(QStringLiteral("无商品明细，请直接删除整张单据！"));
+    return -1;
+}
+
+QString w_ckdb_pl::warehouseName(const QString& column) const
+{
+    rt::Value name;
+    rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm",
+                           {{QStringLiteral("ckdm"), dw_1->store()->item(1, column)}}, {&name});
+    return name.isNull() ? QString() : name.toString();
+}
+
+QString w_ckdb_pl::summary(const QString&) const
+{
+    return QStringLiteral("仓库调拨从[") + warehouseName(QStringLiteral("ph")) + QStringLiteral("]到[")
+        + warehouseName(QStringLiteral("ckdm")) + QStringLiteral("]");
+}
+
+bool w_ckdb_pl::writeOwnRows(const QString& number)
+{
+    rt::Transaction& sqlca = rt::sqlca();
+    const rt::SqlParams transfer{{QStringLiteral("djhm"), number}};
+    // Every line of this transfer leaves the source anew: the stored copies go first (their
+    // quantities return to the old source), then the copies of the lines as they stand.
+    // Lines of no quantity are dropped for this transfer only.
+    if (sqlca.execute(u"DELETE FROM ywdjmx WHERE djhm = :djhm AND lx = 4", transfer).failed()
+        || sqlca.execute(u"DELETE FROM ywdjmx WHERE djhm = :djhm AND lx = 3 AND ifnull(sl, 0) = 0", transfer).failed())
+        return false;
+    rt::list::ListStore& out = *dw_5->store();
+    out.reset();
+    const rt::list::ListStore& in = *dw_2->store();
+    const rt::Value source = dw_1->store()->item(1, u"ph");
+    for (int line = 1; line <= in.rowCount(); ++line) {
+        const int row = out.insertRow(0);
+        out.setItem(row, u"djhm", number);
+        for (const char16_t* column : kCopiedColumns)
+            out.setItem(row, column, in.item(line, column));
+        out.setItem(row, u"ywdjmx_ckdm", source);
+        out.setItem(row, u"ywdjmx_lx", 4);
+    }
+    m_outLinesNumber = number;
+    return out.update() == 1;
+}
+
+void w_ckdb_pl::ownRowsSettled(bool committed)
+{
+    rt::list::ListStore& out = *dw_5->store();
+    if (committed) {
+        out.resetUpdate();
+        out.retrieve({m_outLinesNumber});
+        return;
+    }
+    // Rolled back: the stored copies are those of the transfer as it was loaded.
+    const QString stored = dw_1->store()->item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
+    out.discardUpdate();
+    out.retrieve({stored.isEmpty() ? QStringLiteral("-1") : stored});
+}
+
+void w_ckdb_pl::documentLoaded(const QString& number)
+{
+    dw_5->store()->retrieve({number});
+    m_outLinesNumber = number;
+}
+
+void w_ckdb_pl::importSerials()
+{
+    rt::open(QStringLiteral("w_sjdr_ckdb"));
+}
+
+} // namespace documents::transfer

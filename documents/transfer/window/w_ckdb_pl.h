@@ -1,0 +1,55 @@
+#pragma once
+
+#include "documents/family/window/document_window.h"
+
+#include <memory>
+
+namespace documents::stock_in {
+class StockInLineRules;
+}
+namespace documents::sales {
+class DocumentHeaderHost;
+class SalesHeaderEntry;
+}
+
+namespace documents::transfer {
+
+// 仓库调拨单: goods moved from the warehouse ph to the warehouse ckdm. The operator enters the
+// lines arriving at ckdm (kind 3, dw_2); every full save writes their copies leaving ph
+// (kind 4, dw_5) anew inside its transaction, so that the stock triggers take each quantity
+// out of the one warehouse and into the other exactly once.
+class w_ckdb_pl : public DocumentWindow {
+    Q_OBJECT
+
+public:
+    explicit w_ckdb_pl(const rt::Clock& clock);
+    ~w_ckdb_pl() override;
+
+    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
+    // -1 when the transfer holds no line: a transfer of nothing is deleted, never saved.
+    int wf_checkch() override;
+    // Empties the serial of line `row` (the refusal of a serial scanned twice in a row).
+    void uo_setch(int row);
+
+protected:
+    long open() override;
+    QString summary(const QString& partnerName) const override;
+    bool writeOwnRows(const QString& number) override;
+    void ownRowsSettled(bool committed) override;
+    void documentLoaded(const QString& number) override;
+
+private:
+    long linesChanged();
+    QString warehouseName(const QString& column) const;
+    void importSerials();
+
+    std::unique_ptr<sales::DocumentHeaderHost> m_hosts;
+    std::unique_ptr<sales::SalesHeaderEntry> m_header;
+    std::unique_ptr<stock_in::StockInLineRules> m_lines;
+    QString m_outLinesNumber;   // the number dw_5 was last read for
+};
+
+// The greatest partner code: the partner a new transfer starts with; empty without partners.
+QString defaultPartner();
+
+} // namespace documents::transfer

@@ -1,0 +1,129 @@
+// The transfer's print, from the entry window and from its view, and the view opened on a
+// number. With TRANSFER_SCREENSHOT_DIR set, the window and the preview are kept as pictures.
+#include "transfer_window_fixture.h"
+
+#include "documents/family/view/document_view.h"
+#include "documents/transfer/view/transfer_view.h"
+
+#include "tests/documents/support/document_printing.h"
+
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "list/store/list_store.h"
+#include "widgets/command_button.h"
+#include "ui/window_functions.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+using test::number;
+using test::putLine;
+using test::route;
+using test::TransferWindowFixture;
+
+class TransferPrint : public TransferWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TransferWindowFixture::SetUp();
+        test::registerDocumentPrinting();
+        common::registerPreviewWindows(rt::windowClasses());
+        documents::transfer::registerTransferView(rt::windowClasses());
+        common::AppGlobals& g = common::globals();
+        g.u_printrow = 10;
+        g.startupfile = folder.filePath(QStringLiteral("server.ini"));
+        g.ugsmc = QStringLiteral("华讯通信");
+    }
+
+    static QString onPage(common::PreviewWindow& preview, int page, const char* object)
+    {
+        return preview.dw_pre->report()->document().texts(page, QString::fromLatin1(object)).join(u'|');
+    }
+    static void keep(QWidget* shown, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("TRANSFER_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            shown->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
+    }
+
+    // A saved transfer from 01 to 02 of three lines, one with a serial.
+    QString savedTransfer()
+    {
+        auto& w = openTransfer();
+        route(w);
+        putLine(w, "P1", 2, 5, "358000000000001");
+        putLine(w, "P2", 1, 40);
+        putLine(w, "P1", 3, 5);
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        w.widget()->show();
+        keep(w.widget(), "w_ckdb_pl.png");
+        return number(w);
+    }
+
+    // Checks the preview of the saved transfer when cb_7 of `w` opens it.
+    void expectPrinted(rt::Window& w)
+    {
+        bool opened = false;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& window) {
+            opened = true;
+            auto& preview = static_cast<common::PreviewWindow&>(window);
+            EXPECT_EQ(onPage(preview, 1, "t_1"), "华讯通信");
+            EXPECT_EQ(onPage(preview, 1, "t_4"), "华讯通信");
+            EXPECT_EQ(onPage(preview, 1, "t_71"), "仓库调拨单");
+            EXPECT_EQ(onPage(preview, 1, "page_1"), "第 1张  共 1张");
+            EXPECT_TRUE(onPage(preview, 1, "ywdjmx_sl").startsWith(QStringLiteral("2|1|3|")));
+            EXPECT_TRUE(onPage(preview, 1, "ywdjmx_dj").startsWith(QStringLiteral("5.00|40.00|5.00|")));
+            EXPECT_EQ(onPage(preview, 1, "compute_6"), "6");
+            EXPECT_EQ(onPage(preview, 1, "source_ckmc"), "主仓库");
+            EXPECT_EQ(onPage(preview, 1, "ckxx_ckmc"), "分仓");
+            keep(preview.widget(), "d_ckdb_print.png");
+            rt::close(&window);
+        });
+        click(w, "cb_7");
+        EXPECT_TRUE(opened);
+    }
+};
+
+TEST_F(TransferPrint, ASavedTransferPrintsItsInLinesOnOnePage)
+{
+    savedTransfer();
+    expectPrinted(*rt::findWindow<documents::transfer::w_ckdb_pl>(QStringLiteral("w_ckdb_pl")));
+}
+
+TEST_F(TransferPrint, AnEditPendingRefusesThePrint)
+{
+    auto& w = openTransfer();
+    route(w);
+    putLine(w, "P1", 1, 5);
+    click(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+}
+
+TEST_F(TransferPrint, TheViewShowsTheStoredTransferReadOnlyAndPrintsIt)
+{
+    const QString djhm = savedTransfer();
+    ASSERT_EQ(rt::openWithParm(QStringLiteral("w_ckdb_pl_v"), djhm), 1);
+    auto* view = rt::findWindow<documents::DocumentView>(QStringLiteral("w_ckdb_pl_v"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->dw_2->store()->rowCount(), 3);
+    for (auto* button : {view->cb_1, view->cb_2, view->cb_3, view->cb_5, view->cb_6, view->cb_9})
+        EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(view->cb_7->isEnabled());
+    expectPrinted(*view);
+}
+
+TEST_F(TransferPrint, TheViewOfAnUnknownNumberShowsANewNumber)
+{
+    ASSERT_EQ(rt::openWithParm(QStringLiteral("w_ckdb_pl_v"), QStringLiteral("CKDB999999001")), 1);
+    auto* view = rt::findWindow<documents::DocumentView>(QStringLiteral("w_ckdb_pl_v"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->dw_1->store()->item(1, u"djhm").toString(), "CKDB140210001");
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The transfer's save and delete: the out-lines rebuilt inside the save's transaction, the
+// stock moved once from the source to the target, the checks, the rights and the rollback.
+#include "transfer_window_fixture.h"
+
+#include "list/store/list_store.h"
+#include "ui/window_functions.h"
+
+namespace {
+
+using test::number;
+using test::putLine;
+using test::route;
+using test::TransferWindowFixture;
+
+class TransferSave : public TransferWindowFixture {
+protected:
+    // A new transfer from 01 to 02 of P1 × 2 at 5, P2 × 1 at 40 and P1 × 3 at 5, saved.
+    documents::transfer::w_ckdb_pl& savedTransfer()
+    {
+        auto& w = openTransfer();
+        route(w);
+        putLine(w, "P1", 2, 5, "S1");
+        putLine(w, "P2", 1, 40);
+        putLine(w, "P1", 3, 5);
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        return w;
+    }
+};
+
+TEST_F(TransferSave, ANewTransferWritesOutLinesAtTheSourceAndMovesTheStock)
+{
+    auto& w = savedTransfer();
+    const QString djhm = number(w);
+    EXPECT_EQ(djhm, "CKDB140210001");
+    EXPECT_EQ(count(QStringLiteral("lx = 3 AND ckdm = '02'")), "3");
+    EXPECT_EQ(count(QStringLiteral("lx = 4 AND ckdm = '01'")), "3");
+    // Each out-line copies its in-line and was written before the in-lines.
+    EXPECT_EQ(text(QStringLiteral(
+                  "SELECT group_concat(o.spdm || '/' || o.sl || '/' || o.zkdj || '/' || o.cbdj || '/' || ifnull(o.wb1, '')"
+                  " || '/' || o.bz || '/' || (o.id < (SELECT min(id) FROM ywdjmx WHERE lx = 3)), ',')"
+                  " FROM (SELECT * FROM ywdjmx WHERE lx = 4 ORDER BY id) o")),
+              "P1/2/5/5/S1/备1/1,P2/1/40/40//备2/1,P1/3/5/5//备3/1");
+    EXPECT_EQ(stockIn("01"), "5.000");
+    EXPECT_EQ(stockIn("02"), "5.000");
+    EXPECT_EQ(stockIn("01", "P2"), "9.000");
+    EXPECT_EQ(stockIn("02", "P2"), "1.000");
+    EXPECT_EQ(text(QStringLiteral("SELECT zy || '|' || je FROM ywdj")), "仓库调拨从[主仓库]到[分仓]|65");
+    EXPECT_EQ(logged(), "进货单数据维护成功!");
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 3);
+    EXPECT_FALSE(w.if_add);
+    EXPECT_FALSE(w.if_changed);
+}
+
+// A saved transfer edited and saved again moves the stock by the difference only, also when
+// it was opened afresh by its number.
+TEST_F(TransferSave, SavingAgainReplacesTheOutLinesWithoutMovingStockTwice)
+{
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "opened by number" : "same window");
+        exec(QStringLiteral("DELETE FROM ywdj; DELETE FROM ywdjmx; DELETE FROM spkc;"
+                            "INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'P1', 10, 5), ('01', 'P2', 10, 40)"));
+        documents::transfer::w_ckdb_pl* w = &savedTransfer();
+        if (reopened) {
+            const QString djhm = number(*w);
+            rt::close(w);
+            w = &openTransfer(djhm);
+        }
+        w->dw_2->store()->setItem(1, u"sl", rt::Decimal(5));
+        w->if_changed = true;
+        click(*w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(stockIn("01"), "2.000");   // 10 − 5 − 3
+        EXPECT_EQ(stockIn("02"), "8.000");
+        EXPECT_EQ(count(QStringLiteral("lx = 4")), "3");
+        rt::close(w);
+    }
+}
+
+TEST_F(TransferSave, RemovedLinesAndAChangedSourceGiveTheStockBack)
+{
+    auto& w = savedTransfer();
+    w.dw_2->store()->deleteRow(2);   // P2 × 1
+    w.dw_1->store()->setItem(1, u"ph", QStringLiteral("03"));
+    w.if_changed = true;
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(stockIn("01"), "10.000");
+    EXPECT_EQ(stockIn("01", "P2"), "10.000");
+    EXPECT_EQ(stockIn("02", "P2"), "0.000");
+    EXPECT_EQ(stockIn("03"), "-5.000");
+    EXPECT_EQ(stockIn("02"), "5.000");
+    EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj")), "仓库调拨从[三仓]到[分仓]");
+}
+
+TEST_F(TransferSave, ZeroQuantityLinesOfOtherDocumentsStay)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CKDB140101001', '2014-01-01 00:00:00', 3);"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, lx, ckdm) VALUES"
+                        " ('CKDB140101001', 'P1', 0, 3, '02'), ('CKDB140101001', 'P1', 0, 4, '01')"));
+    savedTransfer();
+    EXPECT_EQ(count(QStringLiteral("djhm = 'CKDB140101001'")), "2");
+}
+
+TEST_F(TransferSave, TheChecksRefuseInOrderAndWriteNothing)
+{
+    struct Case {
+        const char16_t* column;   // a header column emptied; null: the lines are at fault
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {u"djhm", "单据号码不能为空"}, {u"orderno", "进货单位不能为空"}, {u"ckdm", "调入仓库不能为空"},
+        {u"ph", "调出仓库不能为空"},   {u"jsr", "经手人不能为空"},
+    };
+    auto& w = openTransfer();
+    route(w);
+    putLine(w, "P1", 1, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const rt::Value kept = w.dw_1->store()->item(1, c.column);
+        w.dw_1->store()->setItem(1, c.column, QStringLiteral(" "));
+        click(w, "cb_3");
+        EXPECT_EQ(said(), QString::fromUtf8(c.refusal));
+        w.dw_1->store()->setItem(1, c.column, kept);
+    }
+    w.dw_2->store()->setItem(1, u"spdm", rt::Value());
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "商品明细有空行，请检查！");
+    w.dw_2->store()->setItem(1, u"spdm", QStringLiteral("P1"));
+    w.dw_2->store()->setItem(1, u"sl", rt::Value());
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "进货数量不能为零");
+    w.dw_2->store()->deleteRow(1);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "无商品明细，请直接删除整张单据！");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+    EXPECT_TRUE(w.if_changed);
+}
+
+TEST_F(TransferSave, ALineTheDatabaseRefusesLeavesEverythingAsItWas)
+{
+    auto& w = savedTransfer();
+    exec(QStringLiteral("CREATE TRIGGER refuse_p2 BEFORE UPDATE ON ywdjmx WHEN new.lx = 3 AND new.sl = 7"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    w.dw_2->store()->setItem(2, u"sl", rt::Decimal(7));
+    w.if_changed = true;
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("数据保存失败!")));
+    EXPECT_EQ(stockIn("01", "P2"), "9.000");
+    EXPECT_EQ(count(QStringLiteral("lx = 4")), "3");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(sl) FROM ywdjmx WHERE lx = 4 AND spdm = 'P2'")), "1");
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 3);
+    EXPECT_EQ(w.dw_2->store()->rowStatus(2), rt::list::RowStatus::DataModified);
+    EXPECT_TRUE(w.if_changed);
+}
+
+TEST_F(TransferSave, WithoutTheRightsALoadedTransferIsNeitherSavedNorDeleted)
+{
+    const QString djhm = number(savedTransfer());
+    for (const char* right : {"0", ""}) {
+        SCOPED_TRACE(right);
+        common::globals().uxgqx = QString::fromLatin1(right);
+        auto& w = openTransfer(djhm);
+        w.dw_2->store()->setItem(1, u"sl", rt::Decimal(9));
+        w.if_changed = true;
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "你不具备修改数据权限");
+        click(w, "cb_2");
+        EXPECT_EQ(said(), "你不具备删除数据权限");
+        rt::close(&w);
+    }
+    EXPECT_EQ(stockIn("01"), "5.000");
+    EXPECT_EQ(count(QStringLiteral("lx = 4")), "3");
+}
+
+TEST_F(TransferSave, DeleteGivesBothWarehousesTheirStockBackAndStartsANewTransfer)
+{
+    auto& w = savedTransfer();
+    const QString djhm = number(w);
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+    EXPECT_EQ(count(QStringLiteral("1")), "0");
+    EXPECT_EQ(stockIn("01"), "10.000");
+    EXPECT_EQ(stockIn("02"), "0.000");
+    EXPECT_EQ(logged(), "进货单数据维护成功!|进货单数据删除成功");
+    EXPECT_EQ(number(w), djhm);   // the sequence of the day is free again
+    EXPECT_TRUE(w.if_add);
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 0);
+}
+
+} // namespace
