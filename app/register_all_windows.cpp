@@ -22,6 +22,7 @@
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/sales/ranking/register_ranking_windows.h"
+#include "documents/stock_count/window/register_stock_count_windows.h"
 #include "documents/stock_in/view/register_stock_in_view_windows.h"
 #include "documents/stock_in/window/register_stock_in_windows.h"
 #include "documents/purchase/window/register_purchase_windows.h"
@@ -88,6 +89,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::registerSalesRankingWindows(classes);
     documents::stock_in::registerStockInWindows(classes);
     documents::stock_in::registerStockInViewWindows(classes);
+    documents::stock_count::registerStockCountWindows(classes);
     documents::purchase::registerPurchaseWindows(classes);
     documents::purchase::registerPurchaseView(classes);
     documents::sales_return::registerSalesReturnWindows(classes);

@@ -45,6 +45,13 @@ const DocumentNumberRule& stockInPayment()
     return rule;
 }
 
+const DocumentNumberRule& stockCount()
+{
+    static const DocumentNumberRule rule{QStringLiteral("PD-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
+                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("PD")};
+    return rule;
+}
+
 const DocumentNumberRule& purchaseReceipt()
 {
     static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 3,

@@ -49,6 +49,9 @@ const DocumentNumberRule& salesDocumentView();
 const DocumentNumberRule& otherStockIn();
 // The payment row of a stock-in: JFK20140411001, counted over every xjdj row of the date.
 const DocumentNumberRule& stockInPayment();
+// Stock counts: PD-140411001, counted in ywdj among every number of the date that begins
+// with "PD". Their payment rows are numbered as a stock-in's.
+const DocumentNumberRule& stockCount();
 // Purchase receipts: JH20140411001, counted in ywdj among the JH numbers of the date.
 const DocumentNumberRule& purchaseReceipt();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.

@@ -1,0 +1,139 @@
+#include "count_line_rules.h"
+
+#include "documents/family/window/document_messages.h"
+#include "pickers/products/transfer/line_price_rules.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window.h"
+
+#include <optional>
+
+namespace documents::stock_count {
+
+namespace {
+
+rt::Value typedNumber(const QString& data)
+{
+    const std::optional<rt::Decimal> parsed = rt::Decimal::parse(data.trimmed().remove(QLatin1Char(',')).toStdString());
+    return parsed ? rt::Value(*parsed) : rt::Value();
+}
+
+bool any_null(std::initializer_list<const rt::Value*> values)
+{
+    for (const rt::Value* v : values)
+        if (v->isNull())
+            return true;
+    return false;
+}
+
+// round(price × quantity, places) + other; empty when an operand is.
+rt::Value amount(const rt::Value& price, const rt::Value& quantity, const rt::Value& other, int places)
+{
+    if (any_null({&price, &quantity, &other}))
+        return {};
+    return rt::Value((price.toDecimal() * quantity.toDecimal()).rounded(places) + other.toDecimal());
+}
+
+rt::Value difference(const rt::Value& counted, const rt::Value& book)
+{
+    if (counted.isNull() || book.isNull())
+        return {};
+    return rt::Value(counted.toDecimal() - book.toDecimal());
+}
+
+// The price without the rate zk: the price itself for a rate of 1 or none.
+rt::Value withoutRate(const rt::Value& price, const rt::Value& zk)
+{
+    if (price.isNull())
+        return {};
+    if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
+        return rt::Value(price.toDecimal().rounded(2));
+    const std::optional<rt::Decimal> net = pickers::priceWithoutRate(price.toDecimal(), zk.toDecimal());
+    return rt::Value(net ? *net : price.toDecimal().rounded(2));
+}
+
+} // namespace
+
+CountLineRules::CountLineRules(rt::Window& window, std::function<void()> markChanged)
+    : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1")))
+    , m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
+    , m_markChanged(std::move(markChanged))
+{
+    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
+}
+
+long CountLineRules::itemchanged()
+{
+    const rt::list::ListEventArgs& args = m_lines.eventArgs();
+    const QString& column = args.objectName;
+    const int row = int(args.row);
+    m_markChanged();
+    rt::list::ListStore& line = *m_lines.store();
+    const auto item = [&](const char16_t* name) { return line.item(row, name); };
+    const rt::Value typed = typedNumber(args.data);
+
+    if (column == u"spdm")
+        return fillFromProduct(row, args.data.trimmed());
+    if (column == u"ywdjmx_je2") {
+        const rt::Value sl = difference(typed, item(u"ywdjmx_je1"));
+        line.setItem(row, u"sl", sl);
+        line.setItem(row, u"yfje", amount(item(u"zkdj"), sl, item(u"qtje"), 3));
+    } else if (column == u"sl") {
+        line.setItem(row, u"yfje", amount(item(u"zkdj"), typed, item(u"qtje"), 2));
+    } else if (column == u"zkdj") {
+        line.setItem(row, u"dj", withoutRate(typed, item(u"zk")));
+        line.setItem(row, u"yfje", amount(typed, item(u"sl"), item(u"qtje"), 3));
+    } else if (column == u"qtje") {
+        const rt::Value price = item(u"zkdj"), sl = item(u"sl");
+        line.setItem(row, u"yfje", any_null({&price, &sl, &typed})
+                                       ? rt::Value()
+                                       : rt::Value((price.toDecimal() * sl.toDecimal() + typed.toDecimal()).rounded(3)));
+    }
+    return 0;
+}
+
+long CountLineRules::fillFromProduct(int row, const QString& spdm)
+{
+    rt::list::ListStore& line = *m_lines.store();
+    // A product is counted once: a second line of it would book its difference twice.
+    for (int other = 1; other <= line.rowCount(); ++other)
+        if (other != row && !spdm.isEmpty() && line.item(other, u"spdm").toString().trimmed() == spdm) {
+            notice(QStringLiteral("商品[%1]已在第%2行盘点,不能重复盘点!").arg(spdm).arg(other));
+            return 1;
+        }
+    rt::Value yssj2 = rt::Decimal(), spmc = QString(), xh = QString(), dw = QString(), gg = QString();
+    rt::Value found_yssj2, found_spmc, found_xh, found_dw, found_gg;
+    if (rt::sqlca()
+            .selectInto(u"SELECT yssj2, spmc, xh, dw, gg FROM spxx WHERE spdm = :spdm", {{QStringLiteral("spdm"), spdm}},
+                        {&found_yssj2, &found_spmc, &found_xh, &found_dw, &found_gg})
+            .ok()) {
+        yssj2 = found_yssj2;
+        spmc = found_spmc;
+        xh = found_xh;
+        dw = found_dw;
+        gg = found_gg;
+    }
+    // The book quantity is the stock of the header's warehouse at this moment.
+    rt::Value book;
+    const QString warehouse = m_header.store()->rowCount() > 0 ? m_header.store()->item(1, u"ckdm").toString() : QString();
+    rt::sqlca().selectInto(u"SELECT sl FROM spkc WHERE spdm = :spdm AND ckdm = :ckdm",
+                           {{QStringLiteral("spdm"), spdm}, {QStringLiteral("ckdm"), warehouse}}, {&book});
+    if (book.isNull())
+        book = rt::Decimal();
+    line.setItem(row, u"ywdjmx_je1", book);
+    line.setItem(row, u"zkdj", yssj2);
+    line.setItem(row, u"dj", withoutRate(yssj2, line.item(row, u"zk")));
+    line.setItem(row, u"spxx_spmc", spmc);
+    line.setItem(row, u"spxx_xh", xh);
+    line.setItem(row, u"spxx_dw", dw);
+    line.setItem(row, u"spxx_gg", gg);
+    const rt::Value sl = difference(line.item(row, u"ywdjmx_je2"), book);
+    line.setItem(row, u"sl", sl);
+    line.setItem(row, u"yfje", amount(yssj2, sl, line.item(row, u"qtje"), 3));
+    m_lines.setColumn(u"ywdjmx_je2");
+    return 0;
+}
+
+} // namespace documents::stock_count

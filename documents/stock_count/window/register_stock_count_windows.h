@@ -1,0 +1,14 @@
+#pragma once
+
+namespace rt {
+class Clock;
+class WindowClasses;
+} // namespace rt
+
+namespace documents::stock_count {
+
+// Registers w_ysd_cktz, on the system clock or on `clock`.
+void registerStockCountWindows(rt::WindowClasses& classes);
+void registerStockCountWindows(rt::WindowClasses& classes, const rt::Clock& clock);
+
+} // namespace documents::stock_count
