@@ -52,6 +52,13 @@ const DocumentNumberRule& stockCount()
     return rule;
 }
 
+const DocumentNumberRule& openingStock()
+{
+    static const DocumentNumberRule rule{QStringLiteral("QC-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
+                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("QC")};
+    return rule;
+}
+
 const DocumentNumberRule& purchaseReceipt()
 {
     static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 3,

@@ -52,6 +52,9 @@ const DocumentNumberRule& stockInPayment();
 // Stock counts: PD-140411001, counted in ywdj among every number of the date that begins
 // with "PD". Their payment rows are numbered as a stock-in's.
 const DocumentNumberRule& stockCount();
+// Opening stocks: QC-140411001, counted in ywdj among the numbers of the date that begin
+// with "QC". Their payment rows are numbered as a purchase's.
+const DocumentNumberRule& openingStock();
 // Purchase receipts: JH20140411001, counted in ywdj among the JH numbers of the date.
 const DocumentNumberRule& purchaseReceipt();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.

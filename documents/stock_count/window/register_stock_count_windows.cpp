@@ -2,6 +2,8 @@
 
 #include "w_ysd_cktz.h"
 
+#include "documents/stock_count/opening/w_ysd_qckc.h"
+
 #include "ui/window_classes.h"
 #include "value/system_clock.h"
 
@@ -17,6 +19,7 @@ void registerStockCountWindows(rt::WindowClasses& classes)
 void registerStockCountWindows(rt::WindowClasses& classes, const rt::Clock& clock)
 {
     classes.add(QStringLiteral("w_ysd_cktz"), [&clock] { return std::make_unique<w_ysd_cktz>(clock); });
+    classes.add(QStringLiteral("w_ysd_qckc"), [&clock] { return std::make_unique<w_ysd_qckc>(clock); });
 }
 
 } // namespace documents::stock_count

@@ -7,7 +7,7 @@ class WindowClasses;
 
 namespace documents::stock_count {
 
-// Registers w_ysd_cktz, on the system clock or on `clock`.
+// Registers w_ysd_cktz and w_ysd_qckc, on the system clock or on `clock`.
 void registerStockCountWindows(rt::WindowClasses& classes);
 void registerStockCountWindows(rt::WindowClasses& classes, const rt::Clock& clock);
 

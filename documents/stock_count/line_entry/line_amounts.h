@@ -1,0 +1,24 @@
+#pragma once
+
+#include "value/value.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace documents::stock_count {
+
+// The arithmetic the count's and the opening stock's line rules share. An empty operand
+// gives an empty result.
+
+// The typed text as a number; an empty or unreadable text as empty.
+rt::Value typedNumber(const QString& data);
+bool anyNull(std::initializer_list<const rt::Value*> values);
+// round(price × quantity, places) + other.
+rt::Value amount(const rt::Value& price, const rt::Value& quantity, const rt::Value& other, int places);
+// counted − book.
+rt::Value difference(const rt::Value& counted, const rt::Value& book);
+// The price without the rate zk, rounded to 2 places: the price itself for a rate of 1 or none.
+rt::Value withoutRate(const rt::Value& price, const rt::Value& zk);
+
+} // namespace documents::stock_count
