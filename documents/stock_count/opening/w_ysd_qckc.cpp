@@ -6,7 +6,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/numbering/typed_number_check.h"
+#include "documents/stock_count/header_entry/dated_header_entry.h"
 #include "documents/stock_count/line_entry/opening_line_rules.h"
 
 #include "list/store/list_store.h"
@@ -24,9 +24,7 @@ w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
     : DocumentWindow(openingStockMember(), clock)
     , m_lines(std::make_unique<OpeningLineRules>(*this, [this] { if_changed = true; }))
 {
-    on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return headerChanged(); });
-    on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButton(); });
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    bindDatedHeader(*this, number_rules::openingStock());
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_sjdr_qckc")); });
@@ -55,39 +53,6 @@ bool w_ysd_qckc::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& 
 QString w_ysd_qckc::summary(const QString&) const
 {
     return QString::fromUtf8(member().texts.summaryPrefix);
-}
-
-long w_ysd_qckc::headerChanged()
-{
-    const rt::list::ListEventArgs& args = dw_1->eventArgs();
-    if_changed = true;
-    if (args.objectName == u"djhm") {
-        if_xjchanged = true;
-        return checkTypedNumber(*dw_1->store(), int(args.row), args.data);
-    }
-    if (args.objectName == u"rq")
-        renumber(int(args.row), args.data);
-    return 0;
-}
-
-long w_ysd_qckc::headerButton()
-{
-    // 查单据 is the reopening of 单据修改.
-    if (dw_1->eventArgs().objectName == u"b_dh")
-        triggerEvent(QStringLiteral("cb_9"), QStringLiteral("clicked"));
-    return 0;
-}
-
-void w_ysd_qckc::renumber(int row, const QString& typedDate)
-{
-    const QDate date = QDate::fromString(typedDate.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        return;
-    ld_rq = date;
-    const QString number = openingStockNumber(date);
-    if (!number.isEmpty())
-        dw_1->store()->setItem(1, u"djhm", number);
-    dw_1->store()->setItem(row, u"qx", QDateTime(QDate(date.year(), date.month(), 28), QTime(0, 0)));
 }
 
 } // namespace documents::stock_count

@@ -28,10 +28,6 @@ protected:
     QString summary(const QString& partnerName) const override;
 
 private:
-    long headerChanged();
-    long headerButton();
-    void renumber(int row, const QString& typedDate);
-
     std::unique_ptr<OpeningLineRules> m_lines;
 };
 

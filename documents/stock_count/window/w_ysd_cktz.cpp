@@ -6,8 +6,8 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_messages.h"
+#include "documents/stock_count/header_entry/dated_header_entry.h"
 #include "documents/stock_count/line_entry/count_line_rules.h"
 
 #include "list/store/list_store.h"
@@ -27,9 +27,9 @@ w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     : DocumentWindow(stockCountMember(), clock)
     , m_lines(std::make_unique<CountLineRules>(*this, [this] { if_changed = true; }))
 {
-    on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return headerChanged(); });
-    on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButton(); });
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    bindDatedHeader(*this, number_rules::stockCount(), [](DocumentWindow& w) {
+        return w.dw_1->eventArgs().objectName == u"ckdm" ? static_cast<w_ysd_cktz&>(w).warehouseChanged() : 0;
+    });
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_cktz")); });
@@ -81,21 +81,6 @@ bool w_ysd_cktz::linesAcceptable()
     return true;
 }
 
-long w_ysd_cktz::headerChanged()
-{
-    const rt::list::ListEventArgs& args = dw_1->eventArgs();
-    if_changed = true;
-    if (args.objectName == u"djhm") {
-        if_xjchanged = true;
-        return checkTypedNumber(*dw_1->store(), int(args.row), args.data);
-    }
-    if (args.objectName == u"rq")
-        renumber(int(args.row), args.data);
-    else if (args.objectName == u"ckdm")
-        return warehouseChanged();
-    return 0;
-}
-
 long w_ysd_cktz::warehouseChanged()
 {
     // The book quantities of the lines belong to the warehouse they were read from.
@@ -107,27 +92,6 @@ long w_ysd_cktz::warehouseChanged()
     if_add = false;
     rt::close(this);
     return 1;
-}
-
-long w_ysd_cktz::headerButton()
-{
-    // 查单据 is the reopening of 单据修改.
-    if (dw_1->eventArgs().objectName == u"b_dh")
-        triggerEvent(QStringLiteral("cb_9"), QStringLiteral("clicked"));
-    return 0;
-}
-
-void w_ysd_cktz::renumber(int row, const QString& typedDate)
-{
-    const QDate date = QDate::fromString(typedDate.left(10), QStringLiteral("yyyy-MM-dd"));
-    // A date cleared or not readable gives no number of its own: the document keeps its number.
-    if (!date.isValid())
-        return;
-    ld_rq = date;
-    const QString number = stockCountNumber(date);
-    if (!number.isEmpty())
-        dw_1->store()->setItem(1, u"djhm", number);
-    dw_1->store()->setItem(row, u"qx", QDateTime(QDate(date.year(), date.month(), 28), QTime(0, 0)));
 }
 
 } // namespace documents::stock_count

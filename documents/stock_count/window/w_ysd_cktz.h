@@ -32,9 +32,8 @@ protected:
     bool linesAcceptable() override;
 
 private:
-    long headerChanged();
-    long headerButton();
-    void renumber(int row, const QString& typedDate);
+    // The book quantities of the lines belong to the warehouse they were read from: with
+    // any line on screen a new warehouse closes the count unsaved.
     long warehouseChanged();
 
     std::unique_ptr<CountLineRules> m_lines;
