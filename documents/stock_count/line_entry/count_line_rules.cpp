@@ -38,16 +38,8 @@ long CountLineRules::itemchanged()
         const rt::Value sl = difference(typed, item(u"ywdjmx_je1"));
         line.setItem(row, u"sl", sl);
         line.setItem(row, u"yfje", amount(item(u"zkdj"), sl, item(u"qtje"), 3));
-    } else if (column == u"sl") {
-        line.setItem(row, u"yfje", amount(item(u"zkdj"), typed, item(u"qtje"), 2));
-    } else if (column == u"zkdj") {
-        line.setItem(row, u"dj", withoutRate(typed, item(u"zk")));
-        line.setItem(row, u"yfje", amount(typed, item(u"sl"), item(u"qtje"), 3));
-    } else if (column == u"qtje") {
-        const rt::Value price = item(u"zkdj"), sl = item(u"sl");
-        line.setItem(row, u"yfje", anyNull({&price, &sl, &typed})
-                                       ? rt::Value()
-                                       : rt::Value((price.toDecimal() * sl.toDecimal() + typed.toDecimal()).rounded(3)));
+    } else {
+        applyAmountEdit(line, row, column, typed);
     }
     return 0;
 }

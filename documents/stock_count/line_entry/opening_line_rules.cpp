@@ -23,22 +23,10 @@ long OpeningLineRules::itemchanged()
     const int row = int(args.row);
     m_markChanged();
     rt::list::ListStore& line = *m_lines.store();
-    const auto item = [&](const char16_t* name) { return line.item(row, name); };
-    const rt::Value typed = typedNumber(args.data);
-
-    if (column == u"spdm") {
+    if (column == u"spdm")
         fillFromProduct(row, args.data);
-    } else if (column == u"sl") {
-        line.setItem(row, u"yfje", amount(item(u"zkdj"), typed, item(u"qtje"), 2));
-    } else if (column == u"zkdj") {
-        line.setItem(row, u"dj", withoutRate(typed, item(u"zk")));
-        line.setItem(row, u"yfje", amount(typed, item(u"sl"), item(u"qtje"), 3));
-    } else if (column == u"qtje") {
-        const rt::Value price = item(u"zkdj"), sl = item(u"sl");
-        line.setItem(row, u"yfje", anyNull({&price, &sl, &typed})
-                                       ? rt::Value()
-                                       : rt::Value((price.toDecimal() * sl.toDecimal() + typed.toDecimal()).rounded(3)));
-    }
+    else
+        applyAmountEdit(line, row, column, typedNumber(args.data));
     return 0;
 }
 
