@@ -90,6 +90,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::stock_in::registerStockInWindows(classes);
     documents::stock_in::registerStockInViewWindows(classes);
     documents::stock_count::registerStockCountWindows(classes);
+    documents::stock_count::registerStockCountViewWindows(classes);
     documents::purchase::registerPurchaseWindows(classes);
     documents::purchase::registerPurchaseView(classes);
     documents::sales_return::registerSalesReturnWindows(classes);

@@ -14,10 +14,11 @@
 namespace documents::stock_count {
 
 
-CountLineRules::CountLineRules(rt::Window& window, std::function<void()> markChanged)
+CountLineRules::CountLineRules(rt::Window& window, std::function<void()> markChanged, Recomputes recomputes)
     : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1")))
     , m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
     , m_markChanged(std::move(markChanged))
+    , m_recomputes(recomputes)
 {
     window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
 }
@@ -37,7 +38,8 @@ long CountLineRules::itemchanged()
     if (column == u"ywdjmx_je2") {
         const rt::Value sl = difference(typed, item(u"ywdjmx_je1"));
         line.setItem(row, u"sl", sl);
-        line.setItem(row, u"yfje", amount(item(u"zkdj"), sl, item(u"qtje"), 3));
+        if (m_recomputes == Recomputes::All)
+            line.setItem(row, u"yfje", amount(item(u"zkdj"), sl, item(u"qtje"), 3));
     } else {
         applyAmountEdit(line, row, column, typed);
     }
@@ -79,9 +81,11 @@ long CountLineRules::fillFromProduct(int row, const QString& spdm)
     line.setItem(row, u"spxx_xh", xh);
     line.setItem(row, u"spxx_dw", dw);
     line.setItem(row, u"spxx_gg", gg);
-    const rt::Value sl = difference(line.item(row, u"ywdjmx_je2"), book);
-    line.setItem(row, u"sl", sl);
-    line.setItem(row, u"yfje", amount(yssj2, sl, line.item(row, u"qtje"), 3));
+    if (m_recomputes == Recomputes::All) {
+        const rt::Value sl = difference(line.item(row, u"ywdjmx_je2"), book);
+        line.setItem(row, u"sl", sl);
+        line.setItem(row, u"yfje", amount(yssj2, sl, line.item(row, u"qtje"), 3));
+    }
     m_lines.setColumn(u"ywdjmx_je2");
     return 0;
 }

@@ -24,10 +24,13 @@ namespace documents::stock_count {
 // - sl: yfje = round(zkdj × sl, 2) + qtje, je1 and je2 kept;
 // - zkdj: dj, and yfje = round(zkdj × sl, 3) + qtje;
 // - qtje: yfje = round(zkdj × sl + qtje, 3).
-// An empty operand leaves the result empty.
+// An empty operand leaves the result empty. The view's lines (Recomputes::DifferenceOnly)
+// leave out two recomputes: a product sets neither sl nor yfje, and je2 sets sl alone.
 class CountLineRules {
 public:
-    CountLineRules(rt::Window& window, std::function<void()> markChanged);
+    enum class Recomputes { All, DifferenceOnly };
+
+    CountLineRules(rt::Window& window, std::function<void()> markChanged, Recomputes recomputes = Recomputes::All);
 
     long itemchanged();
 
@@ -37,6 +40,7 @@ private:
     rt::list::ListControl& m_header;
     rt::list::ListControl& m_lines;
     std::function<void()> m_markChanged;
+    Recomputes m_recomputes;
 };
 
 } // namespace documents::stock_count

@@ -21,7 +21,7 @@ inline rt::ManualClock& stockCountClock()
     return clock;
 }
 
-inline QString number(documents::stock_count::w_ysd_cktz& w) { return w.dw_1->store()->item(1, u"djhm").toString(); }
+inline QString number(documents::DocumentWindow& w) { return w.dw_1->store()->item(1, u"djhm").toString(); }
 
 // Two products, P1 with 10 in stock in "01" at 5.00 and 4 in "02", P2 without stock; the
 // operator A with the modify right working on 2014-04-11 at 09:05. OK messages are
