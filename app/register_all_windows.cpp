@@ -22,6 +22,7 @@
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/sales/ranking/register_ranking_windows.h"
+#include "documents/stock_count/window/register_stock_count_windows.h"
 #include "documents/stock_in/view/register_stock_in_view_windows.h"
 #include "documents/stock_in/window/register_stock_in_windows.h"
 #include "documents/transfer/view/transfer_view.h"
@@ -92,6 +93,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::stock_in::registerStockInViewWindows(classes);
     documents::transfer::registerTransferWindows(classes);
     documents::transfer::registerTransferView(classes);
+    documents::stock_count::registerStockCountWindows(classes);
+    documents::stock_count::registerStockCountViewWindows(classes);
     documents::purchase::registerPurchaseWindows(classes);
     documents::purchase::registerPurchaseView(classes);
     documents::sales_return::registerSalesReturnWindows(classes);

@@ -136,6 +136,15 @@ std::vector<PickListMember> buildMembers()
     cprkd.rb_2Caption = QStringLiteral("按部门");
     members.push_back(cprkd);
 
+    PickListMember cktz =
+        member("w_sel_ysd_cktz", "库存盘点单据选择", 2171, 1728, "d_sel_ysd_kctz", WithoutDateSearch, kAdjustmentsAndRepairs);
+    cktz.rb_2Visible = false;
+    members.push_back(cktz);
+    PickListMember qckc =
+        member("w_sel_ysd_qckc", "期初库存单据选择", 2171, 1728, "d_sel_ysd_qckc", WithoutDateSearch, kAdjustmentsAndRepairs);
+    qckc.rb_2Visible = false;
+    members.push_back(qckc);
+
     members.push_back(member("w_sel_bjd", "报价单选择", 1806, 1692, "d_sel_bjd", NumberOnly, kQuotations));
     members.push_back(member("w_sel_cpcf", "成品拆分单选择", 1806, 1692, "d_sel_cpcf", NumberOnly, kQuotations));
     members.push_back(member("w_sel_cpzz", "成品组装单选择", 1806, 1692, "d_sel_cpzz", NumberOnly, kQuotations));

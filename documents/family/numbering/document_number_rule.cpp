@@ -52,6 +52,20 @@ const DocumentNumberRule& warehouseTransfer()
     return rule;
 }
 
+const DocumentNumberRule& stockCount()
+{
+    static const DocumentNumberRule rule{QStringLiteral("PD-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
+                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("PD")};
+    return rule;
+}
+
+const DocumentNumberRule& openingStock()
+{
+    static const DocumentNumberRule rule{QStringLiteral("QC-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
+                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("QC")};
+    return rule;
+}
+
 const DocumentNumberRule& purchaseReceipt()
 {
     static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 3,

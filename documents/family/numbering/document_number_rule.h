@@ -49,6 +49,12 @@ const DocumentNumberRule& salesDocumentView();
 const DocumentNumberRule& otherStockIn();
 // The payment row of a stock-in: JFK20140411001, counted over every xjdj row of the date.
 const DocumentNumberRule& stockInPayment();
+// Stock counts: PD-140411001, counted in ywdj among every number of the date that begins
+// with "PD". Their payment rows are numbered as a stock-in's.
+const DocumentNumberRule& stockCount();
+// Opening stocks: QC-140411001, counted in ywdj among the numbers of the date that begin
+// with "QC". Their payment rows are numbered as a purchase's.
+const DocumentNumberRule& openingStock();
 // Purchase receipts: JH20140411001, counted in ywdj among the JH numbers of the date.
 const DocumentNumberRule& purchaseReceipt();
 // Warehouse transfers: CKDB140411001, counted in ywdj among the CKDB numbers of the date.

@@ -124,21 +124,12 @@ bool DocumentWindow::completeDocument()
     if (m_member.dropsBlankLastLine && lines.rowCount() > 0 && isBlank(lines.item(lines.rowCount(), u"spdm")))
         lines.deleteRow(lines.rowCount());
 
+    if (!linesAcceptable())
+        return false;
     const QString number = header.item(1, u"djhm").toString().trimmed();
     rt::Decimal total;
-    for (int line = 1; line <= lines.rowCount(); ++line) {
-        const rt::Value quantity = lines.item(line, u"sl");
-        if (quantity.isNull() || quantity.toDecimal().isZero()) {
-            notice(QString::fromUtf8(m_member.texts.quantityMissing));
-            return false;
-        }
-        if (isBlank(lines.item(line, u"spdm"))) {
-            const char* blankLine = m_member.texts.blankLine;
-            notice(blankLine ? QString::fromUtf8(blankLine) : QStringLiteral("商品明细中有空行，请检查！"));
-            return false;
-        }
+    for (int line = 1; line <= lines.rowCount(); ++line)
         total += lines.item(line, QString::fromLatin1(m_member.lineAmountColumn)).toDecimal();
-    }
     const rt::Value warehouse = header.item(1, u"ckdm");
     for (int line = 1; line <= lines.rowCount(); ++line) {
         if (lines.item(line, u"djhm").toString() != number)
@@ -155,6 +146,24 @@ bool DocumentWindow::completeDocument()
     header.setItem(1, u"zy", summary(partnerName()));
     header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
                                   + common::globals().uname + QStringLiteral("】"));
+    return true;
+}
+
+bool DocumentWindow::linesAcceptable()
+{
+    const rt::list::ListStore& lines = *dw_2->store();
+    for (int line = 1; line <= lines.rowCount(); ++line) {
+        const rt::Value quantity = lines.item(line, u"sl");
+        if (quantity.isNull() || quantity.toDecimal().isZero()) {
+            notice(QString::fromUtf8(m_member.texts.quantityMissing));
+            return false;
+        }
+        if (isBlank(lines.item(line, u"spdm"))) {
+            const char* blankLine = m_member.texts.blankLine;
+            notice(blankLine ? QString::fromUtf8(blankLine) : QStringLiteral("商品明细中有空行，请检查！"));
+            return false;
+        }
+    }
     return true;
 }
 

@@ -91,6 +91,9 @@ protected:
     // row on the first account), and the number; the lines are emptied (open adds a first
     // line, 增加 does not). Sets if_add; the other flags are the caller's.
     void startNewDocument();
+    // The save's line checks, before anything is written; false after telling the operator
+    // what stops the save. The family's: every line has a quantity other than 0 and a product.
+    virtual bool linesAcceptable();
     // The header's summary written by the save.
     virtual QString summary(const QString& partnerName) const;
     // Rows of its own a member writes with the document: inside the save's transaction,

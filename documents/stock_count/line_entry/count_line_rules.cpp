@@ -1,0 +1,93 @@
+#include "count_line_rules.h"
+
+#include "line_amounts.h"
+
+#include "documents/family/window/document_messages.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window.h"
+
+#include <optional>
+
+namespace documents::stock_count {
+
+
+CountLineRules::CountLineRules(rt::Window& window, std::function<void()> markChanged, Recomputes recomputes)
+    : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1")))
+    , m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
+    , m_markChanged(std::move(markChanged))
+    , m_recomputes(recomputes)
+{
+    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
+}
+
+long CountLineRules::itemchanged()
+{
+    const rt::list::ListEventArgs& args = m_lines.eventArgs();
+    const QString& column = args.objectName;
+    const int row = int(args.row);
+    m_markChanged();
+    rt::list::ListStore& line = *m_lines.store();
+    const auto item = [&](const char16_t* name) { return line.item(row, name); };
+    const rt::Value typed = typedNumber(args.data);
+
+    if (column == u"spdm")
+        return fillFromProduct(row, args.data.trimmed());
+    if (column == u"ywdjmx_je2") {
+        const rt::Value sl = difference(typed, item(u"ywdjmx_je1"));
+        line.setItem(row, u"sl", sl);
+        if (m_recomputes == Recomputes::All)
+            line.setItem(row, u"yfje", amount(item(u"zkdj"), sl, item(u"qtje"), 3));
+    } else {
+        applyAmountEdit(line, row, column, typed);
+    }
+    return 0;
+}
+
+long CountLineRules::fillFromProduct(int row, const QString& spdm)
+{
+    rt::list::ListStore& line = *m_lines.store();
+    // A product is counted once: a second line of it would book its difference twice.
+    for (int other = 1; other <= line.rowCount(); ++other)
+        if (other != row && !spdm.isEmpty() && line.item(other, u"spdm").toString().trimmed() == spdm) {
+            notice(QStringLiteral("商品[%1]已在第%2行盘点,不能重复盘点!").arg(spdm).arg(other));
+            return 1;
+        }
+    rt::Value yssj2 = rt::Decimal(), spmc = QString(), xh = QString(), dw = QString(), gg = QString();
+    rt::Value found_yssj2, found_spmc, found_xh, found_dw, found_gg;
+    if (rt::sqlca()
+            .selectInto(u"SELECT yssj2, spmc, xh, dw, gg FROM spxx WHERE spdm = :spdm", {{QStringLiteral("spdm"), spdm}},
+                        {&found_yssj2, &found_spmc, &found_xh, &found_dw, &found_gg})
+            .ok()) {
+        yssj2 = found_yssj2;
+        spmc = found_spmc;
+        xh = found_xh;
+        dw = found_dw;
+        gg = found_gg;
+    }
+    // The book quantity is the stock of the header's warehouse at this moment.
+    rt::Value book;
+    const QString warehouse = m_header.store()->rowCount() > 0 ? m_header.store()->item(1, u"ckdm").toString() : QString();
+    rt::sqlca().selectInto(u"SELECT sl FROM spkc WHERE spdm = :spdm AND ckdm = :ckdm",
+                           {{QStringLiteral("spdm"), spdm}, {QStringLiteral("ckdm"), warehouse}}, {&book});
+    if (book.isNull())
+        book = rt::Decimal();
+    line.setItem(row, u"ywdjmx_je1", book);
+    line.setItem(row, u"zkdj", yssj2);
+    line.setItem(row, u"dj", withoutRate(yssj2, line.item(row, u"zk")));
+    line.setItem(row, u"spxx_spmc", spmc);
+    line.setItem(row, u"spxx_xh", xh);
+    line.setItem(row, u"spxx_dw", dw);
+    line.setItem(row, u"spxx_gg", gg);
+    if (m_recomputes == Recomputes::All) {
+        const rt::Value sl = difference(line.item(row, u"ywdjmx_je2"), book);
+        line.setItem(row, u"sl", sl);
+        line.setItem(row, u"yfje", amount(yssj2, sl, line.item(row, u"qtje"), 3));
+    }
+    m_lines.setColumn(u"ywdjmx_je2");
+    return 0;
+}
+
+} // namespace documents::stock_count

@@ -1,0 +1,68 @@
+#include "line_amounts.h"
+
+#include "pickers/products/transfer/line_price_rules.h"
+
+#include "list/store/list_store.h"
+
+#include <optional>
+
+namespace documents::stock_count {
+
+rt::Value typedNumber(const QString& data)
+{
+    const std::optional<rt::Decimal> parsed = rt::Decimal::parse(data.trimmed().remove(QLatin1Char(',')).toStdString());
+    return parsed ? rt::Value(*parsed) : rt::Value();
+}
+
+bool anyNull(std::initializer_list<const rt::Value*> values)
+{
+    for (const rt::Value* v : values)
+        if (v->isNull())
+            return true;
+    return false;
+}
+
+// round(price × quantity, places) + other; empty when an operand is.
+rt::Value amount(const rt::Value& price, const rt::Value& quantity, const rt::Value& other, int places)
+{
+    if (anyNull({&price, &quantity, &other}))
+        return {};
+    return rt::Value((price.toDecimal() * quantity.toDecimal()).rounded(places) + other.toDecimal());
+}
+
+rt::Value difference(const rt::Value& counted, const rt::Value& book)
+{
+    if (counted.isNull() || book.isNull())
+        return {};
+    return rt::Value(counted.toDecimal() - book.toDecimal());
+}
+
+// The price without the rate zk: the price itself for a rate of 1 or none.
+rt::Value withoutRate(const rt::Value& price, const rt::Value& zk)
+{
+    if (price.isNull())
+        return {};
+    if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
+        return rt::Value(price.toDecimal().rounded(2));
+    const std::optional<rt::Decimal> net = pickers::priceWithoutRate(price.toDecimal(), zk.toDecimal());
+    return rt::Value(net ? *net : price.toDecimal().rounded(2));
+}
+
+
+void applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed)
+{
+    const auto item = [&](const char16_t* name) { return line.item(row, name); };
+    if (column == u"sl") {
+        line.setItem(row, u"yfje", amount(item(u"zkdj"), typed, item(u"qtje"), 2));
+    } else if (column == u"zkdj") {
+        line.setItem(row, u"dj", withoutRate(typed, item(u"zk")));
+        line.setItem(row, u"yfje", amount(typed, item(u"sl"), item(u"qtje"), 3));
+    } else if (column == u"qtje") {
+        const rt::Value price = item(u"zkdj"), sl = item(u"sl");
+        line.setItem(row, u"yfje", anyNull({&price, &sl, &typed})
+                                       ? rt::Value()
+                                       : rt::Value((price.toDecimal() * sl.toDecimal() + typed.toDecimal()).rounded(3)));
+    }
+}
+
+} // namespace documents::stock_count

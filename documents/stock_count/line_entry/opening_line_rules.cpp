@@ -1,0 +1,58 @@
+#include "opening_line_rules.h"
+
+#include "line_amounts.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window.h"
+
+namespace documents::stock_count {
+
+OpeningLineRules::OpeningLineRules(rt::Window& window, std::function<void()> markChanged)
+    : m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
+    , m_markChanged(std::move(markChanged))
+{
+    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
+}
+
+long OpeningLineRules::itemchanged()
+{
+    const rt::list::ListEventArgs& args = m_lines.eventArgs();
+    const QString& column = args.objectName;
+    const int row = int(args.row);
+    m_markChanged();
+    rt::list::ListStore& line = *m_lines.store();
+    if (column == u"spdm")
+        fillFromProduct(row, args.data);
+    else
+        applyAmountEdit(line, row, column, typedNumber(args.data));
+    return 0;
+}
+
+void OpeningLineRules::fillFromProduct(int row, const QString& spdm)
+{
+    rt::Value yssj2 = rt::Decimal(), spmc = QString(), xh = QString(), dw = QString(), gg = QString();
+    rt::Value found[5];
+    if (rt::sqlca()
+            .selectInto(u"SELECT yssj2, spmc, xh, dw, gg FROM spxx WHERE spdm = :spdm", {{QStringLiteral("spdm"), spdm}},
+                        {&found[0], &found[1], &found[2], &found[3], &found[4]})
+            .ok()) {
+        yssj2 = found[0];
+        spmc = found[1];
+        xh = found[2];
+        dw = found[3];
+        gg = found[4];
+    }
+    rt::list::ListStore& line = *m_lines.store();
+    line.setItem(row, u"zkdj", yssj2);
+    line.setItem(row, u"dj", withoutRate(yssj2, line.item(row, u"zk")));
+    line.setItem(row, u"spxx_spmc", spmc);
+    line.setItem(row, u"spxx_xh", xh);
+    line.setItem(row, u"spxx_dw", dw);
+    line.setItem(row, u"spxx_gg", gg);
+    line.setItem(row, u"yfje", amount(yssj2, line.item(row, u"sl"), line.item(row, u"qtje"), 3));
+    m_lines.setColumn(u"sl");
+}
+
+} // namespace documents::stock_count

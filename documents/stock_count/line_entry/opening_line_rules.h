@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace rt {
+class Window;
+}
+namespace rt::list {
+class ListControl;
+}
+
+namespace documents::stock_count {
+
+// The itemchanged of an opening stock's line list dw_2 (d_ysdmx_qc), which it binds on
+// construction. Every edit marks the document changed; then, by the column:
+// - spdm: zkdj the product's purchase price yssj2 (0 for an unknown code), dj that price
+//   without the rate zk, the product's texts, yfje = round(zkdj × sl, 3) + qtje; the cursor
+//   goes to the quantity;
+// - sl: yfje = round(zkdj × sl, 2) + qtje;
+// - zkdj: dj, and yfje = round(zkdj × sl, 3) + qtje;
+// - qtje: yfje = round(zkdj × sl + qtje, 3).
+class OpeningLineRules {
+public:
+    OpeningLineRules(rt::Window& window, std::function<void()> markChanged);
+
+    long itemchanged();
+
+private:
+    void fillFromProduct(int row, const QString& spdm);
+
+    rt::list::ListControl& m_lines;
+    std::function<void()> m_markChanged;
+};
+
+} // namespace documents::stock_count

@@ -1,0 +1,91 @@
+#include "opening_member.h"
+
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_member.h"
+
+namespace documents::stock_count {
+
+namespace {
+
+using Kind = DocumentControl::Kind;
+
+// The controls of 期初库存录入 as designed. The payment part, its caption, the credit label,
+// the document list, the price inquiry, the hint and the warehouse label never show.
+const DocumentControl kControls[] = {
+    {"cb_17", Kind::Button, "串号导入", {2885, 1028, 329, 96}},
+    {"cb_16", Kind::Button, "快速复制当前记录", {2034, 1028, 741, 96}},
+    {"st_5", Kind::Text, "支持条码扫描", {1440, 1036, 457, 72}},
+    {"st_4", Kind::Text, "所属仓库:", {1207, 812, 256, 72}, 0, true, false},
+    {"st_3", Kind::Text, "", {2569, 616, 457, 72}},
+    {"cb_15", Kind::Button, "产品询价系统", {2167, 1024, 498, 100}, 0, true, false},
+    {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}},
+    {"st_2", Kind::Text, "双击空白记录进行商品选择", {1271, 1036, 667, 72}, 0, true, false},
+    {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}, 0, true, false},
+    {"dw_4", Kind::HiddenList, "d_sel_ysd_qckc", {2455, 472, 686, 400}},
+    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}},
+    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}},
+    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}},
+    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}},
+    {"dw_3", Kind::List, "d_jhfk", {2578, 344, 1152, 536}, 0, true, false},
+    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 0, false},
+    {"cb_8", Kind::Button, "期初库存查询", {3003, 36, 411, 92}, 0, false},
+    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}},
+    {"dw_1", Kind::List, "d_ysd_qc", {73, 240, 2441, 664}, 10},
+    {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
+    {"dw_2", Kind::Lines, "d_ysdmx_qc", {87, 1144, 3328, 860}, 20},
+    {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}},
+    {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}},
+    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}},
+    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}},
+    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}},
+    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}},
+    {"gb_2", Kind::GroupBox, "商品明细:", {59, 968, 3680, 1092}},
+    {"gb_1", Kind::GroupBox, "单据信息:", {32, 152, 3730, 796}},
+};
+
+QDate the28th(const QDate& day)
+{
+    return QDate(day.year(), day.month(), 28);
+}
+
+} // namespace
+
+const DocumentMember& openingStockMember()
+{
+    static const DocumentMember member{
+        .className = "w_ysd_qckc",
+        .title = "期初库存录入",
+        .width = 3817,
+        .height = 2500,
+        .controls = kControls,
+        .lineListFor = [](const QString&) { return QStringLiteral("d_ysdmx_qc"); },
+        .numberRule = number_rules::openingStock(),
+        .texts = {.partnerMissing = "进货单位不能为空",
+                  .quantityMissing = "进货数量不能为零或者有空记录行.请检查!",
+                  .accountMissing = "付款帐户不能为空",
+                  .summaryPrefix = "期初库存录入",
+                  .savedLog = "进货单数据维护成功!",
+                  .deletedLog = "进货单数据删除成功",
+                  .cashSavedLog = "付款单数据维护成功!",
+                  .cashSaveFailed = "付款数据保存失败!",
+                  .blankLine = "进货数量不能为零或者有空记录行.请检查!",
+                  .deleteQuestion = "请确认是否删除当前单据?"},
+        .cashAmountColumn = "fkje",
+        .pickList = "w_sel_ysd_qckc",
+        .productPicker = "w_sel_cpxx_qckc",
+        .quickCopyButton = "cb_16",
+        .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
+        .newestFromNewRow = true,
+        .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
+        .lineAmountColumn = "yfje",
+        .dropsBlankLastLine = false,
+        .linesTakeHeaderWarehouse = false,
+        .writesOutstanding = true,
+        .logsNumber = false,
+        .dueDateAtOpening = the28th,
+    };
+    return member;
+}
+
+} // namespace documents::stock_count

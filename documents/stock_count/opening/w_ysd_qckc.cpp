@@ -1,0 +1,58 @@
+#include "w_ysd_qckc.h"
+
+#include "opening_member.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "documents/family/cash/cash_row.h"
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/stock_count/header_entry/dated_header_entry.h"
+#include "documents/stock_count/line_entry/opening_line_rules.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window_functions.h"
+
+namespace documents::stock_count {
+
+QString openingStockNumber(const QDate& date)
+{
+    return newNumber(number_rules::openingStock(), date).value_or(QString());
+}
+
+w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
+    : DocumentWindow(openingStockMember(), clock)
+    , m_lines(std::make_unique<OpeningLineRules>(*this, [this] { if_changed = true; }))
+{
+    bindDatedHeader(*this, number_rules::openingStock());
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });
+    on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
+    on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_sjdr_qckc")); });
+}
+
+w_ysd_qckc::~w_ysd_qckc() = default;
+
+long w_ysd_qckc::open()
+{
+    if (QWidget* b_dh = dw_1->findChild<QWidget*>(QStringLiteral("b_dh")))
+        b_dh->setEnabled(true);
+    return DocumentWindow::open();
+}
+
+QString w_ysd_qckc::wf_djhm()
+{
+    return openingStockNumber(common::globals().unyr);
+}
+
+bool w_ysd_qckc::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    // Numbered among the day's JFK rows, "进货付款[进货单:…]", as a purchase's payment.
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
+}
+
+QString w_ysd_qckc::summary(const QString&) const
+{
+    return QString::fromUtf8(member().texts.summaryPrefix);
+}
+
+} // namespace documents::stock_count

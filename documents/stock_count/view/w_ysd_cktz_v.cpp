@@ -1,0 +1,75 @@
+#include "w_ysd_cktz_v.h"
+
+#include "documents/stock_count/line_entry/count_line_rules.h"
+#include "documents/stock_count/window/count_member.h"
+#include "documents/stock_count/window/w_ysd_cktz.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/windows/centre_on_screen.h"
+
+#include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+
+namespace documents::stock_count {
+
+namespace {
+
+const DocumentMember& viewMember()
+{
+    static const DocumentMember member = [] {
+        DocumentMember m = stockCountMember();
+        m.className = "w_ysd_cktz_v";
+        return m;
+    }();
+    return member;
+}
+
+} // namespace
+
+w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
+    : DocumentWindow(viewMember(), clock)
+    , m_lines(std::make_unique<CountLineRules>(*this, [this] { if_changed = true; },
+                                               CountLineRules::Recomputes::DifferenceOnly))
+{
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    for (const DocumentControl& c : member().controls)
+        if (c.kind == DocumentControl::Kind::Button && std::string_view(c.name) != "cb_7"
+            && std::string_view(c.name) != "cb_4")
+            control(QString::fromLatin1(c.name))->setEnabled(false);
+}
+
+w_ysd_cktz_v::~w_ysd_cktz_v() = default;
+
+QString w_ysd_cktz_v::wf_djhm()
+{
+    return stockCountNumber(common::globals().unyr);
+}
+
+long w_ysd_cktz_v::open()
+{
+    common::centreOnScreen(*this);
+    const QString number = rt::message().stringParm;
+    rt::Transaction& sqlca = rt::sqlca();
+    for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3, dw_4})
+        list->setTransaction(&sqlca);
+    const int headers = dw_1->store()->retrieve({number});
+    if (headers == 0) {
+        startNewDocument();
+        const QDate day = common::globals().unyr;
+        dw_1->store()->setItem(1, u"qx", QDateTime(QDate(day.year(), day.month(), 28), QTime(0, 0)));
+    } else if (headers > 0) {
+        dw_1->store()->setRow(1);
+        const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();
+        ld_rq = date.isValid() ? date.date() : common::globals().unyr;
+    }
+    dw_2->store()->retrieve({number});
+    if (headers != 0 && dw_3->store()->retrieve({number}) == 0)
+        dw_3->store()->insertRow(0);
+    dw_1->setEnabled(false);
+    return 0;
+}
+
+} // namespace documents::stock_count

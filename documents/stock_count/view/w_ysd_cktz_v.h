@@ -1,0 +1,32 @@
+#pragma once
+
+#include "documents/family/window/document_window.h"
+
+#include <memory>
+
+namespace documents::stock_count {
+
+class CountLineRules;
+
+// The view of one stored stock count, opened by its number from the business history and the
+// stock ledger. The header takes no input and of the buttons only 打印 and 退出 can be pressed,
+// for the view's whole life; closing never asks and stores nothing. A number that finds no
+// header shows a new count of the working date, due on the 28th.
+class w_ysd_cktz_v : public DocumentWindow {
+    Q_OBJECT
+
+public:
+    explicit w_ysd_cktz_v(const rt::Clock& clock);
+    ~w_ysd_cktz_v() override;
+
+    QString wf_djhm() override;
+
+protected:
+    long open() override;
+    long closequery() override { return 0; }
+
+private:
+    std::unique_ptr<CountLineRules> m_lines;
+};
+
+} // namespace documents::stock_count

@@ -1,0 +1,97 @@
+#include "count_member.h"
+
+#include "count_lists.h"
+
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_member.h"
+
+namespace documents::stock_count {
+
+namespace {
+
+using Kind = DocumentControl::Kind;
+
+// The controls of 库存盘点录入 as designed. The payment part, the document list and the
+// price inquiry never show.
+const DocumentControl kControls[] = {
+    {"cb_15", Kind::Button, "产品询价系统", {2167, 1024, 498, 100}, 0, true, false},
+    {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}},
+    {"st_5", Kind::Text, "注：请先选择盘点仓库后，再选择盘点商品", {1253, 1036, 1051, 72}},
+    {"dw_4", Kind::HiddenList, kDocumentList, {2455, 472, 686, 400}},
+    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}},
+    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}},
+    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}},
+    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}},
+    {"dw_3", Kind::List, kPaymentList, {2578, 344, 1152, 536}, 0, true, false},
+    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 0, false},
+    {"cb_8", Kind::Button, "库存盘点查询", {3003, 36, 411, 92}, 0, false},
+    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}},
+    {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 664}, 10},
+    {"dw_2", Kind::Lines, kLineList, {87, 1144, 3328, 860}, 20},
+    {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}},
+    {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}},
+    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}},
+    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}},
+    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}},
+    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}},
+    {"gb_2", Kind::GroupBox, "商品明细:", {59, 968, 3387, 1092}},
+    {"gb_1", Kind::GroupBox, "盘点单信息:", {32, 152, 3730, 796}},
+};
+
+const RequiredHeaderColumn kRequiredHeader[] = {
+    {"djhm", "单据号码不能为空"},
+    {"orderno", "进货单位不能为空"},
+    {"ckdm", "盘点仓库不能为空"},
+    {"jsr", "经手人不能为空"},
+};
+
+QDate the28th(const QDate& day)
+{
+    return QDate(day.year(), day.month(), 28);
+}
+
+} // namespace
+
+const DocumentMember& stockCountMember()
+{
+    static const DocumentMember member{
+        .className = "w_ysd_cktz",
+        .title = "库存盘点录入",
+        .width = 3817,
+        .height = 2500,
+        .controls = kControls,
+        .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
+        .numberRule = number_rules::stockCount(),
+        .texts = {.partnerMissing = "进货单位不能为空",
+                  .quantityMissing = "盘点后数量不能为空或者有空记录行.请检查!",
+                  .accountMissing = "付款帐户不能为空",
+                  .summaryPrefix = "库存盘点",
+                  .savedLog = "进货单数据维护成功!",
+                  .deletedLog = "库存盘点单数据删除成功",
+                  .cashSavedLog = "付款单数据维护成功!",
+                  .cashSaveFailed = "付款数据保存失败!",
+                  .blankLine = "盘点后数量不能为空或者有空记录行.请检查!",
+                  .deleteQuestion = "请确认是否删除当前单据?"},
+        .cashAmountColumn = "fkje",
+        .pickList = "w_sel_ysd_cktz",
+        .productPicker = "w_sel_cpxx_kcpd",
+        .requiredHeader = kRequiredHeader,
+        // The count has no quick copy.
+        .quickCopyButton = "cb_16",
+        .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
+        .newestFromNewRow = true,
+        .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
+        .lineAmountColumn = "yfje",
+        .dropsBlankLastLine = false,
+        .linesTakeHeaderWarehouse = true,
+        .writesOutstanding = false,
+        .lineKind = 5,
+        .logsNumber = false,
+        .deleteLogKeepsNumber = true,
+        .dueDateAtOpening = the28th,
+    };
+    return member;
+}
+
+} // namespace documents::stock_count

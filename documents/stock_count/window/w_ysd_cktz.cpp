@@ -1,0 +1,97 @@
+#include "w_ysd_cktz.h"
+
+#include "count_member.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "documents/family/cash/cash_row.h"
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_messages.h"
+#include "documents/stock_count/header_entry/dated_header_entry.h"
+#include "documents/stock_count/line_entry/count_line_rules.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window_functions.h"
+
+#include <QSet>
+
+namespace documents::stock_count {
+
+QString stockCountNumber(const QDate& date)
+{
+    return newNumber(number_rules::stockCount(), date).value_or(QString());
+}
+
+w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
+    : DocumentWindow(stockCountMember(), clock)
+    , m_lines(std::make_unique<CountLineRules>(*this, [this] { if_changed = true; }))
+{
+    bindDatedHeader(*this, number_rules::stockCount(), [](DocumentWindow& w) {
+        return w.dw_1->eventArgs().objectName == u"ckdm" ? static_cast<w_ysd_cktz&>(w).warehouseChanged() : 0;
+    });
+    // A double-click on a line opens nothing; 商品选择 opens the picker.
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_cktz")); });
+    on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
+}
+
+w_ysd_cktz::~w_ysd_cktz() = default;
+
+long w_ysd_cktz::open()
+{
+    if (QWidget* b_dh = dw_1->findChild<QWidget*>(QStringLiteral("b_dh")))
+        b_dh->setEnabled(true);
+    return DocumentWindow::open();
+}
+
+QString w_ysd_cktz::wf_djhm()
+{
+    return stockCountNumber(common::globals().unyr);
+}
+
+bool w_ysd_cktz::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    // The count's payment row is written as a stock-in's: JFK numbers counted over every
+    // cash row of the day, "进货付款".
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::stockInPayment(), ld_rq);
+}
+
+QString w_ysd_cktz::summary(const QString&) const
+{
+    return QString::fromUtf8(member().texts.summaryPrefix);
+}
+
+bool w_ysd_cktz::linesAcceptable()
+{
+    const rt::list::ListStore& lines = *dw_2->store();
+    QSet<QString> counted;
+    for (int line = 1; line <= lines.rowCount(); ++line) {
+        const QString spdm = lines.item(line, u"spdm").toString().trimmed();
+        if (spdm.isEmpty() || lines.item(line, u"ywdjmx_je2").isNull()) {
+            notice(QString::fromUtf8(member().texts.quantityMissing));
+            return false;
+        }
+        if (counted.contains(spdm)) {
+            notice(QStringLiteral("商品[%1]在盘点单中重复,请检查!").arg(spdm));
+            return false;
+        }
+        counted.insert(spdm);
+    }
+    return true;
+}
+
+long w_ysd_cktz::warehouseChanged()
+{
+    // The book quantities of the lines belong to the warehouse they were read from.
+    if (dw_2->store()->rowCount() == 0)
+        return 0;
+    notice(QStringLiteral("当前已有商品明细，不允许修改盘点仓库。盘点单将退出，请重新录入数据，后者删除原数据"));
+    if_changed = false;
+    if_xjchanged = false;
+    if_add = false;
+    rt::close(this);
+    return 1;
+}
+
+} // namespace documents::stock_count

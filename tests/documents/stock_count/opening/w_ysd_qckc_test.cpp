@@ -1,0 +1,183 @@
+// The opening stock: the new document, its number, the line rules, and the save that books
+// the goods like a purchase and keeps the outstanding amount.
+#include "documents/stock_count/opening/w_ysd_qckc.h"
+#include "pickers/quick_copy/register_quick_copy.h"
+#include "tests/documents/stock_count/window/stock_count_fixture.h"
+
+#include "ui/window_functions.h"
+#include "widgets/edit_mask.h"
+
+namespace {
+
+using documents::stock_count::w_ysd_qckc;
+
+class OpeningStock : public test::StockCountFixture {
+protected:
+    void SetUp() override
+    {
+        StockCountFixture::SetUp();
+        pickers::registerQuickCopy(rt::windowClasses());
+    }
+    w_ysd_qckc& openOpening() { return *dynamic_cast<w_ysd_qckc*>(&open(QStringLiteral("w_ysd_qckc"))); }
+    static QString numberOf(w_ysd_qckc& w) { return w.dw_1->store()->item(1, u"djhm").toString(); }
+    static void typeLine(w_ysd_qckc& w, const char* spdm, const char* sl, const char* zkdj)
+    {
+        w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+        const int row = w.dw_2->store()->rowCount();
+        w.dw_2->setText(row, u"spdm", QString::fromLatin1(spdm));
+        w.dw_2->setText(row, u"sl", QString::fromLatin1(sl));
+        w.dw_2->setText(row, u"zkdj", QString::fromLatin1(zkdj));
+    }
+};
+
+TEST_F(OpeningStock, ANewOpeningStockHoldsItsDefaults)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('QC-140411002', '2014-04-09 00:00:00', 111)"));
+    auto& w = openOpening();
+    const rt::list::ListStore& h = *w.dw_1->store();
+    EXPECT_EQ(numberOf(w), "QC-140411001");
+    EXPECT_EQ(h.item(1, u"lx").toString(), "111");
+    EXPECT_EQ(h.item(1, u"orderno").toString(), "zzsys");
+    EXPECT_EQ(h.item(1, u"qk").toString(), "应付款");
+    EXPECT_EQ(h.item(1, u"kpqk").toString(), "收据");
+    EXPECT_EQ(h.item(1, u"qx").toDateTime().date(), QDate(2014, 4, 28));
+    EXPECT_TRUE(h.item(1, u"ckdm").isNull());
+    EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_4->store()->rowCount(), 2);
+    EXPECT_TRUE(w.dw_4->store()->item(1, u"ywdj_djhm").isNull());
+    click(w, "cb_1");
+    EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2014, 4, 11));
+
+    // One of that day, and 002 held by a document of another day.
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('QC-140411001', '2014-04-11 00:00:00', 111)"));
+    EXPECT_EQ(documents::stock_count::openingStockNumber(QDate(2014, 4, 11)), "QC-140411003");
+}
+
+TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)
+{
+    exec(QStringLiteral("UPDATE spxx SET yssj2 = 117 WHERE spdm = 'P1'"));
+    struct Case {
+        const char* name;
+        const char* zk;
+        const char* sl;
+        const char* zkdj;
+        const char* qtje;
+        const char16_t* column;
+        const char* typed;
+        const char* dj;
+        const char* yfje;   // at three places
+    };
+    const Case cases[] = {
+        {"product", "1", "1", "0", "0", u"spdm", "P1", "117.00", "117.000"},
+        {"product with rate", "17", "1", "0", "0", u"spdm", "P1", "100.00", "117.000"},
+        {"unknown product", "1", "1", "9", "4", u"spdm", "NONE", "0.00", "4.000"},
+        {"quantity typed", "1", "1", "2.35", "0", u"sl", "1.005", "0.00", "2.360"},
+        {"price typed", "1", "1.005", "0", "0", u"zkdj", "2.35", "2.35", "2.362"},
+        {"other amount typed", "1", "10", "3", "0", u"qtje", "5", "0.00", "35.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = openOpening();
+        click(w, "cb_5");
+        rt::list::ListStore& line = *w.dw_2->store();
+        line.setItem(1, u"zk", *rt::Decimal::parse(c.zk));
+        line.setItem(1, u"sl", *rt::Decimal::parse(c.sl));
+        line.setItem(1, u"zkdj", *rt::Decimal::parse(c.zkdj));
+        line.setItem(1, u"qtje", *rt::Decimal::parse(c.qtje));
+        ASSERT_EQ(w.dw_2->setText(1, c.column, QString::fromLatin1(c.typed)), 1);
+        EXPECT_EQ(decimal(line.item(1, u"dj")), c.dj);
+        EXPECT_EQ(decimal(line.item(1, u"yfje"), 3), c.yfje);
+        if (QString::fromUtf16(c.column) == u"spdm")
+            EXPECT_EQ(w.dw_2->getColumnName(), "sl");
+        EXPECT_TRUE(w.if_changed);
+        w.if_changed = false;
+        rt::close(&w);
+    }
+}
+
+TEST_F(OpeningStock, ASaveBooksTheGoodsLikeAPurchaseAndKeepsTheOutstandingAmount)
+{
+    auto& w = openOpening();
+    typeLine(w, "P1", "10", "7");
+    w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("01"));
+    w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(30));
+    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
+    w.if_xjchanged = true;
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(stock(), "20.000@6.0000");
+    EXPECT_EQ(text(QStringLiteral("SELECT zy || '|' || ckdm || '|' || je || '|' || yk FROM ywdj")),
+              "期初库存录入|01|70|40");
+    EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || kmdm FROM xjdj")), "JFK20140411001|进货付款");
+    EXPECT_FALSE(w.if_add);
+
+    // Without the right a stored opening stock is not saved again.
+    common::globals().uxgqx = QStringLiteral("0");
+    w.dw_2->setText(1, u"sl", QStringLiteral("11"));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "你不具备修改数据权限");
+    EXPECT_EQ(stock(), "20.000@6.0000");
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "你不具备删除数据权限");
+}
+
+TEST_F(OpeningStock, ALineWithoutQuantityOrProductIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* spdm;   // nullptr: null
+        const char* sl;     // nullptr: null
+    };
+    const Case cases[] = {{"quantity 0", "P1", "0"}, {"no quantity", "P1", nullptr}, {"no product", nullptr, "1"},
+                          {"empty product", "", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = openOpening();
+        typeLine(w, "P2", "1", "5");
+        click(w, "cb_5");
+        rt::list::ListStore& line = *w.dw_2->store();
+        line.setItem(2, u"spdm", c.spdm ? rt::Value(QString::fromLatin1(c.spdm)) : rt::Value());
+        line.setItem(2, u"sl", c.sl ? rt::Value(*rt::Decimal::parse(c.sl)) : rt::Value());
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "进货数量不能为零或者有空记录行.请检查!");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+        w.if_changed = false;
+        rt::close(&w);
+    }
+}
+
+TEST_F(OpeningStock, DeleteTakesTheStockBackAndLogsWithoutNumber)
+{
+    auto& w = openOpening();
+    typeLine(w, "P1", "10", "7");
+    click(w, "cb_3");
+    said();
+    ASSERT_EQ(stock(), "20.000@6.0000");
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前单据?|删除成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "0");
+    EXPECT_EQ(stock().left(6), "10.000");
+    EXPECT_TRUE(logged().endsWith(QStringLiteral("|进货单数据删除成功")));
+}
+
+TEST_F(OpeningStock, QuickCopyAppendsCopiesOfTheCurrentLine)
+{
+    auto& w = openOpening();
+    typeLine(w, "P2", "1", "5");
+    typeLine(w, "P1", "2", "7");
+    w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("SN1"));
+    w.dw_2->setRow(2);
+    w.if_changed = false;
+    ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& copies) {
+        copies.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("3"));
+        click(copies, "cb_1");
+    });
+    click(w, "cb_16");
+    EXPECT_EQ(shown(w, "ywdjmx_wb1", "dw_2"), ",SN1,SN1,SN1,SN1");
+    EXPECT_EQ(shown(w, "spdm", "dw_2"), "P2,P1,P1,P1,P1");
+    EXPECT_EQ(w.dw_2->getRow(), 2);
+    EXPECT_TRUE(w.if_changed);
+}
+
+} // namespace

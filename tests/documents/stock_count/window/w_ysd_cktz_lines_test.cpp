@@ -1,0 +1,82 @@
+// The stock count's line rules: the book quantity, the difference and the amount an edited
+// cell gives, and a product refused on a second line.
+#include "stock_count_fixture.h"
+
+#include "ui/window_functions.h"
+
+namespace {
+
+using test::StockCountFixture;
+
+class StockCountLines : public StockCountFixture {};
+
+// The price and the other amount are hidden cells: the line holds them as given.
+TEST_F(StockCountLines, EachEditedCellGivesTheDifferenceAndTheAmount)
+{
+    struct Step {
+        const char16_t* column;
+        const char* typed;
+    };
+    struct Case {
+        const char* name;
+        const char* qtje;
+        std::vector<Step> steps;
+        const char* je1;
+        const char* sl;
+        const char* yfje;   // at three places
+    };
+    const Case cases[] = {
+        {"book 10 counted 7", "0", {{u"spdm", "P1"}, {u"ywdjmx_je2", "7"}}, "10.000", "-3.000", "-7.500"},
+        {"counted as booked", "1.5", {{u"spdm", "P1"}, {u"ywdjmx_je2", "10"}}, "10.000", "0.000", "1.500"},
+        {"no stock row", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2"}}, "0.000", "2.000", "2.140"},
+        {"difference typed", "0", {{u"spdm", "P2"}, {u"sl", "2.3"}}, "0.000", "2.300", "2.460"},
+        {"same difference counted", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2.3"}}, "0.000", "2.300", "2.461"},
+        {"no count yet", "0", {{u"spdm", "P1"}}, "10.000", "null", "null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = openCount();
+        click(w, "cb_5");
+        w.dw_2->store()->setItem(1, u"qtje", *rt::Decimal::parse(c.qtje));
+        for (const Step& s : c.steps)
+            ASSERT_EQ(w.dw_2->setText(1, s.column, QString::fromLatin1(s.typed)), 1);
+        const rt::list::ListStore& line = *w.dw_2->store();
+        EXPECT_EQ(decimal(line.item(1, u"ywdjmx_je1"), 3), c.je1);
+        EXPECT_EQ(decimal(line.item(1, u"sl"), 3), c.sl);
+        EXPECT_EQ(decimal(line.item(1, u"yfje"), 3), c.yfje);
+        EXPECT_TRUE(w.if_changed);
+        w.if_changed = false;
+        rt::close(&w);
+    }
+}
+
+TEST_F(StockCountLines, AProductTakesItsTextsAndTheBookOfTheHeadersWarehouse)
+{
+    auto& w = openCount();
+    click(w, "cb_5");
+    // The line names another warehouse; the header's decides.
+    w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02"));
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P1")), 1);
+    const rt::list::ListStore& line = *w.dw_2->store();
+    EXPECT_EQ(decimal(line.item(1, u"ywdjmx_je1"), 0), "10");
+    EXPECT_EQ(line.item(1, u"spxx_spmc").toString() + line.item(1, u"spxx_xh").toString()
+                  + line.item(1, u"spxx_gg").toString() + line.item(1, u"spxx_dw").toString(),
+              "手机一X1黑台");
+    EXPECT_EQ(decimal(line.item(1, u"zkdj")), "2.50");
+    EXPECT_EQ(w.dw_2->getColumnName(), "ywdjmx_je2");
+}
+
+TEST_F(StockCountLines, AProductAlreadyOnAnotherLineIsRefusedAndTheLineKept)
+{
+    auto& w = openCount();
+    countLine(w, "P1", "7");
+    countLine(w, "P2", "3");
+    EXPECT_EQ(w.dw_2->setText(2, u"spdm", QStringLiteral("P1")), -1);
+    EXPECT_TRUE(said().contains(QStringLiteral("P1")));
+    const rt::list::ListStore& line = *w.dw_2->store();
+    EXPECT_EQ(line.item(2, u"spdm").toString(), "P2");
+    EXPECT_EQ(line.item(2, u"spxx_spmc").toString(), "手机二");
+    EXPECT_EQ(decimal(line.item(2, u"sl"), 0), "3");
+}
+
+} // namespace
