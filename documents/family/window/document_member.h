@@ -104,4 +104,10 @@ struct DocumentMember {
     QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;
 };
 
+// The due date of the members whose settlement falls on the 28th of the document's month.
+inline QDate dueOnThe28th(const QDate& day)
+{
+    return QDate(day.year(), day.month(), 28);
+}
+
 } // namespace documents

@@ -9,9 +9,4 @@ QString lineListFor(const QString& kpqk)
     return QString::fromLatin1(pricesWithTax(kpqk) ? kTaxedLineList : kPlainLineList);
 }
 
-QDate dueDateOf(const QDate& date)
-{
-    return QDate(date.year(), date.month(), 28);
-}
-
 } // namespace documents::purchase

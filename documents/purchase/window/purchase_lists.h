@@ -15,7 +15,4 @@ inline constexpr const char* kPaymentList = "d_jhfk";
 // (d_ysdmx_hs), every other kind, an empty one included, the plain grid (d_ysdmx).
 QString lineListFor(const QString& kpqk);
 
-// A purchase falls due on the 28th of its month, also when it is dated after the 28th.
-QDate dueDateOf(const QDate& date);
-
 } // namespace documents::purchase

@@ -67,7 +67,7 @@ const DocumentMember& purchaseMember()
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
         .firstLineAtOpen = false,
         .lineAmountColumn = "yfje",
-        .dueDateAtOpening = dueDateOf,
+        .dueDateAtOpening = dueOnThe28th,
     };
     return member;
 }

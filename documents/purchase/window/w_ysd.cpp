@@ -21,7 +21,7 @@ namespace {
 const sales::HeaderEntryValues& purchaseHeaderValues()
 {
     static const sales::HeaderEntryValues values{"gys", "w_sel_ysd", number_rules::purchaseReceipt, lineListFor,
-                                                 false, dueDateOf};
+                                                 false, dueOnThe28th};
     return values;
 }
 

@@ -21,7 +21,7 @@ void renumber(DocumentWindow& w, const DocumentNumberRule& rule, int row, const 
     const QString number = newNumber(rule, date).value_or(QString());
     if (!number.isEmpty())
         w.dw_1->store()->setItem(1, u"djhm", number);
-    w.dw_1->store()->setItem(row, u"qx", QDateTime(QDate(date.year(), date.month(), 28), QTime(0, 0)));
+    w.dw_1->store()->setItem(row, u"qx", QDateTime(dueOnThe28th(date), QTime(0, 0)));
 }
 
 } // namespace

@@ -43,11 +43,6 @@ const DocumentControl kControls[] = {
     {"gb_1", Kind::GroupBox, "单据信息:", {32, 152, 3730, 796}},
 };
 
-QDate the28th(const QDate& day)
-{
-    return QDate(day.year(), day.month(), 28);
-}
-
 } // namespace
 
 const DocumentMember& openingStockMember()
@@ -83,7 +78,7 @@ const DocumentMember& openingStockMember()
         .linesTakeHeaderWarehouse = false,
         .writesOutstanding = true,
         .logsNumber = false,
-        .dueDateAtOpening = the28th,
+        .dueDateAtOpening = dueOnThe28th,
     };
     return member;
 }

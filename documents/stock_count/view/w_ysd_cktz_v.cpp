@@ -58,8 +58,7 @@ long w_ysd_cktz_v::open()
     const int headers = dw_1->store()->retrieve({number});
     if (headers == 0) {
         startNewDocument();
-        const QDate day = common::globals().unyr;
-        dw_1->store()->setItem(1, u"qx", QDateTime(QDate(day.year(), day.month(), 28), QTime(0, 0)));
+        dw_1->store()->setItem(1, u"qx", QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
     } else if (headers > 0) {
         dw_1->store()->setRow(1);
         const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();

@@ -45,11 +45,6 @@ const RequiredHeaderColumn kRequiredHeader[] = {
     {"jsr", "经手人不能为空"},
 };
 
-QDate the28th(const QDate& day)
-{
-    return QDate(day.year(), day.month(), 28);
-}
-
 } // namespace
 
 const DocumentMember& stockCountMember()
@@ -89,7 +84,7 @@ const DocumentMember& stockCountMember()
         .lineKind = 5,
         .logsNumber = false,
         .deleteLogKeepsNumber = true,
-        .dueDateAtOpening = the28th,
+        .dueDateAtOpening = dueOnThe28th,
     };
     return member;
 }

@@ -28,7 +28,7 @@ QString stockInNumber(const QDate& date)
 
 QDateTime dueDateOf(const QDate& date)
 {
-    return QDateTime(QDate(date.year(), date.month(), 28), QTime(0, 0));
+    return QDateTime(dueOnThe28th(date), QTime(0, 0));
 }
 
 w_cprk::w_cprk(const rt::Clock& clock)

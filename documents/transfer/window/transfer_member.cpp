@@ -48,11 +48,6 @@ const RequiredHeaderColumn kRequiredHeader[] = {
 
 } // namespace
 
-QDate dueDateOf(const QDate& date)
-{
-    return QDate(date.year(), date.month(), 28);
-}
-
 const DocumentMember& transferMember()
 {
     static const DocumentMember member{
@@ -84,7 +79,7 @@ const DocumentMember& transferMember()
         .linesTakeHeaderWarehouse = true,
         .lineKind = 3,
         .logsNumber = false,
-        .dueDateAtOpening = dueDateOf,
+        .dueDateAtOpening = dueOnThe28th,
     };
     return member;
 }

@@ -29,7 +29,7 @@ QString transferLines(const QString&)
 const sales::HeaderEntryValues& transferHeaderValues()
 {
     static const sales::HeaderEntryValues values{"gys", "w_sel_ckdb", number_rules::warehouseTransfer, transferLines,
-                                                 false, dueDateOf};
+                                                 false, dueOnThe28th};
     return values;
 }
 
