@@ -13,6 +13,7 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
+#include "ui/message.h"
 #include "ui/message_box.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
@@ -365,6 +366,30 @@ int DocumentWindow::wf_checkch()
 QString DocumentWindow::summary(const QString& partnerName) const
 {
     return QString::fromUtf8(m_member.texts.summaryPrefix) + partnerName + QStringLiteral("]");
+}
+
+long DocumentWindow::openFromNumberLocked(const QDateTime& due)
+{
+    common::centreOnScreen(*this);
+    const QString number = rt::message().stringParm;
+    rt::Transaction& sqlca = rt::sqlca();
+    for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3, dw_4})
+        list->setTransaction(&sqlca);
+    const int headers = dw_1->store()->retrieve({number});
+    if (headers == 0) {
+        startNewDocument();
+        dw_1->store()->setItem(1, u"qx", due);
+    } else if (headers > 0) {
+        dw_1->store()->setRow(1);
+        const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();
+        ld_rq = date.isValid() ? date.date() : common::globals().unyr;
+    }
+    // The lines stored under the number asked for, also under a new header.
+    dw_2->store()->retrieve({number});
+    if (headers != 0 && dw_3->store()->retrieve({number}) == 0)
+        dw_3->store()->insertRow(0);
+    dw_1->setEnabled(false);
+    return 0;
 }
 
 } // namespace documents

@@ -91,6 +91,11 @@ protected:
     // row on the first account), and the number; the lines are emptied (open adds a first
     // line, 增加 does not). Sets if_add; the other flags are the caller's.
     void startNewDocument();
+    // The open of a member shown from a number handed in the message (a view of a stored
+    // document): that document with its header locked, or, for a number not stored, a new
+    // document of the working day falling due on `due`; the lines are read under the number
+    // either way, the cash part gets a blank row when the stored document has none.
+    long openFromNumberLocked(const QDateTime& due);
     // The save's line checks, before anything is written; false after telling the operator
     // what stops the save. The family's: every line has a quantity other than 0 and a product.
     virtual bool linesAcceptable();

@@ -7,9 +7,7 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/windows/centre_on_screen.h"
 
-#include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message.h"
@@ -49,26 +47,7 @@ QString w_cprk_v::wf_djhm()
 
 long w_cprk_v::open()
 {
-    common::centreOnScreen(*this);
-    const QString number = rt::message().stringParm;
-    rt::Transaction& sqlca = rt::sqlca();
-    for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3, dw_4})
-        list->setTransaction(&sqlca);
-    const int headers = dw_1->store()->retrieve({number});
-    if (headers == 0) {
-        startNewDocument();
-        dw_1->store()->setItem(1, u"qx", dueDateOf(common::globals().unyr));
-    } else if (headers > 0) {
-        dw_1->store()->setRow(1);
-        const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();
-        ld_rq = date.isValid() ? date.date() : common::globals().unyr;
-    }
-    // The lines stored under the number asked for, also under a new header.
-    dw_2->store()->retrieve({number});
-    if (headers != 0 && dw_3->store()->retrieve({number}) == 0)
-        dw_3->store()->insertRow(0);
-    dw_1->setEnabled(false);
-    return 0;
+    return openFromNumberLocked(dueDateOf(common::globals().unyr));
 }
 
 } // namespace documents::stock_in
