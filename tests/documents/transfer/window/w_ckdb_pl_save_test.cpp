@@ -137,6 +137,47 @@ TEST_F(TransferSave, TheChecksRefuseInOrderAndWriteNothing)
     EXPECT_TRUE(w.if_changed);
 }
 
+// Every line is tested for a product before any is tested for its quantity.
+TEST_F(TransferSave, ALineWithoutProductIsToldBeforeAQuantityOfZero)
+{
+    auto& w = openTransfer();
+    route(w);
+    putLine(w, "P1", 0, 5);
+    putLine(w, "P2", 1, 40);
+    w.dw_2->store()->setItem(2, u"spdm", rt::Value());
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "商品明细有空行，请检查！");
+    w.dw_2->store()->setItem(2, u"spdm", QStringLiteral("P2"));
+    w.dw_2->store()->setItem(2, u"sl", rt::Decimal(0));
+    w.dw_2->store()->setItem(1, u"sl", rt::Decimal(1));
+    w.dw_2->store()->setItem(1, u"spdm", QStringLiteral("   "));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "商品明细有空行，请检查！");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+}
+
+// yk is the total less what was paid on the transfer, at every save.
+TEST_F(TransferSave, TheOutstandingAmountIsTheTotalLessThePayments)
+{
+    auto& w = openTransfer();
+    route(w);
+    putLine(w, "P1", 4, 25);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    const QString djhm = number(w);
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "100.00");
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, fkje) VALUES ('JFK1', '%1', 30), ('JFK2', '%1', 20)").arg(djhm));
+    click(w, "cb_3");   // nothing edited: only yk is brought up to date
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "50.00");
+    w.dw_2->store()->setItem(1, u"sl", rt::Decimal(2));
+    w.dw_2->store()->setItem(1, u"yfje", rt::Decimal(50));
+    w.if_changed = true;
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f|%.2f', je, yk) FROM ywdj")), "50.00|0.00");
+}
+
 TEST_F(TransferSave, ALineTheDatabaseRefusesLeavesEverythingAsItWas)
 {
     auto& w = savedTransfer();
