@@ -56,6 +56,12 @@ TEST_F(TransferOpen, TheSequenceGoesPastTheNumbersOfTheDay)
         EXPECT_EQ(number(w), QString::fromLatin1(c.next));
         rt::close(&w);
     }
+    // After 999 the sequence takes a fourth digit.
+    exec(QStringLiteral("DELETE FROM ywdj;"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)"
+                        " INSERT INTO ywdj (djhm, rq, lx) SELECT printf('CKDB140210%03d', i), '2014-02-10 08:00:00', 3 FROM n"));
+    auto& w = openTransfer();
+    EXPECT_EQ(number(w), "CKDB1402101000");
 }
 
 TEST_F(TransferOpen, OpenedByNumberItLoadsHeaderInLinesAndOutLines)
