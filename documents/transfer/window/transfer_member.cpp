@@ -72,6 +72,7 @@ const DocumentMember& transferMember()
         .productPicker = "w_sel_cpxx_ckdb",
         .requiredHeader = kRequiredHeader,
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
+        .newestFromNewRow = true,
         .firstLineAtOpen = false,
         .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",

@@ -59,6 +59,7 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_ckdb")); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
+    on(QStringLiteral("cb_14"), QStringLiteral("clicked"), [this] { chooseProducts(); });
 }
 
 w_ckdb_pl::~w_ckdb_pl() = default;
@@ -183,6 +184,16 @@ void w_ckdb_pl::documentLoaded(const QString& number)
 {
     dw_5->store()->retrieve({number});
     m_outLinesNumber = number;
+}
+
+void w_ckdb_pl::chooseProducts()
+{
+    if (dw_2->store()->rowCount() == 0)
+        triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+    // The picker writes into the current line: without one (增行 refused) it is not opened.
+    if (dw_2->store()->rowCount() == 0)
+        return;
+    rt::open(QString::fromLatin1(member().productPicker));
 }
 
 void w_ckdb_pl::importSerials()

@@ -41,6 +41,7 @@ protected:
 
 private:
     QString warehouseName(const QString& column) const;
+    void chooseProducts();
     void importSerials();
 
     std::unique_ptr<sales::DocumentHeaderHost> m_hosts;

@@ -3,6 +3,7 @@
 #include "documents/transfer/window/register_transfer_windows.h"
 #include "documents/transfer/window/w_ckdb_pl.h"
 #include "pickers/documents/register_document_pickers.h"
+#include "pickers/products/plain/plain_product_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 
 #include "tests/documents/support/document_fixture.h"
@@ -59,6 +60,7 @@ protected:
         documents::transfer::registerTransferWindows(rt::windowClasses(), transferClock());
         pickers::registerDocumentPickers(rt::windowClasses(), transferClock());
         pickers::registerQuickCopy(rt::windowClasses());
+        pickers::registerPlainProductPickers(rt::windowClasses());
         auto& g = common::globals();
         g.unyr = QDate(2014, 2, 10);
         g.uname = QStringLiteral("A");
