@@ -96,6 +96,9 @@ protected:
     // document of the working day falling due on `due`; the lines are read under the number
     // either way, the cash part gets a blank row when the stored document has none.
     long openFromNumberLocked(const QDateTime& due);
+    // Reads the recent documents into the navigation list dw_4, a blank first row standing
+    // for the new document, and sets it on that row.
+    void fillDocumentList();
     // The save's line checks, before anything is written; false after telling the operator
     // what stops the save. The family's: every line has a quantity other than 0 and a product.
     virtual bool linesAcceptable();
@@ -112,7 +115,6 @@ protected:
 private:
     void buildControls();
     void bindEvents();
-    void fillDocumentList();
     QString defaultAccount() const;
     void addCashRow();
     void showLineLayout(const QString& name);
