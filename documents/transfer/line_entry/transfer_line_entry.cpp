@@ -6,6 +6,7 @@
 #include "documents/returns/return_line_prices.h"
 #include "documents/sales/line_entry/product_lookup.h"
 #include "documents/sales/line_entry/sales_line_prices.h"
+#include "documents/stock_in/line_entry/stock_in_line_rules.h"
 
 #include "pickers/products/transfer/line_price_rules.h"
 
@@ -42,21 +43,6 @@ void fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt:
 }
 
 } // namespace
-
-std::optional<QString> productOfSerial(const QString& serial)
-{
-    rt::SqlCursor rows = rt::sqlca().query(u"SELECT DISTINCT spdm FROM ywdjmx WHERE wb1 = :serial LIMIT 2",
-                                           {{QStringLiteral("serial"), serial}});
-    std::optional<QString> found;
-    int matches = 0;
-    while (rows.next()) {
-        ++matches;
-        found = rows.value(0).toString();
-    }
-    if (rows.status().failed() || matches != 1 || found->isEmpty())
-        return std::nullopt;
-    return found;
-}
 
 TransferLineEntry::TransferLineEntry(DocumentWindow& window, Serials serials, std::function<void(int)> emptySerial)
     : m_window(window)
@@ -109,7 +95,7 @@ bool TransferLineEntry::scannedTwice(int row, const QString& typed) const
 
 void TransferLineEntry::serialEntered(int row, const QString& typed)
 {
-    const std::optional<QString> spdm = productOfSerial(m_serials == Serials::Trimmed ? typed.trimmed() : typed);
+    const std::optional<QString> spdm = stock_in::productOfSerial(m_serials == Serials::Trimmed ? typed.trimmed() : typed, std::nullopt);
     if (!spdm) {
         notice(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
         return;

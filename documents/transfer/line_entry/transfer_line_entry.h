@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace documents {
 class DocumentWindow;
@@ -15,10 +14,6 @@ class ListControl;
 }
 
 namespace documents::transfer {
-
-// The product the stored lines of `serial` name, matched exactly as given on a line of any
-// document and kind; none when no line holds it, or lines of several products do.
-std::optional<QString> productOfSerial(const QString& serial);
 
 // The itemchanged of a transfer's in-lines dw_2 (d_ckdbmx_rk), which it binds itself; the
 // window owns it. Every edit marks the transfer changed. By the edited column:

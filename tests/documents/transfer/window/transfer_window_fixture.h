@@ -84,6 +84,17 @@ protected:
         return *rt::findWindow<documents::transfer::w_ckdb_pl>(QStringLiteral("w_ckdb_pl"));
     }
 
+    // A new transfer from 01 to 02 of one line P1 × `sl` at `price`, saved.
+    documents::transfer::w_ckdb_pl& savedLineOfP1(int sl, int price)
+    {
+        auto& w = openTransfer();
+        route(w);
+        putLine(w, "P1", sl, price);
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        return w;
+    }
+
     // The quantity of `spdm` in warehouse `ckdm`, 0 without a stock row.
     QString stockIn(const char* ckdm, const char* spdm = "P1")
     {

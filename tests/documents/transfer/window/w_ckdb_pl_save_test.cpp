@@ -159,11 +159,7 @@ TEST_F(TransferSave, ALineWithoutProductIsToldBeforeAQuantityOfZero)
 // yk is the total less what was paid on the transfer, at every save.
 TEST_F(TransferSave, TheOutstandingAmountIsTheTotalLessThePayments)
 {
-    auto& w = openTransfer();
-    route(w);
-    putLine(w, "P1", 4, 25);
-    click(w, "cb_3");
-    EXPECT_EQ(said(), "数据已保存成功!");
+    auto& w = savedLineOfP1(4, 25);
     const QString djhm = number(w);
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "100.00");
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, fkje) VALUES ('JFK1', '%1', 30), ('JFK2', '%1', 20)").arg(djhm));

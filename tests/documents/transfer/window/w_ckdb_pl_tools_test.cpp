@@ -41,11 +41,7 @@ protected:
     // The saved transfer CKDB140210001 of one line P1 × 2, opened afresh by its number.
     documents::transfer::w_ckdb_pl& reopenedTransfer()
     {
-        auto& w = openTransfer();
-        route(w);
-        putLine(w, "P1", 2, 5);
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "数据已保存成功!");
+        auto& w = savedLineOfP1(2, 5);
         const QString djhm = number(w);
         rt::close(&w);
         return openTransfer(djhm);
