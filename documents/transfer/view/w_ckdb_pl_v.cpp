@@ -17,8 +17,6 @@
 #include "ui/window_classes.h"
 #include "value/system_clock.h"
 
-#include <string_view>
-
 namespace documents::transfer {
 
 w_ckdb_pl_v::w_ckdb_pl_v(const rt::Clock& clock)
@@ -30,10 +28,7 @@ w_ckdb_pl_v::w_ckdb_pl_v(const rt::Clock& clock)
     // The view's lines open no product picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { stock_in::takeLinesTotal(*dw_1, *dw_2); });
-    for (const DocumentControl& c : member().controls)
-        if (c.kind == DocumentControl::Kind::Button && std::string_view(c.name) != "cb_7"
-            && std::string_view(c.name) != "cb_4")
-            control(QString::fromLatin1(c.name))->setEnabled(false);
+    disableAllButPrintAndExit();
 }
 
 w_ckdb_pl_v::~w_ckdb_pl_v() = default;
