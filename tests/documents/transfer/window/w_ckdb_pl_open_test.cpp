@@ -34,6 +34,7 @@ TEST_F(TransferOpen, WithoutAnyPartnerTheWindowTellsAndCloses)
     exec(QStringLiteral("DELETE FROM spkc; DELETE FROM spxx; DELETE FROM yhda"));
     rt::open(QStringLiteral("w_ckdb_pl"));
     EXPECT_EQ(said(), "无往来单位，请先输入往来单位信息");
+    EXPECT_EQ(ui.dialogs.messages().back().title, "提示");
     EXPECT_EQ(rt::findWindow<documents::transfer::w_ckdb_pl>(QStringLiteral("w_ckdb_pl")), nullptr);
 }
 

@@ -93,6 +93,16 @@ TEST_F(TransferSave, RemovedLinesAndAChangedSourceGiveTheStockBack)
     EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj")), "仓库调拨从[三仓]到[分仓]");
 }
 
+TEST_F(TransferSave, ASourceWithoutWarehouseRowLeavesItsNameEmpty)
+{
+    auto& w = openTransfer();
+    route(w, "99", "02");
+    putLine(w, "P1", 1, 5);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj")), "仓库调拨从[]到[分仓]");
+}
+
 TEST_F(TransferSave, ZeroQuantityLinesOfOtherDocumentsStay)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CKDB140101001', '2014-01-01 00:00:00', 3);"
@@ -225,6 +235,37 @@ TEST_F(TransferSave, DeleteGivesBothWarehousesTheirStockBackAndStartsANewTransfe
     EXPECT_EQ(number(w), djhm);   // the sequence of the day is free again
     EXPECT_TRUE(w.if_add);
     EXPECT_EQ(w.dw_5->store()->rowCount(), 0);
+}
+
+TEST_F(TransferSave, ATransferNeverSavedDeletesNothing)
+{
+    rt::close(&savedLineOfP1(1, 5));
+    auto& w = openTransfer();
+    EXPECT_EQ(number(w), "CKDB140210002");
+    route(w);
+    putLine(w, "P2", 1, 40);
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    said();
+    EXPECT_EQ(logged(), "进货单数据维护成功!");
+    EXPECT_EQ(storedCount(), "1/2/0");
+    EXPECT_EQ(stockIn("01"), "9.000");
+}
+
+// 增加 over unsaved edits: Yes with a save that refuses keeps the edits on screen.
+TEST_F(TransferSave, NewAfterARefusedSaveKeepsTheEdits)
+{
+    auto& w = openTransfer();
+    route(w);
+    putLine(w, "P1", 1, 5);
+    w.dw_1->store()->setItem(1, u"jsr", rt::Value());
+    ui.dialogs.answer(1);
+    click(w, "cb_1");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("经手人不能为空")));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"ph").toString(), "01");
+    EXPECT_TRUE(w.if_changed);
+    EXPECT_EQ(storedCount(), "0/0/0");
 }
 
 } // namespace

@@ -55,23 +55,25 @@ TEST_F(TransferTools, QuickCopyAppendsCopiesOfTheCurrentLineSerialIncluded)
     EXPECT_EQ(said(), "你还未选择当前记录行");
     putLine(w, "P1", 1, 5, "S1");
     putLine(w, "P2", 2, 40, "S2");
+    putLine(w, "P1", 3, 5, "S3");
     click(w, "cb_5");
     w.if_changed = false;
-    w.dw_2->setRow(3);
+    w.dw_2->setRow(4);
     click(w, "cb_15");
     EXPECT_EQ(said(), "当前记录行还未输入数据");
-    EXPECT_EQ(w.dw_2->store()->rowCount(), 3);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 4);
 
-    w.dw_2->store()->deleteRow(3);
+    w.dw_2->store()->deleteRow(4);
     w.dw_2->setRow(2);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& copies) {
         copies.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("2"));
         click(copies, "cb_1");
     });
     click(w, "cb_15");
-    EXPECT_EQ(shown(w, "ywdjmx_wb1", "dw_2"), "S1,S2,S2,S2");
-    EXPECT_EQ(shown(w, "spdm", "dw_2"), "P1,P2,P2,P2");
-    EXPECT_EQ(shown(w, "yfje", "dw_2"), "5.00,80.00,80.00,80.00");
+    EXPECT_EQ(shown(w, "ywdjmx_wb1", "dw_2"), "S1,S2,S3,S2,S2");
+    EXPECT_EQ(shown(w, "spdm", "dw_2"), "P1,P2,P1,P2,P2");
+    EXPECT_EQ(shown(w, "yfje", "dw_2"), "5.00,80.00,15.00,80.00,80.00");
+    EXPECT_EQ(shown(w, "bz", "dw_2"), "备1,备2,备3,备2,备2");
     EXPECT_TRUE(w.if_changed);
 }
 
