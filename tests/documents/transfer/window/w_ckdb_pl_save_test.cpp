@@ -93,6 +93,28 @@ TEST_F(TransferSave, RemovedLinesAndAChangedSourceGiveTheStockBack)
     EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj")), "仓库调拨从[三仓]到[分仓]");
 }
 
+// A stored transfer given another day's number takes its in-lines, out-lines and payment
+// rows along, and both warehouses keep their stock.
+TEST_F(TransferSave, ARenumberedTransferMovesItsLinesWithoutMovingStock)
+{
+    auto& w = savedTransfer();
+    const QString old = number(w);
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, fkje) VALUES ('JFK1', '%1', 30)").arg(old));
+    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("CKDB140211001"));
+    w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 2, 11), QTime(0, 0)));
+    w.if_changed = true;
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(DISTINCT djhm) FROM ywdjmx")), "CKDB140211001");
+    EXPECT_EQ(count(QStringLiteral("lx = 4")), "3");
+    EXPECT_EQ(text(QStringLiteral("SELECT djhm FROM xjdj")), "CKDB140211001");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "35.00");
+    EXPECT_EQ(stockIn("01"), "5.000");
+    EXPECT_EQ(stockIn("02"), "5.000");
+    EXPECT_EQ(stockIn("01", "P2"), "9.000");
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 3);
+}
+
 TEST_F(TransferSave, ASourceWithoutWarehouseRowLeavesItsNameEmpty)
 {
     auto& w = openTransfer();
