@@ -15,7 +15,8 @@ protected:
         TransferWindowFixture::SetUp();
         exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-01-01', 1);"
                             "INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES"
-                            " ('JH1', 1, '01', 'P1', 1, 850, 'SN1'), ('JH1', 1, '01', 'P2', 1, 40, 'SN2')"));
+                            " ('JH1', 1, '01', 'P1', 1, 850, 'SN1'), ('JH1', 1, '01', 'P2', 1, 40, 'SN2'),"
+                            " ('XS1', 2, '01', 'P2', 1, 60, 'SN2')"));
     }
 };
 
@@ -56,7 +57,8 @@ TEST_F(TransferLines, ASerialOnNoLineIsToldAndKeptAsTyped)
     }
 }
 
-// A handset moves at its purchase price, whatever the line held before; dj follows the rate.
+// A handset moves at its purchase price, whatever the line held before; a sold one (SN2)
+// passes all the same.
 TEST_F(TransferLines, AKnownSerialFillsTheLineAtThePurchasePrice)
 {
     auto& w = openTransfer();
