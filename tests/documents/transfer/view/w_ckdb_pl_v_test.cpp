@@ -103,6 +103,9 @@ TEST_F(TransferView, AnUnknownNumberShowsANewTransferOfTheWorkingDay)
         EXPECT_EQ(header(w, u"orderno"), text(QStringLiteral("SELECT max(orderno) FROM yhda")));
         EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
         EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+        // Entering the empty lines adds the first one, as 增行 would.
+        w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
         EXPECT_EQ(rt::close(&w), 1);
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), before);
     }
