@@ -368,6 +368,15 @@ QString DocumentWindow::summary(const QString& partnerName) const
     return QString::fromUtf8(m_member.texts.summaryPrefix) + partnerName + QStringLiteral("]");
 }
 
+void DocumentWindow::disableAllButPrintAndExit()
+{
+    for (const DocumentControl& c : m_member.controls) {
+        const QString name = QString::fromLatin1(c.name);
+        if (c.kind == DocumentControl::Kind::Button && name != u"cb_7" && name != u"cb_4")
+            control(name)->setEnabled(false);
+    }
+}
+
 long DocumentWindow::openFromNumberLocked(const QDateTime& due)
 {
     common::centreOnScreen(*this);

@@ -96,6 +96,12 @@ protected:
     // document of the working day falling due on `due`; the lines are read under the number
     // either way, the cash part gets a blank row when the stored document has none.
     long openFromNumberLocked(const QDateTime& due);
+    // A view's buttons for good: every button of the member's design disabled but 打印 cb_7
+    // and 退出 cb_4.
+    void disableAllButPrintAndExit();
+    // Reads the recent documents into the navigation list dw_4, a blank first row standing
+    // for the new document, and sets it on that row.
+    void fillDocumentList();
     // The save's line checks, before anything is written; false after telling the operator
     // what stops the save. The family's: every line has a quantity other than 0 and a product.
     virtual bool linesAcceptable();
@@ -112,7 +118,6 @@ protected:
 private:
     void buildControls();
     void bindEvents();
-    void fillDocumentList();
     QString defaultAccount() const;
     void addCashRow();
     void showLineLayout(const QString& name);

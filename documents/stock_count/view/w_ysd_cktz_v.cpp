@@ -33,10 +33,7 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
                                                CountLineRules::Recomputes::DifferenceOnly))
 {
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
-    for (const DocumentControl& c : member().controls)
-        if (c.kind == DocumentControl::Kind::Button && std::string_view(c.name) != "cb_7"
-            && std::string_view(c.name) != "cb_4")
-            control(QString::fromLatin1(c.name))->setEnabled(false);
+    disableAllButPrintAndExit();
 }
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;

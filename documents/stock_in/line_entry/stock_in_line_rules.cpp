@@ -33,28 +33,6 @@ Product readProduct(const QString& spdm)
     return found;
 }
 
-// The one product the stored lines of `serial` name (of the kind `lx` when given); none when
-// they name none or several.
-std::optional<QString> productOfSerial(const QString& serial, std::optional<int> lx)
-{
-    rt::SqlParams params{{QStringLiteral("wb1"), serial}};
-    QString sql = QStringLiteral("SELECT DISTINCT spdm FROM ywdjmx WHERE wb1 = :wb1");
-    if (lx) {
-        sql += QStringLiteral(" AND lx = :lx");
-        params.set(QStringLiteral("lx"), rt::Value(qint64(*lx)));
-    }
-    rt::SqlCursor rows = rt::sqlca().query(sql + QStringLiteral(" LIMIT 2"), params);
-    std::optional<QString> product;
-    int count = 0;
-    while (rows.next()) {
-        ++count;
-        product = rows.value(0).toString();
-    }
-    if (rows.status().failed() || count != 1 || product->isEmpty())
-        return std::nullopt;
-    return product;
-}
-
 bool rateApplies(const rt::Value& zk)
 {
     return !zk.isNull() && zk.toDecimal() != rt::Decimal(1);
@@ -95,6 +73,26 @@ rt::Value typedNumber(const QString& data)
 }
 
 } // namespace
+
+std::optional<QString> productOfSerial(const QString& serial, std::optional<int> lx)
+{
+    rt::SqlParams params{{QStringLiteral("wb1"), serial}};
+    QString sql = QStringLiteral("SELECT DISTINCT spdm FROM ywdjmx WHERE wb1 = :wb1");
+    if (lx) {
+        sql += QStringLiteral(" AND lx = :lx");
+        params.set(QStringLiteral("lx"), rt::Value(qint64(*lx)));
+    }
+    rt::SqlCursor rows = rt::sqlca().query(sql + QStringLiteral(" LIMIT 2"), params);
+    std::optional<QString> product;
+    int count = 0;
+    while (rows.next()) {
+        ++count;
+        product = rows.value(0).toString();
+    }
+    if (rows.status().failed() || count != 1 || product->isEmpty())
+        return std::nullopt;
+    return product;
+}
 
 StockInLineRules::StockInLineRules(rt::Window& window, Serials serials, std::function<void()> markChanged)
     : m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace rt {
 class Window;
@@ -12,6 +13,10 @@ class ListControl;
 }
 
 namespace documents::stock_in {
+
+// The one product the stored lines of `serial` name, matched exactly as given (of the kind
+// `lx` when given); none when they name none or several, or cannot be read.
+std::optional<QString> productOfSerial(const QString& serial, std::optional<int> lx);
 
 // The itemchanged of a stock-in's line list dw_2 (d_cprkdmx), which it binds on
 // construction. Every accepted edit marks the document changed; then, by the column:

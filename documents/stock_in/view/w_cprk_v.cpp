@@ -14,16 +14,6 @@
 
 namespace documents::stock_in {
 
-namespace {
-
-// What the view lets the operator press.
-bool pressable(const QString& name)
-{
-    return name == u"cb_7" || name == u"cb_4";
-}
-
-} // namespace
-
 w_cprk_v::w_cprk_v(const rt::Clock& clock)
     : DocumentWindow(stockInViewMember(), clock)
     , m_lines(std::make_unique<StockInLineRules>(*this, StockInLineRules::Serials::Ignored,
@@ -33,9 +23,7 @@ w_cprk_v::w_cprk_v(const rt::Clock& clock)
        [this] { printStockIn(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
-    for (const DocumentControl& c : member().controls)
-        if (c.kind == DocumentControl::Kind::Button && !pressable(QString::fromLatin1(c.name)))
-            control(QString::fromLatin1(c.name))->setEnabled(false);
+    disableAllButPrintAndExit();
 }
 
 w_cprk_v::~w_cprk_v() = default;

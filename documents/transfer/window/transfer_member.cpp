@@ -3,6 +3,9 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
+#include <cstring>
+#include <vector>
+
 namespace documents::transfer {
 
 namespace {
@@ -38,6 +41,38 @@ const DocumentControl kControls[] = {
     {"dw_5", Kind::HiddenList, "d_ckdbmx_ck", {910, 520, 686, 400}},
 };
 
+// Where the view's design differs from the entry's: the frames and lists span the window, and
+// the view has no serial import.
+struct ViewPlace {
+    const char* name;
+    rt::UnitRect place;
+    const char* caption = nullptr;   // left out, the entry's
+};
+const ViewPlace kViewPlaces[] = {
+    {"cb_8", {3003, 36, 411, 92}},
+    {"gb_1", {37, 152, 3739, 796}, "调拨单信息:"},
+    {"dw_1", {91, 240, 3639, 664}},
+    {"gb_2", {37, 968, 3739, 1400}},
+    {"dw_2", {91, 1144, 3639, 1192}},
+};
+
+std::vector<DocumentControl> viewControls()
+{
+    std::vector<DocumentControl> controls;
+    for (DocumentControl control : kControls) {
+        if (std::strcmp(control.name, "cb_17") == 0)
+            continue;
+        for (const ViewPlace& differs : kViewPlaces)
+            if (std::strcmp(control.name, differs.name) == 0) {
+                control.place = differs.place;
+                if (differs.caption)
+                    control.caption = differs.caption;
+            }
+        controls.push_back(control);
+    }
+    return controls;
+}
+
 const RequiredHeaderColumn kRequiredHeader[] = {
     {"djhm", "单据号码不能为空"},
     {"orderno", "进货单位不能为空"},
@@ -72,6 +107,7 @@ const DocumentMember& transferMember()
         .productPicker = "w_sel_cpxx_ckdb",
         .requiredHeader = kRequiredHeader,
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
+        .newestFromNewRow = true,
         .firstLineAtOpen = false,
         .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
@@ -81,6 +117,20 @@ const DocumentMember& transferMember()
         .logsNumber = false,
         .dueDateAtOpening = dueOnThe28th,
     };
+    return member;
+}
+
+const DocumentMember& transferViewMember()
+{
+    static const std::vector<DocumentControl> controls = viewControls();
+    static const DocumentMember member = [] {
+        DocumentMember m = transferMember();
+        m.className = "w_ckdb_pl_v";
+        m.width = 3877;
+        m.height = 2500;
+        m.controls = controls;
+        return m;
+    }();
     return member;
 }
 

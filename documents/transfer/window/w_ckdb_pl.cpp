@@ -9,6 +9,7 @@
 #include "documents/sales/header_entry/document_header_host.h"
 #include "documents/sales/header_entry/sales_header_entry.h"
 #include "documents/stock_in/line_entry/stock_in_line_rules.h"
+#include "documents/transfer/line_entry/transfer_line_entry.h"
 #include "documents/transfer/print/transfer_print.h"
 
 #include "db/sqlca.h"
@@ -51,15 +52,14 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
 {
     m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, transferHeaderValues());
-    m_lines = std::make_unique<stock_in::StockInLineRules>(*this, stock_in::StockInLineRules::Serials::LookedUp,
-                                                           [this] { if_changed = true; });
-    // The serial scanned twice in a row is refused before the line rules see it.
-    on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
+    m_lines = std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::AsTyped,
+                                                  [this](int row) { uo_setch(row); });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { stock_in::takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_ckdb")); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
+    on(QStringLiteral("cb_14"), QStringLiteral("clicked"), [this] { chooseProducts(); });
 }
 
 w_ckdb_pl::~w_ckdb_pl() = default;
@@ -93,23 +93,6 @@ bool w_ckdb_pl::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& d
     return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
 }
 
-long w_ckdb_pl::linesChanged()
-{
-    const rt::list::ListEventArgs& args = dw_2->eventArgs();
-    const int row = int(args.row);
-    if (args.objectName == u"ywdjmx_wb1" && row > 1 && !args.data.trimmed().isEmpty()
-        && dw_2->store()->item(row - 1, u"ywdjmx_wb1").toString() == args.data) {
-        notice(QStringLiteral("串号不能连续扫描，请检查！"));
-        uo_setch(row);
-        return 2;   // refused, and the cursor moves on
-    }
-    const long answer = m_lines->itemchanged();
-    // A handset moves at the price it was bought at: its cost is the price it is booked at.
-    if (args.objectName == u"ywdjmx_wb1" && row >= 1 && row <= dw_2->store()->rowCount())
-        dw_2->store()->setItem(row, u"cbdj", dw_2->store()->item(row, u"zkdj"));
-    return answer;
-}
-
 void w_ckdb_pl::uo_setch(int row)
 {
     rt::list::ListStore& lines = *dw_2->store();
@@ -123,6 +106,24 @@ int w_ckdb_pl::wf_checkch()
         return 1;
     notice(QStringLiteral("无商品明细，请直接删除整张单据！"));
     return -1;
+}
+
+bool w_ckdb_pl::linesAcceptable()
+{
+    const rt::list::ListStore& lines = *dw_2->store();
+    for (int line = 1; line <= lines.rowCount(); ++line)
+        if (lines.item(line, u"spdm").toString().trimmed().isEmpty()) {
+            notice(QStringLiteral("商品明细有空行，请检查！"));
+            return false;
+        }
+    for (int line = 1; line <= lines.rowCount(); ++line) {
+        const rt::Value quantity = lines.item(line, u"sl");
+        if (quantity.isNull() || quantity.toDecimal().isZero()) {
+            notice(QStringLiteral("进货数量不能为零"));
+            return false;
+        }
+    }
+    return true;
 }
 
 QString w_ckdb_pl::warehouseName(const QString& column) const
@@ -183,6 +184,16 @@ void w_ckdb_pl::documentLoaded(const QString& number)
 {
     dw_5->store()->retrieve({number});
     m_outLinesNumber = number;
+}
+
+void w_ckdb_pl::chooseProducts()
+{
+    if (dw_2->store()->rowCount() == 0)
+        triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+    // The picker writes into the current line: without one (增行 refused) it is not opened.
+    if (dw_2->store()->rowCount() == 0)
+        return;
+    rt::open(QString::fromLatin1(member().productPicker));
 }
 
 void w_ckdb_pl::importSerials()

@@ -4,15 +4,14 @@
 
 #include <memory>
 
-namespace documents::stock_in {
-class StockInLineRules;
-}
 namespace documents::sales {
 class DocumentHeaderHost;
 class SalesHeaderEntry;
 }
 
 namespace documents::transfer {
+
+class TransferLineEntry;
 
 // 仓库调拨单: goods moved from the warehouse ph to the warehouse ckdm. The operator enters the
 // lines arriving at ckdm (kind 3, dw_2); every full save writes their copies leaving ph
@@ -33,19 +32,21 @@ public:
 
 protected:
     long open() override;
+    // Every line is tested for its product first, then every line for its quantity.
+    bool linesAcceptable() override;
     QString summary(const QString& partnerName) const override;
     bool writeOwnRows(const QString& number) override;
     void ownRowsSettled(bool committed) override;
     void documentLoaded(const QString& number) override;
 
 private:
-    long linesChanged();
     QString warehouseName(const QString& column) const;
+    void chooseProducts();
     void importSerials();
 
     std::unique_ptr<sales::DocumentHeaderHost> m_hosts;
     std::unique_ptr<sales::SalesHeaderEntry> m_header;
-    std::unique_ptr<stock_in::StockInLineRules> m_lines;
+    std::unique_ptr<TransferLineEntry> m_lines;
     QString m_outLinesNumber;   // the number dw_5 was last read for
 };
 

@@ -3,6 +3,7 @@
 #include "documents/transfer/window/register_transfer_windows.h"
 #include "documents/transfer/window/w_ckdb_pl.h"
 #include "pickers/documents/register_document_pickers.h"
+#include "pickers/products/plain/plain_product_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 
 #include "tests/documents/support/document_fixture.h"
@@ -59,6 +60,7 @@ protected:
         documents::transfer::registerTransferWindows(rt::windowClasses(), transferClock());
         pickers::registerDocumentPickers(rt::windowClasses(), transferClock());
         pickers::registerQuickCopy(rt::windowClasses());
+        pickers::registerPlainProductPickers(rt::windowClasses());
         auto& g = common::globals();
         g.unyr = QDate(2014, 2, 10);
         g.uname = QStringLiteral("A");
@@ -80,6 +82,17 @@ protected:
             return *dynamic_cast<documents::transfer::w_ckdb_pl*>(&open(QStringLiteral("w_ckdb_pl")));
         EXPECT_EQ(rt::openWithParm(QStringLiteral("w_ckdb_pl"), parm), 1);
         return *rt::findWindow<documents::transfer::w_ckdb_pl>(QStringLiteral("w_ckdb_pl"));
+    }
+
+    // A new transfer from 01 to 02 of one line P1 × `sl` at `price`, saved.
+    documents::transfer::w_ckdb_pl& savedLineOfP1(int sl, int price)
+    {
+        auto& w = openTransfer();
+        route(w);
+        putLine(w, "P1", sl, price);
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        return w;
     }
 
     // The quantity of `spdm` in warehouse `ckdm`, 0 without a stock row.

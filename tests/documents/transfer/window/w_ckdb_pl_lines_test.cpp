@@ -1,5 +1,5 @@
-// The transfer's line entry: a serial scanned twice in a row, a known serial filling its
-// product, and the amounts of quantity and price.
+// The transfer's line entry: a serial scanned twice in a row, a serial on no line, a known
+// serial filling its product at the purchase price, and the amounts of quantity and price.
 #include "transfer_window_fixture.h"
 
 #include "list/store/list_store.h"
@@ -10,22 +10,18 @@ using test::TransferWindowFixture;
 
 class TransferLines : public TransferWindowFixture {
 protected:
-    static int type(documents::transfer::w_ckdb_pl& w, int row, const char16_t* column, const char* text)
+    void SetUp() override
     {
-        w.dw_2->setRow(row);
-        return w.dw_2->setText(row, column, QString::fromUtf8(text));
-    }
-    static QString item(documents::transfer::w_ckdb_pl& w, int row, const char16_t* column)
-    {
-        return w.dw_2->store()->item(row, column).toString();
+        TransferWindowFixture::SetUp();
+        exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-01-01', 1);"
+                            "INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES"
+                            " ('JH1', 1, '01', 'P1', 1, 850, 'SN1'), ('JH1', 1, '01', 'P2', 1, 40, 'SN2'),"
+                            " ('XS1', 2, '01', 'P2', 1, 60, 'SN2')"));
     }
 };
 
 TEST_F(TransferLines, ASerialScannedTwiceInARowIsEmptiedAndAnEarlierOneAccepted)
 {
-    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-01-01', 1);"
-                        "INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES"
-                        " ('JH1', 1, '01', 'P1', 1, 850, 'SN1'), ('JH1', 1, '01', 'P2', 1, 40, 'SN2')"));
     auto& w = openTransfer();
     for (int i = 0; i < 4; ++i)
         w.dw_2->store()->insertRow(0);
@@ -40,10 +36,91 @@ TEST_F(TransferLines, ASerialScannedTwiceInARowIsEmptiedAndAnEarlierOneAccepted)
 
     EXPECT_EQ(type(w, 4, u"ywdjmx_wb1", "SN1"), 1);
     EXPECT_EQ(said(), "");
-    EXPECT_EQ(item(w, 4, u"spdm"), "P1");
-    EXPECT_EQ(item(w, 4, u"zkdj"), "850.00");
-    EXPECT_EQ(item(w, 4, u"cbdj"), "850.00");
+    EXPECT_EQ(cell(w, 4, u"spdm"), "P1");
     EXPECT_TRUE(w.if_changed);
+}
+
+// The entry looks a serial up exactly as typed: with a blank it is not the stored one.
+TEST_F(TransferLines, ASerialOnNoLineIsToldAndKeptAsTyped)
+{
+    for (const char* typed : {"NOSUCH", "SN1 "}) {
+        SCOPED_TRACE(typed);
+        auto& w = openTransfer();
+        w.dw_2->store()->insertRow(0);
+        EXPECT_EQ(type(w, 1, u"ywdjmx_wb1", typed), 1);
+        EXPECT_EQ(said(), QStringLiteral("手机串号:") + QString::fromLatin1(typed) + QStringLiteral("未入库,请检查"));
+        EXPECT_EQ(cell(w, 1, u"ywdjmx_wb1"), QString::fromLatin1(typed));
+        EXPECT_TRUE(w.dw_2->store()->item(1, u"spdm").isNull());
+        EXPECT_TRUE(w.if_changed);
+        w.if_changed = false;
+        rt::close(&w);
+    }
+}
+
+// A handset moves at its purchase price, whatever the line held before; a sold one (SN2)
+// passes all the same.
+TEST_F(TransferLines, AKnownSerialFillsTheLineAtThePurchasePrice)
+{
+    auto& w = openTransfer();
+    const int row = w.dw_2->store()->insertRow(0);
+    w.dw_2->store()->setItem(row, u"zkdj", rt::Decimal(99));
+    w.dw_2->store()->setItem(row, u"sl", rt::Decimal(2));
+    ASSERT_EQ(type(w, row, u"ywdjmx_wb1", "SN2"), 1);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(cell(w, row, u"spdm"), "P2");
+    EXPECT_EQ(cell(w, row, u"spxx_spmc"), "手机二");
+    EXPECT_EQ(cell(w, row, u"spxx_gg"), "白");
+    EXPECT_EQ(cell(w, row, u"zkdj"), "40.00");
+    EXPECT_EQ(cell(w, row, u"dj"), "40.00");
+    EXPECT_EQ(cell(w, row, u"cbdj"), "40.00");
+    EXPECT_EQ(cell(w, row, u"yfje"), "80.00");
+    EXPECT_EQ(w.dw_2->getColumnName(), "sl");
+    EXPECT_EQ(cell(w, row, u"ywdjmx_wb1"), "SN2");
+}
+
+TEST_F(TransferLines, TheLineRulesGiveThePricesAndAmounts)
+{
+    struct Case {
+        const char* what;
+        const char16_t* column;
+        const char* typed;
+        const char* zkdj;   // the line before the edit
+        const char* sl;
+        const char* qtje;
+        const char* zk;
+        const char16_t* shown;   // a column read afterwards, and its value
+        const char* expected;
+        const char* amount;      // yfje afterwards
+    };
+    const Case cases[] = {
+        {"quantity 1 to 3", u"sl", "3", "10.50", "1", "2", "1", u"sl", "3.000", "33.50"},
+        {"quantity 0.333", u"sl", "0.333", "10", "1", "0", "1", u"sl", "0.333", "3.33"},
+        {"price 12.5", u"zkdj", "12.5", "0", "2", "1", "1", u"dj", "12.50", "26.00"},
+        {"price with a rate", u"zkdj", "117", "0", "1", "0", "17", u"dj", "100.00", "117.00"},
+        {"other amount 3", u"qtje", "3", "10.50", "2", "0", "1", u"zkdj", "10.50", "24.00"},
+        // A product takes its purchase price and keeps the line's cost.
+        {"product code", u"spdm", "P1", "0", "2", "5", "1", u"cbdj", "7.00", "1705.00"},
+        {"product with a rate", u"spdm", "P1", "0", "1", "0", "17", u"dj", "726.50", "850.00"},
+        {"unknown product", u"spdm", "NONE", "3", "1", "5", "1", u"zkdj", "0.00", "5.00"},
+        {"remark", u"bz", "x", "3", "1", "0", "1", u"yfje", "", ""},
+    };
+    auto& w = openTransfer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.if_changed = false;
+        rt::list::ListStore& lines = *w.dw_2->store();
+        const int row = lines.insertRow(0);
+        lines.setItem(row, u"zkdj", *rt::Decimal::parse(c.zkdj));
+        lines.setItem(row, u"sl", *rt::Decimal::parse(c.sl));
+        lines.setItem(row, u"qtje", *rt::Decimal::parse(c.qtje));
+        lines.setItem(row, u"zk", *rt::Decimal::parse(c.zk));
+        lines.setItem(row, u"cbdj", rt::Decimal(7));
+        lines.setItem(row, u"yfje", rt::Value());
+        ASSERT_EQ(type(w, row, c.column, c.typed), 1);
+        EXPECT_EQ(cell(w, row, c.shown), QString::fromLatin1(c.expected));
+        EXPECT_EQ(cell(w, row, u"yfje"), QString::fromLatin1(c.amount));
+        EXPECT_TRUE(w.if_changed);
+    }
 }
 
 } // namespace

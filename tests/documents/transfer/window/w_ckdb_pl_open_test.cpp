@@ -34,6 +34,7 @@ TEST_F(TransferOpen, WithoutAnyPartnerTheWindowTellsAndCloses)
     exec(QStringLiteral("DELETE FROM spkc; DELETE FROM spxx; DELETE FROM yhda"));
     rt::open(QStringLiteral("w_ckdb_pl"));
     EXPECT_EQ(said(), "无往来单位，请先输入往来单位信息");
+    EXPECT_EQ(ui.dialogs.messages().back().title, "提示");
     EXPECT_EQ(rt::findWindow<documents::transfer::w_ckdb_pl>(QStringLiteral("w_ckdb_pl")), nullptr);
 }
 
@@ -56,6 +57,12 @@ TEST_F(TransferOpen, TheSequenceGoesPastTheNumbersOfTheDay)
         EXPECT_EQ(number(w), QString::fromLatin1(c.next));
         rt::close(&w);
     }
+    // After 999 the sequence takes a fourth digit.
+    exec(QStringLiteral("DELETE FROM ywdj;"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)"
+                        " INSERT INTO ywdj (djhm, rq, lx) SELECT printf('CKDB140210%03d', i), '2014-02-10 08:00:00', 3 FROM n"));
+    auto& w = openTransfer();
+    EXPECT_EQ(number(w), "CKDB1402101000");
 }
 
 TEST_F(TransferOpen, OpenedByNumberItLoadsHeaderInLinesAndOutLines)

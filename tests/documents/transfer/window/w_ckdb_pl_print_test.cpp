@@ -2,8 +2,8 @@
 // number. With TRANSFER_SCREENSHOT_DIR set, the window and the preview are kept as pictures.
 #include "transfer_window_fixture.h"
 
-#include "documents/family/view/document_view.h"
 #include "documents/transfer/view/transfer_view.h"
+#include "documents/transfer/view/w_ckdb_pl_v.h"
 
 #include "tests/documents/support/document_printing.h"
 
@@ -33,7 +33,7 @@ protected:
         TransferWindowFixture::SetUp();
         test::registerDocumentPrinting();
         common::registerPreviewWindows(rt::windowClasses());
-        documents::transfer::registerTransferView(rt::windowClasses());
+        documents::transfer::registerTransferView(rt::windowClasses(), test::transferClock());
         common::AppGlobals& g = common::globals();
         g.u_printrow = 10;
         g.startupfile = folder.filePath(QStringLiteral("server.ini"));
@@ -109,19 +109,26 @@ TEST_F(TransferPrint, TheViewShowsTheStoredTransferReadOnlyAndPrintsIt)
 {
     const QString djhm = savedTransfer();
     ASSERT_EQ(rt::openWithParm(QStringLiteral("w_ckdb_pl_v"), djhm), 1);
-    auto* view = rt::findWindow<documents::DocumentView>(QStringLiteral("w_ckdb_pl_v"));
+    auto* view = rt::findWindow<documents::transfer::w_ckdb_pl_v>(QStringLiteral("w_ckdb_pl_v"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->dw_2->store()->rowCount(), 3);
-    for (auto* button : {view->cb_1, view->cb_2, view->cb_3, view->cb_5, view->cb_6, view->cb_9})
-        EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(view->cb_7->isEnabled());
+    for (const char* button : {"cb_1", "cb_2", "cb_3", "cb_5", "cb_6", "cb_9"})
+        EXPECT_FALSE(view->control(QString::fromLatin1(button))->isEnabled()) << button;
+    EXPECT_TRUE(view->control(QStringLiteral("cb_7"))->isEnabled());
     expectPrinted(*view);
+
+    // After a line edit the view, which never saves, refuses to print.
+    view->dw_2->setRow(1);
+    ASSERT_EQ(view->dw_2->setText(1, u"sl", QStringLiteral("9")), 1);
+    click(*view, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_preview")), nullptr);
 }
 
 TEST_F(TransferPrint, TheViewOfAnUnknownNumberShowsANewNumber)
 {
     ASSERT_EQ(rt::openWithParm(QStringLiteral("w_ckdb_pl_v"), QStringLiteral("CKDB999999001")), 1);
-    auto* view = rt::findWindow<documents::DocumentView>(QStringLiteral("w_ckdb_pl_v"));
+    auto* view = rt::findWindow<documents::transfer::w_ckdb_pl_v>(QStringLiteral("w_ckdb_pl_v"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->dw_1->store()->item(1, u"djhm").toString(), "CKDB140210001");
 }

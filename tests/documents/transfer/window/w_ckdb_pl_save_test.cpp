@@ -93,6 +93,38 @@ TEST_F(TransferSave, RemovedLinesAndAChangedSourceGiveTheStockBack)
     EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj")), "仓库调拨从[三仓]到[分仓]");
 }
 
+// A stored transfer given another day's number takes its in-lines, out-lines and payment
+// rows along, and both warehouses keep their stock.
+TEST_F(TransferSave, ARenumberedTransferMovesItsLinesWithoutMovingStock)
+{
+    auto& w = savedTransfer();
+    const QString old = number(w);
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, fkje) VALUES ('JFK1', '%1', 30)").arg(old));
+    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("CKDB140211001"));
+    w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 2, 11), QTime(0, 0)));
+    w.if_changed = true;
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(DISTINCT djhm) FROM ywdjmx")), "CKDB140211001");
+    EXPECT_EQ(count(QStringLiteral("lx = 4")), "3");
+    EXPECT_EQ(text(QStringLiteral("SELECT djhm FROM xjdj")), "CKDB140211001");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "35.00");
+    EXPECT_EQ(stockIn("01"), "5.000");
+    EXPECT_EQ(stockIn("02"), "5.000");
+    EXPECT_EQ(stockIn("01", "P2"), "9.000");
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 3);
+}
+
+TEST_F(TransferSave, ASourceWithoutWarehouseRowLeavesItsNameEmpty)
+{
+    auto& w = openTransfer();
+    route(w, "99", "02");
+    putLine(w, "P1", 1, 5);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj")), "仓库调拨从[]到[分仓]");
+}
+
 TEST_F(TransferSave, ZeroQuantityLinesOfOtherDocumentsStay)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CKDB140101001', '2014-01-01 00:00:00', 3);"
@@ -135,6 +167,43 @@ TEST_F(TransferSave, TheChecksRefuseInOrderAndWriteNothing)
     EXPECT_EQ(said(), "无商品明细，请直接删除整张单据！");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
     EXPECT_TRUE(w.if_changed);
+}
+
+// Every line is tested for a product before any is tested for its quantity.
+TEST_F(TransferSave, ALineWithoutProductIsToldBeforeAQuantityOfZero)
+{
+    auto& w = openTransfer();
+    route(w);
+    putLine(w, "P1", 0, 5);
+    putLine(w, "P2", 1, 40);
+    w.dw_2->store()->setItem(2, u"spdm", rt::Value());
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "商品明细有空行，请检查！");
+    w.dw_2->store()->setItem(2, u"spdm", QStringLiteral("P2"));
+    w.dw_2->store()->setItem(2, u"sl", rt::Decimal(0));
+    w.dw_2->store()->setItem(1, u"sl", rt::Decimal(1));
+    w.dw_2->store()->setItem(1, u"spdm", QStringLiteral("   "));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "商品明细有空行，请检查！");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+}
+
+// yk is the total less what was paid on the transfer, at every save.
+TEST_F(TransferSave, TheOutstandingAmountIsTheTotalLessThePayments)
+{
+    auto& w = savedLineOfP1(4, 25);
+    const QString djhm = number(w);
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "100.00");
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, fkje) VALUES ('JFK1', '%1', 30), ('JFK2', '%1', 20)").arg(djhm));
+    click(w, "cb_3");   // nothing edited: only yk is brought up to date
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "50.00");
+    w.dw_2->store()->setItem(1, u"sl", rt::Decimal(2));
+    w.dw_2->store()->setItem(1, u"yfje", rt::Decimal(50));
+    w.if_changed = true;
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f|%.2f', je, yk) FROM ywdj")), "50.00|0.00");
 }
 
 TEST_F(TransferSave, ALineTheDatabaseRefusesLeavesEverythingAsItWas)
@@ -188,6 +257,37 @@ TEST_F(TransferSave, DeleteGivesBothWarehousesTheirStockBackAndStartsANewTransfe
     EXPECT_EQ(number(w), djhm);   // the sequence of the day is free again
     EXPECT_TRUE(w.if_add);
     EXPECT_EQ(w.dw_5->store()->rowCount(), 0);
+}
+
+TEST_F(TransferSave, ATransferNeverSavedDeletesNothing)
+{
+    rt::close(&savedLineOfP1(1, 5));
+    auto& w = openTransfer();
+    EXPECT_EQ(number(w), "CKDB140210002");
+    route(w);
+    putLine(w, "P2", 1, 40);
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    said();
+    EXPECT_EQ(logged(), "进货单数据维护成功!");
+    EXPECT_EQ(storedCount(), "1/2/0");
+    EXPECT_EQ(stockIn("01"), "9.000");
+}
+
+// 增加 over unsaved edits: Yes with a save that refuses keeps the edits on screen.
+TEST_F(TransferSave, NewAfterARefusedSaveKeepsTheEdits)
+{
+    auto& w = openTransfer();
+    route(w);
+    putLine(w, "P1", 1, 5);
+    w.dw_1->store()->setItem(1, u"jsr", rt::Value());
+    ui.dialogs.answer(1);
+    click(w, "cb_1");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("经手人不能为空")));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"ph").toString(), "01");
+    EXPECT_TRUE(w.if_changed);
+    EXPECT_EQ(storedCount(), "0/0/0");
 }
 
 } // namespace

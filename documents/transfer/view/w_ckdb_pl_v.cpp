@@ -1,0 +1,70 @@
+#include "w_ckdb_pl_v.h"
+
+#include "transfer_view.h"
+
+#include "documents/family/window/document_messages.h"
+#include "documents/stock_in/line_entry/stock_in_line_rules.h"
+#include "documents/transfer/line_entry/transfer_line_entry.h"
+#include "documents/transfer/print/transfer_print.h"
+#include "documents/transfer/window/transfer_member.h"
+#include "documents/transfer/window/w_ckdb_pl.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window_classes.h"
+#include "value/system_clock.h"
+
+namespace documents::transfer {
+
+w_ckdb_pl_v::w_ckdb_pl_v(const rt::Clock& clock)
+    : DocumentWindow(transferViewMember(), clock)
+    , m_lines(std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::Trimmed))
+{
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+    // The view's lines open no product picker.
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { stock_in::takeLinesTotal(*dw_1, *dw_2); });
+    disableAllButPrintAndExit();
+}
+
+w_ckdb_pl_v::~w_ckdb_pl_v() = default;
+
+long w_ckdb_pl_v::open()
+{
+    const QString partner = defaultPartner();
+    if (partner.isEmpty()) {
+        // The view stays, with empty lists.
+        notice(QStringLiteral("无往来单位，请先输入往来单位信息"));
+        dw_1->setEnabled(false);
+        return 0;
+    }
+    openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
+    if (if_add)
+        dw_1->store()->setItem(1, u"orderno", partner);
+    fillDocumentList();
+    return 0;
+}
+
+long w_ckdb_pl_v::closequery()
+{
+    // The edits of the lines are dropped: the view stores nothing.
+    dw_1->acceptText();
+    dw_2->acceptText();
+    return 0;
+}
+
+void registerTransferView(rt::WindowClasses& classes)
+{
+    registerTransferView(classes, rt::SystemClock::instance());
+}
+
+void registerTransferView(rt::WindowClasses& classes, const rt::Clock& clock)
+{
+    classes.add(QStringLiteral("w_ckdb_pl_v"), [&clock] { return std::make_unique<w_ckdb_pl_v>(clock); });
+}
+
+} // namespace documents::transfer
