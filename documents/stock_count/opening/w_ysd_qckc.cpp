@@ -8,6 +8,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/stock_count/header_entry/dated_header_entry.h"
 #include "documents/stock_count/line_entry/opening_line_rules.h"
+#include "documents/stock_count/print/stock_count_print.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -25,6 +26,8 @@ w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
     , m_lines(std::make_unique<OpeningLineRules>(*this, [this] { if_changed = true; }))
 {
     bindDatedHeader(*this, number_rules::openingStock());
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printOpeningStock(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_sjdr_qckc")); });
