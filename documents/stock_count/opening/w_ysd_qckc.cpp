@@ -53,6 +53,13 @@ bool w_ysd_qckc::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& 
     return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
 }
 
+void w_ysd_qckc::lineAdded(int row)
+{
+    const common::AppGlobals& g = common::globals();
+    if (!g.uckmc.isEmpty())
+        dw_2->store()->setItem(row, u"ywdjmx_ckdm", g.uckdm);
+}
+
 QString w_ysd_qckc::summary(const QString&) const
 {
     return QString::fromUtf8(member().texts.summaryPrefix);
