@@ -53,6 +53,32 @@ TEST_F(OpeningStock, ANewOpeningStockHoldsItsDefaults)
     EXPECT_EQ(documents::stock_count::openingStockNumber(QDate(2014, 4, 11)), "QC-140411003");
 }
 
+TEST_F(OpeningStock, ADateEditRenumbersAndATypedNumberOfAnotherDocumentIsRefused)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-04-10 00:00:00', 1)"));
+    auto& w = openOpening();
+    ASSERT_EQ(w.dw_1->setText(1, u"rq", QStringLiteral("2014-02-11")), 1);
+    EXPECT_EQ(numberOf(w), "QC-140211001");
+    EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2014, 2, 28));
+    ASSERT_EQ(w.dw_1->setText(1, u"rq", QStringLiteral("2014-12-31")), 1);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2014, 12, 28));
+
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("JH1")), -1);
+    EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!")));
+    // Ours, then the list's own word on a refused value.
+    ASSERT_GE(ui.dialogs.messages().size(), 2u);
+    EXPECT_EQ(ui.dialogs.messages()[ui.dialogs.messages().size() - 2].title, "请注意:");
+    EXPECT_EQ(numberOf(w), "QC-141231001");
+    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("QC-141231001")), 1);
+    // Stored under its number, the document may be given that number again.
+    typeLine(w, "P1", "1", "5");
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("QC-141231001")), 1);
+    EXPECT_EQ(said(), "");
+    w.if_xjchanged = false;
+}
+
 TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)
 {
     exec(QStringLiteral("UPDATE spxx SET yssj2 = 117 WHERE spdm = 'P1'"));

@@ -1,6 +1,7 @@
 // The prints of the stock count, its view and the opening stock: the stored document in
 // pages of f_printrow() lines, each page with its own total, the company's texts, and the
-// refusal while an edit is unsaved.
+// refusal while an edit is unsaved. With DOCUMENTS_SCREENSHOT_DIR set the previews are kept
+// as pictures for a look by eye.
 #include "documents/stock_count/view/w_ysd_cktz_v.h"
 #include "tests/documents/stock_count/window/stock_count_fixture.h"
 #include "tests/documents/support/document_printing.h"
@@ -12,6 +13,10 @@
 #include "list/report/list_report.h"
 #include "ui/message.h"
 #include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -54,6 +59,16 @@ protected:
     static QString onPage(common::PreviewWindow& preview, int page, const char* object)
     {
         return pages(preview).texts(page, QString::fromLatin1(object)).join(u'|');
+    }
+
+    static void keep(common::PreviewWindow& preview, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("DOCUMENTS_SCREENSHOT_DIR");
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return;
+        preview.widget()->window()->show();
+        QApplication::processEvents();
+        preview.widget()->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
     }
 
     // Clicks 打印 of `w` and runs `look` on the preview it opens; false when none opened.
@@ -114,6 +129,8 @@ TEST_F(StockCountPrint, PagesOfFourLinesEachCarryTheirOwnTotalAndTheLastIsFilled
             EXPECT_EQ(onPage(preview, c.pages, "ywdjmx_spdm"), QString::fromLatin1(c.lastPageCodes));
             EXPECT_EQ(onPage(preview, c.pages, "compute_2"), QString::fromLatin1(c.lastPageTotal));
             EXPECT_EQ(onPage(preview, c.pages, "page_1"), QStringLiteral("Page %1 of %1").arg(c.pages));
+            if (c.lines == 6)
+                keep(preview, "d_ckpd_print_new.png");
         }));
         rt::close(&view);
     }
@@ -193,6 +210,7 @@ TEST_F(StockCountPrint, AnOpeningStockPrintsItsLinesWithSerialsAndThePagesAmount
         EXPECT_EQ(onPage(preview, 2, "hk"), "11.00|||");
         EXPECT_EQ(onPage(preview, 2, "compute_2"), "11.00");
         EXPECT_EQ(onPage(preview, 2, "t_5"), "深圳市华强北路1号0755-83216688");
+        keep(preview, "d_qckc_print_new.png");
     }));
 }
 

@@ -255,6 +255,39 @@ TEST_F(CountAndOpeningReplace, ClosingWithEditsAsksAndCancelOrARefusedSaveKeepsT
     }
 }
 
+// Without the modify right ("0" or none) a loaded document is neither saved nor deleted, and
+// the refusal drops the edit's flag; a new document is saved freely.
+TEST_F(CountAndOpeningReplace, WithoutTheModifyRightALoadedDocumentStaysAsStored)
+{
+    for (const Member& m : kMembers) {
+        forEachRightWithoutModify([&](const QString& right) {
+            SCOPED_TRACE(std::string(m.className) + " right '" + right.toStdString() + "'");
+            store(m, "001");
+            auto& w = openMember(m);
+            click(w, "cb_10");
+            ASSERT_FALSE(w.if_add);
+            edit(w);
+            click(w, "cb_3");
+            EXPECT_EQ(said(), "你不具备修改数据权限");
+            EXPECT_FALSE(w.if_changed);
+            EXPECT_EQ(text(QStringLiteral("SELECT ifnull(bz, '') FROM ywdj")), "");
+            click(w, "cb_2");
+            EXPECT_EQ(said(), "你不具备删除数据权限");
+            EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+
+            click(w, "cb_1");
+            said();
+            w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+            w.dw_2->setText(1, u"spdm", QStringLiteral("P2"));
+            w.dw_2->setText(1, m.kind == 5 ? u"ywdjmx_je2" : u"sl", QStringLiteral("1"));
+            click(w, "cb_3");
+            EXPECT_EQ(said(), "数据已保存成功!");
+            EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "2");
+            forget(w);
+        });
+    }
+}
+
 TEST_F(CountAndOpeningReplace, ResizeStretchesTheLinesAndTheirFrame)
 {
     for (const char* className : {"w_ysd_cktz", "w_ysd_qckc", "w_ysd_cktz_v"}) {
