@@ -6,11 +6,6 @@
 #include "tests/documents/stock_count/window/stock_count_fixture.h"
 #include "tests/documents/support/document_printing.h"
 
-#include "common/functions/uf_money2string.h"
-#include "common/preview/preview_window.h"
-
-#include "list/report/list_preview_control.h"
-#include "list/report/list_report.h"
 #include "ui/message.h"
 #include "ui/window_functions.h"
 
@@ -20,6 +15,7 @@
 
 namespace {
 
+using test::onPage;
 using test::StockCountFixture;
 
 class StockCountPrint : public StockCountFixture {
@@ -29,12 +25,7 @@ protected:
         StockCountFixture::SetUp();
         documents::stock_count::registerStockCountViewWindows(rt::windowClasses(), test::stockCountClock());
         test::registerDocumentPrinting();
-        common::AppGlobals& g = common::globals();
-        g.u_printrow = 4;
-        g.startupfile = folder.filePath(QStringLiteral("server.ini"));
-        g.ugsmc = QStringLiteral("华讯通信");
-        g.ugsdz = QStringLiteral(" 深圳市华强北路1号 ");
-        g.ulxdh = QStringLiteral(" 0755-83216688 ");
+        test::printForCompany(folder, 4);
         exec(QStringLiteral("UPDATE ckxx SET ckmc = '总仓' WHERE ckdm = '01'"));
     }
 
@@ -52,13 +43,9 @@ protected:
                      .arg(i));
     }
 
-    static const rt::list::ReportDocument& pages(common::PreviewWindow& preview)
+    static int pageCount(common::PreviewWindow& preview)
     {
-        return preview.dw_pre->report()->document();
-    }
-    static QString onPage(common::PreviewWindow& preview, int page, const char* object)
-    {
-        return pages(preview).texts(page, QString::fromLatin1(object)).join(u'|');
+        return preview.dw_pre->report()->document().pageCount();
     }
 
     static void keep(common::PreviewWindow& preview, const char* name)
@@ -71,17 +58,9 @@ protected:
         preview.widget()->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
     }
 
-    // Clicks 打印 of `w` and runs `look` on the preview it opens; false when none opened.
     bool print(rt::Window& w, const std::function<void(common::PreviewWindow&)>& look)
     {
-        bool opened = false;
-        ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
-            opened = true;
-            look(static_cast<common::PreviewWindow&>(window));
-            rt::close(&window);
-        });
-        click(w, "cb_7");
-        return opened;
+        return test::printedThrough(ui.modal, w, look);
     }
 
     // Clicks 打印 of `w` and tells what it said; no preview may open.
@@ -120,7 +99,7 @@ TEST_F(StockCountPrint, PagesOfFourLinesEachCarryTheirOwnTotalAndTheLastIsFilled
             EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_ckpd_print_new"));
             EXPECT_EQ(preview.record().djhm, QStringLiteral("PD-140410001"));
             EXPECT_EQ(preview.dw_pre->rowCount(), 8);
-            ASSERT_EQ(pages(preview).pageCount(), c.pages);
+            ASSERT_EQ(pageCount(preview), c.pages);
             EXPECT_EQ(onPage(preview, 1, "t_71"), "库存盘点");
             EXPECT_EQ(onPage(preview, 1, "ywdjmx_spdm"), "C1|C2|C3|C4");
             EXPECT_EQ(onPage(preview, 1, "je1"), "10|10|10|10");
@@ -199,7 +178,7 @@ TEST_F(StockCountPrint, AnOpeningStockPrintsItsLinesWithSerialsAndThePagesAmount
     ASSERT_EQ(said(), "数据已保存成功!");
     EXPECT_TRUE(print(w, [&](common::PreviewWindow& preview) {
         EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_qckc_print_new"));
-        ASSERT_EQ(pages(preview).pageCount(), 2);
+        ASSERT_EQ(pageCount(preview), 2);
         EXPECT_EQ(onPage(preview, 1, "t_71"), "期初库存");
         EXPECT_EQ(onPage(preview, 1, "t_1"), "华讯通信");
         EXPECT_EQ(onPage(preview, 1, "wb1"), "358000000000001|358000000000002||");
