@@ -147,6 +147,41 @@ TEST_F(OpeningStock, ASaveBooksTheGoodsLikeAPurchaseAndKeepsTheOutstandingAmount
     EXPECT_EQ(said(), "你不具备删除数据权限");
 }
 
+// The outstanding amount is the total less every stored payment row of the document.
+TEST_F(OpeningStock, TheOutstandingAmountIsTheTotalLessTheStoredPayments)
+{
+    struct Case {
+        const char* name;
+        const char* earlier;   // a payment row already stored for the number; nullptr: none
+        const char* paid;      // typed into the payment part; nullptr: nothing
+        const char* yk;
+    };
+    const Case cases[] = {
+        {"no payment", nullptr, nullptr, "100.00"},
+        {"30.00 and 20.00", "20", "30", "50.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
+        if (c.earlier)
+            exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, fkje) VALUES"
+                                " ('JFK20140410001', 'QC-140411001', '2014-04-10 00:00:00', 1, %1)")
+                     .arg(QString::fromLatin1(c.earlier)));
+        auto& w = openOpening();
+        typeLine(w, "P2", "10", "10");
+        w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+        if (c.paid) {
+            w.dw_3->store()->setItem(1, u"fkje", *rt::Decimal::parse(c.paid));
+            w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
+            w.if_xjchanged = true;
+        }
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f|%.2f', je, yk) FROM ywdj")), QStringLiteral("100.00|%1").arg(c.yk));
+        rt::close(&w);
+    }
+}
+
 TEST_F(OpeningStock, ALineWithoutQuantityOrProductIsRefused)
 {
     struct Case {

@@ -111,21 +111,35 @@ TEST_F(CountAndOpeningReplace, StepsWalkTheStoredDocumentsNewestFirst)
         EXPECT_TRUE(w.dw_3->store()->item(1, u"xjdjhm").isNull());
         rt::close(&w);
 
-        // >| from the blank row of a window just opened loads the newest too.
-        auto& fresh = openMember(m);
-        click(fresh, "cb_10");
-        EXPECT_EQ(number(fresh).right(3), "002");
-        rt::close(&fresh);
+        // From the blank row of a window just opened >| loads the newest and |< the oldest.
+        for (const auto& [button, shows] : {std::pair{"cb_10", "002"}, std::pair{"cb_13", "001"}}) {
+            auto& fresh = openMember(m);
+            click(fresh, button);
+            EXPECT_EQ(number(fresh).right(3), QString::fromLatin1(shows)) << button;
+            rt::close(&fresh);
+        }
     }
 }
 
-// "No" to the save question at an end of the list keeps the edits and their flags.
-TEST_F(CountAndOpeningReplace, NoAtAnEndOfTheListKeepsTheEdits)
+// A step or 增加 goes on only after a completed save; "No" to the save question at an end
+// of the list keeps the edits and their flags.
+TEST_F(CountAndOpeningReplace, NoAtAnEndOfTheListOrARefusedSaveKeepsTheEdits)
 {
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.className);
         auto& w = openMember(m);
         edit(w);
+        w.dw_1->store()->setItem(1, u"jsr", QString());
+        for (const auto& [button, question] :
+             {std::pair{"cb_12", "数据已被修改，是否保存?"}, std::pair{"cb_1", "当前记录已修改,是否保存?"}}) {
+            SCOPED_TRACE(button);
+            ui.dialogs.answer(1);
+            click(w, button);
+            EXPECT_EQ(said(), QString::fromUtf8(question) + QStringLiteral("|经手人不能为空"));
+            EXPECT_EQ(notes(w), "改过");
+            EXPECT_TRUE(w.if_add && w.if_changed);
+        }
+        w.dw_1->store()->setItem(1, u"jsr", QStringLiteral("A"));
         ui.dialogs.answer(2);
         click(w, "cb_11");
         EXPECT_EQ(said(), "数据已被修改，是否保存?|已到文件头");
