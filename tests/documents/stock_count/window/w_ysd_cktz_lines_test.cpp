@@ -86,3 +86,21 @@ TEST_F(StockCountLines, AProductAlreadyOnAnotherLineIsRefusedAndTheLineKept)
 }
 
 } // namespace
+
+namespace {
+
+// 商品选择 makes sure the picker has a line to fill: one is added to an empty count, none to
+// a count that has lines.
+TEST_F(StockCountLines, ProductChoiceAddsALineOnlyToAnEmptyCount)
+{
+    auto& w = openCount();
+    click(w, "cb_14");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getRow(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+    click(w, "cb_14");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    w.if_changed = false;
+}
+
+} // namespace
