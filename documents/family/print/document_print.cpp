@@ -1,5 +1,6 @@
 #include "document_print.h"
 
+#include "common/globals/app_globals.h"
 #include "common/preview/st_preview.h"
 
 #include "list/store/list_store.h"
@@ -16,13 +17,27 @@ namespace {
 // The preview's mode of a document read by its number, with eight page texts.
 constexpr qint16 kDocumentWithTexts = -3;
 
-QString numberOfRowOne(const rt::list::ListControl& header)
+// A value of row 1 as text; no list or a list without a row 1 gives the empty text.
+QString rowOneText(const rt::list::ListControl* list, QStringView column)
 {
-    const rt::list::ListStore* rows = header.store();
-    return rows && rows->rowCount() >= 1 ? rows->item(1, u"djhm").toString() : QString();
+    const rt::list::ListStore* rows = list ? list->store() : nullptr;
+    return rows && rows->rowCount() >= 1 ? rows->item(1, column).toString() : QString();
 }
 
 } // namespace
+
+PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash)
+{
+    const common::AppGlobals& g = common::globals();
+    return PageTexts{g.ugsmc,
+                     rowOneText(cash, u"zh"),
+                     rowOneText(cash, u"fkje"),
+                     g.ugsmc,
+                     g.ugsdz.trimmed() + g.ulxdh.trimmed(),
+                     g.udwsh.trimmed(),
+                     g.ukhyh.trimmed() + g.uyhzh.trimmed(),
+                     rowOneText(&header, u"jsr")};
+}
 
 bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsavedChanges, const QString& layout,
                    const std::function<PageTexts()>& texts, const QString& previewClass)
@@ -38,7 +53,7 @@ bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsav
     record.bz = kDocumentWithTexts;
     record.s_dataname = layout;
     record.d_dataname = lists.header.instance();
-    record.djhm = numberOfRowOne(lists.header);
+    record.djhm = rowOneText(&lists.header, u"djhm");
     const PageTexts composed = texts ? texts() : PageTexts{};
     for (int i = 1; i <= int(composed.size()); ++i)
         record.text[i] = composed[size_t(i - 1)];

@@ -23,6 +23,12 @@ struct PrintedLists {
     rt::list::ListControl* cash = nullptr;
 };
 
+// The texts most document prints hand over: t_1 and t_4 the company name as stored, t_2 and
+// t_3 the account and amount of the payment part's row 1, t_5 the company's address and
+// telephone trimmed and run together, t_6 its tax number, t_7 its bank and account run
+// together, t_8 the handler of header row 1. A list without a row 1 gives empty texts.
+PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash);
+
 // A print button of a document window. The header, the lines and the cash part, in this
 // order, take a value still being typed (their answers are not read: an accepted value runs
 // the list's own change handling). Then, while `unsavedChanges()` says so, the print is

@@ -37,6 +37,7 @@ void DocumentWindow::addLine()
     dw_2->setRow(row);
     dw_2->setColumn(QString::fromLatin1(m_member.newLineColumn));
     dw_2->scrollToRow(row);
+    lineAdded(row);
     dw_2->setFocus();
 }
 

@@ -114,6 +114,9 @@ protected:
     virtual void ownRowsSettled(bool /*committed*/) {}
     // A stored document has been loaded into the lists.
     virtual void documentLoaded(const QString& /*number*/) {}
+    // The add-line action has appended line `row` and made it current, before the lines
+    // take the focus; a member may give it values of its own.
+    virtual void lineAdded(int /*row*/) {}
 
 private:
     void buildControls();

@@ -13,6 +13,12 @@
 
 namespace documents::stock_count {
 
+namespace {
+
+// The count's amounts are rounded once, to the two places yfje holds.
+constexpr int kAmountPlaces = 2;
+
+} // namespace
 
 CountLineRules::CountLineRules(rt::Window& window, std::function<void()> markChanged, Recomputes recomputes)
     : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1")))
@@ -39,9 +45,9 @@ long CountLineRules::itemchanged()
         const rt::Value sl = difference(typed, item(u"ywdjmx_je1"));
         line.setItem(row, u"sl", sl);
         if (m_recomputes == Recomputes::All)
-            line.setItem(row, u"yfje", amount(item(u"zkdj"), sl, item(u"qtje"), 3));
+            line.setItem(row, u"yfje", amount(item(u"zkdj"), sl, item(u"qtje"), kAmountPlaces));
     } else {
-        applyAmountEdit(line, row, column, typed);
+        applyAmountEdit(line, row, column, typed, kAmountPlaces);
     }
     return 0;
 }
@@ -82,9 +88,10 @@ long CountLineRules::fillFromProduct(int row, const QString& spdm)
     line.setItem(row, u"spxx_dw", dw);
     line.setItem(row, u"spxx_gg", gg);
     if (m_recomputes == Recomputes::All) {
-        const rt::Value sl = difference(line.item(row, u"ywdjmx_je2"), book);
+        // The difference of the book as the line holds it, so that sl = je2 − je1 on the line.
+        const rt::Value sl = difference(line.item(row, u"ywdjmx_je2"), line.item(row, u"ywdjmx_je1"));
         line.setItem(row, u"sl", sl);
-        line.setItem(row, u"yfje", amount(yssj2, sl, line.item(row, u"qtje"), 3));
+        line.setItem(row, u"yfje", amount(line.item(row, u"zkdj"), sl, line.item(row, u"qtje"), kAmountPlaces));
     }
     m_lines.setColumn(u"ywdjmx_je2");
     return 0;

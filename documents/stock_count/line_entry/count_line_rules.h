@@ -18,12 +18,13 @@ namespace documents::stock_count {
 // - spdm: a product already on another line is refused with a message naming it, the line
 //   kept as it was; otherwise the line takes the product's texts, zkdj its purchase price
 //   yssj2 (dj without the rate zk), the book quantity je1 from spkc of the header's
-//   warehouse (0 without a stock row), sl = je2 − je1 and yfje = round(zkdj × sl, 3) + qtje;
+//   warehouse (0 without a stock row), sl = je2 − je1 and yfje = round(zkdj × sl, 2) + qtje;
 //   the cursor goes to the counted quantity je2;
 // - ywdjmx_je2: sl = je2 − je1, yfje as above;
 // - sl: yfje = round(zkdj × sl, 2) + qtje, je1 and je2 kept;
-// - zkdj: dj, and yfje = round(zkdj × sl, 3) + qtje;
-// - qtje: yfje = round(zkdj × sl + qtje, 3).
+// - zkdj: dj, and yfje = round(zkdj × sl, 2) + qtje;
+// - qtje: yfje = round(zkdj × sl + qtje, 2).
+// Each amount is rounded once, to the two places yfje holds.
 // An empty operand leaves the result empty. The view's lines (Recomputes::DifferenceOnly)
 // leave out two recomputes: a product sets neither sl nor yfje, and je2 sets sl alone.
 class CountLineRules {

@@ -48,20 +48,19 @@ rt::Value withoutRate(const rt::Value& price, const rt::Value& zk)
     return rt::Value(net ? *net : price.toDecimal().rounded(2));
 }
 
-
-void applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed)
+void applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed, int places)
 {
     const auto item = [&](const char16_t* name) { return line.item(row, name); };
     if (column == u"sl") {
         line.setItem(row, u"yfje", amount(item(u"zkdj"), typed, item(u"qtje"), 2));
     } else if (column == u"zkdj") {
         line.setItem(row, u"dj", withoutRate(typed, item(u"zk")));
-        line.setItem(row, u"yfje", amount(typed, item(u"sl"), item(u"qtje"), 3));
+        line.setItem(row, u"yfje", amount(typed, item(u"sl"), item(u"qtje"), places));
     } else if (column == u"qtje") {
         const rt::Value price = item(u"zkdj"), sl = item(u"sl");
         line.setItem(row, u"yfje", anyNull({&price, &sl, &typed})
                                        ? rt::Value()
-                                       : rt::Value((price.toDecimal() * sl.toDecimal() + typed.toDecimal()).rounded(3)));
+                                       : rt::Value((price.toDecimal() * sl.toDecimal() + typed.toDecimal()).rounded(places)));
     }
 }
 

@@ -27,8 +27,9 @@ rt::Value withoutRate(const rt::Value& price, const rt::Value& zk);
 
 // The amount rules of an edit of `column` in line `row`, typed as `typed`: sl gives
 // yfje = round(zkdj × sl, 2) + qtje; zkdj gives dj without the rate zk and
-// yfje = round(zkdj × sl, 3) + qtje; qtje gives yfje = round(zkdj × sl + qtje, 3). Other
-// columns change nothing.
-void applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed);
+// yfje = round(zkdj × sl, places) + qtje; qtje gives yfje = round(zkdj × sl + qtje, places).
+// `places` is 3 where the line keeps a third place of its amount, else the amount column's
+// own scale. Other columns change nothing.
+void applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed, int places);
 
 } // namespace documents::stock_count

@@ -26,7 +26,7 @@ long OpeningLineRules::itemchanged()
     if (column == u"spdm")
         fillFromProduct(row, args.data);
     else
-        applyAmountEdit(line, row, column, typedNumber(args.data));
+        applyAmountEdit(line, row, column, typedNumber(args.data), 3);
     return 0;
 }
 

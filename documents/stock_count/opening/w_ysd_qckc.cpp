@@ -8,6 +8,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/stock_count/header_entry/dated_header_entry.h"
 #include "documents/stock_count/line_entry/opening_line_rules.h"
+#include "documents/stock_count/print/stock_count_print.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -25,6 +26,8 @@ w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
     , m_lines(std::make_unique<OpeningLineRules>(*this, [this] { if_changed = true; }))
 {
     bindDatedHeader(*this, number_rules::openingStock());
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printOpeningStock(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_sjdr_qckc")); });
@@ -48,6 +51,13 @@ bool w_ysd_qckc::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& 
 {
     // Numbered among the day's JFK rows, "进货付款[进货单:…]", as a purchase's payment.
     return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
+}
+
+void w_ysd_qckc::lineAdded(int row)
+{
+    const common::AppGlobals& g = common::globals();
+    if (!g.uckmc.isEmpty())
+        dw_2->store()->setItem(row, u"ywdjmx_ckdm", g.uckdm);
 }
 
 QString w_ysd_qckc::summary(const QString&) const

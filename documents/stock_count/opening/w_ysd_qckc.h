@@ -26,6 +26,8 @@ public:
 protected:
     long open() override;
     QString summary(const QString& partnerName) const override;
+    // A new line lies in the current warehouse when one is named, else in "01".
+    void lineAdded(int row) override;
 
 private:
     std::unique_ptr<OpeningLineRules> m_lines;

@@ -1,6 +1,7 @@
 #include "w_ysd_cktz_v.h"
 
 #include "documents/stock_count/line_entry/count_line_rules.h"
+#include "documents/stock_count/print/stock_count_print.h"
 #include "documents/stock_count/window/count_member.h"
 #include "documents/stock_count/window/w_ysd_cktz.h"
 
@@ -33,6 +34,8 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
                                                CountLineRules::Recomputes::DifferenceOnly))
 {
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printStockCount(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     disableAllButPrintAndExit();
 }
 

@@ -9,6 +9,7 @@
 #include "documents/family/window/document_messages.h"
 #include "documents/stock_count/header_entry/dated_header_entry.h"
 #include "documents/stock_count/line_entry/count_line_rules.h"
+#include "documents/stock_count/print/stock_count_print.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -32,6 +33,8 @@ w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     });
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printStockCount(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_cktz")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
 }

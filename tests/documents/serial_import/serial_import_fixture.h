@@ -4,6 +4,7 @@
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
 #include "documents/serial_import/register_serial_import_windows.h"
+#include "documents/stock_count/window/register_stock_count_windows.h"
 #include "documents/transfer/window/register_transfer_windows.h"
 
 #include "tests/documents/support/document_fixture.h"
@@ -23,11 +24,10 @@
 namespace test {
 
 // The document windows that open an import and are not built yet, with their line kinds.
-inline const std::array<StandInSpec, 2>& importCallerStandIns()
+inline const std::array<StandInSpec, 1>& importCallerStandIns()
 {
-    static const std::array<StandInSpec, 2> specs{{
+    static const std::array<StandInSpec, 1> specs{{
         {"w_ylly", "领用单", "w_sel_cpxx", 44},
-        {"w_ysd_qckc", "期初库存录入", "w_sel_cpxx_qckc", 111},
     }};
     return specs;
 }
@@ -45,6 +45,7 @@ protected:
         documents::sales_return::registerSalesReturnWindows(rt::windowClasses(), documentClock());
         documents::transfer::registerTransferWindows(rt::windowClasses(), documentClock());
         documents::serial_import::registerSerialImportWindows(rt::windowClasses());
+        documents::stock_count::registerStockCountWindows(rt::windowClasses(), documentClock());
         for (const StandInSpec& spec : importCallerStandIns())
             rt::windowClasses().add(QString::fromLatin1(spec.className),
                                     [spec] { return std::unique_ptr<rt::Window>(new StandInDocument(spec)); });

@@ -93,6 +93,23 @@ TEST_F(IncomingImport, AReceivedSerialStopsAtItsLine)
     EXPECT_TRUE(receipt.if_changed);
 }
 
+// The opening stock's 串号导入 opens its import, which fills the serials of its lines and
+// marks the document changed.
+TEST_F(IncomingImport, TheOpeningStocksButtonImportsIntoItsLines)
+{
+    auto& opening = dynamic_cast<documents::DocumentWindow&>(open(QStringLiteral("w_ysd_qckc")));
+    rt::list::ListStore& lines = *opening.dw_2->store();
+    while (lines.rowCount() < 2)
+        lines.insertRow(0);
+    opening.if_changed = false;
+    chooseFile({"N1", "N2"});
+    runImport("w_sjdr_qckc", [&](rt::Window& dialog) { confirm(dialog); }, [&] { click(opening, "cb_17"); });
+    EXPECT_EQ(said(), "请确认是否将串号信息导入?");
+    EXPECT_EQ(serials(opening), "N1,N2");
+    EXPECT_TRUE(opening.if_changed);
+    opening.if_changed = false;
+}
+
 } // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include "tests/documents/support/document_printing.h"
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
 
 #include "list/def/program_definitions.h"
@@ -99,6 +100,27 @@ TEST_F(DocumentPrint, AValueStillBeingTypedIsTakenBeforeTheChangesAreAsked)
     }));
     EXPECT_EQ(seen, QStringLiteral("改过"));
     EXPECT_FALSE(header->hasPendingEdit());
+}
+
+TEST_F(DocumentPrint, CompanyTextsAreTrimmedAndRunTogetherWithTheHeadersHandler)
+{
+    common::AppGlobals& g = common::globals();
+    g.ugsmc = QStringLiteral(" 华讯通信 ");
+    g.ugsdz = QStringLiteral(" 深圳市华强北路1号 ");
+    g.ulxdh = QStringLiteral(" 0755-83216688 ");
+    g.udwsh = QStringLiteral(" 440300 ");
+    g.ukhyh = QStringLiteral(" 工行 ");
+    g.uyhzh = QStringLiteral(" 6222 ");
+    g.uname = QStringLiteral("操作员");
+    header->store()->setItem(1, u"jsr", rt::Value(QStringLiteral("张三")));
+
+    // Without a payment part the account and the amount are empty; the company name is
+    // handed over as stored, the handler is the header's, not the operator.
+    const documents::PageTexts texts = documents::companyPageTexts(*header, nullptr);
+    const documents::PageTexts expected{QStringLiteral(" 华讯通信 "), QString(), QString(), QStringLiteral(" 华讯通信 "),
+                                        QStringLiteral("深圳市华强北路1号0755-83216688"), QStringLiteral("440300"),
+                                        QStringLiteral("工行6222"), QStringLiteral("张三")};
+    EXPECT_EQ(texts, expected);
 }
 
 } // namespace

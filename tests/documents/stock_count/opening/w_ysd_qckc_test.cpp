@@ -53,6 +53,32 @@ TEST_F(OpeningStock, ANewOpeningStockHoldsItsDefaults)
     EXPECT_EQ(documents::stock_count::openingStockNumber(QDate(2014, 4, 11)), "QC-140411003");
 }
 
+TEST_F(OpeningStock, ADateEditRenumbersAndATypedNumberOfAnotherDocumentIsRefused)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-04-10 00:00:00', 1)"));
+    auto& w = openOpening();
+    ASSERT_EQ(w.dw_1->setText(1, u"rq", QStringLiteral("2014-02-11")), 1);
+    EXPECT_EQ(numberOf(w), "QC-140211001");
+    EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2014, 2, 28));
+    ASSERT_EQ(w.dw_1->setText(1, u"rq", QStringLiteral("2014-12-31")), 1);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2014, 12, 28));
+
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("JH1")), -1);
+    EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!")));
+    // Ours, then the list's own word on a refused value.
+    ASSERT_GE(ui.dialogs.messages().size(), 2u);
+    EXPECT_EQ(ui.dialogs.messages()[ui.dialogs.messages().size() - 2].title, "请注意:");
+    EXPECT_EQ(numberOf(w), "QC-141231001");
+    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("QC-141231001")), 1);
+    // Stored under its number, the document may be given that number again.
+    typeLine(w, "P1", "1", "5");
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("QC-141231001")), 1);
+    EXPECT_EQ(said(), "");
+    w.if_xjchanged = false;
+}
+
 TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)
 {
     exec(QStringLiteral("UPDATE spxx SET yssj2 = 117 WHERE spdm = 'P1'"));
@@ -119,6 +145,41 @@ TEST_F(OpeningStock, ASaveBooksTheGoodsLikeAPurchaseAndKeepsTheOutstandingAmount
     EXPECT_EQ(stock(), "20.000@6.0000");
     click(w, "cb_2");
     EXPECT_EQ(said(), "你不具备删除数据权限");
+}
+
+// The outstanding amount is the total less every stored payment row of the document.
+TEST_F(OpeningStock, TheOutstandingAmountIsTheTotalLessTheStoredPayments)
+{
+    struct Case {
+        const char* name;
+        const char* earlier;   // a payment row already stored for the number; nullptr: none
+        const char* paid;      // typed into the payment part; nullptr: nothing
+        const char* yk;
+    };
+    const Case cases[] = {
+        {"no payment", nullptr, nullptr, "100.00"},
+        {"30.00 and 20.00", "20", "30", "50.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
+        if (c.earlier)
+            exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, fkje) VALUES"
+                                " ('JFK20140410001', 'QC-140411001', '2014-04-10 00:00:00', 1, %1)")
+                     .arg(QString::fromLatin1(c.earlier)));
+        auto& w = openOpening();
+        typeLine(w, "P2", "10", "10");
+        w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+        if (c.paid) {
+            w.dw_3->store()->setItem(1, u"fkje", *rt::Decimal::parse(c.paid));
+            w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
+            w.if_xjchanged = true;
+        }
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f|%.2f', je, yk) FROM ywdj")), QStringLiteral("100.00|%1").arg(c.yk));
+        rt::close(&w);
+    }
 }
 
 TEST_F(OpeningStock, ALineWithoutQuantityOrProductIsRefused)

@@ -23,16 +23,21 @@ TEST_F(StockCountLines, EachEditedCellGivesTheDifferenceAndTheAmount)
         std::vector<Step> steps;
         const char* je1;
         const char* sl;
-        const char* yfje;   // at three places
+        const char* yfje;   // at the two places of an amount, rounded once
     };
     const Case cases[] = {
-        {"book 10 counted 7", "0", {{u"spdm", "P1"}, {u"ywdjmx_je2", "7"}}, "10.000", "-3.000", "-7.500"},
-        {"counted as booked", "1.5", {{u"spdm", "P1"}, {u"ywdjmx_je2", "10"}}, "10.000", "0.000", "1.500"},
-        {"no stock row", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2"}}, "0.000", "2.000", "2.140"},
-        {"difference typed", "0", {{u"spdm", "P2"}, {u"sl", "2.3"}}, "0.000", "2.300", "2.460"},
-        {"same difference counted", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2.3"}}, "0.000", "2.300", "2.461"},
+        {"book 10 counted 7", "0", {{u"spdm", "P1"}, {u"ywdjmx_je2", "7"}}, "10.000", "-3.000", "-7.50"},
+        {"counted as booked", "1.5", {{u"spdm", "P1"}, {u"ywdjmx_je2", "10"}}, "10.000", "0.000", "1.50"},
+        {"no stock row", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2"}}, "0.000", "2.000", "2.14"},
+        {"difference typed", "0", {{u"spdm", "P2"}, {u"sl", "2.3"}}, "0.000", "2.300", "2.46"},
+        {"same difference counted", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2.3"}}, "0.000", "2.300", "2.46"},
+        // 1.07 × 2.285 = 2.44495: once rounded 2.44, not 2.445 rounded again to 2.45.
+        {"counted to a half cent", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2.285"}}, "0.000", "2.285", "2.44"},
+        {"fractional book", "0", {{u"spdm", "P3"}, {u"ywdjmx_je2", "4"}}, "3.456", "0.544", "0.54"},
         {"no count yet", "0", {{u"spdm", "P1"}}, "10.000", "null", "null"},
     };
+    exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, orderno, spdl, spxl, yssj2) VALUES ('P3', '配件', 'zzsys', '01', '001', 1);"
+                        "INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'P3', 3.456, 1)"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& w = openCount();
@@ -43,7 +48,8 @@ TEST_F(StockCountLines, EachEditedCellGivesTheDifferenceAndTheAmount)
         const rt::list::ListStore& line = *w.dw_2->store();
         EXPECT_EQ(decimal(line.item(1, u"ywdjmx_je1"), 3), c.je1);
         EXPECT_EQ(decimal(line.item(1, u"sl"), 3), c.sl);
-        EXPECT_EQ(decimal(line.item(1, u"yfje"), 3), c.yfje);
+        EXPECT_EQ(decimal(line.item(1, u"yfje"), 2), c.yfje);
+        EXPECT_EQ(line.item(1, u"yfje").isNull() ? 2 : line.item(1, u"yfje").toDecimal().scale(), 2);
         EXPECT_TRUE(w.if_changed);
         w.if_changed = false;
         rt::close(&w);
@@ -77,6 +83,24 @@ TEST_F(StockCountLines, AProductAlreadyOnAnotherLineIsRefusedAndTheLineKept)
     EXPECT_EQ(line.item(2, u"spdm").toString(), "P2");
     EXPECT_EQ(line.item(2, u"spxx_spmc").toString(), "手机二");
     EXPECT_EQ(decimal(line.item(2, u"sl"), 0), "3");
+}
+
+} // namespace
+
+namespace {
+
+// 商品选择 makes sure the picker has a line to fill: one is added to an empty count, none to
+// a count that has lines.
+TEST_F(StockCountLines, ProductChoiceAddsALineOnlyToAnEmptyCount)
+{
+    auto& w = openCount();
+    click(w, "cb_14");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getRow(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+    click(w, "cb_14");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    w.if_changed = false;
 }
 
 } // namespace

@@ -94,6 +94,19 @@ TEST_F(StockCountSave, ACountIsStoredAndBooksTheDifferenceInTheHeadersWarehouse)
     EXPECT_EQ(stockIn("01"), "12.000");
 }
 
+// The book keeps the stock's third place, so the count leaves exactly what was counted;
+// the amount is stored at its two places.
+TEST_F(StockCountSave, AFractionalBookIsBroughtToExactlyTheCountedQuantity)
+{
+    exec(QStringLiteral("UPDATE spkc SET sl = 3.456 WHERE ckdm = '01' AND spdm = 'P1'"));
+    auto& w = openCount();
+    countLine(w, "P1", "4");
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(stockIn("01"), "4.000");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.3f|%.3f|%.3f', je1, sl, yfje) FROM ywdjmx")), "3.456|0.544|1.360");
+}
+
 TEST_F(StockCountSave, AProductTwiceInTheLinesIsRefusedAtTheSave)
 {
     auto& w = openCount();

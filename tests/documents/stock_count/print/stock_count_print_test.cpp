@@ -1,0 +1,196 @@
+// The prints of the stock count, its view and the opening stock: the stored document in
+// pages of f_printrow() lines, each page with its own total, the company's texts, and the
+// refusal while an edit is unsaved. With DOCUMENTS_SCREENSHOT_DIR set the previews are kept
+// as pictures for a look by eye.
+#include "documents/stock_count/view/w_ysd_cktz_v.h"
+#include "tests/documents/stock_count/window/stock_count_fixture.h"
+#include "tests/documents/support/document_printing.h"
+
+#include "ui/message.h"
+#include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+using test::onPage;
+using test::StockCountFixture;
+
+class StockCountPrint : public StockCountFixture {
+protected:
+    void SetUp() override
+    {
+        StockCountFixture::SetUp();
+        documents::stock_count::registerStockCountViewWindows(rt::windowClasses(), test::stockCountClock());
+        test::registerDocumentPrinting();
+        test::printForCompany(folder, 4);
+        exec(QStringLiteral("UPDATE ckxx SET ckmc = '总仓' WHERE ckdm = '01'"));
+    }
+
+    // A stored count PD-140410001 in "01" with `lines` lines, each a product of its own:
+    // line i books i, counted 10 + i, a gain of i.
+    static void storeCount(int lines)
+    {
+        exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, ckdm, jsr, orderno) VALUES"
+                            " ('PD-140410001', '2014-04-10 00:00:00', 5, '01', '张三', 'zzsys')"));
+        for (int i = 1; i <= lines; ++i)
+            exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, dw, orderno, spdl, spxl) VALUES"
+                                " ('C%1', '盘点品%1', 'M%1', '台', 'zzsys', '01', '001');"
+                                "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, dj, zk, yfje, lx, ckdm, je1, je2) VALUES"
+                                " ('PD-140410001', 'C%1', %1, 1, 1, 1, %1, 5, '01', 10, 10 + %1)")
+                     .arg(i));
+    }
+
+    static int pageCount(common::PreviewWindow& preview)
+    {
+        return preview.dw_pre->report()->document().pageCount();
+    }
+
+    static void keep(common::PreviewWindow& preview, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("DOCUMENTS_SCREENSHOT_DIR");
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return;
+        preview.widget()->window()->show();
+        QApplication::processEvents();
+        preview.widget()->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
+    }
+
+    bool print(rt::Window& w, const std::function<void(common::PreviewWindow&)>& look)
+    {
+        return test::printedThrough(ui.modal, w, look);
+    }
+
+    // Clicks 打印 of `w` and tells what it said; no preview may open.
+    QString refused(rt::Window& w)
+    {
+        click(w, "cb_7");
+        EXPECT_EQ(rt::findWindow(QStringLiteral("w_preview_dj")), nullptr);
+        return said();
+    }
+
+    rt::Window& openView(const char* number)
+    {
+        rt::message().stringParm = QString::fromLatin1(number);
+        return open(QStringLiteral("w_ysd_cktz_v"));
+    }
+};
+
+TEST_F(StockCountPrint, PagesOfFourLinesEachCarryTheirOwnTotalAndTheLastIsFilled)
+{
+    struct Case {
+        int lines;
+        int pages;
+        const char* lastPageCodes;   // the product codes printed on the last page
+        const char* lastPageTotal;
+    };
+    const Case cases[] = {
+        {6, 2, "C5|C6||", "11"},
+        {8, 2, "C5|C6|C7|C8", "26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM spxx WHERE spdm LIKE 'C%'"));
+        storeCount(c.lines);
+        auto& view = openView("PD-140410001");
+        EXPECT_TRUE(print(view, [&](common::PreviewWindow& preview) {
+            EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_ckpd_print_new"));
+            EXPECT_EQ(preview.record().djhm, QStringLiteral("PD-140410001"));
+            EXPECT_EQ(preview.dw_pre->rowCount(), 8);
+            ASSERT_EQ(pageCount(preview), c.pages);
+            EXPECT_EQ(onPage(preview, 1, "t_71"), "库存盘点");
+            EXPECT_EQ(onPage(preview, 1, "ywdjmx_spdm"), "C1|C2|C3|C4");
+            EXPECT_EQ(onPage(preview, 1, "je1"), "10|10|10|10");
+            EXPECT_EQ(onPage(preview, 1, "je2"), "11|12|13|14");
+            EXPECT_EQ(onPage(preview, 1, "compute_2"), "10");
+            EXPECT_EQ(onPage(preview, c.pages, "ywdjmx_spdm"), QString::fromLatin1(c.lastPageCodes));
+            EXPECT_EQ(onPage(preview, c.pages, "compute_2"), QString::fromLatin1(c.lastPageTotal));
+            EXPECT_EQ(onPage(preview, c.pages, "page_1"), QStringLiteral("Page %1 of %1").arg(c.pages));
+            if (c.lines == 6)
+                keep(preview, "d_ckpd_print_new.png");
+        }));
+        rt::close(&view);
+    }
+}
+
+TEST_F(StockCountPrint, ACountPrintsTheCompanyTextsAndTheHeadersHandlerRightAfterItsSave)
+{
+    common::globals().uname = QStringLiteral("操作员");
+    auto& w = openCount();
+    w.dw_1->store()->setItem(1, u"jsr", QStringLiteral("李四"));
+    countLine(w, "P1", "7");
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_TRUE(print(w, [&](common::PreviewWindow& preview) {
+        EXPECT_EQ(preview.record().djhm, QStringLiteral("PD-140411001"));
+        EXPECT_EQ(onPage(preview, 1, "t_1"), "华讯通信");
+        EXPECT_EQ(onPage(preview, 1, "t_5"), "深圳市华强北路1号0755-83216688");
+        EXPECT_EQ(onPage(preview, 1, "t_8"), "李四");
+        EXPECT_EQ(onPage(preview, 1, "ckxx_ckmc"), "总仓");
+        EXPECT_EQ(onPage(preview, 1, "ywdjmx_sl"), "-3|||");
+        EXPECT_EQ(onPage(preview, 1, "compute_2"), "-3");
+    }));
+}
+
+TEST_F(StockCountPrint, AnEditNotYetConfirmedIsTakenAndRefusesThePrint)
+{
+    auto& w = openCount();
+    countLine(w, "P1", "7");
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    w.dw_2->setRow(1);
+    w.dw_2->setColumn(u"ywdjmx_je2");
+    w.dw_2->setText(QStringLiteral("15"));
+    EXPECT_EQ(refused(w), "当前记录已修改,请先保存?");
+    EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"ywdjmx_je2"), 0), "15");
+    EXPECT_TRUE(w.if_changed);
+    w.if_changed = false;
+}
+
+TEST_F(StockCountPrint, TheViewRefusesThePrintForLifeOnceALineIsEdited)
+{
+    storeCount(1);
+    auto& view = openView("PD-140410001");
+    auto& lines = *view.control<rt::list::ListControl>(QStringLiteral("dw_2"));
+    ASSERT_EQ(lines.setText(1, u"ywdjmx_je2", QStringLiteral("12")), 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(refused(view), "当前记录已修改,请先保存?");
+    }
+}
+
+TEST_F(StockCountPrint, AnOpeningStockPrintsItsLinesWithSerialsAndThePagesAmountInWords)
+{
+    auto& w = open(QStringLiteral("w_ysd_qckc"));
+    auto& lines = *w.control<rt::list::ListControl>(QStringLiteral("dw_2"));
+    const char* serials[] = {"358000000000001", "358000000000002", nullptr, nullptr, nullptr};
+    for (int i = 0; i < 5; ++i) {
+        w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+        const int row = lines.store()->rowCount();
+        lines.setText(row, u"spdm", QStringLiteral("P1"));
+        lines.setText(row, u"sl", QStringLiteral("2"));
+        lines.setText(row, u"zkdj", QStringLiteral("%1.5").arg(i + 1));
+        if (serials[i])
+            lines.setText(row, u"ywdjmx_wb1", QString::fromLatin1(serials[i]));
+    }
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_TRUE(print(w, [&](common::PreviewWindow& preview) {
+        EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_qckc_print_new"));
+        ASSERT_EQ(pageCount(preview), 2);
+        EXPECT_EQ(onPage(preview, 1, "t_71"), "期初库存");
+        EXPECT_EQ(onPage(preview, 1, "t_1"), "华讯通信");
+        EXPECT_EQ(onPage(preview, 1, "wb1"), "358000000000001|358000000000002||");
+        EXPECT_EQ(onPage(preview, 1, "hk"), "3.00|5.00|7.00|9.00");
+        EXPECT_EQ(onPage(preview, 1, "compute_6"), "8");
+        EXPECT_EQ(onPage(preview, 1, "compute_2"), "24.00");
+        EXPECT_EQ(onPage(preview, 1, "compute_5"), common::uf_money2string(rt::Decimal(24)));
+        EXPECT_EQ(onPage(preview, 2, "hk"), "11.00|||");
+        EXPECT_EQ(onPage(preview, 2, "compute_2"), "11.00");
+        EXPECT_EQ(onPage(preview, 2, "t_5"), "深圳市华强北路1号0755-83216688");
+        keep(preview, "d_qckc_print_new.png");
+    }));
+}
+
+} // namespace
