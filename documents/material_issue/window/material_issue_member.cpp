@@ -83,7 +83,7 @@ const DocumentMember& materialIssueMember()
         .requiredHeader = kRequiredHeader,
         .quickCopyButton = "cb_17",
         .firstLineAtOpen = false,
-        .newLineColumn = "ywdjmx_wb1",
+        .newLineColumn = "spdm",
         .lineAmountColumn = "ysje",
         .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
