@@ -301,4 +301,24 @@ TEST_F(MaterialIssueSave, ACashRowIsWrittenAloneAfterItsChecks)
     EXPECT_FALSE(w.if_xjchanged);
 }
 
+// A cash row the database refuses takes the header and the lines back with it.
+TEST_F(MaterialIssueSave, ARefusedCashRowLeavesTheIssueAsStored)
+{
+    storeIssue("LY_140410001", "2014-04-10");
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, zh, xjdjhm) VALUES ('LY_140410001', '2014-04-10', 2, 50,"
+                        " '现金', 'SK20140410001');"
+                        "CREATE TRIGGER refuse_cash BEFORE UPDATE OF xjdjhm ON xjdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto& w = openIssue();
+    w.loadDocument(QStringLiteral("LY_140410001"));
+    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410007")), 1);
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("refused|数据保存失败!")));
+    EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdj UNION ALL SELECT djhm FROM ywdjmx"
+                                    " UNION ALL SELECT djhm || ':' || xjdjhm FROM xjdj")),
+              "LY_140410001,LY_140410001,LY_140410001:SK20140410001");
+    EXPECT_EQ(logged(), "");
+    EXPECT_TRUE(w.if_changed && w.if_xjchanged);
+    EXPECT_EQ(number(w), "LY_140410007");
+}
+
 } // namespace
