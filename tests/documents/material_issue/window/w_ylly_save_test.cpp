@@ -18,7 +18,22 @@ using test::number;
 using test::putLine;
 using test::toDepartment;
 
-class MaterialIssueSave : public MaterialIssueFixture {};
+class MaterialIssueSave : public MaterialIssueFixture {
+protected:
+    // The stored issue LY_140410001 with its cash row of 50.00 (SK20140410001), loaded and
+    // given the number LY_140410007, then saved.
+    documents::material_issue::w_ylly& saveRenumberedIssueWithCashRow()
+    {
+        storeIssue("LY_140410001", "2014-04-10");
+        exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, zh, xjdjhm) VALUES"
+                            " ('LY_140410001', '2014-04-10', 2, 50, '现金', 'SK20140410001')"));
+        auto& w = openIssue();
+        w.loadDocument(QStringLiteral("LY_140410001"));
+        EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410007")), 1);
+        click(w, "cb_3");
+        return w;
+    }
+};
 
 TEST_F(MaterialIssueSave, EmptyHeaderFieldsAreRefusedInOrder)
 {
@@ -249,14 +264,9 @@ TEST_F(MaterialIssueSave, DeletingANeverSavedIssueStoresAndLogsNothing)
 // stays. The day's cash rows count whatever their numbers.
 TEST_F(MaterialIssueSave, AStoredCashRowFollowsANewNumber)
 {
-    storeIssue("LY_140410001", "2014-04-10");
     exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, zh, xjdjhm) VALUES"
-                        " ('LY_140410001', '2014-04-10', 2, 50, '现金', 'SK20140410001'),"
                         " ('X', '2014-04-11', 2, 1, '现金', 'SK20140411001'), ('Y', '2014-04-11', 2, 1, '现金', 'SK20140411003')"));
-    auto& w = openIssue();
-    w.loadDocument(QStringLiteral("LY_140410001"));
-    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410007")), 1);
-    click(w, "cb_3");
+    saveRenumberedIssueWithCashRow();
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT djhm || '|' || zy || '|' || kmdm || '|' || xjdjhm || '|' || printf('%.2f', skje)"
                                   " || '|' || zh FROM xjdj WHERE skje = 50")),
@@ -304,14 +314,8 @@ TEST_F(MaterialIssueSave, ACashRowIsWrittenAloneAfterItsChecks)
 // A cash row the database refuses takes the header and the lines back with it.
 TEST_F(MaterialIssueSave, ARefusedCashRowLeavesTheIssueAsStored)
 {
-    storeIssue("LY_140410001", "2014-04-10");
-    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, zh, xjdjhm) VALUES ('LY_140410001', '2014-04-10', 2, 50,"
-                        " '现金', 'SK20140410001');"
-                        "CREATE TRIGGER refuse_cash BEFORE UPDATE OF xjdjhm ON xjdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    auto& w = openIssue();
-    w.loadDocument(QStringLiteral("LY_140410001"));
-    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410007")), 1);
-    click(w, "cb_3");
+    exec(QStringLiteral("CREATE TRIGGER refuse_cash BEFORE UPDATE OF xjdjhm ON xjdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto& w = saveRenumberedIssueWithCashRow();
     EXPECT_TRUE(said().endsWith(QStringLiteral("refused|数据保存失败!")));
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdj UNION ALL SELECT djhm FROM ywdjmx"
                                     " UNION ALL SELECT djhm || ':' || xjdjhm FROM xjdj")),
