@@ -156,6 +156,20 @@ const DocumentNumberRule& assemblyDocumentView()
     return rule;
 }
 
+const DocumentNumberRule& materialIssue()
+{
+    static const DocumentNumberRule rule{QStringLiteral("LY_"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
+                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("LY")};
+    return rule;
+}
+
+const DocumentNumberRule& materialIssueReceipt()
+{
+    static const DocumentNumberRule rule{QStringLiteral("SK"), QStringLiteral("yyyyMMdd"), 3, QStringLiteral("xjdj"),
+                                         QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
+    return rule;
+}
+
 } // namespace number_rules
 
 namespace {

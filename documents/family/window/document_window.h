@@ -117,6 +117,8 @@ protected:
     // The add-line action has appended line `row` and made it current, before the lines
     // take the focus; a member may give it values of its own.
     virtual void lineAdded(int /*row*/) {}
+    // A new document has been started in the lists (open, 增加, after a delete).
+    virtual void documentStarted() {}
 
 private:
     void buildControls();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/material_issue/window/register_material_issue_windows.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
@@ -8,7 +9,6 @@
 #include "documents/transfer/window/register_transfer_windows.h"
 
 #include "tests/documents/support/document_fixture.h"
-#include "tests/pickers/products/support/stand_in_document.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -17,20 +17,10 @@
 
 #include <QFile>
 
-#include <array>
 #include <functional>
 #include <memory>
 
 namespace test {
-
-// The document windows that open an import and are not built yet, with their line kinds.
-inline const std::array<StandInSpec, 1>& importCallerStandIns()
-{
-    static const std::array<StandInSpec, 1> specs{{
-        {"w_ylly", "领用单", "w_sel_cpxx", 44},
-    }};
-    return specs;
-}
 
 // Products P1 (sale 150, purchase 117, size 128G) and P2 (sale 80, purchase 50); a stored
 // purchase of S1 … S4 and of NOPROD, whose product has no spxx row; S2 sold at 140 and S4 at
@@ -46,9 +36,7 @@ protected:
         documents::transfer::registerTransferWindows(rt::windowClasses(), documentClock());
         documents::serial_import::registerSerialImportWindows(rt::windowClasses());
         documents::stock_count::registerStockCountWindows(rt::windowClasses(), documentClock());
-        for (const StandInSpec& spec : importCallerStandIns())
-            rt::windowClasses().add(QString::fromLatin1(spec.className),
-                                    [spec] { return std::unique_ptr<rt::Window>(new StandInDocument(spec)); });
+        documents::material_issue::registerMaterialIssueWindows(rt::windowClasses(), documentClock());
         signIn();
         addPhoneCategory();
         exec(QStringLiteral(

@@ -23,9 +23,7 @@ protected:
     }
     static bool changed(rt::Window& caller)
     {
-        if (auto* document = dynamic_cast<documents::DocumentWindow*>(&caller))
-            return document->if_changed;
-        return dynamic_cast<test::StandInDocument&>(caller).if_changed;
+        return dynamic_cast<documents::DocumentWindow&>(caller).if_changed;
     }
 };
 
