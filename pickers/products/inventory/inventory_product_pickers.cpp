@@ -35,7 +35,8 @@ CategoryTreePickerLook stockInLook()
     look.cb_2 = {2624, 340, 357, 108};
     look.cb_1 = {960, 1636, 361, 108};
     look.dw_1 = {23, 464, 3081, 1076};
-    look.gb_1 = {9, 1568, 3118, 764};
+    // 3118 wide from x 9 would run past the window's right edge.
+    look.gb_1 = {9, 1568, 3090, 764};
     look.dw_2 = {46, 1632, 3035, 676};
     look.gb_1Caption = QStringLiteral("库存情况");
     look.rb_5Caption = QStringLiteral("按厂家助记码");
