@@ -3,6 +3,8 @@
 #include "tests/documents/support/document_fixture.h"
 #include "tests/pickers/products/tree/tree_picker_fixture.h"
 
+#include "documents/material_issue/window/register_material_issue_windows.h"
+#include "documents/material_issue/window/w_ylly.h"
 #include "documents/stock_count/window/w_ysd_cktz.h"
 #include "documents/stock_count/window/register_stock_count_windows.h"
 #include "documents/stock_in/window/register_stock_in_windows.h"
@@ -16,7 +18,8 @@
 
 namespace test {
 
-// The real stock-in and stock count, a stand-in material issue, and the inventory pickers over
+// The real stock-in, stock count and material issue, the stand-in documents of the other
+// pickers, and the inventory pickers over
 // three products of two categories: A (stock 12 in "01", cost 3.50), B (stock -2 in "01")
 // and C (no stock). The operator has the modify right; OK messages are answered.
 class InventoryPickerFixture : public TreePickerFixture {
@@ -27,6 +30,7 @@ protected:
         // The real windows first: a class name keeps the first registration it gets.
         documents::stock_in::registerStockInWindows(rt::windowClasses(), documentClock());
         documents::stock_count::registerStockCountWindows(rt::windowClasses(), documentClock());
+        documents::material_issue::registerMaterialIssueWindows(rt::windowClasses(), documentClock());
         pickers::registerDocumentPickers(rt::windowClasses(), documentClock());
         pickers::registerInventoryProductPickers(rt::windowClasses());
         registerStandInDocuments(rt::windowClasses());

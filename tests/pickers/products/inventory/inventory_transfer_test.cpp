@@ -5,6 +5,9 @@
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "ui/window_classes.h"
+
+#include <memory>
 
 namespace {
 
@@ -153,7 +156,7 @@ TEST_F(InventoryTransfer, TheCountTakesAProductOnce)
 
 TEST_F(InventoryTransfer, TheIssueTakesTheSalePriceAndThePurchasePriceAsCost)
 {
-    auto& host = dynamic_cast<test::StandInDocument&>(open(QStringLiteral("w_ylly")));
+    auto& host = openAs<documents::material_issue::w_ylly>("w_ylly");
     click(host, "cb_5");
     set(*host.dw_2, 1, "zk", "17");
     pickFrom(host, "w_sel_cpxx_lyd", [&](rt::Window& w) {
@@ -173,14 +176,16 @@ TEST_F(InventoryTransfer, TheIssueTakesTheSalePriceAndThePurchasePriceAsCost)
     for (const auto& c : cases)
         EXPECT_EQ(cell(*host.dw_2, c.row, c.column), QString::fromLatin1(c.value)) << c.row << " " << c.column;
     EXPECT_TRUE(host.if_changed);
+    host.if_changed = false;
 }
 
-// With the stock-in, the count and the issue all open, each picker writes into its opener alone.
+// With the stock-in, the count and the issue all open, each picker writes into its opener alone;
+// a stand-in that opens a picker by name takes nothing of the real windows' lines.
 TEST_F(InventoryTransfer, EachPickerWritesIntoTheWindowThatOpenedItOnly)
 {
     auto& stockIn = openAs<documents::stock_in::w_cprk>("w_cprk");
     auto& count = openAs<documents::stock_count::w_ysd_cktz>("w_ysd_cktz");
-    auto& issue = dynamic_cast<test::StandInDocument&>(open(QStringLiteral("w_ylly")));
+    auto& issue = openAs<documents::material_issue::w_ylly>("w_ylly");
     const auto pickA = [&](rt::Window& host, const char* picker) {
         pickFrom(host, picker, [&](rt::Window& w) {
             current(w, "A");
@@ -196,8 +201,29 @@ TEST_F(InventoryTransfer, EachPickerWritesIntoTheWindowThatOpenedItOnly)
     EXPECT_EQ(shown(stockIn, "spdm", "dw_2"), QStringLiteral("A"));
     EXPECT_EQ(shown(count, "spdm", "dw_2"), QStringLiteral("A"));
     EXPECT_EQ(shown(issue, "spdm", "dw_2"), QStringLiteral("A"));
+
+    // A host of another class: it has no transfer rule, so nothing is written anywhere.
+    static constexpr test::StandInSpec kOthers[] = {{"w_test_host_cprkd", "测试", "w_sel_cpxx_cprkd", 11},
+                                                    {"w_test_host_kcpd", "测试", "w_sel_cpxx_kcpd", 5},
+                                                    {"w_test_host_lyd", "测试", "w_sel_cpxx_lyd", 44}};
+    for (const test::StandInSpec& spec : kOthers) {
+        const QString name = QString::fromLatin1(spec.className);
+        const char* picker = spec.picker;
+        rt::windowClasses().add(name, [spec] { return std::unique_ptr<rt::Window>(new test::StandInDocument(spec)); });
+        auto& other = dynamic_cast<test::StandInDocument&>(open(name));
+        pickFrom(other, picker, [&](rt::Window& w) {
+            EXPECT_EQ(w.owner(), &other);
+            current(w, "B");
+            doubleClick(w);
+        });
+        EXPECT_EQ(shown(other, "spdm", "dw_2"), QString()) << picker;
+        rt::close(&other);
+    }
+    EXPECT_EQ(shown(stockIn, "spdm", "dw_2") + shown(count, "spdm", "dw_2") + shown(issue, "spdm", "dw_2"),
+              QStringLiteral("AAA"));
     stockIn.if_changed = false;
     count.if_changed = false;
+    issue.if_changed = false;
 }
 
 } // namespace
