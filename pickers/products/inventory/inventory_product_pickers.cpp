@@ -1,6 +1,6 @@
 #include "inventory_product_pickers.h"
 
-#include "pickers/products/tree/category_tree_picker.h"
+#include "pickers/products/tree/category_tree_looks.h"
 
 #include "ui/window_classes.h"
 
@@ -10,43 +10,20 @@ namespace pickers {
 
 namespace {
 
-// The stock-in's picker: the product list alone under the boxes, the focus starting there.
+// The stock-in's picker: the opening-stock picker's boxes over the product list alone.
 CategoryTreePickerLook stockInLook()
 {
-    CategoryTreePickerLook look;
-    look.width = 3118;
-    look.height = 2420;
-    look.labels[0] = {QStringLiteral("检索(按型号):"), {50, 112, 421, 64}};
-    look.labels[1] = {QStringLiteral("商品名称:"), {50, 200, 334, 64}};
-    look.labels[2] = {QStringLiteral("商品代码:"), {46, 292, 334, 64}};
-    look.labels[3] = {QStringLiteral("商品助记码:"), {1321, 112, 334, 64}};
-    look.labels[4] = {QStringLiteral("厂家助记码:"), {1326, 200, 334, 64}};
-    look.boxes[0] = {439, 112, 759, 84};
-    look.boxes[1] = {439, 200, 759, 84};
-    look.boxes[2] = {439, 288, 759, 84};
-    look.boxes[3] = {1714, 112, 759, 84};
-    look.boxes[4] = {1714, 200, 759, 84};
-    look.hint = {46, 28, 2331, 60};
+    CategoryTreePickerLook look = openingStockLook();
+    look.hasTree = false;
     look.hintPoints = 9;
-    look.cb_3 = {2734, 44, 320, 96};
-    look.cb_4 = {2734, 144, 320, 96};
-    look.cbx_1 = {1321, 372, 608, 76};
-    look.cb_5 = {2222, 340, 407, 108};
-    look.cb_2 = {2624, 340, 357, 108};
     look.cb_1 = {960, 1636, 361, 108};
     look.dw_1 = {23, 464, 3081, 1076};
-    // 3118 wide from x 9 would run past the window's right edge.
-    look.gb_1 = {9, 1568, 3090, 764};
-    look.dw_2 = {46, 1632, 3035, 676};
-    look.gb_1Caption = QStringLiteral("库存情况");
     look.rb_5Caption = QStringLiteral("按厂家助记码");
     look.radios[0] = {1381, 436, 485, 80};
     look.radios[1] = {1381, 512, 485, 80};
     look.radios[2] = {1385, 592, 485, 80};
     look.radios[3] = {1856, 440, 485, 80};
     look.radios[4] = {1851, 520, 485, 80};
-    look.listTakesEnter = true;
-    look.hasTree = false;
     return look;
 }
 
@@ -55,35 +32,26 @@ CategoryTreePickerLook stockInLook()
 CategoryTreePickerLook stockCountLook()
 {
     CategoryTreePickerLook look = stockInLook();
+    const CategoryTreePickerLook tree = openingStockLook();
     look.hasTree = true;
-    look.st_8 = {9, 388, 457, 72};
-    look.tv_1 = {0, 460, 480, 1104};
-    look.st_7 = {480, 456, 32, 1124};
-    look.dw_1 = {512, 464, 2592, 1076};
+    look.dw_1 = tree.dw_1;
     look.treeTabOrder = 140;
     look.alreadyOnLines = QStringLiteral("商品[%1]已在盘点单中,不能重复盘点!");
     return look;
 }
 
-// The material issue's picker: its own places and captions, the boxes in their own font, and a
-// name fragment handed at the open filters the list.
+// The material issue's picker: the repair picker's dialog and captions, right-aligned, over the
+// list alone; products can be added, and a name fragment handed at the open filters the list.
 CategoryTreePickerLook materialIssueLook()
 {
-    CategoryTreePickerLook look = stockInLook();
-    look.width = 3017;
-    look.height = 2628;
-    look.labels[0] = {QStringLiteral("检索按型号:"), {27, 108, 421, 64}};
-    look.labels[1] = {QStringLiteral("按商品名称:"), {27, 200, 421, 64}};
-    look.labels[2] = {QStringLiteral("按商品代码:"), {27, 288, 421, 64}};
-    look.labels[3] = {QStringLiteral("商品助记码:"), {1248, 120, 421, 64}};
-    look.labels[4] = {QStringLiteral("按厂家助记码:"), {1248, 192, 421, 64}};
-    look.boxes[0] = {471, 100, 745, 84};
-    look.boxes[1] = {471, 188, 745, 84};
-    look.boxes[2] = {471, 276, 745, 84};
-    look.boxes[3] = {1714, 104, 745, 84};
-    look.boxes[4] = {1714, 192, 745, 84};
+    CategoryTreePickerLook look = repairLook();
+    look.hasTree = false;
+    look.canAddProducts = true;
     look.captionsRightAligned = true;
     look.boxesInArial = false;
+    look.labels[1].rect = {27, 200, 421, 64};
+    look.labels[4].rect = {1248, 192, 421, 64};
+    look.boxes[4] = {1714, 192, 745, 84};
     look.hint = {69, 20, 2309, 60};
     look.hintPoints = 8;
     look.cb_3 = {2661, 88, 320, 88};
@@ -91,11 +59,7 @@ CategoryTreePickerLook materialIssueLook()
     look.cbx_1 = {1298, 348, 608, 76};
     look.cb_5 = {1989, 316, 375, 112};
     look.cb_2 = {2368, 316, 375, 112};
-    look.cb_1 = {681, 1876, 361, 108};
     look.dw_1 = {27, 452, 2930, 1272};
-    look.gb_1 = {23, 1776, 2962, 772};
-    look.dw_2 = {46, 1836, 2917, 696};
-    look.gb_1Caption = QStringLiteral("对应商品库存");
     look.rb_5Caption = QStringLiteral("按厂家");
     look.radios[0] = {1518, 388, 485, 80};
     look.radios[1] = {1518, 464, 485, 80};
