@@ -174,12 +174,17 @@ TEST_F(InventoryPicker, TheIssuePickerFiltersByTheNameItIsHanded)
     }
 }
 
-// A number a pick list left in the message object does not reach the picker through 商品选择.
+// A number the pick list of 单据修改 left in the message object does not reach the issue's
+// picker through 商品选择: every product is listed.
 TEST_F(InventoryPicker, TheDocumentsProductButtonHandsThePickerNoText)
 {
-    auto& host = openAs<documents::stock_in::w_cprk>("w_cprk");
-    rt::message().stringParm = QStringLiteral("QT20140411001");
-    pickFrom(host, "w_sel_cpxx_cprkd", [&](rt::Window&) { EXPECT_EQ(rt::message().stringParm, QString()); });
+    auto& host = openAs<documents::material_issue::w_ylly>("w_ylly");
+    rt::message().stringParm = QStringLiteral("LY_140411001");
+    pickFrom(host, "w_sel_cpxx_lyd", [&](rt::Window& w) {
+        EXPECT_EQ(rt::message().stringParm, QString());
+        EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B,C"));
+    });
+    host.if_changed = false;
 }
 
 } // namespace
