@@ -172,6 +172,12 @@ TEST_F(InventoryPicker, TheIssuePickerFiltersByTheNameItIsHanded)
         whileOpen("w_sel_cpxx_lyd", [&] { rt::openWithParm(QStringLiteral("w_sel_cpxx_lyd"), c.parm); },
                   [&](rt::Window& w) { EXPECT_EQ(shown(w, "spdm"), QString::fromLatin1(c.found)) << c.parm; });
     }
+    // The check box's filter replaces the opening one: unticked again, every product shows.
+    whileOpen("w_sel_cpxx_lyd", [&] { rt::openWithParm(QStringLiteral("w_sel_cpxx_lyd"), "甲"); }, [&](rt::Window& w) {
+        onlyTicked(w, true);
+        onlyTicked(w, false);
+        EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B,C,Q"));
+    });
 }
 
 // A number the pick list of 单据修改 left in the message object does not reach the issue's
