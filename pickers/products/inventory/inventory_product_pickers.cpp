@@ -47,6 +47,7 @@ CategoryTreePickerLook materialIssueLook()
     CategoryTreePickerLook look = repairLook();
     look.hasTree = false;
     look.canAddProducts = true;
+    look.listTakesEnter = true;
     look.captionsRightAligned = true;
     look.boxesInArial = false;
     look.labels[1].rect = {27, 200, 421, 64};

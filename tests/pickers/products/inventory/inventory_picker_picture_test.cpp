@@ -1,5 +1,6 @@
-// The stock count's picker renders its tree, list, boxes and stock panel; with
-// DOCUMENTS_SCREENSHOT_DIR set the picture is kept for a look by eye.
+// The three inventory pickers render over their hosts: the boxes, the list with its ticks, the
+// stock panel, and the count's tree; with DOCUMENTS_SCREENSHOT_DIR set the pictures are kept
+// for a look by eye.
 #include "inventory_picker_fixture.h"
 
 #include "ui/window_widget.h"
@@ -12,21 +13,25 @@ namespace {
 
 class InventoryPickerPicture : public test::InventoryPickerFixture {};
 
-TEST_F(InventoryPickerPicture, TheCountsPickerRendersWithItsTreeAndStock)
+TEST_F(InventoryPickerPicture, EachPickerRendersWithItsStockPanel)
 {
-    auto& host = openAs<documents::stock_count::w_ysd_cktz>("w_ysd_cktz");
-    pickFrom(host, "w_sel_cpxx_kcpd", [&](rt::Window& w) {
-        tick(w, QStringLiteral("B"));
-        list(w).setRow(rowOf(w, QStringLiteral("A")));
-        w.widget()->window()->show();
-        QApplication::processEvents();
-        const QImage picture = w.widget()->window()->grab().toImage();
-        EXPECT_FALSE(picture.isNull());
-        EXPECT_EQ(shown(w, "spxx_spmc", "dw_2").isEmpty(), false);
-        const QString folder = qEnvironmentVariable("DOCUMENTS_SCREENSHOT_DIR");
-        if (!folder.isEmpty() && QDir().mkpath(folder))
-            picture.save(folder + QStringLiteral("/w_sel_cpxx_kcpd.png"));
-    });
+    const std::pair<const char*, const char*> pickers[] = {
+        {"w_cprk", "w_sel_cpxx_cprkd"}, {"w_ysd_cktz", "w_sel_cpxx_kcpd"}, {"w_ylly", "w_sel_cpxx_lyd"}};
+    for (const auto& [host, picker] : pickers) {
+        auto& opener = open(QString::fromLatin1(host));
+        pickFrom(opener, picker, [&](rt::Window& w) {
+            tick(w, QStringLiteral("B"));
+            list(w).setRow(rowOf(w, QStringLiteral("A")));
+            w.widget()->window()->show();
+            QApplication::processEvents();
+            const QImage picture = w.widget()->window()->grab().toImage();
+            EXPECT_FALSE(picture.isNull()) << picker;
+            EXPECT_EQ(shown(w, "spdm", "dw_2"), QStringLiteral("A,A")) << picker;
+            const QString folder = qEnvironmentVariable("DOCUMENTS_SCREENSHOT_DIR");
+            if (!folder.isEmpty() && QDir().mkpath(folder))
+                picture.save(folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(picker)));
+        });
+    }
 }
 
 } // namespace

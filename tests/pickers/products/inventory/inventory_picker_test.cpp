@@ -189,6 +189,7 @@ TEST_F(InventoryPicker, TheDocumentsProductButtonHandsThePickerNoText)
     pickFrom(host, "w_sel_cpxx_lyd", [&](rt::Window& w) {
         EXPECT_EQ(rt::message().stringParm, QString());
         EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B,C"));
+        EXPECT_TRUE(hasFocus(w, "dw_1"));
     });
     host.if_changed = false;
 }
