@@ -183,6 +183,7 @@ void DocumentWindow::startNewDocument()
     dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
     ld_rq = g.unyr;
     addCashRow();
+    documentStarted();
 }
 
 void DocumentWindow::addCashRow()
