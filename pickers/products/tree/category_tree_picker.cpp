@@ -219,8 +219,9 @@ long CategoryTreePicker::open()
 
 void CategoryTreePicker::filterByOpeningName()
 {
-    // An opener that hands no text has the plain open clear the parameter; whatever text it
-    // does hand goes in as a literal, only its % and _ kept as wildcards.
+    // The document windows empty the parameter before they open a product picker, so a text left
+    // by an earlier window does not filter here. A text handed on purpose goes in as a literal,
+    // only its % and _ kept as wildcards.
     const QString fragment = rt::message().stringParm.trimmed();
     if (fragment.isEmpty())
         return;
