@@ -91,6 +91,7 @@ const DocumentMember& materialIssueMember()
         .lineKind = 44,
         .logsNumber = false,
         .headerFrameGrows = false,
+        .lineTotalMarksCash = false,
     };
     return member;
 }
