@@ -96,6 +96,12 @@ TEST_F(InventoryPicker, OnlyTickedRefreshAndTheBoxesShareTheOneFilter)
         EXPECT_EQ(shown(w, "xz"), QStringLiteral("0,1,0"));
         click(w, "cb_4");
         EXPECT_EQ(shown(w, "xz"), QStringLiteral("0,0,0"));
+        // 刷新 keeps the filter of a ticked check box, which now shows nothing.
+        tick(w, QStringLiteral("A"));
+        onlyTicked(w, true);
+        EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A"));
+        click(w, "cb_4");
+        EXPECT_EQ(shown(w, "spdm"), QString());
     });
 }
 
