@@ -47,6 +47,7 @@
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/plain/plain_product_pickers.h"
 #include "pickers/products/tree/category_tree_pickers.h"
+#include "pickers/products/inventory/inventory_product_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 
@@ -80,6 +81,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);
     pickers::registerCategoryTreePickers(classes);
+    pickers::registerInventoryProductPickers(classes);
     pickers::registerPlainProductPickers(classes);
     masterdata::registerCodeWindows(classes);
     masterdata::registerStaffWindows(classes);

@@ -124,6 +124,14 @@ void DocumentWindow::pickProducts()
 {
     if (dw_2->store()->rowCount() == 0)
         triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+    openProductPicker();
+}
+
+void DocumentWindow::openProductPicker()
+{
+    // A plain open hands the picker no text: a number a pick list left in the message object
+    // would otherwise reach a picker that reads a name fragment at its open.
+    rt::message().stringParm.clear();
     rt::open(QString::fromLatin1(m_member.productPicker));
 }
 

@@ -134,7 +134,7 @@ void DocumentWindow::bindEvents()
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [this] {
         const QString column = dw_2->eventArgs().objectName;
         if (column == u"spxx_xh" || column == u"spxx_spmc")
-            rt::open(QString::fromLatin1(m_member.productPicker));
+            openProductPicker();
     });
 }
 

@@ -155,6 +155,8 @@ private:
     void linesLoseFocus();
     void quickCopy();
     void pickProducts();
+    // Opens the member's product picker with an empty string parameter.
+    void openProductPicker();
 
     const DocumentMember& m_member;
     const rt::Clock& m_clock;

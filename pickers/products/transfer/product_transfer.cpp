@@ -68,6 +68,10 @@ rt::Value applyRate(const rt::Value& price, const rt::Value& zk, RateRule rule)
         if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
             return amount;
         return fromQuotient((amount * (hundred - zk.toDecimal())).divided(hundred, 2));
+    case RateRule::RaiseByRate:
+        if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
+            return amount;
+        return fromQuotient((amount * (hundred + zk.toDecimal())).divided(hundred, 2));
     case RateRule::TimesFactor:
         if (zk.isNull())
             return {};
@@ -109,6 +113,35 @@ int chooseLine(rt::Window& host, const ProductTransferRule& rule, rt::list::List
     return appended;
 }
 
+bool holdsProduct(const rt::list::ListStore& rows, const QString& spdm)
+{
+    for (int line = 1; line <= rows.rowCount(); ++line)
+        if (rows.item(line, u"spdm").toString().trimmed() == spdm.trimmed())
+            return true;
+    return false;
+}
+
+// The stock of the product in the warehouse of the host's header row 1; 0 without a stock row,
+// also when the header names no warehouse.
+rt::Value bookQuantity(rt::Window& host, const QString& spdm)
+{
+    QString warehouse;
+    if (auto* header = host.control<rt::list::ListControl>(QStringLiteral("dw_1")))
+        if (header->store() != nullptr && header->store()->rowCount() > 0)
+            warehouse = header->store()->item(1, u"ckdm").toString();
+    rt::Value book;
+    rt::sqlca().selectInto(u"SELECT sl FROM spkc WHERE spdm = :spdm AND ckdm = :ckdm",
+                           {{QStringLiteral("spdm"), spdm}, {QStringLiteral("ckdm"), warehouse}}, {&book});
+    return book.isNull() ? rt::Value(rt::Decimal()) : book;
+}
+
+rt::Value difference(const rt::Value& counted, const rt::Value& book)
+{
+    if (counted.isNull() || book.isNull())
+        return {};
+    return counted.toDecimal() - book.toDecimal();
+}
+
 rt::Value amountOf(const rt::list::ListStore& rows, int line)
 {
     return lineAmount(rows.item(line, u"zkdj"), rows.item(line, u"sl"), rows.item(line, u"qtje"));
@@ -129,6 +162,9 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     if (rule->target == TargetLine::CurrentOnly && lines->getRow() < 1)
         return TransferOutcome::NoCurrentLine;
 
+    if (rule->productOnce && holdsProduct(*lines->store(), spdm))
+        return TransferOutcome::AlreadyOnLines;
+
     // Read before a line is chosen: a product deleted since the list was read adds no line
     // and leaves the current one as it was.
     ProductRow product;
@@ -143,6 +179,8 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     rt::list::ListStore& rows = *lines->store();
     const rt::Value zk = rows.item(line, u"zk");
 
+    if (rule->readsBookQuantity)
+        rows.setItem(line, u"ywdjmx_je1", bookQuantity(*host, spdm));
     rows.setItem(line, u"spdm", spdm);
     if (rule->zkdj.price != ProductPrice::None)
         rows.setItem(line, u"zkdj", applyRate(priceOf(product, rule->zkdj.price), zk, rule->zkdj.rule));
@@ -157,6 +195,8 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     rows.setItem(line, u"spxx_dw", product.dw);
     if (rule->writesSize)
         rows.setItem(line, u"spxx_gg", product.gg);
+    if (rule->readsBookQuantity)
+        rows.setItem(line, u"sl", difference(rows.item(line, u"ywdjmx_je2"), rows.item(line, u"ywdjmx_je1")));
     if (rule->amount != nullptr)
         rows.setItem(line, QString::fromLatin1(rule->amount), amountOf(rows, line));
 

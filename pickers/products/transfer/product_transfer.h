@@ -15,6 +15,7 @@ enum class TransferOutcome {
     NoLineList,      // the window lacks the line list, or shows it read-only
     NoCurrentLine,   // the rule only fills the current line, and there is none
     ProductMissing,  // the product's spxx row cannot be read: nothing is written
+    AlreadyOnLines,  // the rule takes a product once, and a line holds it: nothing is written
 };
 
 // Writes the product `spdm` into the line list `lines` of `host` by the host's row in the

@@ -10,6 +10,8 @@ using enum ProductPrice;
 using enum RateRule;
 using enum TargetLine;
 
+// The other stock-in raises the purchase price by zk percent into zkdj; the count and the
+// material issue divide it out of dj, the count reading the book quantity of its warehouse.
 // The receipt, opening-stock, transfer, price-adjustment and exchange lines divide the price by
 // 1 + zk/100; the two returns reduce it by zk percent; the quotation multiplies the sale price
 // by its discount factor, and the split and assembly lines so their cost. The repair
@@ -32,6 +34,9 @@ constexpr std::array kRules{
     ProductTransferRule{"w_cpcf",     "dw_4", BlankCurrentOrAppend, {Purchase, TimesFactor}, {Purchase, AsIs},         None,      None, false, "yfje", nullptr},
     ProductTransferRule{"w_cpzz",     "dw_2", BlankCurrentOrAppend, {Purchase, TimesFactor}, {Purchase, AsIs},         None,      None, false, "yfje", nullptr},
     ProductTransferRule{"w_cpzz",     "dw_4", BlankCurrentOrAppend, {Purchase, TimesFactor}, {Purchase, AsIs},         None,      None, false, "yfje", nullptr},
+    ProductTransferRule{"w_cprk",     "dw_2", BlankCurrentOrAppend, {Purchase, RaiseByRate}, {Purchase, AsIs},         None,      None, true,  "yfje", nullptr, false, false},
+    ProductTransferRule{"w_ysd_cktz", "dw_2", BlankCurrentOrAppend, {Purchase, AsIs},       {Purchase, DivideByRate}, None,      None, true,  "yfje", nullptr, true,  true},
+    ProductTransferRule{"w_ylly",     "dw_2", BlankCurrentOrAppend, {Sale, AsIs},           {Sale, DivideByRate},     Purchase,  None, true,  "ysje", nullptr, false, false},
 };
 
 } // namespace

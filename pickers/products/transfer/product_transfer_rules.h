@@ -21,6 +21,7 @@ enum class RateRule {
     AsIs,            // the price unchanged
     DivideByRate,    // price / (1 + zk/100), 2 places, unless zk is null, 1 or -100
     ReduceByRate,    // price * (1 - zk/100), 2 places, unless zk is null or 1
+    RaiseByRate,     // price * (1 + zk/100), 2 places, unless zk is null or 1
     TimesFactor,     // zk * price, 2 places; a null zk gives null
 };
 
@@ -49,6 +50,11 @@ struct ProductTransferRule {
     bool writesSize;         // spxx_gg
     const char* amount;      // "yfje", "ysje" or nullptr: round(zkdj * sl, 2) + qtje
     const char* appendAlso;  // a second line list that gets an empty line with each new line
+    // A count's line: ywdjmx_je1 takes the product's stock in the warehouse of header row 1
+    // (dw_1.ckdm; 0 without a stock row), and sl = ywdjmx_je2 - ywdjmx_je1 before the amount.
+    bool readsBookQuantity = false;
+    // A product already on a line of the list is not taken a second time.
+    bool productOnce = false;
 };
 
 std::span<const ProductTransferRule> productTransferRules();

@@ -13,6 +13,8 @@
 #include "list/expr/literal_quoting.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
+#include "ui/message.h"
+#include "ui/message_box.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "widgets/check_box.h"
@@ -22,6 +24,7 @@
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
 #include "widgets/picture_library.h"
+#include "widgets/radio_button.h"
 #include "widgets/split_bar.h"
 #include "widgets/static_text.h"
 
@@ -29,6 +32,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <utility>
 
 namespace pickers {
 
@@ -54,7 +58,9 @@ QIcon stockPicture(const char* name)
 CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     : Window(rt::WindowKind::Response)
     , m_listTakesEnter(look.listTakesEnter)
+    , m_opensWithNameFilter(look.opensWithNameFilter)
     , m_codeReaders(look.codeReaders)
+    , m_alreadyOnLines(look.alreadyOnLines)
 {
     setTitle(QStringLiteral("商品选择"));
     setSize(look.width, look.height);
@@ -69,10 +75,14 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
                          look.hint),
                      0);
     st_2->setTextColor(kActiveTitle);
+    if (look.hintPoints > 0)
+        st_2->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), look.hintPoints, 400}));
 
     const auto label = [&](const char* name, const CategoryTreePickerLook::Label& given, bool bold) {
         auto* text = build.add(new rt::widgets::StaticText(QString::fromLatin1(name), given.caption, given.rect), 0);
         text->setFont(arial(bold));
+        if (look.captionsRightAligned)
+            text->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
         return text;
     };
     const auto box = [&](const char* name, const rt::UnitRect& rect, int tabOrder) {
@@ -97,18 +107,34 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     sle_4 = box("sle_4", look.boxes[3], 40);
     st_6 = label("st_6", look.labels[4], false);
     sle_5 = box("sle_5", look.boxes[4], 50);
+    if (!look.rb_5Caption.isEmpty()) {
+        const auto radio = [&](const char* name, const QString& caption, const rt::UnitRect& rect) {
+            auto* choice = build.add(new rt::widgets::RadioButton(QString::fromLatin1(name), caption, rect), 0);
+            choice->setFont(arial(true));
+            choice->setVisible(false);
+            return choice;
+        };
+        rb_5 = radio("rb_5", look.rb_5Caption, look.radios[4]);
+        rb_4 = radio("rb_4", QStringLiteral("助记码"), look.radios[3]);
+        rb_3 = radio("rb_3", QStringLiteral("按商品代码"), look.radios[2]);
+        rb_2 = radio("rb_2", QStringLiteral("按商品名称"), look.radios[1]);
+        rb_1 = radio("rb_1", QStringLiteral("按型号"), look.radios[0]);
+        rb_1->setChecked(true);
+    }
     cb_3 = button("cb_3", look.canAddProducts ? "增加新商品" : "增加", look.cb_3, 60);
     cb_4 = button("cb_4", "刷新", look.cb_4, 70);
     cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"), QStringLiteral("只显示选择的商品"), look.cbx_1), 80);
     cbx_1->setFont(arial(true));
     cb_5 = button("cb_5", "确定", look.cb_5, 90);
     cb_2 = button("cb_2", "退出[&Q]", look.cb_2, 100);
-    st_8 = build.add(new rt::widgets::StaticText(QStringLiteral("st_8"), QStringLiteral("商品类别"), look.st_8), 0);
-    st_8->setFont(arial(false));
-    tv_1 = build.add(QStringLiteral("tv_1"), look.tv_1, new QTreeWidget, 110);
-    tv_1->setHeaderHidden(true);
-    tv_1->setFont(rt::widgets::systemFont({QStringLiteral("宋体"), 9, 400}));
-    st_7 = build.add(new rt::widgets::SplitBar(QStringLiteral("st_7"), look.st_7), 0);
+    if (look.hasTree) {
+        st_8 = build.add(new rt::widgets::StaticText(QStringLiteral("st_8"), QStringLiteral("商品类别"), look.st_8), 0);
+        st_8->setFont(arial(false));
+        tv_1 = build.add(QStringLiteral("tv_1"), look.tv_1, new QTreeWidget, look.treeTabOrder);
+        tv_1->setHeaderHidden(true);
+        tv_1->setFont(rt::widgets::systemFont({QStringLiteral("宋体"), 9, 400}));
+        st_7 = build.add(new rt::widgets::SplitBar(QStringLiteral("st_7"), look.st_7), 0);
+    }
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), look.dw_1), 120);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_cpxx_xz"));
     dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), look.dw_2), 130);
@@ -122,8 +148,19 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     setCancelButton(QStringLiteral("cb_2"));
     setExitButton(QStringLiteral("cb_2"));
 
-    st_7->registerControl(tv_1, rt::widgets::SplitBar::Left);
-    st_7->registerControl(dw_1, rt::widgets::SplitBar::Right);
+    if (st_7) {
+        st_7->registerControl(tv_1, rt::widgets::SplitBar::Left);
+        st_7->registerControl(dw_1, rt::widgets::SplitBar::Right);
+        connect(tv_1, &QTreeWidget::currentItemChanged, this, [this] { tv_1_selectionchanged(); });
+    }
+    if (rb_1) {
+        // Only sle_1 is rebound; its text and the list's filter stay until the next key in it.
+        const std::pair<const char*, const char*> columns[] = {
+            {"rb_1", "xh"}, {"rb_2", "spmc"}, {"rb_3", "spdm"}, {"rb_4", "spxx_zjm"}, {"rb_5", "yhda_unit"}};
+        for (const auto& [radio, column] : columns)
+            on(QString::fromLatin1(radio), "clicked",
+               [this, column] { sle_1->initdw(dw_1, QString::fromLatin1(column)); });
+    }
 
     for (common::sle_filter* filter : {sle_1, sle_2, sle_3, sle_4, sle_5})
         on(filter->objectName(), "modified", [this] { uo_sel_kc(); });
@@ -142,7 +179,6 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
             return 1L;
         });
     }
-    connect(tv_1, &QTreeWidget::currentItemChanged, this, [this] { tv_1_selectionchanged(); });
     on("cbx_1", "clicked", [this] { cbx_1_clicked(); });
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_2", "clicked", [this] { rt::closeWithReturn(this, std::any(st_spdm::cancelled())); });
@@ -167,15 +203,32 @@ long CategoryTreePicker::open()
     dw_2->setTransaction(&rt::sqlca());
     dw_1->store()->retrieve();
     common::centreOnScreen(*this);
+    if (m_opensWithNameFilter)
+        filterByOpeningName();
     placeBesideOpenersPrintButton(*this);
     bindProductSearchBoxes(dw_1, {sle_1, sle_2, sle_3, sle_4, sle_5});
-    wf_tree();
+    if (tv_1)
+        wf_tree();
     if (m_listTakesEnter)
         dw_1->setFocus();
     else
         sle_1->setFocus();
     uo_sel_kc();
     return 0;
+}
+
+void CategoryTreePicker::filterByOpeningName()
+{
+    // The document windows empty the parameter before they open a product picker, so a text left
+    // by an earlier window does not filter here. A text handed on purpose goes in as a literal,
+    // only its % and _ kept as wildcards.
+    const QString fragment = rt::message().stringParm.trimmed();
+    if (fragment.isEmpty())
+        return;
+    rt::list::ListStore& rows = *dw_1->store();
+    rows.setFilter(QStringLiteral("spmc like ")
+                   + rt::expr::quoteLiteral(u'%' + rt::expr::likePatternKeepingWildcards(fragment) + u'%'));
+    rows.filter();
 }
 
 void CategoryTreePicker::wf_tree()
@@ -278,8 +331,12 @@ void CategoryTreePicker::transfer(const QStringList& codes)
 {
     // Only the opener's own lines, by its row of the transfer table; a product that can no
     // longer be read is passed over and the next one still goes in.
+    QStringList refused;
     for (const QString& code : codes)
-        transferProduct(owner(), u"dw_2", code);
+        if (transferProduct(owner(), u"dw_2", code) == TransferOutcome::AlreadyOnLines)
+            refused << code;
+    if (!refused.isEmpty() && !m_alreadyOnLines.isEmpty())
+        rt::messageBox(QStringLiteral("提示"), m_alreadyOnLines.arg(refused.join(u',')));
 }
 
 } // namespace pickers

@@ -20,6 +20,7 @@ namespace rt::widgets {
 class CheckBox;
 class CommandButton;
 class GroupBox;
+class RadioButton;
 class SplitBar;
 class StaticText;
 }
@@ -55,9 +56,26 @@ struct CategoryTreePickerLook {
     // them "确定[&Y]" hands back the current product and "确定" the first ticked one ("-1"
     // when none is ticked), and nothing is written anywhere.
     QStringList codeReaders;
+    // False: no category tree, split bar or its caption; the list stands alone (the inventory
+    // pickers of the stock-in and the material issue).
+    bool hasTree = true;
+    int treeTabOrder = 110;
+    // Non-empty: the hidden radio buttons rb_1 … rb_5 that rebind sle_1 to the model, the
+    // name, the code, the product's mnemonic or the maker's name; rb_5 reads this caption.
+    QString rb_5Caption;
+    rt::UnitRect radios[5];
+    bool captionsRightAligned = false;
+    int hintPoints = 0;   // the hint's Arial size; 0 keeps the label's own font
+    // True: a text in the opening string parameter, trimmed, keeps only the products whose name
+    // holds it (its % and _ stay wildcards).
+    bool opensWithNameFilter = false;
+    // For openers whose lines take a product once: the notice naming (as %1) the products left
+    // out because a line already holds them.
+    QString alreadyOnLines;
 };
 
-// The category-tree product picker "商品选择": the major categories on the left (tv_1), every
+// The category-tree product picker "商品选择": the major categories on the left (tv_1, where the
+// look has a tree), every
 // product with a tick column on the right (dw_1), five type-ahead boxes above, the current
 // product's stock per warehouse below (dw_2), and a split bar between tree and list. The tree,
 // the boxes and "只显示选择的商品" each set the list's one filter, replacing the one before.
@@ -76,7 +94,7 @@ public:
     rt::widgets::StaticText* st_4;
     rt::widgets::StaticText* st_5;
     rt::widgets::StaticText* st_6;
-    rt::widgets::StaticText* st_8;
+    rt::widgets::StaticText* st_8 = nullptr;
     common::sle_filter* sle_1;   // xh
     common::sle_filter* sle_2;   // spmc
     common::sle_filter* sle_3;   // spdm
@@ -88,8 +106,13 @@ public:
     rt::widgets::CommandButton* cb_3;
     rt::widgets::CommandButton* cb_4;
     rt::widgets::CommandButton* cb_5;
-    QTreeWidget* tv_1;
-    rt::widgets::SplitBar* st_7;
+    rt::widgets::RadioButton* rb_1 = nullptr;   // the five are there only where the look gives rb_5's caption
+    rt::widgets::RadioButton* rb_2 = nullptr;
+    rt::widgets::RadioButton* rb_3 = nullptr;
+    rt::widgets::RadioButton* rb_4 = nullptr;
+    rt::widgets::RadioButton* rb_5 = nullptr;
+    QTreeWidget* tv_1 = nullptr;   // null with st_7 and st_8 where the look has no tree
+    rt::widgets::SplitBar* st_7 = nullptr;
     common::uo_dwsort* dw_1;
     rt::widgets::GroupBox* gb_1;
     rt::list::ListControl* dw_2;
@@ -102,6 +125,7 @@ protected:
 
 private:
     void wf_tree();
+    void filterByOpeningName();
     void uo_sel_kc();
     void tv_1_selectionchanged();
     void cbx_1_clicked();
@@ -113,7 +137,9 @@ private:
     bool openerReadsCode() const;
 
     bool m_listTakesEnter;
+    bool m_opensWithNameFilter;
     QStringList m_codeReaders;
+    QString m_alreadyOnLines;
 };
 
 } // namespace pickers

@@ -1,4 +1,5 @@
 #include "category_tree_pickers.h"
+#include "category_tree_looks.h"
 
 #include "category_tree_picker.h"
 
@@ -7,8 +8,6 @@
 #include <memory>
 
 namespace pickers {
-
-namespace {
 
 // The opening-stock picker: the focus starts in the list, where Enter chooses.
 CategoryTreePickerLook openingStockLook()
@@ -43,6 +42,8 @@ CategoryTreePickerLook openingStockLook()
     look.listTakesEnter = true;
     return look;
 }
+
+namespace {
 
 // The purchase receipt's picker (also opened by the transfer and the views that read a code).
 CategoryTreePickerLook receiptLook()
@@ -81,6 +82,8 @@ CategoryTreePickerLook quotationLook()
     return look;
 }
 
+} // namespace
+
 CategoryTreePickerLook repairLook()
 {
     CategoryTreePickerLook look;
@@ -113,6 +116,8 @@ CategoryTreePickerLook repairLook()
     look.canAddProducts = false;
     return look;
 }
+
+namespace {
 
 // The sales document's picker: the repair picker's dialog with its own places, its search
 // boxes in their own font, and products can be added from it.

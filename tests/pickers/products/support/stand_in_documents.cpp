@@ -9,7 +9,7 @@ namespace test {
 
 namespace {
 
-constexpr std::array<StandInSpec, 10> kDocuments{{
+constexpr std::array<StandInSpec, 12> kDocuments{{
     {"w_ysd_qckc", "期初库存录入", "w_sel_cpxx_qckc", 111},
     {"w_ckdb_pl", "仓库调拨单", "w_sel_cpxx_ckdb", 3, 4},
     {"w_jhtj", "进货调价", "w_sel_cpxx_tc", 444},
@@ -20,6 +20,8 @@ constexpr std::array<StandInSpec, 10> kDocuments{{
     {"w_bjd", "报价单", "w_sel_cpxx_bjd", 20, 0, nullptr, 0},
     {"w_wxd", "维修业务录入", "w_sel_cpxx_wxd", 43},
     {"w_xsd", "销售单", "w_sel_cpxx_xsd", 2},
+    {"w_cprk", "其它入库", "w_sel_cpxx_cprkd", 11},
+    {"w_ylly", "原料领用", "w_sel_cpxx_lyd", 44},
 }};
 
 } // namespace

@@ -104,6 +104,20 @@ TEST_F(ProductTransfer, EachDocumentPricesTheLineByItsOwnRule)
         {"w_xsd", "117.00", "0", {{"zk", "17"}}, {{"dj", "100.00"}, {"ysje", "117.00"}}},
         {"w_xsd", "100.00", "0", {{"zk", "17"}}, {{"zkdj", "100.00"}, {"dj", "85.47"}, {"ysje", "100.00"}}},
         {"w_xsd", "10.00", "0", {{"sl", "3"}, {"qtje", "5"}}, {{"ysje", "35.00"}, {"sl", "3.00"}, {"qtje", "5.00"}}},
+        // Other stock-in: the purchase price, raised by zk percent into zkdj.
+        {"w_cprk", "0", "10.00", {}, {{"dj", "10.00"}, {"zkdj", "10.00"}, {"yfje", "10.00"}, {"cbdj", "0.00"}}},
+        {"w_cprk", "0", "10.00", {{"zk", "17"}, {"sl", "2"}, {"qtje", "0.50"}},
+         {{"dj", "10.00"}, {"zkdj", "11.70"}, {"yfje", "23.90"}}},
+        {"w_cprk", "0", "3.33", {{"zk", "17"}}, {{"zkdj", "3.90"}}},
+        {"w_cprk", "0", "10.00", {{"zk", "0"}}, {{"zkdj", "10.00"}}},
+        {"w_cprk", "0", "10.00", {{"zk", "NULL"}}, {{"zkdj", "10.00"}}},
+        {"w_cprk", "0", "NULL", {}, {{"dj", "NULL"}, {"zkdj", "NULL"}, {"yfje", "NULL"}}},
+        // Material issue: the sale price into zkdj, dj without the rate, the purchase price as cost.
+        {"w_ylly", "117.00", "60.00", {}, {{"zkdj", "117.00"}, {"dj", "117.00"}, {"cbdj", "60.00"}, {"ysje", "117.00"}}},
+        {"w_ylly", "117.00", "60.00", {{"zk", "17"}}, {{"zkdj", "117.00"}, {"dj", "100.00"}, {"ysje", "117.00"}}},
+        {"w_ylly", "10.00", "5.00", {{"sl", "0.333"}, {"qtje", "1.00"}}, {{"ysje", "4.33"}, {"yfje", "0.00"}}},
+        {"w_ylly", "10.00", "5.00", {{"zk", "-100"}}, {{"dj", "10.00"}}},
+        {"w_ylly", "NULL", "5.00", {}, {{"zkdj", "NULL"}, {"dj", "NULL"}, {"ysje", "NULL"}, {"cbdj", "5.00"}}},
         // Repair: the texts only.
         {"w_wxd", "50.00", "40.00", {}, {{"zkdj", "0.00"}, {"dj", "0.00"}, {"ysje", "0.00"}}},
     };
@@ -158,7 +172,7 @@ TEST_F(ProductTransfer, ASaleTakesTheHighestStockCostElseThePurchasePrice)
 TEST_F(ProductTransfer, TheOpeningStockAndTransferLinesAlsoTakeTheSize)
 {
     addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
-    for (const auto& [host, size] : {std::pair{"w_ysd_qckc", "规格A"}, {"w_ckdb_pl", "规格A"}, {"w_jh_th", "NULL"}}) {
+    for (const auto& [host, size] : {std::pair{"w_ysd_qckc", "规格A"}, {"w_ckdb_pl", "规格A"}, {"w_cprk", "规格A"}, {"w_ylly", "规格A"}, {"w_jh_th", "NULL"}}) {
         test::StandInDocument& document = this->document(host);
         addLine(document);
         pickers::transferProduct(&document, u"dw_2", QStringLiteral("A"));
