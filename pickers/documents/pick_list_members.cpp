@@ -145,6 +145,13 @@ std::vector<PickListMember> buildMembers()
     qckc.rb_2Visible = false;
     members.push_back(qckc);
 
+    PickListMember lyd =
+        member("w_sel_lyd", "原料领用单选择", 2171, 1728, "d_sel_lyd", WithoutDateSearch, kAdjustmentsAndRepairs);
+    // The department is shown: the second mode searches it.
+    lyd.rb_2Caption = QStringLiteral("按部门");
+    lyd.secondColumn = QStringLiteral("wb1");
+    members.push_back(lyd);
+
     members.push_back(member("w_sel_bjd", "报价单选择", 1806, 1692, "d_sel_bjd", NumberOnly, kQuotations));
     members.push_back(member("w_sel_cpcf", "成品拆分单选择", 1806, 1692, "d_sel_cpcf", NumberOnly, kQuotations));
     members.push_back(member("w_sel_cpzz", "成品组装单选择", 1806, 1692, "d_sel_cpzz", NumberOnly, kQuotations));

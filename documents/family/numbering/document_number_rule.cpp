@@ -156,6 +156,13 @@ const DocumentNumberRule& assemblyDocumentView()
     return rule;
 }
 
+const DocumentNumberRule& materialIssue()
+{
+    static const DocumentNumberRule rule{QStringLiteral("LY_"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
+                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("LY")};
+    return rule;
+}
+
 } // namespace number_rules
 
 namespace {

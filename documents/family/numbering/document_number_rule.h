@@ -81,6 +81,9 @@ const DocumentNumberRule& assemblyDocument();
 // counted over every document of the date.
 const DocumentNumberRule& splitDocumentView();
 const DocumentNumberRule& assemblyDocumentView();
+// Material issues: LY_140411001 (the empty uid between "LY" and "_"), counted in ywdj among
+// every number of the date that begins with "LY".
+const DocumentNumberRule& materialIssue();
 } // namespace number_rules
 
 struct NumberProposal {
