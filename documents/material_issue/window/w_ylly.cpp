@@ -3,9 +3,11 @@
 #include "material_issue_member.h"
 
 #include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
+#include "documents/material_issue/print/material_issue_print.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -32,6 +34,8 @@ w_ylly::w_ylly(const rt::Clock& clock)
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return headerChanged(); });
     on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButton(); });
     on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_lyd")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt")); });
 }
