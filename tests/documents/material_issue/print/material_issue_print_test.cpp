@@ -129,6 +129,9 @@ TEST_F(MaterialIssuePrint, NineLinesAtFourAPagePrintThreeFilledPagesWithTheirOwn
         for (const char* hidden : {"t_2", "t_3", "t_4", "t_6", "t_7", "t_32"})
             EXPECT_EQ(onPage(preview, 1, hidden), "") << hidden;
         keep(preview.widget(), "d_lyd_print_new.png");
+        const QString folder = qEnvironmentVariable("MATERIAL_ISSUE_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            preview.dw_pre->report()->printToPdf(folder + QStringLiteral("/d_lyd_print_new.pdf"));
     }));
 }
 
