@@ -71,6 +71,9 @@ QString w_ylly_v::wf_djhm()
 long w_ylly_v::open()
 {
     openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));
+    // The new issue of a number not found has a receipt row as blank as a stored issue's.
+    if (if_add && dw_3->store()->rowCount() == 1)
+        dw_3->store()->setItem(1, u"zh", rt::Value());
     followLastLine();
     return 0;
 }

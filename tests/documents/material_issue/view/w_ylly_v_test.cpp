@@ -90,6 +90,7 @@ TEST_F(MaterialIssueView, AnUnknownNumberShowsANewIssueOfTheWorkingDay)
 {
     storeIssue("LY_140411001", "2014-04-11");
     storeIssue("LY_140411003", "2014-04-11");
+    exec(QStringLiteral("INSERT INTO yhzh (zh, zhmc) VALUES ('1-现金', '现金')"));
     auto& w = openView(QStringLiteral("LY_NONE"));
     const rt::list::ListStore& h = *w.dw_1->store();
     EXPECT_EQ(test::number(w), "LY_140411004");
@@ -105,7 +106,8 @@ TEST_F(MaterialIssueView, AnUnknownNumberShowsANewIssueOfTheWorkingDay)
     EXPECT_TRUE(h.item(1, u"je").toDecimal().isZero());
     EXPECT_FALSE(w.dw_1->isEnabled());
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
-    EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+    ASSERT_EQ(w.dw_3->store()->rowCount(), 1);
+    EXPECT_TRUE(w.dw_3->store()->item(1, u"zh").isNull());
 
     // Entering the empty lines gives one blank line, once, the product code current.
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
