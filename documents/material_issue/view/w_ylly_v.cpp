@@ -56,6 +56,9 @@ w_ylly_v::w_ylly_v(const rt::Clock& clock)
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    // Enter moves on as Tab does, not along the issue window's serial walk.
+    dw_2->restoreEvent(QStringLiteral("key_enter"));
+    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [] { return 1; });
     for (const DocumentControl& c : member().controls)
         if (c.kind == DocumentControl::Kind::Button && !pressable(c.name))
             control(QString::fromLatin1(c.name))->setEnabled(false);

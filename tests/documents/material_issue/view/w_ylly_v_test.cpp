@@ -10,6 +10,9 @@
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using documents::material_issue::w_ylly_v;
@@ -242,6 +245,25 @@ TEST_F(MaterialIssueView, LeavingLinesThatAgreeWithTheTotalChangesNothing)
     unknown.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_EQ(header(unknown, u"je"), "5.00");
     EXPECT_FALSE(unknown.if_changed);
+}
+
+// Enter in the lines moves on as Tab does: from the serial to the product code of the same
+// line, where the issue window would walk down to the next line's serial.
+TEST_F(MaterialIssueView, EnterInTheLinesMovesOnAsTab)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm) VALUES"
+                        " ('LY_140410001', 'P2', 1, 80, 80, 44, '01')"));
+    auto& w = openView(QStringLiteral("LY_140410001"));
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    w.dw_2->setFocus();
+    w.dw_2->setRow(1);
+    ASSERT_EQ(w.dw_2->setColumn(u"ywdjmx_wb1"), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.dw_2->getRow(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
 }
 
 TEST_F(MaterialIssueView, TheLinesFollowTheWindowsSize)
