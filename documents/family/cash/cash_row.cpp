@@ -15,6 +15,13 @@ const CashRowMember& salesReceipt()
     return member;
 }
 
+const CashRowMember& materialIssueReceipt()
+{
+    static const CashRowMember member{number_rules::materialIssueReceipt, QStringLiteral("销售收款"),
+                                      QStringLiteral("销售收款[销售单:")};
+    return member;
+}
+
 const CashRowMember& stockInPayment()
 {
     static const CashRowMember member{number_rules::stockInPayment, QStringLiteral("进货付款"),

@@ -23,6 +23,9 @@ struct CashRowMember {
 namespace cash_rows {
 // The receipt of a sale: SK numbers, "销售收款", "销售收款[销售单:XS…]".
 const CashRowMember& salesReceipt();
+// The receipt row of a material issue: SK numbers counted over every cash row of the date,
+// "销售收款", "销售收款[销售单:LY_…]".
+const CashRowMember& materialIssueReceipt();
 // The payment of a stock-in: JFK numbers, "进货付款", "进货付款[进货单:CR-…]".
 const CashRowMember& stockInPayment();
 // The payment of a purchase: JFK numbers, "进货付款", "进货付款[进货单:JH…]".

@@ -163,6 +163,13 @@ const DocumentNumberRule& materialIssue()
     return rule;
 }
 
+const DocumentNumberRule& materialIssueReceipt()
+{
+    static const DocumentNumberRule rule{QStringLiteral("SK"), QStringLiteral("yyyyMMdd"), 3, QStringLiteral("xjdj"),
+                                         QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
+    return rule;
+}
+
 } // namespace number_rules
 
 namespace {

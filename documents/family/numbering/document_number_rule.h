@@ -84,6 +84,8 @@ const DocumentNumberRule& assemblyDocumentView();
 // Material issues: LY_140411001 (the empty uid between "LY" and "_"), counted in ywdj among
 // every number of the date that begins with "LY".
 const DocumentNumberRule& materialIssue();
+// The receipt row of a material issue: SK20140411001, counted over every xjdj row of the date.
+const DocumentNumberRule& materialIssueReceipt();
 } // namespace number_rules
 
 struct NumberProposal {

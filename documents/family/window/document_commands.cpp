@@ -50,7 +50,8 @@ void DocumentWindow::deleteDocument()
     if (header.rowCount() == 0)
         return;
     if (common::globals().uxgqx != QStringLiteral("1")) {
-        notice(QStringLiteral("你不具备删除数据权限"));
+        const char* refused = m_member.texts.deleteRefused;
+        notice(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备删除数据权限"));
         if_changed = false;
         return;
     }

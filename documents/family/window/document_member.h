@@ -47,6 +47,10 @@ struct DocumentTexts {
     bool cashSavedLogWithNumber = false;   // the document's number follows cashSavedLog
     // A cash row saved alone without account; left out, accountMissing.
     const char* cashAloneAccountMissing = nullptr;
+    // The refusals of a save of a stored document and of a delete without the modify right;
+    // left out, "你不具备修改数据权限" and "你不具备删除数据权限".
+    const char* modifyRefused = nullptr;
+    const char* deleteRefused = nullptr;
 };
 
 // A header column the save requires, and what it says when the column is empty.
@@ -102,6 +106,8 @@ struct DocumentMember {
     // The due date qx of the document started at opening, from the working date; without it
     // the working date itself. 增加 always gives the working date.
     QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;
+    // The header's frame gb_1 widens with the window; otherwise it keeps its designed size.
+    bool headerFrameGrows = true;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

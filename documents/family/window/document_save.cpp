@@ -38,7 +38,8 @@ bool DocumentWindow::save()
     dw_2->acceptText();
     dw_3->acceptText();
     if (!maySave()) {
-        notice(QStringLiteral("你不具备修改数据权限"));
+        const char* refused = m_member.texts.modifyRefused;
+        notice(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备修改数据权限"));
         if_changed = false;
         return false;
     }

@@ -183,6 +183,7 @@ void DocumentWindow::startNewDocument()
     dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
     ld_rq = g.unyr;
     addCashRow();
+    documentStarted();
 }
 
 void DocumentWindow::addCashRow()
@@ -290,7 +291,8 @@ long DocumentWindow::resize(unsigned long sizeType, int newWidth, int newHeight)
     rt::layout::setWidth(gb_2, width);
     rt::layout::setHeight(dw_2, std::max(0, linesHeight - rt::layout::geometry(cb_5).height - 150));
     rt::layout::setWidth(dw_2, std::max(0, width - 90));
-    rt::layout::setWidth(gb_1, width);
+    if (m_member.headerFrameGrows)
+        rt::layout::setWidth(gb_1, width);
     return 0;
 }
 

@@ -108,6 +108,8 @@ protected:
     virtual void ownRowsSettled(bool /*committed*/) {}
     // A stored document has been loaded into the lists.
     virtual void documentLoaded(const QString& /*number*/) {}
+    // A new document has been started in the lists (open, 增加, after a delete).
+    virtual void documentStarted() {}
 
 private:
     void buildControls();

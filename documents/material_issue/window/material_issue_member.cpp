@@ -74,7 +74,9 @@ const DocumentMember& materialIssueMember()
                   .cashSavedLog = "收款单数据维护成功!",
                   .cashSaveFailed = "数据保存失败!",
                   .blankLine = "领用数量不能为空或者存在空记录行.请检查!",
-                  .deleteQuestion = "请确认是否删除当前单据?"},
+                  .deleteQuestion = "请确认是否删除当前单据?",
+                  .modifyRefused = "您不具备修改权限",
+                  .deleteRefused = "您不具备删除权限"},
         .cashAmountColumn = "skje",
         .pickList = "w_sel_lyd",
         .productPicker = "w_sel_cpxx_lyd",
@@ -88,6 +90,7 @@ const DocumentMember& materialIssueMember()
         .writesOutstanding = false,
         .lineKind = 44,
         .logsNumber = false,
+        .headerFrameGrows = false,
     };
     return member;
 }

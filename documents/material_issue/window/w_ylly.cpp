@@ -7,12 +7,17 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
+#include "documents/family/window/document_messages.h"
+#include "documents/material_issue/consumption/material_consumption.h"
+#include "documents/material_issue/line_entry/material_issue_line_rules.h"
 #include "documents/material_issue/print/material_issue_print.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "settings/profile.h"
 #include "ui/control_builder.h"
+#include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/check_box.h"
 #include "widgets/font_faces.h"
@@ -26,8 +31,27 @@ QString materialIssueNumber(const QDate& date)
     return newNumber(rule, date).value_or(QString());
 }
 
+namespace {
+
+// An option box's click: the global and the settings file's key take the box's state.
+void storeOption(bool ticked, QString& global, const QString& key)
+{
+    const QString file = common::globals().startupfile.isEmpty() ? QStringLiteral("server.ini")
+                                                                 : common::globals().startupfile;
+    if (ticked) {
+        global = QStringLiteral("1");
+        rt::setProfileString(file, QStringLiteral("server"), key, QStringLiteral("1"));
+    } else {
+        rt::setProfileString(file, QStringLiteral("server"), key, QStringLiteral("0"));
+        global = QStringLiteral("0");
+    }
+}
+
+} // namespace
+
 w_ylly::w_ylly(const rt::Clock& clock)
     : DocumentWindow(materialIssueMember(), clock)
+    , m_lines(std::make_unique<MaterialIssueLineRules>(*this, [this] { if_changed = true; }, [this] { return if_add; }))
 {
     dw_6 = control<rt::list::ListControl>(QStringLiteral("dw_6"));
     buildOptionBoxes();
@@ -36,8 +60,20 @@ w_ylly::w_ylly(const rt::Clock& clock)
     on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(); });
+    on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {
+        if_xjchanged = true;
+        return 0;
+    });
+    on(QStringLiteral("dw_5"), QStringLiteral("buttonclicked"), [this] { return consumptionButton(); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_lyd")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt")); });
+    on(QStringLiteral("cb_16"), QStringLiteral("clicked"), [this] { showConsumption(); });
+    on(QStringLiteral("cb_18"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_sjdr_lyd")); });
+    on(QStringLiteral("cbx_1"), QStringLiteral("clicked"),
+       [this] { storeOption(cbx_1->isChecked(), common::globals().uifbj, QStringLiteral("ifbj")); });
+    on(QStringLiteral("cbx_2"), QStringLiteral("clicked"),
+       [this] { storeOption(cbx_2->isChecked(), common::globals().uifdj, QStringLiteral("ifdj")); });
 }
 
 w_ylly::~w_ylly() = default;
@@ -64,9 +100,16 @@ long w_ylly::open()
     if (QWidget* b_dh = dw_1->findChild<QWidget*>(QStringLiteral("b_dh")))
         b_dh->setEnabled(true);
     DocumentWindow::open();
-    if (dw_6)
-        dw_6->setTransaction(&rt::sqlca());
+    dw_6->setTransaction(&rt::sqlca());
     return 0;
+}
+
+void w_ylly::wf_en()
+{
+    for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3})
+        list->setReadOnly(false);
+    for (const char* name : {"cb_5", "cb_6", "cb_14"})
+        control(QString::fromLatin1(name))->setEnabled(true);
 }
 
 QString w_ylly::wf_djhm()
@@ -76,7 +119,7 @@ QString w_ylly::wf_djhm()
 
 bool w_ylly::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
 {
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::salesReceipt(), ld_rq);
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::materialIssueReceipt(), ld_rq);
 }
 
 QString w_ylly::summary(const QString&) const
@@ -84,6 +127,41 @@ QString w_ylly::summary(const QString&) const
     // The issue goes to the receiving department, whose name the header holds.
     return QString::fromUtf8(member().texts.summaryPrefix) + dw_1->store()->item(1, u"wb1").toString()
         + QStringLiteral("]");
+}
+
+bool w_ylly::linesAcceptable()
+{
+    if (!DocumentWindow::linesAcceptable())
+        return false;
+    if (!if_add)
+        return true;
+    // A new issue is warned of each line that takes more than the warehouse holds, line by line
+    // against the stored stock; the save goes on.
+    const rt::list::ListStore& lines = *dw_2->store();
+    const rt::Value warehouse = dw_1->store()->item(1, u"ckdm");
+    for (int line = 1; line <= lines.rowCount(); ++line) {
+        rt::Value stock;
+        const rt::SqlStatus read = rt::sqlca().selectInto(
+            u"SELECT sum(sl) FROM spkc WHERE spdm = :spdm AND ckdm = :ckdm",
+            {{QStringLiteral("spdm"), lines.item(line, u"spdm")}, {QStringLiteral("ckdm"), warehouse}}, {&stock});
+        if (read.failed())
+            continue;
+        const rt::Decimal held = stock.isNull() ? rt::Decimal() : rt::Decimal::fromDouble(stock.toReal(), 3);
+        if (held - lines.item(line, u"sl").toDecimal() < rt::Decimal())
+            rt::messageBox(QStringLiteral("警告"), QStringLiteral("商品库存已出现负数!"));
+    }
+    return true;
+}
+
+void w_ylly::documentLoaded(const QString& number)
+{
+    dw_5->store()->retrieve({number});
+}
+
+void w_ylly::documentStarted()
+{
+    dw_5->store()->reset();
+    dw_5->setVisible(false);
 }
 
 long w_ylly::headerChanged()
@@ -117,6 +195,58 @@ void w_ylly::renumber(const QString& typedDate)
     const QString number = materialIssueNumber(date);
     if (!number.isEmpty())
         dw_1->store()->setItem(1, u"djhm", number);
+}
+
+void w_ylly::takeLinesTotal()
+{
+    dw_2->acceptText();
+    if (dw_2->store()->rowCount() == 0 || dw_1->store()->rowCount() == 0)
+        return;
+    const rt::Value shown = dw_1->store()->item(1, u"je");
+    const rt::Value total = dw_2->store()->item(1, u"compute_3");
+    if (shown.isNull() || total.isNull() || shown.toDecimal() == total.toDecimal())
+        return;
+    dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
+    if_changed = true;
+}
+
+void w_ylly::showConsumption()
+{
+    const QString number = dw_1->store()->item(1, u"djhm").toString();
+    if (if_changed || if_xjchanged) {
+        notice(QStringLiteral("当前记录已修改,请先保存?"));
+        return;
+    }
+    wf_dis();
+    dw_5->store()->retrieve({number});
+    dw_5->setVisible(true);
+}
+
+long w_ylly::consumptionButton()
+{
+    if (dw_5->eventArgs().objectName == u"b_1") {
+        dw_5->setVisible(false);
+        wf_dis();
+    }
+    return 0;
+}
+
+void w_ylly::wf_calylhy(const QString& djhm, const QString& cpdm, const rt::Decimal& sl, int)
+{
+    const int row = addConsumption(*dw_6->store(), *dw_5->store(), djhm, cpdm, sl, dw_1->store()->item(1, u"ckdm"));
+    if (row > 0)
+        dw_5->scrollToRow(row);
+}
+
+rt::Value w_ylly::wf_getdj(const QString& kh, const QString& sp)
+{
+    rt::Value price;
+    const rt::SqlStatus read = rt::sqlca().selectInto(
+        u"SELECT zkdj FROM v_ywdj WHERE orderno = :kh AND spdm = :sp AND lx = 2 ORDER BY id DESC LIMIT 1",
+        {{QStringLiteral("kh"), kh}, {QStringLiteral("sp"), sp}}, {&price});
+    if (read.notFound() || read.failed())
+        return rt::Decimal();
+    return price;
 }
 
 } // namespace documents::material_issue

@@ -2,17 +2,24 @@
 
 #include "documents/family/window/document_window.h"
 
+#include "value/value.h"
+
+#include <memory>
+
 namespace rt::widgets {
 class CheckBox;
 }
 
 namespace documents::material_issue {
 
+class MaterialIssueLineRules;
+
 // 原料领用: the material issue, goods taken out of a warehouse for a receiving department
 // (documents of kind 44, taken out of stock by the line triggers). Over the family's window it
 // gives the issue's values (material_issue_member.cpp), its header entry (the number check
-// and the renumbering on a date edit, 查单据), the hidden receipt row and the two hidden
-// option boxes.
+// and the renumbering on a date edit, 查单据), its line rules, the save's stock warning for a
+// new issue, the hidden receipt row, the two hidden option boxes and the hidden consumption
+// table dw_5 with the bill of parts dw_6.
 class w_ylly : public DocumentWindow {
     Q_OBJECT
 
@@ -22,6 +29,15 @@ public:
 
     QString wf_djhm() override;
     bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
+    // Adds to the consumption table what `sl` units of the product `cpdm` consume, part by part
+    // from its bill of parts, on the issue `djhm`. `dyid` is not used. Nothing is stored.
+    void wf_calylhy(const QString& djhm, const QString& cpdm, const rt::Decimal& sl, int dyid);
+    void wf_dis() {}
+    void wf_en();
+    void wf_fgs() {}
+    // The price zkdj of the newest sale line of the product `sp` to the partner `kh`: 0 when
+    // there is none, null when that line has no price. Nothing in this window calls it.
+    rt::Value wf_getdj(const QString& kh, const QString& sp);
 
     rt::list::ListControl* dw_6 = nullptr;
     rt::widgets::CheckBox* cbx_1 = nullptr;
@@ -30,12 +46,20 @@ public:
 protected:
     long open() override;
     QString summary(const QString& partnerName) const override;
+    bool linesAcceptable() override;
+    void documentLoaded(const QString& number) override;
+    void documentStarted() override;
 
 private:
     void buildOptionBoxes();
     long headerChanged();
     long headerButton();
     void renumber(const QString& typedDate);
+    void takeLinesTotal();
+    void showConsumption();
+    long consumptionButton();
+
+    std::unique_ptr<MaterialIssueLineRules> m_lines;
 };
 
 // The number of the next material issue on `date`, with the global uid between "LY" and
