@@ -1,7 +1,6 @@
 #include "w_ylly_v.h"
 
-#include "view_line_rules.h"
-
+#include "documents/material_issue/line_entry/material_issue_line_rules.h"
 #include "documents/material_issue/print/material_issue_print.h"
 #include "documents/material_issue/window/material_issue_member.h"
 #include "documents/material_issue/window/w_ylly.h"
@@ -50,8 +49,10 @@ bool pressable(const char* name)
 
 w_ylly_v::w_ylly_v(const rt::Clock& clock)
     : DocumentWindow(viewMember(), clock)
-    , m_lines(std::make_unique<ViewLineRules>(*this, [this] { if_changed = true; }))
+    // Never a new issue to the rules, so no stock warning: nothing here is saved.
+    , m_lines(std::make_unique<MaterialIssueLineRules>(*this, [this] { if_changed = true; }, [] { return false; }))
 {
+    on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
@@ -87,6 +88,16 @@ long w_ylly_v::closequery()
     dw_1->acceptText();
     dw_2->acceptText();
     return 0;
+}
+
+long w_ylly_v::linesChanged()
+{
+    // A serial is taken as typed here: neither looked up nor checked.
+    if (dw_2->eventArgs().objectName == u"ywdjmx_wb1") {
+        if_changed = true;
+        return 0;
+    }
+    return m_lines->itemchanged();
 }
 
 void w_ylly_v::linesGetFocus()

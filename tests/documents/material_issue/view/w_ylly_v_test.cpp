@@ -190,8 +190,12 @@ TEST_F(MaterialIssueView, AnEditedLineFollowsThePriceRules)
     EXPECT_TRUE(w.if_changed);
 }
 
+// A serial is taken as typed: one that the issue window would find on a stored line of P2
+// leaves line 1 with its P1, without a message.
 TEST_F(MaterialIssueView, ANameEmptiesTheModelAndOtherColumnsOnlyMarkTheChange)
 {
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm, wb1) VALUES"
+                        " ('LY_140410001', 'P2', 1, 80, 80, 44, '01', '358000000000001')"));
     auto& w = openView(QStringLiteral("LY_140410001"));
     const std::vector<const char16_t*> columns = {u"spdm",      u"sl",      u"zkdj",    u"dj",        u"qtje",
                                                   u"ysje",      u"cbdj",    u"spxx_spmc", u"spxx_xh", u"spxx_gg",
@@ -212,6 +216,7 @@ TEST_F(MaterialIssueView, ANameEmptiesTheModelAndOtherColumnsOnlyMarkTheChange)
         EXPECT_TRUE(w.if_changed);
         EXPECT_EQ(others(column), before) << QString::fromUtf16(column).toStdString();
     }
+    EXPECT_EQ(said(), "");
     ASSERT_EQ(type(w, 1, u"spxx_spmc", "改名"), 1);
     EXPECT_EQ(cell(w, 1, u"spxx_xh"), "");
     EXPECT_EQ(cell(w, 1, u"spxx_gg"), "黑");
