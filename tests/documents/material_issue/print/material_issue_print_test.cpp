@@ -177,12 +177,15 @@ TEST_F(MaterialIssuePrint, TheIssueWindowPrintsOnlyWhatIsSaved)
         EXPECT_EQ(pages(preview).pageCount(), 3);
         EXPECT_EQ(onPage(preview, 1, "t_8"), "张三");
     }));
-    for (bool* flag : {&w.if_changed, &w.if_xjchanged}) {
-        *flag = true;
-        click(w, "cb_7");
-        EXPECT_EQ(said(), "当前记录已修改,请先保存?");
-        *flag = false;
-    }
+    // An edit of the lines, then one of the receipt part.
+    ASSERT_EQ(type(w, 1, u"sl", "2"), 1);
+    click(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    w.loadDocument(QStringLiteral("LY_140410001"));
+    ASSERT_EQ(w.dw_3->setText(1, u"skje", QStringLiteral("5")), 1);
+    EXPECT_TRUE(w.if_xjchanged);
+    click(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
 }
 
 } // namespace
