@@ -83,7 +83,8 @@ void DocumentWindow::linesLoseFocus()
         return;
     dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
     if_changed = true;
-    if_xjchanged = true;
+    if (m_member.lineTotalMarksCash)
+        if_xjchanged = true;
 }
 
 void DocumentWindow::quickCopy()

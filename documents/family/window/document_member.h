@@ -108,6 +108,9 @@ struct DocumentMember {
     QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;
     // The header's frame gb_1 widens with the window; otherwise it keeps its designed size.
     bool headerFrameGrows = true;
+    // The header's je taken from the lines as they lose the focus also marks the cash row to be
+    // written again; otherwise it marks only the document changed.
+    bool lineTotalMarksCash = true;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

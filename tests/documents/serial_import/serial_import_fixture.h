@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/material_issue/window/register_material_issue_windows.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
@@ -22,11 +23,10 @@
 namespace test {
 
 // The document windows that open an import and are not built yet, with their line kinds.
-inline const std::array<StandInSpec, 3>& importCallerStandIns()
+inline const std::array<StandInSpec, 2>& importCallerStandIns()
 {
-    static const std::array<StandInSpec, 3> specs{{
+    static const std::array<StandInSpec, 2> specs{{
         {"w_ckdb_pl", "仓库调拨单", "w_sel_cpxx_ckdb", 3},
-        {"w_ylly", "领用单", "w_sel_cpxx", 44},
         {"w_ysd_qckc", "期初库存录入", "w_sel_cpxx_qckc", 111},
     }};
     return specs;
@@ -44,6 +44,7 @@ protected:
         documents::purchase::registerPurchaseWindows(rt::windowClasses(), documentClock());
         documents::sales_return::registerSalesReturnWindows(rt::windowClasses(), documentClock());
         documents::serial_import::registerSerialImportWindows(rt::windowClasses());
+        documents::material_issue::registerMaterialIssueWindows(rt::windowClasses(), documentClock());
         for (const StandInSpec& spec : importCallerStandIns())
             rt::windowClasses().add(QString::fromLatin1(spec.className),
                                     [spec] { return std::unique_ptr<rt::Window>(new StandInDocument(spec)); });

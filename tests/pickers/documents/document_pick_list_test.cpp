@@ -379,4 +379,37 @@ TEST_F(DocumentPickLists, TheListsRender)
     }
 }
 
+// The material-issue list: issues only, newest first and the greater number first on one
+// date, whatever warehouse pattern it is opened with; "按部门" searches the department.
+TEST_F(DocumentPickLists, TheMaterialIssueListListsIssuesAndSearchesTheirDepartment)
+{
+    document("LY_240301001", 44, "2024-03-01 10:00:00");
+    document("LY_240302001", 44, "2024-03-02 00:00:00");
+    document("LY_240302002", 44, "2024-03-02 00:00:00");
+    document("XS20240303001", 2, "2024-03-03 00:00:00");
+    exec(QStringLiteral("UPDATE ywdj SET wb1 = '生产部' WHERE djhm = 'LY_240301001'"));
+    for (const char* parm : {"%%", "%01%"})
+        EXPECT_EQ(listed(QStringLiteral("w_sel_lyd"), QString::fromLatin1(parm)),
+                  QStringLiteral("LY_240302002,LY_240302001,LY_240301001"));
+    EXPECT_EQ(pick(QStringLiteral("w_sel_lyd"), QStringLiteral("%%"),
+                   [&](rt::Window& w) {
+                       EXPECT_EQ(w.title(), QStringLiteral("原料领用单选择"));
+                       EXPECT_EQ(radio(w, "rb_2")->text(), QStringLiteral("按部门"));
+                       type(w, QStringLiteral("XS"));
+                       EXPECT_EQ(rows(w).rowCount(), 0);
+                       click(w, "cb_1");
+                       EXPECT_TRUE(w.isOpen());
+                       click(w, "cb_2");
+                   }),
+              QStringLiteral("-1"));
+    EXPECT_EQ(pick(QStringLiteral("w_sel_lyd"), QStringLiteral("%%"),
+                   [&](rt::Window& w) {
+                       click(w, "rb_2");
+                       type(w, QStringLiteral("生产"));
+                       EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("LY_240301001"));
+                       click(w, "cb_1");
+                   }),
+              QStringLiteral("LY_240301001"));
+}
+
 } // namespace

@@ -1,0 +1,271 @@
+// The material issue's save: the checks that refuse, the stock warning of a new issue, header
+// and lines in one transaction with the stock they take out, the modify right, the delete and
+// the receipt row that follows a renumbered issue.
+#include "material_issue_fixture.h"
+
+#include "list/store/list_store.h"
+#include "ui/window_functions.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+using test::documentClock;
+using test::MaterialIssueFixture;
+using test::number;
+using test::putLine;
+using test::toDepartment;
+
+class MaterialIssueSave : public MaterialIssueFixture {};
+
+TEST_F(MaterialIssueSave, EmptyHeaderFieldsAreRefusedInOrder)
+{
+    struct Case {
+        const char16_t* column;
+        const char* value;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {u"djhm", "   ", "单据号码不能为空"},
+        {u"wb1", "", "领用部门不能为空"},
+        {u"ckdm", " ", "出库仓库不能为空"},
+        {u"jsr", "", "领用人不能为空"},
+    };
+    auto& w = openIssue();
+    putLine(w, "P1", 1, 7);
+    toDepartment(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const rt::Value kept = w.dw_1->store()->item(1, c.column);
+        w.dw_1->store()->setItem(1, c.column, QString::fromLatin1(c.value));
+        click(w, "cb_3");
+        EXPECT_EQ(said(), QString::fromUtf8(c.refusal));
+        w.dw_1->store()->setItem(1, c.column, kept);
+    }
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_TRUE(w.if_add && w.if_changed);
+}
+
+// A line of quantity 0 or none, or without product (null or empty), stops the save; a negative
+// quantity passes and gives stock back.
+TEST_F(MaterialIssueSave, LinesWithoutQuantityOrProductAreRefused)
+{
+    struct Case {
+        const char* spdm;   // nullptr: null
+        const char* sl;     // nullptr: null
+        bool refused;
+    };
+    const Case cases[] = {{"P1", "0", true}, {"P1", nullptr, true}, {nullptr, "1", true}, {"", "1", true},
+                          {"P1", "-2", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spdm ? c.spdm : "null") + "/" + (c.sl ? c.sl : "null"));
+        auto& w = openIssue();
+        toDepartment(w);
+        putLine(w, "P2", 1, 7);
+        putLine(w, "P1", 1, 7);
+        rt::list::ListStore& lines = *w.dw_2->store();
+        lines.setItem(2, u"spdm", c.spdm ? rt::Value(QString::fromLatin1(c.spdm)) : rt::Value());
+        lines.setItem(2, u"sl", c.sl ? rt::Value(*rt::Decimal::parse(c.sl)) : rt::Value());
+        click(w, "cb_3");
+        const QString answer = said();
+        EXPECT_TRUE(answer.endsWith(c.refused ? QStringLiteral("领用数量不能为空或者存在空记录行.请检查!")
+                                              : QStringLiteral("数据已保存成功!")))
+            << answer.toStdString();
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), c.refused ? "0" : "2");
+        if (!c.refused)
+            EXPECT_EQ(stock("P1"), "12.000@5.0000");
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
+                            "UPDATE spkc SET sl = 10, cbdj = 5 WHERE spdm = 'P1'; DELETE FROM spkc WHERE spdm = 'P2'"));
+        w.if_changed = false;
+        rt::close(&w);
+    }
+}
+
+TEST_F(MaterialIssueSave, ANewIssueIsStoredStampedAndTakenOutOfStock)
+{
+    documentClock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+    auto& w = openIssue();
+    toDepartment(w);
+    putLine(w, "P1", 3, 7);
+    w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02"));   // the header's warehouse wins
+    w.dw_1->store()->setItem(1, u"zy", QStringLiteral("old"));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(ui.dialogs.messages().back().title, "请注意:");
+    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy || '|' || wb9 || '|' || printf('%.2f', je) || '|' || ckdm"
+                                  " || '|' || orderno || '|' || ifnull(yk, 'null') FROM ywdj WHERE djhm = 'LY_140411001'")),
+              "44|领用: 到[生产部]|24-03-05 14:07【A】|21.00|01|zzsys|null");
+    EXPECT_EQ(column(QStringLiteral("SELECT lx || ':' || spdm || ':' || ckdm AS v FROM ywdjmx WHERE djhm = 'LY_140411001'")),
+              "44:P1:01");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "0");
+    EXPECT_EQ(logged(), "领用单数据维护成功!");
+    EXPECT_EQ(stock("P1"), "7.000@5.0000");
+    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+    EXPECT_EQ(shown(w, "ywdj_djhm", "dw_4"), ",LY_140411001");
+    EXPECT_FALSE(w.dw_2->store()->item(1, u"id").isNull());
+
+    // A save with nothing pending writes nothing and says nothing.
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "");
+}
+
+// A new issue is warned once for each line above the warehouse's stored stock and saved all
+// the same; two lines within it each, or a stored issue, are not.
+TEST_F(MaterialIssueSave, TheStockWarningOfANewIssue)
+{
+    struct Line {
+        const char* spdm;
+        int sl;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        bool stored;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"above the stock", {{"P1", 11}}, false, 1},
+        {"two lines within it each", {{"P1", 6}, {"P1", 6}}, false, 0},
+        {"no stock row", {{"P2", 1}}, false, 1},
+        {"a stored issue", {{"P1", 11}}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = openIssue();
+        toDepartment(w);
+        for (const Line& line : c.lines)
+            putLine(w, line.spdm, line.sl, 7);
+        w.if_add = !c.stored;
+        click(w, "cb_3");
+        QStringList expected(c.warnings, QStringLiteral("商品库存已出现负数!"));
+        expected.append(QStringLiteral("数据已保存成功!"));
+        EXPECT_EQ(said(), expected.join(u'|'));
+        if (c.warnings > 0)
+            EXPECT_EQ(ui.dialogs.messages().front().title, "警告");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
+                            "UPDATE spkc SET sl = 10, cbdj = 5 WHERE spdm = 'P1'; DELETE FROM spkc WHERE spdm = 'P2'"));
+        rt::close(&w);
+    }
+}
+
+TEST_F(MaterialIssueSave, AnIssueAboveStockTakesTheStockNegative)
+{
+    auto& w = openIssue();
+    toDepartment(w);
+    putLine(w, "P1", 12, 7);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "商品库存已出现负数!|数据已保存成功!");
+    EXPECT_EQ(stock("P1"), "-2.000@5.0000");
+}
+
+// A line the database refuses: nothing of the issue is stored, the stock stays, the rows
+// stay pending, and once the cause is gone one save writes all of it.
+TEST_F(MaterialIssueSave, ARefusedLineLeavesNothingStored)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON ywdjmx WHEN NEW.spdm = 'P2'"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto& w = openIssue();
+    toDepartment(w);
+    putLine(w, "P1", 1, 7);
+    putLine(w, "P2", 1, 7);
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("refused|数据保存失败!")));
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_EQ(stock("P1"), "10.000@5.0000");
+    EXPECT_TRUE(w.if_add && w.if_changed);
+    EXPECT_EQ(logged(), "");
+
+    exec(QStringLiteral("DROP TRIGGER refuse_line"));
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("数据已保存成功!")));
+    EXPECT_EQ(storedCount(), "1/2/0");
+}
+
+// Without the modify right ("0" or none) a new issue is saved once; after that a save is
+// refused and the edit flag cleared, and a delete is refused.
+TEST_F(MaterialIssueSave, WithoutTheModifyRightAStoredIssueStaysAsStored)
+{
+    forEachRightWithoutModify([&](const QString& right) {
+        SCOPED_TRACE(right.toStdString());
+        auto& w = openIssue();
+        toDepartment(w);
+        putLine(w, "P2", 1, 7);
+        click(w, "cb_3");
+        EXPECT_TRUE(said().endsWith(QStringLiteral("数据已保存成功!")));
+        putLine(w, "P2", 1, 7);
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "您不具备修改权限");
+        EXPECT_FALSE(w.if_changed);
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "1");
+        click(w, "cb_2");
+        EXPECT_EQ(said(), "您不具备删除权限");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+        rt::close(&w);
+    });
+}
+
+TEST_F(MaterialIssueSave, DeleteTakesHeaderLinesAndCashRowsAndGivesTheStockBack)
+{
+    storeIssue("LY_140410001", "2014-04-10");
+    exec(QStringLiteral("UPDATE spkc SET sl = 7 WHERE spdm = 'P1';"
+                        "INSERT INTO xjdj (djhm, rq, lx, skje, xjdjhm) VALUES ('LY_140410001', '2014-04-10', 2, 50,"
+                        " 'SK20140410001')"));
+    auto& w = openIssue();
+    w.loadDocument(QStringLiteral("LY_140410001"));
+    ui.dialogs.answer(2);
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前单据?");
+    EXPECT_EQ(storedCount(), "1/1/1");
+
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前单据?|删除成功!");
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_EQ(stock("P1"), "10.000@5.0000");
+    EXPECT_EQ(logged(), "销售单数据删除成功");
+    EXPECT_EQ(number(w), "LY_140411001");
+    EXPECT_TRUE(w.if_add);
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+}
+
+TEST_F(MaterialIssueSave, DeletingANeverSavedIssueStoresAndLogsNothing)
+{
+    auto& w = openIssue();
+    putLine(w, "P1", 1, 7);
+    ui.dialogs.answer(1);
+    click(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前单据?");
+    EXPECT_EQ(logged(), "");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    EXPECT_FALSE(w.if_changed);
+}
+
+// A stored issue with a cash row of 50.00, given a new number and saved: the row follows the
+// number, with its summary, subject and a new cash number of the window's date; its amount
+// stays. The day's cash rows count whatever their numbers.
+TEST_F(MaterialIssueSave, AStoredCashRowFollowsANewNumber)
+{
+    storeIssue("LY_140410001", "2014-04-10");
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, zh, xjdjhm) VALUES"
+                        " ('LY_140410001', '2014-04-10', 2, 50, '现金', 'SK20140410001'),"
+                        " ('X', '2014-04-11', 2, 1, '现金', 'SK20140411001'), ('Y', '2014-04-11', 2, 1, '现金', 'SK20140411003')"));
+    auto& w = openIssue();
+    w.loadDocument(QStringLiteral("LY_140410001"));
+    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410007")), 1);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT djhm || '|' || zy || '|' || kmdm || '|' || xjdjhm || '|' || printf('%.2f', skje)"
+                                  " || '|' || zh FROM xjdj WHERE skje = 50")),
+              "LY_140410007|销售收款[销售单:LY_140410007]|销售收款|SK20140411004|50.00|现金");
+    EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdjmx")), "LY_140410007");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+    // The lines moved to the new number: the stock they took stays taken.
+    EXPECT_EQ(stock("P1"), "7.000@5.0000");
+    EXPECT_EQ(logged(), "领用单数据维护成功!");
+}
+
+} // namespace
