@@ -19,7 +19,8 @@ namespace documents::material_issue {
 namespace {
 
 // The issue window's design without its quick copy and serial import, which the view does
-// not carry; a line it adds starts in the product code.
+// not carry; a line it adds starts in the product code, and the lines' total taken into the
+// header marks only the issue changed (the view has no receipt part to write).
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
@@ -34,6 +35,7 @@ const DocumentMember& viewMember()
         m.className = "w_ylly_v";
         m.controls = controls;
         m.newLineColumn = "spdm";
+        m.lineTotalMarksCash = false;
         return m;
     }();
     return member;

@@ -233,6 +233,7 @@ TEST_F(MaterialIssueView, LeavingTheLinesTakesTheirTotalAndThenThePrintIsRefused
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_EQ(header(w, u"je"), "21.00");
     EXPECT_TRUE(w.if_changed);
+    EXPECT_FALSE(w.if_xjchanged);
     click(w, "cb_7");
     click(w, "cb_7");
     EXPECT_EQ(said(), "当前记录已修改,请先保存?|当前记录已修改,请先保存?");
@@ -280,6 +281,8 @@ TEST_F(MaterialIssueView, TheLinesFollowTheWindowsSize)
     // From gb_1's x (32), not its y: 2000 − 32 − 772 − 250.
     w.setSize(3817, 2000);
     EXPECT_EQ(rt::layout::geometry(w.control(QStringLiteral("gb_2"))).height, 946);
+    // Nothing else follows the size.
+    EXPECT_EQ(rt::layout::geometry(w.control(QStringLiteral("gb_1"))), (rt::UnitRect{32, 152, 3730, 772}));
 }
 
 } // namespace
