@@ -2,10 +2,17 @@
 
 #include "common/functions/uf_money2string.h"
 #include "common/preview/f_printrow.h"
+#include "common/preview/preview_window.h"
 #include "common/preview_dj/register_preview_dj_windows.h"
 
 #include "list/expr/program_functions.h"
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
 #include "ui/window_classes.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 namespace test {
 
@@ -20,6 +27,27 @@ inline void registerDocumentPrinting()
     }();
     (void)once;
     common::registerPreviewDjWindows(rt::windowClasses());
+}
+
+// The pages a preview shows.
+inline const rt::list::ReportDocument& previewPages(common::PreviewWindow& preview)
+{
+    return preview.dw_pre->report()->document();
+}
+
+// The texts `object` prints on `page` of the preview, joined by "|".
+inline QString onPage(common::PreviewWindow& preview, int page, const char* object)
+{
+    return previewPages(preview).texts(page, QString::fromLatin1(object)).join(u'|');
+}
+
+// A picture of the window `shown` stands in, kept as `name` in the folder the environment
+// variable `folderVariable` names; nothing when it names none.
+inline void keepPicture(const char* folderVariable, QWidget* shown, const char* name)
+{
+    const QString folder = qEnvironmentVariable(folderVariable);
+    if (!folder.isEmpty())
+        shown->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
 }
 
 } // namespace test

@@ -22,6 +22,8 @@
 
 namespace {
 
+using test::previewPages;
+using test::onPage;
 using documents::material_issue::w_ylly_v;
 
 // LY_140410001 stored with nine lines of P1 and P2 (line n: n pieces at 10.00 and an other
@@ -58,20 +60,6 @@ protected:
         return openAs<w_ylly_v>("w_ylly_v");
     }
 
-    static const rt::list::ReportDocument& pages(common::PreviewWindow& preview)
-    {
-        return preview.dw_pre->report()->document();
-    }
-    static QString onPage(common::PreviewWindow& preview, int page, const char* object)
-    {
-        return pages(preview).texts(page, QString::fromLatin1(object)).join(u'|');
-    }
-    static void keep(QWidget* shown, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("MATERIAL_ISSUE_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            shown->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
-    }
 
     // Clicks 打印[&P] of `w` and runs `check` on the preview it opens; false when none opened.
     bool printed(rt::Window& w, const std::function<void(common::PreviewWindow&)>& check)
@@ -91,13 +79,13 @@ TEST_F(MaterialIssuePrint, NineLinesAtFourAPagePrintThreeFilledPagesWithTheirOwn
 {
     auto& w = openView();
     w.widget()->show();
-    keep(w.widget(), "w_ylly_v.png");
+    test::keepPicture("MATERIAL_ISSUE_SCREENSHOT_DIR", w.widget(), "w_ylly_v.png");
     EXPECT_TRUE(printed(w, [&](common::PreviewWindow& preview) {
         const common::st_preview& record = preview.record();
         EXPECT_EQ(record.bz, -3);
         EXPECT_EQ(record.s_dataname, "d_lyd_print_new");
         EXPECT_EQ(record.djhm, "LY_140410001");
-        ASSERT_EQ(pages(preview).pageCount(), 3);
+        ASSERT_EQ(previewPages(preview).pageCount(), 3);
         EXPECT_EQ(onPage(preview, 1, "t_1"), " 华讯通信 ");
         EXPECT_EQ(onPage(preview, 1, "t_71"), "材料领用单");
         EXPECT_EQ(onPage(preview, 1, "page_1"), "Page 1 of 3");
@@ -128,7 +116,7 @@ TEST_F(MaterialIssuePrint, NineLinesAtFourAPagePrintThreeFilledPagesWithTheirOwn
         EXPECT_EQ(record.text[7], "工行6222");
         for (const char* hidden : {"t_2", "t_3", "t_4", "t_6", "t_7", "t_32"})
             EXPECT_EQ(onPage(preview, 1, hidden), "") << hidden;
-        keep(preview.widget(), "d_lyd_print_new.png");
+        test::keepPicture("MATERIAL_ISSUE_SCREENSHOT_DIR", preview.widget(), "d_lyd_print_new.png");
         const QString folder = qEnvironmentVariable("MATERIAL_ISSUE_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             preview.dw_pre->report()->printToPdf(folder + QStringLiteral("/d_lyd_print_new.pdf"));
@@ -174,7 +162,7 @@ TEST_F(MaterialIssuePrint, TheIssueWindowPrintsOnlyWhatIsSaved)
     auto& w = openIssue();
     w.loadDocument(QStringLiteral("LY_140410001"));
     EXPECT_TRUE(printed(w, [&](common::PreviewWindow& preview) {
-        EXPECT_EQ(pages(preview).pageCount(), 3);
+        EXPECT_EQ(previewPages(preview).pageCount(), 3);
         EXPECT_EQ(onPage(preview, 1, "t_8"), "张三");
     }));
     // An edit of the lines, then one of the receipt part.
