@@ -15,18 +15,19 @@
 
 namespace documents::material_issue {
 
-namespace {
-
-using sales::PriceSource;
-
-// What an issue line takes from spxx. A code that names no row (or cannot be read) gives
-// prices of 0 and empty texts.
-struct Product {
+struct MaterialIssueLineRules::Product {
     rt::Value yssj1 = rt::Decimal();
     rt::Value yssj2 = rt::Decimal();
     rt::Value spmc = QString(), xh = QString(), dw = QString(), gg = QString();
 };
 
+namespace {
+
+using sales::PriceSource;
+using Product = MaterialIssueLineRules::Product;
+
+// What an issue line takes from spxx. A code that names no row (or cannot be read) gives
+// prices of 0 and empty texts.
 Product readProduct(const QString& spdm)
 {
     rt::Value yssj1, yssj2, spmc, xh, dw, gg;
@@ -109,12 +110,7 @@ void MaterialIssueLineRules::fillFromSerial(int row, const QString& serial)
     const rt::Value zkdj = line.item(row, u"zkdj");
     if (zkdj.isNull() || zkdj.toDecimal().isZero())
         line.setItem(row, u"zkdj", product.yssj1);
-    line.setItem(row, u"dj", sales::netPrice(product.yssj1, line.item(row, u"zk"), PriceSource::LookedUp));
-    line.setItem(row, u"spxx_spmc", product.spmc);
-    line.setItem(row, u"spxx_xh", product.xh);
-    line.setItem(row, u"spxx_dw", product.dw);
-    line.setItem(row, u"ysje", pickers::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
-    m_lines.setColumn(u"sl");
+    fillPriced(row, product);
 }
 
 void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
@@ -122,12 +118,18 @@ void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
     rt::list::ListStore& line = *m_lines.store();
     const Product product = readProduct(spdm);
     line.setItem(row, u"zkdj", product.yssj1);
-    line.setItem(row, u"dj", sales::netPrice(product.yssj1, line.item(row, u"zk"), PriceSource::LookedUp));
     line.setItem(row, u"cbdj", product.yssj2);
+    line.setItem(row, u"spxx_gg", product.gg);
+    fillPriced(row, product);
+}
+
+void MaterialIssueLineRules::fillPriced(int row, const Product& product)
+{
+    rt::list::ListStore& line = *m_lines.store();
+    line.setItem(row, u"dj", sales::netPrice(product.yssj1, line.item(row, u"zk"), sales::PriceSource::LookedUp));
     line.setItem(row, u"spxx_spmc", product.spmc);
     line.setItem(row, u"spxx_xh", product.xh);
     line.setItem(row, u"spxx_dw", product.dw);
-    line.setItem(row, u"spxx_gg", product.gg);
     line.setItem(row, u"ysje", pickers::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
     m_lines.setColumn(u"sl");
 }

@@ -34,9 +34,13 @@ public:
 
     long itemchanged();
 
+    struct Product;   // what a line takes from spxx
+
 private:
     void fillFromSerial(int row, const QString& serial);
     void fillFromProduct(int row, const QString& spdm);
+    // dj from the sale price, the name, model and unit, ysje; the cursor to the quantity.
+    void fillPriced(int row, const Product& product);
     void warnAboveStock(int row, const QString& typedQuantity);
 
     rt::list::ListControl& m_lines;

@@ -65,14 +65,14 @@ const DocumentMember& materialIssueMember()
         .controls = kControls,
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
         .numberRule = number_rules::materialIssue(),
-        .texts = {.partnerMissing = "领用部门不能为空",
+        .texts = {.partnerMissing = "销售单位不能为空",
                   .quantityMissing = "领用数量不能为空或者存在空记录行.请检查!",
                   .accountMissing = "收款帐户不能为空",
                   .summaryPrefix = "领用: 到[",
                   .savedLog = "领用单数据维护成功!",
                   .deletedLog = "销售单数据删除成功",
                   .cashSavedLog = "收款单数据维护成功!",
-                  .cashSaveFailed = "数据保存失败!",
+                  .cashSaveFailed = "收款数据保存失败!",
                   .blankLine = "领用数量不能为空或者存在空记录行.请检查!",
                   .deleteQuestion = "请确认是否删除当前单据?",
                   .modifyRefused = "您不具备修改权限",
@@ -83,7 +83,7 @@ const DocumentMember& materialIssueMember()
         .requiredHeader = kRequiredHeader,
         .quickCopyButton = "cb_17",
         .firstLineAtOpen = false,
-        .newLineColumn = "ywdjmx_wb1",
+        .newLineColumn = "spdm",
         .lineAmountColumn = "ysje",
         .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
@@ -91,6 +91,7 @@ const DocumentMember& materialIssueMember()
         .lineKind = 44,
         .logsNumber = false,
         .headerFrameGrows = false,
+        .lineTotalMarksCash = false,
     };
     return member;
 }

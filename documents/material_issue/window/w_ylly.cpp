@@ -6,11 +6,11 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/material_issue/consumption/material_consumption.h"
 #include "documents/material_issue/line_entry/material_issue_line_rules.h"
 #include "documents/material_issue/print/material_issue_print.h"
+#include "documents/stock_count/header_entry/dated_header_entry.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -24,11 +24,16 @@
 
 namespace documents::material_issue {
 
-QString materialIssueNumber(const QDate& date)
+DocumentNumberRule materialIssueRule()
 {
     DocumentNumberRule rule = number_rules::materialIssue();
     rule.prefix = QStringLiteral("LY") + common::globals().uid + QStringLiteral("_");
-    return newNumber(rule, date).value_or(QString());
+    return rule;
+}
+
+QString materialIssueNumber(const QDate& date)
+{
+    return newNumber(materialIssueRule(), date).value_or(QString());
 }
 
 namespace {
@@ -51,16 +56,14 @@ void storeOption(bool ticked, QString& global, const QString& key)
 
 w_ylly::w_ylly(const rt::Clock& clock)
     : DocumentWindow(materialIssueMember(), clock)
+    , m_numberRule(materialIssueRule())
     , m_lines(std::make_unique<MaterialIssueLineRules>(*this, [this] { if_changed = true; }, [this] { return if_add; }))
 {
     dw_6 = control<rt::list::ListControl>(QStringLiteral("dw_6"));
     buildOptionBoxes();
-    on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return headerChanged(); });
-    on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButton(); });
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    stock_count::bindDatedHeader(*this, m_numberRule, nullptr, false);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
-    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(); });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {
         if_xjchanged = true;
         return 0;
@@ -114,7 +117,7 @@ void w_ylly::wf_en()
 
 QString w_ylly::wf_djhm()
 {
-    return materialIssueNumber(common::globals().unyr);
+    return newNumber(m_numberRule, common::globals().unyr).value_or(QString());
 }
 
 bool w_ylly::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
@@ -162,52 +165,6 @@ void w_ylly::documentStarted()
 {
     dw_5->store()->reset();
     dw_5->setVisible(false);
-}
-
-long w_ylly::headerChanged()
-{
-    const rt::list::ListEventArgs& args = dw_1->eventArgs();
-    if_changed = true;
-    if (args.objectName == u"djhm") {
-        if_xjchanged = true;
-        return checkTypedNumber(*dw_1->store(), int(args.row), args.data);
-    }
-    if (args.objectName == u"rq")
-        renumber(args.data);
-    return 0;
-}
-
-long w_ylly::headerButton()
-{
-    // 查单据 is the reopening of 单据修改.
-    if (dw_1->eventArgs().objectName == u"b_dh")
-        triggerEvent(QStringLiteral("cb_9"), QStringLiteral("clicked"));
-    return 0;
-}
-
-void w_ylly::renumber(const QString& typedDate)
-{
-    const QDate date = QDate::fromString(typedDate.left(10), QStringLiteral("yyyy-MM-dd"));
-    // A date cleared or not readable gives no number of its own: the issue keeps its number.
-    if (!date.isValid())
-        return;
-    ld_rq = date;
-    const QString number = materialIssueNumber(date);
-    if (!number.isEmpty())
-        dw_1->store()->setItem(1, u"djhm", number);
-}
-
-void w_ylly::takeLinesTotal()
-{
-    dw_2->acceptText();
-    if (dw_2->store()->rowCount() == 0 || dw_1->store()->rowCount() == 0)
-        return;
-    const rt::Value shown = dw_1->store()->item(1, u"je");
-    const rt::Value total = dw_2->store()->item(1, u"compute_3");
-    if (shown.isNull() || total.isNull() || shown.toDecimal() == total.toDecimal())
-        return;
-    dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
-    if_changed = true;
 }
 
 void w_ylly::showConsumption()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_window.h"
 
 #include "value/value.h"
@@ -16,8 +17,8 @@ class MaterialIssueLineRules;
 
 // 原料领用: the material issue, goods taken out of a warehouse for a receiving department
 // (documents of kind 44, taken out of stock by the line triggers). Over the family's window it
-// gives the issue's values (material_issue_member.cpp), its header entry (the number check
-// and the renumbering on a date edit, 查单据), its line rules, the save's stock warning for a
+// gives the issue's values (material_issue_member.cpp), its header entry (the dated header of
+// the stock count, without its due date), its line rules, the save's stock warning for a
 // new issue, the hidden receipt row, the two hidden option boxes and the hidden consumption
 // table dw_5 with the bill of parts dw_6.
 class w_ylly : public DocumentWindow {
@@ -52,18 +53,17 @@ protected:
 
 private:
     void buildOptionBoxes();
-    long headerChanged();
-    long headerButton();
-    void renumber(const QString& typedDate);
-    void takeLinesTotal();
     void showConsumption();
     long consumptionButton();
 
+    // The number rule with the uid of the sign-in, which a date edit renumbers by.
+    DocumentNumberRule m_numberRule;
     std::unique_ptr<MaterialIssueLineRules> m_lines;
 };
 
-// The number of the next material issue on `date`, with the global uid between "LY" and
-// "_"; empty when it cannot be made (the operator has been told).
+// The material issues' number rule with the global uid between "LY" and "_", and the number
+// it gives on `date`; empty when it cannot be made (the operator has been told).
+DocumentNumberRule materialIssueRule();
 QString materialIssueNumber(const QDate& date);
 
 } // namespace documents::material_issue

@@ -11,7 +11,7 @@ namespace documents::stock_count {
 
 namespace {
 
-void renumber(DocumentWindow& w, const DocumentNumberRule& rule, int row, const QString& typedDate)
+void renumber(DocumentWindow& w, const DocumentNumberRule& rule, int row, const QString& typedDate, bool dueFollowsDate)
 {
     const QDate date = QDate::fromString(typedDate.left(10), QStringLiteral("yyyy-MM-dd"));
     // A date cleared or not readable gives no number of its own: the document keeps its number.
@@ -21,15 +21,17 @@ void renumber(DocumentWindow& w, const DocumentNumberRule& rule, int row, const 
     const QString number = newNumber(rule, date).value_or(QString());
     if (!number.isEmpty())
         w.dw_1->store()->setItem(1, u"djhm", number);
-    w.dw_1->store()->setItem(row, u"qx", QDateTime(dueOnThe28th(date), QTime(0, 0)));
+    if (dueFollowsDate)
+        w.dw_1->store()->setItem(row, u"qx", QDateTime(dueOnThe28th(date), QTime(0, 0)));
 }
 
 } // namespace
 
-void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, long (*otherColumn)(DocumentWindow&))
+void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, long (*otherColumn)(DocumentWindow&),
+                     bool dueFollowsDate)
 {
     DocumentWindow* w = &window;
-    window.on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [w, &rule, otherColumn]() -> long {
+    window.on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [w, &rule, otherColumn, dueFollowsDate]() -> long {
         const rt::list::ListEventArgs& args = w->dw_1->eventArgs();
         w->if_changed = true;
         if (args.objectName == u"djhm") {
@@ -37,7 +39,7 @@ void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, lon
             return checkTypedNumber(*w->dw_1->store(), int(args.row), args.data);
         }
         if (args.objectName == u"rq") {
-            renumber(*w, rule, int(args.row), args.data);
+            renumber(*w, rule, int(args.row), args.data, dueFollowsDate);
             return 0;
         }
         return otherColumn ? otherColumn(*w) : 0;

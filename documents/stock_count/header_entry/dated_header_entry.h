@@ -12,6 +12,8 @@ namespace documents::stock_count {
 // marks the cash row) is refused when another document holds it; a new date renumbers the
 // document by `rule` and makes it due on the 28th of that month; `b_dh` 查单据 is 单据修改.
 // `otherColumn`, when given, handles the edit of any other column and gives its result.
-void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, long (*otherColumn)(DocumentWindow&) = nullptr);
+// Without `dueFollowsDate` a new date renumbers the document and leaves its due date.
+void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, long (*otherColumn)(DocumentWindow&) = nullptr,
+                     bool dueFollowsDate = true);
 
 } // namespace documents::stock_count

@@ -220,7 +220,7 @@ TEST_F(MaterialIssueLines, TheFirstLineComesWithTheNumberOnly)
     auto& w = openIssue();
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
-    EXPECT_EQ(w.dw_2->getColumnName(), "ywdjmx_wb1");
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
     EXPECT_EQ(cell(w, 1, u"ywdjmx_lx"), "44");
     EXPECT_FALSE(w.if_changed);
 

@@ -83,6 +83,8 @@ TEST_F(MaterialIssueOpen, ADateEditRenumbersTheIssue)
     ASSERT_EQ(w.dw_1->setText(1, u"rq", QStringLiteral("2014-03-01")), 1);
     EXPECT_EQ(number(w), "LY_140301001");
     EXPECT_EQ(w.ld_rq, QDate(2014, 3, 1));
+    // The due date stays the working date.
+    EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime(), QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
     EXPECT_TRUE(w.if_changed);
     EXPECT_FALSE(w.if_xjchanged);
 

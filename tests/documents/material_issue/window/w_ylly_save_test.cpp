@@ -268,4 +268,57 @@ TEST_F(MaterialIssueSave, AStoredCashRowFollowsANewNumber)
     EXPECT_EQ(logged(), "领用单数据维护成功!");
 }
 
+// A cash row marked for writing while header and lines hold no edit is written alone, after
+// its own checks: the account, the partner and the recipient.
+TEST_F(MaterialIssueSave, ACashRowIsWrittenAloneAfterItsChecks)
+{
+    storeIssue("LY_140410001", "2014-04-10");
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, xjdjhm) VALUES ('LY_140410001', '2014-04-10', 2, 50,"
+                        " 'SK20140410001')"));
+    auto& w = openIssue();
+    w.loadDocument(QStringLiteral("LY_140410001"));
+    struct Case {
+        const char16_t* column;   // emptied in the header, or the cash row's account
+        const char* refusal;
+    };
+    const Case cases[] = {{u"zh", "收款帐户不能为空"}, {u"orderno", "销售单位不能为空"}, {u"jsr", "经手人不能为空"}};
+    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("现金"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        rt::list::ListStore& form = c.column == std::u16string_view(u"zh") ? *w.dw_3->store() : *w.dw_1->store();
+        const rt::Value kept = form.item(1, c.column);
+        form.setItem(1, c.column, QString());
+        w.if_xjchanged = true;
+        click(w, "cb_3");
+        EXPECT_EQ(said(), QString::fromUtf8(c.refusal));
+        EXPECT_TRUE(w.if_xjchanged);
+        form.setItem(1, c.column, kept);
+    }
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(logged(), "收款单数据维护成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT zh || '|' || xjdjhm FROM xjdj")), "现金|SK20140411001");
+    EXPECT_FALSE(w.if_xjchanged);
+}
+
+// A cash row the database refuses takes the header and the lines back with it.
+TEST_F(MaterialIssueSave, ARefusedCashRowLeavesTheIssueAsStored)
+{
+    storeIssue("LY_140410001", "2014-04-10");
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, zh, xjdjhm) VALUES ('LY_140410001', '2014-04-10', 2, 50,"
+                        " '现金', 'SK20140410001');"
+                        "CREATE TRIGGER refuse_cash BEFORE UPDATE OF xjdjhm ON xjdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto& w = openIssue();
+    w.loadDocument(QStringLiteral("LY_140410001"));
+    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410007")), 1);
+    click(w, "cb_3");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("refused|数据保存失败!")));
+    EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdj UNION ALL SELECT djhm FROM ywdjmx"
+                                    " UNION ALL SELECT djhm || ':' || xjdjhm FROM xjdj")),
+              "LY_140410001,LY_140410001,LY_140410001:SK20140410001");
+    EXPECT_EQ(logged(), "");
+    EXPECT_TRUE(w.if_changed && w.if_xjchanged);
+    EXPECT_EQ(number(w), "LY_140410007");
+}
+
 } // namespace
