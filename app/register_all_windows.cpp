@@ -22,6 +22,7 @@
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/sales/ranking/register_ranking_windows.h"
+#include "documents/material_issue/view/register_material_issue_view_windows.h"
 #include "documents/material_issue/window/register_material_issue_windows.h"
 #include "documents/stock_count/window/register_stock_count_windows.h"
 #include "documents/stock_in/view/register_stock_in_view_windows.h"
@@ -99,6 +100,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::stock_count::registerStockCountWindows(classes);
     documents::stock_count::registerStockCountViewWindows(classes);
     documents::material_issue::registerMaterialIssueWindows(classes);
+    documents::material_issue::registerMaterialIssueViewWindows(classes);
     documents::purchase::registerPurchaseWindows(classes);
     documents::purchase::registerPurchaseView(classes);
     documents::sales_return::registerSalesReturnWindows(classes);

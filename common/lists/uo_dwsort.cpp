@@ -36,6 +36,11 @@ void uo_dwsort::replaceEvent(const QString& event)
     m_replaced.insert(event.toLower());
 }
 
+void uo_dwsort::restoreEvent(const QString& event)
+{
+    m_replaced.remove(event.toLower());
+}
+
 std::optional<long> uo_dwsort::windowHandling(const QString& event)
 {
     rt::Window* window = rt::WindowWidget::windowOf(this);

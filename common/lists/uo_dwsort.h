@@ -19,7 +19,8 @@ namespace common {
 //   value without a message and lets the focus move on.
 // A window's own handler of clicked, key_enter, itemchanged or itemerror runs after the
 // control's handling and its result is the event's; replaceEvent() puts the window's
-// handler in the place of the control's instead (lists whose headings do not sort).
+// handler in the place of the control's instead (lists whose headings do not sort), and
+// restoreEvent() undoes that.
 class uo_dwsort : public rt::list::ListControl {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
     uo_dwsort(const QString& name, const rt::UnitRect& rect, QWidget* parent = nullptr);
 
     void replaceEvent(const QString& event);
+    // The control's own handling of `event` back in force, under the window's handler.
+    void restoreEvent(const QString& event);
 
     // The column last sorted by a heading click, and its direction ("A", "D").
     const QString& is_ordercol() const { return m_orderColumn; }

@@ -189,8 +189,11 @@ void PreviewWindow::setLayoutText(const QString& object, const QString& text)
 
 void PreviewWindow::setNumberedTexts(int count)
 {
+    // A text without a value (a null company field) leaves the layout's own text in place;
+    // an empty one blanks it.
     for (int i = 1; i <= count; ++i)
-        setLayoutText(QStringLiteral("t_%1").arg(i), st_preview1.text[i]);
+        if (!st_preview1.text[i].isNull())
+            setLayoutText(QStringLiteral("t_%1").arg(i), st_preview1.text[i]);
 }
 
 int PreviewWindow::retrieve(const QList<rt::Value>& arguments)

@@ -9,6 +9,7 @@
 #include "documents/family/window/document_messages.h"
 #include "documents/material_issue/consumption/material_consumption.h"
 #include "documents/material_issue/line_entry/material_issue_line_rules.h"
+#include "documents/material_issue/print/material_issue_print.h"
 #include "documents/stock_count/header_entry/dated_header_entry.h"
 
 #include "db/sqlca.h"
@@ -61,6 +62,8 @@ w_ylly::w_ylly(const rt::Clock& clock)
     dw_6 = control<rt::list::ListControl>(QStringLiteral("dw_6"));
     buildOptionBoxes();
     stock_count::bindDatedHeader(*this, m_numberRule, nullptr, false);
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {
         if_xjchanged = true;
         return 0;

@@ -200,6 +200,12 @@ TEST_F(SortableList, TwoListsKeepTheirOwnSortAndAWindowMayAddToOrReplaceTheClick
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(window->dw_1->is_ordercol(), QStringLiteral("spdm"));
     EXPECT_EQ(window->dw_1->store()->item(1, u"spdm").toString(), QStringLiteral("A100"));
+
+    // Restored, the heading sorts again and the window still hears the click.
+    window->dw_1->restoreEvent(QStringLiteral("clicked"));
+    click(window->dw_1, 0, QStringLiteral("sl_t"));
+    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(window->dw_1->is_ordercol(), QStringLiteral("sl"));
 }
 
 TEST_F(SortableList, EnterActsAsTabAndTheWindowsAdditionRunsAfterIt)

@@ -14,7 +14,10 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <functional>
 
@@ -45,12 +48,6 @@ inline void printForCompany(const QTemporaryDir& folder, int rowsPerPage)
     g.ulxdh = QStringLiteral(" 0755-83216688 ");
 }
 
-// The texts of `object` on printed page `page` of the preview, joined by "|".
-inline QString onPage(common::PreviewWindow& preview, int page, const char* object)
-{
-    return preview.dw_pre->report()->document().texts(page, QString::fromLatin1(object)).join(u'|');
-}
-
 // Clicks the print button cb_7 of `w` and lets `look` see the document preview while it is
 // open; false when none opened.
 inline bool printedThrough(rt::testing::ModalWindowDriver& modal, rt::Window& w,
@@ -64,6 +61,27 @@ inline bool printedThrough(rt::testing::ModalWindowDriver& modal, rt::Window& w,
     });
     w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));
     return opened;
+}
+
+// The pages a preview shows.
+inline const rt::list::ReportDocument& previewPages(common::PreviewWindow& preview)
+{
+    return preview.dw_pre->report()->document();
+}
+
+// The texts `object` prints on `page` of the preview, joined by "|".
+inline QString onPage(common::PreviewWindow& preview, int page, const char* object)
+{
+    return previewPages(preview).texts(page, QString::fromLatin1(object)).join(u'|');
+}
+
+// A picture of the window `shown` stands in, kept as `name` in the folder the environment
+// variable `folderVariable` names; nothing when it names none.
+inline void keepPicture(const char* folderVariable, QWidget* shown, const char* name)
+{
+    const QString folder = qEnvironmentVariable(folderVariable);
+    if (!folder.isEmpty())
+        shown->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
 }
 
 } // namespace test

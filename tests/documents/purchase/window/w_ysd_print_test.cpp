@@ -16,6 +16,7 @@
 
 namespace {
 
+using test::onPage;
 using test::buyFrom;
 using test::PurchaseWindowFixture;
 using test::putLine;
@@ -46,10 +47,6 @@ protected:
         return w;
     }
 
-    static QString onPage(common::PreviewWindow& preview, int page, const char* object)
-    {
-        return preview.dw_pre->report()->document().texts(page, QString::fromLatin1(object)).join(u'|');
-    }
 
     // Prints and lets `look` see the preview while it is open; false when none opened.
     bool printed(documents::purchase::w_ysd& w, const std::function<void(common::PreviewWindow&)>& look)

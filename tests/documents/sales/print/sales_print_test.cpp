@@ -17,6 +17,8 @@
 
 namespace {
 
+using test::previewPages;
+using test::onPage;
 using documents::sales::SalesPrint;
 
 constexpr const char* kNumber = "XS20140411001";
@@ -93,14 +95,6 @@ protected:
         return opened;
     }
 
-    static const rt::list::ReportDocument& pages(common::PreviewWindow& preview)
-    {
-        return preview.dw_pre->report()->document();
-    }
-    static QString onPage(common::PreviewWindow& preview, int page, const char* object)
-    {
-        return pages(preview).texts(page, QString::fromLatin1(object)).join(u'|');
-    }
     static QString layoutText(common::PreviewWindow& preview, const QString& object)
     {
         const QString text = preview.dw_pre->instance()->describe(object + QStringLiteral(".text"));
@@ -124,7 +118,7 @@ TEST_F(SalesPrintTest, FiveLinesAtFourAPagePrintTwoPagesWithBlankNumberedLinesAn
     line("P4", "1", "10");
     line("P5", "3", "12.5", "0", "358000000000005");
     ASSERT_TRUE(printed(SalesPrint::WithSerials, [&](common::PreviewWindow& preview) {
-        ASSERT_EQ(pages(preview).pageCount(), 2);
+        ASSERT_EQ(previewPages(preview).pageCount(), 2);
         EXPECT_EQ(preview.dw_pre->rowCount(), 8);
         EXPECT_EQ(onPage(preview, 1, "compute_7"), QStringLiteral("1|2|3|4"));
         EXPECT_EQ(onPage(preview, 1, "spxx_spmc"), QStringLiteral("诺基亚|摩托罗拉|三星|联想"));
@@ -154,7 +148,7 @@ TEST_F(SalesPrintTest, FourLinesFillOnePageWithoutBlankLines)
     for (const char* spdm : {"P1", "P2", "P3", "P4"})
         line(spdm, "1", "10");
     ASSERT_TRUE(printed(SalesPrint::WithSerials, [&](common::PreviewWindow& preview) {
-        EXPECT_EQ(pages(preview).pageCount(), 1);
+        EXPECT_EQ(previewPages(preview).pageCount(), 1);
         EXPECT_EQ(preview.dw_pre->rowCount(), 4);
     }));
 }
@@ -166,7 +160,7 @@ TEST_F(SalesPrintTest, WithoutSerialsPrintsOneLinePerProductByNameWithTheDocumen
     line("P2", "1", "80", "0", "B1");
     line("P1", "1", "110", "5", "A3");
     ASSERT_TRUE(printed(SalesPrint::PerProduct, [&](common::PreviewWindow& preview) {
-        ASSERT_EQ(pages(preview).pageCount(), 1);
+        ASSERT_EQ(previewPages(preview).pageCount(), 1);
         EXPECT_EQ(onPage(preview, 1, "spxx_spmc").remove(u'|'), QStringLiteral("摩托罗拉诺基亚"));
         EXPECT_EQ(onPage(preview, 1, "compute_7"), QStringLiteral("1|2|3|4"));
         EXPECT_EQ(onPage(preview, 1, "ywdjmx_sl").section(u'|', 0, 1), QStringLiteral("1|4"));
@@ -176,7 +170,7 @@ TEST_F(SalesPrintTest, WithoutSerialsPrintsOneLinePerProductByNameWithTheDocumen
         EXPECT_EQ(onPage(preview, 1, "compute_5"), inWords("535.00"));
         EXPECT_EQ(onPage(preview, 1, "page_1"), QStringLiteral("Page 1 of 1"));
         EXPECT_EQ(onPage(preview, 1, "wb10"), QStringLiteral("14-04-11 09:05【op1】"));
-        EXPECT_TRUE(pages(preview).find(1, QStringLiteral("ywdjmx_bz")).empty());   // no serial numbers
+        EXPECT_TRUE(previewPages(preview).find(1, QStringLiteral("ywdjmx_bz")).empty());   // no serial numbers
     }));
 }
 
@@ -185,7 +179,7 @@ TEST_F(SalesPrintTest, WithoutSerialsRepeatsTheDocumentTotalsOnEveryPage)
     for (const char* spdm : {"P1", "P2", "P3", "P4", "P5"})
         line(spdm, "1", "10");
     ASSERT_TRUE(printed(SalesPrint::PerProduct, [&](common::PreviewWindow& preview) {
-        ASSERT_EQ(pages(preview).pageCount(), 2);
+        ASSERT_EQ(previewPages(preview).pageCount(), 2);
         for (int page : {1, 2}) {
             EXPECT_EQ(onPage(preview, page, "compute_2"), QStringLiteral("50.00")) << page;
             EXPECT_EQ(onPage(preview, page, "compute_6"), QStringLiteral("5")) << page;

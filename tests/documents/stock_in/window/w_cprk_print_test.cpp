@@ -16,6 +16,8 @@
 
 namespace {
 
+using test::previewPages;
+using test::onPage;
 using test::fromDepartment;
 using test::putLine;
 using test::StockInWindowFixture;
@@ -34,20 +36,6 @@ protected:
         g.ulxdh = QStringLiteral(" 0755-83216688 ");
     }
 
-    static const rt::list::ReportDocument& pages(common::PreviewWindow& preview)
-    {
-        return preview.dw_pre->report()->document();
-    }
-    static QString onPage(common::PreviewWindow& preview, int page, const char* object)
-    {
-        return pages(preview).texts(page, QString::fromLatin1(object)).join(u'|');
-    }
-    static void keep(QWidget* shown, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("STOCK_IN_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            shown->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
-    }
 };
 
 TEST_F(StockInPrint, FiveLinesAtTwoAPagePrintThreePagesWithTheirOwnTotals)
@@ -62,13 +50,13 @@ TEST_F(StockInPrint, FiveLinesAtTwoAPagePrintThreePagesWithTheirOwnTotals)
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
     w.widget()->show();
-    keep(w.widget(), "w_cprk.png");
+    test::keepPicture("STOCK_IN_SCREENSHOT_DIR", w.widget(), "w_cprk.png");
 
     bool opened = false;
     ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
         opened = true;
         auto& preview = static_cast<common::PreviewWindow&>(window);
-        ASSERT_EQ(pages(preview).pageCount(), 3);
+        ASSERT_EQ(previewPages(preview).pageCount(), 3);
         EXPECT_EQ(onPage(preview, 1, "t_1"), "华讯通信");
         EXPECT_EQ(onPage(preview, 1, "t_71"), "其他入库单");
         EXPECT_EQ(onPage(preview, 1, "page_1"), "Page 1 of 3");
@@ -83,7 +71,7 @@ TEST_F(StockInPrint, FiveLinesAtTwoAPagePrintThreePagesWithTheirOwnTotals)
         EXPECT_EQ(onPage(preview, 3, "compute_7"), "5|6");
         EXPECT_EQ(onPage(preview, 1, "t_5"), "深圳市华强北路1号0755-83216688");
         EXPECT_EQ(onPage(preview, 1, "wb1"), "生产部");
-        keep(preview.widget(), "d_cprkd_print_new.png");
+        test::keepPicture("STOCK_IN_SCREENSHOT_DIR", preview.widget(), "d_cprkd_print_new.png");
         rt::close(&window);
     });
     click(w, "cb_7");

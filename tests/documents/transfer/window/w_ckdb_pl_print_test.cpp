@@ -21,6 +21,7 @@
 
 namespace {
 
+using test::onPage;
 using test::number;
 using test::putLine;
 using test::route;
@@ -40,16 +41,6 @@ protected:
         g.ugsmc = QStringLiteral("华讯通信");
     }
 
-    static QString onPage(common::PreviewWindow& preview, int page, const char* object)
-    {
-        return preview.dw_pre->report()->document().texts(page, QString::fromLatin1(object)).join(u'|');
-    }
-    static void keep(QWidget* shown, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("TRANSFER_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            shown->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(name));
-    }
 
     // A saved transfer from 01 to 02 of three lines, one with a serial.
     QString savedTransfer()
@@ -62,7 +53,7 @@ protected:
         click(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
         w.widget()->show();
-        keep(w.widget(), "w_ckdb_pl.png");
+        test::keepPicture("TRANSFER_SCREENSHOT_DIR", w.widget(), "w_ckdb_pl.png");
         return number(w);
     }
 
@@ -82,7 +73,7 @@ protected:
             EXPECT_EQ(onPage(preview, 1, "compute_6"), "6");
             EXPECT_EQ(onPage(preview, 1, "source_ckmc"), "主仓库");
             EXPECT_EQ(onPage(preview, 1, "ckxx_ckmc"), "分仓");
-            keep(preview.widget(), "d_ckdb_print.png");
+            test::keepPicture("TRANSFER_SCREENSHOT_DIR", preview.widget(), "d_ckdb_print.png");
             rt::close(&window);
         });
         click(w, "cb_7");

@@ -1,0 +1,124 @@
+#include "w_ylly_v.h"
+
+#include "documents/material_issue/line_entry/material_issue_line_rules.h"
+#include "documents/material_issue/print/material_issue_print.h"
+#include "documents/material_issue/window/material_issue_member.h"
+#include "documents/material_issue/window/w_ylly.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+#include <cstring>
+#include <vector>
+
+namespace documents::material_issue {
+
+namespace {
+
+// The issue window's design without its quick copy and serial import, which the view does
+// not carry; a line it adds starts in the product code, and the lines' total taken into the
+// header marks only the issue changed (the view has no receipt part to write).
+const DocumentMember& viewMember()
+{
+    static const std::vector<DocumentControl> controls = [] {
+        std::vector<DocumentControl> kept;
+        for (const DocumentControl& c : materialIssueMember().controls)
+            if (std::strcmp(c.name, "cb_17") != 0 && std::strcmp(c.name, "cb_18") != 0)
+                kept.push_back(c);
+        return kept;
+    }();
+    static const DocumentMember member = [] {
+        DocumentMember m = materialIssueMember();
+        m.className = "w_ylly_v";
+        m.controls = controls;
+        m.newLineColumn = "spdm";
+        m.lineTotalMarksCash = false;
+        return m;
+    }();
+    return member;
+}
+
+// What the view lets the operator press.
+bool pressable(const char* name)
+{
+    return std::strcmp(name, "cb_7") == 0 || std::strcmp(name, "cb_4") == 0;
+}
+
+} // namespace
+
+w_ylly_v::w_ylly_v(const rt::Clock& clock)
+    : DocumentWindow(viewMember(), clock)
+    // Never a new issue to the rules, so no stock warning: nothing here is saved.
+    , m_lines(std::make_unique<MaterialIssueLineRules>(*this, [this] { if_changed = true; }, [] { return false; }))
+{
+    on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
+       [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+    on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    // Enter moves on as Tab does, not along the issue window's serial walk.
+    dw_2->restoreEvent(QStringLiteral("key_enter"));
+    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [] { return 1; });
+    for (const DocumentControl& c : member().controls)
+        if (c.kind == DocumentControl::Kind::Button && !pressable(c.name))
+            control(QString::fromLatin1(c.name))->setEnabled(false);
+}
+
+w_ylly_v::~w_ylly_v() = default;
+
+QString w_ylly_v::wf_djhm()
+{
+    return materialIssueNumber(common::globals().unyr);
+}
+
+long w_ylly_v::open()
+{
+    openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));
+    // The new issue of a number not found has a receipt row as blank as a stored issue's.
+    if (if_add && dw_3->store()->rowCount() == 1)
+        dw_3->store()->setItem(1, u"zh", rt::Value());
+    followLastLine();
+    return 0;
+}
+
+long w_ylly_v::closequery()
+{
+    // The edits go with the window: nothing here is ever stored.
+    dw_1->acceptText();
+    dw_2->acceptText();
+    return 0;
+}
+
+long w_ylly_v::linesChanged()
+{
+    // A serial is taken as typed here: neither looked up nor checked.
+    if (dw_2->eventArgs().objectName == u"ywdjmx_wb1") {
+        if_changed = true;
+        return 0;
+    }
+    return m_lines->itemchanged();
+}
+
+void w_ylly_v::linesGetFocus()
+{
+    dw_2->acceptText();
+    if (dw_2->store()->rowCount() > 0 || m_lineRefused)
+        return;
+    triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
+    m_lineRefused = dw_2->store()->rowCount() == 0;
+}
+
+void w_ylly_v::followLastLine()
+{
+    // The list follows the load: the last line read is current and in view.
+    const int last = dw_2->store()->rowCount();
+    if (last >= 1) {
+        dw_2->setRow(last);
+        dw_2->scrollToRow(last);
+    }
+}
+
+} // namespace documents::material_issue
