@@ -39,6 +39,13 @@ Product readProduct(const QString& spdm)
     return {yssj1, yssj2, spmc, xh, dw, gg};
 }
 
+// The line's rate, an empty one read as 1: a line without a rate keeps its price as net price.
+rt::Value rateOf(const rt::list::ListStore& line, int row)
+{
+    const rt::Value zk = line.item(row, u"zk");
+    return zk.isNull() ? rt::Value(rt::Decimal(1)) : zk;
+}
+
 } // namespace
 
 QString productOfSerial(const QString& serial)
@@ -84,7 +91,7 @@ long MaterialIssueLineRules::itemchanged()
         line.setItem(row, u"ysje", pickers::lineAmount(item(u"zkdj"), typedValue(line, column, args.data), item(u"qtje")));
     } else if (column == u"zkdj") {
         const rt::Value price = typedValue(line, column, args.data);
-        line.setItem(row, u"dj", sales::netPrice(price, item(u"zk"), PriceSource::Typed));
+        line.setItem(row, u"dj", sales::netPrice(price, rateOf(line, row), PriceSource::Typed));
         line.setItem(row, u"ysje", pickers::lineAmount(price, item(u"sl"), item(u"qtje")));
     } else if (column == u"qtje") {
         line.setItem(row, u"ysje",
@@ -126,7 +133,7 @@ void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
 void MaterialIssueLineRules::fillPriced(int row, const Product& product)
 {
     rt::list::ListStore& line = *m_lines.store();
-    line.setItem(row, u"dj", sales::netPrice(product.yssj1, line.item(row, u"zk"), sales::PriceSource::LookedUp));
+    line.setItem(row, u"dj", sales::netPrice(product.yssj1, rateOf(line, row), sales::PriceSource::LookedUp));
     line.setItem(row, u"spxx_spmc", product.spmc);
     line.setItem(row, u"spxx_xh", product.xh);
     line.setItem(row, u"spxx_dw", product.dw);

@@ -143,7 +143,7 @@ TEST_F(MaterialIssueView, ANumberOfBlanksRefusesTheFirstLineOnce)
 }
 
 // The line rules, one edit on a fresh line each: quantity 1, other amount 0 and the rate the
-// case gives, as a line saved with that rate keeps it.
+// case gives (none for an empty one), as a line saved with that rate keeps it.
 TEST_F(MaterialIssueView, AnEditedLineFollowsThePriceRules)
 {
     exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, gg, dw, orderno, yssj1, yssj2) VALUES"
@@ -165,13 +165,16 @@ TEST_F(MaterialIssueView, AnEditedLineFollowsThePriceRules)
         {"1", {{u"zkdj", "50.00"}, {u"sl", "3"}, {u"qtje", "1.50"}}, "50.00", "50.00", "151.50"},
         {"1", {{u"qtje", "1.50"}, {u"zkdj", "50.00"}, {u"sl", "3"}}, "50.00", "50.00", "151.50"},
         {"1", {{u"sl", "3"}, {u"qtje", "1.50"}, {u"zkdj", "50.00"}}, "50.00", "50.00", "151.50"},
+        // A line stored without a rate keeps the price as its net price.
+        {"", {{u"spdm", "P3"}}, "117.00", "117.00", "117.00"},
+        {"", {{u"zkdj", "101.00"}}, "101.00", "101.00", "101.00"},
         // A code spxx does not hold: prices of 0, the amount its other amount.
         {"1", {{u"qtje", "2.50"}, {u"spdm", "NONE"}}, "0.00", "0.00", "2.50"},
     };
     auto& w = openView(QStringLiteral("LY_140410001"));
     for (const auto& c : cases) {
         const int row = w.dw_2->store()->insertRow(0);
-        w.dw_2->store()->setItem(row, u"zk", *rt::Decimal::parse(c.zk));
+        w.dw_2->store()->setItem(row, u"zk", *c.zk ? rt::Value(*rt::Decimal::parse(c.zk)) : rt::Value());
         for (const auto& [column, text] : c.typed)
             ASSERT_EQ(type(w, row, column, text), 1);
         const std::string at = "case " + std::to_string(row - 1);
