@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace test {
 
@@ -93,6 +94,27 @@ protected:
             exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
             common::globals().uxgqx = right;
             test(right);
+        }
+    }
+
+    // A header cell set to `value` (blanks or nothing) and the refusal the save then gives.
+    struct HeaderRefusal {
+        const char16_t* column;
+        const char* value;
+        const char* refusal;
+    };
+    // Saves `w` once per refusal, in order, with that refusal's header cell set to its value,
+    // and expects its message; the cell gets its own value back after each save.
+    template <class Window>
+    void expectHeaderRefusals(Window& w, std::initializer_list<HeaderRefusal> refusals)
+    {
+        for (const HeaderRefusal& r : refusals) {
+            SCOPED_TRACE(r.refusal);
+            const rt::Value kept = w.dw_1->store()->item(1, r.column);
+            w.dw_1->store()->setItem(1, r.column, QString::fromLatin1(r.value));
+            click(w, "cb_3");
+            EXPECT_EQ(said(), QString::fromUtf8(r.refusal));
+            w.dw_1->store()->setItem(1, r.column, kept);
         }
     }
 

@@ -37,28 +37,13 @@ protected:
 
 TEST_F(MaterialIssueSave, EmptyHeaderFieldsAreRefusedInOrder)
 {
-    struct Case {
-        const char16_t* column;
-        const char* value;
-        const char* refusal;
-    };
-    const Case cases[] = {
-        {u"djhm", "   ", "单据号码不能为空"},
-        {u"wb1", "", "领用部门不能为空"},
-        {u"ckdm", " ", "出库仓库不能为空"},
-        {u"jsr", "", "领用人不能为空"},
-    };
     auto& w = openIssue();
     putLine(w, "P1", 1, 7);
     toDepartment(w);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.refusal);
-        const rt::Value kept = w.dw_1->store()->item(1, c.column);
-        w.dw_1->store()->setItem(1, c.column, QString::fromLatin1(c.value));
-        click(w, "cb_3");
-        EXPECT_EQ(said(), QString::fromUtf8(c.refusal));
-        w.dw_1->store()->setItem(1, c.column, kept);
-    }
+    expectHeaderRefusals(w, {{u"djhm", "   ", "单据号码不能为空"},
+                             {u"wb1", "", "领用部门不能为空"},
+                             {u"ckdm", " ", "出库仓库不能为空"},
+                             {u"jsr", "", "领用人不能为空"}});
     EXPECT_EQ(storedCount(), "0/0/0");
     EXPECT_TRUE(w.if_add && w.if_changed);
 }

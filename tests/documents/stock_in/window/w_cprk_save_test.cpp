@@ -16,28 +16,13 @@ class StockInSave : public StockInWindowFixture {};
 
 TEST_F(StockInSave, EmptyHeaderFieldsAreRefusedInOrder)
 {
-    struct Case {
-        const char16_t* column;
-        const char* value;
-        const char* refusal;
-    };
-    const Case cases[] = {
-        {u"djhm", "   ", "单据号码不能为空"},
-        {u"wb1", "", "生产部门不能为空"},
-        {u"ckdm", " ", "入库仓库不能为空"},
-        {u"jsr", "", "经手人不能为空"},
-    };
     auto& w = openStockIn();
     putLine(w, "P1", 1, 7);
     fromDepartment(w);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.refusal);
-        const rt::Value kept = w.dw_1->store()->item(1, c.column);
-        w.dw_1->store()->setItem(1, c.column, QString::fromLatin1(c.value));
-        click(w, "cb_3");
-        EXPECT_EQ(said(), QString::fromUtf8(c.refusal));
-        w.dw_1->store()->setItem(1, c.column, kept);
-    }
+    expectHeaderRefusals(w, {{u"djhm", "   ", "单据号码不能为空"},
+                             {u"wb1", "", "生产部门不能为空"},
+                             {u"ckdm", " ", "入库仓库不能为空"},
+                             {u"jsr", "", "经手人不能为空"}});
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
     EXPECT_TRUE(w.if_changed);
 }

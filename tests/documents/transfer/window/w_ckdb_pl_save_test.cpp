@@ -136,25 +136,14 @@ TEST_F(TransferSave, ZeroQuantityLinesOfOtherDocumentsStay)
 
 TEST_F(TransferSave, TheChecksRefuseInOrderAndWriteNothing)
 {
-    struct Case {
-        const char16_t* column;   // a header column emptied; null: the lines are at fault
-        const char* refusal;
-    };
-    const Case cases[] = {
-        {u"djhm", "单据号码不能为空"}, {u"orderno", "进货单位不能为空"}, {u"ckdm", "调入仓库不能为空"},
-        {u"ph", "调出仓库不能为空"},   {u"jsr", "经手人不能为空"},
-    };
     auto& w = openTransfer();
     route(w);
     putLine(w, "P1", 1, 5);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.refusal);
-        const rt::Value kept = w.dw_1->store()->item(1, c.column);
-        w.dw_1->store()->setItem(1, c.column, QStringLiteral(" "));
-        click(w, "cb_3");
-        EXPECT_EQ(said(), QString::fromUtf8(c.refusal));
-        w.dw_1->store()->setItem(1, c.column, kept);
-    }
+    expectHeaderRefusals(w, {{u"djhm", " ", "单据号码不能为空"},
+                             {u"orderno", " ", "进货单位不能为空"},
+                             {u"ckdm", " ", "调入仓库不能为空"},
+                             {u"ph", " ", "调出仓库不能为空"},
+                             {u"jsr", " ", "经手人不能为空"}});
     w.dw_2->store()->setItem(1, u"spdm", rt::Value());
     click(w, "cb_3");
     EXPECT_EQ(said(), "商品明细有空行，请检查！");
