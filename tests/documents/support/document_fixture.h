@@ -118,6 +118,25 @@ protected:
         }
     }
 
+    // A step button pressed, the document number it leaves on screen and the message it gives
+    // ("" for none).
+    struct Step {
+        const char* button;
+        const char* shows;
+        const char* message;
+    };
+    // Presses each step's button in order and expects its number and message.
+    template <class Window>
+    void expectSteps(Window& w, std::initializer_list<Step> steps)
+    {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.button);
+            click(w, step.button);
+            EXPECT_EQ(number(w), step.shows);
+            EXPECT_EQ(said(), step.message);
+        }
+    }
+
     // The product category 01 手机 with its class 001 智能机.
     static void addPhoneCategory()
     {

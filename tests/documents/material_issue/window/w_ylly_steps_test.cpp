@@ -32,12 +32,8 @@ TEST_F(MaterialIssueSteps, StepsWalkFromTheNewestToTheOldest)
     storeIssue("LY_140410002", "2014-04-10");
     exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, xjdjhm) VALUES ('LY_140409001', '2014-04-09', 2, 5,"
                         " 'SK20140409001')"));
-    struct Case {
-        const char* button;
-        const char* shows;
-        const char* message;
-    };
-    const Case walk[] = {
+    auto& w = openIssue();
+    expectSteps(w, {
         {"cb_12", "LY_140411001", "已到文件头"},
         {"cb_13", "LY_140411001", "已到文件头"},
         {"cb_11", "LY_140410002", ""},   // < from the new issue: the newest
@@ -47,14 +43,7 @@ TEST_F(MaterialIssueSteps, StepsWalkFromTheNewestToTheOldest)
         {"cb_11", "LY_140409001", "已到文件尾"},
         {"cb_12", "LY_140410001", ""},
         {"cb_13", "LY_140410002", ""},
-    };
-    auto& w = openIssue();
-    for (const Case& c : walk) {
-        SCOPED_TRACE(c.button);
-        click(w, c.button);
-        EXPECT_EQ(number(w), c.shows);
-        EXPECT_EQ(said(), c.message);
-    }
+    });
     EXPECT_FALSE(w.if_add);
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
     // An issue without cash row shows one blank one; one with its row shows that row first,

@@ -30,12 +30,8 @@ TEST_F(StockInReplace, StepsWalkFromNewestToOldest)
     storeStockIn("CR-140409001", "2014-04-09");
     storeStockIn("CR-140410001", "2014-04-10");
     storeStockIn("CR-140410002", "2014-04-10");
-    struct Case {
-        const char* button;
-        const char* shows;   // the number on screen afterwards
-        const char* message;
-    };
-    const Case walk[] = {
+    auto& w = openStockIn();
+    expectSteps(w, {
         {"cb_11", "CR-140411001", "已到文件头"},   // > from the new document
         {"cb_10", "CR-140410002", ""},             // >| from the new document: the newest
         {"cb_11", "CR-140410002", "已到文件头"},
@@ -44,14 +40,7 @@ TEST_F(StockInReplace, StepsWalkFromNewestToOldest)
         {"cb_12", "CR-140409001", "已到文件尾"},
         {"cb_11", "CR-140410001", ""},
         {"cb_11", "CR-140410002", ""},
-    };
-    auto& w = openStockIn();
-    for (const Case& c : walk) {
-        SCOPED_TRACE(c.button);
-        click(w, c.button);
-        EXPECT_EQ(number(w), c.shows);
-        EXPECT_EQ(said(), c.message);
-    }
+    });
     EXPECT_FALSE(w.if_add);
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
     // A stock-in without payment row shows one blank one.

@@ -146,27 +146,16 @@ TEST_F(TransferTools, StepsReachBackNinetyDays)
     storeTransfer("CKDB131111001", "2013-11-11");   // 91 days back
     storeTransfer("CKDB131112001", "2013-11-12");   // 90 days back
     storeTransfer("CKDB140201001", "2014-02-01");
-    struct Case {
-        const char* button;
-        const char* shows;
-        const char* message;
-    };
-    const Case walk[] = {
+    auto& w = openTransfer();
+    EXPECT_EQ(w.dw_4->store()->rowCount(), 3);
+    expectSteps(w, {
         {"cb_11", "CKDB140210001", "已到文件头"},   // > from the new transfer
         {"cb_12", "CKDB140201001", ""},             // < from the new transfer: the newest
         {"cb_13", "CKDB131112001", ""},             // |< the oldest within 90 days
         {"cb_13", "CKDB131112001", "已到文件尾"},
         {"cb_12", "CKDB131112001", "已到文件尾"},
         {"cb_10", "CKDB140201001", ""},             // >| the newest
-    };
-    auto& w = openTransfer();
-    EXPECT_EQ(w.dw_4->store()->rowCount(), 3);
-    for (const Case& c : walk) {
-        SCOPED_TRACE(c.button);
-        click(w, c.button);
-        EXPECT_EQ(number(w), c.shows);
-        EXPECT_EQ(said(), c.message);
-    }
+    });
     EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
     rt::close(&w);
     auto& fresh = openTransfer();
