@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <span>
+
+namespace rt {
+class Clock;
+class WindowClasses;
+}
+
+namespace test::contract {
+
+// A cell the operator types into, and the text typed.
+struct TypedCell {
+    const char16_t* column;
+    const char* text;
+};
+
+// One member of the document-window family as the contract tests drive it: what an operator
+// types to make a document the save takes, and what the window says and logs back. A new
+// member runs the whole contract once its row is in kMembers.
+struct ContractMember {
+    const char* className;
+    // Registers the member's window classes, on the clock the tests set.
+    void (*registerWindows)(rt::WindowClasses& classes, const rt::Clock& clock);
+    // The header cells a new document needs typed before its save is taken.
+    std::span<const TypedCell> header;
+    // A line: the product code typed, then the quantity, then (where the product look-up
+    // leaves none) the price.
+    const char16_t* quantityColumn = u"sl";
+    // The quantity the save refuses a line for; null where only a quantity left empty is.
+    const char* refusedQuantity = "0";
+    const char16_t* priceColumn = nullptr;
+    // The cash part's amount, where the operator types into it; null where the part is hidden.
+    const char16_t* cashColumn = nullptr;
+    // The rows the save stores for each line typed (a transfer stores its line out of the
+    // source warehouse beside it).
+    int storedPerLine = 1;
+    // What the save and delete say and log.
+    const char* quantityMissing;
+    const char* blankLine;
+    const char* savedLog;        // followed by the number when savedLogHasNumber
+    bool savedLogHasNumber;
+    const char* deletedLog;      // followed by the number when deletedLogHasNumber
+    bool deletedLogHasNumber;
+    const char* deleteQuestion = "请确认是否删除当前记录?";
+    // The save keeps the header's outstanding amount yk (je less the cash rows); -1 where
+    // the cash rows are money paid back.
+    bool writesOutstanding = true;
+    int cashSign = 1;
+    // The step buttons to the oldest, the next older, the next newer and the newest document.
+    std::array<const char*, 4> steps = {"cb_10", "cb_11", "cb_12", "cb_13"};
+    // The step to the newest, pressed on the newest, says so; otherwise it loads it again.
+    bool newestSaysSo = false;
+};
+
+// Every member of the family, and a stand-in showing that a row is all a member needs.
+std::span<const ContractMember> members();
+
+// A view of the family: a member's window opened by number, locked.
+struct ContractView {
+    const char* className;
+    // The member whose stored document the view shows.
+    const char* memberClassName;
+    void (*registerWindows)(rt::WindowClasses& classes, const rt::Clock& clock);
+    // The preview its print opens.
+    const char* preview = "w_preview_dj";
+};
+
+std::span<const ContractView> views();
+
+// The member of `className` in members().
+const ContractMember& member(const char* className);
+
+} // namespace test::contract

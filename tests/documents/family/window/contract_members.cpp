@@ -1,0 +1,194 @@
+// The table of the family's members the contract runs over. A new member adds its row.
+#include "contract_member.h"
+
+#include "stand_in_member.h"
+
+#include "documents/material_issue/view/register_material_issue_view_windows.h"
+#include "documents/material_issue/window/register_material_issue_windows.h"
+#include "documents/purchase/window/register_purchase_windows.h"
+#include "documents/purchase_return/window/register_purchase_return_windows.h"
+#include "documents/sales/window/register_sales_windows.h"
+#include "documents/sales_return/window/register_sales_return_windows.h"
+#include "documents/stock_count/window/register_stock_count_windows.h"
+#include "documents/stock_in/view/register_stock_in_view_windows.h"
+#include "documents/stock_in/window/register_stock_in_windows.h"
+#include "documents/transfer/view/transfer_view.h"
+#include "documents/transfer/window/register_transfer_windows.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace test::contract {
+
+namespace {
+
+namespace doc = documents;
+
+const TypedCell kPartner[] = {{u"orderno", "K1"}};
+const TypedCell kPartnerAndWarehouse[] = {{u"orderno", "K1"}, {u"ckdm", "01"}};
+const TypedCell kWarehouse[] = {{u"ckdm", "01"}};
+const TypedCell kDepartment[] = {{u"wb1", "生产部"}};
+const TypedCell kDepartmentAndWarehouse[] = {{u"wb1", "生产部"}, {u"ckdm", "01"}};
+const TypedCell kTransferWarehouses[] = {{u"orderno", "K1"}, {u"ckdm", "02"}, {u"ph", "01"}};
+
+constexpr std::array<const char*, 4> kStepsDown = {"cb_13", "cb_12", "cb_11", "cb_10"};
+
+const ContractMember kMembers[] = {
+    {.className = "w_xsd",
+     .registerWindows = doc::sales::registerSalesWindows,
+     .cashColumn = u"skje",
+     .quantityMissing = "销货数量不能为空",
+     .blankLine = "商品明细中有空行，请检查！",
+     .savedLog = "销售单数据维护成功!",
+     .savedLogHasNumber = true,
+     .deletedLog = "销售单数据删除成功",
+     .deletedLogHasNumber = true},
+    {.className = "w_ysd",
+     .registerWindows = doc::purchase::registerPurchaseWindows,
+     .header = kPartner,
+     .cashColumn = u"fkje",
+     .quantityMissing = "进货数量不能为零",
+     .blankLine = "商品明细中有空行，请检查！",
+     .savedLog = "进货单数据维护成功!",
+     .savedLogHasNumber = true,
+     .deletedLog = "进货单数据删除成功",
+     .deletedLogHasNumber = true,
+     .steps = kStepsDown},
+    {.className = "w_xsd_th",
+     .registerWindows = doc::sales_return::registerSalesReturnWindows,
+     .header = kPartnerAndWarehouse,
+     .quantityMissing = "退货数量不能为空",
+     .blankLine = "商品明细中有空行，请检查！",
+     .savedLog = "销售退货单数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "销售退货单数据删除成功",
+     .deletedLogHasNumber = false,
+     .cashSign = -1},
+    {.className = "w_jh_th",
+     .registerWindows = doc::purchase_return::registerPurchaseReturnWindows,
+     .header = kPartner,
+     .quantityMissing = "退货数量不能为空",
+     .blankLine = "商品明细中有空行，请检查！",
+     .savedLog = "进货退货单数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "进货退货单数据删除成功",
+     .deletedLogHasNumber = true,
+     .cashSign = -1},
+    {.className = "w_cprk",
+     .registerWindows = doc::stock_in::registerStockInWindows,
+     .header = kDepartment,
+     .priceColumn = u"zkdj",
+     .quantityMissing = "进货数量不能为零或者有空记录行.请检查!",
+     .blankLine = "进货数量不能为零或者有空记录行.请检查!",
+     .savedLog = "其它入库单数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "进货单数据删除成功",
+     .deletedLogHasNumber = false,
+     .deleteQuestion = "请确认是否删除当前单据?",
+     .writesOutstanding = false,
+     .steps = kStepsDown,
+     .newestSaysSo = true},
+    {.className = "w_ckdb_pl",
+     .registerWindows = doc::transfer::registerTransferWindows,
+     .header = kTransferWarehouses,
+     .storedPerLine = 2,
+     .quantityMissing = "进货数量不能为零",
+     .blankLine = "商品明细有空行，请检查！",
+     .savedLog = "进货单数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "进货单数据删除成功",
+     .deletedLogHasNumber = false,
+     .steps = kStepsDown,
+     .newestSaysSo = true},
+    {.className = "w_ysd_cktz",
+     .registerWindows = doc::stock_count::registerStockCountWindows,
+     .header = kWarehouse,
+     .quantityColumn = u"ywdjmx_je2",
+     .refusedQuantity = nullptr,
+     .quantityMissing = "盘点后数量不能为空或者有空记录行.请检查!",
+     .blankLine = "盘点后数量不能为空或者有空记录行.请检查!",
+     .savedLog = "进货单数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "库存盘点单数据删除成功",
+     .deletedLogHasNumber = true,
+     .deleteQuestion = "请确认是否删除当前单据?",
+     .writesOutstanding = false,
+     .steps = kStepsDown,
+     .newestSaysSo = true},
+    {.className = "w_ysd_qckc",
+     .registerWindows = doc::stock_count::registerStockCountWindows,
+     .priceColumn = u"zkdj",
+     .quantityMissing = "进货数量不能为零或者有空记录行.请检查!",
+     .blankLine = "进货数量不能为零或者有空记录行.请检查!",
+     .savedLog = "进货单数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "进货单数据删除成功",
+     .deletedLogHasNumber = false,
+     .deleteQuestion = "请确认是否删除当前单据?",
+     .steps = kStepsDown,
+     .newestSaysSo = true},
+    {.className = "w_ylly",
+     .registerWindows = doc::material_issue::registerMaterialIssueWindows,
+     .header = kDepartmentAndWarehouse,
+     .quantityMissing = "领用数量不能为空或者存在空记录行.请检查!",
+     .blankLine = "领用数量不能为空或者存在空记录行.请检查!",
+     .savedLog = "领用单数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "销售单数据删除成功",
+     .deletedLogHasNumber = false,
+     .deleteQuestion = "请确认是否删除当前单据?",
+     .writesOutstanding = false},
+    // Not a window of the program: the base and a record, nothing more.
+    {.className = "w_doc_stand_in",
+     .registerWindows = registerStandInMember,
+     .header = kPartner,
+     .priceColumn = u"zkdj",
+     .quantityMissing = "试样数量不能为空",
+     .blankLine = "试样明细有空行",
+     .savedLog = "试样单保存成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "试样单删除成功",
+     .deletedLogHasNumber = false,
+     .deleteQuestion = "删除这张试样单?",
+     .newestSaysSo = true},
+};
+
+// Each view also needs its member's window, where the document it shows is made.
+template <void (*Member)(rt::WindowClasses&, const rt::Clock&), void (*View)(rt::WindowClasses&, const rt::Clock&)>
+void withMember(rt::WindowClasses& classes, const rt::Clock& clock)
+{
+    Member(classes, clock);
+    View(classes, clock);
+}
+
+const ContractView kViews[] = {
+    {"w_cprk_v", "w_cprk", withMember<doc::stock_in::registerStockInWindows, doc::stock_in::registerStockInViewWindows>},
+    {"w_ckdb_pl_v", "w_ckdb_pl", withMember<doc::transfer::registerTransferWindows, doc::transfer::registerTransferView>,
+     "w_preview"},
+    {"w_ysd_cktz_v", "w_ysd_cktz",
+     withMember<doc::stock_count::registerStockCountWindows, doc::stock_count::registerStockCountViewWindows>},
+    {"w_ylly_v", "w_ylly",
+     withMember<doc::material_issue::registerMaterialIssueWindows, doc::material_issue::registerMaterialIssueViewWindows>},
+};
+
+} // namespace
+
+std::span<const ContractMember> members()
+{
+    return kMembers;
+}
+
+std::span<const ContractView> views()
+{
+    return kViews;
+}
+
+const ContractMember& member(const char* className)
+{
+    for (const ContractMember& m : kMembers)
+        if (std::strcmp(m.className, className) == 0)
+            return m;
+    throw std::invalid_argument(className);
+}
+
+} // namespace test::contract

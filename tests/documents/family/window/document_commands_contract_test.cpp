@@ -1,0 +1,130 @@
+// The family's commands, for every member as an operator drives them: the delete with its
+// question and its log after the commit, the ends of the navigation, the close question.
+#include "contract_fixture.h"
+
+#include "list/store/list_store.h"
+#include "ui/window_functions.h"
+
+namespace {
+
+using test::contract::ContractFixture;
+using test::contract::ContractMember;
+using test::contract::MemberName;
+
+class DocumentCommands : public ContractFixture, public ::testing::WithParamInterface<ContractMember> {};
+
+// No to the question keeps the document; a delete the database refuses keeps it whole and
+// logs nothing; yes takes header, lines and cash rows, logs once and starts a new document.
+TEST_P(DocumentCommands, DeleteAsksAndLogsOnlyWhatItCommitted)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString number = saveDocument(w, m, {"P1", "Q2"});
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, fkje, zh, xjdjhm) VALUES"
+                        " ('%1', '2014-04-11', 1, 10, 10, '1-现金', 'XJ1')")
+             .arg(number));
+    const QString question = QString::fromUtf8(m.deleteQuestion);
+    const QString savedLogs = logged();
+
+    ui.dialogs.answer(2);
+    press(w, "cb_2");
+    EXPECT_EQ(said(), question);
+    EXPECT_EQ(storedUnder(number), stored(m, 2, 1));
+
+    exec(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON ywdjmx BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    ui.dialogs.answer(1);
+    press(w, "cb_2");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("删除失败!")));
+    EXPECT_EQ(storedUnder(number), stored(m, 2, 1));
+    EXPECT_EQ(logged(), savedLogs);
+    EXPECT_EQ(test::number(w), number);
+
+    exec(QStringLiteral("DROP TRIGGER refuse_delete"));
+    ui.dialogs.answer(1);
+    press(w, "cb_2");
+    EXPECT_EQ(said(), question + QStringLiteral("|删除成功!"));
+    EXPECT_EQ(storedUnder(number), "0/0/0");
+    EXPECT_EQ(logged(), savedLogs + u'|' + deletedLog(m, number));
+    EXPECT_TRUE(w.if_add);
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+
+    // A document never saved: yes gives way to a new one and stores and logs nothing.
+    typeDocument(w, m, {"P1"});
+    ui.dialogs.answer(1);
+    press(w, "cb_2");
+    EXPECT_EQ(said(), question);
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_EQ(logged(), savedLogs + u'|' + deletedLog(m, number));
+    EXPECT_FALSE(w.if_changed);
+}
+
+// Two stored documents: the steps stop at both ends and say so.
+TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString older = saveDocument(w, m, {"P1"});
+    press(w, "cb_1");
+    const QString newer = saveDocument(w, m, {"Q2"});
+    ASSERT_NE(older, newer);
+    const auto [oldest, stepOlder, stepNewer, newest] = m.steps;
+    const std::string olderText = older.toStdString();
+    const std::string newerText = newer.toStdString();
+    expectSteps(w, {{oldest, olderText.c_str(), ""},
+                    {stepOlder, olderText.c_str(), "已到文件尾"},
+                    {oldest, olderText.c_str(), "已到文件尾"},
+                    {stepNewer, newerText.c_str(), ""},
+                    {stepNewer, newerText.c_str(), "已到文件头"},
+                    {newest, newerText.c_str(), m.newestSaysSo ? "已到文件头" : ""}});
+    // A step from an edited document asks first; Cancel stays on it.
+    typeLine(w, m, "P1", "1");
+    ui.dialogs.answer(3);
+    press(w, oldest);
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
+    EXPECT_EQ(test::number(w), newer);
+    EXPECT_TRUE(w.if_changed);
+}
+
+// Closing asks only about edits: Cancel keeps the window, No closes storing nothing, Yes
+// saves first; a refused save keeps the window open.
+TEST_P(DocumentCommands, TheCloseQuestion)
+{
+    const ContractMember& m = GetParam();
+    const QString className = QString::fromLatin1(m.className);
+    openMember(m);
+    press(*rt::findWindow(className), "cb_4");
+    EXPECT_EQ(rt::findWindow(className), nullptr);
+    EXPECT_EQ(said(), "");
+
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    ui.dialogs.answer(3);
+    press(w, "cb_4");
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
+    ASSERT_EQ(rt::findWindow(className), &w);
+
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    ui.dialogs.answer(1);
+    press(w, "cb_4");
+    EXPECT_EQ(said(), "数据已被修改，是否保存?|单据号码不能为空");
+    ASSERT_EQ(rt::findWindow(className), &w);
+
+    ui.dialogs.answer(2);
+    press(w, "cb_4");
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
+    EXPECT_EQ(rt::findWindow(className), nullptr);
+    EXPECT_EQ(storedCount(), "0/0/0");
+
+    auto& again = openMember(m);
+    typeDocument(again, m, {"P1"});
+    const QString typed = test::number(again);
+    ui.dialogs.answer(1);
+    press(again, "cb_4");
+    EXPECT_EQ(said(), "数据已被修改，是否保存?|数据已保存成功!");
+    EXPECT_EQ(rt::findWindow(className), nullptr);
+    EXPECT_EQ(storedUnder(typed), stored(m, 1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, DocumentCommands, ::testing::ValuesIn(test::contract::members()), MemberName());
+
+} // namespace

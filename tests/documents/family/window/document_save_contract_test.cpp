@@ -1,0 +1,159 @@
+// The family's save, for every member as an operator drives it: a refused save writes
+// nothing, a failed one keeps the rows and flags and the next save stores all, a renumbered
+// document takes its lines and cash rows along, and the outstanding amount follows the cash.
+#include "contract_fixture.h"
+
+#include "list/store/list_store.h"
+
+#include <functional>
+
+namespace {
+
+using test::contract::ContractFixture;
+using test::contract::ContractMember;
+using test::contract::MemberName;
+
+class DocumentSave : public ContractFixture, public ::testing::WithParamInterface<ContractMember> {};
+
+// Each refusal on its own new document: the message, nothing stored, the edit still pending.
+TEST_P(DocumentSave, ARefusedSaveWritesNothing)
+{
+    const ContractMember& m = GetParam();
+    struct Refusal {
+        const char* name;
+        std::function<void(documents::DocumentWindow&)> typed;
+        QString message;
+    };
+    const Refusal refusals[] = {
+        {"blank number",
+         [&](auto& w) {
+             typeDocument(w, m, {"P1"});
+             typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+         },
+         QStringLiteral("单据号码不能为空")},
+        {"no quantity",
+         [&](auto& w) {
+             typeDocument(w, m, {"P1"});
+             typeLine(w, m, "Q2", m.refusedQuantity);
+         },
+         QString::fromUtf8(m.quantityMissing)},
+        {"line without product",
+         [&](auto& w) {
+             typeDocument(w, m, {});
+             typeLine(w, m, nullptr, "1");
+             press(w, "cb_5");
+             typeLine(w, m, "P1", "1");
+         },
+         QString::fromUtf8(m.blankLine)},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        auto& w = openMember(m);
+        r.typed(w);
+        said();
+        press(w, "cb_3");
+        EXPECT_EQ(said(), r.message);
+        EXPECT_EQ(storedCount(), "0/0/0");
+        EXPECT_EQ(logged(), "");
+        EXPECT_TRUE(w.if_changed);
+        ui.dialogs.answer(2);
+        press(w, "cb_4");
+        EXPECT_EQ(said(), "数据已被修改，是否保存?");
+    }
+}
+
+// A line the database refuses: nothing is stored, the rows and flags stay as typed, and once
+// the cause is gone one save stores header, lines and the cash row typed with them.
+TEST_P(DocumentSave, AFailedSaveKeepsRowsAndFlagsAndTheNextSaveStoresAll)
+{
+    const ContractMember& m = GetParam();
+    exec(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON ywdjmx WHEN NEW.spdm = 'Q2'"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1", "Q2"});
+    if (m.cashColumn)
+        typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+    said();
+    press(w, "cb_3");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("数据保存失败!")));
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_EQ(logged(), "");
+    EXPECT_EQ(w.dw_1->store()->rowStatus(1), rt::list::RowStatus::NewModified);
+    for (int line = 1; line <= w.dw_2->store()->rowCount(); ++line)
+        EXPECT_EQ(w.dw_2->store()->rowStatus(line), rt::list::RowStatus::NewModified) << line;
+    EXPECT_TRUE(w.if_add && w.if_changed);
+    if (m.cashColumn) {
+        EXPECT_EQ(w.dw_3->store()->rowStatus(1), rt::list::RowStatus::NewModified);
+        EXPECT_TRUE(w.if_xjchanged);
+    }
+
+    exec(QStringLiteral("DROP TRIGGER refuse_line"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    const QString number = test::number(w);
+    EXPECT_EQ(storedUnder(number), stored(m, 2, m.cashColumn ? 1 : 0));
+    EXPECT_EQ(logged(), savedLog(m, number));
+    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+}
+
+// A stored document given another number keeps nothing under the old one: its lines and
+// every cash row of it go to the new number.
+TEST_P(DocumentSave, ARenumberedDocumentTakesItsLinesAndCashRows)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString before = saveDocument(w, m, {"P1", "Q2"});
+    // Cash rows of the document, as the cash windows store them.
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, fkje, zh, xjdjhm) VALUES"
+                        " ('%1', '2014-04-11', 1, 10, 10, '1-现金', 'XJ1'), ('%1', '2014-04-11', 1, 5, 5, '1-现金', 'XJ2')")
+             .arg(before));
+    QString renumbered = before;
+    renumbered.back() = u'9';
+    typeInto(*w.dw_1, 1, u"djhm", renumbered);
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedUnder(before), "0/0/0");
+    EXPECT_EQ(storedUnder(renumbered), stored(m, 2, 2));
+    EXPECT_EQ(test::number(w), renumbered);
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT djhm AS v FROM ywdjmx")), renumbered);
+}
+
+// yk: the total less the cash rows (paid back, for a return), kept by the save; left alone by
+// a member that keeps none.
+TEST_P(DocumentSave, TheOutstandingAmountIsTheTotalLessTheCash)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1", "Q2"});
+    if (m.cashColumn)
+        typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString number = test::number(w);
+    const QString cash = m.cashColumn ? QString::fromUtf16(m.cashColumn) : QStringLiteral("skje");
+    const QString outstanding = QStringLiteral(
+        "SELECT CASE WHEN yk IS NULL THEN 'null' ELSE printf('%.2f', yk) END || '|'"
+        " || printf('%.2f', je - %2 * ifnull((SELECT sum(%3) FROM xjdj WHERE djhm = '%1'), 0))"
+        " FROM ywdj WHERE djhm = '%1'");
+    // "yk|je less the cash": the two agree, or yk is not kept at all.
+    const auto expectOutstanding = [&] {
+        const QString got = text(outstanding.arg(number).arg(m.cashSign).arg(cash));
+        EXPECT_EQ(got.section(u'|', 0, 0), m.writesOutstanding ? got.section(u'|', 1, 1) : QStringLiteral("null"))
+            << got.toStdString();
+    };
+    expectOutstanding();
+    EXPECT_NE(text(QStringLiteral("SELECT je FROM ywdj WHERE djhm = '%1'").arg(number)), "0");
+
+    // A cash row stored beside it counts at the next save of an edit.
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, skje, fkje, zh, xjdjhm) VALUES"
+                        " ('%1', '2014-04-11', 1, 12, 12, '1-现金', 'XJ9')")
+             .arg(number));
+    typeInto(*w.dw_2, 1, m.quantityColumn, QStringLiteral("3"));
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    expectOutstanding();
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, DocumentSave, ::testing::ValuesIn(test::contract::members()), MemberName());
+
+} // namespace
