@@ -182,6 +182,12 @@ QString ContractFixture::saveDocument(documents::DocumentWindow& w, const Contra
     return number(w);
 }
 
+QString ContractFixture::stockRows()
+{
+    return column(QStringLiteral("SELECT ckdm || ':' || spdm || ':' || printf('%.3f@%.4f', sl, cbdj) AS v FROM spkc"
+                                 " ORDER BY ckdm, spdm"));
+}
+
 QString ContractFixture::storedUnder(const QString& number)
 {
     return text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj WHERE djhm = '%1') || '/'"

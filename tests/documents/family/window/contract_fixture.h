@@ -56,6 +56,8 @@ protected:
     QString saveDocument(documents::DocumentWindow& w, const ContractMember& m,
                          std::initializer_list<const char*> products);
 
+    // Every stock row, as "warehouse:product:quantity@cost" joined by ",".
+    static QString stockRows();
     // Headers / lines / cash rows stored under `number`.
     static QString storedUnder(const QString& number);
     // What storedUnder() gives for a document of `m` with `lines` lines and `cashRows` cash rows.

@@ -6,6 +6,7 @@
 #include "list/store/list_store.h"
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -51,9 +52,11 @@ TEST_P(DocumentSave, ARefusedSaveWritesNothing)
         auto& w = openMember(m);
         r.typed(w);
         said();
+        const QString stockBefore = stockRows();
         press(w, "cb_3");
         EXPECT_EQ(said(), r.message);
         EXPECT_EQ(storedCount(), "0/0/0");
+        EXPECT_EQ(stockRows(), stockBefore);
         EXPECT_EQ(logged(), "");
         EXPECT_TRUE(w.if_changed);
         ui.dialogs.answer(2);
@@ -62,38 +65,57 @@ TEST_P(DocumentSave, ARefusedSaveWritesNothing)
     }
 }
 
-// A line the database refuses: nothing is stored, the rows and flags stay as typed, and once
-// the cause is gone one save stores header, lines and the cash row typed with them.
+// A line the database refuses, or the cash row typed with it: nothing is stored and no
+// stock moves, the rows and flags stay as typed, and once the cause is gone one save stores
+// header, lines and cash row and books the stock.
 TEST_P(DocumentSave, AFailedSaveKeepsRowsAndFlagsAndTheNextSaveStoresAll)
 {
     const ContractMember& m = GetParam();
-    exec(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON ywdjmx WHEN NEW.spdm = 'Q2'"
-                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    auto& w = openMember(m);
-    typeDocument(w, m, {"P1", "Q2"});
-    if (m.cashColumn)
-        typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
-    said();
-    press(w, "cb_3");
-    EXPECT_TRUE(said().endsWith(QStringLiteral("数据保存失败!")));
-    EXPECT_EQ(storedCount(), "0/0/0");
-    EXPECT_EQ(logged(), "");
-    EXPECT_EQ(w.dw_1->store()->rowStatus(1), rt::list::RowStatus::NewModified);
-    for (int line = 1; line <= w.dw_2->store()->rowCount(); ++line)
-        EXPECT_EQ(w.dw_2->store()->rowStatus(line), rt::list::RowStatus::NewModified) << line;
-    EXPECT_TRUE(w.if_add && w.if_changed);
-    if (m.cashColumn) {
-        EXPECT_EQ(w.dw_3->store()->rowStatus(1), rt::list::RowStatus::NewModified);
-        EXPECT_TRUE(w.if_xjchanged);
-    }
+    const struct {
+        const char* table;
+        const char* when;
+    } causes[] = {{"ywdjmx", "NEW.spdm = 'Q2'"}, {"xjdj", "1"}};
+    for (const auto& cause : causes) {
+        const bool onCash = std::string_view(cause.table) == "xjdj";
+        if (onCash && !m.cashColumn)
+            continue;
+        SCOPED_TRACE(cause.table);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj; DELETE FROM LOG;"
+                            "CREATE TRIGGER refuse BEFORE INSERT ON %1 WHEN %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(QString::fromLatin1(cause.table), QString::fromLatin1(cause.when)));
+        const QString stockBefore = stockRows();
+        auto& w = openMember(m);
+        typeDocument(w, m, {"P1", "Q2"});
+        if (m.cashColumn)
+            typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+        said();
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "refused|数据保存失败!");
+        EXPECT_EQ(storedCount(), "0/0/0");
+        EXPECT_EQ(logged(), "");
+        EXPECT_EQ(stockRows(), stockBefore);
+        EXPECT_EQ(w.dw_1->store()->rowStatus(1), rt::list::RowStatus::NewModified);
+        for (int line = 1; line <= w.dw_2->store()->rowCount(); ++line)
+            EXPECT_EQ(w.dw_2->store()->rowStatus(line), rt::list::RowStatus::NewModified) << line;
+        EXPECT_TRUE(w.if_add && w.if_changed);
+        if (m.cashColumn) {
+            EXPECT_EQ(w.dw_3->store()->rowStatus(1), rt::list::RowStatus::NewModified);
+            EXPECT_TRUE(w.if_xjchanged);
+        }
 
-    exec(QStringLiteral("DROP TRIGGER refuse_line"));
-    press(w, "cb_3");
-    EXPECT_EQ(said(), "数据已保存成功!");
-    const QString number = test::number(w);
-    EXPECT_EQ(storedUnder(number), stored(m, 2, m.cashColumn ? 1 : 0));
-    EXPECT_EQ(logged(), savedLog(m, number));
-    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+        exec(QStringLiteral("DROP TRIGGER refuse"));
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        const QString number = test::number(w);
+        EXPECT_EQ(storedUnder(number), stored(m, 2, m.cashColumn ? 1 : 0));
+        if (m.cashColumn) {
+            EXPECT_EQ(text(QStringLiteral("SELECT sum(%1) FROM xjdj").arg(QString::fromUtf16(m.cashColumn))), "30");
+        }
+        EXPECT_EQ(logged(), savedLog(m, number));
+        EXPECT_NE(stockRows(), stockBefore);
+        EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+        rt::close(&w);
+    }
 }
 
 // A stored document given another number keeps nothing under the old one: its lines and
