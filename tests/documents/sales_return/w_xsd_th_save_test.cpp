@@ -96,7 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoWarehouse", [](auto& w) { w.dw_1->store()->setItem(1, u"ckdm", rt::Value()); }, "入库仓库不能为空"},
         Refusal{"NoCustomer", [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("  ")); },
                 "客户名称不能为空"},
-        Refusal{"ZeroQuantity", [](auto& w) { w.dw_2->store()->setItem(1, u"sl", rt::Decimal(0)); }, "退货数量不能为空"},
         Refusal{"EmptyQuantity", [](auto& w) { w.dw_2->store()->setItem(1, u"sl", rt::Value()); }, "退货数量不能为空"},
         Refusal{"BlankLine", [](auto& w) { w.dw_2->store()->insertRow(0); }, "商品明细中有空行，请检查！"},
         Refusal{"RefundWithoutAccount",

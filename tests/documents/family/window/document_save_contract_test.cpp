@@ -32,7 +32,7 @@ TEST_P(DocumentSave, ARefusedSaveWritesNothing)
              typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
          },
          QStringLiteral("单据号码不能为空")},
-        {"no quantity",
+        {"zero quantity",
          [&](auto& w) {
              typeDocument(w, m, {"P1"});
              typeLine(w, m, "Q2", m.refusedQuantity);

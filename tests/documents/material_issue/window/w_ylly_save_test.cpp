@@ -161,29 +161,6 @@ TEST_F(MaterialIssueSave, AnIssueAboveStockTakesTheStockNegative)
     EXPECT_EQ(stock("P1"), "-2.000@5.0000");
 }
 
-// A line the database refuses: nothing of the issue is stored, the stock stays, the rows
-// stay pending, and once the cause is gone one save writes all of it.
-TEST_F(MaterialIssueSave, ARefusedLineLeavesNothingStored)
-{
-    exec(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON ywdjmx WHEN NEW.spdm = 'P2'"
-                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    auto& w = openIssue();
-    toDepartment(w);
-    putLine(w, "P1", 1, 7);
-    putLine(w, "P2", 1, 7);
-    click(w, "cb_3");
-    EXPECT_TRUE(said().endsWith(QStringLiteral("refused|数据保存失败!")));
-    EXPECT_EQ(storedCount(), "0/0/0");
-    EXPECT_EQ(stock("P1"), "10.000@5.0000");
-    EXPECT_TRUE(w.if_add && w.if_changed);
-    EXPECT_EQ(logged(), "");
-
-    exec(QStringLiteral("DROP TRIGGER refuse_line"));
-    click(w, "cb_3");
-    EXPECT_TRUE(said().endsWith(QStringLiteral("数据已保存成功!")));
-    EXPECT_EQ(storedCount(), "1/2/0");
-}
-
 // Without the modify right ("0" or none) a new issue is saved once; after that a save is
 // refused and the edit flag cleared, and a delete is refused.
 TEST_F(MaterialIssueSave, WithoutTheModifyRightAStoredIssueStaysAsStored)

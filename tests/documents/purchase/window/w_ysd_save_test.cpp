@@ -104,14 +104,7 @@ TEST_P(PurchaseSaveRefusal, WritesNothing)
 
 const RefusedSave kRefusals[] = {
     {"PaymentWithoutAccount", [](auto& w) { w.dw_3->store()->setItem(1, u"zh", rt::Value()); }, "银行帐户不能为空"},
-    {"ZeroQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Decimal(0)); }, "进货数量不能为零"},
     {"EmptyQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Value()); }, "进货数量不能为零"},
-    {"LineWithoutProduct",
-     [](auto& w) {
-         w.dw_2->store()->insertRow(2);
-         w.dw_2->store()->setItem(2, u"sl", rt::Decimal(1));
-     },
-     "商品明细中有空行，请检查！"},
     {"NoSupplier", [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", rt::Value()); }, "供应商不能为空"},
     {"SerialReceivedBefore",
      [](auto& w) { w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("OLD")); },
@@ -153,30 +146,6 @@ TEST_F(PurchaseSave, LinesMoveStockAtTheMovingAverageCost)
     ASSERT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(stock("P1"), "10.000@100.0000");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj")), "1150.00");
-}
-
-// A line the database refuses: nothing of the receipt is stored and the rows stay pending;
-// once the cause is gone one save writes all of it.
-TEST_F(PurchaseSave, ARefusedLineLeavesNothingStored)
-{
-    exec(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON ywdjmx WHEN NEW.spdm = 'P2'"
-                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    auto& w = openReceipt();
-    putLine(w, "P1", 10, 100);
-    putLine(w, "P2", 1, 50);
-    buyFrom(w, "G1", 500);
-    click(w, "cb_3");
-    EXPECT_TRUE(said().endsWith("数据保存失败!"));
-    EXPECT_EQ(storedCount(), "0/0/0");
-    EXPECT_EQ(stock("P1"), "NULL");
-    EXPECT_TRUE(w.if_add && w.if_changed && w.if_xjchanged);
-    EXPECT_EQ(w.dw_2->store()->rowStatus(1), rt::list::RowStatus::NewModified);
-
-    exec(QStringLiteral("DROP TRIGGER refuse_line"));
-    click(w, "cb_3");
-    EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(storedCount(), "1/2/1");
-    EXPECT_EQ(stock("P1"), "10.000@100.0000");
 }
 
 // Only "1" grants the modify and delete rights; a new receipt is saved whatever the operator holds.

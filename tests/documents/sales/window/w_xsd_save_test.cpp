@@ -70,35 +70,6 @@ TEST_F(SalesSave, NewSaleWritesHeaderLinesReceiptAndOutstanding)
     EXPECT_EQ(shown(w, "ywdj_djhm", "dw_4"), ",XS20140411001");
 }
 
-// A cash row the database refuses: nothing of the sale is stored, the rows keep their
-// states, and once the cause is gone one save writes all of it.
-TEST_F(SalesSave, FailureOnTheReceiptLeavesNothingStoredAndTheRowsPending)
-{
-    exec(QStringLiteral("CREATE TRIGGER refuse_cash BEFORE INSERT ON xjdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    auto& w = openSale();
-    putLine(w, "P1", 2, 100);
-    putLine(w, "P2", 1, 50);
-    sellTo(w, "K1", 50);
-
-    click(w, "cb_3");
-    EXPECT_TRUE(said().endsWith("数据保存失败!"));
-    for (const char* table : {"ywdj", "ywdjmx", "xjdj", "LOG"})
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(table))), "0") << table;
-    EXPECT_EQ(stock("P1"), "10.000@80.0000");
-    EXPECT_EQ(w.dw_1->store()->rowStatus(1), rt::list::RowStatus::NewModified);
-    EXPECT_EQ(w.dw_2->store()->rowStatus(1), rt::list::RowStatus::NewModified);
-    EXPECT_EQ(w.dw_3->store()->rowStatus(1), rt::list::RowStatus::NewModified);
-    EXPECT_TRUE(w.if_add && w.if_changed && w.if_xjchanged);
-
-    exec(QStringLiteral("DROP TRIGGER refuse_cash"));
-    click(w, "cb_3");
-    EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
-    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "2");
-    EXPECT_EQ(text(QStringLiteral("SELECT count(*) || ':' || sum(skje) FROM xjdj")), "1:50");
-    EXPECT_EQ(stock("P1"), "8.000@80.0000");
-}
-
 struct RefusedSave {
     const char* name;
     std::function<void(documents::sales::w_xsd&)> edit;
@@ -135,15 +106,7 @@ const RefusedSave kRefusals[] = {
          test::putLine(w, "P1", 1, 100, "A");
      },
      "手机串号:[A]有重复，请检查！"},
-    {"BlankMiddleLine",
-     [](auto& w) {
-         w.dw_2->store()->insertRow(2);
-         w.if_changed = true;
-     },
-     "商品明细中有空行，请检查！"},
-    {"ZeroQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Decimal(0)); }, "销货数量不能为空"},
     {"EmptyQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Value()); }, "销货数量不能为空"},
-    {"BlankNumber", [](auto& w) { w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  ")); }, "单据号码不能为空"},
     {"NoCustomer", [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", rt::Value()); }, "客户名称不能为空"},
     {"NoHandler", [](auto& w) { w.dw_1->store()->setItem(1, u"jsr", QStringLiteral(" ")); }, "经手人不能为空"},
     {"ReceiptWithoutAccount", [](auto& w) { w.dw_3->store()->setItem(1, u"zh", rt::Value()); }, "银行帐户不能为空"},

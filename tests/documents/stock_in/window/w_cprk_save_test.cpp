@@ -85,30 +85,6 @@ TEST_F(StockInSave, ANewStockInIsStoredAndBookedAtItsPrice)
     EXPECT_EQ(shown(w, "ywdj_djhm", "dw_4"), ",CR-140411001");
 }
 
-// A line the database refuses: nothing is stored, no stock moved, the rows stay pending,
-// and once the cause is gone one save writes all of it.
-TEST_F(StockInSave, ARefusedLineLeavesNothingStoredAndTheRowsPending)
-{
-    exec(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON ywdjmx WHEN NEW.spdm = 'P2'"
-                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    auto& w = openStockIn();
-    fromDepartment(w);
-    putLine(w, "P1", 10, 7);
-    putLine(w, "P2", 1, 40);
-    click(w, "cb_3");
-    EXPECT_EQ(said(), "refused|数据保存失败!");
-    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
-    EXPECT_EQ(stock("P1"), "10.000@5.0000");
-    EXPECT_EQ(w.dw_1->store()->rowStatus(1), rt::list::RowStatus::NewModified);
-    EXPECT_TRUE(w.if_add && w.if_changed);
-
-    exec(QStringLiteral("DROP TRIGGER refuse_line"));
-    click(w, "cb_3");
-    EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx WHERE djhm = 'CR-140411001'")), "2");
-    EXPECT_EQ(stock("P1"), "20.000@6.0000");
-}
-
 // Without the modify right ("0" or none) a new stock-in is saved once; after that, and for a
 // loaded one, a save is refused and the edit flag cleared. Delete needs the right too.
 TEST_F(StockInSave, WithoutTheModifyRightAStoredStockInStaysAsStored)
