@@ -56,15 +56,6 @@ protected:
     }
 };
 
-TEST_P(ReturnCommands, StepsStopAtBothEndsOfAnEmptyList)
-{
-    auto& w = openReturn();
-    for (const char* button : {"cb_13", "cb_12", "cb_11", "cb_10"})
-        click(w, button);
-    EXPECT_EQ(said(), "已到文件头|已到文件头|已到文件尾|已到文件尾");
-    EXPECT_TRUE(w.if_add);
-}
-
 TEST_P(ReturnCommands, CancelInTheSaveQuestionLoadsNothing)
 {
     storeDocument(GetParam().kind == 41 ? "XTH20140401001" : "JTH20140401001", GetParam().kind, "2014-04-01", {"OLD"});

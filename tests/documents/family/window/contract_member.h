@@ -26,7 +26,7 @@ struct ContractMember {
     // Registers the member's window classes, on the clock the tests set.
     void (*registerWindows)(rt::WindowClasses& classes, const rt::Clock& clock);
     // The header cells a new document needs typed before its save is taken.
-    std::span<const TypedCell> header;
+    std::span<const TypedCell> header = {};
     // A line: the product code typed, then the quantity, then (where the product look-up
     // leaves none) the price.
     const char16_t* quantityColumn = u"sl";
@@ -35,6 +35,8 @@ struct ContractMember {
     const char16_t* priceColumn = nullptr;
     // The cash part's amount, where the operator types into it; null where the part is hidden.
     const char16_t* cashColumn = nullptr;
+    // A new document opens with an empty first line.
+    bool firstLineAtOpen = false;
     // The rows the save stores for each line typed (a transfer stores its line out of the
     // source warehouse beside it).
     int storedPerLine = 1;

@@ -37,6 +37,7 @@ const ContractMember kMembers[] = {
     {.className = "w_xsd",
      .registerWindows = doc::sales::registerSalesWindows,
      .cashColumn = u"skje",
+     .firstLineAtOpen = true,
      .quantityMissing = "销货数量不能为空",
      .blankLine = "商品明细中有空行，请检查！",
      .savedLog = "销售单数据维护成功!",

@@ -55,19 +55,31 @@ TEST_P(DocumentCommands, DeleteAsksAndLogsOnlyWhatItCommitted)
     EXPECT_EQ(said(), question);
     EXPECT_EQ(storedCount(), "0/0/0");
     EXPECT_EQ(logged(), savedLogs + u'|' + deletedLog(m, number));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), m.firstLineAtOpen ? 1 : 0);
+    for (int line = 1; line <= w.dw_2->store()->rowCount(); ++line)
+        EXPECT_TRUE(w.dw_2->store()->item(line, u"spdm").isNull()) << line;
+    EXPECT_TRUE(w.if_add);
     EXPECT_FALSE(w.if_changed);
 }
 
-// Two stored documents: the steps stop at both ends and say so.
+// With no document stored the steps go nowhere; with two they stop at both ends. Each end
+// says so.
 TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
 {
     const ContractMember& m = GetParam();
     auto& w = openMember(m);
+    const QString fresh = test::number(w);
+    const auto [oldest, stepOlder, stepNewer, newest] = m.steps;
+    expectSteps(w, {{oldest, qPrintable(fresh), "已到文件尾"},
+                    {stepOlder, qPrintable(fresh), "已到文件尾"},
+                    {stepNewer, qPrintable(fresh), "已到文件头"},
+                    {newest, qPrintable(fresh), "已到文件头"}});
+    EXPECT_TRUE(w.if_add);
+
     const QString older = saveDocument(w, m, {"P1"});
     press(w, "cb_1");
     const QString newer = saveDocument(w, m, {"Q2"});
     ASSERT_NE(older, newer);
-    const auto [oldest, stepOlder, stepNewer, newest] = m.steps;
     const std::string olderText = older.toStdString();
     const std::string newerText = newer.toStdString();
     expectSteps(w, {{oldest, olderText.c_str(), ""},

@@ -209,18 +209,6 @@ TEST_F(MaterialIssueSave, DeleteTakesHeaderLinesAndCashRowsAndGivesTheStockBack)
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
 }
 
-TEST_F(MaterialIssueSave, DeletingANeverSavedIssueStoresAndLogsNothing)
-{
-    auto& w = openIssue();
-    putLine(w, "P1", 1, 7);
-    ui.dialogs.answer(1);
-    click(w, "cb_2");
-    EXPECT_EQ(said(), "请确认是否删除当前单据?");
-    EXPECT_EQ(logged(), "");
-    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
-    EXPECT_FALSE(w.if_changed);
-}
-
 // A stored issue with a cash row of 50.00, given a new number and saved: the row follows the
 // number, with its summary, subject and a new cash number of the window's date; its amount
 // stays. The day's cash rows count whatever their numbers.

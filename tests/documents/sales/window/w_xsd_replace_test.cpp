@@ -57,18 +57,6 @@ TEST_F(SalesReplace, FailedDeleteKeepsTheSaleOnScreenAndStored)
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
 }
 
-TEST_F(SalesReplace, DeletingANeverSavedSaleLogsNothing)
-{
-    auto& w = openSale();
-    putLine(w, "P1", 1, 100);
-    ui.dialogs.answer(1);
-    click(w, "cb_2");
-    EXPECT_EQ(said(), "请确认是否删除当前记录?");
-    EXPECT_EQ(logged(), "");
-    EXPECT_FALSE(w.if_changed);
-    EXPECT_TRUE(w.dw_2->store()->item(1, u"spdm").isNull());
-}
-
 TEST_F(SalesReplace, ClosingAnEditedStoredSaleAsksAndARefusedSaveKeepsTheWindow)
 {
     storeSale("XS20140410001", "2014-04-10");
@@ -101,15 +89,6 @@ TEST_F(SalesReplace, ClosingAStoredSaleWithoutTheRightAsksNothing)
     w.if_changed = true;
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "");
-}
-
-TEST_F(SalesReplace, StepsStopAtBothEndsOfAnEmptyList)
-{
-    auto& w = openSale();
-    for (const char* button : {"cb_13", "cb_12", "cb_11", "cb_10"})
-        click(w, button);
-    EXPECT_EQ(said(), "已到文件头|已到文件头|已到文件尾|已到文件尾");
-    EXPECT_TRUE(w.if_add);
 }
 
 TEST_F(SalesReplace, StepsLoadEachSaleInTheLayoutOfItsInvoiceKind)

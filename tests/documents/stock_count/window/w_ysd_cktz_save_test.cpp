@@ -178,17 +178,6 @@ TEST_F(StockCountSave, DeleteGivesTheStockBackLogsTheNumberAndFreesIt)
     EXPECT_TRUE(w.if_add);
 }
 
-TEST_F(StockCountSave, ACountNeverStoredDeletesNothingAndLogsNothing)
-{
-    auto& w = openCount();
-    countLine(w, "P1", "7");
-    ui.dialogs.answer(1);
-    click(w, "cb_2");
-    EXPECT_EQ(said(), "请确认是否删除当前单据?");
-    EXPECT_EQ(logged(), "");
-    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
-}
-
 TEST_F(StockCountSave, NavigationStepsOverTheStoredCountsNewestFirst)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, ckdm, jsr, orderno) VALUES"

@@ -16,15 +16,6 @@ using test::StockInWindowFixture;
 
 class StockInReplace : public StockInWindowFixture {};
 
-TEST_F(StockInReplace, StepsStopAtBothEndsOfAnEmptyList)
-{
-    auto& w = openStockIn();
-    for (const char* button : {"cb_13", "cb_12", "cb_11", "cb_10"})
-        click(w, button);
-    EXPECT_EQ(said(), "已到文件尾|已到文件尾|已到文件头|已到文件头");
-    EXPECT_TRUE(w.if_add);
-}
-
 TEST_F(StockInReplace, StepsWalkFromNewestToOldest)
 {
     storeStockIn("CR-140409001", "2014-04-09");

@@ -140,18 +140,6 @@ TEST_F(StockInSave, DeleteTakesHeaderLinesAndPaymentRowWithTheirStock)
     EXPECT_EQ(shown(w, "ywdj_djhm", "dw_4"), "");
 }
 
-TEST_F(StockInSave, DeletingANeverSavedStockInStoresAndLogsNothing)
-{
-    auto& w = openStockIn();
-    putLine(w, "P1", 1, 7);
-    ui.dialogs.answer(1);
-    click(w, "cb_2");
-    EXPECT_EQ(said(), "请确认是否删除当前单据?");
-    EXPECT_EQ(logged(), "");
-    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
-    EXPECT_FALSE(w.if_changed);
-}
-
 // A stored stock-in whose payment row holds an amount and whose number was edited writes
 // that row again, linked to the new number and numbered anew on the working date (the
 // loaded document's own date does not change it).
