@@ -34,7 +34,6 @@ public:
 
 private:
     void print();
-    void openPurchaseQuery();
     void importSerials();
 
     std::unique_ptr<sales::DocumentHeaderHost> m_hosts;
