@@ -1,9 +1,8 @@
 #include "return_line_edits.h"
 
-#include "return_line_prices.h"
-
-#include "documents/sales/line_entry/product_lookup.h"
-#include "documents/sales/line_entry/sales_line_prices.h"
+#include "documents/family/line_entry/line_prices.h"
+#include "documents/family/line_entry/product_lookup.h"
+#include "documents/family/line_entry/return_line_prices.h"
 
 #include "pickers/products/transfer/line_price_rules.h"
 
@@ -23,7 +22,7 @@ bool applyPriceEdit(rt::list::ListStore& rows, int row, const QString& column, c
         rows.setItem(row, u"dj", priceForRate(rows.item(row, u"zkdj"), typed));
         setAmount(rows, row, amount);
     } else if (column == u"qtje") {
-        rows.setItem(row, amount, sales::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
+        rows.setItem(row, amount, amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
     } else {
         return false;
     }
@@ -32,7 +31,7 @@ bool applyPriceEdit(rt::list::ListStore& rows, int row, const QString& column, c
 
 void fillProduct(rt::list::ListStore& rows, int row, const QString& spdm, bool withSalePrice, QStringView amount)
 {
-    const sales::ProductForSale product = sales::readProductForSale(spdm);
+    const ProductForSale product = readProductForSale(spdm);
     const rt::Value price = withSalePrice ? product.yssj1 : product.yssj2;
     rows.setItem(row, u"zkdj", price);
     rows.setItem(row, u"dj", reducedPrice(price, rows.item(row, u"zk")));
@@ -45,7 +44,7 @@ void fillProduct(rt::list::ListStore& rows, int row, const QString& spdm, bool w
 
 void fillFromSerial(rt::list::ListStore& rows, int row, const QString& spdm, const rt::Value& price, QStringView amount)
 {
-    const sales::ProductForSale product = sales::readProductForSale(spdm);
+    const ProductForSale product = readProductForSale(spdm);
     rows.setItem(row, u"spdm", spdm);
     rows.setItem(row, u"zkdj", price);
     rows.setItem(row, u"dj", priceFromSerial(price, rows.item(row, u"zk")));

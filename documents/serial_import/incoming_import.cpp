@@ -1,6 +1,6 @@
 #include "serial_import_run.h"
 
-#include "documents/purchase/line_entry/purchase_line_entry.h"
+#include "documents/family/line_entry/serial_lookup.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -15,7 +15,7 @@ ImportRun importIncoming(const QStringList& serials, rt::list::ListControl& line
     for (int i = 1; i <= serials.size(); ++i) {
         const QString serial = serials[i - 1].trimmed();
         // A handset is taken into stock once: what a purchase line holds stops the run.
-        if (purchase::serialReceived(serial)) {
+        if (serialReceived(serial)) {
             rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:") + serial + QStringLiteral("已经入库,请检查"));
             return run;
         }

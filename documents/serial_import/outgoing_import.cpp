@@ -2,8 +2,8 @@
 #include "serial_import_run.h"
 #include "serial_queries.h"
 
-#include "documents/sales/line_entry/sales_line_prices.h"
-#include "documents/sales/line_entry/serial_lookup.h"
+#include "documents/family/line_entry/line_prices.h"
+#include "documents/family/line_entry/serial_lookup.h"
 #include "pickers/products/transfer/line_price_rules.h"
 
 #include "list/store/list_store.h"
@@ -33,7 +33,7 @@ QString aboutSerial(const QString& serial, const char* finding)
 bool saleCheckReports(const SerialImportMember& member, const QString& serial)
 {
     if (member.saleCheck == SaleCheck::ReportsSold)
-        return sales::serialSold(serial);
+        return serialSold(serial);
     // A return takes its price from the sale: a handset sold at two prices is as good as unsold.
     return !soldPrice(serial).has_value();
 }
@@ -77,7 +77,7 @@ void appendLine(const SerialImportMember& member, rt::list::ListControl& lines, 
     const rt::Value price = rows.item(row, u"zkdj");
     if (!price.isNull() && price.toDecimal().isZero())
         rows.setItem(row, u"zkdj", linePrice(member, serial, product));
-    rows.setItem(row, u"dj", sales::netPrice(product.yssj1, rows.item(row, u"zk"), sales::PriceSource::LookedUp));
+    rows.setItem(row, u"dj", netPrice(product.yssj1, rows.item(row, u"zk"), PriceSource::LookedUp));
     rows.setItem(row, u"ywdjmx_wb1", serial);
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);

@@ -17,14 +17,13 @@ namespace {
 // The preview's mode of a document read by its number, with eight page texts.
 constexpr qint16 kDocumentWithTexts = -3;
 
-// A value of row 1 as text; no list or a list without a row 1 gives the empty text.
+} // namespace
+
 QString rowOneText(const rt::list::ListControl* list, QStringView column)
 {
     const rt::list::ListStore* rows = list ? list->store() : nullptr;
     return rows && rows->rowCount() >= 1 ? rows->item(1, column).toString() : QString();
 }
-
-} // namespace
 
 PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash)
 {
@@ -37,6 +36,22 @@ PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::
                      g.udwsh.trimmed(),
                      g.ukhyh.trimmed() + g.uyhzh.trimmed(),
                      rowOneText(&header, u"jsr")};
+}
+
+PageTexts cashDocumentPageTexts(const QString& titleWord, const rt::list::ListControl& dw_1,
+                                const rt::list::ListControl& dw_3, QStringView amountColumn)
+{
+    const common::AppGlobals& g = common::globals();
+    PageTexts texts;
+    texts[0] = g.ugsmc + titleWord;
+    texts[1] = rowOneText(&dw_3, u"zh");
+    texts[2] = rowOneText(&dw_3, amountColumn);
+    texts[3] = g.uyw1;
+    texts[4] = g.ugsdz.trimmed() + g.ulxdh.trimmed();
+    texts[5] = g.uyw2;
+    texts[6] = g.uyw3;
+    texts[7] = rowOneText(&dw_1, u"jsr");
+    return texts;
 }
 
 bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsavedChanges, const QString& layout,

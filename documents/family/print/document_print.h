@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <functional>
@@ -28,6 +29,15 @@ struct PrintedLists {
 // telephone trimmed and run together, t_6 its tax number, t_7 its bank and account run
 // together, t_8 the handler of header row 1. A list without a row 1 gives empty texts.
 PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash);
+
+// The page texts of a print laid out like the sales document's: the company name followed by
+// `titleWord`, the account and `amountColumn` of the cash row (row 1 of dw_3), the footer
+// lines uyw1-uyw3, the company's address and telephone and the handler of header row 1.
+PageTexts cashDocumentPageTexts(const QString& titleWord, const rt::list::ListControl& dw_1,
+                                const rt::list::ListControl& dw_3, QStringView amountColumn);
+
+// A value of row 1 of `list` as text; no list or a list without a row 1 gives the empty text.
+QString rowOneText(const rt::list::ListControl* list, QStringView column);
 
 // A print button of a document window. The header, the lines and the cash part, in this
 // order, take a value still being typed (their answers are not read: an accepted value runs

@@ -1,10 +1,10 @@
 #include "material_issue_line_rules.h"
 
 #include "common/globals/app_globals.h"
+#include "documents/family/line_entry/line_prices.h"
+#include "documents/family/line_entry/product_lookup.h"
+#include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
-#include "documents/sales/line_entry/product_lookup.h"
-#include "documents/sales/line_entry/sales_line_prices.h"
-#include "documents/sales/line_entry/serial_lookup.h"
 #include "pickers/products/transfer/line_price_rules.h"
 
 #include "db/sqlca.h"
@@ -23,7 +23,6 @@ struct MaterialIssueLineRules::Product {
 
 namespace {
 
-using sales::PriceSource;
 using Product = MaterialIssueLineRules::Product;
 
 // What an issue line takes from spxx. A code that names no row (or cannot be read) gives
@@ -91,11 +90,11 @@ long MaterialIssueLineRules::itemchanged()
         line.setItem(row, u"ysje", pickers::lineAmount(item(u"zkdj"), typedValue(line, column, args.data), item(u"qtje")));
     } else if (column == u"zkdj") {
         const rt::Value price = typedValue(line, column, args.data);
-        line.setItem(row, u"dj", sales::netPrice(price, rateOf(line, row), PriceSource::Typed));
+        line.setItem(row, u"dj", netPrice(price, rateOf(line, row), PriceSource::Typed));
         line.setItem(row, u"ysje", pickers::lineAmount(price, item(u"sl"), item(u"qtje")));
     } else if (column == u"qtje") {
         line.setItem(row, u"ysje",
-                     sales::amountWithOther(item(u"zkdj"), item(u"sl"), typedValue(line, column, args.data)));
+                     amountWithOther(item(u"zkdj"), item(u"sl"), typedValue(line, column, args.data)));
     } else if (column == u"spxx_spmc") {
         line.setItem(row, u"spxx_xh", QString());
     }
@@ -104,7 +103,7 @@ long MaterialIssueLineRules::itemchanged()
 
 void MaterialIssueLineRules::fillFromSerial(int row, const QString& serial)
 {
-    if (sales::serialSold(serial))
+    if (serialSold(serial))
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:%1已经销售出库,请检查").arg(serial));
     const QString spdm = productOfSerial(serial);
     if (spdm.isEmpty()) {
@@ -133,7 +132,7 @@ void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
 void MaterialIssueLineRules::fillPriced(int row, const Product& product)
 {
     rt::list::ListStore& line = *m_lines.store();
-    line.setItem(row, u"dj", sales::netPrice(product.yssj1, rateOf(line, row), sales::PriceSource::LookedUp));
+    line.setItem(row, u"dj", netPrice(product.yssj1, rateOf(line, row), PriceSource::LookedUp));
     line.setItem(row, u"spxx_spmc", product.spmc);
     line.setItem(row, u"spxx_xh", product.xh);
     line.setItem(row, u"spxx_dw", product.dw);
@@ -145,7 +144,7 @@ void MaterialIssueLineRules::warnAboveStock(int row, const QString& typedQuantit
 {
     if (common::globals().uifbj != QStringLiteral("1") || !m_isNew())
         return;
-    const rt::Value stock = sales::stockOnHand(m_lines.store()->item(row, u"spdm").toString());
+    const rt::Value stock = stockOnHand(m_lines.store()->item(row, u"spdm").toString());
     const rt::Value quantity = typedValue(*m_lines.store(), QStringLiteral("sl"), typedQuantity);
     if (stock.isNull() || quantity.isNull())
         return;

@@ -5,12 +5,12 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_row.h"
+#include "documents/family/header/dated_header_entry.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/material_issue/consumption/material_consumption.h"
 #include "documents/material_issue/line_entry/material_issue_line_rules.h"
 #include "documents/material_issue/print/material_issue_print.h"
-#include "documents/stock_count/header_entry/dated_header_entry.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -61,7 +61,7 @@ w_ylly::w_ylly(const rt::Clock& clock)
 {
     dw_6 = control<rt::list::ListControl>(QStringLiteral("dw_6"));
     buildOptionBoxes();
-    stock_count::bindDatedHeader(*this, m_numberRule, nullptr, false);
+    bindDatedHeader(*this, m_numberRule, nullptr, false);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {

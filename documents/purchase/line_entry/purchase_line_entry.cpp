@@ -1,10 +1,11 @@
 #include "purchase_line_entry.h"
 
+#include "documents/family/line_entry/line_prices.h"
+#include "documents/family/line_entry/product_lookup.h"
+#include "documents/family/line_entry/serial_check.h"
+#include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
-#include "documents/sales/line_entry/product_lookup.h"
-#include "documents/sales/line_entry/sales_line_prices.h"
-#include "documents/sales/line_entry/serial_check.h"
 
 #include "pickers/products/transfer/line_price_rules.h"
 
@@ -19,7 +20,6 @@ namespace documents::purchase {
 
 namespace {
 
-using sales::PriceSource;
 
 // itemchanged: 0 takes the typed text, 1 refuses it and keeps the cursor, 2 refuses it and
 // lets the cursor move on.
@@ -33,15 +33,6 @@ void tell(const QString& text)
 }
 
 } // namespace
-
-bool serialReceived(const QString& serial)
-{
-    rt::Value found;
-    const rt::SqlStatus read = rt::sqlca().selectInto(
-        u"SELECT count(*) FROM ywdjmx WHERE trim(wb1) = trim(:serial) AND lx = 1",
-        {{QStringLiteral("serial"), rt::Value(serial)}}, {&found});
-    return read.ok() && !found.isNull() && found.toInteger() > 0;
-}
 
 PurchaseLineEntry::PurchaseLineEntry(DocumentWindow& window)
     : m_window(window)
@@ -65,13 +56,13 @@ long PurchaseLineEntry::itemchanged()
         rows.setItem(row, u"yfje", pickers::lineAmount(rows.item(row, u"zkdj"), typed(column, args.data), rows.item(row, u"qtje")));
     } else if (column == u"zkdj") {
         const rt::Value price = typed(column, args.data);
-        rows.setItem(row, u"dj", sales::netPrice(price, rows.item(row, u"zk"), PriceSource::Typed));
+        rows.setItem(row, u"dj", netPrice(price, rows.item(row, u"zk"), PriceSource::Typed));
         rows.setItem(row, u"yfje", pickers::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     } else if (column == u"zk") {
-        rows.setItem(row, u"dj", sales::netPriceForRate(rows.item(row, u"zkdj"), typed(column, args.data)));
+        rows.setItem(row, u"dj", netPriceForRate(rows.item(row, u"zkdj"), typed(column, args.data)));
         setAmount(row);
     } else if (column == u"qtje") {
-        rows.setItem(row, u"yfje", sales::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed(column, args.data)));
+        rows.setItem(row, u"yfje", amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed(column, args.data)));
     }
     return kAccept;
 }
@@ -103,9 +94,9 @@ long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)
 void PurchaseLineEntry::productEntered(int row, const QString& spdm)
 {
     rt::list::ListStore& rows = *m_lines.store();
-    const sales::ProductForSale product = sales::readProductForSale(spdm);
+    const ProductForSale product = readProductForSale(spdm);
     rows.setItem(row, u"zkdj", product.yssj2);
-    rows.setItem(row, u"dj", sales::netPrice(product.yssj2, rows.item(row, u"zk"), PriceSource::LookedUp));
+    rows.setItem(row, u"dj", netPrice(product.yssj2, rows.item(row, u"zk"), PriceSource::LookedUp));
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
@@ -129,7 +120,7 @@ void PurchaseLineEntry::uo_setch(int row)
 
 int PurchaseLineEntry::wf_checkch()
 {
-    return sales::checkSerials(m_lines, *m_window.dw_5, m_window.if_add, [](const QString& serial) {
+    return checkSerials(m_lines, *m_window.dw_5, m_window.if_add, [](const QString& serial) {
         if (!serialReceived(serial))
             return true;
         tell(QStringLiteral("该手机串号[") + serial + QStringLiteral("已经入库，请检查是否输入正确！"));

@@ -48,7 +48,4 @@ private:
     rt::list::ListControl& m_lines;
 };
 
-// Whether a stored purchase line (kind 1) carries the serial, blanks around it ignored.
-bool serialReceived(const QString& serial);
-
 } // namespace documents::purchase

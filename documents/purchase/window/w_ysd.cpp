@@ -7,9 +7,9 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_part.h"
 #include "documents/family/cash/cash_row.h"
+#include "documents/family/header/document_header_host.h"
 #include "documents/purchase/line_entry/purchase_line_entry.h"
 #include "documents/purchase/print/purchase_print.h"
-#include "documents/sales/header_entry/document_header_host.h"
 
 #include "list/views/list_control.h"
 #include "ui/window_functions.h"
@@ -18,9 +18,9 @@ namespace documents::purchase {
 
 namespace {
 
-const sales::HeaderEntryValues& purchaseHeaderValues()
+const HeaderEntryValues& purchaseHeaderValues()
 {
-    static const sales::HeaderEntryValues values{"gys", "w_sel_ysd", number_rules::purchaseReceipt, lineListFor,
+    static const HeaderEntryValues values{"gys", "w_sel_ysd", number_rules::purchaseReceipt, lineListFor,
                                                  false, dueOnThe28th};
     return values;
 }
@@ -29,9 +29,9 @@ const sales::HeaderEntryValues& purchaseHeaderValues()
 
 w_ysd::w_ysd(const rt::Clock& clock)
     : DocumentWindow(purchaseMember(), clock)
-    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
+    , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, purchaseHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, purchaseHeaderValues());
     m_lines = std::make_unique<PurchaseLineEntry>(*this);
     m_payment = std::make_unique<CashPart>(*this, *m_hosts);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });

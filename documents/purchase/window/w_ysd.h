@@ -6,10 +6,8 @@
 
 namespace documents {
 class CashPart;
-}
-namespace documents::sales {
 class DocumentHeaderHost;
-class SalesHeaderEntry;
+class HeaderEntry;
 }
 
 namespace documents::purchase {
@@ -36,8 +34,8 @@ private:
     void print();
     void importSerials();
 
-    std::unique_ptr<sales::DocumentHeaderHost> m_hosts;
-    std::unique_ptr<sales::SalesHeaderEntry> m_header;
+    std::unique_ptr<DocumentHeaderHost> m_hosts;
+    std::unique_ptr<HeaderEntry> m_header;
     std::unique_ptr<PurchaseLineEntry> m_lines;
     std::unique_ptr<CashPart> m_payment;
 };

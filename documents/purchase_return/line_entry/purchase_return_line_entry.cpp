@@ -1,9 +1,9 @@
 #include "purchase_return_line_entry.h"
 
+#include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
 #include "documents/returns/return_line_edits.h"
-#include "documents/sales/line_entry/product_lookup.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -47,7 +47,7 @@ rt::Value returnPriceOfSerial(const QString& typed, const QString& spdm)
         {{QStringLiteral("serial"), typed.trimmed()}}, {&price});
     if (read.ok() && !price.isNull())
         return price.toDecimal().rounded(2);
-    return sales::readProductForSale(spdm).yssj2;
+    return readProductForSale(spdm).yssj2;
 }
 
 PurchaseReturnLineEntry::PurchaseReturnLineEntry(DocumentWindow& window)

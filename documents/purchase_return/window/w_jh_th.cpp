@@ -6,10 +6,10 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_part.h"
 #include "documents/family/cash/cash_row.h"
+#include "documents/family/header/document_header_host.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/purchase_return/line_entry/purchase_return_line_entry.h"
 #include "documents/returns/print/return_print.h"
-#include "documents/sales/header_entry/document_header_host.h"
 
 #include "list/views/list_control.h"
 
@@ -17,10 +17,10 @@ namespace documents::purchase_return {
 
 namespace {
 
-const sales::HeaderEntryValues& returnHeaderValues()
+const HeaderEntryValues& returnHeaderValues()
 {
     // The partner picker opens without a filter; the supplier fills no contact columns.
-    static const sales::HeaderEntryValues values{"", "w_sel_ysd_th", number_rules::purchaseReturn, lineListFor,
+    static const HeaderEntryValues values{"", "w_sel_ysd_th", number_rules::purchaseReturn, lineListFor,
                                                  false, nullptr};
     return values;
 }
@@ -29,9 +29,9 @@ const sales::HeaderEntryValues& returnHeaderValues()
 
 w_jh_th::w_jh_th(const rt::Clock& clock)
     : DocumentWindow(purchaseReturnMember(), clock)
-    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
+    , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, returnHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, returnHeaderValues());
     m_lines = std::make_unique<PurchaseReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
     // The return query is designed in but never offered.

@@ -1,7 +1,6 @@
 #include "return_print.h"
 
 #include "documents/family/print/document_print.h"
-#include "documents/sales/print/sales_print.h"
 
 #include "list/views/list_control.h"
 
@@ -36,7 +35,7 @@ bool printReturn(ReturnPrint print, rt::list::ListControl& dw_1, rt::list::ListC
 {
     const ReturnPrintMember& member = memberOf(print);
     return printDocument({dw_1, &dw_2, &dw_3}, unsavedChanges, QString::fromUtf16(member.layout), [&] {
-        return sales::cashDocumentPageTexts(QString::fromUtf16(member.titleWord), dw_1, dw_3,
+        return cashDocumentPageTexts(QString::fromUtf16(member.titleWord), dw_1, dw_3,
                                             QString::fromUtf16(member.refundAmount));
     });
 }

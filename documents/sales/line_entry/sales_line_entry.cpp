@@ -1,11 +1,11 @@
 #include "sales_line_entry.h"
 
-#include "product_lookup.h"
 #include "sales_line_host.h"
-#include "sales_line_prices.h"
-#include "serial_check.h"
-#include "serial_lookup.h"
 
+#include "documents/family/line_entry/line_prices.h"
+#include "documents/family/line_entry/product_lookup.h"
+#include "documents/family/line_entry/serial_check.h"
+#include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "pickers/products/transfer/line_price_rules.h"
 #include "pickers/products/transfer/sale_cost.h"

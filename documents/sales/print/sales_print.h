@@ -20,12 +20,6 @@ enum class SalesPrint {
     ViewWithSerials,   // w_xsd_v cb_7 "打印[&P]": the first layout, text[2] the document's notes
 };
 
-// The page texts of a print laid out like the sales document's: the company name followed by
-// `titleWord`, the account and `amountColumn` of the cash row (row 1 of dw_3), the footer
-// lines uyw1-uyw3, the company's address and telephone and the handler of header row 1.
-PageTexts cashDocumentPageTexts(const QString& titleWord, const rt::list::ListControl& dw_1,
-                                const rt::list::ListControl& dw_3, QStringView amountColumn);
-
 // Prints the sales document that dw_1 (header, d_xsd), dw_2 (lines) and dw_3 (receipt
 // part, d_xssk) show: refused with "当前记录已修改,请先保存?" while `unsavedChanges()` is
 // true (asked once the lists have taken a pending edit), otherwise the document preview opens

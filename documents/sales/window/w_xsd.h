@@ -6,11 +6,11 @@
 
 namespace documents {
 class CashPart;
+class HeaderEntry;
 }
 
 namespace documents::sales {
 
-class SalesHeaderEntry;
 class SalesLineEntry;
 
 // 销售单: the sales document, the first member of the document-window family. Over the
@@ -36,7 +36,7 @@ private:
     void importSerials();
 
     std::unique_ptr<Hosts> m_hosts;
-    std::unique_ptr<SalesHeaderEntry> m_header;
+    std::unique_ptr<HeaderEntry> m_header;
     std::unique_ptr<SalesLineEntry> m_lines;
     std::unique_ptr<CashPart> m_receipt;
 };

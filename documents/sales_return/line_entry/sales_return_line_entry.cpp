@@ -1,10 +1,10 @@
 #include "sales_return_line_entry.h"
 
+#include "documents/family/line_entry/product_lookup.h"
+#include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
 #include "documents/returns/return_line_edits.h"
-#include "documents/sales/line_entry/product_lookup.h"
-#include "documents/sales/line_entry/serial_lookup.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -101,7 +101,7 @@ long SalesReturnLineEntry::serialEntered(int row, const QString& typedSerial)
     rt::list::ListStore& rows = *m_lines.store();
     returns::fillFromSerial(rows, row, sold->spdm, sold->zkdj, kAmount);
     // The cost the handset was bought at replaces the product's purchase price in uo_ch.
-    rows.setItem(row, u"cbdj", sales::readProductForSale(sold->spdm).yssj2);
+    rows.setItem(row, u"cbdj", readProductForSale(sold->spdm).yssj2);
     m_lines.setColumn(u"sl");
     m_window.crow = row;
     m_window.uo_ch(sold->serial);
@@ -115,7 +115,7 @@ void SalesReturnLineEntry::uo_ch(const QString& ch)
     if (row < 1 || row > rows.rowCount() || ch.trimmed().isEmpty())
         return;
     rows.setItem(row, u"ywdjmx_wb1", ch);
-    rows.setItem(row, u"cbdj", sales::serialCost(ch));
+    rows.setItem(row, u"cbdj", serialCost(ch));
 }
 
 } // namespace documents::sales_return

@@ -6,8 +6,8 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_part.h"
 #include "documents/family/cash/cash_row.h"
+#include "documents/family/header/document_header_host.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/sales/header_entry/document_header_host.h"
 #include "documents/returns/print/return_print.h"
 #include "documents/sales_return/line_entry/sales_return_line_entry.h"
 
@@ -18,9 +18,9 @@ namespace documents::sales_return {
 
 namespace {
 
-const sales::HeaderEntryValues& returnHeaderValues()
+const HeaderEntryValues& returnHeaderValues()
 {
-    static const sales::HeaderEntryValues values{"kh", "w_sel_xsd_th", number_rules::salesReturn, lineListFor,
+    static const HeaderEntryValues values{"kh", "w_sel_xsd_th", number_rules::salesReturn, lineListFor,
                                                  true, nullptr};
     return values;
 }
@@ -29,9 +29,9 @@ const sales::HeaderEntryValues& returnHeaderValues()
 
 w_xsd_th::w_xsd_th(const rt::Clock& clock)
     : DocumentWindow(salesReturnMember(), clock)
-    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
+    , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, returnHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, returnHeaderValues());
     m_lines = std::make_unique<SalesReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
     // The return query is designed in but never offered.

@@ -5,9 +5,9 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_row.h"
+#include "documents/family/header/dated_header_entry.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
-#include "documents/stock_count/header_entry/dated_header_entry.h"
 #include "documents/stock_count/line_entry/count_line_rules.h"
 #include "documents/stock_count/print/stock_count_print.h"
 

@@ -1,6 +1,6 @@
 #include "w_cprk_v.h"
 
-#include "documents/stock_in/line_entry/stock_in_line_rules.h"
+#include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/stock_in/print/stock_in_print.h"
 #include "documents/stock_in/window/stock_in_member.h"
 #include "documents/stock_in/window/w_cprk.h"
@@ -16,7 +16,7 @@ namespace documents::stock_in {
 
 w_cprk_v::w_cprk_v(const rt::Clock& clock)
     : DocumentWindow(stockInViewMember(), clock)
-    , m_lines(std::make_unique<StockInLineRules>(*this, StockInLineRules::Serials::Ignored,
+    , m_lines(std::make_unique<StockLineRules>(*this, StockLineRules::Serials::Ignored,
                                                  [this] { if_changed = true; }))
 {
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),

@@ -4,9 +4,11 @@
 
 #include <memory>
 
-namespace documents::stock_in {
+namespace documents {
+class StockLineRules;
+}
 
-class StockInLineRules;
+namespace documents::stock_in {
 
 // 产品入库单: the view of one stored stock-in, opened by its number from the business
 // history. The header takes no input and of the buttons only 打印 and 退出 can be pressed;
@@ -26,7 +28,7 @@ protected:
     long open() override;
 
 private:
-    std::unique_ptr<StockInLineRules> m_lines;
+    std::unique_ptr<StockLineRules> m_lines;
 };
 
 } // namespace documents::stock_in

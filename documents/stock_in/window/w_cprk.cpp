@@ -6,9 +6,9 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_row.h"
+#include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
-#include "documents/stock_in/line_entry/stock_in_line_rules.h"
 #include "documents/stock_in/print/stock_in_print.h"
 
 #include "db/sqlca.h"
@@ -33,7 +33,7 @@ QDateTime dueDateOf(const QDate& date)
 
 w_cprk::w_cprk(const rt::Clock& clock)
     : DocumentWindow(stockInMember(), clock)
-    , m_lines(std::make_unique<StockInLineRules>(*this, StockInLineRules::Serials::LookedUp,
+    , m_lines(std::make_unique<StockLineRules>(*this, StockLineRules::Serials::LookedUp,
                                                  [this] { if_changed = true; }))
 {
     dw_spxx = control<rt::list::ListControl>(QStringLiteral("dw_spxx"));

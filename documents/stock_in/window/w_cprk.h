@@ -4,9 +4,11 @@
 
 #include <memory>
 
-namespace documents::stock_in {
+namespace documents {
+class StockLineRules;
+}
 
-class StockInLineRules;
+namespace documents::stock_in {
 
 // 入库单: the other stock-in, goods taken into a warehouse from a department without a
 // purchase (documents of kind 11, booked by the line triggers like a purchase). Over the
@@ -39,7 +41,7 @@ private:
     void renumber(int row, const QString& typedDate);
     void print();
 
-    std::unique_ptr<StockInLineRules> m_lines;
+    std::unique_ptr<StockLineRules> m_lines;
 };
 
 // The number the stock-in rule gives on `date`, with the global uid between "CR" and "-";

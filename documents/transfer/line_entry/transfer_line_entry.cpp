@@ -1,12 +1,12 @@
 #include "transfer_line_entry.h"
 
+#include "documents/family/line_entry/line_prices.h"
+#include "documents/family/line_entry/product_lookup.h"
+#include "documents/family/line_entry/return_line_prices.h"
+#include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_window.h"
-#include "documents/returns/return_line_prices.h"
-#include "documents/sales/line_entry/product_lookup.h"
-#include "documents/sales/line_entry/sales_line_prices.h"
-#include "documents/stock_in/line_entry/stock_in_line_rules.h"
 
 #include "pickers/products/transfer/line_price_rules.h"
 
@@ -32,9 +32,9 @@ rt::Value sizeOf(const QString& spdm)
 // The line's price, names and amount from the product `spdm`; `zkdj` is the price booked.
 void fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt::Value& zkdj)
 {
-    const sales::ProductForSale product = sales::readProductForSale(spdm);
+    const ProductForSale product = readProductForSale(spdm);
     rows.setItem(row, u"zkdj", zkdj);
-    rows.setItem(row, u"dj", returns::priceFromSerial(zkdj, rows.item(row, u"zk")));
+    rows.setItem(row, u"dj", priceFromSerial(zkdj, rows.item(row, u"zk")));
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
@@ -79,10 +79,10 @@ long TransferLineEntry::itemchanged()
     } else if (column == u"sl") {
         rows.setItem(row, u"yfje", pickers::lineAmount(rows.item(row, u"zkdj"), typed, rows.item(row, u"qtje")));
     } else if (column == u"zkdj") {
-        rows.setItem(row, u"dj", returns::priceFromSerial(typed, rows.item(row, u"zk")));
+        rows.setItem(row, u"dj", priceFromSerial(typed, rows.item(row, u"zk")));
         rows.setItem(row, u"yfje", pickers::lineAmount(typed, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     } else if (column == u"qtje") {
-        rows.setItem(row, u"yfje", sales::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
+        rows.setItem(row, u"yfje", amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
     }
     return 0;
 }
@@ -95,7 +95,7 @@ bool TransferLineEntry::scannedTwice(int row, const QString& typed) const
 
 void TransferLineEntry::serialEntered(int row, const QString& typed)
 {
-    const std::optional<QString> spdm = stock_in::productOfSerial(m_serials == Serials::Trimmed ? typed.trimmed() : typed, std::nullopt);
+    const std::optional<QString> spdm = productOfSerial(m_serials == Serials::Trimmed ? typed.trimmed() : typed, std::nullopt);
     if (!spdm) {
         notice(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
         return;
@@ -103,7 +103,7 @@ void TransferLineEntry::serialEntered(int row, const QString& typed)
     rt::list::ListStore& rows = *m_lines.store();
     rows.setItem(row, u"spdm", *spdm);
     // A handset moves at the price it was bought at, which is also its cost.
-    const rt::Value price = sales::readProductForSale(*spdm).yssj2;
+    const rt::Value price = readProductForSale(*spdm).yssj2;
     fillLine(rows, row, *spdm, price);
     rows.setItem(row, u"cbdj", price);
     m_lines.setColumn(u"sl");
@@ -111,7 +111,7 @@ void TransferLineEntry::serialEntered(int row, const QString& typed)
 
 void TransferLineEntry::productEntered(int row, const QString& spdm)
 {
-    fillLine(*m_lines.store(), row, spdm, sales::readProductForSale(spdm).yssj2);
+    fillLine(*m_lines.store(), row, spdm, readProductForSale(spdm).yssj2);
     m_lines.setColumn(u"sl");
 }
 

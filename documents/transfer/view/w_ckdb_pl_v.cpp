@@ -2,8 +2,8 @@
 
 #include "transfer_view.h"
 
+#include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/window/document_messages.h"
-#include "documents/stock_in/line_entry/stock_in_line_rules.h"
 #include "documents/transfer/line_entry/transfer_line_entry.h"
 #include "documents/transfer/print/transfer_print.h"
 #include "documents/transfer/window/transfer_member.h"
@@ -27,7 +27,7 @@ w_ckdb_pl_v::w_ckdb_pl_v(const rt::Clock& clock)
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     // The view's lines open no product picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
-    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { stock_in::takeLinesTotal(*dw_1, *dw_2); });
+    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     disableAllButPrintAndExit();
 }
 

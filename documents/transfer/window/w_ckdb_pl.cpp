@@ -5,10 +5,10 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_row.h"
+#include "documents/family/header/document_header_host.h"
+#include "documents/family/header/header_entry.h"
+#include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/window/document_messages.h"
-#include "documents/sales/header_entry/document_header_host.h"
-#include "documents/sales/header_entry/sales_header_entry.h"
-#include "documents/stock_in/line_entry/stock_in_line_rules.h"
 #include "documents/transfer/line_entry/transfer_line_entry.h"
 #include "documents/transfer/print/transfer_print.h"
 
@@ -27,9 +27,9 @@ QString transferLines(const QString&)
     return QStringLiteral("d_ckdbmx_rk");
 }
 
-const sales::HeaderEntryValues& transferHeaderValues()
+const HeaderEntryValues& transferHeaderValues()
 {
-    static const sales::HeaderEntryValues values{"gys", "w_sel_ckdb", number_rules::warehouseTransfer, transferLines,
+    static const HeaderEntryValues values{"gys", "w_sel_ckdb", number_rules::warehouseTransfer, transferLines,
                                                  false, dueOnThe28th};
     return values;
 }
@@ -49,12 +49,12 @@ QString defaultPartner()
 
 w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     : DocumentWindow(transferMember(), clock)
-    , m_hosts(std::make_unique<sales::DocumentHeaderHost>(*this))
+    , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<sales::SalesHeaderEntry>(*this, *m_hosts, transferHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, transferHeaderValues());
     m_lines = std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::AsTyped,
                                                   [this](int row) { uo_setch(row); });
-    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { stock_in::takeLinesTotal(*dw_1, *dw_2); });
+    on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_ckdb")); });

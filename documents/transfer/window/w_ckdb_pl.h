@@ -4,9 +4,9 @@
 
 #include <memory>
 
-namespace documents::sales {
+namespace documents {
 class DocumentHeaderHost;
-class SalesHeaderEntry;
+class HeaderEntry;
 }
 
 namespace documents::transfer {
@@ -44,8 +44,8 @@ private:
     void chooseProducts();
     void importSerials();
 
-    std::unique_ptr<sales::DocumentHeaderHost> m_hosts;
-    std::unique_ptr<sales::SalesHeaderEntry> m_header;
+    std::unique_ptr<DocumentHeaderHost> m_hosts;
+    std::unique_ptr<HeaderEntry> m_header;
     std::unique_ptr<TransferLineEntry> m_lines;
     QString m_outLinesNumber;   // the number dw_5 was last read for
 };

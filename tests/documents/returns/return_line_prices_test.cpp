@@ -1,6 +1,6 @@
 // The returns' price rules: a serial divides the rate off, a product or a typed price
 // multiplies it off, an edited rate always applies; the rate 1 (or none) means no rate.
-#include "documents/returns/return_line_prices.h"
+#include "documents/family/line_entry/return_line_prices.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ QString shown(const rt::Value& value)
 
 TEST(ReturnLinePrices, EachEntryHasItsOwnRule)
 {
-    using documents::returns::priceForRate;
-    using documents::returns::priceFromSerial;
-    using documents::returns::reducedPrice;
+    using documents::priceForRate;
+    using documents::priceFromSerial;
+    using documents::reducedPrice;
     struct Case {
         rt::Value (*rule)(const rt::Value&, const rt::Value&);
         rt::Value price;

@@ -1,8 +1,9 @@
 // The sales header's reactions, on a small window that keeps the flags the way the sales
 // window does and loads documents as it does.
-#include "documents/sales/header_entry/sales_header_entry.h"
+#include "documents/family/header/header_entry.h"
 
 #include "documents/family/lines/line_layout.h"
+#include "documents/family/numbering/document_number_rule.h"
 #include "documents/sales/window/sales_lists.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
@@ -21,7 +22,15 @@ using documents::sales::lineListFor;
 using rt::list::ListControl;
 using rt::list::RowStatus;
 
-class w_sales_header_test : public rt::Window, public documents::sales::SalesHeaderHost {
+// The values the sales window gives its header entry.
+const documents::HeaderEntryValues& salesValues()
+{
+    static const documents::HeaderEntryValues values{"kh", "w_sel_xsd", documents::number_rules::salesDocument,
+                                                     lineListFor, true, nullptr};
+    return values;
+}
+
+class w_sales_header_test : public rt::Window, public documents::HeaderEntryHost {
 public:
     w_sales_header_test()
         : Window(rt::WindowKind::Main)
@@ -36,7 +45,7 @@ public:
         dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_xssk"));
         for (ListControl* list : {dw_1, dw_2, dw_3})
             list->setTransaction(&rt::sqlca());
-        entry = std::make_unique<documents::sales::SalesHeaderEntry>(*this, *this);
+        entry = std::make_unique<documents::HeaderEntry>(*this, *this, salesValues());
     }
 
     long open() override
@@ -78,7 +87,7 @@ public:
     ListControl* dw_1;
     ListControl* dw_2;
     ListControl* dw_3;
-    std::unique_ptr<documents::sales::SalesHeaderEntry> entry;
+    std::unique_ptr<documents::HeaderEntry> entry;
     bool if_add = true;
     bool if_changed = false;
     bool if_xjchanged = false;
@@ -98,7 +107,7 @@ public:
     }
 };
 
-class SalesHeaderEntry : public test::MasterDataFixture {
+class HeaderEntry : public test::MasterDataFixture {
 protected:
     void SetUp() override
     {
@@ -139,7 +148,7 @@ protected:
     w_sales_header_test* w = nullptr;
 };
 
-TEST_F(SalesHeaderEntry, AnEditMarksTheDocumentAndOnlyTheNumberMarksTheReceipt)
+TEST_F(HeaderEntry, AnEditMarksTheDocumentAndOnlyTheNumberMarksTheReceipt)
 {
     EXPECT_EQ(w->dw_1->setText(1, u"bz", QStringLiteral("备注")), 1);
     EXPECT_TRUE(w->if_changed);
@@ -153,7 +162,7 @@ TEST_F(SalesHeaderEntry, AnEditMarksTheDocumentAndOnlyTheNumberMarksTheReceipt)
     EXPECT_TRUE(ui.dialogs.messages().empty());
 }
 
-TEST_F(SalesHeaderEntry, APartnerFillsTheContactFieldsAndAnUnknownOneEmptiesThem)
+TEST_F(HeaderEntry, APartnerFillsTheContactFieldsAndAnUnknownOneEmptiesThem)
 {
     ASSERT_EQ(w->dw_1->setText(1, u"orderno", QStringLiteral("K1")), 1);
     EXPECT_EQ(headerText(u"wb1"), QStringLiteral("张三"));
@@ -179,7 +188,7 @@ TEST_F(SalesHeaderEntry, APartnerFillsTheContactFieldsAndAnUnknownOneEmptiesThem
     EXPECT_EQ(headerText(u"wb3"), QString());
 }
 
-TEST_F(SalesHeaderEntry, ACancelledPartnerPickerChangesNothing)
+TEST_F(HeaderEntry, ACancelledPartnerPickerChangesNothing)
 {
     whenPicked("w_sel_khxx", QStringLiteral("-1"));
     press("b_1");
@@ -187,7 +196,7 @@ TEST_F(SalesHeaderEntry, ACancelledPartnerPickerChangesNothing)
     EXPECT_FALSE(w->if_changed);
 }
 
-TEST_F(SalesHeaderEntry, TheInvoiceKindSwitchesTheLineLayoutKeepingTheLines)
+TEST_F(HeaderEntry, TheInvoiceKindSwitchesTheLineLayoutKeepingTheLines)
 {
     lines().setItem(1, u"spdm", rt::Value(QStringLiteral("P1")));
     lines().setItem(1, u"ywdjmx_wb1", rt::Value(QStringLiteral("SN1")));
@@ -206,7 +215,7 @@ TEST_F(SalesHeaderEntry, TheInvoiceKindSwitchesTheLineLayoutKeepingTheLines)
     }
 }
 
-TEST_F(SalesHeaderEntry, TheDateRenumbersTheDocumentAndBecomesTheWindowsDate)
+TEST_F(HeaderEntry, TheDateRenumbersTheDocumentAndBecomesTheWindowsDate)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('XS20140412001', '2014-04-12 00:00:00', 2), "
                         "('XS20140412003', '2014-04-12 00:00:00', 2), ('JH20140412001', '2014-04-12 00:00:00', 1)"));
@@ -225,7 +234,7 @@ TEST_F(SalesHeaderEntry, TheDateRenumbersTheDocumentAndBecomesTheWindowsDate)
     EXPECT_EQ(header().item(1, u"djhm", rt::list::Buffer::Primary, true).toString(), QStringLiteral("XS20140401001"));
 }
 
-TEST_F(SalesHeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOwnIsNot)
+TEST_F(HeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOwnIsNot)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, kpqk) VALUES ('JH20140411001', '2014-04-11 00:00:00', 1, '收据'), "
                         "('XS20140401001', '2014-04-01 00:00:00', 2, '收据')"));
@@ -248,7 +257,7 @@ TEST_F(SalesHeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOw
     EXPECT_EQ(ui.dialogs.messages().size(), 2u);
 }
 
-TEST_F(SalesHeaderEntry, TheLookUpSavesFirstAndGoesOnOnlyWhenTheSaveCompletedOrWasDeclined)
+TEST_F(HeaderEntry, TheLookUpSavesFirstAndGoesOnOnlyWhenTheSaveCompletedOrWasDeclined)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, orderno, lx, kpqk) VALUES "
                         "('XS20140401001', '2014-04-01 00:00:00', 'K2', 2, '增值税发票');"

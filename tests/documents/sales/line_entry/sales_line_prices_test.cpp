@@ -1,12 +1,12 @@
 // The sales line's price rules on their own: where they round, and what a null or a
 // rate without divisor gives.
-#include "documents/sales/line_entry/sales_line_prices.h"
+#include "documents/family/line_entry/line_prices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using documents::sales::PriceSource;
+using documents::PriceSource;
 
 rt::Value number(const char* text)
 {
@@ -39,23 +39,23 @@ TEST(SalesLinePrices, NetPriceDividesByTheRateExceptForOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.price ? c.price : "NULL") + " / " + (c.zk ? c.zk : "NULL"));
-        EXPECT_EQ(shown(documents::sales::netPrice(number(c.price), number(c.zk), c.source)), c.dj);
+        EXPECT_EQ(shown(documents::netPrice(number(c.price), number(c.zk), c.source)), c.dj);
     }
 }
 
 TEST(SalesLinePrices, AnEditedRateAlwaysDivides)
 {
-    EXPECT_EQ(shown(documents::sales::netPriceForRate(number("101"), number("1"))), "100.00");
-    EXPECT_EQ(shown(documents::sales::netPriceForRate(number("113"), number("13"))), "100.00");
-    EXPECT_EQ(shown(documents::sales::netPriceForRate(number("113"), rt::Value())), "NULL");
+    EXPECT_EQ(shown(documents::netPriceForRate(number("101"), number("1"))), "100.00");
+    EXPECT_EQ(shown(documents::netPriceForRate(number("113"), number("13"))), "100.00");
+    EXPECT_EQ(shown(documents::netPriceForRate(number("113"), rt::Value())), "NULL");
 }
 
 TEST(SalesLinePrices, TheOtherAmountRoundsTheWholeSum)
 {
-    EXPECT_EQ(shown(documents::sales::amountWithOther(number("9.99"), number("3"), number("1.5"))), "31.47");
+    EXPECT_EQ(shown(documents::amountWithOther(number("9.99"), number("3"), number("1.5"))), "31.47");
     // 0.005 - 1 is -0.995, which rounds away from zero as a whole; the parts would give -0.99.
-    EXPECT_EQ(shown(documents::sales::amountWithOther(number("0.01"), number("0.5"), number("-1"))), "-1.00");
-    EXPECT_EQ(shown(documents::sales::amountWithOther(number("9.99"), rt::Value(), number("1.5"))), "NULL");
+    EXPECT_EQ(shown(documents::amountWithOther(number("0.01"), number("0.5"), number("-1"))), "-1.00");
+    EXPECT_EQ(shown(documents::amountWithOther(number("9.99"), rt::Value(), number("1.5"))), "NULL");
 }
 
 } // namespace

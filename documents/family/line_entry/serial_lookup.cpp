@@ -3,7 +3,7 @@
 #include "db/sqlca.h"
 #include "list/expr/literal_quoting.h"
 
-namespace documents::sales {
+namespace documents {
 
 std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode)
 {
@@ -37,6 +37,15 @@ bool serialSold(const QString& serial)
         && count.toInteger() > 0;
 }
 
+bool serialReceived(const QString& serial)
+{
+    rt::Value found;
+    const rt::SqlStatus read = rt::sqlca().selectInto(
+        u"SELECT count(*) FROM ywdjmx WHERE trim(wb1) = trim(:serial) AND lx = 1",
+        {{QStringLiteral("serial"), rt::Value(serial)}}, {&found});
+    return read.ok() && !found.isNull() && found.toInteger() > 0;
+}
+
 rt::Decimal serialCost(const QString& serial)
 {
     rt::Value cost;
@@ -49,4 +58,4 @@ rt::Decimal serialCost(const QString& serial)
     return cost.toDecimal();
 }
 
-} // namespace documents::sales
+} // namespace documents

@@ -6,7 +6,7 @@
 #include "list/views/list_control.h"
 #include "ui/message_box.h"
 
-namespace documents::sales {
+namespace documents {
 
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument)
 {
@@ -50,4 +50,4 @@ int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, b
     return result;
 }
 
-} // namespace documents::sales
+} // namespace documents

@@ -1,8 +1,7 @@
-#include "sales_header_entry.h"
+#include "header_entry.h"
 
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
-#include "documents/sales/window/sales_lists.h"
 
 #include "db/sqlca.h"
 #include "list/instance/list_instance.h"
@@ -14,7 +13,7 @@
 #include "ui/window.h"
 #include "ui/window_functions.h"
 
-namespace documents::sales {
+namespace documents {
 
 namespace {
 
@@ -42,20 +41,14 @@ PartnerContact partnerContact(const QString& orderno)
 
 } // namespace
 
-const HeaderEntryValues& salesHeaderValues()
-{
-    static const HeaderEntryValues values{"kh", "w_sel_xsd", number_rules::salesDocument, lineListFor, true, nullptr};
-    return values;
-}
-
-SalesHeaderEntry::SalesHeaderEntry(rt::Window& window, SalesHeaderHost& host, const HeaderEntryValues& values)
+HeaderEntry::HeaderEntry(rt::Window& window, HeaderEntryHost& host, const HeaderEntryValues& values)
     : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1"))), m_host(host), m_values(values)
 {
     window.on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
     window.on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return buttonclicked(); });
 }
 
-long SalesHeaderEntry::itemchanged()
+long HeaderEntry::itemchanged()
 {
     const rt::list::ListEventArgs& args = m_header.eventArgs();
     const QString& column = args.objectName;
@@ -73,7 +66,7 @@ long SalesHeaderEntry::itemchanged()
     return 0;
 }
 
-long SalesHeaderEntry::buttonclicked()
+long HeaderEntry::buttonclicked()
 {
     const rt::list::ListEventArgs& args = m_header.eventArgs();
     if (args.objectName == u"b_1")
@@ -83,7 +76,7 @@ long SalesHeaderEntry::buttonclicked()
     return 0;
 }
 
-void SalesHeaderEntry::fillPartner(int row, const QString& orderno)
+void HeaderEntry::fillPartner(int row, const QString& orderno)
 {
     if (!m_values.fillsPartnerContact)
         return;
@@ -94,7 +87,7 @@ void SalesHeaderEntry::fillPartner(int row, const QString& orderno)
     store.setItem(row, u"wb3", rt::Value(contact.address.left(kAddressLength)));
 }
 
-long SalesHeaderEntry::pickPartner(int row)
+long HeaderEntry::pickPartner(int row)
 {
     const bool opened = rt::openWithParm(QStringLiteral("w_sel_khxx"), m_values.partnerKind) == 1;
     // A partner added from inside the picker shows in the drop-down from now on.
@@ -112,7 +105,7 @@ long SalesHeaderEntry::pickPartner(int row)
     return 0;
 }
 
-void SalesHeaderEntry::lookUpDocument()
+void HeaderEntry::lookUpDocument()
 {
     if (m_host.hasPendingChanges()) {
         const int answer = rt::messageBox(QStringLiteral("提示"), QStringLiteral("当前记录已修改,是否保存?"),
@@ -131,12 +124,12 @@ void SalesHeaderEntry::lookUpDocument()
     m_host.loadDocument(djhm);
 }
 
-long SalesHeaderEntry::testTypedNumber(int row, const QString& typed)
+long HeaderEntry::testTypedNumber(int row, const QString& typed)
 {
     return checkTypedNumber(*m_header.store(), row, typed);
 }
 
-void SalesHeaderEntry::renumber(int row, const QString& typedDate)
+void HeaderEntry::renumber(int row, const QString& typedDate)
 {
     const QDate date = QDate::fromString(typedDate.left(10), QStringLiteral("yyyy-MM-dd"));
     // A date cleared or not readable gives no number of its own: the document keeps its number.
@@ -149,4 +142,4 @@ void SalesHeaderEntry::renumber(int row, const QString& typedDate)
         m_header.store()->setItem(row, u"qx", rt::Value(QDateTime(m_values.dueDateFor(date), QTime(0, 0))));
 }
 
-} // namespace documents::sales
+} // namespace documents

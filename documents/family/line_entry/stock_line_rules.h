@@ -12,7 +12,7 @@ namespace rt::list {
 class ListControl;
 }
 
-namespace documents::stock_in {
+namespace documents {
 
 // The one product the stored lines of `serial` name, matched exactly as given (of the kind
 // `lx` when given); none when they name none or several, or cannot be read.
@@ -30,11 +30,11 @@ std::optional<QString> productOfSerial(const QString& serial, std::optional<int>
 //   zkdj its purchase price unless the line has one, and yfje = ysje; the rate zk and the
 //   list price dj, which the grid carries without a field, have their rules too.
 // No value is ever refused.
-class StockInLineRules {
+class StockLineRules {
 public:
     enum class Serials { LookedUp, Ignored };
 
-    StockInLineRules(rt::Window& window, Serials serials, std::function<void()> markChanged);
+    StockLineRules(rt::Window& window, Serials serials, std::function<void()> markChanged);
 
     long itemchanged();
 
@@ -47,12 +47,12 @@ private:
     std::function<void()> m_markChanged;
 };
 
-} // namespace documents::stock_in
+} // namespace documents
 
-namespace documents::stock_in {
+namespace documents {
 
 // The losefocus of a stock-in's lines: the pending edit accepted, the header's je becomes
 // the lines' total (compute_3); with no line the header keeps its amount. Marks nothing.
 void takeLinesTotal(rt::list::ListControl& dw_1, rt::list::ListControl& dw_2);
 
-} // namespace documents::stock_in
+} // namespace documents

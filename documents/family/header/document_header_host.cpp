@@ -7,7 +7,7 @@
 
 #include "list/def/program_definitions.h"
 
-namespace documents::sales {
+namespace documents {
 
 void DocumentHeaderHost::markChanged()
 {
@@ -49,4 +49,4 @@ void DocumentHeaderHost::markCashPartChanged()
     m_window.if_xjchanged = true;
 }
 
-} // namespace documents::sales
+} // namespace documents

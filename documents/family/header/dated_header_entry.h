@@ -5,7 +5,7 @@ class DocumentWindow;
 struct DocumentNumberRule;
 } // namespace documents
 
-namespace documents::stock_count {
+namespace documents {
 
 // The itemchanged and buttonclicked of a header form dw_1 whose number follows its date, which
 // it binds on `window`. Every edit marks the document changed; a typed number (which also
@@ -16,4 +16,4 @@ namespace documents::stock_count {
 void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, long (*otherColumn)(DocumentWindow&) = nullptr,
                      bool dueFollowsDate = true);
 
-} // namespace documents::stock_count
+} // namespace documents

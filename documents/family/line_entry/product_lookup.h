@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace documents::sales {
+namespace documents {
 
 // What a sales line takes from the product master (spxx).
 struct ProductForSale {
@@ -21,4 +21,4 @@ ProductForSale readProductForSale(const QString& spdm);
 // cannot be read.
 rt::Value stockOnHand(const QString& spdm);
 
-} // namespace documents::sales
+} // namespace documents

@@ -7,7 +7,7 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 
-namespace documents::stock_count {
+namespace documents {
 
 namespace {
 
@@ -52,4 +52,4 @@ void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, lon
     window.on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
 }
 
-} // namespace documents::stock_count
+} // namespace documents

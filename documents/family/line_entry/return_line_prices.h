@@ -2,7 +2,7 @@
 
 #include "value/value.h"
 
-namespace documents::returns {
+namespace documents {
 
 // The price rules of a return line, the sales and the purchase return alike. zkdj is the
 // price returned at, zk a rate in percent (1, or none, meaning that no rate applies), dj the
@@ -20,4 +20,4 @@ rt::Value reducedPrice(const rt::Value& price, const rt::Value& zk);
 // dj after the rate itself was edited: zkdj * (1 - zk/100), the rate 1 included.
 rt::Value priceForRate(const rt::Value& zkdj, const rt::Value& zk);
 
-} // namespace documents::returns
+} // namespace documents

@@ -8,7 +8,7 @@ namespace rt::list {
 class ListControl;
 }
 
-namespace documents::sales {
+namespace documents {
 
 // The serial test a save runs before it writes anything (wf_checkch): the serials of `lines` are
 // copied into the work list `scratch` (any list with the column ywdjmx_wb1) and sorted there, so
@@ -24,4 +24,4 @@ int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, b
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
                  const std::function<bool(const QString& serial)>& storedSerialPasses);
 
-} // namespace documents::sales
+} // namespace documents

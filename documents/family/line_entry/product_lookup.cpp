@@ -2,7 +2,7 @@
 
 #include "db/sqlca.h"
 
-namespace documents::sales {
+namespace documents {
 
 namespace {
 
@@ -34,4 +34,4 @@ rt::Value stockOnHand(const QString& spdm)
     return rt::Decimal::fromDouble(quantity.toReal(), 3);
 }
 
-} // namespace documents::sales
+} // namespace documents

@@ -1,8 +1,8 @@
-#include "sales_line_prices.h"
+#include "line_prices.h"
 
 #include "pickers/products/transfer/line_price_rules.h"
 
-namespace documents::sales {
+namespace documents {
 
 namespace {
 
@@ -37,4 +37,4 @@ rt::Value amountWithOther(const rt::Value& zkdj, const rt::Value& sl, const rt::
     return (zkdj.toDecimal() * sl.toDecimal() + qtje.toDecimal()).rounded(2);
 }
 
-} // namespace documents::sales
+} // namespace documents

@@ -1,4 +1,4 @@
-#include "stock_in_line_rules.h"
+#include "stock_line_rules.h"
 
 #include "pickers/products/transfer/line_price_rules.h"
 
@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace documents::stock_in {
+namespace documents {
 
 namespace {
 
@@ -94,7 +94,7 @@ std::optional<QString> productOfSerial(const QString& serial, std::optional<int>
     return product;
 }
 
-StockInLineRules::StockInLineRules(rt::Window& window, Serials serials, std::function<void()> markChanged)
+StockLineRules::StockLineRules(rt::Window& window, Serials serials, std::function<void()> markChanged)
     : m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
     , m_serials(serials)
     , m_markChanged(std::move(markChanged))
@@ -102,7 +102,7 @@ StockInLineRules::StockInLineRules(rt::Window& window, Serials serials, std::fun
     window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
 }
 
-long StockInLineRules::itemchanged()
+long StockLineRules::itemchanged()
 {
     const rt::list::ListEventArgs& args = m_lines.eventArgs();
     const QString& column = args.objectName;
@@ -137,7 +137,7 @@ long StockInLineRules::itemchanged()
     return 0;
 }
 
-void StockInLineRules::fillFromSerial(int row, const QString& serial)
+void StockLineRules::fillFromSerial(int row, const QString& serial)
 {
     // All the serial's stored lines naming one product decide; else its sale lines.
     std::optional<QString> spdm = productOfSerial(serial, std::nullopt);
@@ -163,7 +163,7 @@ void StockInLineRules::fillFromSerial(int row, const QString& serial)
     m_lines.setColumn(u"sl");
 }
 
-void StockInLineRules::fillFromProduct(int row, const QString& spdm)
+void StockLineRules::fillFromProduct(int row, const QString& spdm)
 {
     rt::list::ListStore& line = *m_lines.store();
     const Product product = readProduct(spdm);
@@ -177,9 +177,9 @@ void StockInLineRules::fillFromProduct(int row, const QString& spdm)
     m_lines.setColumn(u"sl");
 }
 
-} // namespace documents::stock_in
+} // namespace documents
 
-namespace documents::stock_in {
+namespace documents {
 
 void takeLinesTotal(rt::list::ListControl& dw_1, rt::list::ListControl& dw_2)
 {
@@ -190,4 +190,4 @@ void takeLinesTotal(rt::list::ListControl& dw_1, rt::list::ListControl& dw_2)
     dw_1.store()->setItem(1, u"je", total.isNull() ? rt::Value(rt::Decimal()) : rt::Value(total.toDecimal().rounded(2)));
 }
 
-} // namespace documents::stock_in
+} // namespace documents

@@ -11,12 +11,10 @@ class ListControl;
 }
 
 namespace documents {
+
 struct DocumentNumberRule;
-}
 
-namespace documents::sales {
-
-// What a document's header entry takes of its own: the sales values, or another member's.
+// What a document's header entry takes of its member.
 struct HeaderEntryValues {
     const char* partnerKind;                       // the parameter of the partner picker b_1
     const char* pickList;                          // the pick list 查单据 opens
@@ -27,13 +25,10 @@ struct HeaderEntryValues {
     QDate (*dueDateFor)(const QDate& date);
 };
 
-// The sales window's values.
-const HeaderEntryValues& salesHeaderValues();
-
-// What the header entry of the sales window needs of the window.
-class SalesHeaderHost {
+// What a header entry needs of its document window.
+class HeaderEntryHost {
 public:
-    virtual ~SalesHeaderHost() = default;
+    virtual ~HeaderEntryHost() = default;
 
     // if_changed := true: the header or the lines differ from what was saved or loaded.
     virtual void markChanged() = 0;
@@ -54,8 +49,8 @@ public:
     virtual void loadDocument(const QString& djhm) = 0;
 };
 
-// The header entry of the sales window: the itemchanged and buttonclicked of the header
-// form dw_1 (d_xsd), which it binds on construction; the window owns it.
+// The header entry of a document window: the itemchanged and buttonclicked of the header
+// form dw_1, which it binds on construction; the window owns it.
 //
 // - Every accepted edit marks the document changed; an edit of the number also marks the
 //   receipt (it carries the number).
@@ -68,10 +63,9 @@ public:
 // - 查单据 (b_dh) asks to save pending changes first and goes on only when the save
 //   completed or the operator declined it; a cancelled pick list leaves the document on
 //   screen with its flags.
-class SalesHeaderEntry {
+class HeaderEntry {
 public:
-    SalesHeaderEntry(rt::Window& window, SalesHeaderHost& host,
-                     const HeaderEntryValues& values = salesHeaderValues());
+    HeaderEntry(rt::Window& window, HeaderEntryHost& host, const HeaderEntryValues& values);
 
     long itemchanged();
     long buttonclicked();
@@ -85,8 +79,8 @@ private:
     void renumber(int row, const QString& typedDate);
 
     rt::list::ListControl& m_header;
-    SalesHeaderHost& m_host;
+    HeaderEntryHost& m_host;
     const HeaderEntryValues& m_values;
 };
 
-} // namespace documents::sales
+} // namespace documents

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales_header_entry.h"
+#include "header_entry.h"
 
 #include "documents/family/cash/cash_part.h"
 
@@ -8,11 +8,11 @@ namespace documents {
 class DocumentWindow;
 }
 
-namespace documents::sales {
+namespace documents {
 
 // What a document window gives its header entry and its cash part: each call on the
 // window's own flags, date, lines and save. The window owns it.
-class DocumentHeaderHost : public SalesHeaderHost, public CashPartHost {
+class DocumentHeaderHost : public HeaderEntryHost, public CashPartHost {
 public:
     explicit DocumentHeaderHost(DocumentWindow& window) : m_window(window) {}
 
@@ -30,4 +30,4 @@ protected:
     DocumentWindow& m_window;
 };
 
-} // namespace documents::sales
+} // namespace documents

@@ -2,7 +2,7 @@
 
 #include "pickers/products/transfer/line_price_rules.h"
 
-namespace documents::returns {
+namespace documents {
 
 namespace {
 
@@ -44,4 +44,4 @@ rt::Value priceForRate(const rt::Value& zkdj, const rt::Value& zk)
     return reduced(zkdj.toDecimal(), zk.toDecimal());
 }
 
-} // namespace documents::returns
+} // namespace documents

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace documents::sales {
+namespace documents {
 
 // A serial as the stored lines (ywdjmx.wb1) hold it, with its product.
 struct StoredSerial {
@@ -23,8 +23,11 @@ std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode
 // Whether the serial stands on a stored sales line (kind 2).
 bool serialSold(const QString& serial);
 
+// Whether a stored purchase line (kind 1) carries the serial, blanks around it ignored.
+bool serialReceived(const QString& serial);
+
 // What the handset cost: the largest price zkdj of the serial's purchase (kind 1) and opening
 // stock (kind 111) lines; 0 when it has none.
 rt::Decimal serialCost(const QString& serial);
 
-} // namespace documents::sales
+} // namespace documents
