@@ -7,6 +7,7 @@
 
 #include "assembly_controls.h"
 
+#include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
 
@@ -57,6 +58,7 @@ bool AssemblyWindow::save()
         if_changed = false;
         return false;
     }
+    trimTypedNumber(*dw_1->store(), 1, u"djhm");
     if (!headerChecks())
         return false;
     completeDocument();

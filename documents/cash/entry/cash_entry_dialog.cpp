@@ -245,6 +245,7 @@ bool CashEntryDialog::save()
         if_changed = false;
         return false;
     }
+    trimTypedNumber(form, 1, u"xjdjhm");
     const QString number = form.item(1, u"xjdjhm").toString();
     struct Required {
         const char16_t* column;

@@ -36,6 +36,13 @@ const CashRowMember& purchasePayment()
     return member;
 }
 
+const CashRowMember& purchaseViewPayment()
+{
+    static const CashRowMember member{number_rules::purchaseViewPayment, QStringLiteral("进货付款"),
+                                      QStringLiteral("进货付款[进货单:")};
+    return member;
+}
+
 const CashRowMember& salesReturnRefund()
 {
     static const CashRowMember member{number_rules::salesReturnRefund, QStringLiteral("销售退货款"),

@@ -30,6 +30,8 @@ const CashRowMember& materialIssueReceipt();
 const CashRowMember& stockInPayment();
 // The payment of a purchase: JFK numbers, "进货付款", "进货付款[进货单:JH…]".
 const CashRowMember& purchasePayment();
+// The payment of a purchase saved in its view: JHFK numbers, "进货付款", "进货付款[进货单:JH…]".
+const CashRowMember& purchaseViewPayment();
 // The refund of a sales return: THXSK numbers, "销售退货款", "销售退货款[退货单:XTH…]".
 const CashRowMember& salesReturnRefund();
 // The refund of a purchase return: THJHK numbers, "进货退货款", "进货退货款[退货单:JTH…]".

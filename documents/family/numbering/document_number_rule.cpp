@@ -122,6 +122,13 @@ const DocumentNumberRule& purchaseReceiptView()
     return rule;
 }
 
+const DocumentNumberRule& purchaseViewPayment()
+{
+    static const DocumentNumberRule rule{QStringLiteral("JHFK"), QStringLiteral("yyyyMMdd"), 0,
+                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
+    return rule;
+}
+
 namespace {
 
 DocumentNumberRule documentRule(const char* prefix, int padding, bool countsEveryRowOfTheDate)

@@ -73,6 +73,9 @@ const DocumentNumberRule& otherExpense();
 // The purchase view's stand-in for a number it did not find: JH2014041143, unpadded and
 // counted over every document of the date.
 const DocumentNumberRule& purchaseReceiptView();
+// The payment row saved in the purchase view: JHFK201404114, unpadded and counted over every
+// cash row of the date.
+const DocumentNumberRule& purchaseViewPayment();
 // Product splits CF20140411001 and assemblies ZZ20140411001, each counted in ywdj among the
 // numbers of its own prefix on the date.
 const DocumentNumberRule& splitDocument();

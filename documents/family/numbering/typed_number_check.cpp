@@ -6,6 +6,17 @@
 
 namespace documents {
 
+void trimTypedNumber(rt::list::ListStore& form, int row, QStringView column)
+{
+    const rt::Value typed = form.item(row, column);
+    if (typed.isNull())
+        return;
+    const QString text = typed.toString();
+    const QString trimmed = text.trimmed();
+    if (trimmed != text)
+        form.setItem(row, column, rt::Value(trimmed));
+}
+
 long checkTypedNumber(const rt::list::ListStore& header, int row, const QString& typed)
 {
     return checkTypedNumberIn(header, row, typed, QStringLiteral("ywdj"), QStringLiteral("djhm"));
@@ -20,7 +31,7 @@ long checkTypedNumberIn(const rt::list::ListStore& header, int row, const QStrin
     rt::Value count;
     const rt::SqlStatus counted = rt::sqlca().selectInto(
         QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = :typed AND (:own IS NULL OR %2 <> :own)").arg(table, column),
-        {{QStringLiteral("typed"), rt::Value(typed)}, {QStringLiteral("own"), own}}, {&count});
+        {{QStringLiteral("typed"), rt::Value(typed.trimmed())}, {QStringLiteral("own"), own}}, {&count});
     if (!counted.ok() || count.isNull()) {
         rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + counted.sqlErrText,
                        rt::MessageIcon::StopSign);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace rt::list {
 class ListStore;
@@ -8,9 +9,15 @@ class ListStore;
 
 namespace documents {
 
+// The number held in `column` of `form` at `row`, as typed, without the blanks at its ends: a
+// save trims it before its checks, so the header, its lines and its cash rows all store one
+// number and a number of blanks only is empty. A null stays null; a row already trimmed is
+// left unmodified.
+void trimTypedNumber(rt::list::ListStore& form, int row, QStringView column);
+
 // The test of a document number typed into the header form `header` at `row`: 1 refuses it
 // (a stored document of any kind has it: "该单据号码已存在!请检查!", or it cannot be
-// tested), 0 takes it. The row's own stored number is no other document's, so a document
+// tested), 0 takes it. The number is compared without the blanks at its ends. The row's own stored number is no other document's, so a document
 // may be given its number back.
 long checkTypedNumber(const rt::list::ListStore& header, int row, const QString& typed);
 

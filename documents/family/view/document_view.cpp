@@ -1,5 +1,7 @@
 #include "document_view.h"
 
+#include "view_steps.h"
+
 #include "documents/family/numbering/document_number_rule.h"
 
 #include "common/globals/app_globals.h"
@@ -106,7 +108,7 @@ long DocumentView::open()
     const int headers = dw_1->store()->retrieve({rt::Value(djhm)});
     dw_2->setTransaction(&rt::sqlca());
     dw_2->store()->retrieve({rt::Value(djhm)});
-    followLastLine();
+    followLastLine(*dw_2);
     if (headers == 0)
         showNotFound();
     dw_3->setTransaction(&rt::sqlca());
@@ -156,16 +158,6 @@ void DocumentView::ensureCashRow()
         dw_3->store()->insertRow(0);
 }
 
-void DocumentView::followLastLine()
-{
-    // The list follows the load: the last line fetched is current and in view.
-    const int last = dw_2->store()->rowCount();
-    if (last >= 1) {
-        dw_2->setRow(last);
-        dw_2->scrollToRow(last);
-    }
-}
-
 void DocumentView::lock()
 {
     for (common::uo_dwsort* list : {dw_1, dw_2, dw_3})
@@ -190,7 +182,7 @@ void DocumentView::headerButtonClicked()
     if (args.objectName == u"b_dh")
         lookUpDocument();
     else if (args.objectName == u"b_1")
-        pickPartner(args.row);
+        showPickedPartner(*dw_1, args.row, m_member.partnerPicker);
 }
 
 void DocumentView::lookUpDocument()
@@ -203,24 +195,9 @@ void DocumentView::lookUpDocument()
         return;
     dw_1->store()->retrieve({rt::Value(djhm)});
     dw_2->store()->retrieve({rt::Value(djhm)});
-    followLastLine();
+    followLastLine(*dw_2);
     dw_3->store()->retrieve({rt::Value(djhm)});
     ensureCashRow();
-}
-
-void DocumentView::pickPartner(int row)
-{
-    rt::message() = {};
-    rt::open(m_member.partnerPicker);
-    const QString orderno = rt::message().stringParm.trimmed();
-    if (isCancelled(orderno))
-        return;
-    rt::list::ListStore& header = *dw_1->store();
-    if (row < 1 || row > header.rowCount())
-        return;
-    // The screen only: the view stores nothing, and the print reads the stored partner.
-    header.setItem(row, u"orderno", rt::Value(orderno));
-    dw_1->setColumn(u"ckdm");
 }
 
 } // namespace documents

@@ -56,12 +56,10 @@ private:
     void showDocument(const QString& djhm);
     void showNotFound();
     void ensureCashRow();
-    void followLastLine();
     void lock();
     void linesGetFocus();
     void headerButtonClicked();
     void lookUpDocument();
-    void pickPartner(int row);
 
     const DocumentViewMember& m_member;
 };

@@ -96,6 +96,8 @@ struct DocumentMember {
     // The lines take the header's warehouse; otherwise the header takes the first line's.
     bool linesTakeHeaderWarehouse = false;
     bool writesOutstanding = true;      // the save keeps the header's yk
+    bool stampsSave = true;             // the save writes its time and operator into wb9
+    bool saveNeedsModifyRight = true;   // saving a stored document needs the modify right
     // -1 where the cash part records the money as negative amounts (a return's refund): yk is
     // then je less what was paid back, not je plus it.
     int cashAmountSign = 1;

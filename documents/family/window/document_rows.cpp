@@ -2,6 +2,7 @@
 
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
+#include "list/store/list_store.h"
 
 namespace documents {
 
@@ -20,6 +21,13 @@ bool moveCashRows(const QString& stored, const QString& number)
                 .execute(u"UPDATE xjdj SET djhm = :number WHERE djhm = :stored",
                          {{QStringLiteral("number"), number}, {QStringLiteral("stored"), stored}})
                 .failed();
+}
+
+void readCashPart(rt::list::ListStore& cash, const QString& number)
+{
+    cash.retrieve({number});
+    if (cash.rowCount() == 0)
+        cash.insertRow(0);
 }
 
 } // namespace documents

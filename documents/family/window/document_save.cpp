@@ -9,6 +9,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
+#include "documents/family/numbering/typed_number_check.h"
 
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
@@ -51,6 +52,7 @@ bool DocumentWindow::save()
     // A cash row is never written for a document that is not stored: a new document with a
     // receipt typed is saved whole.
     if (if_changed || (if_add && withCash)) {
+        trimTypedNumber(*dw_1->store(), 1, u"djhm");
         if (!headerChecks(withCash) || !completeDocument() || !writeDocument(withCash))
             return false;
     } else if (withCash) {
@@ -145,8 +147,9 @@ bool DocumentWindow::completeDocument()
     header.setItem(1, u"je", total.rounded(2));
 
     header.setItem(1, u"zy", summary(partnerName()));
-    header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
-                                  + common::globals().uname + QStringLiteral("】"));
+    if (m_member.stampsSave)
+        header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
+                                      + common::globals().uname + QStringLiteral("】"));
     return true;
 }
 
@@ -216,8 +219,7 @@ bool DocumentWindow::writeDocument(bool withCash)
                   QString::fromUtf8(m_member.texts.savedLog) + (m_member.logsNumber ? number : QString()));
     if (renumbered) {
         // The cash rows moved in the database: the part shows them under their new number.
-        cash.retrieve({number});
-        cash.insertRow(0);
+        readCashPart(cash, number);
     } else if (withCash) {
         cash.retrieve({number});
     }

@@ -1,6 +1,7 @@
 #include "document_window.h"
 
 #include "document_messages.h"
+#include "document_rows.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -244,8 +245,7 @@ void DocumentWindow::loadDocument(const QString& number)
     header.setRow(1);
     showLineLayout(lineListFor(header.item(1, u"kpqk").toString()));
     dw_2->store()->retrieve({number});
-    dw_3->store()->retrieve({number});
-    dw_3->store()->insertRow(0);
+    readCashPart(*dw_3->store(), number);
     documentLoaded(number);
     if_add = false;
     if_changed = false;
@@ -272,7 +272,7 @@ long DocumentWindow::closequery()
 
 bool DocumentWindow::maySave() const
 {
-    return if_add || common::globals().uxgqx == QStringLiteral("1");
+    return if_add || !m_member.saveNeedsModifyRight || common::globals().uxgqx == QStringLiteral("1");
 }
 
 long DocumentWindow::resize(unsigned long sizeType, int newWidth, int newHeight)

@@ -68,9 +68,9 @@ public:
     // The save button: true when it ran to its end (whatever it had to write), false when a
     // right, a check or a write stopped it; the window then holds the input as it was.
     bool save();
-    // Loads a stored document into the three lists (the cash part with one blank row after
-    // the document's own) and clears the flags; ld_rq stays as it is. A number that no longer
-    // exists starts a new document, after telling so.
+    // Loads a stored document into the three lists (the cash part with its own rows, or one
+    // blank row when it has none) and clears the flags; ld_rq stays as it is. A number that
+    // no longer exists starts a new document, after telling so.
     void loadDocument(const QString& number);
     // The line layout the invoice kind asks for.
     QString lineListFor(const QString& kpqk) const;
@@ -85,7 +85,7 @@ protected:
 
     const rt::Clock& clock() const { return m_clock; }
     // Whether the operator may save the document on screen: a new one always, a stored one
-    // with the modify right.
+    // with the modify right where the member's save asks for it.
     bool maySave() const;
     // A new document in the lists: header and cash row with their starting values (the cash
     // row on the first account), and the number; the lines are emptied (open adds a first

@@ -2,9 +2,9 @@
 
 #include "purchase_lists.h"
 #include "purchase_member.h"
+#include "purchase_query.h"
 
 #include "common/lists/uo_dwsort.h"
-#include "common/rights/gf_qx_find.h"
 #include "documents/family/cash/cash_part.h"
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/header/document_header_host.h"
@@ -35,7 +35,7 @@ w_ysd::w_ysd(const rt::Clock& clock)
     m_lines = std::make_unique<PurchaseLineEntry>(*this);
     m_payment = std::make_unique<CashPart>(*this, *m_hosts);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
-    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [this] { openPurchaseQuery(); });
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { openPurchaseQuery(); });
     on(QStringLiteral("cb_16"), QStringLiteral("clicked"), [this] { importSerials(); });
 }
 
@@ -59,12 +59,6 @@ void w_ysd::uo_setch(int row)
 void w_ysd::print()
 {
     printReceipt(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }, QStringLiteral("w_preview_dj"));
-}
-
-void w_ysd::openPurchaseQuery()
-{
-    if (common::gf_qx_find(QStringLiteral("进货查询")) > 0)
-        rt::open(QStringLiteral("w_cx_jhd"));
 }
 
 void w_ysd::importSerials()

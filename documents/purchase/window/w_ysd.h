@@ -32,7 +32,6 @@ public:
 
 private:
     void print();
-    void openPurchaseQuery();
     void importSerials();
 
     std::unique_ptr<DocumentHeaderHost> m_hosts;

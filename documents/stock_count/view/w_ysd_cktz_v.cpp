@@ -1,5 +1,6 @@
 #include "w_ysd_cktz_v.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/stock_count/line_entry/count_line_rules.h"
 #include "documents/stock_count/print/stock_count_print.h"
 #include "documents/stock_count/window/count_member.h"
@@ -21,6 +22,9 @@ const DocumentMember& viewMember()
     static const DocumentMember member = [] {
         DocumentMember m = stockCountMember();
         m.className = "w_ysd_cktz_v";
+        // The view's save asks for no right and leaves wb9 as it was.
+        m.stampsSave = false;
+        m.saveNeedsModifyRight = false;
         return m;
     }();
     return member;
@@ -44,6 +48,23 @@ w_ysd_cktz_v::~w_ysd_cktz_v() = default;
 QString w_ysd_cktz_v::wf_djhm()
 {
     return stockCountNumber(common::globals().unyr);
+}
+
+bool w_ysd_cktz_v::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
+{
+    // The view numbers the payment row as a purchase's, JFK numbers counted among the JFK rows
+    // of the working day (the view's date, which no edit changes).
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), common::globals().unyr);
+}
+
+QString w_ysd_cktz_v::summary(const QString&) const
+{
+    return QString::fromUtf8(member().texts.summaryPrefix);
+}
+
+bool w_ysd_cktz_v::linesAcceptable()
+{
+    return countLinesAcceptable(*dw_2->store());
 }
 
 long w_ysd_cktz_v::open()

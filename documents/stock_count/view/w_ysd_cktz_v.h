@@ -11,7 +11,9 @@ class CountLineRules;
 // The view of one stored stock count, opened by its number from the business history and the
 // stock ledger. The header takes no input and of the buttons only 打印 and 退出 can be pressed,
 // for the view's whole life; closing never asks and stores nothing. A number that finds no
-// header shows a new count of the working date, due on the 28th.
+// header shows a new count of the working date, due on the 28th. Its disabled save is the
+// count's, with no right asked for, no save stamp and the outstanding amount left alone; its
+// payment row is numbered as a purchase's.
 class w_ysd_cktz_v : public DocumentWindow {
     Q_OBJECT
 
@@ -20,10 +22,14 @@ public:
     ~w_ysd_cktz_v() override;
 
     QString wf_djhm() override;
+    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
 
 protected:
     long open() override;
     long closequery() override { return 0; }
+    // The save: the count's summary "库存盘点" and its line checks.
+    QString summary(const QString& partnerName) const override;
+    bool linesAcceptable() override;
 
 private:
     std::unique_ptr<CountLineRules> m_lines;

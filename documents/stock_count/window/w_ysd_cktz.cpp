@@ -67,12 +67,16 @@ QString w_ysd_cktz::summary(const QString&) const
 
 bool w_ysd_cktz::linesAcceptable()
 {
-    const rt::list::ListStore& lines = *dw_2->store();
+    return countLinesAcceptable(*dw_2->store());
+}
+
+bool countLinesAcceptable(const rt::list::ListStore& lines)
+{
     QSet<QString> counted;
     for (int line = 1; line <= lines.rowCount(); ++line) {
         const QString spdm = lines.item(line, u"spdm").toString().trimmed();
         if (spdm.isEmpty() || lines.item(line, u"ywdjmx_je2").isNull()) {
-            notice(QString::fromUtf8(member().texts.quantityMissing));
+            notice(QString::fromUtf8(stockCountMember().texts.quantityMissing));
             return false;
         }
         if (counted.contains(spdm)) {

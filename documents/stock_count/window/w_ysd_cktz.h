@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace rt::list {
+class ListStore;
+}
+
 namespace documents::stock_count {
 
 class CountLineRules;
@@ -38,6 +42,10 @@ private:
 
     std::unique_ptr<CountLineRules> m_lines;
 };
+
+// The save's line checks of a count: every line needs a product and a counted quantity (0
+// is one), and no product is counted on two lines; false after telling the operator.
+bool countLinesAcceptable(const rt::list::ListStore& lines);
 
 // The number the stock-count rule gives on `date`; empty when it cannot be made (the
 // operator has been told).

@@ -38,11 +38,13 @@ TEST_F(AssemblySave, ChecksTheHeaderInOrderAndStopsAtTheFirst)
 }
 
 // The payment checks run after a typed number with an amount, and no cash row is written.
+// The number is stored without the blank typed behind it, in the header and its lines.
 TEST_F(AssemblySave, APaymentAfterATypedNumberNeedsAccountAndPartner)
 {
     auto& w = openDocument();
     typeHeader(w, "ckdm", QStringLiteral("01"));
-    typeHeader(w, "djhm", QStringLiteral("CF20140411009"));
+    typeHeader(w, "djhm", QStringLiteral("CF20140411009 "));
+    typeLine(w, w.dw_2, "P", "1");
     rt::list::ListStore& payment = *w.dw_3->store();
     payment.setItem(1, u"fkje", rt::Decimal(100));
     EXPECT_FALSE(w.save());
@@ -54,6 +56,8 @@ TEST_F(AssemblySave, APaymentAfterATypedNumberNeedsAccountAndPartner)
     EXPECT_TRUE(w.save());
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "0");
+    EXPECT_EQ(text(QStringLiteral("SELECT '[' || djhm || ']' FROM ywdj")), "[CF20140411009]");
+    EXPECT_EQ(text(QStringLiteral("SELECT djhm FROM ywdjmx WHERE spdm = 'P'")), "CF20140411009");
 }
 
 TEST_F(AssemblySave, WritesTheSplitWithItsSummaryLogAndStampedLines)

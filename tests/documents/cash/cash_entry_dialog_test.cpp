@@ -60,7 +60,7 @@ TEST_F(CashEntry, TheRequiredFieldsAreReportedOneAtATimeInOrder)
         QStringList messages;
     };
     const std::vector<Case> cases{
-        {"w_addskd", "w_skd", {{u"xjdjhm", "SKX"}, {u"orderno", "K1"}, {u"zh", "工行"}, {u"jsr", "op1"}},
+        {"w_addskd", "w_skd", {{u"xjdjhm", "SKX "}, {u"orderno", "K1"}, {u"zh", "工行"}, {u"jsr", "op1"}},
          {"单据号码不能为空!", "客户不能为空!", "收款帐户不能为空!", "经手人不能为空!"}},
         {"w_addfkd", "w_fkd", {{u"xjdjhm", "JFKX"}, {u"orderno", "G1"}, {u"zh", "工行"}, {u"jsr", "op1"}},
          {"单据号码不能为空!", "客户不能为空!", "付款帐户不能为空!", "经手人不能为空!"}},
@@ -164,6 +164,8 @@ TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
                         " ('SK20140402001', '2014-04-02', 'K1', '现金', 'op1', 5, 2)"));
     throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
         refused(d, u"xjdjhm", QStringLiteral("SK20140401001"));
+        // Blanks at its ends are no part of a number: a stored one with a blank behind it is taken.
+        refused(d, u"xjdjhm", QStringLiteral("SK20140402001 "));
         refused(d, u"djhm", QStringLiteral(" XS001"));
         EXPECT_EQ(d.dw_1->setText(1, u"djhm", QStringLiteral("  ")), 1);
         // A date edit renumbers, also over a typed number.
@@ -171,9 +173,9 @@ TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
         EXPECT_EQ(d.dw_1->setText(1, u"rq", QStringLiteral("2014-04-02")), 1);
         EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK20140402002");
     });
-    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("该单据号码已存在!请检查!|无此单据"));
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("该单据号码已存在!请检查!|该单据号码已存在!请检查!|无此单据"));
     EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("请注意:"));
-    EXPECT_EQ(ui.dialogs.messages()[1].title, QStringLiteral("提示"));
+    EXPECT_EQ(ui.dialogs.messages()[2].title, QStringLiteral("提示"));
 
     // A stored row may be given its own number back.
     rt::Window& list = *rt::findWindow(QStringLiteral("w_skd"));
@@ -186,7 +188,7 @@ TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
         EXPECT_EQ(d.dw_1->setText(1, u"rq", QStringLiteral("2014-04-03")), 1);
         EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK20140403001");
     });
-    EXPECT_EQ(ui.dialogs.messageTexts().size(), 2);
+    EXPECT_EQ(ui.dialogs.messageTexts().size(), 3);
 }
 
 TEST_F(CashEntry, SteppingRefusesPendingEditsAndReadsTheNeighbours)

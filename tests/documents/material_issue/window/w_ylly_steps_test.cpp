@@ -46,11 +46,11 @@ TEST_F(MaterialIssueSteps, StepsWalkFromTheNewestToTheOldest)
     });
     EXPECT_FALSE(w.if_add);
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
-    // An issue without cash row shows one blank one; one with its row shows that row first,
+    // An issue without cash row shows one blank one; one with its row shows that row alone,
     // as every document of the family does.
     EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
     click(w, "cb_10");
-    EXPECT_EQ(shown(w, "xjdjhm", "dw_3"), "SK20140409001,");
+    EXPECT_EQ(shown(w, "xjdjhm", "dw_3"), "SK20140409001");
 
     rt::close(&w);
     auto& fresh = openIssue();

@@ -36,7 +36,7 @@ TEST_F(PurchaseReplace, TheStepsGoByTheirCaptionsAndTheLayoutByTheInvoiceKind)
         {">", "已到文件头", "JH20140411001", "d_ysdmx", 1},
         {">|", "已到文件头", "JH20140411001", "d_ysdmx", 1},
         {"<", "", "JH20140407001", "d_ysdmx", 1},      // no invoice kind
-        {"<", "", "JH20140406001", "d_ysdmx_hs", 2},   // its payment row and one blank
+        {"<", "", "JH20140406001", "d_ysdmx_hs", 1},   // its payment row alone
         {"<", "", "JH20140405001", "d_ysdmx", 1},
         {"|<", "", "JH20140301001", "d_ysdmx_hs", 1},
         {"<", "已到文件尾", "JH20140301001", "d_ysdmx_hs", 1},

@@ -99,8 +99,9 @@ TEST_F(SalesReplace, StepsLoadEachSaleInTheLayoutOfItsInvoiceKind)
     click(w, "cb_11");   // < one older than the new document: the newest
     EXPECT_EQ(number(w), "XS20140410001");
     EXPECT_EQ(w.dw_2->dataObject(), "d_xsdmx_hs");
-    EXPECT_EQ(w.dw_3->store()->rowCount(), 2);
-    EXPECT_TRUE(w.dw_3->store()->item(2, u"skje").toDecimal().isZero());
+    // Its receipt alone: a sale with a receipt gets no blank one after it.
+    EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_3->store()->item(1, u"skje").toDecimal().toString(2), "50.00");
     EXPECT_FALSE(w.if_add);
 
     click(w, "cb_11");
@@ -113,6 +114,28 @@ TEST_F(SalesReplace, StepsLoadEachSaleInTheLayoutOfItsInvoiceKind)
     EXPECT_EQ(number(w), "XS20140410001");
     click(w, "cb_12");
     EXPECT_EQ(said(), "已到文件头");
+}
+
+// One receipt block either way: the stored receipt of a sale that has one, a blank one for a
+// sale without; saved unchanged, neither writes a cash row.
+TEST_F(SalesReplace, ALoadedSaleShowsOneReceiptBlockAndItsSaveWritesNoCashRow)
+{
+    storeSale("XS20140410001", "2014-04-10");
+    storeSale("XS20140410002", "2014-04-10");
+    exec(QStringLiteral("DELETE FROM xjdj WHERE djhm = 'XS20140410002'"));
+    const QString cashRows = QStringLiteral("SELECT group_concat(id || ':' || djhm || ':' || skje) FROM xjdj");
+    const QString stored = text(cashRows);
+    auto& w = openSale();
+    for (const char* sale : {"XS20140410001", "XS20140410002"}) {
+        SCOPED_TRACE(sale);
+        w.loadDocument(QString::fromLatin1(sale));
+        ASSERT_EQ(w.dw_3->store()->rowCount(), 1);
+        EXPECT_EQ(w.dw_3->store()->item(1, u"djhm").isNull(), sale == std::string_view("XS20140410002"));
+        click(w, "cb_3");
+        EXPECT_EQ(text(cashRows), stored);
+        EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+    }
+    EXPECT_EQ(said(), "");
 }
 
 // "No" at the end of the list leaves the sale and its flags; Cancel moves nothing.
@@ -168,15 +191,14 @@ TEST_F(SalesReplace, RenumberedSaleMovesLinesAndReceiptsWithoutMovingStock)
     w.loadDocument(QStringLiteral("XS20140410001"));
     w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("XS20140411001"));
     w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
-    // A note in the blank receipt row alone is no receipt to write.
-    w.dw_3->store()->setItem(2, u"bz", QStringLiteral("note"));
     w.if_changed = true;
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdj")), "XS20140411001");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdjmx")), "XS20140411001");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM xjdj")), "XS20140411001");
-    EXPECT_EQ(shown(w, "djhm", "dw_3"), "XS20140411001,");
+    // The receipt part shows the moved receipt alone.
+    EXPECT_EQ(shown(w, "djhm", "dw_3"), "XS20140411001");
     EXPECT_EQ(stock(), "7.000@80.0000");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "250.00");
 }

@@ -1,5 +1,5 @@
-// The count view: opened by number, only 打印 and 退出 act, its own line rule, and a close that
-// never asks.
+// The count view: opened by number, only 打印 and 退出 act, its own line rule, a close that
+// never asks, and the save behind its disabled button.
 #include "documents/stock_count/view/w_ysd_cktz_v.h"
 #include "tests/documents/stock_count/window/stock_count_fixture.h"
 
@@ -64,6 +64,55 @@ TEST_F(StockCountView, AnUnknownNumberShowsANewCountAndStoresNothing)
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     rt::close(&w);
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+}
+
+// The view's save: no right asked for, the count's line checks, summary and warehouse, header
+// and lines in one transaction; the save stamp and the outstanding amount stay as stored.
+TEST_F(StockCountView, ItsSaveWritesTheCorrectionsWithoutRightStampOrOutstanding)
+{
+    exec(QStringLiteral("UPDATE ywdj SET wb9 = '14-04-10 08:00【A】', yk = 99, zy = '手写' WHERE djhm = 'PD-140410001'"));
+    common::globals().uxgqx = QStringLiteral("0");
+    auto& w = openView("PD-140410001");
+    const int row = w.dw_2->store()->insertRow(0);
+    ASSERT_EQ(w.dw_2->setText(row, u"spdm", QStringLiteral("P2")), 1);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "盘点后数量不能为空或者有空记录行.请检查!");
+    ASSERT_EQ(w.dw_2->setText(row, u"ywdjmx_je2", QStringLiteral("0")), 1);
+    w.dw_2->store()->setItem(row, u"ywdjmx_ckdm", QStringLiteral("02"));
+    ASSERT_EQ(w.dw_2->setText(1, u"ywdjmx_je2", QStringLiteral("12")), 1);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT zy || '|' || wb9 || '|' || yk FROM ywdj WHERE djhm = 'PD-140410001'")),
+              "库存盘点|14-04-10 08:00【A】|99");
+    EXPECT_EQ(column(QStringLiteral("SELECT spdm || ':' || printf('%g', sl) || ':' || lx || ':' || ckdm AS v FROM ywdjmx"
+                                    " WHERE djhm = 'PD-140410001' ORDER BY id")),
+              "P1:2:5:01,P2:0:5:01");
+    EXPECT_EQ(stock("P1"), "12.000@5.0000");
+    EXPECT_EQ(logged(), "进货单数据维护成功!");
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+}
+
+// A payment row (nothing in the view can type into its hidden payment part, so the test marks
+// it) is written with the count and numbered as a purchase's, among the JFK rows of the day.
+TEST_F(StockCountView, APaymentIsWrittenWithTheCountNumberedAsAPurchases)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, zh, skje, lx) VALUES"
+                        " ('SK20140411001', 'XS1', '2014-04-11', '1-现金', 5, 2)"));
+    auto& w = openView("PD-140410001");
+    ASSERT_EQ(w.dw_2->setText(1, u"ywdjmx_je2", QStringLiteral("8")), 1);
+    w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(30));
+    w.if_xjchanged = true;
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "付款帐户不能为空");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "1");
+    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金"));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || kmdm || '|' || zy || '|' || fkje FROM xjdj"
+                                  " WHERE djhm = 'PD-140410001'")),
+              "JFK20140411001|进货付款|进货付款[进货单:PD-140410001]|30");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%g', sl) FROM ywdjmx WHERE djhm = 'PD-140410001'")), "-2");
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "view_steps.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/window_functions.h"
+
+namespace documents {
+
+void followLastLine(rt::list::ListControl& lines)
+{
+    const int last = lines.store()->rowCount();
+    if (last >= 1) {
+        lines.setRow(last);
+        lines.scrollToRow(last);
+    }
+}
+
+void showPickedPartner(rt::list::ListControl& header, int row, const QString& picker)
+{
+    rt::message() = {};
+    rt::open(picker);
+    const QString orderno = rt::message().stringParm.trimmed();
+    if (orderno == u"-1")
+        return;
+    rt::list::ListStore& rows = *header.store();
+    if (row < 1 || row > rows.rowCount())
+        return;
+    rows.setItem(row, u"orderno", rt::Value(orderno));
+    header.setColumn(u"ckdm");
+}
+
+} // namespace documents

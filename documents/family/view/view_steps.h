@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace rt::list {
+class ListControl;
+}
+
+namespace documents {
+
+// What a view of a stored document does on its lists, whichever window shows them.
+
+// The lines follow a load: the last line fetched is current and in view.
+void followLastLine(rt::list::ListControl& lines);
+
+// The partner button of a view's header: opens `picker` without a parameter and writes the
+// partner it hands back (trimmed) into orderno of `row`, on screen only, then goes on to the
+// warehouse. The view stores nothing and its print reads the stored partner, so no change is
+// marked. A cancelled picker ("-1") or a row the header does not hold changes nothing.
+void showPickedPartner(rt::list::ListControl& header, int row, const QString& picker);
+
+} // namespace documents

@@ -1,0 +1,77 @@
+#include "purchase_view_member.h"
+
+#include "documents/purchase/window/purchase_lists.h"
+
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_member.h"
+
+namespace documents::purchase {
+
+namespace {
+
+using Kind = DocumentControl::Kind;
+
+// The controls of 进货单查看 as designed. The view has no navigation: its document list is
+// there for the family's window and never shows.
+const DocumentControl kControls[] = {
+    {"gb_1", Kind::GroupBox, "进货单信息:", {32, 152, 3730, 752}, 10},
+    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 20},
+    {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 640}, 30},
+    {"dw_3", Kind::List, kPaymentList, {2578, 240, 1152, 536}, 40},
+    {"dw_2", Kind::Lines, kPlainLineList, {87, 1104, 3328, 936}, 50},
+    {"cb_5", Kind::Button, "增行", {101, 996, 329, 96}, 60},
+    {"gb_2", Kind::GroupBox, "进货商品明细:", {59, 928, 3387, 1076}, 90},
+    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 100},
+    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 110},
+    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 120},
+    {"cb_8", Kind::Button, "进货查询", {3003, 36, 329, 92}, 130},
+    {"cb_6", Kind::Button, "删行", {430, 996, 329, 96}, 140},
+    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 150},
+    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 160},
+    {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
+    {"dw_4", Kind::HiddenList, "d_sel_ysd", {2455, 472, 686, 400}},
+};
+
+const RequiredHeaderColumn kRequiredHeader[] = {
+    {"djhm", "单据号码不能为空"},
+    {"orderno", "进货单位不能为空"},
+    {"ckdm", "入库仓库不能为空"},
+    {"jsr", "经手人不能为空"},
+};
+
+} // namespace
+
+const DocumentMember& purchaseViewMember()
+{
+    static const DocumentMember member{
+        .className = "w_ysd_v",
+        .title = "进货单查看",
+        .width = 3817,
+        .height = 2500,
+        .controls = kControls,
+        .lineListFor = [](const QString&) { return QString::fromLatin1(kPlainLineList); },
+        .numberRule = number_rules::purchaseReceiptView(),
+        .texts = {.partnerMissing = "进货单位不能为空",
+                  .quantityMissing = "进货数量不能为零",
+                  .accountMissing = "付款帐户不能为空",
+                  .summaryPrefix = "进货: 从[",
+                  .savedLog = "进货单数据维护成功!",
+                  .deletedLog = "进货单数据删除成功",
+                  .cashSavedLog = "付款单数据维护成功!",
+                  .cashSaveFailed = "付款数据保存失败!"},
+        .cashAmountColumn = "fkje",
+        .pickList = "w_sel_ysd",
+        .productPicker = "w_sel_cpxx",
+        .requiredHeader = kRequiredHeader,
+        // The view has no quick copy.
+        .quickCopyButton = "cb_15",
+        .lineAmountColumn = "yfje",
+        .linesTakeHeaderWarehouse = true,
+        .stampsSave = false,
+        .logsNumber = false,
+        .headerFrameGrows = false,
+    };
+    return member;
+}
+
+} // namespace documents::purchase
