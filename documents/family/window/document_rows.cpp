@@ -2,6 +2,7 @@
 
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
+#include "value/value.h"
 
 namespace documents {
 
@@ -12,6 +13,16 @@ bool deleteStoredDocument(const QString& number)
     rt::TransactionGuard guard(sqlca);
     return !sqlca.execute(u"DELETE FROM xjdj WHERE djhm = :djhm", document).failed()
         && !sqlca.execute(u"DELETE FROM ywdj WHERE djhm = :djhm", document).failed() && guard.commit();
+}
+
+bool isStored(rt::list::RowStatus status)
+{
+    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
+}
+
+bool isBlank(const rt::Value& value)
+{
+    return value.isNull() || value.toString().trimmed().isEmpty();
 }
 
 bool moveCashRows(const QString& stored, const QString& number)
