@@ -336,21 +336,24 @@ int ListStore::setRowStatus(int row, RowStatus status, Buffer buffer)
     return 1;
 }
 
+std::optional<EditResult> ListStore::refuseText(int row, int column, const QString& text)
+{
+    const int answer = m_itemError ? m_itemError(row, column, text) : 0;
+    switch (answer) {
+    case 1: return EditResult{false, false, false};
+    case 2: return std::nullopt;
+    case 3: return EditResult{false, true, false};
+    default: return EditResult{false, false, true};
+    }
+}
+
 EditResult ListStore::acceptText(int row, int column, const QString& text)
 {
     if (!m_buffers->row(Buffer::Primary, row) || column < 1 || column > columnCount())
         return {false, true, false};
     const ListColumn& target = m_definition->columns[column - 1];
     std::optional<rt::Value> value = target.type.coerce(rt::Value(text));
-    auto refused = [&]() -> std::optional<EditResult> {
-        const int answer = m_itemError ? m_itemError(row, column, text) : 0;
-        switch (answer) {
-        case 1: return EditResult{false, false, false};
-        case 2: return std::nullopt;
-        case 3: return EditResult{false, true, false};
-        default: return EditResult{false, false, true};
-        }
-    };
+    auto refused = [&] { return refuseText(row, column, text); };
     if (!value) {
         if (std::optional<EditResult> result = refused())
             return *result;

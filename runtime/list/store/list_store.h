@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -114,6 +115,9 @@ public:
     void setItemChangedHandler(ItemChangedHandler handler) { m_itemChanged = std::move(handler); }
     void setItemErrorHandler(ItemErrorHandler handler) { m_itemError = std::move(handler); }
     EditResult acceptText(int row, int column, const QString& text);
+    // Refuses the text typed into (row, column) as no value of the column: itemerror decides
+    // how; none when it takes the text after all.
+    std::optional<EditResult> refuseText(int row, int column, const QString& text);
 
     // Writes what changed; never commits. After the caller's COMMIT succeeded it
     // calls resetUpdate(); after a ROLLBACK it may call discardUpdate(), else the

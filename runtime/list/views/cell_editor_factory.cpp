@@ -3,6 +3,7 @@
 #include "cell_text.h"
 #include "drop_down_child_box.h"
 #include "drop_down_children.h"
+#include "drop_down_typing.h"
 
 #include "list/store/list_store.h"
 #include "widgets/check_box.h"
@@ -74,6 +75,7 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         auto* box = new DropDownChildBox(*m_children->model(cell.column), *m_children->layout(cell.column),
                                          m_children->displayCell(cell.column), column->dropDown->widthPercent, parent);
         box->setEditable(cell.allowEdit);
+        new DropDownTyping(*box, [box](const QString& text) { box->showText(text); });
         editor = box;
     } else if (cell.editStyle == u"ddlb" && column) {
         auto* box = new DropDownListBox(cell.name, {}, parent);
@@ -81,6 +83,7 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
             box->addItem(entry.display);
         box->setMaxVisibleItems(12);
         box->setAllowEdit(cell.allowEdit);
+        new DropDownTyping(*box, [box](const QString& text) { box->setText(text); });
         editor = box;
     } else if (cell.editStyle == u"checkbox") {
         auto* box = new CheckBox(cell.name, cell.checkboxText, {}, parent);
@@ -139,9 +142,11 @@ void CellEditorFactory::load(QWidget* editor, const ViewObject& cell, const List
             box->setChildRow(childRow);
         else
             box->showText(value.toString());
+        DropDownTyping::of(box)->loaded();
     } else if (auto* box = qobject_cast<DropDownListBox*>(editor)) {
         const ListColumn& column = m_definition->columns[cell.column];
         box->setText(column.codeTable.displayFor(value).value_or(value.toString()));
+        DropDownTyping::of(box)->loaded();
     } else if (auto* check = qobject_cast<CheckBox*>(editor)) {
         check->setChecked(cell_text::isChecked(store, cell, row));
     } else if (auto* mask = qobject_cast<EditMask*>(editor)) {
@@ -181,6 +186,7 @@ bool CellEditorFactory::show(QWidget* editor, const ViewObject& cell, const QStr
             box->setChildRow(childRow);
         else
             box->showText(text);
+        DropDownTyping::of(box)->shown();
         return true;
     }
     if (auto* box = qobject_cast<DropDownListBox*>(editor)) {
@@ -188,6 +194,7 @@ bool CellEditorFactory::show(QWidget* editor, const ViewObject& cell, const QStr
         const std::optional<rt::Value> typed = column.type.coerce(rt::Value(text));
         const std::optional<QString> shown = typed ? column.codeTable.displayFor(*typed) : std::nullopt;
         box->setText(shown.value_or(text));
+        DropDownTyping::of(box)->shown();
         return true;
     }
     if (auto* check = qobject_cast<CheckBox*>(editor)) {
@@ -224,7 +231,9 @@ QString CellEditorFactory::text(const QWidget* editor, const ViewObject& cell) c
     }
     if (auto* box = qobject_cast<const DropDownListBox*>(editor)) {
         const ListColumn& column = m_definition->columns[cell.column];
-        if (box->selectedIndex() > 0 && box->selectedIndex() <= int(column.codeTable.entries().size()))
+        // A box that takes typing shows what was typed, whatever entry was selected before.
+        if (!box->isEditable() && box->selectedIndex() > 0
+            && box->selectedIndex() <= int(column.codeTable.entries().size()))
             return cell_text::stored(column.codeTable.entries()[box->selectedIndex() - 1].value);
         const QString shown = box->text();
         const std::optional<rt::Value> value = column.codeTable.valueFor(shown);
@@ -241,6 +250,12 @@ QString CellEditorFactory::text(const QWidget* editor, const ViewObject& cell) c
     if (auto* edit = qobject_cast<const QLineEdit*>(editor))
         return edit->text();
     return QString();
+}
+
+bool CellEditorFactory::refusesTyped(const QWidget* editor) const
+{
+    const DropDownTyping* typing = DropDownTyping::of(editor);
+    return typing && typing->showsUnlistedSearch();
 }
 
 QString CellEditorFactory::storedText(const ViewObject& cell, const QString& typed) const

@@ -27,8 +27,9 @@ public:
     CellEditorFactory(const ListDefinition& definition, const DropDownChildren* children);
 
     QWidget* create(const ViewObject& cell, QWidget* parent) const;
-    // Runs `commit` when the operator makes a choice that is taken at once (a drop-down
-    // entry, a tick).
+    // Runs `commit` when the operator makes a choice that is taken at once (a row clicked or
+    // entered in an open drop-down, a tick). Keys typed into a closed drop-down choose nothing:
+    // it shows the row they lead to, taken when the list accepts the edit.
     void onChoice(QWidget* editor, const ViewObject& cell, std::function<void()> commit) const;
 
     // Shows the value of `row`.
@@ -37,6 +38,9 @@ public:
     bool show(QWidget* editor, const ViewObject& cell, const QString& text) const;
     // The text the editor holds now, as AcceptText reads it.
     QString text(const QWidget* editor, const ViewObject& cell) const;
+    // True when the editor is a drop-down that takes no typing and shows a typed text none of
+    // its rows starts: the list refuses it as no value of the column.
+    bool refusesTyped(const QWidget* editor) const;
     // A text typed without an editor (SetText) as AcceptText reads it: the shown text of a
     // code table or drop-down child stands for its stored value.
     QString storedText(const ViewObject& cell, const QString& typed) const;

@@ -63,8 +63,10 @@ bool isButton(const ViewObject& object)
 void installOnAll(QWidget* widget, QObject* filter)
 {
     widget->installEventFilter(filter);
+    // A drop-down's opened list is a window of its own: keys and presses there choose in it.
     for (QWidget* child : widget->findChildren<QWidget*>())
-        child->installEventFilter(filter);
+        if (child->window() == widget->window())
+            child->installEventFilter(filter);
 }
 
 } // namespace

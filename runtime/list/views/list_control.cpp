@@ -554,7 +554,12 @@ ListControl::EditOutcome ListControl::acceptPending()
         return {true, true};
     }
     m_accepting = true;
-    const EditResult result = m_store->acceptText(row, shown.column + 1, *text);
+    // Typed into a drop-down that takes no typing, a text no row starts is refused like a text
+    // the column cannot read, unless itemerror takes it after all.
+    std::optional<EditResult> refused;
+    if (!m_edit.scripted && m_factory->refusesTyped(m_edit.editor))
+        refused = m_store->refuseText(row, shown.column + 1, *text);
+    const EditResult result = refused ? *refused : m_store->acceptText(row, shown.column + 1, *text);
     m_accepting = false;
     if (result.accepted) {
         m_edit.scripted.reset();
