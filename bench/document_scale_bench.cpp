@@ -239,6 +239,15 @@ void floorSave(benchmark::State& state)
 // The Qt document floor, shown from the start: the values of the sales it loads as text.
 std::unique_ptr<bench::SaleFormFloor> saleForm;
 
+// What a load posted (layouts, repaints, deferred deletes) handled inside its timing, as the
+// event loop handles it before the operator's next command: by the window and by the Qt
+// document floor alike, so that neither side's events pile up over the iterations.
+void handlePostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // With `form` the floor shows what it reads in the Qt document floor.
 void floorLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers, bench::SaleFormFloor* form)
 {
@@ -247,6 +256,8 @@ void floorLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* n
     timing(true);
     for (auto _ : state) {
         rows += floorConnection->loadSale((*numbers)[next], form);
+        if (form)
+            handlePostedEvents();
         next = (next + 1) % numbers->size();
     }
     timing(false);
@@ -314,6 +325,7 @@ void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* 
     timing(true);
     for (auto _ : state) {
         salesWindow->load(QString::fromLatin1((*numbers)[next]));
+        handlePostedEvents();
         next = (next + 1) % numbers->size();
     }
     timing(false);
@@ -336,6 +348,7 @@ void windowStepToNext(benchmark::State& state)
             state.ResumeTiming();
             timing(true);
         }
+        handlePostedEvents();
     }
     timing(false);
     // A step asks whether to save only when the document on screen was changed; none is.
@@ -351,6 +364,8 @@ void floorStepToNext(benchmark::State& state, bench::SaleFormFloor* form)
     for (auto _ : state) {
         next = (next + 1) % recentSales.size();
         benchmark::DoNotOptimize(floorConnection->loadSale(recentSales[next], form));
+        if (form)
+            handlePostedEvents();
     }
     timing(false);
 }
