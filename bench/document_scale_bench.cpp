@@ -1,15 +1,21 @@
 // The sales window's everyday operations on a database of three years of a busy shop
 // (100,000 documents, 1,000,000 lines, serial numbers and cash rows), each beside its
-// floor, the same SQL run by a plain SQLite client: proposing a new sale's number.
+// floor, the same SQL run by a plain SQLite client: proposing a new sale's number, saving a
+// sale, loading one and stepping to the next; the load and the step also beside the Qt
+// document floor, a plain Qt window that shows the same rows as text.
 //
-//     document_scale_bench [--database=FILE] [--iterations=N] [benchmark options]
+//     document_scale_bench [--database=FILE] [--documents=N] [--lines=N] [--days=N]
+//                          [--iterations=N] [--trace-sql] [benchmark options]
 //
 // --database names the generated database: made there when the file is missing and kept,
 // so later runs skip the generation; without it a new one is made in a temporary folder.
+// --documents, --lines and --days set what a new database holds (100,000 documents with
+// 1,000,000 lines over the three years up to today unless given); a kept file stays as made.
 // --iterations fixes the iterations of every task (otherwise the library chooses), so that
 // two runs of one task, one per side, can be timed as whole processes and compared.
 #include "document_generator.h"
 #include "ratio_reporter.h"
+#include "sale_form_floor.h"
 #include "sales_floor.h"
 #include "sales_window_driver.h"
 #include "sql_trace.h"
@@ -32,6 +38,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -51,6 +58,7 @@ QDate documentListStart()
 
 struct Options {
     QString database;
+    bench::DocumentVolume volume;
     int iterations = 0;
     bool traceSql = false;
 };
@@ -71,6 +79,12 @@ Options takeOptions(int& argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--database=", 11) == 0)
             taken.database = QString::fromLocal8Bit(argv[i] + 11);
+        else if (std::strncmp(argv[i], "--documents=", 12) == 0)
+            taken.volume.documents = std::max(1, std::atoi(argv[i] + 12));
+        else if (std::strncmp(argv[i], "--lines=", 8) == 0)
+            taken.volume.lines = std::max(1, std::atoi(argv[i] + 8));
+        else if (std::strncmp(argv[i], "--days=", 7) == 0)
+            taken.volume.firstDay = taken.volume.lastDay.addDays(1 - std::max(1, std::atoi(argv[i] + 7)));
         else if (std::strncmp(argv[i], "--iterations=", 13) == 0)
             taken.iterations = std::atoi(argv[i] + 13);
         else if (std::strcmp(argv[i], "--trace-sql") == 0)
@@ -89,7 +103,7 @@ QString prepareDatabase(const QTemporaryDir& folder)
         return path;
     QElapsedTimer timer;
     timer.start();
-    const bench::GeneratedDocuments made = bench::generateDocuments(path);
+    const bench::GeneratedDocuments made = bench::generateDocuments(path, options.volume);
     std::printf("Generated %s in %.1f s: %d documents (%d sales), %d lines (%d with a serial), %d cash rows\n",
                 qPrintable(path), double(timer.elapsed()) / 1000.0, made.documents, made.sales, made.lines,
                 made.serialLines, made.cashRows);
@@ -222,13 +236,28 @@ void floorSave(benchmark::State& state)
     state.counters["rows read back"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
 }
 
-void floorLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers)
+// The Qt document floor, shown from the start: the values of the sales it loads as text.
+std::unique_ptr<bench::SaleFormFloor> saleForm;
+
+// What a load posted (layouts, repaints, deferred deletes) handled inside its timing, as the
+// event loop handles it before the operator's next command: by the window and by the Qt
+// document floor alike, so that neither side's events pile up over the iterations.
+void handlePostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// With `form` the floor shows what it reads in the Qt document floor.
+void floorLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers, bench::SaleFormFloor* form)
 {
     std::size_t next = 0;
     int rows = 0;
     timing(true);
     for (auto _ : state) {
-        rows += floorConnection->loadSale((*numbers)[next]);
+        rows += floorConnection->loadSale((*numbers)[next], form);
+        if (form)
+            handlePostedEvents();
         next = (next + 1) % numbers->size();
     }
     timing(false);
@@ -296,6 +325,7 @@ void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* 
     timing(true);
     for (auto _ : state) {
         salesWindow->load(QString::fromLatin1((*numbers)[next]));
+        handlePostedEvents();
         next = (next + 1) % numbers->size();
     }
     timing(false);
@@ -318,20 +348,24 @@ void windowStepToNext(benchmark::State& state)
             state.ResumeTiming();
             timing(true);
         }
+        handlePostedEvents();
     }
     timing(false);
     // A step asks whether to save only when the document on screen was changed; none is.
     state.counters["save questions"] = salesWindow->questions() - questionsBefore;
 }
 
-// The floor of a step: the next number of the document list, as the window holds it, loaded.
-void floorStepToNext(benchmark::State& state)
+// The floor of a step: the next number of the document list, as the window holds it, loaded
+// (with `form`, into the Qt document floor).
+void floorStepToNext(benchmark::State& state, bench::SaleFormFloor* form)
 {
     std::size_t next = 0;
     timing(true);
     for (auto _ : state) {
         next = (next + 1) % recentSales.size();
-        benchmark::DoNotOptimize(floorConnection->loadSale(recentSales[next]));
+        benchmark::DoNotOptimize(floorConnection->loadSale(recentSales[next], form));
+        if (form)
+            handlePostedEvents();
     }
     timing(false);
 }
@@ -369,6 +403,8 @@ int main(int argc, char** argv)
     }
 
     salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
+    saleForm = std::make_unique<bench::SaleFormFloor>();
+    QCoreApplication::processEvents();
 
     std::vector<benchmark::internal::Benchmark*> tasks;
     tasks.push_back(benchmark::RegisterBenchmark("Window/Propose a sale number", windowProposeNumber));
@@ -376,13 +412,19 @@ int main(int argc, char** argv)
     tasks.push_back(benchmark::RegisterBenchmark("Window/Save a 50-line sale", windowSave));
     tasks.push_back(benchmark::RegisterBenchmark("Floor/Save a 50-line sale", floorSave));
     tasks.push_back(benchmark::RegisterBenchmark("Window/Load a sale by number", windowLoadByNumber, &recentSales));
-    tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber, &recentSales));
+    tasks.push_back(
+        benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber, &recentSales, nullptr));
+    tasks.push_back(benchmark::RegisterBenchmark("Qt floor/Load a sale by number", floorLoadByNumber, &recentSales,
+                                                 saleForm.get()));
     tasks.push_back(
         benchmark::RegisterBenchmark("Window/Load a plain-layout sale by number", windowLoadByNumber, &recentPlainSales));
-    tasks.push_back(
-        benchmark::RegisterBenchmark("Floor/Load a plain-layout sale by number", floorLoadByNumber, &recentPlainSales));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a plain-layout sale by number", floorLoadByNumber,
+                                                 &recentPlainSales, nullptr));
+    tasks.push_back(benchmark::RegisterBenchmark("Qt floor/Load a plain-layout sale by number", floorLoadByNumber,
+                                                 &recentPlainSales, saleForm.get()));
     tasks.push_back(benchmark::RegisterBenchmark("Window/Step to the next sale", windowStepToNext));
-    tasks.push_back(benchmark::RegisterBenchmark("Floor/Step to the next sale", floorStepToNext));
+    tasks.push_back(benchmark::RegisterBenchmark("Floor/Step to the next sale", floorStepToNext, nullptr));
+    tasks.push_back(benchmark::RegisterBenchmark("Qt floor/Step to the next sale", floorStepToNext, saleForm.get()));
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
         if (options.iterations > 0)
@@ -391,6 +433,7 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    saleForm.reset();
     salesWindow.reset();
     rt::sqlca().disconnect();
     floorConnection.reset();

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
@@ -162,14 +163,17 @@ void exportXlsx(benchmark::State& state)
     state.counters["kB"] = double(QFileInfo(path).size()) / 1024.0;
 }
 
-// The floor of printing: the pages the report laid out once, their texts, lines and
-// boxes drawn by plain QPainter calls onto a PDF printer of the same sheet.
+// The floor of printing: the pages laid out anew, as the program's print lays them out,
+// then their texts, lines and boxes drawn by plain QPainter calls onto a PDF printer of the
+// same sheet: every text measured and clipped to its box where it overflows, every border
+// drawn.
 void floorPdf(benchmark::State& state)
 {
     rt::list::ListReport report(*store);
-    const rt::list::ReportDocument& document = report.document();
     const QString path = folder->filePath(QStringLiteral("floor.pdf"));
     for (auto _ : state) {
+        report.invalidate();
+        const rt::list::ReportDocument& document = report.document();
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
@@ -198,7 +202,18 @@ void floorPdf(benchmark::State& state)
                     const Qt::Alignment across = primitive.align == rt::list::ReportPrimitive::Align::Right
                         ? Qt::AlignRight
                         : primitive.align == rt::list::ReportPrimitive::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-                    painter.drawText(rect, Qt::AlignVCenter | across, primitive.text);
+                    if (QFontMetricsF(font, &printer).horizontalAdvance(primitive.text) > rect.width()) {
+                        painter.save();
+                        painter.setClipRect(rect, Qt::IntersectClip);
+                        painter.drawText(rect, Qt::AlignVCenter | across, primitive.text);
+                        painter.restore();
+                    } else {
+                        painter.drawText(rect, Qt::AlignVCenter | across, primitive.text);
+                    }
+                    if (primitive.border == rt::list::ReportPrimitive::Border::Underline)
+                        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+                    else if (primitive.border == rt::list::ReportPrimitive::Border::Box)
+                        painter.drawRect(rect);
                     break;
                 }
                 case rt::list::ReportPrimitive::Kind::Line:
@@ -213,7 +228,7 @@ void floorPdf(benchmark::State& state)
         }
         painter.end();
     }
-    state.counters["pages"] = document.pageCount();
+    state.counters["pages"] = report.document().pageCount();
     state.counters["kB"] = double(QFileInfo(path).size()) / 1024.0;
 }
 

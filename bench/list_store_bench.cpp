@@ -51,7 +51,9 @@ QString textOf(sqlite3_stmt* statement, int column)
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
 }
 
-// "yyyy-mm-dd hh:mm:ss" as SQLite holds it, read digit by digit.
+// "yyyy-mm-dd hh:mm:ss" as SQLite holds it, read digit by digit, built in UTC: a date-time
+// in local time reads the time zone anew at every call where TZ is unset, which the
+// store's date cache pays once per distinct text, so the floor pays it at none.
 QDateTime dateTimeOf(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -63,7 +65,8 @@ QDateTime dateTimeOf(sqlite3_stmt* statement, int column)
             value = value * 10 + (text[at + i] - '0');
         return value;
     };
-    return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)), QTime(number(11, 2), number(14, 2), number(17, 2)));
+    return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)), QTime(number(11, 2), number(14, 2), number(17, 2)),
+                     Qt::UTC);
 }
 
 class RawConnection {

@@ -1,16 +1,22 @@
 #include "ratio_reporter.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace bench {
 namespace {
 
-const std::string kFloor = "Floor";
-
-double milliseconds(const benchmark::BenchmarkReporter::Run& run)
+// "Floor", or a floor of its own kind: "Qt floor".
+bool isFloor(const std::string& side)
 {
-    const double time = run.GetAdjustedRealTime();
-    switch (run.time_unit) {
+    static const std::string kFloor = " floor";
+    return side == "Floor"
+        || (side.size() > kFloor.size() && side.compare(side.size() - kFloor.size(), kFloor.size(), kFloor) == 0);
+}
+
+double milliseconds(double time, benchmark::TimeUnit unit)
+{
+    switch (unit) {
     case benchmark::kNanosecond: return time / 1e6;
     case benchmark::kMicrosecond: return time / 1e3;
     case benchmark::kMillisecond: return time;
@@ -30,25 +36,36 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports)
             continue;
         const std::string name = run.run_name.function_name;
         const std::size_t slash = name.find('/');
-        if (slash != std::string::npos)
-            m_times[name.substr(slash + 1)][name.substr(0, slash)] = milliseconds(run);
+        if (slash != std::string::npos) {
+            m_times[name.substr(slash + 1)][name.substr(0, slash)] = {
+                milliseconds(run.GetAdjustedRealTime(), run.time_unit),
+                milliseconds(run.GetAdjustedCPUTime(), run.time_unit)};
+        }
     }
 }
 
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\n%-40s %-10s %10s %10s %7s\n", "task", "side", "ms", "floor ms", "ratio");
+    std::printf("\n%-44s %-8s %-8s %10s %10s %7s %10s %10s %7s\n", "task", "side", "floor", "ms", "floor ms", "ratio",
+                "cpu ms", "floor cpu", "cpu r.");
     for (const auto& [task, sides] : m_times) {
-        const auto floor = sides.find(kFloor);
-        for (const auto& [side, time] : sides) {
-            if (side == kFloor)
+        std::vector<std::pair<std::string, Times>> floors;
+        for (const auto& [side, times] : sides) {
+            if (isFloor(side))
+                floors.emplace_back(side, times);
+        }
+        for (const auto& [side, times] : sides) {
+            if (isFloor(side))
                 continue;
-            if (floor == sides.end())
-                std::printf("%-40s %-10s %10.2f %10s %7s\n", task.c_str(), side.c_str(), time, "-", "-");
-            else
-                std::printf("%-40s %-10s %10.2f %10.2f %7.2f\n", task.c_str(), side.c_str(), time, floor->second,
-                            time / floor->second);
+            if (floors.empty())
+                std::printf("%-44s %-8s %-8s %10.2f %10s %7s %10.2f %10s %7s\n", task.c_str(), side.c_str(), "-",
+                            times.wall, "-", "-", times.cpu, "-", "-");
+            for (const auto& [floor, floorTimes] : floors) {
+                std::printf("%-44s %-8s %-8s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", task.c_str(), side.c_str(),
+                            floor.c_str(), times.wall, floorTimes.wall, times.wall / floorTimes.wall, times.cpu,
+                            floorTimes.cpu, times.cpu / floorTimes.cpu);
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "sales_floor.h"
 
+#include "sale_form_floor.h"
+
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -113,7 +115,7 @@ QByteArray SalesFloor::proposeNumber(const char* table, const char* column, cons
     return {};
 }
 
-int SalesFloor::loadSale(const QByteArray& djhm)
+int SalesFloor::loadSale(const QByteArray& djhm, SaleFormFloor* form)
 {
     sqlite3_stmt* header = statement(m_queries.header.toUtf8());
     int kpqk = -1;
@@ -123,14 +125,14 @@ int SalesFloor::loadSale(const QByteArray& djhm)
     }
     QByteArray invoiceKind;
     bindText(header, ":djhm", djhm);
-    int rows = readAll(header, kpqk, &invoiceKind);
+    int rows = form ? form->showHeader(header, kpqk, &invoiceKind) : readAll(header, kpqk, &invoiceKind);
     const bool taxed = invoiceKind == "普通票" || invoiceKind == "增值税发票";
     sqlite3_stmt* lines = statement((taxed ? m_queries.taxedLines : m_queries.plainLines).toUtf8());
     bindText(lines, ":ysdh", djhm);
-    rows += readAll(lines);
+    rows += form ? form->showRows(SaleFormFloor::Lines, lines) : readAll(lines);
     sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
     bindText(receipts, ":djhm", djhm);
-    rows += readAll(receipts);
+    rows += form ? form->showRows(SaleFormFloor::CashRows, receipts) : readAll(receipts);
     return rows;
 }
 

@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 
 namespace bench {
 
+class SaleFormFloor;
+
 // A new sale as the floor writes it: the values the window's lists hold when the save runs.
 struct NewSale {
     struct Line {
@@ -57,8 +59,9 @@ public:
     QByteArray proposeNumber(const char* table, const char* column, const QByteArray& prefix, const QDate& day);
 
     // Reads the header of `djhm`, then its lines by the layout its invoice kind selects,
-    // then its cash rows, every column of every row; gives the rows read.
-    int loadSale(const QByteArray& djhm);
+    // then its cash rows, every column of every row; gives the rows read. With `form` the
+    // values are shown there as text.
+    int loadSale(const QByteArray& djhm, SaleFormFloor* form = nullptr);
 
     // The save of a new sale with a receipt: the serial and partner reads, then in one
     // transaction the header, the lines, the cash row with its number and the outstanding

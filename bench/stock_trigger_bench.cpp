@@ -1,8 +1,11 @@
 // Inserting 100,000 document lines by one INSERT … SELECT into a database made from the
 // schema files, beside the same insert into the table without its stock triggers (the
-// floor), and beside the triggers as they were with IN lists (020_stock.sql alone). Each
-// run starts from an empty database file; the plain runs use SQLite alone, as any client
-// does, the program's runs the program's connection with its registered functions.
+// floor), and beside the triggers as they were with IN lists (020_stock.sql alone). Two
+// workloads: 500 products in turn with some lines that move no stock, and 5,000 products
+// picked at random with every line moving stock and foreign keys on. Each run starts from
+// an empty database file; the plain runs use SQLite alone, as any client does, and check
+// that the stock is the replay of the lines; the program's runs use the program's
+// connection with its registered functions. Times are the process's CPU time.
 #include "ratio_reporter.h"
 
 #include "db/transaction.h"
@@ -22,17 +25,49 @@ namespace {
 
 constexpr int kLines = 100000;
 
-// Lines of every kind that moves stock and some that do not, on 500 products in three
-// warehouses, so most inserts meet an existing stock row.
-const std::string kInsertLines = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < "
-    + std::to_string(kLines - 1)
-    + ")\n"
-      "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, cbdj, lx, ckdm)\n"
-      "SELECT 'D' || (i / 10), 'P' || (i % 500), 1 + i % 7, 10 + i % 90, 9 + i % 80,\n"
-      "       CASE i % 10 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 41 WHEN 3 THEN 3 WHEN 4 THEN 4\n"
-      "                   WHEN 5 THEN 20 WHEN 6 THEN 31 WHEN 7 THEN 44 WHEN 8 THEN 111 ELSE 48 END,\n"
-      "       '0' || (i % 3)\n"
-      "FROM n";
+std::string linesOf(const std::string& select)
+{
+    return "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kLines - 1)
+        + ")\n"
+          "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, cbdj, lx, ckdm)\n"
+        + select + "\nFROM n";
+}
+
+// The sequential workload: lines of every kind that moves stock and some that do not, on
+// 500 products in turn in three warehouses, so most inserts meet an existing stock row.
+const std::string kSequentialLines = linesOf(
+    "SELECT 'D' || (i / 10), 'P' || (i % 500), 1 + i % 7, 10 + i % 90, 9 + i % 80,\n"
+    "       CASE i % 10 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 41 WHEN 3 THEN 3 WHEN 4 THEN 4\n"
+    "                   WHEN 5 THEN 20 WHEN 6 THEN 31 WHEN 7 THEN 44 WHEN 8 THEN 111 ELSE 48 END,\n"
+    "       '0' || (i % 3)");
+
+// The random workload: every line moves stock, on one of 5,000 products picked by a
+// scrambled sequence (the same every run) in one of three warehouses, so the stock rows
+// are met out of order as a shop's sales meet them.
+const std::string kRandomLines = linesOf(
+    "SELECT 'D' || (i / 10), 'P' || ((i * 2654435761 + 12345) / 7 % 5000), 1 + i % 7, 10 + i % 90, 9 + i % 80,\n"
+    "       CASE i % 10 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 41 WHEN 3 THEN 3 WHEN 4 THEN 4\n"
+    "                   WHEN 5 THEN 2 WHEN 6 THEN 31 WHEN 7 THEN 44 WHEN 8 THEN 111 ELSE 48 END,\n"
+    "       '0' || ((i * 40503) / 11 % 3)");
+
+// The stock rows whose quantity differs from the lines replayed (zero rows of a sum of 0
+// included): 0 when the triggers booked every line.
+const char* const kStockDifferingFromLines =
+    "WITH moved(ckdm, spdm, sl) AS (\n"
+    "  SELECT ckdm, spdm, round(sum(CASE WHEN lx IN (2, 4, 6, 32, 34, 42, 44, 46, 48) THEN -1 ELSE 1 END\n"
+    "                               * round(ifnull(sl, 0), 3)), 3)\n"
+    "    FROM ywdjmx WHERE lx IN (1, 111, 3, 11, 41, 5, 31, 33, 43, 45, 47, 2, 4, 6, 32, 34, 42, 44, 46, 48)\n"
+    "   GROUP BY ckdm, spdm)\n"
+    "SELECT (SELECT count(*) FROM (SELECT ckdm, spdm, sl FROM moved EXCEPT SELECT ckdm, spdm, round(sl, 3) FROM spkc))\n"
+    "     + (SELECT count(*) FROM (SELECT ckdm, spdm, round(sl, 3) FROM spkc EXCEPT SELECT ckdm, spdm, sl FROM moved))";
+
+struct Workload {
+    const std::string* insert;
+    bool foreignKeys;
+};
+
+const Workload kSequential{&kSequentialLines, false};
+const Workload kRandom{&kRandomLines, true};
 
 enum class Triggers { None, InLists, Current };
 
@@ -65,7 +100,18 @@ QString makeDatabase(const QTemporaryDir& folder, Triggers triggers)
     return path;
 }
 
-void plainInsert(benchmark::State& state, Triggers triggers)
+// Stops the run when the stock is not the lines replayed.
+void checkStock(benchmark::State& state, sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(db, kStockDifferingFromLines, -1, &statement, nullptr), db, "stock check");
+    const bool equal = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int64(statement, 0) == 0;
+    sqlite3_finalize(statement);
+    if (!equal)
+        state.SkipWithError("the stock is not the replay of the lines");
+}
+
+void plainInsert(benchmark::State& state, Triggers triggers, const Workload* workload)
 {
     QTemporaryDir folder;
     for (auto _ : state) {
@@ -73,19 +119,24 @@ void plainInsert(benchmark::State& state, Triggers triggers)
         const QString path = makeDatabase(folder, triggers);
         sqlite3* db = nullptr;
         check(sqlite3_open(path.toUtf8().constData(), &db), db, "open");
+        if (workload->foreignKeys)
+            check(sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr), db, "foreign keys");
         state.ResumeTiming();
-        check(sqlite3_exec(db, kInsertLines.c_str(), nullptr, nullptr, nullptr), db, "insert");
+        check(sqlite3_exec(db, workload->insert->c_str(), nullptr, nullptr, nullptr), db, "insert");
         state.PauseTiming();
+        if (triggers != Triggers::None)
+            checkStock(state, db);
         sqlite3_close(db);
         state.ResumeTiming();
     }
     state.counters["lines"] = kLines;
 }
 
-void programInsert(benchmark::State& state, Triggers triggers)
+// The program's connection turns foreign keys on, whatever the workload.
+void programInsert(benchmark::State& state, Triggers triggers, const Workload* workload)
 {
     QTemporaryDir folder;
-    const QString insert = QString::fromStdString(kInsertLines);
+    const QString insert = QString::fromStdString(*workload->insert);
     for (auto _ : state) {
         state.PauseTiming();
         rt::Transaction transaction;
@@ -110,13 +161,33 @@ void programInsert(benchmark::State& state, Triggers triggers)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    const auto unit = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("Triggers/Insert 100000 lines", plainInsert, Triggers::Current)->Unit(unit);
-    benchmark::RegisterBenchmark("IN lists/Insert 100000 lines", plainInsert, Triggers::InLists)->Unit(unit);
-    benchmark::RegisterBenchmark("Floor/Insert 100000 lines", plainInsert, Triggers::None)->Unit(unit);
-    benchmark::RegisterBenchmark("Triggers/Program: insert 100000 lines", programInsert, Triggers::Current)->Unit(unit);
-    benchmark::RegisterBenchmark("IN lists/Program: insert 100000 lines", programInsert, Triggers::InLists)->Unit(unit);
-    benchmark::RegisterBenchmark("Floor/Program: insert 100000 lines", programInsert, Triggers::None)->Unit(unit);
+    struct Side {
+        const char* name;
+        Triggers triggers;
+    };
+    const Side sides[] = {{"Triggers", Triggers::Current}, {"IN lists", Triggers::InLists}, {"Floor", Triggers::None}};
+    struct Task {
+        const char* name;
+        const Workload* workload;
+    };
+    const Task tasks[] = {{"Insert 100000 lines", &kSequential},
+                          {"Insert 100000 random-product lines", &kRandom}};
+    // Process CPU time: the insert is one thread's work, and the machine's other load
+    // stretches its wall time.
+    for (const Task& task : tasks) {
+        for (const Side& side : sides) {
+            benchmark::RegisterBenchmark((std::string(side.name) + "/" + task.name).c_str(), plainInsert, side.triggers,
+                                         task.workload)
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime();
+        }
+        for (const Side& side : sides) {
+            benchmark::RegisterBenchmark((std::string(side.name) + "/Program: " + task.name).c_str(), programInsert,
+                                         side.triggers, task.workload)
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime();
+        }
+    }
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "column_reading.h"
 #include "dialect_functions.h"
 
 #include <initializer_list>
@@ -68,6 +69,7 @@ void Connection::close()
     }
     m_cursors.clear();
     m_cache.clear();
+    m_described.clear();
     // Every other caller releases its statement before it returns; whatever is left
     // would keep the file open.
     for (auto it = m_textOfAcquired.cbegin(); it != m_textOfAcquired.cend(); ++it)
@@ -107,7 +109,21 @@ sqlite3_stmt* Connection::acquire(QStringView sql, SqlStatus* failureOut)
         return nullptr;
     }
     m_textOfAcquired.insert(statement, utf8);
+    // Finalized statements leave their descriptions behind until their address is used
+    // again; a bound well above the cache's keeps them few.
+    m_described.remove(statement);
+    if (m_described.size() > 256)
+        m_described.clear();
     return statement;
+}
+
+QList<ResultColumn> Connection::columnsOf(sqlite3_stmt* statement)
+{
+    const int preparedAgain = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    auto described = m_described.find(statement);
+    if (described == m_described.end() || described->preparedAgain != preparedAgain)
+        described = m_described.insert(statement, Described{describeColumns(statement), preparedAgain});
+    return described->columns;
 }
 
 void Connection::release(sqlite3_stmt* statement)

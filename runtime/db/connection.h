@@ -1,10 +1,12 @@
 #pragma once
 
 #include "date_text_cache.h"
+#include "result_column.h"
 #include "sql_status.h"
 #include "statement_cache.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -44,6 +46,11 @@ public:
     // Resets `statement`, clears its bindings and keeps it for the next acquire.
     void release(sqlite3_stmt* statement);
 
+    // The result columns of an acquired statement, described once and kept with it while
+    // the cache keeps the statement: a list retrieves by the same SELECT again and again.
+    // Described anew after SQLite prepared the statement again (a change of the schema).
+    QList<ResultColumn> columnsOf(sqlite3_stmt* statement);
+
     std::shared_ptr<CursorStatement> trackCursor(sqlite3_stmt* statement);
     // Gives the statement of `cursor` back and forgets the cursor.
     void closeCursor(CursorStatement& cursor);
@@ -59,6 +66,12 @@ private:
     sqlite3* m_db = nullptr;
     StatementCache m_cache;
     QHash<sqlite3_stmt*, QByteArray> m_textOfAcquired;  // the cache key of each statement handed out
+    struct Described {
+        QList<ResultColumn> columns;
+        int preparedAgain = 0;      // SQLITE_STMTSTATUS_REPREPARE when described
+    };
+    // By statement; a statement prepared anew forgets what its address held before.
+    QHash<sqlite3_stmt*, Described> m_described;
     std::vector<std::weak_ptr<CursorStatement>> m_cursors;
 };
 

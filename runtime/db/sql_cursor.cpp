@@ -9,7 +9,7 @@ SqlCursor::SqlCursor(std::shared_ptr<sqlite::Connection> connection,
                      std::shared_ptr<sqlite::CursorStatement> statement)
     : m_connection(std::move(connection)), m_statement(std::move(statement))
 {
-    m_columns = sqlite::describeColumns(m_statement->statement);
+    m_columns = m_connection->columnsOf(m_statement->statement);
 }
 
 SqlCursor SqlCursor::failed(const SqlStatus& status)

@@ -290,7 +290,7 @@ SqlStatus Transaction::selectInto(QStringView sql, const SqlParams& params, cons
     if (result.ok()) {
         int step = sqlite3_step(statement);
         if (step == SQLITE_ROW) {
-            const QList<ResultColumn> columns = sqlite::describeColumns(statement);
+            const QList<ResultColumn> columns = m_connection->columnsOf(statement);
             for (int column = 0; column < columnCount; ++column)
                 found.append(sqlite::readColumn(statement, column, columns[column].type));
             step = sqlite3_step(statement);

@@ -182,6 +182,15 @@ Decimal Decimal::fromShortestDouble(double value)
 
 double Decimal::toDouble() const
 {
+    // An integer of at most 53 bits and a power of ten of at most 22 are both doubles as
+    // they stand, so their quotient, rounded once, is the nearest double to the decimal:
+    // what reading its text gives, without the text.
+    constexpr __int128 kExactInteger = __int128(1) << 53;
+    if (m_unscaled > -kExactInteger && m_unscaled < kExactInteger && m_scale >= 0 && m_scale <= 22) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        return double(static_cast<long long>(m_unscaled)) / kPowers[m_scale];
+    }
     const std::string text = toString();
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);

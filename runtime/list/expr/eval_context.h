@@ -23,6 +23,9 @@ public:
 
     virtual int rowCount() const = 0;
     virtual rt::Value value(int row, int column) const = 0;
+    // The value of a stored column where the context holds it, read in place without a
+    // copy; null where the value is made on reading (a computed field, a row out of range).
+    virtual const rt::Value* storedValue(int /*row*/, int /*column*/) const { return nullptr; }
     // The names an expression compiled at run time (evaluate('…', row)) is bound to.
     virtual const ColumnNames& columns() const = 0;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace rt::expr {
@@ -14,33 +15,33 @@ namespace {
 
 // One key of the sort over the rows being sorted, by their position: the summary of
 // every row's value, and the full cell made only for the rows whose summaries tie
-// without deciding (long or non-ASCII texts, decimals of one double).
+// without deciding (long or non-ASCII texts, decimals of one double). A stored column
+// is read in place; an expression, or a column the context makes on reading, is
+// evaluated once per row.
 class KeyColumn {
 public:
     KeyColumn(const SortSpec::Key& key, const EvalContext& context, const std::vector<int>& rows)
-        : m_expression(key.expression), m_context(context), m_rows(rows), m_column(key.expression.columnIndex()),
-          descending(key.descending)
+        : descending(key.descending)
     {
-        // A column is read again for the few cells it needs; an expression is evaluated once.
-        if (m_column < 0) {
+        const int column = key.expression.columnIndex();
+        if (column >= 0) {
+            m_stored.reserve(rows.size());
+            for (int row : rows) {
+                const rt::Value* value = context.storedValue(row, column);
+                if (!value)
+                    break;
+                m_stored.push_back(value);
+            }
+            if (m_stored.size() < rows.size())
+                m_stored.clear();
+        }
+        if (m_stored.empty()) {
             m_values.reserve(rows.size());
             for (int row : rows)
-                m_values.push_back(m_expression.evaluate(context, row));
+                m_values.push_back(column >= 0 ? context.value(row, column) : key.expression.evaluate(context, row));
         }
-        summaries.reserve(rows.size());
-        for (std::size_t position = 0; position < rows.size(); ++position) {
-            const rt::Value value = valueAt(position);
-            if (value.kind() != rt::Value::Kind::Text) {
-                summaries.push_back(SortCell::summaryOf(value));
-                continue;
-            }
-            // Texts tie on their prefix often (one maker's models): their bytes are
-            // made once, here, rather than at every comparison.
-            if (m_bytes.empty())
-                m_bytes.resize(rows.size());
-            summaries.push_back(SortCell::summaryOfText(value.toString(), &m_bytes[position]));
-        }
-        m_cells.resize(rows.size());
+        if (!summariseScaledDecimals())
+            summarise();
     }
 
     // The order of the values at two positions, ascending.
@@ -58,8 +59,8 @@ public:
     int compareCells(std::uint32_t a, std::uint32_t b) const
     {
         if (summaries[a].rank == SortCell::kTextRank && summaries[b].rank == SortCell::kTextRank) {
-            const QByteArray& left = m_bytes[a];
-            const QByteArray& right = m_bytes[b];
+            const QByteArray& left = m_bytes.empty() ? kNoBytes : m_bytes[a];
+            const QByteArray& right = m_bytes.empty() ? kNoBytes : m_bytes[b];
             if (!left.isNull() && !right.isNull()) {
                 if (const int order = SortCell::compareTextBytes(left, right))
                     return order;
@@ -73,25 +74,112 @@ public:
     const bool descending;
 
 private:
-    rt::Value valueAt(std::size_t position) const
+    std::size_t size() const { return m_stored.empty() ? m_values.size() : m_stored.size(); }
+
+    const rt::Value& valueAt(std::size_t position) const
     {
-        return m_column >= 0 ? m_context.value(m_rows[position], m_column) : m_values[position];
+        return m_stored.empty() ? m_values[position] : *m_stored[position];
     }
 
+    void summarise()
+    {
+        summaries.reserve(size());
+        for (std::size_t position = 0; position < size(); ++position) {
+            prefetch(position);
+            const rt::Value& value = valueAt(position);
+            if (value.kind() != rt::Value::Kind::Text) {
+                summaries.push_back(SortCell::summaryOf(value));
+                continue;
+            }
+            // Texts tie on their prefix often (one maker's models): the bytes of those
+            // the prefix does not hold whole are made once, here, rather than at every
+            // comparison.
+            QByteArray bytes;
+            summaries.push_back(SortCell::summaryOfText(value.toString(), &bytes));
+            if (!summaries.back().exact) {
+                if (m_bytes.empty())
+                    m_bytes.resize(size());
+                m_bytes[position] = std::move(bytes);
+            }
+        }
+    }
+
+    // A key of decimals and nulls alone (a price, a quantity) is ordered by the decimals'
+    // integers at the largest scale among them, when every one fits in 64 bits there: each
+    // summary then decides its comparisons. False, with nothing summarised, otherwise. The
+    // cells are read once, into a compact copy: each sits in a row of its own in memory.
+    bool summariseScaledDecimals()
+    {
+        struct Read {
+            qint64 unscaled;
+            int scale;
+            bool null;
+        };
+        std::vector<Read> read;
+        read.reserve(size());
+        int scale = std::numeric_limits<int>::min();
+        for (std::size_t position = 0; position < size(); ++position) {
+            prefetch(position);
+            const rt::Value& value = valueAt(position);
+            if (value.isNull()) {
+                read.push_back(Read{0, 0, true});
+                continue;
+            }
+            if (value.kind() != rt::Value::Kind::Decimal)
+                return false;
+            const rt::Decimal decimal = value.toDecimal();
+            if (decimal.unscaled() < -kLargest || decimal.unscaled() > kLargest)
+                return false;
+            read.push_back(Read{qint64(decimal.unscaled()), decimal.scale(), false});
+            scale = std::max(scale, decimal.scale());
+        }
+        if (scale == std::numeric_limits<int>::min())
+            return false;
+        summaries.reserve(size());
+        for (const Read& cell : read) {
+            if (cell.null) {
+                summaries.push_back(SortCell::summaryOf(rt::Value()));
+                continue;
+            }
+            __int128 scaled = cell.unscaled;
+            for (int places = cell.scale; places < scale && scaled >= -kLargest && scaled <= kLargest; ++places)
+                scaled *= 10;
+            if (scaled < -kLargest || scaled > kLargest) {
+                summaries.clear();
+                return false;
+            }
+            summaries.push_back(SortCell::summaryOfScaled(qint64(scaled)));
+        }
+        return true;
+    }
+
+    // Asks for a cell some positions ahead while one is read: the rows lie apart in memory,
+    // and reading them in turn would wait for each.
+    void prefetch(std::size_t position) const
+    {
+        constexpr std::size_t kAhead = 16;
+        if (position + kAhead < m_stored.size())
+            __builtin_prefetch(m_stored[position + kAhead]);
+    }
+
+    static constexpr __int128 kLargest = std::numeric_limits<qint64>::max();
+
+    // Made on the first comparison the summaries leave undecided: a key of exact summaries
+    // never needs one.
     const SortCell& cell(std::uint32_t position) const
     {
+        if (m_cells.empty())
+            m_cells.resize(size());
         std::unique_ptr<SortCell>& cell = m_cells[position];
         if (!cell)
             cell = std::make_unique<SortCell>(valueAt(position));
         return *cell;
     }
 
-    const Expression& m_expression;
-    const EvalContext& m_context;
-    const std::vector<int>& m_rows;
-    const int m_column;
-    std::vector<rt::Value> m_values;
-    std::vector<QByteArray> m_bytes;    // of the texts whose summary is not exact, else null
+    std::vector<const rt::Value*> m_stored;     // the column's cells in place, else empty
+    std::vector<rt::Value> m_values;            // the key's values made for this sort, else empty
+    static inline const QByteArray kNoBytes;
+    std::vector<QByteArray> m_bytes;    // of the texts whose summary is not exact, else null; empty for none
     mutable std::vector<std::unique_ptr<SortCell>> m_cells;
 };
 

@@ -72,18 +72,18 @@ SortCell::Summary SortCell::summaryOf(const rt::Value& value)
         break;
     case Kind::Integer: {
         const qint64 count = value.toInteger();
-        summary.rank = 2;
+        summary.rank = kNumberRank;
         summary.prefix = orderedBits(double(count));
         summary.exact = count > -(qint64(1) << 53) && count < (qint64(1) << 53);
         break;
     }
     case Kind::Decimal:
-        summary.rank = 2;
+        summary.rank = kNumberRank;
         summary.prefix = orderedBits(value.toDecimal().toDouble());
         summary.exact = false;
         break;
     case Kind::Real:
-        summary.rank = 2;
+        summary.rank = kNumberRank;
         summary.prefix = orderedBits(value.toReal());
         summary.exact = false;
         break;
@@ -112,6 +112,11 @@ SortCell::Summary SortCell::summaryOf(const rt::Value& value)
         break;
     }
     return summary;
+}
+
+SortCell::Summary SortCell::summaryOfScaled(qint64 scaled)
+{
+    return Summary{signedToOrdered(scaled), kNumberRank, true};
 }
 
 SortCell::Summary SortCell::summaryOfText(const QString& text, QByteArray* bytes)

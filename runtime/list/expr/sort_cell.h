@@ -27,7 +27,12 @@ public:
         bool exact = true;
     };
     static Summary summaryOf(const rt::Value& value);
+    static constexpr std::uint8_t kNumberRank = 2;
     static constexpr std::uint8_t kTextRank = 3;
+    // The summary of a decimal given as its integer at a scale that every other value it is
+    // compared with shares (`scaled` of 12.50 at scale 3 is 12500): exact, and in the order
+    // of the decimals. Nulls, summarised by summaryOf(), come before it.
+    static Summary summaryOfScaled(qint64 scaled);
     // The summary of a text; when it is not exact, `bytes` receives the text's bytes in
     // the order of texts (GBK), which compareTexts() needs.
     static Summary summaryOfText(const QString& text, QByteArray* bytes);

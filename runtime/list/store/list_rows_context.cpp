@@ -33,6 +33,13 @@ rt::Value ListRowsContext::value(int row, int column) const
     return result;
 }
 
+const rt::Value* ListRowsContext::storedValue(int row, int column) const
+{
+    if (row < 1 || row > rowCount() || column < 0 || column >= int(m_definition->columns.size()))
+        return nullptr;
+    return &(*m_rows)[row - 1]->value(column);
+}
+
 int ListRowsContext::currentRow() const
 {
     return m_hooks.currentRow ? m_hooks.currentRow() : 0;

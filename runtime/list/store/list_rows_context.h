@@ -35,6 +35,7 @@ public:
 
     int rowCount() const override { return int(m_rows->size()); }
     rt::Value value(int row, int column) const override;
+    const rt::Value* storedValue(int row, int column) const override;
     const rt::expr::ColumnNames& columns() const override { return m_definition->names(); }
     int currentRow() const override;
     std::optional<rt::expr::RowRange> groupRange(int level, int row) const override;

@@ -189,17 +189,14 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
     if (!m_transaction)
         return fail(m_definition->name + ": no transaction to retrieve with");
     DbError error;
-    auto rows = RowRetriever::read(*m_transaction, *m_definition, {arguments, condition, values}, &error);
+    auto rows = RowRetriever::read(*m_transaction, *m_definition, {arguments, condition, values},
+                                   [this] { return m_buffers->nextRowId(); }, &error);
     if (!rows) {
         m_buffers->replaceAll({});
         setCurrent(0);
         return failDb(error);
     }
-    std::vector<std::unique_ptr<StoreRow>> stored;
-    stored.reserve(rows->size());
-    for (std::vector<rt::Value>& values : *rows)
-        stored.push_back(StoreRow::make(m_buffers->nextRowId(), std::move(values), false));
-    m_buffers->replaceAll(std::move(stored));
+    m_buffers->replaceAll(std::move(*rows));
     if (m_buffers->filter.expression)
         filter();
     sort();

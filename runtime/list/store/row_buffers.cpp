@@ -170,6 +170,20 @@ void RowBuffers::applyFilter(const std::vector<bool>& keep)
 
 void RowBuffers::reorderPrimary(const std::vector<int>& order)
 {
+    if (m_primary.size() == m_rows.size()) {
+        // Every row is shown: the primary order is the rows' own, and no row need be read
+        // to find its place.
+        std::vector<std::unique_ptr<StoreRow>> sorted(m_rows.size());
+        emit rowsAboutToBeReset();
+        for (size_t i = 0; i < sorted.size(); ++i)
+            sorted[i] = std::move(m_rows[size_t(order[i] - 1)]);
+        m_rows = std::move(sorted);
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            m_primary[i] = m_rows[i].get();
+        ++m_version;
+        emit rowsReset();
+        return;
+    }
     std::vector<size_t> places;
     places.reserve(m_primary.size());
     for (size_t i = 0; i < m_rows.size(); ++i) {

@@ -14,14 +14,11 @@ bool fail(DbError* error, const QString& text, int dbCode = 0)
     return false;
 }
 
-// The values of a result row in the columns' types; a value that does not fit its
-// column (a text that is no number in a numeric column) is held as null.
-std::vector<rt::Value> typedRow(const ListDefinition& definition, const QList<rt::Value>& values)
+// A value in its column's type; a value that does not fit its column (a text that is no
+// number in a numeric column) is held as null.
+rt::Value typed(const ColumnType& type, const rt::Value& value)
 {
-    std::vector<rt::Value> row(definition.columns.size());
-    for (size_t column = 0; column < row.size(); ++column)
-        row[column] = definition.columns[column].type.coerce(values[qsizetype(column)]).value_or(rt::Value());
-    return row;
+    return type.coerce(value).value_or(rt::Value());
 }
 
 } // namespace
@@ -55,15 +52,15 @@ std::optional<rt::SqlParams> RowRetriever::boundArguments(const ListDefinition& 
     return params;
 }
 
-std::optional<std::vector<std::vector<rt::Value>>> RowRetriever::read(rt::Transaction& transaction,
-                                                                      const ListDefinition& definition,
-                                                                      const Request& request, DbError* error)
+std::optional<RowRetriever::Rows> RowRetriever::read(rt::Transaction& transaction, const ListDefinition& definition,
+                                                     const Request& request, const std::function<quint64()>& nextRowId,
+                                                     DbError* error)
 {
     const std::optional<rt::SqlParams> params = boundArguments(definition, request, error);
     if (!params)
         return std::nullopt;
     const qsizetype columnCount = qsizetype(definition.columns.size());
-    std::vector<std::vector<rt::Value>> rows;
+    Rows rows;
 
     if (definition.source == ListDefinition::Source::Procedure) {
         if (!request.condition.isEmpty()) {
@@ -97,8 +94,12 @@ std::optional<std::vector<std::vector<rt::Value>>> RowRetriever::read(rt::Transa
             return std::nullopt;
         }
         rows.reserve(size_t(result.rows->rows.size()));
-        for (const QList<rt::Value>& values : result.rows->rows)
-            rows.push_back(typedRow(definition, values));
+        for (const QList<rt::Value>& values : result.rows->rows) {
+            std::unique_ptr<StoreRow> row = StoreRow::make(nextRowId(), int(columnCount), false);
+            for (qsizetype column = 0; column < columnCount; ++column)
+                row->assign(int(column), typed(definition.columns[size_t(column)].type, values[column]));
+            rows.push_back(std::move(row));
+        }
         return rows;
     }
 
@@ -129,14 +130,11 @@ std::optional<std::vector<std::vector<rt::Value>>> RowRetriever::read(rt::Transa
         return std::nullopt;
     }
     while (cursor.next()) {
-        std::vector<rt::Value> row;
-        row.reserve(size_t(columnCount));
+        std::unique_ptr<StoreRow> row = StoreRow::make(nextRowId(), int(columnCount), false);
         for (qsizetype column = 0; column < columnCount; ++column) {
             rt::Value value = cursor.value(int(column));
             const ColumnType& type = definition.columns[size_t(column)].type;
-            if (!type.holds(value))
-                value = type.coerce(value).value_or(rt::Value());
-            row.push_back(std::move(value));
+            row->assign(int(column), type.holds(value) ? std::move(value) : typed(type, value));
         }
         rows.push_back(std::move(row));
     }

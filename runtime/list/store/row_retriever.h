@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db_error.h"
+#include "store_row.h"
 #include "db/sql_params.h"
 #include "list/def/list_definition.h"
 #include "value/value.h"
@@ -8,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +24,8 @@ namespace rt::list {
 // arguments bound to their :names (each turned into its declared type first), or
 // the procedure it names. A one-off condition is added to the query's own
 // conditions for this reading only, its values bound under their own names.
-// Every value is turned into its column's type.
+// Every value is turned into its column's type and put in its place in the row's one
+// block as it is read.
 class RowRetriever {
 public:
     struct Request {
@@ -30,10 +34,12 @@ public:
         rt::SqlParams conditionValues;
     };
 
-    // The rows, or no value with the failure in `error`.
-    static std::optional<std::vector<std::vector<rt::Value>>> read(rt::Transaction& transaction,
-                                                                   const ListDefinition& definition,
-                                                                   const Request& request, DbError* error);
+    using Rows = std::vector<std::unique_ptr<StoreRow>>;
+
+    // The rows, each with the id `nextRowId` gives it, or no value with the failure in `error`.
+    static std::optional<Rows> read(rt::Transaction& transaction, const ListDefinition& definition,
+                                    const Request& request, const std::function<quint64()>& nextRowId,
+                                    DbError* error);
 
 private:
     static std::optional<rt::SqlParams> boundArguments(const ListDefinition& definition, const Request& request,

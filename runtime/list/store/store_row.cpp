@@ -10,12 +10,19 @@ StoreRow::StoreRow(quint64 id, int columnCount, bool isNew) : m_id(id), m_column
 
 std::unique_ptr<StoreRow> StoreRow::make(quint64 id, std::vector<rt::Value> values, bool isNew)
 {
-    const int count = int(values.size());
-    void* memory = ::operator new(sizeof(StoreRow) + sizeof(rt::Value) * size_t(count));
-    auto* row = new (memory) StoreRow(id, count, isNew);
+    std::unique_ptr<StoreRow> row = make(id, int(values.size()), isNew);
+    for (int column = 0; column < row->m_columnCount; ++column)
+        row->cells()[column] = std::move(values[size_t(column)]);
+    return row;
+}
+
+std::unique_ptr<StoreRow> StoreRow::make(quint64 id, int columnCount, bool isNew)
+{
+    void* memory = ::operator new(sizeof(StoreRow) + sizeof(rt::Value) * size_t(columnCount));
+    auto* row = new (memory) StoreRow(id, columnCount, isNew);
     rt::Value* cells = row->cells();
-    for (int column = 0; column < count; ++column)
-        new (cells + column) rt::Value(std::move(values[size_t(column)]));
+    for (int column = 0; column < columnCount; ++column)
+        new (cells + column) rt::Value();
     return std::unique_ptr<StoreRow>(row);
 }
 

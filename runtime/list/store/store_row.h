@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace rt::list {
@@ -25,6 +26,10 @@ namespace rt::list {
 class StoreRow {
 public:
     static std::unique_ptr<StoreRow> make(quint64 id, std::vector<rt::Value> values, bool isNew);
+    // A row of `columnCount` nulls, for a reader that puts each value in its place with
+    // assign(): a row read from the database is made in one allocation, with no vector
+    // of its values before it.
+    static std::unique_ptr<StoreRow> make(quint64 id, int columnCount, bool isNew);
     ~StoreRow();
     StoreRow(const StoreRow&) = delete;
     StoreRow& operator=(const StoreRow&) = delete;
@@ -43,6 +48,7 @@ public:
     bool set(int column, const rt::Value& value);
     // A value that is no change of the row: an identity read back, a value undone.
     void assign(int column, const rt::Value& value) { cells()[column] = value; }
+    void assign(int column, rt::Value&& value) { cells()[column] = std::move(value); }
 
     bool isNew() const { return m_new; }
     bool isModified(int column) const;

@@ -42,6 +42,24 @@ TEST_F(SqlCursorTest, DescribesItsColumnsForTheListEngine)
     EXPECT_EQ(cursor.columnIndex(u"nothing"), -1);
 }
 
+// The description is kept with the cached statement, and read anew once SQLite has
+// prepared the statement again for a table made anew.
+TEST_F(SqlCursorTest, AKeptStatementDescribesTheColumnsOfATableMadeAnew)
+{
+    const auto scaleOfPrice = [this] {
+        SqlCursor cursor = db.sqlca().query(u"SELECT spdm, lsj FROM spxx");
+        while (cursor.next()) {
+        }
+        return cursor.columns().value(1).type.scale;
+    };
+    EXPECT_EQ(scaleOfPrice(), 2);
+    EXPECT_EQ(scaleOfPrice(), 2);
+    db.exec("DROP TABLE spxx; CREATE TABLE spxx (spdm VARCHAR(30), lsj DECIMAL(15,3));"
+            "INSERT INTO spxx VALUES ('A1', 1.125)");
+    scaleOfPrice();     // the run that prepares the statement again
+    EXPECT_EQ(scaleOfPrice(), 3);
+}
+
 TEST_F(SqlCursorTest, ReadsEveryRowThenReports100WithTheRowCount)
 {
     SqlCursor cursor = db.sqlca().query(u"SELECT spdm, lsj, rq FROM spxx WHERE spdm >= :from ORDER BY spdm",

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -111,6 +112,21 @@ TEST(DecimalToDouble, GivesTheNearestDouble)
     EXPECT_EQ(Decimal::parse("-12.5")->toDouble(), -12.5);
     EXPECT_EQ(Decimal::parse("2.675")->toDouble(), 2.675);
     EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 2).toDouble(), 0.3);
+}
+
+// The double is the one the decimal's text reads as, for integers at the edge of 53 bits,
+// beyond it, every scale and both signs.
+TEST(DecimalToDouble, IsTheDoubleItsTextReadsAs)
+{
+    const long long edge = (1LL << 53) - 1;
+    for (const long long unscaled : {1LL, 7LL, 123456789LL, 999999999999LL, edge, edge + 2, 3 * edge, 1LL << 62}) {
+        for (int scale = -2; scale <= Decimal::kMaxScale; ++scale) {
+            for (const long long sign : {1LL, -1LL}) {
+                const Decimal decimal = Decimal::fromUnscaled(sign * unscaled, scale);
+                EXPECT_EQ(decimal.toDouble(), std::stod(decimal.toString())) << decimal.toString();
+            }
+        }
+    }
 }
 
 TEST(DecimalText, WritesScaleAndTrimmedForms)

@@ -19,6 +19,22 @@ std::vector<int> allRows(const EvalContext& context)
     return rows;
 }
 
+// The rows of `context` in a stable sort by the value comparator on the keys of `spec`.
+std::vector<int> comparatorOrder(const SortSpec& spec, const EvalContext& context)
+{
+    std::vector<int> expected = allRows(context);
+    std::stable_sort(expected.begin(), expected.end(), [&](int left, int right) {
+        for (const SortSpec::Key& key : spec.keys()) {
+            const int column = key.expression.columnIndex();
+            const int order = ValueOrder::compare(context.value(left, column), context.value(right, column));
+            if (order != 0)
+                return key.descending ? order > 0 : order < 0;
+        }
+        return false;
+    });
+    return expected;
+}
+
 struct SortCase {
     const char* spec;
     std::vector<int> order;
@@ -144,17 +160,33 @@ TEST(SortOrder, TiesOfLongTextsAndMixedKindsSortAsTheValueComparatorSays)
     for (const char* criteria : {"a A, b D", "a D, b A", "b A, a D"}) {
         auto spec = SortSpec::parse(QString::fromLatin1(criteria), context.columns());
         ASSERT_TRUE(spec.ok());
-        std::vector<int> expected = allRows(context);
-        std::stable_sort(expected.begin(), expected.end(), [&](int left, int right) {
-            for (const SortSpec::Key& key : spec.value().keys()) {
-                const int column = key.expression.columnIndex();
-                const int order = ValueOrder::compare(context.value(left, column), context.value(right, column));
-                if (order != 0)
-                    return key.descending ? order > 0 : order < 0;
-            }
-            return false;
-        });
-        EXPECT_EQ(RowSorter::sorted(spec.value(), context, allRows(context)), expected) << criteria;
+        EXPECT_EQ(RowSorter::sorted(spec.value(), context, allRows(context)), comparatorOrder(spec.value(), context))
+            << criteria;
+    }
+}
+
+// A key of decimals and nulls alone: of one scale, of several, and with a value too large
+// for 64 bits at the largest scale; in both directions, beside a second key, the order is
+// the stable sort by the value comparator (nulls first ascending, last descending).
+TEST(SortOrder, DecimalKeysSortAsTheValueComparatorSays)
+{
+    const std::vector<std::vector<const char*>> columns = {
+        {"12.50", "-3.00", "12.50", "0.00", "-12.50", "99999.99", "0.01"},
+        {"12.5", "-3", "12.50", "0.001", "-12.500", "7", "0.0100"},
+        {"12.50", "92233720368547758.07", "-92233720368547758.08", "0.01", "12.5"},
+    };
+    for (const std::vector<const char*>& texts : columns) {
+        MemoryContext context({"dj", "n"});
+        for (std::size_t i = 0; i < texts.size() * 3; ++i) {
+            const bool null = i % 4 == 3;
+            context.addRow({null ? rt::Value() : rt::Value(dec(texts[(i * 5) % texts.size()])), rt::Value(qint64(i % 3))});
+        }
+        for (const char* criteria : {"dj A, n D", "dj D, n A"}) {
+            auto spec = SortSpec::parse(QString::fromLatin1(criteria), context.columns());
+            ASSERT_TRUE(spec.ok());
+            EXPECT_EQ(RowSorter::sorted(spec.value(), context, allRows(context)), comparatorOrder(spec.value(), context))
+                << criteria << " " << texts[0];
+        }
     }
 }
 
