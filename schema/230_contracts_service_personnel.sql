@@ -8,11 +8,13 @@
 --
 -- fwjl.djhm is the key: a second record under a number already stored is refused.
 --
--- The partner and product guards of 035_codes_in_use.sql, made anew
+-- The partner and product guards of 220_opening_balances_and_stock_records.sql, made anew
 -- with the columns these tables add (the refusal is the same: database error 547):
 --
---   partner  yhda.orderno  ywdj.orderno, xjdj.orderno, spxx.orderno, fwjl.orderno
---   product  spxx.spdm     ywdjmx.spdm, fwjl.cpdm, htsp.spdm (a product with stock: spxx_stock_in_use_* of
+--   partner  yhda.orderno  ywdj.orderno, xjdj.orderno, spxx.orderno, qcysk.orderno,
+--                          fwjl.orderno
+--   product  spxx.spdm     ywdjmx.spdm, qckc.spdm, ckdb.spdm, kctz.spdm, fwjl.cpdm,
+--                          htsp.spdm (a product with stock: spxx_stock_in_use_* of
 --                          121_products.sql)
 
 CREATE TABLE jdht (
@@ -213,6 +215,7 @@ WHEN (SELECT foreign_keys FROM pragma_foreign_keys)
      AND (EXISTS (SELECT 1 FROM ywdj WHERE orderno = old.orderno)
           OR EXISTS (SELECT 1 FROM xjdj WHERE orderno = old.orderno)
           OR EXISTS (SELECT 1 FROM spxx WHERE orderno = old.orderno)
+          OR EXISTS (SELECT 1 FROM qcysk WHERE orderno = old.orderno)
           OR EXISTS (SELECT 1 FROM fwjl WHERE orderno = old.orderno))
 BEGIN
     INSERT INTO key_guard_breach (code) VALUES (old.orderno);
@@ -224,6 +227,7 @@ WHEN old.orderno IS NOT new.orderno
      AND (EXISTS (SELECT 1 FROM ywdj WHERE orderno = old.orderno)
           OR EXISTS (SELECT 1 FROM xjdj WHERE orderno = old.orderno)
           OR EXISTS (SELECT 1 FROM spxx WHERE orderno = old.orderno)
+          OR EXISTS (SELECT 1 FROM qcysk WHERE orderno = old.orderno)
           OR EXISTS (SELECT 1 FROM fwjl WHERE orderno = old.orderno))
 BEGIN
     INSERT INTO key_guard_breach (code) VALUES (old.orderno);
@@ -232,6 +236,9 @@ END;
 CREATE TRIGGER spxx_in_use_delete BEFORE DELETE ON spxx FOR EACH ROW
 WHEN (SELECT foreign_keys FROM pragma_foreign_keys)
      AND (EXISTS (SELECT 1 FROM ywdjmx WHERE spdm = old.spdm)
+          OR EXISTS (SELECT 1 FROM qckc WHERE spdm = old.spdm)
+          OR EXISTS (SELECT 1 FROM ckdb WHERE spdm = old.spdm)
+          OR EXISTS (SELECT 1 FROM kctz WHERE spdm = old.spdm)
           OR EXISTS (SELECT 1 FROM fwjl WHERE cpdm = old.spdm)
           OR EXISTS (SELECT 1 FROM htsp WHERE spdm = old.spdm))
 BEGIN
@@ -242,6 +249,9 @@ CREATE TRIGGER spxx_in_use_update BEFORE UPDATE OF spdm ON spxx FOR EACH ROW
 WHEN old.spdm IS NOT new.spdm
      AND (SELECT foreign_keys FROM pragma_foreign_keys)
      AND (EXISTS (SELECT 1 FROM ywdjmx WHERE spdm = old.spdm)
+          OR EXISTS (SELECT 1 FROM qckc WHERE spdm = old.spdm)
+          OR EXISTS (SELECT 1 FROM ckdb WHERE spdm = old.spdm)
+          OR EXISTS (SELECT 1 FROM kctz WHERE spdm = old.spdm)
           OR EXISTS (SELECT 1 FROM fwjl WHERE cpdm = old.spdm)
           OR EXISTS (SELECT 1 FROM htsp WHERE spdm = old.spdm))
 BEGIN

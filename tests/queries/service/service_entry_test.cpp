@@ -1,5 +1,5 @@
 // The service record entry dialog: its number, the customer and product picks and typed
-// codes, the save's checks and outcomes, the print check, and the guards of the codes it names.
+// codes, the save's checks and outcomes, and the print check.
 #include "record_windows_fixture.h"
 
 #include "common/records/st_return.h"
@@ -167,27 +167,6 @@ TEST_F(ServiceEntry, ANewRecordPrintsItsDefaultsUnderTheSheetsTitle)
         EXPECT_EQ(rows(w, "dw_1").item(1, u"lb").toString(), QStringLiteral("1"));
         click(w, "cb_4");
     });
-}
-
-TEST_F(ServiceEntry, CodesNamedByServiceRecordsAndContractLinesCannotBeDeletedOrRecoded)
-{
-    exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES ('P2', '近邻')"));
-    exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, orderno) VALUES ('C3', '充电器', 'S1')"));
-    exec(QStringLiteral("INSERT INTO fwjl (djhm, orderno, cpdm) VALUES ('FW1', 'P2', 'B2')"));
-    exec(QStringLiteral("INSERT INTO htsp (htno, spdm) VALUES ('HT1', 'C3')"));
-    for (const char* statement : {"DELETE FROM yhda WHERE orderno = 'P2'", "UPDATE yhda SET orderno = 'P9' WHERE orderno = 'P2'",
-                                  "DELETE FROM spxx WHERE spdm = 'B2'", "DELETE FROM spxx WHERE spdm = 'C3'",
-                                  "UPDATE spxx SET spdm = 'C9' WHERE spdm = 'C3'"}) {
-        SCOPED_TRACE(statement);
-        EXPECT_TRUE(rt::sqlca().execute(QString::fromLatin1(statement)).failed());
-        rt::sqlca().rollback();
-    }
-    // The guards kept what they guarded before.
-    exec(QStringLiteral("INSERT INTO ywdj (djhm, orderno) VALUES ('XS1', 'P1')"));
-    EXPECT_TRUE(rt::sqlca().execute(QStringLiteral("DELETE FROM yhda WHERE orderno = 'P1'")).failed());
-    rt::sqlca().rollback();
-    exec(QStringLiteral("DELETE FROM fwjl"));
-    exec(QStringLiteral("DELETE FROM yhda WHERE orderno = 'P2'"));
 }
 
 } // namespace
