@@ -173,7 +173,8 @@ void w_htxxlr::writeSellerParticulars(int row)
 
 void w_htxxlr::switchForm(int form)
 {
-    (form == 1 ? rb_1 : rb_2)->setChecked(true);
+    rb_1->setChecked(form == 1);
+    rb_2->setChecked(form != 1);
     dw_1->setDataObject(rt::list::programDefinitions(), headerDefinition(form));
     dw_1->setTransaction(&rt::sqlca());
     const int row = dw_1->store()->insertRow(0);

@@ -115,7 +115,8 @@ long w_shfwlr::open()
 
 void w_shfwlr::showForm(int form)
 {
-    (form == 1 ? rb_1 : rb_2)->setChecked(true);
+    rb_1->setChecked(form == 1);
+    rb_2->setChecked(form != 1);
     dw_1->setDataObject(rt::list::programDefinitions(), formDefinition(form));
     dw_1->setTransaction(&rt::sqlca());
 }

@@ -162,7 +162,8 @@ TEST_F(ServiceEntry, ANewRecordPrintsItsDefaultsUnderTheSheetsTitle)
         ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
             rt::close(&preview);
         });
-        w.control<rt::widgets::RadioButton>(QStringLiteral("rb_2"))->click();
+        click(w, "rb_2");
+        EXPECT_FALSE(w.control<rt::widgets::RadioButton>(QStringLiteral("rb_1"))->isChecked());
         EXPECT_EQ(list(w, "dw_1").dataObject(), QStringLiteral("d_shfw_2"));
         EXPECT_EQ(rows(w, "dw_1").item(1, u"lb").toString(), QStringLiteral("1"));
         click(w, "cb_4");
