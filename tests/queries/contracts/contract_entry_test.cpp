@@ -12,6 +12,10 @@
 #include "widgets/radio_button.h"
 #include "widgets/single_line_edit.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 namespace {
 
 class ContractEntry : public RecordWindowsFixture {
@@ -23,6 +27,23 @@ protected:
     }
 
     static queries::w_htxxlr& contract(rt::Window& w) { return dynamic_cast<queries::w_htxxlr&>(w); }
+
+    // Types into the editor of `column` in the current row, as the operator does, and leaves
+    // it with Tab (Enter stays in a header field).
+    static void typeInto(rt::list::ListControl& list, const char* column, const QString& typed)
+    {
+        list.setFocus();
+        ASSERT_EQ(list.setColumn(QString::fromLatin1(column)), 1);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        // A plain edit is typed over; a mask edit from its start.
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->selectAll();
+        else
+            QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 
     // A stored contract with its lines (quantity, price, amount of each).
     static void storeContract(const QString& htno, const QString& htlx, const QStringList& lines)
@@ -149,6 +170,27 @@ TEST_F(ContractEntry, TheLineAmountIsQuantityTimesPriceAndAPickedProductKeepsIt)
         EXPECT_EQ(lines.getColumnName(), QStringLiteral("htsp_sl"));
         ASSERT_EQ(lines.setText(2, u"htsp_sl", QStringLiteral("3")), 1);
         EXPECT_EQ(store.item(2, u"htsp_zje").toString(), QStringLiteral("37.50"));
+    });
+}
+
+TEST_F(ContractEntry, TypedQuantityAndSigningDateRunTheirRules)
+{
+    exec(QStringLiteral("INSERT INTO jdht (htno, qdsj) VALUES ('HT20240502001', '2024-05-02')"));
+    inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
+        rt::list::ListControl& lines = list(w, "dw_2");
+        // Entering the empty line list gives it its first line.
+        lines.setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(lines.store()->rowCount(), 1);
+        lines.store()->setItem(1, u"htsp_dj", rt::Value(rt::Decimal::parse("12.50").value()));
+        typeInto(lines, "htsp_sl", QStringLiteral("3"));
+        EXPECT_EQ(lines.store()->item(1, u"htsp_zje").toString(), QStringLiteral("37.50"));
+        EXPECT_EQ(lines.store()->rowCount(), 1);
+
+        typeInto(list(w, "dw_1"), "qdsj", QStringLiteral("20240502"));
+        EXPECT_EQ(rows(w, "dw_1").item(1, u"qdsj").toDate(), QDate(2024, 5, 2));
+        EXPECT_EQ(w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text(),
+                  QStringLiteral("HT20240502002"));
     });
 }
 
