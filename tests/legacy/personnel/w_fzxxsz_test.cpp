@@ -11,6 +11,12 @@
 #include "ui/window_classes.h"
 #include "widgets/tab_control.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 namespace {
 
 class PersonnelCodeLists : public MasterdataDatabase {
@@ -105,6 +111,26 @@ TEST_F(PersonnelCodeLists, StoredEntriesNeedTheModifyRightNewOnesDoNot)
     click(w, "cb_3");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(names(4), QStringLiteral("大专,本科,硕士,硕士"));
+}
+
+// With PERSONNEL_SCREENSHOT_DIR set the window's first and third pages are kept there for a
+// look by eye.
+TEST_F(PersonnelCodeLists, TheWindowRenders)
+{
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    auto* tabs = w.control<rt::widgets::TabControl>(QStringLiteral("tab_1"));
+    QApplication::processEvents();
+    const QImage first = w.widget()->window()->grab().toImage();
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QImage positions = w.widget()->window()->grab().toImage();
+    EXPECT_FALSE(first.isNull());
+    const QString folder = qEnvironmentVariable("PERSONNEL_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    first.save(folder + QStringLiteral("/w_fzxxsz.png"));
+    positions.save(folder + QStringLiteral("/w_fzxxsz_positions.png"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Renders the contract list, a contract in form one with a buyer, clauses and three lines,
-// the service list and a field-service record; with RECORDS_SCREENSHOT_DIR set it keeps the
+// a stored contract's print, the service list and both service forms; with RECORDS_SCREENSHOT_DIR set it keeps the
 // pictures there for a look by eye.
 #include "record_windows_fixture.h"
 
@@ -31,6 +31,8 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
     seedPartnersAndProducts();
     exec(QStringLiteral("INSERT INTO jdht (htno, qdsj, xf, xfdz, xfdh, htlx) VALUES"
                         " ('HT20240301001', '2024-03-01', '远方商行', '北街2号', '5550001', 1)"));
+    exec(QStringLiteral("INSERT INTO htsp (htno, spdm, dw, sl, dj, zje) VALUES ('HT20240301001', 'A1', '台', 2, 12.5, 25),"
+                        " ('HT20240301001', 'B2', '副', 3, 3, 9)"));
     exec(QStringLiteral("INSERT INTO fwjl (djhm, rq, lb, orderno, dz, dh, lxr, cpdm) VALUES"
                         " ('FW20240301001', '2024-03-01', 0, 'P1', '北街2号', '5550001', '王', 'A1')"));
     std::map<QString, QImage> shots;
@@ -57,6 +59,17 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
         click(w, "cb_2");
     });
     click(contracts, "cb_1");
+    ui.modal.whenOpened(QStringLiteral("w_htxxlr"), [&](rt::Window& w) {
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            preview.setSize(3600, 2600);
+            shots[QStringLiteral("w_preview_contract")] = shot(preview);
+            rt::close(&preview);
+        });
+        click(w, "cb_5");
+        click(w, "cb_2");
+    });
+    list(contracts, "dw_khxx").setRow(1);
+    click(contracts, "cb_3");
 
     rt::Window& service = openWindow(QStringLiteral("w_shfw"));
     shots[QStringLiteral("w_shfw")] = shot(service);
@@ -72,7 +85,7 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
     });
     click(service, "cb_1");
 
-    ASSERT_EQ(shots.size(), 5u);
+    ASSERT_EQ(shots.size(), 6u);
     for (const auto& [name, image] : shots)
         EXPECT_FALSE(image.isNull()) << name.toStdString();
     const QString folder = qEnvironmentVariable("RECORDS_SCREENSHOT_DIR");
