@@ -2,6 +2,7 @@
 // codes, the save's checks and outcomes, and the print check.
 #include "record_windows_fixture.h"
 
+#include "common/globals/app_globals.h"
 #include "common/records/st_return.h"
 #include "queries/service/w_shfwlr.h"
 
@@ -154,6 +155,20 @@ TEST_F(ServiceEntry, AnInstallationRecordOpensOnItsSheetAndPrintingWaitsForASave
         EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("提示:"));
         EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("数据已修改,请先保存!"));
     });
+}
+
+TEST_F(ServiceEntry, ChangingAStoredRecordNeedsTheModifyRight)
+{
+    exec(QStringLiteral("INSERT INTO fwjl (djhm, rq, lb, orderno, cpdm) VALUES ('FW9', '2024-01-01', 0, 'P1', 'A1')"));
+    common::globals().uxgqx = QStringLiteral("0");
+    inDialog(QStringLiteral("w_shfwlr"), 2, QStringLiteral("FW9"), 0, [&](rt::Window& w) {
+        ui.dialogs.acknowledgeOkMessages();
+        ASSERT_EQ(list(w, "dw_1").setText(1, u"fphm", QStringLiteral("INV-1")), 1);
+        click(w, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备修改数据权限")});
+        EXPECT_TRUE(w.isOpen());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT fphm FROM fwjl")), QStringLiteral("NULL"));
 }
 
 TEST_F(ServiceEntry, ANewRecordPrintsItsDefaultsUnderTheSheetsTitle)
