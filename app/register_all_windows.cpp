@@ -45,6 +45,9 @@
 #include "masterdata/subjects/register_subject_windows.h"
 #include "masterdata/warehouses/register_warehouse_windows.h"
 #include "pickers/documents/register_document_pickers.h"
+#include "legacy/personnel/register_personnel_windows.h"
+#include "queries/contracts/register_contract_windows.h"
+#include "queries/service/register_service_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/plain/plain_product_pickers.h"
 #include "pickers/products/tree/category_tree_pickers.h"
@@ -107,6 +110,9 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::purchase_return::registerPurchaseReturnWindows(classes);
     documents::assembly::registerAssemblyWindows(classes);
     documents::serial_import::registerSerialImportWindows(classes);
+    queries::registerContractWindows(classes);
+    queries::registerServiceWindows(classes);
+    legacy::registerPersonnelWindows(classes);
 }
 
 } // namespace app

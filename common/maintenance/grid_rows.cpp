@@ -22,6 +22,17 @@ bool mayChangeRow(const rt::list::ListStore& store, int row, bool deleting)
         || mayChangeStoredRows(deleting ? StoredRowChange::Delete : StoredRowChange::Modify);
 }
 
+bool changesStoredRows(const rt::list::ListStore& store)
+{
+    if (store.deletedCount() > 0)
+        return true;
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        if (store.rowStatus(row) == rt::list::RowStatus::DataModified)
+            return true;
+    }
+    return false;
+}
+
 bool hasRowsToWrite(const rt::list::ListStore& store)
 {
     return store.modifiedCount() > 0 || store.deletedCount() > 0;

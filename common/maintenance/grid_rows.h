@@ -16,6 +16,9 @@ bool isStoredRow(const rt::list::ListStore& store, int row);
 // uxgqx "1" (otherwise the operator is told, see mayChangeStoredRows).
 bool mayChangeRow(const rt::list::ListStore& store, int row, bool deleting);
 
+// Whether the list's changes would change or delete rows already stored.
+bool changesStoredRows(const rt::list::ListStore& store);
+
 // Whether the list holds rows to write: changed, new and typed into, or deleted.
 bool hasRowsToWrite(const rt::list::ListStore& store);
 

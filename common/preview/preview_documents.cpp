@@ -1,6 +1,8 @@
 #include "preview_modes.h"
 #include "preview_window.h"
 
+#include "common/globals/app_globals.h"
+
 #include "list/report/list_preview_control.h"
 #include "list/store/list_store.h"
 #include "widgets/command_button.h"
@@ -40,6 +42,8 @@ void prepareQuotation(PreviewWindow& preview)
 void prepareContract(PreviewWindow& preview)
 {
     preview.cb_8->setEnabled(true);
+    // The layouts carry a fixed company name; the contract is the operator's company's.
+    preview.setLayoutText(QStringLiteral("t_gsmc"), globals().ugsmc);
     retrieveDocument(preview);
     rt::list::ListStore& rows = *preview.dw_pre->store();
     const int lines = rows.rowCount();

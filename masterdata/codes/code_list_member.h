@@ -22,6 +22,11 @@ struct CodeListMember {
     int codeWidth = 0;
     // The column made current after a code was proposed; null leaves the current column.
     const char* nameColumn = nullptr;
+    // The captions of add, delete, save and leave; null: 增加[&N], 删除[&D], 保存[&S], 退出[&W].
+    std::array<const char*, 4> captions = {};
+    // What the save button logs ("职位": "职位维护成功", or "职位维护失败" and errtext); null for no
+    // log row.
+    const char* logSubject = nullptr;
 };
 
 } // namespace masterdata

@@ -1,5 +1,9 @@
 #include "code_list_page.h"
 
+#include "common/globals/app_globals.h"
+#include "common/globals/errtext.h"
+#include "common/log/f_log.h"
+
 #include "masterdata/keyed/close_question.h"
 #include "masterdata/keyed/code_in_use.h"
 #include "masterdata/keyed/store_writes.h"
@@ -43,10 +47,13 @@ CodeListPage::CodeListPage(rt::Window& window, QWidget* page, const CodeListMemb
                                                         {x, 1056, 361, 100}),
                          tabOrder);
     };
-    m_add = button(0, "增加[&N]", 681, 20);
-    m_delete = button(1, "删除[&D]", 1103, 30);
-    m_save = button(2, "保存[&S]", 1525, 40);
-    m_leave = button(3, "退出[&W]", 1947, 50);
+    const auto caption = [&](int index, const char* standard) {
+        return member.captions[size_t(index)] ? member.captions[size_t(index)] : standard;
+    };
+    m_add = button(0, caption(0, "增加[&N]"), 681, 20);
+    m_delete = button(1, caption(1, "删除[&D]"), 1103, 30);
+    m_save = button(2, caption(2, "保存[&S]"), 1525, 40);
+    m_leave = button(3, caption(3, "退出[&W]"), 1947, 50);
 
     window.on(name(member.buttons[0]), "clicked", [this] { add(); });
     window.on(name(member.buttons[1]), "clicked", [this] { remove(); });
@@ -87,15 +94,27 @@ bool CodeListPage::save(bool reportSuccess)
     rt::list::ListStore& store = *m_list->store();
     m_codeInUse = false;
     if (writeAndCommit(store)) {
-        if (reportSuccess)
+        if (reportSuccess) {
             rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
+            log(QStringLiteral("维护成功"));
+        }
         return true;
     }
     rt::messageBox(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
+    if (reportSuccess) {
+        common::keepErrtext(store.lastDbError().sqlErrText);
+        log(QStringLiteral("维护失败") + common::globals().errtext);
+    }
     // The rows as stored: the refused removal or recoding shows as it stands in the table.
     if (m_codeInUse)
         store.retrieve();
     return false;
+}
+
+void CodeListPage::log(const QString& outcome) const
+{
+    if (m_member.logSubject)
+        common::f_log(common::globals().uname, QString::fromUtf8(m_member.logSubject) + outcome);
 }
 
 long CodeListPage::dberror()

@@ -30,6 +30,7 @@ namespace masterdata {
 // - Save writes the grid in one go and commits; a refusal rolls back, says "数据保存失败!" and
 //   keeps the rows with their states. A code still used elsewhere is refused by the database
 //   (547): the operator is told so and the grid is read again.
+// - A member with a log subject logs what its save button gave.
 // - Leave asks to save when something changed; a save that fails keeps the window open.
 // Changing or deleting a stored row needs the modify right; adding rows does not.
 class CodeListPage : public QObject {
@@ -58,6 +59,8 @@ protected:
 private:
     void leave();
     long dberror();
+    // The member's log row of a save by its button: its subject followed by `outcome`.
+    void log(const QString& outcome) const;
     // Asks for the modify right when the pending changes touch stored rows.
     bool mayWriteChanges() const;
     bool isNumbered() const { return m_numbered && m_member.codeWidth > 0; }

@@ -15,8 +15,6 @@ namespace masterdata {
 
 namespace {
 
-const QString kInfo = QStringLiteral("提示框");
-
 void showOutcome(rt::list::ListControl& list, const common::EntryDialogPair& pair, const st_appstyle& request,
                  st_return back)
 {
@@ -45,35 +43,36 @@ void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogP
     showOutcome(list, pair, *request, back);
 }
 
-void deleteCurrentRow(rt::list::ListControl& list, const QString& job)
+void deleteCurrentRow(rt::list::ListControl& list, const QString& job, const QString& questionTitle,
+                      const QString& outcomeTitle)
 {
     if (!common::mayChangeStoredRows(common::StoredRowChange::Delete))
         return;
-    if (rt::messageBox(QStringLiteral("客户信息"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
+    if (rt::messageBox(questionTitle, QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
                        rt::MessageButtons::YesNo)
         != 1)
         return;
     const int row = list.getRow();
     if (row >= 1 && row <= list.store()->rowCount())
         list.store()->deleteRow(row);
-    saveDeletions(list, job);
+    saveDeletions(list, job, outcomeTitle);
 }
 
-bool saveDeletions(rt::list::ListControl& list, const QString& job)
+bool saveDeletions(rt::list::ListControl& list, const QString& job, const QString& outcomeTitle)
 {
     rt::Transaction& sqlca = rt::sqlca();
     rt::list::ListStore& store = *list.store();
     const QString& operatorName = common::globals().uname;
     if (store.update() == 1 && sqlca.commit().ok()) {
         store.resetUpdate();
-        rt::messageBox(kInfo, QStringLiteral("存盘成功!"));
+        rt::messageBox(outcomeTitle, QStringLiteral("存盘成功!"));
         common::f_log(sqlca, operatorName, job + QStringLiteral("成功"));
         return true;
     }
     common::keepErrtext(store.lastDbError().sqlErrText);
     sqlca.rollback();
     store.discardUpdate();
-    rt::messageBox(kInfo, QStringLiteral("存盘失败!"));
+    rt::messageBox(outcomeTitle, QStringLiteral("存盘失败!"));
     common::f_log(sqlca, operatorName, job + QStringLiteral("失败") + common::globals().errtext);
     store.retrieve();
     return false;

@@ -22,13 +22,16 @@ void addThroughDialog(rt::list::ListControl& list, const common::EntryDialogPair
 // ("无记录可修改!"). A dialog left with lx 4 leaves the list unread unless `rereadWhenLeft`.
 void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogPair& pair, bool rereadWhenLeft);
 
-// The delete right, the question "请确认是否删除当前记录?" (title "客户信息"), then the current
-// row goes and the list is saved at once.
-void deleteCurrentRow(rt::list::ListControl& list, const QString& job);
+// The delete right, the question "请确认是否删除当前记录?" (title `questionTitle`), then the
+// current row goes and the list is saved at once (its outcome titled `outcomeTitle`).
+void deleteCurrentRow(rt::list::ListControl& list, const QString& job,
+                      const QString& questionTitle = QStringLiteral("客户信息"),
+                      const QString& outcomeTitle = QStringLiteral("提示框"));
 
 // Sends the list's pending deletions in one update: committed with "存盘成功!" and the success
 // log, or rolled back with "存盘失败!" and the failure log with the database's reason; a
 // refused deletion is then read back into the list, so later saves do not meet it again.
-bool saveDeletions(rt::list::ListControl& list, const QString& job);
+bool saveDeletions(rt::list::ListControl& list, const QString& job,
+                   const QString& outcomeTitle = QStringLiteral("提示框"));
 
 } // namespace masterdata

@@ -104,6 +104,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "DELETE FROM yhzh WHERE zh = 'ZH''01'"},
         GuardCase{"RecodedAccountOfACashRow", "INSERT INTO xjdj (zh, skje) VALUES ('ZH''01', 10)",
                   "UPDATE yhzh SET zh = '现金' WHERE zh = 'ZH''01'"},
+        GuardCase{"PartnerOfAnOpeningBalance", "INSERT INTO qcysk (orderno, je, yfje) VALUES ('0001', 100, 0)",
+                  "DELETE FROM yhda WHERE orderno = '0001'"},
+        GuardCase{"RecodedPartnerOfAnOpeningBalance", "INSERT INTO qcysk (orderno, je, yfje) VALUES ('0001', 0, 5)",
+                  "UPDATE yhda SET orderno = '0002' WHERE orderno = '0001'"},
+        GuardCase{"AccountOfAnOpeningBalance", "INSERT INTO qcyhzh (zh, je) VALUES ('ZH''01', 10)",
+                  "DELETE FROM yhzh WHERE zh = 'ZH''01'"},
+        GuardCase{"RecodedAccountOfAnOpeningBalance", "INSERT INTO qcyhzh (zh, je) VALUES ('ZH''01', 10)",
+                  "UPDATE yhzh SET zh = '现金' WHERE zh = 'ZH''01'"},
+        GuardCase{"ProductOfOpeningStock", "INSERT INTO qckc (spdm, ckdm, sl) VALUES ('P1', 'X', 1)",
+                  "DELETE FROM spxx WHERE spdm = 'P1'"},
+        GuardCase{"ProductOfATransferRecord", "INSERT INTO ckdb (djhm, spdm) VALUES ('CKDB20140411001', 'P1')",
+                  "UPDATE spxx SET spdm = 'P9' WHERE spdm = 'P1'"},
+        GuardCase{"ProductOfAnAdjustment", "INSERT INTO kctz (djhm, spdm) VALUES ('KCTZ20140411001', 'P1')",
+                  "DELETE FROM spxx WHERE spdm = 'P1'"},
+        GuardCase{"PartnerOfAServiceRecord", "INSERT INTO fwjl (djhm, orderno) VALUES ('FW1', '0001')",
+                  "DELETE FROM yhda WHERE orderno = '0001'"},
+        GuardCase{"RecodedPartnerOfAServiceRecord", "INSERT INTO fwjl (djhm, orderno) VALUES ('FW1', '0001')",
+                  "UPDATE yhda SET orderno = '0009' WHERE orderno = '0001'"},
+        GuardCase{"ProductOfAServiceRecord", "INSERT INTO fwjl (djhm, cpdm) VALUES ('FW1', 'P1')",
+                  "DELETE FROM spxx WHERE spdm = 'P1'"},
+        GuardCase{"ProductOfAContractLine", "INSERT INTO htsp (htno, spdm) VALUES ('HT1', 'P1')",
+                  "DELETE FROM spxx WHERE spdm = 'P1'"},
+        GuardCase{"RecodedProductOfAContractLine", "INSERT INTO htsp (htno, spdm) VALUES ('HT1', 'P1')",
+                  "UPDATE spxx SET spdm = 'P9' WHERE spdm = 'P1'"},
+        GuardCase{"WarehouseOfOpeningStock", "INSERT INTO qckc (spdm, ckdm, sl) VALUES ('X', '02', 0)",
+                  "DELETE FROM ckxx WHERE ckdm = '02'"},
+        GuardCase{"WarehouseATransferLeaves", "INSERT INTO ckdb (spdm, dcck, drck) VALUES ('X', '02', '09')",
+                  "DELETE FROM ckxx WHERE ckdm = '02'"},
+        GuardCase{"WarehouseATransferEnters", "INSERT INTO ckdb (spdm, dcck, drck) VALUES ('X', '09', '02')",
+                  "UPDATE ckxx SET ckdm = '03' WHERE ckdm = '02'"},
+        GuardCase{"WarehouseOfAnAdjustment", "INSERT INTO kctz (spdm, ckdm) VALUES ('X', '02')",
+                  "UPDATE ckxx SET ckdm = '03' WHERE ckdm = '02'"},
         GuardCase{"StaffOfAPartner", "UPDATE yhda SET xm = '001' WHERE orderno = '0001'",
                   "DELETE FROM ywyxx WHERE ywydm = '001'"},
         GuardCase{"RegionOfAPartner", "UPDATE yhda SET dqdm = '001' WHERE orderno = '0001'",
@@ -182,6 +214,21 @@ TEST(CodesInUseKept, AnUpdateThatKeepsTheCodePasses)
                       "UPDATE yhda SET orderno = orderno, unit = '散客' WHERE orderno = '零售'"),
               "");
     EXPECT_EQ(db.rows("SELECT unit FROM yhda WHERE orderno = '零售'")[0][0], "散客");
+}
+
+// The opening and record tables keep no foreign key: a row naming codes that have no row is
+// stored all the same.
+TEST(CodesInUseKept, RecordsNamingMissingCodesAreStored)
+{
+    PlainDatabase db;
+    ASSERT_EQ(db.applySchema(), "");
+    EXPECT_EQ(db.exec("PRAGMA foreign_keys = ON;"
+                      "INSERT INTO qcysk (orderno, je) VALUES ('NOBODY', 1);"
+                      "INSERT INTO qcyhzh (zh, je) VALUES ('NOACCOUNT', 1);"
+                      "INSERT INTO qckc (spdm, ckdm, sl) VALUES ('NOPRODUCT', '99', 1);"
+                      "INSERT INTO ckdb (spdm, dcck, drck) VALUES ('NOPRODUCT', '98', '99');"
+                      "INSERT INTO kctz (spdm, ckdm) VALUES ('NOPRODUCT', '99')"),
+              "");
 }
 
 } // namespace

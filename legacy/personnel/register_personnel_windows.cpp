@@ -1,0 +1,14 @@
+#include "register_personnel_windows.h"
+
+#include "w_fzxxsz.h"
+
+#include "ui/window_classes.h"
+
+namespace legacy {
+
+void registerPersonnelWindows(rt::WindowClasses& classes)
+{
+    RT_WINDOW(classes, w_fzxxsz);
+}
+
+} // namespace legacy

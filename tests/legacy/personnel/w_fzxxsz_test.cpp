@@ -1,0 +1,136 @@
+// The personnel name lists: four pages over fzxx, each saved and left on its own, with the
+// modify right for stored entries and log rows from two of the pages.
+#include "masterdata_database.h"
+
+#include "common/globals/app_globals.h"
+#include "legacy/personnel/register_personnel_windows.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "widgets/tab_control.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+
+class PersonnelCodeLists : public MasterdataDatabase {
+protected:
+    void SetUp() override
+    {
+        MasterdataDatabase::SetUp();
+        legacy::registerPersonnelWindows(rt::windowClasses());
+        exec(QStringLiteral("INSERT INTO fzxx (name, flag) VALUES ('大专', 4), ('本科', 4), ('销售部', 9), ('经理', 10),"
+                            " ('维修', 12), ('差旅费', 50)"));
+    }
+
+    static QString names(int flag)
+    {
+        return text(QStringLiteral("SELECT coalesce(group_concat(name, ','), '') FROM (SELECT name FROM fzxx"
+                                   " WHERE flag = %1 ORDER BY id)")
+                        .arg(flag));
+    }
+};
+
+TEST_F(PersonnelCodeLists, OpensOnTheEducationLevelsWithEveryListRead)
+{
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    auto* tabs = w.control<rt::widgets::TabControl>(QStringLiteral("tab_1"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(w.title(), QStringLiteral("辅助信息设置"));
+    for (const auto& [grid, count] : {std::pair{"dw_1", 2}, {"dw_2", 1}, {"dw_6", 1}, {"dw_3", 1}})
+        EXPECT_EQ(rows(w, grid).rowCount(), count) << grid;
+}
+
+TEST_F(PersonnelCodeLists, SaveReportsAndOnlyThePositionAndSpecialityPagesLog)
+{
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    ui.dialogs.acknowledgeOkMessages();
+    for (const char* save : {"cb_3", "cb_7", "cb_23", "cb_33"})
+        click(w, save);
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList(4, QStringLiteral("数据已保存成功!")));
+    EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("请注意:"));
+    EXPECT_EQ(logged(), QStringLiteral("职位信息维护成功|从事专业信息维护成功"));
+}
+
+TEST_F(PersonnelCodeLists, ADeletedRowAloneMakesLeaveAskAndOkSavesItBeforeClosing)
+{
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    list(w, "dw_1").setRow(1);
+    ui.dialogs.answer(1);   // Yes to the delete
+    click(w, "cb_2");
+    ui.dialogs.answer(1);   // OK to the save question
+    click(w, "cb_4");
+    EXPECT_FALSE(w.isOpen());
+    ASSERT_EQ(ui.dialogs.messages().size(), 2u);
+    EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示:"));
+    EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("数据已修改,现在是否保存?"));
+    EXPECT_EQ(names(4), QStringLiteral("本科"));
+}
+
+TEST_F(PersonnelCodeLists, ALeaveWhoseSaveFailsKeepsTheWindowAndItsRows)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_names BEFORE INSERT ON fzxx BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    click(w, "cb_5");
+    ASSERT_EQ(list(w, "dw_2").setText(2, u"name", QStringLiteral("财务部")), 1);
+    ui.dialogs.answer(1);
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_8");
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据保存失败!"));
+    EXPECT_EQ(rows(w, "dw_2").item(2, u"name").toString(), QStringLiteral("财务部"));
+    EXPECT_EQ(names(9), QStringLiteral("销售部"));
+}
+
+TEST_F(PersonnelCodeLists, StoredEntriesNeedTheModifyRightNewOnesDoNot)
+{
+    common::globals().uxgqx = QStringLiteral("0");
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    ui.dialogs.acknowledgeOkMessages();
+    list(w, "dw_6").setRow(1);
+    click(w, "cb_22");
+    ASSERT_EQ(list(w, "dw_3").setText(1, u"name", QStringLiteral("销售")), 1);
+    click(w, "cb_33");
+    EXPECT_EQ(ui.dialogs.messageTexts(),
+              (QStringList{QStringLiteral("你不具备删除数据权限"), QStringLiteral("你不具备修改数据权限")}));
+    EXPECT_EQ(names(10), QStringLiteral("经理"));
+    EXPECT_EQ(names(12), QStringLiteral("维修"));
+
+    // Two new entries of one name are both kept.
+    for (int i = 0; i < 2; ++i) {
+        click(w, "cb_1");
+        const int row = rows(w, "dw_1").rowCount();
+        ASSERT_EQ(list(w, "dw_1").setText(row, u"name", QStringLiteral("硕士")), 1);
+    }
+    click(w, "cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(names(4), QStringLiteral("大专,本科,硕士,硕士"));
+}
+
+// With PERSONNEL_SCREENSHOT_DIR set the window's first and third pages are kept there for a
+// look by eye.
+TEST_F(PersonnelCodeLists, TheWindowRenders)
+{
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    auto* tabs = w.control<rt::widgets::TabControl>(QStringLiteral("tab_1"));
+    QApplication::processEvents();
+    const QImage first = w.widget()->window()->grab().toImage();
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QImage positions = w.widget()->window()->grab().toImage();
+    EXPECT_FALSE(first.isNull());
+    const QString folder = qEnvironmentVariable("PERSONNEL_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    first.save(folder + QStringLiteral("/w_fzxxsz.png"));
+    positions.save(folder + QStringLiteral("/w_fzxxsz_positions.png"));
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The contract list: its rows, the delete that takes a contract's lines with it, the modify
+// that finds the edited contract again, the rights and the resize rule.
+#include "record_windows_fixture.h"
+
+#include "common/globals/app_globals.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/unit_geometry.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+#include "widgets/single_line_edit.h"
+
+#include <QTest>
+
+namespace {
+
+class ContractList : public RecordWindowsFixture {
+protected:
+    static void storeContracts()
+    {
+        exec(QStringLiteral("INSERT INTO jdht (htno, qdsj, xf, htlx) VALUES ('HT1', '2024-03-01', 'Alpha 商行', 1),"
+                            " ('HT2', '2024-03-02', 'beta', 1), ('HT3', '2024-03-03', '丙', 2)"));
+        exec(QStringLiteral("INSERT INTO htsp (htno, spdm, sl) VALUES ('HT2', 'A1', 1), ('HT2', 'A1', 2), ('HT3', 'A1', 1)"));
+    }
+};
+
+TEST_F(ContractList, DeleteAsksAndRemovesTheContractWithItsLines)
+{
+    storeContracts();
+    rt::Window& w = openWindow(QStringLiteral("w_htxx"));
+    rt::list::ListControl& grid = list(w, "dw_khxx");
+    ASSERT_EQ(grid.store()->rowCount(), 3);
+    grid.setRow(2);
+    ui.dialogs.answer(2);   // No
+    click(w, "cb_2");
+    EXPECT_EQ(grid.store()->rowCount(), 3);
+    ui.dialogs.answer(1);
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_2");
+    EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("请确认是否删除当前记录?"));
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
+    EXPECT_EQ(codes(QStringLiteral("jdht"), QStringLiteral("htno")), QStringLiteral("HT1,HT3"));
+    EXPECT_EQ(codes(QStringLiteral("htsp"), QStringLiteral("htno")), QStringLiteral("HT3"));
+    EXPECT_EQ(logged(), QStringLiteral("合同信息维护成功"));
+    // A contract given the deleted number later starts without lines.
+    exec(QStringLiteral("INSERT INTO jdht (htno, qdsj) VALUES ('HT2', '2024-03-02')"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM htsp WHERE htno = 'HT2'")), QStringLiteral("0"));
+}
+
+TEST_F(ContractList, DeletingWithoutTheModifyRightIsRefused)
+{
+    storeContracts();
+    for (const QString& right : {QStringLiteral("0"), QString()}) {
+        common::globals().uxgqx = right;
+        rt::Window& w = openWindow(QStringLiteral("w_htxx"));
+        ui.dialogs.acknowledgeOkMessages();
+        click(w, "cb_2");
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备删除数据权限"));
+        rt::close(&w);
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jdht")), QStringLiteral("3"));
+}
+
+TEST_F(ContractList, ModifyOnAnEmptyGridOpensNothing)
+{
+    rt::Window& w = openWindow(QStringLiteral("w_htxx"));
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_3");
+    w.triggerEvent(QStringLiteral("dw_khxx"), QStringLiteral("doubleclicked"));
+    EXPECT_EQ(ui.dialogs.messageTexts(), (QStringList{QStringLiteral("无记录可修改!"), QStringLiteral("无记录可修改!")}));
+    EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("提示框"));
+}
+
+TEST_F(ContractList, AfterAModifyTheEditedContractIsTheCurrentRow)
+{
+    storeContracts();
+    rt::Window& w = openWindow(QStringLiteral("w_htxx"));
+    rt::list::ListControl& grid = list(w, "dw_khxx");
+    grid.setRow(3);
+    ui.modal.whenOpened(QStringLiteral("w_htxxlr"), [&](rt::Window& entry) {
+        ui.dialogs.acknowledgeOkMessages();
+        entry.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->setText(QStringLiteral("HT0's"));
+        click(entry, "cb_1");
+        click(entry, "cb_2");
+    });
+    click(w, "cb_3");
+    ASSERT_EQ(grid.store()->rowCount(), 3);
+    EXPECT_EQ(grid.store()->item(grid.getRow(), u"htno").toString(), QStringLiteral("HT0's"));
+}
+
+TEST_F(ContractList, TheSearchBoxFiltersOnTheBuyerWhateverTheCase)
+{
+    storeContracts();
+    rt::Window& w = openWindow(QStringLiteral("w_htxx"));
+    auto* box = w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_1"));
+    QTest::keyClicks(box, QStringLiteral("AL"));
+    EXPECT_EQ(rows(w, "dw_khxx").rowCount(), 1);
+    EXPECT_EQ(rows(w, "dw_khxx").item(1, u"htno").toString(), QStringLiteral("HT1"));
+    ui.modal.whenOpened(QStringLiteral("w_filter"), [&](rt::Window& filter) {
+        EXPECT_EQ(rows(w, "dw_khxx").rowCount(), 3);
+        rt::close(&filter);
+    });
+    click(w, "cb_8");
+}
+
+TEST_F(ContractList, TheGridFollowsTheWindowsSize)
+{
+    rt::Window& w = openWindow(QStringLiteral("w_htxx"));
+    for (const QSize& size : {QSize(3000, 1800), QSize(4128, 2536)}) {
+        w.setSize(size.width(), size.height());
+        rt::testing::processEvents();
+        const rt::UnitRect grid = rt::layout::geometry(&list(w, "dw_khxx"));
+        EXPECT_EQ(grid.width, w.width() - 80);
+        EXPECT_EQ(grid.height, w.height() - 467);
+        EXPECT_EQ(grid.x, 18);
+        EXPECT_EQ(grid.y, 316);
+    }
+}
+
+} // namespace

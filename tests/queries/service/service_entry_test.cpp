@@ -1,0 +1,188 @@
+// The service record entry dialog: its number, the customer and product picks and typed
+// codes, the save's checks and outcomes, and the print check.
+#include "record_windows_fixture.h"
+
+#include "common/globals/app_globals.h"
+#include "common/records/st_return.h"
+#include "queries/service/w_shfwlr.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+#include "widgets/radio_button.h"
+
+namespace {
+
+class ServiceEntry : public RecordWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        RecordWindowsFixture::SetUp();
+        seedPartnersAndProducts();
+    }
+
+    static queries::w_shfwlr& dialog(rt::Window& w) { return dynamic_cast<queries::w_shfwlr&>(w); }
+    static QString number(rt::Window& w) { return rows(w, "dw_1").item(1, u"djhm").toString(); }
+};
+
+TEST_F(ServiceEntry, ANewRecordIsNumberedAmongTheDatesFwNumbers)
+{
+    struct Case {
+        const char* name;
+        const char* stored;   // SQL values of (djhm, rq), or none
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"first of the date", nullptr, "FW20240305001"},
+        {"001 and 003 stored", "('FW20240305001', '2024-03-05'), ('FW20240305003', '2024-03-05 00:00:00')",
+         "FW20240305004"},
+        {"other numbers not counted", "('X20240305001', '2024-03-05'), ('HT1', '2024-03-05')", "FW20240305001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM fwjl"));
+        if (c.stored)
+            exec(QStringLiteral("INSERT INTO fwjl (djhm, rq) VALUES ") + QString::fromLatin1(c.stored));
+        inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0,
+                 [&](rt::Window& w) { EXPECT_EQ(number(w), QString::fromLatin1(c.expected)); });
+    }
+    exec(QStringLiteral("DELETE FROM fwjl"));
+    exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9)"
+                        " INSERT INTO fwjl (djhm, rq) SELECT 'FW2024040100' || i, '2024-04-01' FROM n"));
+    inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0, [&](rt::Window& w) {
+        EXPECT_EQ(w.title(), QStringLiteral("增加记录"));
+        EXPECT_EQ(rows(w, "dw_1").item(1, u"bzr").toString(), QStringLiteral("管理员"));
+        EXPECT_EQ(rows(w, "dw_1").item(1, u"lb").toString(), QStringLiteral("0"));
+        ASSERT_EQ(list(w, "dw_1").setText(1, u"rq", QStringLiteral("2024-04-01")), 1);
+        EXPECT_EQ(number(w), QStringLiteral("FW20240401010"));
+        EXPECT_TRUE(dialog(w).if_changed);
+    });
+}
+
+TEST_F(ServiceEntry, TheCustomerPickFillsWithoutMarkingAndATypedCodeMarks)
+{
+    inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0, [&](rt::Window& w) {
+        rt::list::ListControl& form = list(w, "dw_1");
+        answerPicker(QStringLiteral("w_sel_khxx"), QStringLiteral("P1"));
+        pressFormButton(form, "b_1");
+        const rt::list::ListStore& row = rows(w, "dw_1");
+        EXPECT_EQ(row.item(1, u"orderno").toString(), QStringLiteral("P1"));
+        EXPECT_EQ(row.item(1, u"dh").toString(), QStringLiteral("5550001"));
+        EXPECT_EQ(row.item(1, u"dz").toString(), QStringLiteral("北街2号"));
+        EXPECT_EQ(row.item(1, u"lxr").toString(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+        EXPECT_EQ(row.item(1, u"cz").toString(), QStringLiteral("5550002"));
+        EXPECT_EQ(form.getColumnName(), QStringLiteral("cpdm"));
+        EXPECT_FALSE(dialog(w).if_changed);
+
+        ASSERT_EQ(form.setText(1, u"orderno", QStringLiteral("S1")), 1);
+        EXPECT_EQ(row.item(1, u"dh").toString(), QString());
+        EXPECT_TRUE(dialog(w).if_changed);
+
+        answerPicker(QStringLiteral("w_sel_cpxx_1"), QStringLiteral("A1"));
+        pressFormButton(form, "b_2");
+        EXPECT_EQ(row.item(1, u"spxx_xh").toString(), QStringLiteral("X9"));
+        EXPECT_EQ(row.item(1, u"yhda_unit").toString(), QStringLiteral("华强厂"));
+        EXPECT_EQ(form.getColumnName(), QStringLiteral("fphm"));
+        ASSERT_EQ(form.setText(1, u"cpdm", QStringLiteral("B2")), 1);
+        EXPECT_EQ(row.item(1, u"spxx_xh").toString(), QStringLiteral("E1"));
+        EXPECT_EQ(row.item(1, u"yhda_unit").toString(), QString());   // its maker has no row
+    });
+}
+
+TEST_F(ServiceEntry, TheSaveChecksProductNumberAndCustomerInThatOrder)
+{
+    inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0, [&](rt::Window& w) {
+        ui.dialogs.acknowledgeOkMessages();
+        rt::list::ListStore& row = rows(w, "dw_1");
+        row.setItem(1, u"djhm", QStringLiteral("  "));
+        row.setItem(1, u"orderno", QStringLiteral(" "));
+        row.setItem(1, u"cpdm", QStringLiteral("   "));
+        click(w, "cb_1");
+        row.setItem(1, u"cpdm", QStringLiteral("A1"));
+        click(w, "cb_1");
+        row.setItem(1, u"djhm", QStringLiteral("FW1"));
+        click(w, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts(), (QStringList{QStringLiteral("产品代码不能为空!"),
+                                                          QStringLiteral("单据号码不能为空!"),
+                                                          QStringLiteral("客户不能为空!")}));
+        EXPECT_TRUE(w.isOpen());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM fwjl")), QStringLiteral("0"));
+}
+
+TEST_F(ServiceEntry, ARefusedSaveKeepsTheDialogOpenWithTheInput)
+{
+    exec(QStringLiteral("INSERT INTO fwjl (djhm, rq) VALUES ('FW-TAKEN', '2024-01-01')"));
+    inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0, [&](rt::Window& w) {
+        ui.dialogs.acknowledgeOkMessages();
+        rt::list::ListControl& form = list(w, "dw_1");
+        ASSERT_EQ(form.setText(1, u"orderno", QStringLiteral("P1")), 1);
+        ASSERT_EQ(form.setText(1, u"cpdm", QStringLiteral("A1")), 1);
+        ASSERT_EQ(form.setText(1, u"djhm", QStringLiteral("FW-TAKEN")), 1);
+        click(w, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘失败!"));
+        ASSERT_TRUE(w.isOpen());
+        EXPECT_EQ(rows(w, "dw_1").item(1, u"orderno").toString(), QStringLiteral("P1"));
+        ASSERT_EQ(form.setText(1, u"djhm", QStringLiteral("FW-NEW")), 1);
+        click(w, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
+        EXPECT_FALSE(dialog(w).if_changed);
+    });
+    const st_return* back = rt::message().powerObject<st_return>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->lx, 4);
+    EXPECT_EQ(back->bh, QStringLiteral("FW-NEW"));
+    EXPECT_EQ(text(QStringLiteral("SELECT orderno || ' ' || cpdm || ' ' || lb FROM fwjl WHERE djhm = 'FW-NEW'")),
+              QStringLiteral("P1 A1 0"));
+    EXPECT_EQ(logged(), QStringLiteral("售后服务单维护成功"));
+}
+
+TEST_F(ServiceEntry, AnInstallationRecordOpensOnItsSheetAndPrintingWaitsForASave)
+{
+    exec(QStringLiteral("INSERT INTO fwjl (djhm, rq, lb, orderno, cpdm) VALUES ('FW9', '2024-01-01', 1, 'P1', 'A1')"));
+    inDialog(QStringLiteral("w_shfwlr"), 2, QStringLiteral("FW9"), 1, [&](rt::Window& w) {
+        EXPECT_EQ(w.title(), QStringLiteral("修改记录"));
+        EXPECT_EQ(list(w, "dw_1").dataObject(), QStringLiteral("d_shfw_2"));
+        EXPECT_EQ(rows(w, "dw_1").item(1, u"yhda_unit").toString(), QStringLiteral("华强厂"));
+        EXPECT_FALSE(w.control<rt::widgets::RadioButton>(QStringLiteral("rb_1"))->isEnabled());
+        EXPECT_FALSE(w.control<rt::widgets::RadioButton>(QStringLiteral("rb_2"))->isEnabled());
+        ui.dialogs.acknowledgeOkMessages();
+        ASSERT_EQ(list(w, "dw_1").setText(1, u"wg", QStringLiteral("良好")), 1);
+        click(w, "cb_4");
+        ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+        EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("提示:"));
+        EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("数据已修改,请先保存!"));
+    });
+}
+
+TEST_F(ServiceEntry, ChangingAStoredRecordNeedsTheModifyRight)
+{
+    exec(QStringLiteral("INSERT INTO fwjl (djhm, rq, lb, orderno, cpdm) VALUES ('FW9', '2024-01-01', 0, 'P1', 'A1')"));
+    common::globals().uxgqx = QStringLiteral("0");
+    inDialog(QStringLiteral("w_shfwlr"), 2, QStringLiteral("FW9"), 0, [&](rt::Window& w) {
+        ui.dialogs.acknowledgeOkMessages();
+        ASSERT_EQ(list(w, "dw_1").setText(1, u"fphm", QStringLiteral("INV-1")), 1);
+        click(w, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备修改数据权限")});
+        EXPECT_TRUE(w.isOpen());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT fphm FROM fwjl")), QStringLiteral("NULL"));
+}
+
+TEST_F(ServiceEntry, ANewRecordPrintsItsDefaultsUnderTheSheetsTitle)
+{
+    inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0, [&](rt::Window& w) {
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            rt::close(&preview);
+        });
+        click(w, "rb_2");
+        EXPECT_FALSE(w.control<rt::widgets::RadioButton>(QStringLiteral("rb_1"))->isChecked());
+        EXPECT_EQ(list(w, "dw_1").dataObject(), QStringLiteral("d_shfw_2"));
+        EXPECT_EQ(rows(w, "dw_1").item(1, u"lb").toString(), QStringLiteral("1"));
+        click(w, "cb_4");
+    });
+}
+
+} // namespace
