@@ -102,7 +102,11 @@ TEST_F(OpeningBalances, TheOpeningStockListTakesOnlyTheQuantity)
     EXPECT_EQ(shown(w, "qckc_spdm"), QStringLiteral("P1,P2"));
     EXPECT_EQ(shown(w, "ckxx_ckmc"), QStringLiteral("二号库,"));
     EXPECT_EQ(rows(w).item(1, u"kcje").toDecimal().toString(2), std::string("7.50"));
-    EXPECT_EQ(list(w).setText(1, u"qckc_sl", QStringLiteral("4")), 1);
+    typeInto(w, u"qckc_sl", QStringLiteral("4"));
+    EXPECT_EQ(rows(w).item(1, u"qckc_sl").toDecimal().toString(3), std::string("4.000"));
+    // The cost price shows what is stored: the cursor cannot go there to take keys.
+    EXPECT_EQ(list(w).setColumn(u"qckc_cbdj"), -1);
+    EXPECT_EQ(rows(w).item(1, u"qckc_cbdj").toDecimal().toString(2), std::string("2.50"));
     // A modify left with 取消 reads nothing again: the typed quantity stays.
     ui.modal.whenOpened(QStringLiteral("w_addqccpkc"), [&](rt::Window& d) {
         EXPECT_EQ(d.title(), QStringLiteral("修改记录"));

@@ -9,8 +9,11 @@
 #include "tests/masterdata/support/master_data_fixture.h"
 
 #include "ui/message.h"
+#include "ui/window_widget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <any>
@@ -43,6 +46,26 @@ protected:
         auto* button = list(dialog).findChild<QAbstractButton*>(QString::fromLatin1(name));
         ASSERT_TRUE(button) << name;
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Types `keys` into the editor of `column` in the window's dw_1, as an operator would, then
+    // leaves the field with Tab.
+    static void typeInto(rt::Window& w, const char16_t* column, const QString& keys)
+    {
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        rt::list::ListControl& form = list(w);
+        form.setFocus();
+        ASSERT_EQ(form.setColumn(column), 1);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        if (auto* edit = editor->findChild<QLineEdit*>())
+            edit->selectAll();
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->selectAll();
+        QTest::keyClicks(editor, keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 
     // Opens the dialog as its list would and hands back what it closed with.

@@ -176,6 +176,20 @@ TEST_F(StockRecords, TheAdjustmentDifferenceFollowsTheQuantities)
     EXPECT_TRUE(logged().startsWith(QStringLiteral("仓库数量调整维护成功")));
 }
 
+// Keys typed into the quantity after give the exact difference, and the save stores it.
+TEST_F(StockRecords, ATypedQuantityAfterIsTakenExactly)
+{
+    runDialog(QStringLiteral("w_addcktz"), 1, 0, [&](rt::Window& d) {
+        list(d).setText(1, u"ckdm", QStringLiteral("02"));
+        list(d).setText(1, u"spdm", QStringLiteral("P1"));
+        typeInto(d, u"tzhsl", QStringLiteral("10.125"));
+        EXPECT_EQ(rows(d).item(1, u"yssl").toDecimal().toString(3), std::string("-1.875"));
+        click(d, "cb_1");
+    });
+    EXPECT_EQ(column(QStringLiteral("SELECT tzqsl || '|' || tzhsl || '|' || yssl AS v FROM kctz")),
+              QStringLiteral("12|10.125|-1.875"));
+}
+
 TEST_F(StockRecords, TheViewsShowTheRecordsOfANumberReadOnly)
 {
     exec(QStringLiteral("INSERT INTO kctz (id, djhm, spdm, ckdm) VALUES (1, 'K''1', 'P1', '02'), (2, 'K''1', 'P2', '02'),"
