@@ -118,6 +118,16 @@ TEST_F(OpeningBalances, TheOpeningStockListTakesOnlyTheQuantity)
     click(w, "cb_3");
     EXPECT_EQ(column(QStringLiteral("SELECT sl AS v FROM qckc WHERE id = 1")), QStringLiteral("4"));
 
+    // Each box filters on its own column, and the totals follow the rows shown.
+    QTest::sendKeyEvent(QTest::Click, w.control<QWidget>(QStringLiteral("sle_1")), Qt::Key_unknown,
+                        QStringLiteral("耳"), Qt::NoModifier);
+    EXPECT_EQ(shown(w, "qckc_spdm"), QStringLiteral("P2"));
+    EXPECT_EQ(rows(w).item(1, u"total_sl").toDecimal().toString(3), std::string("1.000"));
+    QTest::keyClicks(w.control<QWidget>(QStringLiteral("sle_2")), QStringLiteral("mo"));
+    EXPECT_EQ(shown(w, "qckc_spdm"), QStringLiteral("P1,P2"));
+    QTest::keyClicks(w.control<QWidget>(QStringLiteral("sle_2")), QStringLiteral("x"));
+    EXPECT_EQ(rows(w).rowCount(), 0);
+
     w.setSize(3346, 1952);
     const rt::UnitRect place = rt::layout::geometry(&list(w));
     EXPECT_EQ(place.width, 3266);

@@ -2,6 +2,11 @@
 // required fields in order, the summaries, the differences and the read-only views.
 #include "record_fixture.h"
 
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
 #include "list/views/list_control.h"
 #include "ui/unit_geometry.h"
 
@@ -130,6 +135,27 @@ TEST_F(StockRecords, ASavedTransferIsReadAgainByIdAndPrintWaitsForASave)
     EXPECT_EQ(logged(), QStringLiteral("仓库调拨维护成功|仓库调拨维护成功"));
 }
 
+TEST_F(StockRecords, ASavedTransferPrintsItsRowUnderTheTitle)
+{
+    common::registerPreviewWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO ckdb (id, djhm, spdm, sl, dcck, drck) VALUES (1, 'CKDB20140411001', 'P1', 2, '01', '02')"));
+    bool shown = false;
+    runDialog(QStringLiteral("w_addckdb"), 2, 1, [&](rt::Window& d) {
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& window) {
+            auto& preview = static_cast<common::PreviewWindow&>(window);
+            shown = true;
+            EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_addckdb_print"));
+            const rt::list::ReportDocument& pages = preview.dw_pre->report()->document();
+            EXPECT_EQ(pages.texts(1, QStringLiteral("t_1")).join(u'|'), QStringLiteral("仓   库   调   拨   单"));
+            EXPECT_EQ(pages.texts(1, QStringLiteral("spdm")).join(u'|'), QStringLiteral("手机一号"));
+            rt::close(&preview);
+        });
+        click(d, "cb_3");
+        click(d, "cb_2");
+    });
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(StockRecords, TheAdjustmentDifferenceFollowsTheQuantities)
 {
     struct Case {
@@ -209,7 +235,10 @@ TEST_F(StockRecords, TheViewsShowTheRecordsOfANumberReadOnly)
     ui.modal.whenOpened(QStringLiteral("w_addckdb_v"), [&](rt::Window& v) {
         EXPECT_EQ(shown(v, "spdm_1"), QStringLiteral("无厂家"));
         EXPECT_EQ(shown(v, "yhda_unit"), QString());
-        click(v, "cb_2");
+        QWidget* window = v.widget()->window();
+        window->show();
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_Escape);
     });
     rt::openWithParm(QStringLiteral("w_addckdb_v"), QStringLiteral("CKDB1"));
     const st_return* back = rt::message().powerObject<st_return>();
