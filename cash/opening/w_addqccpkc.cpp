@@ -6,8 +6,6 @@
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 
-#include <utility>
-
 namespace cash {
 
 namespace {
@@ -51,12 +49,6 @@ Product lookUp(const QString& code)
 w_addqccpkc::w_addqccpkc()
     : EntryDialog(dialogLook())
 {
-    // A typed code refused after a cancelled picker is refused without a message.
-    on("dw_1", "itemerror", [this] {
-        if (std::exchange(m_refused, false))
-            return 1L;
-        return dw_1->eventArgs().data.isEmpty() ? 3L : 0L;
-    });
 }
 
 void w_addqccpkc::takeProduct(int row, const QString& code)
@@ -85,8 +77,7 @@ long w_addqccpkc::itemChanged()
     }
     const QString chosen = pickers::pickOneProduct();
     if (chosen == u"-1") {
-        m_refused = true;
-        return 1;
+        return refuseQuietly();
     }
     takeProduct(args.row, chosen);
     dw_1->setColumn(u"qckc_ckdm");

@@ -20,7 +20,6 @@ protected:
 private:
     void takeProduct(int row, const QString& code);
 
-    bool m_refused = false;
 };
 
 } // namespace cash

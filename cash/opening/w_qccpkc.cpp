@@ -26,6 +26,7 @@ masterdata::KeyedListLook listLook()
                          QStringLiteral("sle_1"), {2455, 104, 741, 84}, QStringLiteral("spxx_spmc")},
                         {QStringLiteral("st_2"), QStringLiteral("检索（厂家助记码）"), {1874, 224, 549, 64},
                          QStringLiteral("sle_2"), {2455, 212, 741, 84}, QStringLiteral("yhda_zjm")}};
+    look.focusesFirstSearchBox = false;
     look.deleteTitle = QStringLiteral("提示");
     look.saveTitle = QStringLiteral("提示框");
     look.saveSuccess = QStringLiteral("存盘成功!");

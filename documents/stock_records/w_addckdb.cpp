@@ -1,10 +1,10 @@
 #include "w_addckdb.h"
 
+#include "numbered_record.h"
 #include "product_names.h"
 
 #include "documents/family/numbering/document_number_rule.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
 #include "pickers/products/plain/pick_one_product.h"
@@ -69,18 +69,9 @@ w_addckdb::w_addckdb()
     on("cb_3", "clicked", [this] { print(); });
 }
 
-void w_addckdb::renumber(const QDate& date)
-{
-    if (const std::optional<QString> number = documents::newNumber(number_rules::transferRecord(), date))
-        dw_1->store()->setItem(1, u"djhm", *number);
-}
-
 void w_addckdb::startNewRecord()
 {
-    const common::AppGlobals& globals = common::globals();
-    renumber(globals.unyr);
-    dw_1->store()->setItem(1, u"rq", rt::Value(globals.unyr));
-    dw_1->store()->setItem(dw_1->getRow() >= 1 ? dw_1->getRow() : 1, u"jsr", rt::Value(globals.uname));
+    startNumberedRecord(*dw_1, number_rules::transferRecord());
 }
 
 // The maker's name, the product's name and model follow the code; empty when a row is missing.
@@ -100,9 +91,7 @@ long w_addckdb::itemChanged()
     if_changed = true;
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     if (args.objectName == u"rq") {
-        const QDate date = QDate::fromString(args.data.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (date.isValid())
-            renumber(date);
+        renumberForTypedDate(*dw_1, number_rules::transferRecord(), args.data);
     } else if (args.objectName == u"spdm") {
         showProduct(args.row, args.data);
     }

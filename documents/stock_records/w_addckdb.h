@@ -25,7 +25,6 @@ protected:
     void afterSaved() override { if_changed = false; }
 
 private:
-    void renumber(const QDate& date);
     void showProduct(int row, const QString& code);
     void print();
 };

@@ -1,10 +1,10 @@
 #include "w_addcktz.h"
 
+#include "numbered_record.h"
 #include "product_names.h"
 
 #include "documents/family/numbering/document_number_rule.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "pickers/products/plain/pick_one_product.h"
 
@@ -12,8 +12,6 @@
 #include "list/store/list_store.h"
 #include "ui/message_box.h"
 #include "value/decimal.h"
-
-#include <utility>
 
 namespace documents::stock_records {
 
@@ -51,26 +49,11 @@ std::optional<rt::Decimal> decimalOf(const rt::Value& value)
 w_addcktz::w_addcktz()
     : EntryDialog(dialogLook())
 {
-    // A product refused for want of a warehouse was told already.
-    on("dw_1", "itemerror", [this] {
-        if (std::exchange(m_refused, false))
-            return 1L;
-        return dw_1->eventArgs().data.isEmpty() ? 3L : 0L;
-    });
-}
-
-void w_addcktz::renumber(const QDate& date)
-{
-    if (const std::optional<QString> number = documents::newNumber(number_rules::stockAdjustment(), date))
-        dw_1->store()->setItem(1, u"djhm", *number);
 }
 
 void w_addcktz::startNewRecord()
 {
-    const common::AppGlobals& globals = common::globals();
-    renumber(globals.unyr);
-    dw_1->store()->setItem(1, u"rq", rt::Value(globals.unyr));
-    dw_1->store()->setItem(dw_1->getRow() >= 1 ? dw_1->getRow() : 1, u"jsr", rt::Value(globals.uname));
+    startNumberedRecord(*dw_1, number_rules::stockAdjustment());
 }
 
 // The stock of a pair without a stock row, or one that cannot be read, counts as 0.
@@ -111,8 +94,7 @@ long w_addcktz::itemChanged()
     const QString& column = args.objectName;
     if (column == u"spdm") {
         if (refusesWithoutWarehouse(args.row)) {
-            m_refused = true;
-            return 1;
+            return refuseQuietly();
         }
         showProductNames(form, args.row, args.data);
         readStockBefore(args.row, args.data, form.item(args.row, u"ckdm"));
@@ -123,9 +105,7 @@ long w_addcktz::itemChanged()
         workOutDifference(args.row, args.data);
         dw_1->setColumn(u"jsr");
     } else if (column == u"rq") {
-        const QDate date = QDate::fromString(args.data.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (date.isValid())
-            renumber(date);
+        renumberForTypedDate(*dw_1, number_rules::stockAdjustment(), args.data);
     }
     return 0;
 }

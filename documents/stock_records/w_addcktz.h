@@ -25,12 +25,10 @@ protected:
     bool prepareWrite(rt::list::ListStore& form) override;
 
 private:
-    void renumber(const QDate& date);
     void readStockBefore(int row, const rt::Value& product, const rt::Value& warehouse);
     void workOutDifference(int row, const rt::Value& after);
     bool refusesWithoutWarehouse(int row);
 
-    bool m_refused = false;
 };
 
 } // namespace documents::stock_records

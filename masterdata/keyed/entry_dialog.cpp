@@ -23,6 +23,7 @@
 #include "widgets/group_box.h"
 
 #include <any>
+#include <utility>
 
 namespace masterdata {
 
@@ -74,6 +75,12 @@ EntryDialog::EntryDialog(EntryDialogLook look)
 
     on("dw_1", "itemchanged", [this] { return itemChanged(); });
     on("dw_1", "buttonclicked", [this] { return buttonClicked(); });
+    // As the list control has it, an emptied cell keeps its old value without a message.
+    on("dw_1", "itemerror", [this] {
+        if (std::exchange(m_refusedQuietly, false))
+            return 1L;
+        return dw_1->eventArgs().data.isEmpty() ? 3L : 0L;
+    });
     on("dw_1", "dberror", [this] { return reportCodeInUse(dw_1->eventArgs()); });
     on("cb_1", "clicked", [this] { save(); });
     on("cb_2", "clicked", [this] { leave(); });

@@ -96,6 +96,13 @@ protected:
 
     bool save();
     void leave();
+    // The answer of an item change that refuses the value after telling the operator why
+    // (or on purpose without a word): the list control adds no message of its own.
+    long refuseQuietly()
+    {
+        m_refusedQuietly = true;
+        return 1;
+    }
     short mode() const { return m_mode; }
     const EntryDialogLook& look() const { return m_look; }
     // The key of the form's current row; 0 (or "") when there is none.
@@ -106,6 +113,7 @@ private:
 
     EntryDialogLook m_look;
     short m_mode = 0;
+    bool m_refusedQuietly = false;
 };
 
 } // namespace masterdata

@@ -126,7 +126,7 @@ long KeyedListWindow::open()
     dw_1->store()->retrieve();
     for (size_t i = 0; i < searchBoxes.size(); ++i)
         searchBoxes[i]->initdw(dw_1, m_look.searchBoxes[i].column);
-    if (!searchBoxes.empty() && m_look.searchBoxes.front().shown)
+    if (!searchBoxes.empty() && m_look.searchBoxes.front().shown && m_look.focusesFirstSearchBox)
         searchBoxes.front()->setFocus();
     return 0;
 }

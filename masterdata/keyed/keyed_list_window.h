@@ -69,6 +69,7 @@ struct KeyedListLook {
     std::vector<ListButton> buttons = {};   // empty: the code tables' row at buttonX
     QString groupBoxName = QStringLiteral("gb_1");
     std::vector<ListSearchBox> searchBoxes = {};
+    bool focusesFirstSearchBox = true;         // when it is shown
     QString deleteTitle = QStringLiteral("信息录入");
     QString saveTitle = QStringLiteral("请注意:");
     QString saveSuccess = QStringLiteral("数据已保存成功!");
