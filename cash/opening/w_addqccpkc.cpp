@@ -86,13 +86,11 @@ long w_addqccpkc::itemChanged()
 
 long w_addqccpkc::buttonClicked()
 {
-    const rt::list::ListEventArgs& args = dw_1->eventArgs();
-    if (args.objectName != u"b_1" || args.row < 1 || args.row > dw_1->store()->rowCount())
-        return 0;
-    const QString chosen = pickers::pickOneProduct();
+    const int row = clickedRow(u"b_1");
+    const QString chosen = row > 0 ? pickers::pickOneProduct() : QStringLiteral("-1");
     if (chosen == u"-1")
         return 0;
-    takeProduct(args.row, chosen);
+    takeProduct(row, chosen);
     dw_1->setColumn(u"qckc_ckdm");
     return 0;
 }

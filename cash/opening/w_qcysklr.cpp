@@ -40,16 +40,16 @@ long w_qcysklr::itemChanged()
 // The picker starts on every partner, customers and suppliers alike.
 long w_qcysklr::buttonClicked()
 {
-    const rt::list::ListEventArgs& args = dw_1->eventArgs();
-    if (args.objectName != u"b_1")
+    const int row = clickedRow(u"b_1");
+    if (row == 0)
         return 0;
     rt::message().stringParm = QStringLiteral("-1");
     rt::open(QStringLiteral("w_sel_khxx"));
     const QString code = rt::message().stringParm.trimmed();
-    if (code == u"-1" || args.row < 1 || args.row > dw_1->store()->rowCount())
+    if (code == u"-1")
         return 0;
-    dw_1->store()->setItem(args.row, u"orderno", code);
-    dw_1->store()->setItem(args.row, u"orderno_1", partnerName(code));
+    dw_1->store()->setItem(row, u"orderno", code);
+    dw_1->store()->setItem(row, u"orderno_1", partnerName(code));
     dw_1->setColumn(u"je");
     return 0;
 }

@@ -101,14 +101,12 @@ long w_addckdb::itemChanged()
 // The dialog's own writes: choosing a product does not count as a change.
 long w_addckdb::buttonClicked()
 {
-    const rt::list::ListEventArgs& args = dw_1->eventArgs();
-    if (args.objectName != u"b_1" || args.row < 1 || args.row > dw_1->store()->rowCount())
-        return 0;
-    const QString chosen = pickers::pickOneProduct();
+    const int row = clickedRow(u"b_1");
+    const QString chosen = row > 0 ? pickers::pickOneProduct() : QStringLiteral("-1");
     if (chosen == u"-1")
         return 0;
-    dw_1->store()->setItem(args.row, u"spdm", chosen);
-    showProduct(args.row, chosen);
+    dw_1->store()->setItem(row, u"spdm", chosen);
+    showProduct(row, chosen);
     return 0;
 }
 

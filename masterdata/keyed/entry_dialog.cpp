@@ -120,6 +120,13 @@ long EntryDialog::itemChanged()
     return 1;
 }
 
+int EntryDialog::clickedRow(QStringView button) const
+{
+    const rt::list::ListEventArgs& args = dw_1->eventArgs();
+    const bool onARow = args.row >= 1 && dw_1->store() && args.row <= dw_1->store()->rowCount();
+    return onARow && args.objectName == button ? args.row : 0;
+}
+
 st_return EntryDialog::formKey(short lx) const
 {
     st_return result;

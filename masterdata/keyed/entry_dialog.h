@@ -105,6 +105,8 @@ protected:
     }
     short mode() const { return m_mode; }
     const EntryDialogLook& look() const { return m_look; }
+    // In buttonClicked: the form's row whose button `button` was clicked; 0 for another button.
+    int clickedRow(QStringView button) const;
     // The key of the form's current row; 0 (or "") when there is none.
     st_return formKey(short lx) const;
 
