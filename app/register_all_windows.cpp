@@ -18,7 +18,9 @@
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 #include "documents/assembly/window/register_assembly_windows.h"
+#include "cash/opening/register_opening_balance_windows.h"
 #include "documents/cash/register/register_cash_windows.h"
+#include "documents/stock_records/register_stock_record_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/sales/ranking/register_ranking_windows.h"
@@ -93,6 +95,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     pickers::registerDocumentPickers(classes);
     pickers::registerQuickCopy(classes);
     documents::cash::registerCashWindows(classes);
+    cash::registerOpeningBalanceWindows(classes);
+    documents::stock_records::registerStockRecordWindows(classes);
     documents::sales::registerSalesWindows(classes);
     documents::sales::registerSalesViewWindows(classes);
     documents::registerSalesRankingWindows(classes);

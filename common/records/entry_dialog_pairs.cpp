@@ -9,10 +9,10 @@ namespace {
 using F = RecordKey::Field;
 
 EntryDialogPair pair(const char* list, const char* dialog, F field, const char* column, bool findsAdded,
-                     bool keepsOnCancel)
+                     bool keepsOnCancel, bool keepsOnCancelledModify = false)
 {
     return {QString::fromLatin1(list), QString::fromLatin1(dialog), {field, QString::fromLatin1(column)},
-            findsAdded, keepsOnCancel};
+            findsAdded, keepsOnCancel, keepsOnCancelledModify};
 }
 
 const std::array<EntryDialogPair, 18>& pairs()
@@ -33,7 +33,7 @@ const std::array<EntryDialogPair, 18>& pairs()
         pair("w_skd_qtfy", "w_addskd_qtfy", F::Id, "id", false, false),
         pair("w_ckdb", "w_addckdb", F::Id, "ckdb_id", false, false),
         pair("w_cktz", "w_addcktz", F::Id, "id", false, true),
-        pair("w_qccpkc", "w_addqccpkc", F::Id, "qckc_id", false, true),
+        pair("w_qccpkc", "w_addqccpkc", F::Id, "qckc_id", false, true, true),
         pair("w_qcyhzh", "w_qcyhzhlr", F::Id, "qcyhzh_id", false, true),
         pair("w_qcysk", "w_qcysklr", F::Id, "qcysk_id", false, true),
     };

@@ -157,7 +157,7 @@ int showEntryDialogOutcome(rt::list::ListControl& list, const EntryDialogPair& p
     if (!store)
         return -1;
     const bool added = request.lx == 1;
-    if (added && returned.lx == 4 && pair.keepsRowsWhenAddIsCancelled)
+    if (returned.lx == 4 && (added ? pair.keepsRowsWhenAddIsCancelled : pair.keepsRowsWhenModifyIsCancelled))
         return 0;
     const int rows = store->retrieve();
     if (rows < 0)

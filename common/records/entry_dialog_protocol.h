@@ -67,7 +67,8 @@ int findReturnedRow(const rt::list::ListStore& store, const st_return& returned,
 int scrollToReturnedRow(rt::list::ListControl& list, const st_return& returned, const RecordKey& key);
 
 // What the list does when its entry dialog has closed: after a modification it reads its
-// rows again and scrolls to the returned key; after an addition it reads them again (unless
+// rows again (unless the pair keeps its rows when the dialog saved nothing) and scrolls to
+// the returned key; after an addition it reads them again (unless
 // the pair keeps its rows when the dialog saved nothing) and scrolls to the returned code or
 // to the last row. The row scrolled to, 0 when none, -1 when the rows could not be read.
 int showEntryDialogOutcome(rt::list::ListControl& list, const EntryDialogPair& pair, const st_appstyle& request,

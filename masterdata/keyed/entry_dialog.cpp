@@ -2,8 +2,12 @@
 
 #include "code_in_use.h"
 #include "entry_form.h"
+#include "store_writes.h"
 
+#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
+#include "common/log/f_log.h"
+#include "common/maintenance/modify_right.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -16,8 +20,36 @@
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
 #include "widgets/font_faces.h"
+#include "widgets/group_box.h"
+
+#include <any>
+#include <utility>
 
 namespace masterdata {
+
+namespace {
+
+const QString kBox = QStringLiteral("提示框");
+
+bool blank(const rt::Value& value)
+{
+    return value.isNull() || value.toString().trimmed().isEmpty();
+}
+
+} // namespace
+
+EntryDialogLook recordDialogLook(const QString& table, const QString& keyColumn, const QString& definition,
+                                 const QString& designTitle, const QString& logSubject)
+{
+    EntryDialogLook look;
+    look.table = table;
+    look.keyColumn = keyColumn;
+    look.keyField = common::RecordKey::Field::Id;
+    look.definition = definition;
+    look.designTitle = designTitle;
+    look.logSubject = logSubject;
+    return look;
+}
 
 EntryDialog::EntryDialog(EntryDialogLook look)
     : Window(rt::WindowKind::Response)
@@ -29,6 +61,8 @@ EntryDialog::EntryDialog(EntryDialogLook look)
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
+    if (m_look.frame)
+        gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), *m_look.frame), 0);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), m_look.form), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), m_look.definition);
     const auto button = [&](const char* name, const QString& caption, const rt::UnitRect& place, int tabOrder) {
@@ -36,33 +70,45 @@ EntryDialog::EntryDialog(EntryDialogLook look)
         cb->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
         return cb;
     };
-    cb_1 = button("cb_1", QStringLiteral("确定[&C]"), m_look.okButton, 20);
+    cb_1 = button("cb_1", m_look.okCaption, m_look.okButton, 20);
     cb_2 = button("cb_2", m_look.leaveCaption, m_look.leaveButton, 30);
 
-    on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
+    on("dw_1", "itemchanged", [this] { return itemChanged(); });
+    on("dw_1", "buttonclicked", [this] { return buttonClicked(); });
+    // As the list control has it, an emptied cell keeps its old value without a message.
+    on("dw_1", "itemerror", [this] {
+        if (std::exchange(m_refusedQuietly, false))
+            return 1L;
+        return dw_1->eventArgs().data.isEmpty() ? 3L : 0L;
+    });
     on("dw_1", "dberror", [this] { return reportCodeInUse(dw_1->eventArgs()); });
-    on("cb_1", "clicked", [this] { cb_1_clicked(); });
-    on("cb_2", "clicked", [this] { cb_2_clicked(); });
+    on("cb_1", "clicked", [this] { save(); });
+    on("cb_2", "clicked", [this] { leave(); });
 }
 
 long EntryDialog::open()
 {
     common::centreOnScreen(*this);
-    const short mode = common::openingRequest().lx;
-    if (mode != 1 && mode != 2)
+    m_mode = common::openingRequest().lx;
+    if (m_mode != 1 && m_mode != 2)
         return 0;   // unbound and empty, under the design title
     dw_1->setTransaction(&rt::sqlca());
-    common::startEntryDialog(*this, *dw_1, {common::RecordKey::Field::Bh, m_look.keyColumn}, m_look.receivedKey);
+    common::startEntryDialog(*this, *dw_1, {m_look.keyField, m_look.keyColumn}, m_look.receivedKey);
+    if (m_mode == 1) {
+        if (m_look.keepsDesignTitleWhenAdding)
+            setTitle(m_look.designTitle);
+        startNewRecord();
+    }
     dw_1->setFocus();
     return 0;
 }
 
 // A code already stored, the row's own included, is refused; the list control then shows
 // its own message about the refused value and keeps the focus in the field.
-long EntryDialog::dw_1_itemchanged()
+long EntryDialog::itemChanged()
 {
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
-    if (args.objectName.compare(m_look.keyColumn, Qt::CaseInsensitive) != 0)
+    if (m_look.duplicateMessage.isEmpty() || args.objectName.compare(m_look.keyColumn, Qt::CaseInsensitive) != 0)
         return 0;
     rt::SqlParams params;
     params.set(QStringLiteral("code"), args.data);
@@ -74,15 +120,92 @@ long EntryDialog::dw_1_itemchanged()
     return 1;
 }
 
-void EntryDialog::cb_1_clicked()
+int EntryDialog::clickedRow(QStringView button) const
 {
-    if (confirmEntry(*dw_1, m_look.keyColumn, m_look.logSubject))
-        closeWithFormCode(*this, *dw_1, m_look.keyColumn, 1);
+    const rt::list::ListEventArgs& args = dw_1->eventArgs();
+    const bool onARow = args.row >= 1 && dw_1->store() && args.row <= dw_1->store()->rowCount();
+    return onARow && args.objectName == button ? args.row : 0;
 }
 
-void EntryDialog::cb_2_clicked()
+st_return EntryDialog::formKey(short lx) const
 {
-    closeWithFormCode(*this, *dw_1, m_look.keyColumn, 4);
+    st_return result;
+    result.lx = lx;
+    const rt::list::ListStore* store = dw_1->store();
+    const int row = dw_1->getRow();
+    if (m_look.keyField == common::RecordKey::Field::Id) {
+        if (store && row >= 1 && row <= store->rowCount())
+            result.id = store->item(row, m_look.keyColumn).toInteger();
+    } else {
+        result.bh = formCode(*dw_1, m_look.keyColumn);
+    }
+    return result;
+}
+
+bool EntryDialog::save()
+{
+    if (m_look.keyField != common::RecordKey::Field::Id) {
+        if (!confirmEntry(*dw_1, m_look.keyColumn, m_look.logSubject))
+            return false;
+        closeWithFormCode(*this, *dw_1, m_look.keyColumn, 1);
+        return true;
+    }
+    return saveRecord();
+}
+
+bool EntryDialog::saveRecord()
+{
+    dw_1->acceptText();
+    rt::list::ListStore& form = *dw_1->store();
+    if (m_mode == 2 && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
+        return false;
+    const int row = dw_1->getRow() >= 1 ? dw_1->getRow() : 1;
+    for (const RequiredField& field : m_look.required) {
+        if (row > form.rowCount() || blank(form.item(row, field.column))) {
+            rt::messageBox(kBox, field.message);
+            dw_1->setFocus();
+            return false;
+        }
+    }
+    if (!prepareWrite(form))
+        return false;
+    const bool written = writeAndCommit(form);
+    rt::messageBox(kBox, written ? QStringLiteral("存盘成功!") : QStringLiteral("存盘失败!"));
+    const common::AppGlobals& globals = common::globals();
+    const QString subject = written || m_look.failureLogSubject.isEmpty() ? m_look.logSubject : m_look.failureLogSubject;
+    common::f_log(rt::sqlca(), globals.uname,
+                  subject + (written ? QStringLiteral("维护成功") : QStringLiteral("维护失败")));
+    // A refused write keeps the dialog open with the input and its pending change.
+    if (!written)
+        return false;
+    switch (m_look.afterSave) {
+    case AfterSave::CloseSaved:
+        rt::closeWithReturn(this, std::any(formKey(1)));
+        break;
+    case AfterSave::CloseWithMode:
+        rt::closeWithReturn(this, std::any(formKey(m_mode)));
+        break;
+    case AfterSave::StayOpen: {
+        st_appstyle again;
+        again.lx = 2;
+        again.id = formKey(0).id;
+        if (dw_1->instance())
+            common::retrieveRequestedRecord(*dw_1->instance(), again, {m_look.keyField, m_look.keyColumn});
+        m_mode = 2;   // the saved record is a stored row now, changed only with the right
+        afterSaved();
+        break;
+    }
+    }
+    return true;
+}
+
+void EntryDialog::leave()
+{
+    if (m_look.keyField != common::RecordKey::Field::Id) {
+        closeWithFormCode(*this, *dw_1, m_look.keyColumn, 4);
+        return;
+    }
+    rt::closeWithReturn(this, std::any(formKey(4)));
 }
 
 } // namespace masterdata

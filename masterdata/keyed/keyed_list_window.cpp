@@ -4,6 +4,7 @@
 #include "code_in_use.h"
 #include "store_writes.h"
 
+#include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/maintenance/modify_right.h"
 #include "common/records/entry_dialog_pairs.h"
@@ -15,14 +16,22 @@
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
+#include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
+#include "widgets/static_text.h"
 
 namespace masterdata {
+
+namespace {
+
+const rt::widgets::ControlFont kBold{QStringLiteral("Arial"), 9, 700};
+
+} // namespace
 
 KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
     : Window(rt::WindowKind::Popup)
@@ -30,35 +39,77 @@ KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
     , m_look(std::move(look))
 {
     setTitle(m_look.title);
-    setMaximizeBox(false);
-    setResizable(false);
+    setMaximizeBox(m_look.resize.has_value());
+    setResizable(m_look.resize.has_value());
     setSize(m_look.width, m_look.height);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
-    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), m_look.groupBox), 30);
-    const auto button = [&](const char* name, const char* caption, int x, int tabOrder) {
-        auto* cb = build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption),
-                                                            {x, 88, 361, 100}),
-                             tabOrder);
-        cb->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
+    gb_1 = build.add(new rt::widgets::GroupBox(m_look.groupBoxName, QString(), m_look.groupBox), 30);
+    const auto button = [&](const QString& name, const QString& caption, const rt::UnitRect& place, int tabOrder) {
+        auto* cb = build.add(new rt::widgets::CommandButton(name, caption, place), tabOrder);
+        cb->setFont(rt::widgets::systemFont(kBold));
         return cb;
     };
-    cb_1 = button("cb_1", "增 加(&N)", m_look.buttonX[0], 40);
-    cb_5 = button("cb_5", "修 改(&M)", m_look.buttonX[1], 50);
-    cb_2 = button("cb_2", "删 除(&D)", m_look.buttonX[2], 50);
-    cb_3 = button("cb_3", "保 存(&S)", m_look.buttonX[3], 20);
-    cb_4 = button("cb_4", "返 回(&W)", m_look.buttonX[4], 60);
+    if (m_look.buttons.empty()) {
+        const auto at = [&](int index) { return rt::UnitRect{m_look.buttonX[size_t(index)], 88, 361, 100}; };
+        cb_1 = button(QStringLiteral("cb_1"), QStringLiteral("增 加(&N)"), at(0), 40);
+        cb_5 = button(QStringLiteral("cb_5"), QStringLiteral("修 改(&M)"), at(1), 50);
+        cb_2 = button(QStringLiteral("cb_2"), QStringLiteral("删 除(&D)"), at(2), 50);
+        cb_3 = button(QStringLiteral("cb_3"), QStringLiteral("保 存(&S)"), at(3), 20);
+        cb_4 = button(QStringLiteral("cb_4"), QStringLiteral("返 回(&W)"), at(4), 60);
+        m_look.buttons = {{QStringLiteral("cb_1"), {}, ListCommand::Add, {}},
+                          {QStringLiteral("cb_5"), {}, ListCommand::Modify, {}},
+                          {QStringLiteral("cb_2"), {}, ListCommand::Delete, {}},
+                          {QStringLiteral("cb_3"), {}, ListCommand::Save, {}},
+                          {QStringLiteral("cb_4"), {}, ListCommand::Close, {}}};
+    } else {
+        int tabOrder = 40;
+        for (const ListButton& each : m_look.buttons)
+            button(each.name, each.caption, each.place, tabOrder++);
+    }
+    int boxTab = 2;
+    for (const ListSearchBox& box : m_look.searchBoxes) {
+        auto* caption = build.add(new rt::widgets::StaticText(box.captionName, box.caption, box.captionPlace), 0);
+        caption->setFont(rt::widgets::systemFont(kBold));
+        caption->setVisible(box.shown);
+        auto* sle = build.add(new common::sle_filter(box.boxName, box.boxPlace), boxTab++);
+        sle->setVisible(box.shown);
+        searchBoxes.push_back(sle);
+    }
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), m_look.list), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), m_look.definition);
 
-    on("cb_1", "clicked", [this] { cb_1_clicked(); });
-    on("cb_5", "clicked", [this] { cb_5_clicked(); });
-    on("cb_2", "clicked", [this] { cb_2_clicked(); });
-    on("cb_3", "clicked", [this] { cb_3_clicked(); });
-    on("cb_4", "clicked", [this] { rt::close(this); });
-    on("dw_1", "doubleclicked", [this] { triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); });
+    for (const ListButton& each : m_look.buttons)
+        bind(each.name, each.command);
+    on("dw_1", "doubleclicked", [this] { modify(); });
     on("dw_1", "dberror", [this] { return reportCodeInUse(dw_1->eventArgs()); });
+}
+
+void KeyedListWindow::bind(const QString& button, ListCommand command)
+{
+    const QByteArray name = button.toLatin1();
+    switch (command) {
+    case ListCommand::Add:
+        on(name.constData(), "clicked", [this] { add(); });
+        break;
+    case ListCommand::Modify:
+        on(name.constData(), "clicked", [this] { modify(); });
+        break;
+    case ListCommand::Delete:
+        on(name.constData(), "clicked", [this] { remove(); });
+        break;
+    case ListCommand::Save:
+        on(name.constData(), "clicked", [this] { save(); });
+        break;
+    case ListCommand::Query:
+        // A query window not built yet is a class nobody registered: opening it does nothing.
+        on(name.constData(), "clicked", [this] { rt::open(m_look.queryWindow); });
+        break;
+    case ListCommand::Close:
+        on(name.constData(), "clicked", [this] { rt::close(this); });
+        break;
+    }
 }
 
 const common::EntryDialogPair& KeyedListWindow::pair() const
@@ -71,61 +122,88 @@ long KeyedListWindow::open()
     common::centreOnScreen(*this);
     dw_1->setRowFocusIndicator(rt::list::ListControl::FocusIndicator::Hand);
     dw_1->setTransaction(&rt::sqlca());
-    dw_1->setReadOnly(true);
+    dw_1->setReadOnly(m_look.typedColumns.isEmpty());
     dw_1->store()->retrieve();
+    for (size_t i = 0; i < searchBoxes.size(); ++i)
+        searchBoxes[i]->initdw(dw_1, m_look.searchBoxes[i].column);
+    if (!searchBoxes.empty() && m_look.searchBoxes.front().shown && m_look.focusesFirstSearchBox)
+        searchBoxes.front()->setFocus();
     return 0;
 }
 
-void KeyedListWindow::cb_1_clicked()
+long KeyedListWindow::resize(unsigned long sizeType, int newWidth, int newHeight)
+{
+    Window::resize(sizeType, newWidth, newHeight);
+    if (m_look.resize) {
+        rt::layout::setWidth(dw_1, newWidth - m_look.resize->widthLess);
+        rt::layout::setHeight(dw_1, newHeight - m_look.resize->heightLess);
+    }
+    return 0;
+}
+
+void KeyedListWindow::add()
 {
     const st_appstyle request = common::addRequest();
     const st_return back = common::openEntryDialog(pair().dialog, request);
     common::showEntryDialogOutcome(*dw_1, pair(), request, back);
 }
 
-void KeyedListWindow::cb_5_clicked()
+void KeyedListWindow::modify()
 {
     const std::optional<st_appstyle> request = common::modifyRequest(*dw_1, pair().key);
-    if (!request || !common::mayChangeStoredRows(common::StoredRowChange::Modify))
+    if (!request)
+        return;
+    if (m_look.modifyAsksTheRight && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
     const st_return back = common::openEntryDialog(pair().dialog, *request);
     common::showEntryDialogOutcome(*dw_1, pair(), *request, back);
 }
 
-void KeyedListWindow::cb_2_clicked()
+void KeyedListWindow::remove()
 {
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();
     const bool onARow = row >= 1 && row <= store.rowCount();
     if (onARow && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
         return;
-    if (rt::messageBox(QStringLiteral("信息录入"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
+    if (rt::messageBox(m_look.deleteTitle, QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
                        rt::MessageButtons::YesNo)
         != 1)
         return;
-    if (!onARow)
+    if (!onARow && !m_look.deleteSaves)
         return;
-    if (!m_look.protectedCode.isEmpty() && store.item(row, pair().key.column).toString() == m_look.protectedCode) {
+    if (onARow && !m_look.protectedCode.isEmpty()
+        && store.item(row, pair().key.column).toString() == m_look.protectedCode) {
         rt::messageBox(QStringLiteral("系统提示"), m_look.protectedMessage);
         return;
     }
-    store.deleteRow(row);
+    if (onARow)
+        store.deleteRow(row);
+    if (m_look.deleteSaves) {
+        save();
+        return;
+    }
     // A refused deletion: the row shows again, and no later save sends it once more.
     if (!writeAndCommit(store))
         store.retrieve();
 }
 
-void KeyedListWindow::cb_3_clicked()
+void KeyedListWindow::save()
 {
     dw_1->acceptText();
-    writeTellAndLog(*dw_1->store(), QStringLiteral("请注意:"), QStringLiteral("数据已保存成功!"),
-                    QStringLiteral("数据保存失败!"), m_look.logSubject);
+    rt::list::ListStore& store = *dw_1->store();
+    const bool deletes = store.deletedCount() > 0;
+    const bool written
+        = writeTellAndLog(store, m_look.saveTitle, m_look.saveSuccess, m_look.saveFailure, m_look.logSubject);
+    // A refused deletion shows its row again as stored; typed quantities stay for another try.
+    if (!written && deletes && m_look.deleteSaves)
+        store.retrieve();
 }
 
 long KeyedListWindow::closequery()
 {
     // The window closes whatever the write gives.
-    if (askToSaveChanges(*dw_1))
+    if (m_look.asksToSaveOnClose && askToSaveChanges(*dw_1))
         writeAndCommit(*dw_1->store());
     return 0;
 }

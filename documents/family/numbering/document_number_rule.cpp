@@ -177,6 +177,20 @@ const DocumentNumberRule& materialIssueReceipt()
     return rule;
 }
 
+const DocumentNumberRule& transferRecord()
+{
+    static const DocumentNumberRule rule{QStringLiteral("CKDB"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("ckdb"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
+const DocumentNumberRule& stockAdjustment()
+{
+    static const DocumentNumberRule rule{QStringLiteral("KCTZ"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("kctz"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
 } // namespace number_rules
 
 namespace {

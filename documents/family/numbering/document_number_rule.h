@@ -89,6 +89,10 @@ const DocumentNumberRule& assemblyDocumentView();
 const DocumentNumberRule& materialIssue();
 // The receipt row of a material issue: SK20140411001, counted over every xjdj row of the date.
 const DocumentNumberRule& materialIssueReceipt();
+// Transfer records CKDB20140411001 and stock adjustments KCTZ20140411001, each counted in
+// its own table (ckdb, kctz) among the numbers of its prefix on the date.
+const DocumentNumberRule& transferRecord();
+const DocumentNumberRule& stockAdjustment();
 } // namespace number_rules
 
 struct NumberProposal {
