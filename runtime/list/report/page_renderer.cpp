@@ -89,6 +89,9 @@ private:
         auto found = m_fonts.find(key);
         if (found == m_fonts.end()) {
             QFont font = rt::widgets::systemFont(declared);
+            // Unhinted, a text keeps its width against its box at every zoom of the preview
+            // and on every device: what fits on paper fits on the screen.
+            font.setHintingPreference(QFont::PreferNoHinting);
             // Points on paper, scaled by the layout, as the painter's device counts them.
             font.setPointSizeF(std::max(1, declared.points) * m_document.geometry().layoutZoom() / 100.0 * m_dpiY
                                / m_deviceDpiY);
