@@ -2,6 +2,7 @@
 
 #include "common/preview/st_preview.h"
 
+#include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_report.h"
@@ -72,6 +73,7 @@ std::vector<Misfit> misfitsInPrint(const QString& definition, const QString& djh
     if (!list)
         return {{definition, QString(), QStringLiteral("print"), error, {}, {}}};
     rt::list::ListStore& rows = *list->store();
+    list->setTransaction(&rt::sqlca());
     if (!rows.definition().arguments.empty() && list->retrieve({rt::Value(djhm)}) > 0) {
         rt::list::ListReport report(*list);
         return misfitsInPages(report.document(), definition);
