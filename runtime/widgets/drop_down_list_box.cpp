@@ -1,5 +1,6 @@
 #include "drop_down_list_box.h"
 
+#include "shared_style.h"
 #include "text/gbk.h"
 #include "ui/unit_geometry.h"
 
@@ -27,23 +28,13 @@ public:
     }
 };
 
-QStyle* choiceFieldStyle()
-{
-    static ChoiceFieldStyle* style = [] {
-        auto* made = new ChoiceFieldStyle;
-        made->setParent(qApp);
-        return made;
-    }();
-    return style;
-}
-
 } // namespace
 
 DropDownListBox::DropDownListBox(const QString& name, const UnitRect& rect, QWidget* parent)
     : QComboBox(parent)
 {
     setObjectName(name);
-    setStyle(choiceFieldStyle());
+    setStyle(rt::widgets::sharedStyle<ChoiceFieldStyle>());
     setInsertPolicy(QComboBox::NoInsert);
     showUnlistedTextAsText();
     rt::layout::setGeometry(this, rect);

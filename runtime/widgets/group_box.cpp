@@ -1,5 +1,6 @@
 #include "group_box.h"
 
+#include "shared_style.h"
 #include "ui/unit_geometry.h"
 
 #include <QApplication>
@@ -35,16 +36,6 @@ public:
     }
 };
 
-QStyle* titleStyle()
-{
-    static TitleStyle* style = [] {
-        auto* made = new TitleStyle;
-        made->setParent(qApp);
-        return made;
-    }();
-    return style;
-}
-
 } // namespace
 
 GroupBox::GroupBox(const QString& name, const QString& caption, const UnitRect& rect,
@@ -53,7 +44,7 @@ GroupBox::GroupBox(const QString& name, const QString& caption, const UnitRect& 
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setStyle(titleStyle());
+    setStyle(rt::widgets::sharedStyle<TitleStyle>());
     rt::layout::setGeometry(this, rect);
     lower();
 }

@@ -10,6 +10,7 @@
 
 #include "list/store/list_store.h"
 #include "widgets/font_faces.h"
+#include "widgets/shared_style.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,16 +38,6 @@ public:
     }
 };
 
-QStyle* gridStyle()
-{
-    static GridStyle* style = [] {
-        auto* made = new GridStyle;
-        made->setParent(qApp);
-        return made;
-    }();
-    return style;
-}
-
 } // namespace
 
 GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
@@ -56,7 +47,7 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     setFont(rt::widgets::systemFont(rt::widgets::ControlFont{}));
     m_model = new ListTableModel(store, layout, this);
     m_view = new GridView(input, this);
-    m_view->setStyle(gridStyle());
+    m_view->setStyle(rt::widgets::sharedStyle<GridStyle>());
     m_view->setModel(m_model);
     QItemSelectionModel* replaced = m_view->selectionModel();
     m_gate = new CurrentCellGate(m_model, input, this);
@@ -85,7 +76,7 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     rows->setFixedWidth(18);
     rows->hide();
     QHeaderView* headings = m_view->horizontalHeader();
-    headings->setStyle(gridStyle());
+    headings->setStyle(rt::widgets::sharedStyle<GridStyle>());
     headings->setHighlightSections(false);
     headings->setSectionsClickable(true);
     headings->setSortIndicatorShown(false);
