@@ -4,19 +4,18 @@
 // a picker) has those checked too. What does not fit is reported with the window, the
 // control and both sizes; the few cases known and accepted stand in kAccepted with their
 // reasons.
+#include "first_operator.h"
 #include "misfit.h"
 #include "print_fit.h"
 #include "widget_fit.h"
 
 #include "app/database_file.h"
-#include "app/load_company_globals.h"
 #include "app/register_all_functions.h"
 #include "app/register_all_windows.h"
 #include "schema_files.h"
 
 #include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
-#include "common/rights/login_check.h"
 
 #include "db/sqlca.h"
 #include "list/expr/program_functions.h"
@@ -144,14 +143,9 @@ protected:
 
     void logIn()
     {
-        const QString name = QStringLiteral("管理员");
-        rt::Transaction& sqlca = rt::sqlca();
-        const common::LoginCheck check = common::checkLogin(sqlca, name, QString());
-        ASSERT_EQ(check.matches, 1);
-        app::loadCompanyGlobals(sqlca);
-        common::globals().uname = name;
-        ASSERT_TRUE(sqlca.commit().ok());
-        common::globals().uxgqx = check.modifyRight();
+        app_tests::logInAsTheFirstOperator();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(rt::open(QStringLiteral("w_main")), 1);
         letTheEventLoopRun();
         frame = rt::findWindow(QStringLiteral("w_main"));
