@@ -9,6 +9,7 @@
 #include "ui/open_windows.h"
 #include "ui/qt_translations.h"
 #include "ui/window_classes.h"
+#include "widgets/font_faces.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@ int run(const QString& workingFolder)
 {
     if (!rt::installQtTranslations())
         std::fprintf(stderr, "Qt's Chinese translations are not installed: its own dialogs speak English\n");
+    rt::widgets::installDefaultFont();
     QDir().mkpath(workingFolder);
     QDir::setCurrent(workingFolder);
     registerAllFunctions(rt::expr::programFunctions());

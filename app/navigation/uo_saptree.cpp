@@ -32,6 +32,9 @@ uo_saptree::uo_saptree(const QString& name, const rt::UnitRect& rect, QWidget* p
         std::fflush(stderr);
         return;
     }
+    // The control has a vertical scroll bar only: the rows are as wide as the tree.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(presenterWidget()))
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     on(QStringLiteral("clicked"), [this] { return clicked(); });
     watchPointer(this);
     constructor();

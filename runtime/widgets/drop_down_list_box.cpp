@@ -1,17 +1,40 @@
 #include "drop_down_list_box.h"
 
+#include "shared_style.h"
 #include "text/gbk.h"
 #include "ui/unit_geometry.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QEvent>
 #include <QLineEdit>
 
 namespace rt::widgets {
 
+namespace {
+
+// The shown choice runs up to the arrow, with the thin margins the system's box keeps,
+// so a choice as wide as the layout made the box room for is not cut.
+class ChoiceFieldStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_ComboBox && part == SC_ComboBoxEditField)
+            return rect.adjusted(-2, 0, 2, 0);
+        return rect;
+    }
+};
+
+} // namespace
+
 DropDownListBox::DropDownListBox(const QString& name, const UnitRect& rect, QWidget* parent)
     : QComboBox(parent)
 {
     setObjectName(name);
+    setStyle(rt::widgets::sharedStyle<ChoiceFieldStyle>());
     setInsertPolicy(QComboBox::NoInsert);
     showUnlistedTextAsText();
     rt::layout::setGeometry(this, rect);

@@ -1,5 +1,6 @@
 #include "font_faces.h"
 
+#include <QApplication>
 #include <QtMath>
 
 #include <array>
@@ -8,54 +9,17 @@
 namespace rt::widgets {
 namespace {
 
-enum class FaceKind { Serif, Sans, Mono };
-
-struct FaceMapping {
-    const char16_t* face;
-    FaceKind kind;
-};
-
-constexpr std::array<FaceMapping, 16> kFaces{{
-    {u"宋体", FaceKind::Serif},
-    {u"新宋体", FaceKind::Serif},
-    {u"楷体_GB2312", FaceKind::Serif},
-    {u"楷体", FaceKind::Serif},
-    {u"仿宋_GB2312", FaceKind::Serif},
-    {u"隶书", FaceKind::Serif},
-    {u"Times New Roman", FaceKind::Serif},
-    {u"黑体", FaceKind::Sans},
-    {u"幼圆", FaceKind::Sans},
-    {u"Arial", FaceKind::Sans},
-    {u"Arial Black", FaceKind::Sans},
-    {u"Tahoma", FaceKind::Sans},
-    {u"MS Sans Serif", FaceKind::Sans},
-    {u"System", FaceKind::Sans},
-    {u"Courier New", FaceKind::Mono},
-    {u"Fixedsys", FaceKind::Mono},
+// The face names the system's declarations use. Every one is drawn in the one CJK sans
+// face, whose own Latin letters and digits match its Chinese, so a field's digits and the
+// label beside it look alike whichever face each declares.
+constexpr std::array<const char16_t*, 16> kFaces{{
+    u"宋体", u"新宋体", u"楷体_GB2312", u"楷体", u"仿宋_GB2312", u"隶书", u"Times New Roman", u"黑体",
+    u"幼圆", u"Arial", u"Arial Black", u"Tahoma", u"MS Sans Serif", u"System", u"Courier New", u"Fixedsys",
 }};
 
-QStringList familiesOf(FaceKind kind)
+QStringList interfaceFamilies()
 {
-    switch (kind) {
-    case FaceKind::Serif:
-        return {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                QStringLiteral("DejaVu Serif")};
-    case FaceKind::Mono:
-        return {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono"),
-                QStringLiteral("Noto Sans CJK SC")};
-    case FaceKind::Sans:
-        break;
-    }
     return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};
-}
-
-FaceKind kindOf(QStringView face)
-{
-    const QStringView trimmed = face.trimmed();
-    for (const FaceMapping& mapping : kFaces)
-        if (trimmed.compare(QStringView(mapping.face), Qt::CaseInsensitive) == 0)
-            return mapping.kind;
-    return FaceKind::Sans;
 }
 
 } // namespace
@@ -69,17 +33,17 @@ int ControlFont::pointsFromTextSize(int textSize)
     return qMax(1, qRound(textSize * 72.0 / 96.0));
 }
 
-QStringList installedFamilies(QStringView face)
+QStringList installedFamilies(QStringView)
 {
-    return familiesOf(kindOf(face));
+    return interfaceFamilies();
 }
 
 void installFaceSubstitutions()
 {
     static std::once_flag installed;
     std::call_once(installed, [] {
-        for (const FaceMapping& mapping : kFaces)
-            QFont::insertSubstitutions(QString::fromUtf16(mapping.face), familiesOf(mapping.kind));
+        for (const char16_t* face : kFaces)
+            QFont::insertSubstitutions(QString::fromUtf16(face), interfaceFamilies());
     });
 }
 
@@ -93,6 +57,11 @@ QFont systemFont(const ControlFont& declared)
     font.setItalic(declared.italic);
     font.setUnderline(declared.underline);
     return font;
+}
+
+void installDefaultFont()
+{
+    QApplication::setFont(systemFont(ControlFont{}));
 }
 
 } // namespace rt::widgets

@@ -8,11 +8,9 @@
 
 namespace rt::widgets {
 
-// The installed families that stand for one of the system's face names, best first.
-// Chinese faces map to the CJK families of the machine (宋体, 楷体_GB2312 and 隶书 to the
-// serif, 黑体 to the sans), the Latin interface faces (Arial, Tahoma, MS Sans Serif,
-// System) to the sans, whose Latin letters are close to theirs and which holds the
-// Chinese characters the texts mix in. Unknown faces take the sans.
+// The installed families that stand for one of the system's face names, best first: the
+// one CJK sans face for every name, Chinese or Latin (宋体, 黑体, Arial, Tahoma, System …),
+// as its own Latin letters and digits sit well beside its Chinese. Unknown faces take it too.
 QStringList installedFamilies(QStringView face);
 
 // Registers the face names as font substitutions once, so a QFont that names
@@ -20,5 +18,10 @@ QStringList installedFamilies(QStringView face);
 void installFaceSubstitutions();
 
 QFont systemFont(const ControlFont& declared);
+
+// Makes the system's default font (宋体, 9 points, in the face above) the application's, so a
+// control that declares no font of its own draws in the face and size its layout units were
+// made for, not in the platform's default.
+void installDefaultFont();
 
 } // namespace rt::widgets

@@ -1,10 +1,42 @@
 #include "group_box.h"
 
+#include "shared_style.h"
 #include "ui/unit_geometry.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 
 namespace rt::widgets {
+namespace {
+
+// The title takes the height of its characters, not the CJK face's whole line with its
+// leading, so a control placed just below the title, as the layouts place them, does not
+// cover it; the frame's top line runs through the title's middle.
+class TitleStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_GroupBox || !widget)
+            return rect;
+        const QRect label = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
+        const int em = qRound(widget->font().pointSizeF() * 96.0 / 72.0);
+        const int height = std::min(label.height(), em + 2);
+        const int shift = label.height() - height;
+        if (part == SC_GroupBoxLabel)
+            rect.setHeight(height);
+        else if (part == SC_GroupBoxFrame)
+            rect.setTop(std::max(0, rect.top() - shift / 2));
+        else if (part == SC_GroupBoxContents)
+            rect.setTop(std::max(0, rect.top() - shift));
+        return rect;
+    }
+};
+
+} // namespace
 
 GroupBox::GroupBox(const QString& name, const QString& caption, const UnitRect& rect,
                    QWidget* parent)
@@ -12,6 +44,7 @@ GroupBox::GroupBox(const QString& name, const QString& caption, const UnitRect& 
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyle(rt::widgets::sharedStyle<TitleStyle>());
     rt::layout::setGeometry(this, rect);
     lower();
 }

@@ -46,11 +46,13 @@ void PictureControl::setOriginalSize(bool originalSize)
     showPicture(m_pictureName.isEmpty() ? m_picture : loadShown());
 }
 
+// A control of original size takes its picture's size when the picture is set; resized
+// after that (a banner widened with its window), it stretches the picture as any other.
 void PictureControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!m_originalSize && !m_pictureName.isEmpty())
-        m_picture = loadShown();
+    if (!m_pictureName.isEmpty() && m_picture.size() != size())
+        m_picture = rt::pictures::load(m_pictureName, size());
 }
 
 void PictureControl::showPicture(const QPixmap& picture)
@@ -67,10 +69,7 @@ void PictureControl::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_originalSize)
-        painter.drawPixmap(0, 0, m_picture);
-    else
-        painter.drawPixmap(rect(), m_picture);
+    painter.drawPixmap(rect(), m_picture);
 }
 
 } // namespace rt::widgets

@@ -9,8 +9,8 @@ namespace rt::widgets {
 
 class MouseEventReporter;
 
-// A picture shown by name (see rt::pictures): at its own size, the control then
-// taking the picture's size, or stretched to the control. A left click emits
+// A picture shown by name (see rt::pictures), stretched to the control; of original size,
+// the control takes the picture's size whenever a picture is set. A left click emits
 // clicked; mouse() reports moves and buttons with units and flags.
 class PictureControl : public QWidget {
     Q_OBJECT

@@ -2,8 +2,9 @@
 // as the menu opens it: on a new database, the first operator logged in and the frame open.
 // Each must open without a runtime error or an error message, stay open and shown until it is
 // closed, and close when asked.
+#include "first_operator.h"
+
 #include "app/database_file.h"
-#include "app/load_company_globals.h"
 #include "app/menu/m_main.h"
 #include "app/pages/register_page_windows.h"
 #include "app/register_all_windows.h"
@@ -11,7 +12,6 @@
 #include "schema_files.h"
 
 #include "common/globals/app_globals.h"
-#include "common/rights/login_check.h"
 
 #include "db/sqlca.h"
 #include "ui/open_windows.h"
@@ -135,15 +135,9 @@ protected:
     // The steps of a successful log-in, up to the frame.
     void logInAsTheFirstOperator()
     {
-        const QString name = QStringLiteral("管理员");
-        rt::Transaction& sqlca = rt::sqlca();
-        const common::LoginCheck check = common::checkLogin(sqlca, name, QString());
-        ASSERT_EQ(check.matches, 1);
-        app::loadCompanyGlobals(sqlca);
-        common::globals().uname = name;
-        sqlca.call(u"p_senduname", rt::SqlParams::positional({name}));
-        ASSERT_TRUE(sqlca.commit().ok());
-        common::globals().uxgqx = check.modifyRight();
+        app_tests::logInAsTheFirstOperator();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(rt::open(QStringLiteral("w_main")), 1);
         letTheEventLoopRun();
         rt::Window* frame = rt::findWindow(QStringLiteral("w_main"));

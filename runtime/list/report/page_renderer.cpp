@@ -89,6 +89,9 @@ private:
         auto found = m_fonts.find(key);
         if (found == m_fonts.end()) {
             QFont font = rt::widgets::systemFont(declared);
+            // Unhinted, a text keeps its width against its box at every zoom of the preview
+            // and on every device: what fits on paper fits on the screen.
+            font.setHintingPreference(QFont::PreferNoHinting);
             // Points on paper, scaled by the layout, as the painter's device counts them.
             font.setPointSizeF(std::max(1, declared.points) * m_document.geometry().layoutZoom() / 100.0 * m_dpiY
                                / m_deviceDpiY);
@@ -109,19 +112,20 @@ private:
             const QFont& font = fontOf(primitive.font);
             m_painter.setFont(font);
             m_painter.setPen(colorOf(primitive.textColor, Qt::black));
+            const QRectF area = PageRenderer::textArea(rect, m_scaleX);
             const int flags = int(alignmentOf(primitive)) | (primitive.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
             // Text cut at the sides of its box as on screen; the clip only where it is
             // needed, as it costs. A CJK font's line is taller than the rows it is set in
             // (9 points in 64 units), so the height alone never calls for it.
             const QFontMetricsF metrics(font, m_painter.device());
-            const bool overflows = primitive.wordWrap || metrics.horizontalAdvance(primitive.text) > rect.width();
+            const bool overflows = primitive.wordWrap || metrics.horizontalAdvance(primitive.text) > area.width();
             if (overflows) {
                 m_painter.save();
                 m_painter.setClipRect(rect, Qt::IntersectClip);
-                m_painter.drawText(rect, flags, primitive.text);
+                m_painter.drawText(area, flags, primitive.text);
                 m_painter.restore();
             } else {
-                m_painter.drawText(rect, flags, primitive.text);
+                m_painter.drawText(area, flags, primitive.text);
             }
         }
         if (primitive.border != ReportPrimitive::Border::None) {
@@ -177,6 +181,13 @@ private:
 };
 
 } // namespace
+
+QRectF PageRenderer::textArea(const QRectF& box, double devicePixelsPerUnitX)
+{
+    // A pixel of the screen is 32 / 7 units across (ui/units.h).
+    const double padding = std::min(devicePixelsPerUnitX * 32.0 / 7.0, box.width() / 4);
+    return box.adjusted(padding, 0, -padding, 0);
+}
 
 void PageRenderer::render(QPainter& painter, const ReportDocument& document, const ReportPage& page, double dotsPerInchX,
                           double dotsPerInchY)

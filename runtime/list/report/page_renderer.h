@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 class QPainter;
 
 namespace rt::list {
@@ -15,6 +17,10 @@ class PageRenderer {
 public:
     static void render(QPainter& painter, const ReportDocument& document, const ReportPage& page, double dotsPerInchX,
                        double dotsPerInchY);
+
+    // Where a text is drawn in its box: a pixel of a 96-dpi screen in from either side, so
+    // a right-aligned amount never runs into the text of the next box.
+    static QRectF textArea(const QRectF& box, double devicePixelsPerUnitX);
 };
 
 } // namespace rt::list

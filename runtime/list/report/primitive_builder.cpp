@@ -120,7 +120,11 @@ void PrimitiveBuilder::build(const ReportObject& object, int row, QPoint origin,
     primitive.font = object.font;
     primitive.align = object.align.value_or(primitive.value.isNumber() ? ReportPrimitive::Align::Right
                                                                        : ReportPrimitive::Align::Left);
-    primitive.wordWrap = primitive.text.contains(u'\n');
+    // A text whose box holds two lines or more of its font wraps in it, as a side heading
+    // over several rows ("供应商" in a box two characters wide) does.
+    const int lineUnits = std::max(1, object.font.points) * 96 / 72 * 4;
+    primitive.wordWrap = primitive.text.contains(u'\n') ||
+                         (object.kind == Kind::Text && primitive.rect.height() >= 2 * lineUnits);
     primitive.textColor = object.textColor.integer(m_context, row, 0);
     primitive.border = object.border;
     out.push_back(std::move(primitive));

@@ -60,6 +60,16 @@ bool isButton(const ViewObject& object)
     return object.kind == u"button" || object.kind == u"picture";
 }
 
+// Blanks that lead a shown value indent it by half a character each, as on the screens the
+// layouts were made for (the tree's captions step past their pictures so); the face's own
+// blank is narrower.
+QString withHalfWidthIndent(QString text)
+{
+    for (int i = 0; i < text.size() && text[i] == u' '; ++i)
+        text[i] = QChar(0x2002);
+    return text;
+}
+
 void installOnAll(QWidget* widget, QObject* filter)
 {
     widget->installEventFilter(filter);
@@ -350,8 +360,8 @@ void FormPresenter::bind(RowSlot& slot, int row)
                                      : picture.scaled(placed.size(), Qt::KeepAspectRatio,
                                                       Qt::SmoothTransformation));
             } else {
-                label->setText(object.isCell() ? cell_text::display(*m_store, object, row)
-                                               : object.textAt(context, row));
+                label->setText(withHalfWidthIndent(object.isCell() ? cell_text::display(*m_store, object, row)
+                                                                   : object.textAt(context, row)));
             }
         }
     }

@@ -10,14 +10,36 @@
 
 #include "list/store/list_store.h"
 #include "widgets/font_faces.h"
+#include "widgets/shared_style.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace rt::list {
+namespace {
+
+// Headings and cells keep a pixel's margin at each side, as the system's grids draw them,
+// not the wider margins of the platform's style, which would cut a heading or a value its
+// column was made for.
+class GridStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_HeaderMargin)
+            return 1;
+        // A cell's text stands this margin and one pixel in from the cell's sides.
+        if (metric == PM_FocusFrameHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
                              ListInput& input, bool gridLines, QWidget* parent)
     : QWidget(parent), m_store(&store), m_layout(&layout)
@@ -25,6 +47,7 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     setFont(rt::widgets::systemFont(rt::widgets::ControlFont{}));
     m_model = new ListTableModel(store, layout, this);
     m_view = new GridView(input, this);
+    m_view->setStyle(rt::widgets::sharedStyle<GridStyle>());
     m_view->setModel(m_model);
     QItemSelectionModel* replaced = m_view->selectionModel();
     m_gate = new CurrentCellGate(m_model, input, this);
@@ -53,6 +76,7 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     rows->setFixedWidth(18);
     rows->hide();
     QHeaderView* headings = m_view->horizontalHeader();
+    headings->setStyle(rt::widgets::sharedStyle<GridStyle>());
     headings->setHighlightSections(false);
     headings->setSectionsClickable(true);
     headings->setSortIndicatorShown(false);

@@ -8,6 +8,7 @@
 #include "chrome/statusbar/uo_pfc_statusbar.h"
 #include "chrome/toolbar/uo_toolbar.h"
 #include "chrome/toolbar/uo_toolbar_button.h"
+#include "widgets/picture_control.h"
 #include "common/globals/app_globals.h"
 
 #include "db/sqlca.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,25 @@ TEST_F(FrameTest, EveryResizeMaximisesThePageAgainBesideTheTree)
     EXPECT_EQ(sheets.top(), tree.top());
     EXPECT_EQ(sheets.height(), tree.height());
     EXPECT_LE(sheets.right(), frame->clientArea()->width()) << "the sheet area ends at the frame's edge";
+}
+
+// A wide screen: the banner runs across the whole workspace and is drawn at that width;
+// the tree's rows fit it, so it shows no horizontal scroll bar.
+TEST_F(FrameTest, OnAWideFrameTheBannerSpansTheWorkspaceAndTheTreeHasNoHorizontalScrollBar)
+{
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    QWidget* shown = frame->widget()->window();
+    shown->showNormal();
+    for (const QSize size : {QSize(1000, 700), QSize(1440, 900)}) {
+        shown->resize(size);
+        QApplication::processEvents();
+        EXPECT_GE(frame->p_1->geometry().right() + 1, frame->clientArea()->width() - 4) << size.width();
+        EXPECT_EQ(frame->p_1->picture().size(), frame->p_1->size()) << size.width();
+    }
+    for (const QScrollBar* bar : frame->dw_3->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal)
+            EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(FrameTest, WithoutRightsOnlyTheSystemDropDownWithHelpAboutAndExitIsEnabled)

@@ -1,5 +1,6 @@
 #include "widgets/font_faces.h"
 
+#include <QApplication>
 #include <QFontInfo>
 
 #include <gtest/gtest.h>
@@ -8,15 +9,18 @@ namespace {
 
 using rt::widgets::ControlFont;
 
-TEST(FontFacesTest, SystemFacesMapToInstalledFonts)
+// Every face, Chinese or Latin, draws in the one CJK sans face, so digits and Latin letters
+// look the same in a field as in the label beside it.
+TEST(FontFacesTest, EveryFaceMapsToTheOneSansFace)
 {
     const struct {
         const char* face;
         const char* family;
     } cases[] = {
-        {"宋体", "Noto Serif CJK SC"},
-        {"楷体_GB2312", "Noto Serif CJK SC"},
-        {"隶书", "Noto Serif CJK SC"},
+        {"宋体", "Noto Sans CJK SC"},
+        {"楷体_GB2312", "Noto Sans CJK SC"},
+        {"隶书", "Noto Sans CJK SC"},
+        {"Times New Roman", "Noto Sans CJK SC"},
         {"Arial", "Noto Sans CJK SC"},
         {"arial", "Noto Sans CJK SC"},
         {"Tahoma", "Noto Sans CJK SC"},
@@ -34,8 +38,16 @@ TEST(FontFacesTest, SystemFacesMapToInstalledFonts)
 TEST(FontFacesTest, FaceNamedDirectlyInAQFontFindsItsSubstitute)
 {
     rt::widgets::installFaceSubstitutions();
-    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("Noto Serif CJK SC"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("Noto Sans CJK SC"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Tahoma"))).family(), QStringLiteral("Noto Sans CJK SC"));
+}
+
+TEST(FontFacesTest, TheApplicationDrawsInTheSystemsDefaultFont)
+{
+    rt::widgets::installDefaultFont();
+    const QFontInfo font(QApplication::font());
+    EXPECT_EQ(font.family(), QStringLiteral("Noto Sans CJK SC"));
+    EXPECT_EQ(font.pointSize(), 9);
 }
 
 TEST(FontFacesTest, SizeWeightAndStyleAreKept)

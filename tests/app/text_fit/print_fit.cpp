@@ -1,0 +1,117 @@
+#include "print_fit.h"
+
+#include "common/preview/st_preview.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/instance/list_instance.h"
+#include "list/report/list_report.h"
+#include "list/report/page_renderer.h"
+#include "list/report/report_document.h"
+#include "list/store/list_store.h"
+#include "widgets/font_faces.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QtMath>
+
+#include <set>
+
+namespace text_fit {
+
+std::vector<Misfit> misfitsInPages(const rt::list::ReportDocument& document, const QString& where)
+{
+    std::vector<Misfit> found;
+    std::set<QString> seen;
+    const double perUnitX = document.geometry().devicePixelsPerUnitX(96);
+    const double perUnitY = document.geometry().devicePixelsPerUnitY(96);
+    const double zoom = document.geometry().layoutZoom() / 100.0;
+    for (const rt::list::ReportPage& page : document.pages()) {
+        for (const rt::list::ReportPrimitive& text : page.primitives) {
+            if (text.kind != rt::list::ReportPrimitive::Kind::Text || text.text.trimmed().isEmpty())
+                continue;
+            const QString control = (text.report.isEmpty() ? QString() : text.report + u'.') + text.object;
+            if (!seen.insert(control + u'\x1f' + text.text).second)
+                continue;
+            QFont font = rt::widgets::systemFont(text.font);
+            font.setPointSizeF(std::max(1, text.font.points) * zoom);
+            const QRectF inside = rt::list::PageRenderer::textArea(
+                QRectF(text.rect.x() * perUnitX, text.rect.y() * perUnitY, text.rect.width() * perUnitX,
+                       text.rect.height() * perUnitY),
+                perUnitX);
+            QString shown = text.text;
+            if (text.wordWrap) {
+                // A wrapped text is as many lines as its box makes of it.
+                const QFontMetrics metrics(font);
+                const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, qFloor(inside.width())), 100000),
+                                                           Qt::TextWordWrap, text.text);
+                QStringList lines;
+                for (int i = std::max(1, qRound(double(wrapped.height()) / metrics.lineSpacing())); i > 0; --i)
+                    lines << QStringLiteral("x");
+                shown = lines.join(QLatin1Char('\n'));
+            }
+            checkFit(found, where, control, text.isValue ? QStringLiteral("printed cell") : QStringLiteral("printed text"),
+                     shown, font, QSize(qFloor(inside.width()), qFloor(inside.height())));
+        }
+    }
+    return found;
+}
+
+QStringList documentPrints()
+{
+    QStringList prints;
+    for (const QString& name : rt::list::programDefinitions().names())
+        if (name.contains(QLatin1String("_print")))
+            prints << name;
+    return prints;
+}
+
+std::vector<Misfit> misfitsInPrint(const QString& definition, const QString& djhm)
+{
+    QString error;
+    auto list = rt::list::ListInstance::create(rt::list::programDefinitions(), definition, &error);
+    if (!list)
+        return {{definition, QString(), QStringLiteral("print"), error, {}, {}}};
+    rt::list::ListStore& rows = *list->store();
+    list->setTransaction(&rt::sqlca());
+    if (!rows.definition().arguments.empty() && list->retrieve({rt::Value(djhm)}) > 0) {
+        rt::list::ListReport report(*list);
+        return misfitsInPages(report.document(), definition);
+    }
+    const int row = rows.insertRow(0);
+    const auto& columns = rows.definition().columns;
+    for (int column = 0; column < int(columns.size()); ++column) {
+        using Kind = rt::list::ColumnType::Kind;
+        switch (columns[size_t(column)].type.kind()) {
+        case Kind::Decimal:
+        case Kind::Number:
+        case Kind::Real: rows.setItem(row, column + 1, rt::Value(rt::Decimal(6250))); break;
+        case Kind::Long:
+        case Kind::Integer: rows.setItem(row, column + 1, rt::Value(1)); break;
+        case Kind::Date: rows.setItem(row, column + 1, rt::Value(QDate(2026, 12, 27))); break;
+        case Kind::DateTime: rows.setItem(row, column + 1, rt::Value(QDateTime(QDate(2026, 12, 27), QTime(14, 5)))); break;
+        default:
+            if (columns[size_t(column)].name.endsWith(QLatin1String("djhm")))
+                rows.setItem(row, column + 1, rt::Value(QStringLiteral("CGJH2612270001")));
+            break;
+        }
+    }
+    rt::list::ListReport report(*list);
+    return misfitsInPages(report.document(), definition);
+}
+
+QStringList previewWindows()
+{
+    return {QStringLiteral("w_preview"), QStringLiteral("w_preview_dj"), QStringLiteral("w_preview_selcol"),
+            QStringLiteral("w_comm_preview"), QStringLiteral("w_xstz_preview")};
+}
+
+std::any previewParm()
+{
+    common::st_preview record;
+    record.s_dataname = QStringLiteral("d_xsd_print_new_yx_yb");
+    record.bz = -3;
+    return std::any(record);
+}
+
+} // namespace text_fit
