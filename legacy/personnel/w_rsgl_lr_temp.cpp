@@ -1,5 +1,7 @@
 #include "w_rsgl_lr_temp.h"
 
+#include "personnel_photo.h"
+
 #include "common/functions/gf_open_pic.h"
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
@@ -158,14 +160,7 @@ void w_rsgl_lr_temp::fillTree()
 
 std::optional<QByteArray> w_rsgl_lr_temp::f_select_pic(long long l_id)
 {
-    lb_image.reset();
-    rt::Value photo;
-    rt::Transaction& sqlca = rt::sqlca();
-    if (sqlca.selectInto(u"SELECT photo FROM ygxx WHERE id = :id", {{QStringLiteral("id"), rt::Value(l_id)}}, {&photo})
-            .ok()
-        && !photo.isNull())
-        lb_image = photo.toBlob();
-    sqlca.commit();
+    lb_image = readPersonnelPhoto(l_id);
     return lb_image;
 }
 
