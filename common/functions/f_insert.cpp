@@ -13,7 +13,8 @@ void f_insert(rt::Transaction& transaction, rt::list::ListControl& dw_s, const Q
     if (child)
         child->setTransaction(&transaction);
     if (!value.trimmed().isEmpty()) {
-        transaction.execute(u"INSERT INTO fzxx (name, flag) VALUES (:name, :flag)",
+        transaction.execute(u"INSERT INTO fzxx (name, flag) SELECT :name, :flag"
+                            u" WHERE NOT EXISTS (SELECT 1 FROM fzxx WHERE name = :name AND flag = :flag)",
                             {{QStringLiteral("name"), value}, {QStringLiteral("flag"), flag}});
         transaction.commit();
     }

@@ -70,6 +70,16 @@ TEST_F(LookupInsertion, ABlankEntryAddsNothingButTheListIsReadAgain)
     EXPECT_EQ(db.text(QStringLiteral("SELECT count(*) FROM fzxx")), QStringLiteral("3"));
 }
 
+TEST_F(LookupInsertion, AnEntryTheListHoldsAlreadyIsNotAddedAgain)
+{
+    ASSERT_TRUE(db->execute(u"INSERT INTO fzxx (name, flag) VALUES ('后勤部', 10)").ok());
+    db->commit();
+    for (int i = 0; i < 2; ++i)
+        common::f_insert(*db, dw, QStringLiteral("bm"), QStringLiteral("后勤部"), 9);
+    EXPECT_EQ(departments(), (QStringList{QStringLiteral("财务部"), QStringLiteral("后勤部")}));
+    EXPECT_EQ(db.text(QStringLiteral("SELECT count(*) FROM fzxx WHERE name = '后勤部'")), QStringLiteral("2"));
+}
+
 class ContractNumberCheck : public ::testing::Test {
 protected:
     rt::testing::UiTestScope ui;

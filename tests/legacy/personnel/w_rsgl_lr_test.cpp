@@ -1,0 +1,246 @@
+// The personnel record window: its browse and edit states, the record buttons over the six
+// lists, the name check, the photo, the save and the questions of 退出.
+#include "masterdata_database.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/records/st_appstyle.h"
+#include "common/records/st_return.h"
+#include "legacy/personnel/register_personnel_windows.h"
+#include "legacy/personnel/w_rsgl_lr.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "widgets/command_button.h"
+#include "widgets/picture_control.h"
+#include "widgets/static_text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+#include <any>
+#include <functional>
+
+namespace {
+
+class PersonnelRecord : public MasterdataDatabase {
+protected:
+    void SetUp() override
+    {
+        MasterdataDatabase::SetUp();
+        legacy::registerPersonnelWindows(rt::windowClasses());
+    }
+
+    // Five people, 甲 … 戊 in name order, ids 1 … 5; 丁 (id 4) has a photo.
+    static void storePeople()
+    {
+        exec(QStringLiteral("INSERT INTO ygxx (id, xm, bm, zt) VALUES (1, 'A甲', '销售部', '在职'), (2, 'B乙', NULL, NULL),"
+                            " (3, 'C丙', NULL, NULL), (4, 'D丁', NULL, NULL), (5, 'E戊', NULL, NULL)"));
+        exec(QStringLiteral("UPDATE ygxx SET photo = x'89504e47' WHERE id = 4"));
+    }
+
+    static QByteArray pictureFile(const QString& path)
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(path, "BMP");
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    void inRecordWindow(short lx, long long id, const std::function<void(legacy::w_rsgl_lr&)>& work)
+    {
+        ui.modal.whenOpened(QStringLiteral("w_rsgl_lr"), [&](rt::Window& w) {
+            auto& record = dynamic_cast<legacy::w_rsgl_lr&>(w);
+            work(record);
+            if (w.isOpen()) {
+                if (record.if_changed)
+                    ui.dialogs.answer(2);   // No to the exit's question
+                click(w, "cb_tc");
+            }
+        });
+        st_appstyle request;
+        request.lx = lx;
+        request.id = id;
+        rt::openWithParm(QStringLiteral("w_rsgl_lr"), std::any(request));
+    }
+
+    static QString name(legacy::w_rsgl_lr& w) { return w.st_xm->text(); }
+};
+
+TEST_F(PersonnelRecord, ARecordWithoutPhotoOpensInTheBrowseState)
+{
+    storePeople();
+    inRecordWindow(2, 2, [&](legacy::w_rsgl_lr& w) {
+        EXPECT_EQ(w.title(), QStringLiteral("修改记录"));
+        EXPECT_EQ(name(w), QStringLiteral("B乙"));
+        EXPECT_EQ(w.p_1->pictureName(), QStringLiteral(".\\pic.bmp"));
+        for (QWidget* enabled : std::initializer_list<QWidget*>{w.cb_f, w.cb_p, w.cb_n, w.cb_b, w.cb_xg, w.cb_tc})
+            EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
+        for (QWidget* disabled : std::initializer_list<QWidget*>{w.cb_bc, w.cb_qx, w.cb_1, w.cb_2})
+            EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
+        for (rt::list::ListControl* list : w.lists)
+            EXPECT_TRUE(list->isReadOnly()) << list->objectName().toStdString();
+        EXPECT_EQ(w.f_get_pic(99), std::nullopt);
+    });
+}
+
+TEST_F(PersonnelRecord, TheRecordButtonsMoveAllSixListsAndTheArrowKeysNone)
+{
+    storePeople();
+    inRecordWindow(2, 5, [&](legacy::w_rsgl_lr& w) {
+        click(w, "cb_n");   // on the last record: nothing
+        EXPECT_EQ(w.lists[0]->getRow(), 5);
+        click(w, "cb_p");
+        for (rt::list::ListControl* list : w.lists)
+            EXPECT_EQ(list->getRow(), 4) << list->objectName().toStdString();
+        EXPECT_EQ(name(w), QStringLiteral("D丁"));
+        EXPECT_EQ(w.id, 4);
+        ASSERT_TRUE(w.lb_image.has_value());
+        EXPECT_EQ(*w.lb_image, QByteArray::fromHex("89504e47"));
+
+        w.lists[0]->setFocus();
+        QTest::keyClick(w.lists[0], Qt::Key_Up);
+        QTest::keyClick(w.lists[0], Qt::Key_Down);
+        EXPECT_EQ(w.lists[0]->getRow(), 4);
+        click(w, "cb_f");
+        EXPECT_EQ(name(w), QStringLiteral("A甲"));
+        EXPECT_EQ(w.p_1->pictureName(), QStringLiteral(".\\pic.bmp"));
+        click(w, "cb_tc");
+    });
+    const st_return* back = rt::message().powerObject<st_return>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->lx, 4);
+    EXPECT_EQ(back->id, 1);
+}
+
+TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredValue)
+{
+    storePeople();
+    inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
+        click(w, "cb_xg");
+        EXPECT_FALSE(w.lists[0]->isReadOnly());
+        ui.dialogs.acknowledgeOkMessages();
+        EXPECT_NE(w.lists[0]->setText(1, u"xm", QStringLiteral("C丙")), 1);
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("姓名有重复,请检查!")});
+        EXPECT_EQ(w.lists[0]->store()->item(1, u"xm").toString(), QStringLiteral("A甲"));
+
+        ASSERT_EQ(w.lists[0]->setText(1, u"bm", QStringLiteral("财务部")), 1);
+        EXPECT_TRUE(w.if_changed);
+        click(w, "cb_qx");
+        EXPECT_FALSE(w.if_changed);
+        EXPECT_EQ(w.lists[0]->store()->item(w.lists[0]->getRow(), u"bm").toString(), QStringLiteral("销售部"));
+        EXPECT_TRUE(w.lists[3]->isReadOnly());
+        click(w, "cb_xg");
+        click(w, "cb_bc");
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT bm FROM ygxx WHERE id = 1")), QStringLiteral("销售部"));
+}
+
+TEST_F(PersonnelRecord, LeavingWithChangesAsksAndAFailedSaveKeepsTheWindowOpen)
+{
+    storePeople();
+    inRecordWindow(2, 3, [&](legacy::w_rsgl_lr& w) {
+        click(w, "cb_xg");
+        ASSERT_EQ(w.lists[0]->setText(3, u"xm", QStringLiteral("   ")), 1);
+        ui.dialogs.answer(1);   // Yes: save
+        ui.dialogs.acknowledgeOkMessages();
+        click(w, "cb_tc");
+        ASSERT_EQ(ui.dialogs.messages().size(), 2u);
+        EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("保存数据？"));
+        EXPECT_EQ(ui.dialogs.messages()[0].text, QStringLiteral("数据已被修改，是否保存?"));
+        EXPECT_EQ(ui.dialogs.messages()[1].text, QStringLiteral("姓名不能为空!"));
+        EXPECT_TRUE(w.isOpen());
+        ui.dialogs.answer(3);   // Cancel
+        click(w, "cb_tc");
+        EXPECT_TRUE(w.isOpen());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT xm FROM ygxx WHERE id = 3")), QStringLiteral("C丙"));
+}
+
+TEST_F(PersonnelRecord, ANewRecordIsSavedWithItsPhotoAndItsOwnIdentity)
+{
+    exec(QStringLiteral("INSERT INTO ygxx (id, xm) VALUES (7, '旧人')"));
+    const QString path = folder.filePath(QStringLiteral("photo.bmp"));
+    const QByteArray photo = pictureFile(path);
+    inRecordWindow(1, 0, [&](legacy::w_rsgl_lr& w) {
+        EXPECT_EQ(w.title(), QStringLiteral("增加记录"));
+        EXPECT_FALSE(w.cb_xg->isEnabled());
+        EXPECT_EQ(w.lists[0]->store()->item(1, u"zt").toString(), QStringLiteral("在职"));
+        ASSERT_EQ(w.lists[0]->setText(1, u"xm", QStringLiteral("新人")), 1);
+        // The same looked-up value chosen twice is one entry.
+        ASSERT_EQ(w.lists[0]->setText(1, u"whcd", QStringLiteral("硕士")), 1);
+        ASSERT_EQ(w.lists[0]->setText(1, u"whcd", QStringLiteral("博士")), 1);
+        ASSERT_EQ(w.lists[0]->setText(1, u"whcd", QStringLiteral("硕士")), 1);
+        ui.dialogs.answerCancel();
+        click(w, "cb_1");
+        EXPECT_FALSE(w.lb_image.has_value());
+        ui.dialogs.answerPath(path);
+        click(w, "cb_1");
+        ui.dialogs.acknowledgeOkMessages();
+        click(w, "cb_bc");
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("存盘成功!")});
+        EXPECT_EQ(w.id, 8);
+        for (rt::list::ListControl* list : w.lists)
+            EXPECT_TRUE(list->isReadOnly());
+        click(w, "cb_tc");
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ygxx WHERE xm = '新人' AND id = 8 AND whcd = '硕士'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("SELECT hex(photo) FROM ygxx WHERE id = 8")), QString::fromLatin1(photo.toHex().toUpper()));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(name, ',') FROM fzxx WHERE flag = 4")), QStringLiteral("硕士,博士"));
+    EXPECT_EQ(logged(), QStringLiteral("人事信息维护成功"));
+    const st_return* back = rt::message().powerObject<st_return>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->id, 8);
+}
+
+TEST_F(PersonnelRecord, ChangingAStoredRecordNeedsTheModifyRight)
+{
+    storePeople();
+    common::globals().uxgqx = QString();
+    inRecordWindow(2, 2, [&](legacy::w_rsgl_lr& w) {
+        click(w, "cb_xg");
+        ASSERT_EQ(w.lists[1]->setText(2, u"fh", QStringLiteral("101")), 1);
+        ui.dialogs.acknowledgeOkMessages();
+        click(w, "cb_bc");
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备修改数据权限")});
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT fh FROM ygxx WHERE id = 2")), QStringLiteral("NULL"));
+}
+
+// With PERSONNEL_SCREENSHOT_DIR set the basic page with its photo is kept there for a look by eye.
+TEST_F(PersonnelRecord, TheBasicPageRenders)
+{
+    exec(QStringLiteral("INSERT INTO ygxx (id, xm, xb, csrq, mc, hyzk, whcd, bm, zw, zt, sfzh) VALUES"
+                        " (1, '张三', '男', '1990-05-01', '汉族', '已婚', '本科', '销售部', '经理', '在职', '410100199005010011')"));
+    QImage face(120, 160, QImage::Format_RGB32);
+    face.fill(QColor(120, 160, 200));
+    const QString path = folder.filePath(QStringLiteral("face.bmp"));
+    face.save(path, "BMP");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    rt::sqlca().execute(u"UPDATE ygxx SET photo = :p WHERE id = 1", {{QStringLiteral("p"), rt::Value(file.readAll())}});
+    rt::sqlca().commit();
+    QImage shown;
+    inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
+        QApplication::processEvents();
+        shown = w.widget()->window()->grab().toImage();
+    });
+    EXPECT_FALSE(shown.isNull());
+    const QString folderName = qEnvironmentVariable("PERSONNEL_SCREENSHOT_DIR");
+    if (folderName.isEmpty())
+        return;
+    QDir().mkpath(folderName);
+    shown.save(folderName + QStringLiteral("/w_rsgl_lr.png"));
+}
+
+} // namespace
