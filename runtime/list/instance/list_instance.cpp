@@ -58,17 +58,16 @@ int ListInstance::setDataObject(const QString& name)
     if (!definition)
         return fail(error.isEmpty() ? "there is no list definition " + name : error);
     m_children.keepDropDownsFor(*definition);
-    m_displays.clear();
-    for (const QMetaObject::Connection& watch : m_dropDownWatches)
-        disconnect(watch);
-    m_dropDownWatches.clear();
-    m_watchedDropDowns.clear();
+    m_indexesOfRows.clear();
     m_expressions.clear();
     if (!m_store) {
         m_store = std::make_unique<ListStore>(definition);
         m_store->setDescribeHandler([this](const QString& request) { return describe(request); });
         m_store->setLookupDisplayHandler([this](int row, int column) { return lookupDisplay(row, column); });
-        auto touched = [this] { m_rowsTouched = true; };
+        auto touched = [this] {
+            m_rowsTouched = true;
+            m_indexesOfRows.clear();
+        };
         connect(m_store.get(), &ListStore::rowsReset, this, touched);
         connect(m_store.get(), &ListStore::rowsInserted, this, touched);
         connect(m_store.get(), &ListStore::rowsRemoved, this, touched);
@@ -111,7 +110,6 @@ void ListInstance::bindDropDowns()
         return;
     m_children.bindDropDowns(m_store->definition(), m_transaction);
     m_dropDownsBound = true;
-    m_displays.clear();
 }
 
 int ListInstance::retrieve(const QList<rt::Value>& arguments)
@@ -272,28 +270,23 @@ const DisplayIndex* ListInstance::displayIndex(int column) const
     const ListInstance* child = m_children.madeDropDown(definition, column);
     if (!child || !child->store())
         return nullptr;
-    auto found = m_displays.find(column);
-    if (found == m_displays.end()) {
-        // Rebuilt after any change of the child's rows; a child is watched once for each
-        // definition the list takes.
-        if (!m_watchedDropDowns.contains(column)) {
-            m_watchedDropDowns.insert(column);
-            auto stale = [this, column] { m_displays.remove(column); };
-            m_dropDownWatches.push_back(connect(child->store(), &ListStore::rowsReset, this, stale));
-            m_dropDownWatches.push_back(connect(child->store(), &ListStore::rowsInserted, this, stale));
-            m_dropDownWatches.push_back(connect(child->store(), &ListStore::rowsRemoved, this, stale));
-            m_dropDownWatches.push_back(connect(child->store(), &ListStore::valueChanged, this, stale));
-        }
-        const DropDownChild& dropDown = *definition.columns[size_t(column)].dropDown;
-        const ListStore& rows = *child->store();
-        const int data = rows.columnNumber(dropDown.dataColumn);
-        const int display = rows.columnNumber(dropDown.displayColumn);
-        std::optional<DisplayIndex> index;
-        if (data > 0 && display > 0)
-            index.emplace(rows, data, display, definition.columns[size_t(column)].type);
-        found = m_displays.insert(column, index);
+    const DropDownChild& dropDown = *definition.columns[size_t(column)].dropDown;
+    const ListStore& rows = *child->store();
+    return child->displayIndexOfRows(rows.columnNumber(dropDown.dataColumn), rows.columnNumber(dropDown.displayColumn),
+                                     definition.columns[size_t(column)].type);
+}
+
+const DisplayIndex* ListInstance::displayIndexOfRows(int dataColumn, int displayColumn, const ColumnType& keyType) const
+{
+    if (!m_store || dataColumn <= 0 || displayColumn <= 0)
+        return nullptr;
+    for (const std::unique_ptr<KeptIndex>& kept : m_indexesOfRows) {
+        if (kept->dataColumn == dataColumn && kept->displayColumn == displayColumn && kept->keyType == keyType)
+            return &kept->index;
     }
-    return found->has_value() ? &**found : nullptr;
+    m_indexesOfRows.push_back(std::make_unique<KeptIndex>(
+        KeptIndex{dataColumn, displayColumn, keyType, DisplayIndex(*m_store, dataColumn, displayColumn, keyType)}));
+    return &m_indexesOfRows.back()->index;
 }
 
 QString ListInstance::lookupDisplay(int row, int column) const

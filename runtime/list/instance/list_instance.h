@@ -11,7 +11,6 @@
 #include "value/value.h"
 
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -93,6 +92,11 @@ public:
 
     // GetChild: the drop-down list of a column or the list of a nested report.
     ListInstance* child(const QString& name);
+    // The display texts of this list's rows by a data column, as a parent list whose
+    // drop-down this is shows its cells (1-based columns); kept until the rows change, so
+    // that a parent switching between definitions that share the drop-down reads it once.
+    // Null when a column is missing.
+    const DisplayIndex* displayIndexOfRows(int dataColumn, int displayColumn, const ColumnType& keyType) const;
     // The retrieval arguments of nested report `object` for parent row `row`.
     std::optional<QList<rt::Value>> reportArguments(const QString& object, int row);
 
@@ -123,11 +127,14 @@ private:
     bool m_dropDownsBound = false;
     bool m_rowsTouched = false;
     mutable QHash<QString, rt::expr::PropertyExpression> m_expressions;   // by attribute text
-    mutable QHash<int, std::optional<DisplayIndex>> m_displays;           // by 0-based column; stale ones removed
-    mutable QSet<int> m_watchedDropDowns;
-    // What watches the children for m_displays; undone with the definition, since a kept
-    // drop-down list may stand at another column of the next one.
-    mutable std::vector<QMetaObject::Connection> m_dropDownWatches;
+    // What displayIndexOfRows() made, until the rows change.
+    struct KeptIndex {
+        int dataColumn;
+        int displayColumn;
+        ColumnType keyType;
+        DisplayIndex index;
+    };
+    mutable std::vector<std::unique_ptr<KeptIndex>> m_indexesOfRows;
     QString m_lastError;
 };
 
