@@ -540,9 +540,12 @@ bool ListControl::holdsEdit(const QWidget* editor) const
 
 ListControl::EditOutcome ListControl::acceptPending()
 {
-    // AcceptText inside itemchanged or itemerror has nothing more to accept.
+    // AcceptText inside itemchanged or itemerror has nothing more to accept. One asked while the
+    // refusal's message shows (its box took the focus: losefocus) refuses without a second message.
     if (m_accepting)
         return {true, true};
+    if (m_tellingRefusal)
+        return {false, false};
     const std::optional<QString> text = pendingText();
     if (!text)
         return {true, true};
@@ -566,8 +569,11 @@ ListControl::EditOutcome ListControl::acceptPending()
         reloadEditor();
         return {true, true};
     }
-    if (result.showMessage)
+    if (result.showMessage) {
+        m_tellingRefusal = true;
         showValidationMessage(cell, *text);
+        m_tellingRefusal = false;
+    }
     if (result.focusMayMove) {
         m_edit.scripted.reset();
         reloadEditor();

@@ -195,6 +195,7 @@ private:
     FocusIndicator m_indicator = FocusIndicator::Off;
     bool m_moving = false;
     bool m_accepting = false;
+    bool m_tellingRefusal = false;
     bool m_settingColumn = false;
 
     rt::EventTable m_events;

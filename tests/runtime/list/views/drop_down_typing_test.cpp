@@ -106,7 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TypingIntoDropDowns, ATextNoRowStartsIsRefusedAndEscapeGivesTheCellItsValueBack)
 {
-    ui.dialogs.acknowledgeOkMessages();
+    // The message box takes the focus, and a window's losefocus accepts the list's edit.
+    int refusedMeanwhile = 0;
+    ui.dialogs.answerWith([&](const rt::DialogRequest&) {
+        refusedMeanwhile += lines->acceptText() < 0;
+        return rt::DialogReply{1, {}};
+    });
     hear(lines, QStringLiteral("itemchanged"));
     hear(lines, QStringLiteral("itemerror"));
     QWidget* editor = focusCell(lines, 1, "spdm");
@@ -117,6 +122,7 @@ TEST_F(TypingIntoDropDowns, ATextNoRowStartsIsRefusedAndEscapeGivesTheCellItsVal
     key(Qt::Key_Tab);
     EXPECT_EQ(events, QStringList{QStringLiteral("dw_2.itemerror row=1 object=spdm data=X9")});
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("“X9”不是“商品代码”的有效值。")});
+    EXPECT_EQ(refusedMeanwhile, 1);
     EXPECT_EQ(item(lines, 1, "spdm"), QStringLiteral("P1"));
     EXPECT_EQ(lines->getColumnName(), QStringLiteral("spdm"));
     EXPECT_TRUE(lines->hasPendingEdit());
