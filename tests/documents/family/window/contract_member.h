@@ -69,6 +69,8 @@ struct ContractView {
     void (*registerWindows)(rt::WindowClasses& classes, const rt::Clock& clock);
     // The preview its print opens.
     const char* preview = "w_preview_dj";
+    // The lines take no typing either; otherwise a correction of the lines is the view's own.
+    bool linesLocked = false;
 };
 
 std::span<const ContractView> views();
