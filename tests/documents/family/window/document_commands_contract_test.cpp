@@ -7,11 +7,10 @@
 
 namespace {
 
-using test::contract::ContractFixture;
 using test::contract::ContractMember;
 using test::contract::MemberName;
 
-class DocumentCommands : public ContractFixture, public ::testing::WithParamInterface<ContractMember> {};
+class DocumentCommands : public test::contract::MemberContract {};
 
 // No to the question keeps the document; a delete the database refuses keeps it whole and
 // logs nothing; yes takes header, lines and cash rows, logs once and starts a new document.

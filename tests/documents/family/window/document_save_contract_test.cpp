@@ -10,11 +10,10 @@
 
 namespace {
 
-using test::contract::ContractFixture;
 using test::contract::ContractMember;
 using test::contract::MemberName;
 
-class DocumentSave : public ContractFixture, public ::testing::WithParamInterface<ContractMember> {};
+class DocumentSave : public test::contract::MemberContract {};
 
 // Each refusal on its own new document: the message, nothing stored, the edit still pending.
 TEST_P(DocumentSave, ARefusedSaveWritesNothing)
