@@ -10,13 +10,13 @@
 #include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
+#include "documents/family/window/document_writer.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 
 #include "db/sqlca.h"
-#include "db/transaction_guard.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window_functions.h"
@@ -24,16 +24,6 @@
 namespace documents::assembly {
 
 namespace {
-
-bool isBlank(const rt::Value& value)
-{
-    return value.isNull() || value.toString().trimmed().isEmpty();
-}
-
-bool isStored(rt::list::RowStatus status)
-{
-    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
-}
 
 void setIfDifferent(rt::list::ListStore& rows, int row, QStringView column, const rt::Value& value)
 {
@@ -115,31 +105,15 @@ void AssemblyWindow::completeDocument()
 
 bool AssemblyWindow::writeDocument()
 {
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& header = *dw_1->store();
-    const QString number = header.item(1, u"djhm").toString();
-    // A stored document renumbered (by its date or by hand) takes its lines through the
-    // header's trigger and its cash rows here.
-    const QString storedNumber = isStored(header.rowStatus(1))
-        ? header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString()
-        : QString();
-    const bool renumbered = !storedNumber.isEmpty() && storedNumber != number;
-
-    rt::TransactionGuard guard(sqlca);
-    bool written = header.update() == 1;
-    if (written && renumbered)
-        written = moveCashRows(storedNumber, number);
-    written = written && dw_2->store()->update() == 1 && dw_4->store()->update() == 1 && guard.commit();
-    if (!written) {
-        guard.rollback();
-        for (rt::list::ListControl* list : {m_lists.dw_1, m_lists.dw_2, m_lists.dw_4})
-            list->store()->discardUpdate();
+    // No cash row and no outstanding amount: a stored document renumbered (by its date or by
+    // hand) still takes its lines through the header's trigger and its cash rows with it.
+    const DocumentWriteResult result =
+        DocumentWriter({}).writeDocument({*dw_1->store(), {dw_2->store(), dw_4->store()}}, false);
+    if (!result.written) {
         outcome(QStringLiteral("数据保存失败!"));
         return false;
     }
-    header.resetUpdate();
-    dw_2->store()->resetUpdate();
-    dw_4->store()->resetUpdate();
+    const QString& number = result.number;
     if_add = false;
     if_changed = false;
     if_xjchanged = false;

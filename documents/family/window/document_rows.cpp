@@ -3,6 +3,7 @@
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
 #include "list/store/list_store.h"
+#include "value/value.h"
 
 namespace documents {
 
@@ -13,6 +14,16 @@ bool deleteStoredDocument(const QString& number)
     rt::TransactionGuard guard(sqlca);
     return !sqlca.execute(u"DELETE FROM xjdj WHERE djhm = :djhm", document).failed()
         && !sqlca.execute(u"DELETE FROM ywdj WHERE djhm = :djhm", document).failed() && guard.commit();
+}
+
+bool isStored(rt::list::RowStatus status)
+{
+    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
+}
+
+bool isBlank(const rt::Value& value)
+{
+    return value.isNull() || value.toString().trimmed().isEmpty();
 }
 
 bool moveCashRows(const QString& stored, const QString& number)

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "list/store/row_status.h"
+
 #include <QString>
 
+namespace rt {
+class Value;
+}
 namespace rt::list {
 class ListStore;
 }
@@ -14,6 +19,12 @@ namespace documents {
 // header, whose delete trigger takes the lines, whose own trigger gives the stock back.
 // False when a step or the commit failed; everything is then rolled back.
 bool deleteStoredDocument(const QString& number);
+
+// Whether a row stands in the database as it was read, edited or not.
+bool isStored(rt::list::RowStatus status);
+
+// Whether a value counts as empty: null, or blanks only.
+bool isBlank(const rt::Value& value);
 
 // Moves every cash row of the document `stored` to `number`, in the caller's transaction:
 // a document renumbered at its save takes its cash rows with it.

@@ -5,6 +5,7 @@
 
 #include "document_messages.h"
 #include "document_rows.h"
+#include "document_writer.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -12,26 +13,11 @@
 #include "documents/family/numbering/typed_number_check.h"
 
 #include "db/sqlca.h"
-#include "db/transaction_guard.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "value/clock.h"
 
 namespace documents {
-
-namespace {
-
-bool isBlank(const rt::Value& value)
-{
-    return value.isNull() || value.toString().trimmed().isEmpty();
-}
-
-bool isStored(rt::list::RowStatus status)
-{
-    return status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
-}
-
-} // namespace
 
 bool DocumentWindow::save()
 {
@@ -58,14 +44,9 @@ bool DocumentWindow::save()
     } else if (withCash) {
         if (!writeCashAlone())
             return false;
-    } else {
-        rt::TransactionGuard guard(rt::sqlca());
-        if ((m_member.writesOutstanding && !writeOutstanding(dw_1->store()->item(1, u"djhm").toString()))
-            || !guard.commit()) {
-            guard.rollback();
-            outcome(QStringLiteral("数据保存失败!"));
-            return false;
-        }
+    } else if (!writer().writeOutstandingAlone(dw_1->store()->item(1, u"djhm").toString())) {
+        outcome(QStringLiteral("数据保存失败!"));
+        return false;
     }
     fillDocumentList();
     return true;
@@ -171,45 +152,25 @@ bool DocumentWindow::linesAcceptable()
     return true;
 }
 
+DocumentWriter DocumentWindow::writer() const
+{
+    return DocumentWriter({m_member.writesOutstanding ? m_member.cashAmountColumn : nullptr, m_member.cashAmountSign});
+}
+
 bool DocumentWindow::writeDocument(bool withCash)
 {
-    rt::Transaction& sqlca = rt::sqlca();
-    rt::list::ListStore& header = *dw_1->store();
     rt::list::ListStore& cash = *dw_3->store();
-    const QString number = header.item(1, u"djhm").toString();
-    // A stored document whose number was changed (its date was) takes its lines, through the
-    // header's trigger, and every cash row of the old number with it.
-    const QString storedNumber = isStored(header.rowStatus(1))
-        ? header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString()
-        : QString();
-    const bool renumbered = !storedNumber.isEmpty() && storedNumber != number;
-
-    rt::TransactionGuard guard(sqlca);
-    bool written = header.update() == 1;
-    if (written && renumbered)
-        written = moveCashRows(storedNumber, number);
-    written = written && writeOwnRows(number);
-    written = written && dw_2->store()->update() == 1;
-    if (written && withCash)
-        written = wf_fksj(*dw_1, *dw_3);
-    if (written && withCash)
-        written = cash.update() == 1;
-    written = written && (!m_member.writesOutstanding || writeOutstanding(number)) && guard.commit();
-    if (!written) {
-        guard.rollback();
-        header.discardUpdate();
-        dw_2->store()->discardUpdate();
-        cash.discardUpdate();
-        ownRowsSettled(false);
+    DocumentWriteSteps steps;
+    steps.ownRows = [this](const QString& number) { return writeOwnRows(number); };
+    steps.fillCash = [this] { return wf_fksj(*dw_1, *dw_3); };
+    steps.settled = [this](bool committed) { ownRowsSettled(committed); };
+    const DocumentWriteResult result = writer().writeDocument({*dw_1->store(), {dw_2->store()}, &cash}, withCash, steps);
+    if (!result.written) {
         outcome(QStringLiteral("数据保存失败!"));
         return false;
     }
-    ownRowsSettled(true);
-    header.resetUpdate();
-    dw_2->store()->resetUpdate();
-    // A cash row not written stays new: a payment typed into it later is inserted.
-    if (withCash)
-        cash.resetUpdate();
+    const QString& number = result.number;
+    const bool renumbered = result.renumbered;
     if_add = false;
     if_changed = false;
     if_xjchanged = false;
@@ -238,15 +199,10 @@ bool DocumentWindow::writeCashAlone()
         return false;
     }
     const QString number = header.item(1, u"djhm").toString();
-    rt::TransactionGuard guard(rt::sqlca());
-    if (!wf_fksj(*dw_1, *dw_3) || dw_3->store()->update() != 1
-        || (m_member.writesOutstanding && !writeOutstanding(number)) || !guard.commit()) {
-        guard.rollback();
-        dw_3->store()->discardUpdate();
+    if (!writer().writeCash(*dw_3->store(), number, [this] { return wf_fksj(*dw_1, *dw_3); })) {
         outcome(QString::fromUtf8(m_member.texts.cashSaveFailed));
         return false;
     }
-    dw_3->store()->resetUpdate();
     if_xjchanged = false;
     outcome(QStringLiteral("数据已保存成功!"));
     common::f_log(common::globals().uname,
@@ -261,27 +217,6 @@ QString DocumentWindow::partnerName() const
     rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
                            {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}}, {&name});
     return name.isNull() ? QString() : name.toString();
-}
-
-bool DocumentWindow::writeOutstanding(const QString& number)
-{
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::SqlParams document{{QStringLiteral("djhm"), number}};
-    rt::Value total;
-    rt::Value settled;
-    // The cash column is the member's own constant.
-    const QString settledSql = QStringLiteral("SELECT sum(%1) FROM xjdj WHERE djhm = :djhm")
-                                   .arg(QString::fromLatin1(m_member.cashAmountColumn));
-    const rt::SqlStatus readTotal = sqlca.selectInto(u"SELECT je FROM ywdj WHERE djhm = :djhm", document, {&total});
-    if (readTotal.failed() || sqlca.selectInto(settledSql, document, {&settled}).failed())
-        return false;
-    if (readTotal.notFound())
-        return true;   // never stored: nothing is outstanding
-    const rt::Decimal outstanding = (total.isNull() ? rt::Decimal() : total.toDecimal())
-        - (settled.isNull() ? rt::Decimal() : settled.toDecimal() * rt::Decimal(m_member.cashAmountSign));
-    return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
-                          {{QStringLiteral("yk"), rt::decimalAtScale(outstanding, 2)}, {QStringLiteral("djhm"), number}})
-                .failed();
 }
 
 } // namespace documents

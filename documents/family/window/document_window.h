@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document_member.h"
+#include "document_writer.h"
 
 #include "pickers/products/transfer/product_line_host.h"
 
@@ -136,7 +137,8 @@ private:
     bool cashRowWanted() const;
     bool writeDocument(bool withCash);
     bool writeCashAlone();
-    bool writeOutstanding(const QString& number);
+    // The writer of this member's documents.
+    DocumentWriter writer() const;
 
     // new, delete, navigation, reopening
     void newDocument();

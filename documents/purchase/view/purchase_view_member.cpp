@@ -65,6 +65,7 @@ const DocumentMember& purchaseViewMember()
         .requiredHeader = kRequiredHeader,
         // The view has no quick copy.
         .quickCopyButton = "cb_15",
+        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
         .stampsSave = false,

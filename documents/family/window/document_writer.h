@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace rt::list {
+class ListStore;
+}
+
+namespace documents {
+
+// The stores a document save writes, in this order: the header (row 1 holds the number), the
+// member's own rows, each store of lines, the cash row, then the outstanding amount yk.
+struct DocumentStores {
+    rt::list::ListStore& header;
+    std::vector<rt::list::ListStore*> lines;
+    rt::list::ListStore* cash = nullptr;   // none: the document has no cash row to write
+};
+
+// What a member does inside the save's transaction; each step left out is skipped.
+struct DocumentWriteSteps {
+    // Rows of the member's own, after the header and before the lines; false fails the save.
+    std::function<bool(const QString& number)> ownRows;
+    // Fills the cash row from the header before it is written; false fails the save.
+    std::function<bool()> fillCash;
+    // The end of the save: committed, or rolled back.
+    std::function<void(bool committed)> settled;
+};
+
+// How the save keeps the header's outstanding amount: yk = je less the sum of
+// `cashAmountColumn` over the document's cash rows (times `cashAmountSign`, -1 where the cash
+// rows record money paid back). Without a column yk is left alone.
+struct OutstandingRule {
+    const char* cashAmountColumn = nullptr;
+    int cashAmountSign = 1;
+};
+
+// What a document save wrote.
+struct DocumentWriteResult {
+    bool written = false;
+    // The stored document's number was changed: its lines (through the header's trigger) and
+    // its cash rows now stand under the new number.
+    bool renumbered = false;
+    QString number;
+};
+
+// The save of a document apart from its window: header, lines, cash row and yk written in one
+// transaction, each step and the COMMIT checked. On a failure everything is rolled back and
+// the stores keep their values and row states, so the same save can be repeated whole; after
+// the commit the stores count as stored. The writer shows and logs nothing: that is the
+// window's.
+class DocumentWriter {
+public:
+    explicit DocumentWriter(OutstandingRule outstanding) : m_outstanding(outstanding) {}
+
+    // The whole document. The cash row is written only `withCash`; a stored header whose
+    // number was changed takes every cash row of its old number with it.
+    DocumentWriteResult writeDocument(const DocumentStores& stores, bool withCash,
+                                      const DocumentWriteSteps& steps = {}) const;
+    // The cash row of the stored document `number` alone, with its yk.
+    bool writeCash(rt::list::ListStore& cash, const QString& number, const std::function<bool()>& fillCash) const;
+    // The yk of the stored document `number` alone.
+    bool writeOutstandingAlone(const QString& number) const;
+
+    // yk of `number` inside the caller's transaction; true when nothing is to be written.
+    bool writeOutstanding(const QString& number) const;
+
+private:
+    OutstandingRule m_outstanding;
+};
+
+} // namespace documents
