@@ -19,8 +19,6 @@ public:
     explicit w_ysd_cktz_v(const rt::Clock& clock);
     ~w_ysd_cktz_v() override;
 
-    QString wf_djhm() override;
-
 protected:
     long open() override;
     long closequery() override { return 0; }
