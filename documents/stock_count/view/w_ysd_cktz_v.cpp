@@ -22,6 +22,7 @@ const DocumentMember& viewMember()
     static const DocumentMember member = [] {
         DocumentMember m = stockCountMember();
         m.className = "w_ysd_cktz_v";
+        m.cashRow = cash_rows::purchasePayment;   // the payment row is numbered as a purchase's
         // The view's save asks for no right and leaves wb9 as it was.
         m.stampsSave = false;
         m.saveNeedsModifyRight = false;
@@ -39,22 +40,17 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
 {
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printStockCount(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printStockCount(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     disableAllButPrintAndExit();
 }
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;
 
-QString w_ysd_cktz_v::wf_djhm()
-{
-    return stockCountNumber(common::globals().unyr);
-}
-
 bool w_ysd_cktz_v::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
 {
-    // The view numbers the payment row as a purchase's, JFK numbers counted among the JFK rows
-    // of the working day (the view's date, which no edit changes).
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), common::globals().unyr);
+    // JFK numbers counted among the JFK rows of the working day (the view's date, which no
+    // edit changes), not of the document's date.
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), member().cashRow(), common::globals().unyr);
 }
 
 QString w_ysd_cktz_v::summary(const QString&) const
