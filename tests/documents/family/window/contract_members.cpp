@@ -145,6 +145,7 @@ const ContractMember kMembers[] = {
      .registerWindows = registerStandInMember,
      .header = kPartner,
      .priceColumn = u"zkdj",
+     .cashColumn = u"skje",
      .quantityMissing = "试样数量不能为空",
      .blankLine = "试样明细有空行",
      .savedLog = "试样单保存成功!",
