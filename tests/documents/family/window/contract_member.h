@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace rt {
 class Clock;
@@ -60,6 +61,8 @@ struct ContractMember {
 
 // Every member of the family, and a stand-in showing that a row is all a member needs.
 std::span<const ContractMember> members();
+// Those of them whose cash part the operator types into.
+std::vector<ContractMember> membersWithCashPart();
 
 // A view of the family: a member's window opened by number, locked.
 struct ContractView {

@@ -183,6 +183,15 @@ std::span<const ContractMember> members()
     return kMembers;
 }
 
+std::vector<ContractMember> membersWithCashPart()
+{
+    std::vector<ContractMember> typed;
+    for (const ContractMember& m : kMembers)
+        if (m.cashColumn)
+            typed.push_back(m);
+    return typed;
+}
+
 std::span<const ContractView> views()
 {
     return kViews;
