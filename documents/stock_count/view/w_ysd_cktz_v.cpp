@@ -21,8 +21,10 @@ const DocumentMember& viewMember()
 {
     static const DocumentMember member = [] {
         DocumentMember m = stockCountMember();
+        // The view numbers its payment row as a purchase's: JFK numbers counted among the
+        // day's JFK rows.
+        m.cashRow = cash_rows::purchasePayment;
         m.className = "w_ysd_cktz_v";
-        m.cashRow = cash_rows::purchasePayment;   // the payment row is numbered as a purchase's
         // The view's save asks for no right and leaves wb9 as it was.
         m.stampsSave = false;
         m.saveNeedsModifyRight = false;
@@ -46,13 +48,6 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;
 
-bool w_ysd_cktz_v::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    // JFK numbers counted among the JFK rows of the working day (the view's date, which no
-    // edit changes), not of the document's date.
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), member().cashRow(), common::globals().unyr);
-}
-
 QString w_ysd_cktz_v::summary(const QString&) const
 {
     return QString::fromUtf8(member().texts.summaryPrefix);
@@ -65,7 +60,10 @@ bool w_ysd_cktz_v::linesAcceptable()
 
 long w_ysd_cktz_v::open()
 {
-    return openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
+    const long opened = openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
+    // The view's date, on which its payment row is numbered, is the working day.
+    ld_rq = common::globals().unyr;
+    return opened;
 }
 
 } // namespace documents::stock_count
