@@ -10,6 +10,7 @@
 
 namespace documents {
 
+struct CashRowMember;
 struct DocumentNumberRule;
 
 // One control of a document window, as the member's design places it.
@@ -75,6 +76,8 @@ struct DocumentMember {
     // The cash part's amount: a cash row is written when it is not 0, and the document's
     // outstanding amount yk is je less the sum of it over the document's xjdj rows.
     const char* cashAmountColumn;
+    // What the save writes into the cash row (wf_fksj); none fills nothing.
+    const CashRowMember& (*cashRow)() = nullptr;
     const char* pickList;        // the pick list 单据修改 opens
     const char* productPicker;   // opened by 商品选择 and a double-click on the model or name
 
@@ -113,6 +116,10 @@ struct DocumentMember {
     // The header's je taken from the lines as they lose the focus also marks the cash row to be
     // written again; otherwise it marks only the document changed.
     bool lineTotalMarksCash = true;
+    // What the header entry gives the partner picker b_1, and whether the contact fields
+    // wb1-wb3 follow the partner.
+    const char* partnerKind = "kh";
+    bool fillsPartnerContact = true;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

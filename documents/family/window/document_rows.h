@@ -7,7 +7,6 @@
 namespace rt {
 class Value;
 }
-
 namespace rt::list {
 class ListStore;
 }

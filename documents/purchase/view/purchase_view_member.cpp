@@ -2,6 +2,7 @@
 
 #include "documents/purchase/window/purchase_lists.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -60,11 +61,13 @@ const DocumentMember& purchaseViewMember()
                   .cashSavedLog = "付款单数据维护成功!",
                   .cashSaveFailed = "付款数据保存失败!"},
         .cashAmountColumn = "fkje",
+        .cashRow = cash_rows::purchaseViewPayment,
         .pickList = "w_sel_ysd",
         .productPicker = "w_sel_cpxx",
         .requiredHeader = kRequiredHeader,
         // The view has no quick copy.
         .quickCopyButton = "cb_15",
+        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
         .stampsSave = false,

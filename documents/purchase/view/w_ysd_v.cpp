@@ -2,7 +2,6 @@
 
 #include "purchase_view_member.h"
 
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/view/view_steps.h"
 #include "documents/purchase/print/purchase_print.h"
@@ -51,21 +50,17 @@ w_ysd_v::w_ysd_v(const rt::Clock& clock)
         return 0L;
     });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] {
-        printReceipt(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }, QStringLiteral("w_preview"));
+        printReceipt(*dw_1, *dw_2, *dw_3, unsavedChanges(), QStringLiteral("w_preview"));
     });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { openPurchaseQuery(); });
     disableAllButPrintAndExit();
 }
 
-bool w_ysd_v::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    // Numbered on the working date, whatever the receipt's own date.
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchaseViewPayment(), common::globals().unyr);
-}
-
 long w_ysd_v::open()
 {
     const long opened = openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));
+    // The payment row is numbered on the working day, whatever the receipt's own date.
+    ld_rq = common::globals().unyr;
     // Locked for reading rather than disabled: the header's buttons act on the locked form.
     dw_1->setEnabled(true);
     for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3})

@@ -18,8 +18,6 @@ class w_ysd_v : public DocumentWindow {
 public:
     explicit w_ysd_v(const rt::Clock& clock);
 
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
-
 protected:
     long open() override;
     void documentLoaded(const QString& number) override;

@@ -1,15 +1,12 @@
 #include "w_xsd.h"
 
-#include "sales_lists.h"
 #include "sales_member.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/rights/gf_qx_find.h"
 #include "documents/family/cash/cash_part.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/document_header_host.h"
-#include "documents/family/numbering/document_number_rule.h"
 #include "documents/sales/line_entry/sales_line_entry.h"
 #include "documents/sales/line_entry/sales_line_host.h"
 #include "documents/sales/print/sales_print.h"
@@ -18,16 +15,6 @@
 #include "ui/window_functions.h"
 
 namespace documents::sales {
-
-namespace {
-
-const HeaderEntryValues& salesHeaderValues()
-{
-    static const HeaderEntryValues values{"kh", "w_sel_xsd", number_rules::salesDocument, lineListFor, true, nullptr};
-    return values;
-}
-
-} // namespace
 
 // What the header entry, the line entry and the receipt part are given of the window.
 class w_xsd::Hosts : public DocumentHeaderHost, public SalesLineHost {
@@ -46,7 +33,7 @@ w_xsd::w_xsd(const rt::Clock& clock)
     : DocumentWindow(salesMember(), clock)
     , m_hosts(std::make_unique<Hosts>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, salesHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<SalesLineEntry>(*this, *m_hosts);
     m_receipt = std::make_unique<CashPart>(*this, *m_hosts);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(true); });
@@ -62,11 +49,6 @@ void w_xsd::uo_ch(const QString& ch)
     m_lines->uo_ch(ch);
 }
 
-bool w_xsd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::salesReceipt(), ld_rq);
-}
-
 int w_xsd::wf_checkch()
 {
     return m_lines->wf_checkch();
@@ -75,7 +57,7 @@ int w_xsd::wf_checkch()
 void w_xsd::print(bool withSerials)
 {
     printSale(withSerials ? SalesPrint::WithSerials : SalesPrint::PerProduct, *dw_1, *dw_2, *dw_3,
-              [this] { return if_changed || if_xjchanged; });
+              unsavedChanges());
 }
 
 void w_xsd::openSalesQuery()

@@ -21,6 +21,9 @@ const DocumentMember& viewMember()
 {
     static const DocumentMember member = [] {
         DocumentMember m = stockCountMember();
+        // The view numbers its payment row as a purchase's: JFK numbers counted among the
+        // day's JFK rows.
+        m.cashRow = cash_rows::purchasePayment;
         m.className = "w_ysd_cktz_v";
         // The view's save asks for no right and leaves wb9 as it was.
         m.stampsSave = false;
@@ -39,23 +42,11 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
 {
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printStockCount(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printStockCount(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     disableAllButPrintAndExit();
 }
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;
-
-QString w_ysd_cktz_v::wf_djhm()
-{
-    return stockCountNumber(common::globals().unyr);
-}
-
-bool w_ysd_cktz_v::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    // The view numbers the payment row as a purchase's, JFK numbers counted among the JFK rows
-    // of the working day (the view's date, which no edit changes).
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), common::globals().unyr);
-}
 
 QString w_ysd_cktz_v::summary(const QString&) const
 {
@@ -69,7 +60,10 @@ bool w_ysd_cktz_v::linesAcceptable()
 
 long w_ysd_cktz_v::open()
 {
-    return openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
+    const long opened = openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
+    // The view's date, on which its payment row is numbered, is the working day.
+    ld_rq = common::globals().unyr;
+    return opened;
 }
 
 } // namespace documents::stock_count

@@ -35,6 +35,24 @@ TEST_F(PurchaseReturn, OpensANewReturnNumberedAmongTheDaysReturns)
     EXPECT_EQ(w.dw_4->store()->item(2, u"ywdj_djhm").toString(), "JTH20140411003");
 }
 
+// A typed number another document holds would fail the save on the number's key: it is
+// refused as typed, blanks behind it or not; the return's own stored number may be typed back.
+TEST_F(PurchaseReturn, ATypedNumberOfAnotherDocumentIsRefused)
+{
+    storeDocument("JTH20140410001", 42, "2014-04-10");
+    storeDocument("XS20140410001", 2, "2014-04-10");
+    auto& w = openPurchaseReturn();
+    for (const char* typed : {"JTH20140410001", "XS20140410001 "}) {
+        EXPECT_EQ(w.dw_1->setText(1, u"djhm", QString::fromLatin1(typed)), -1) << typed;
+        // The list then tells that the typed value was not taken.
+        EXPECT_EQ(said().split(u'|').first(), "该单据号码已存在!请检查!");
+    }
+    EXPECT_EQ(header(w, u"djhm"), "JTH20140411001");
+    w.loadDocument(QStringLiteral("JTH20140410001"));
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("JTH20140410001")), 1);
+    EXPECT_EQ(said(), "");
+}
+
 TEST_F(PurchaseReturn, AProductTakesItsPurchasePriceAndAmountsAreExact)
 {
     auto& w = openWithLine();

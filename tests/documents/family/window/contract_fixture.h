@@ -67,6 +67,9 @@ protected:
     static QString deletedLog(const ContractMember& m, const QString& number);
 };
 
+// The contract's tests of a member, one test per row of members().
+class MemberContract : public ContractFixture, public ::testing::WithParamInterface<ContractMember> {};
+
 // The row's class name in a test's name.
 struct MemberName {
     template <class Info>

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace rt {
 class Clock;
@@ -60,6 +61,8 @@ struct ContractMember {
 
 // Every member of the family, and a stand-in showing that a row is all a member needs.
 std::span<const ContractMember> members();
+// Those of them whose cash part the operator types into.
+std::vector<ContractMember> membersWithCashPart();
 
 // A view of the family: a member's window opened by number, locked.
 struct ContractView {
@@ -69,6 +72,8 @@ struct ContractView {
     void (*registerWindows)(rt::WindowClasses& classes, const rt::Clock& clock);
     // The preview its print opens.
     const char* preview = "w_preview_dj";
+    // The lines take no typing either; otherwise a correction of the lines is the view's own.
+    bool linesLocked = false;
 };
 
 std::span<const ContractView> views();

@@ -5,6 +5,7 @@
 
 #include "documents/material_issue/view/register_material_issue_view_windows.h"
 #include "documents/material_issue/window/register_material_issue_windows.h"
+#include "documents/purchase/view/purchase_view.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/purchase_return/window/register_purchase_return_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
@@ -144,6 +145,7 @@ const ContractMember kMembers[] = {
      .registerWindows = registerStandInMember,
      .header = kPartner,
      .priceColumn = u"zkdj",
+     .cashColumn = u"skje",
      .quantityMissing = "试样数量不能为空",
      .blankLine = "试样明细有空行",
      .savedLog = "试样单保存成功!",
@@ -163,6 +165,8 @@ void withMember(rt::WindowClasses& classes, const rt::Clock& clock)
 }
 
 const ContractView kViews[] = {
+    {"w_ysd_v", "w_ysd", withMember<doc::purchase::registerPurchaseWindows, doc::purchase::registerPurchaseView>,
+     "w_preview", true},
     {"w_cprk_v", "w_cprk", withMember<doc::stock_in::registerStockInWindows, doc::stock_in::registerStockInViewWindows>},
     {"w_ckdb_pl_v", "w_ckdb_pl", withMember<doc::transfer::registerTransferWindows, doc::transfer::registerTransferView>,
      "w_preview"},
@@ -177,6 +181,15 @@ const ContractView kViews[] = {
 std::span<const ContractMember> members()
 {
     return kMembers;
+}
+
+std::vector<ContractMember> membersWithCashPart()
+{
+    std::vector<ContractMember> typed;
+    for (const ContractMember& m : kMembers)
+        if (m.cashColumn)
+            typed.push_back(m);
+    return typed;
 }
 
 std::span<const ContractView> views()

@@ -7,11 +7,10 @@
 
 namespace {
 
-using test::contract::ContractFixture;
 using test::contract::ContractMember;
 using test::contract::MemberName;
 
-class DocumentCommands : public ContractFixture, public ::testing::WithParamInterface<ContractMember> {};
+class DocumentCommands : public test::contract::MemberContract {};
 
 // No to the question keeps the document; a delete the database refuses keeps it whole and
 // logs nothing; yes takes header, lines and cash rows, logs once and starts a new document.
@@ -97,6 +96,35 @@ TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
     EXPECT_TRUE(w.if_changed);
 }
 
+// A document loaded shows its stored cash row alone, or one blank row when it has none; a save
+// with nothing changed says nothing and writes no cash row.
+class DocumentCashPart : public test::contract::MemberContract {};
+
+TEST_P(DocumentCashPart, ALoadedDocumentShowsOneCashRow)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString paid = test::number(w);
+    press(w, "cb_1");
+    const QString unpaid = saveDocument(w, m, {"Q2"});
+    // Each save sets the list of documents back on the new one: from there the next older is
+    // the newest stored.
+    for (const char* step : {m.steps[1], m.steps[0]}) {
+        press(w, step);
+        const bool withCash = test::number(w) == paid;
+        EXPECT_EQ(test::number(w), withCash ? paid : unpaid);
+        EXPECT_EQ(shown(w, qPrintable(QString::fromUtf16(m.cashColumn)), "dw_3"), withCash ? "30.00" : "0.00")
+            << test::number(w).toStdString();
+        press(w, "cb_3");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "1");
+    }
+    EXPECT_EQ(said(), "");
+}
+
 // Closing asks only about edits: Cancel keeps the window, No closes storing nothing, Yes
 // saves first; a refused save keeps the window open.
 TEST_P(DocumentCommands, TheCloseQuestion)
@@ -138,5 +166,7 @@ TEST_P(DocumentCommands, TheCloseQuestion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DocumentCommands, ::testing::ValuesIn(test::contract::members()), MemberName());
+INSTANTIATE_TEST_SUITE_P(Members, DocumentCashPart, ::testing::ValuesIn(test::contract::membersWithCashPart()),
+                         MemberName());
 
 } // namespace

@@ -10,11 +10,10 @@
 
 namespace {
 
-using test::contract::ContractFixture;
 using test::contract::ContractMember;
 using test::contract::MemberName;
 
-class DocumentSave : public ContractFixture, public ::testing::WithParamInterface<ContractMember> {};
+class DocumentSave : public test::contract::MemberContract {};
 
 // Each refusal on its own new document: the message, nothing stored, the edit still pending.
 TEST_P(DocumentSave, ARefusedSaveWritesNothing)
@@ -119,7 +118,7 @@ TEST_P(DocumentSave, AFailedSaveKeepsRowsAndFlagsAndTheNextSaveStoresAll)
 }
 
 // A stored document given another number keeps nothing under the old one: its lines and
-// every cash row of it go to the new number.
+// every cash row of it go to the new number, typed with a blank at its end and stored without.
 TEST_P(DocumentSave, ARenumberedDocumentTakesItsLinesAndCashRows)
 {
     const ContractMember& m = GetParam();
@@ -131,13 +130,36 @@ TEST_P(DocumentSave, ARenumberedDocumentTakesItsLinesAndCashRows)
              .arg(before));
     QString renumbered = before;
     renumbered.back() = u'9';
-    typeInto(*w.dw_1, 1, u"djhm", renumbered);
+    typeInto(*w.dw_1, 1, u"djhm", renumbered + u' ');
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(storedUnder(before), "0/0/0");
     EXPECT_EQ(storedUnder(renumbered), stored(m, 2, 2));
     EXPECT_EQ(test::number(w), renumbered);
     EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT djhm AS v FROM ywdjmx")), renumbered);
+}
+
+// The number of another stored document, typed with a blank at its end into a new one, is
+// refused as it is typed: the new document keeps its own number, and its save leaves the
+// stored one with its own lines.
+TEST_P(DocumentSave, TheNumberOfAnotherStoredDocumentIsRefused)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString first = saveDocument(w, m, {"P1", "Q2"});
+    press(w, "cb_1");
+    typeDocument(w, m, {"P1"});
+    const QString own = test::number(w);
+    typeInto(*w.dw_1, 1, u"djhm", first + u' ');
+    // Ours, then the list's own word on a refused value.
+    EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!|")));
+    EXPECT_EQ(test::number(w), own);
+    // The save takes the text still in the cell once more, is refused it again, and stores
+    // the document under its own number.
+    press(w, "cb_3");
+    EXPECT_TRUE(said().endsWith(QStringLiteral("|数据已保存成功!")));
+    EXPECT_EQ(storedUnder(first), stored(m, 2, 0));
+    EXPECT_EQ(storedUnder(own), stored(m, 1, 0));
 }
 
 // yk: the total less the cash rows (paid back, for a return), kept by the save; left alone by

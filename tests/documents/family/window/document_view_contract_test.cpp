@@ -11,6 +11,7 @@
 #include "ui/window_functions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -46,11 +47,25 @@ TEST_P(DocumentView, OpensLockedWithOnlyPrintAndExitActing)
     EXPECT_GT(w.dw_2->store()->rowCount(), 0);
     EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
 
-    // The header: keys typed into it change nothing.
-    EXPECT_FALSE(w.dw_1->isEnabled());
-    w.dw_1->setFocus();
-    QTest::keyClicks(w.dw_1, QStringLiteral("XX"));
+    // The header (and the lines of a view that locks them): keys typed into them change
+    // nothing.
+    const auto typeKeys = [&](rt::list::ListControl& list, const char16_t* column) {
+        list.setFocus();
+        list.setRow(1);
+        list.setColumn(QStringView(column));
+        QWidget* keys = QApplication::focusWidget();
+        QTest::keyClicks(keys && list.isAncestorOf(keys) ? keys : &list, QStringLiteral("98"));
+        QTest::keyClick(keys && list.isAncestorOf(keys) ? keys : &list, Qt::Key_Tab);
+        list.acceptText();
+    };
+    const QString lines = shown(w, "sl", "dw_2");
+    typeKeys(*w.dw_1, u"djhm");
     EXPECT_EQ(test::number(w), stored);
+    if (v.linesLocked) {
+        typeKeys(*w.dw_2, m.quantityColumn);
+        EXPECT_EQ(shown(w, "sl", "dw_2"), lines);
+    }
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
 
     // Every button of the design but print and exit is disabled; a click on one does nothing.
     int buttons = 0;

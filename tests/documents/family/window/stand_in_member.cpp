@@ -1,8 +1,10 @@
 #include "stand_in_member.h"
 
+#include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_window.h"
 #include "documents/sales/window/sales_member.h"
 
+#include "list/views/list_control.h"
 #include "ui/window_classes.h"
 
 #include <memory>
@@ -30,16 +32,22 @@ const documents::DocumentMember& standInMember()
     return member;
 }
 
-// The base alone, with the edits the operator types marked as a member's entry marks them.
+// The base alone, with the edits the operator types marked as a member's entry marks them,
+// and a typed number tested as every member tests it.
 class w_doc_stand_in : public documents::DocumentWindow {
 public:
     explicit w_doc_stand_in(const rt::Clock& clock) : DocumentWindow(standInMember(), clock)
     {
-        for (const char* list : {"dw_1", "dw_2"})
-            on(QString::fromLatin1(list), QStringLiteral("itemchanged"), [this] {
-                if_changed = true;
-                return 0L;
-            });
+        on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] {
+            if_changed = true;
+            const rt::list::ListEventArgs& typed = dw_1->eventArgs();
+            return typed.objectName == u"djhm" ? documents::checkTypedNumber(*dw_1->store(), int(typed.row), typed.data)
+                                               : 0L;
+        });
+        on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] {
+            if_changed = true;
+            return 0L;
+        });
         on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {
             if_xjchanged = true;
             return 0L;

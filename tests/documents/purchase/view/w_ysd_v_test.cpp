@@ -103,6 +103,13 @@ TEST_F(PurchaseView, AnUnknownNumberShowsTheDaysUnpaddedNumber)
     EXPECT_EQ(v.dw_2->store()->rowCount(), 0);
     EXPECT_EQ(v.dw_3->store()->rowCount(), 1);
     EXPECT_TRUE(locked(v));
+    // The empty lines take one blank line on their first focus, the cursor on the product,
+    // and no more on the next; the blank line is no edit.
+    for (int focus = 0; focus < 2; ++focus)
+        v.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(v.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(v.dw_2->getColumnName(), "spdm");
+    EXPECT_FALSE(v.if_changed);
     EXPECT_EQ(storedCount(), "2/5/2");
 }
 

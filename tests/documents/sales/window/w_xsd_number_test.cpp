@@ -37,6 +37,14 @@ protected:
         QTest::keyClick(field, Qt::Key_Tab);
     }
 
+    // A sale of `spdm` to K1, saved with the save button.
+    void sellAndSave(documents::sales::w_xsd& w, const char* spdm = "P1")
+    {
+        putLine(w, spdm, 1, 100);
+        sellTo(w, "K1");
+        click(w, "cb_3");
+    }
+
     QString linesOf(const char* djhm)
     {
         return column(QStringLiteral("SELECT spdm AS v FROM ywdjmx WHERE djhm = '%1' ORDER BY id").arg(QString::fromLatin1(djhm)));
@@ -47,10 +55,7 @@ TEST_F(SalesNumber, ABlankTypedAfterTheNumberIsStoredNeitherInTheHeaderNorInTheL
 {
     auto& w = openSale();
     typeNumber(w, QStringLiteral("XS20140411009 "));
-    EXPECT_EQ(said(), "");
-    putLine(w, "P1", 1, 100);
-    sellTo(w, "K1");
-    click(w, "cb_3");
+    sellAndSave(w);
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(column(QStringLiteral("SELECT '[' || djhm || ']' AS v FROM ywdj")), "[XS20140411009]");
     EXPECT_EQ(linesOf("XS20140411009"), "P1");
@@ -65,9 +70,7 @@ TEST_F(SalesNumber, ABlankTypedAfterTheNumberIsStoredNeitherInTheHeaderNorInTheL
 TEST_F(SalesNumber, AnotherSalesNumberWithABlankBehindItIsRefusedAndThatSaleKeepsItsLines)
 {
     auto& stored = openSale();
-    putLine(stored, "P1", 1, 100);
-    sellTo(stored, "K1");
-    click(stored, "cb_3");
+    sellAndSave(stored);
     ASSERT_EQ(said(), "数据已保存成功!");
     ASSERT_EQ(number(stored), "XS20140411001");
     rt::close(&stored);
@@ -77,9 +80,7 @@ TEST_F(SalesNumber, AnotherSalesNumberWithABlankBehindItIsRefusedAndThatSaleKeep
     typeNumber(w, QStringLiteral("XS20140411001 "));
     // The list then tells that the typed value was not taken.
     EXPECT_EQ(said().split(u'|').first(), "该单据号码已存在!请检查!");
-    putLine(w, "P2", 3, 50);
-    sellTo(w, "K1");
-    click(w, "cb_3");
+    sellAndSave(w, "P2");
     said();
     // Whatever the new sale was saved as, the stored sale keeps its own single line.
     EXPECT_EQ(linesOf("XS20140411001"), "P1");
@@ -90,10 +91,7 @@ TEST_F(SalesNumber, ANumberOfBlanksOnlyIsEmpty)
 {
     auto& w = openSale();
     typeNumber(w, QStringLiteral("   "));
-    EXPECT_EQ(said(), "");
-    putLine(w, "P1", 1, 100);
-    sellTo(w, "K1");
-    click(w, "cb_3");
+    sellAndSave(w);
     EXPECT_EQ(said(), "单据号码不能为空");
     EXPECT_EQ(storedCount(), "0/0/0");
     EXPECT_TRUE(w.if_add && w.if_changed);
