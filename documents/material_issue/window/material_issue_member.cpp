@@ -1,6 +1,7 @@
 #include "material_issue_member.h"
 
 #include "material_issue_lists.h"
+#include "w_ylly.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
@@ -90,6 +91,7 @@ const DocumentMember& materialIssueMember()
         .lineKind = 44,
         .headerFrameGrows = false,
         .lineTotalMarksCash = false,
+        .currentNumberRule = materialIssueRule,
     });
     return member;
 }

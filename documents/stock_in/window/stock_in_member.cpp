@@ -1,6 +1,7 @@
 #include "stock_in_member.h"
 
 #include "stock_in_lists.h"
+#include "w_cprk.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
@@ -87,6 +88,7 @@ const DocumentMember& stockInMember()
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
         .writesOutstanding = false,
+        .currentNumberRule = stockInRule,
     }));
     return member;
 }
