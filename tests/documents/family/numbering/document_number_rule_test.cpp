@@ -117,6 +117,46 @@ TEST_F(DocumentNumberRuleTest, ProposesTheNextFreeNumberOfTheDate)
     }
 }
 
+TEST_F(DocumentNumberRuleTest, TheTransferAndAdjustmentRecordsAreCountedInTheirOwnTables)
+{
+    // A document of the family under the same prefix does not count: the records keep their own
+    // numbers, whatever ywdj holds.
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CKDB20140411001', '2014-04-11 00:00:00', 2), "
+                        "('KCTZ20140411001', '2014-04-11 00:00:00', 2)"));
+    struct RecordCase {
+        const char* name;
+        const DocumentNumberRule& (*rule)();
+        QStringList stored;
+        QString expected;
+    };
+    const QList<RecordCase> cases = {
+        {"transfer record: first of the day", number_rules::transferRecord, {}, "CKDB20140411001"},
+        {"transfer record: second of the day", number_rules::transferRecord, {"CKDB20140411001"}, "CKDB20140411002"},
+        {"transfer record: another day's record is not counted", number_rules::transferRecord,
+         {"CKDB20140410001"}, "CKDB20140411001"},
+        {"adjustment: first of the day", number_rules::stockAdjustment, {}, "KCTZ20140411001"},
+        {"adjustment: second of the day", number_rules::stockAdjustment, {"KCTZ20140411001"}, "KCTZ20140411002"},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DocumentNumberRule& rule = c.rule();
+        exec(QStringLiteral("DELETE FROM %1").arg(rule.table));
+        for (const QString& number : c.stored) {
+            const QString date = QStringLiteral("%1-%2-%3 00:00:00").arg(number.mid(rule.prefix.size(), 4),
+                                                                          number.mid(rule.prefix.size() + 4, 2),
+                                                                          number.mid(rule.prefix.size() + 6, 2));
+            ASSERT_TRUE(rt::sqlca()
+                            .execute(QStringLiteral("INSERT INTO %1 (djhm, rq) VALUES (:n, :d)").arg(rule.table),
+                                     {{QStringLiteral("n"), number}, {QStringLiteral("d"), date}})
+                            .ok());
+        }
+        ASSERT_TRUE(rt::sqlca().commit().ok());
+        const documents::NumberProposal proposal = documents::proposeNumber(rt::sqlca(), rule, kDay);
+        EXPECT_FALSE(proposal.failed) << proposal.errorText.toStdString();
+        EXPECT_EQ(proposal.number, c.expected);
+    }
+}
+
 TEST_F(DocumentNumberRuleTest, PastNineHundredNinetyNineTheSequenceIsWrittenInFull)
 {
     exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
