@@ -123,6 +123,7 @@ long w_khxx::resize(unsigned long sizeType, int newWidth, int newHeight)
     const rt::UnitRect band = rt::layout::geometry(gb_1);
     rt::layout::setWidth(gb_1, newWidth - 80);
     rt::layout::setWidth(dw_khxx, newWidth - 80);
+    // gb_1's x, not its y, is taken off the height: kept so, the list keeps the height it always had.
     rt::layout::setHeight(dw_khxx, newHeight - band.height - band.x - 150);
     return 0;
 }

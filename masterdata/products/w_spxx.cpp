@@ -118,6 +118,7 @@ long w_spxx::resize(unsigned long sizeType, int newWidth, int newHeight)
     Window::resize(sizeType, newWidth, newHeight);
     const rt::UnitRect frame = rt::layout::geometry(gb_1);
     rt::layout::setWidth(dw_khxx, newWidth - 80);
+    // gb_1's x, not its y, is taken off the height: kept so, the list keeps the height it always had.
     rt::layout::setHeight(dw_khxx, newHeight - frame.x - frame.height - 150);
     rt::layout::setWidth(gb_1, newWidth - 80);
     return 0;

@@ -21,7 +21,7 @@ void DocumentHeaderHost::markReceiptChanged()
 
 bool DocumentHeaderHost::hasPendingChanges() const
 {
-    return m_window.if_changed || m_window.if_xjchanged;
+    return m_window.hasUnsavedChanges();
 }
 
 void DocumentHeaderHost::setDocumentDate(const QDate& date)

@@ -10,6 +10,7 @@
 
 namespace documents {
 
+struct CashRowMember;
 struct DocumentNumberRule;
 
 // One control of a document window, as the member's design places it.
@@ -75,6 +76,8 @@ struct DocumentMember {
     // The cash part's amount: a cash row is written when it is not 0, and the document's
     // outstanding amount yk is je less the sum of it over the document's xjdj rows.
     const char* cashAmountColumn;
+    // What the save writes into the cash row (wf_fksj); none fills nothing.
+    const CashRowMember& (*cashRow)() = nullptr;
     const char* pickList;        // the pick list 单据修改 opens
     const char* productPicker;   // opened by 商品选择 and a double-click on the model or name
 

@@ -3,6 +3,8 @@
 #include "document_messages.h"
 #include "document_rows.h"
 
+#include "documents/family/cash/cash_row.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
@@ -257,7 +259,7 @@ long DocumentWindow::closequery()
     dw_1->acceptText();
     dw_2->acceptText();
     // Edits that cannot be saved (a stored document without the modify right) are not asked about.
-    if (!(if_changed || if_xjchanged) || !maySave())
+    if (!hasUnsavedChanges() || !maySave())
         return 0;
     switch (ask(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"), true)) {
     case 1:
@@ -285,6 +287,7 @@ long DocumentWindow::resize(unsigned long sizeType, int newWidth, int newHeight)
         return 0;
     // A window made smaller than its design keeps its controls at no less than nothing.
     const rt::UnitRect header = rt::layout::geometry(gb_1);
+    // gb_1's x, not its y, is taken off the height: kept so, the lines keep the height they always had.
     const int linesHeight = std::max(0, newHeight - header.x - header.height - 250);
     const int width = std::max(0, newWidth - 130);
     rt::layout::setHeight(gb_2, linesHeight);
@@ -298,6 +301,7 @@ long DocumentWindow::resize(unsigned long sizeType, int newWidth, int newHeight)
 
 void DocumentWindow::uo_ch(const QString&) {}
 
+// Single precision on purpose: the price it gives is rounded as a float, as callers have always had it.
 float DocumentWindow::wf_dj(const QString& ywydm, float bzdj)
 {
     rt::Value target;
@@ -331,9 +335,9 @@ QString DocumentWindow::wf_djhm()
     return newNumber(m_member.numberRule, common::globals().unyr).value_or(QString());
 }
 
-bool DocumentWindow::wf_fksj(rt::list::ListControl&, rt::list::ListControl&)
+bool DocumentWindow::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
 {
-    return true;
+    return !m_member.cashRow || fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), m_member.cashRow(), ld_rq);
 }
 
 QString DocumentWindow::wf_data_nav(rt::list::ListControl& d_djhm)

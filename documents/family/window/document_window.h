@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace common {
 class uo_dwsort;
 }
@@ -75,6 +77,11 @@ public:
     void loadDocument(const QString& number);
     // The line layout the invoice kind asks for.
     QString lineListFor(const QString& kpqk) const;
+
+    // Whether the window holds what a save would write: if_changed or if_xjchanged.
+    bool hasUnsavedChanges() const { return if_changed || if_xjchanged; }
+    // That test, as a print button is given it.
+    std::function<bool()> unsavedChanges() const { return [this] { return hasUnsavedChanges(); }; }
 
     // Lines written by a program (a product picker) count as an edit.
     void markLinesChanged() override { if_changed = true; }

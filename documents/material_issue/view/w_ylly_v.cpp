@@ -32,6 +32,7 @@ const DocumentMember& viewMember()
     }();
     static const DocumentMember member = [] {
         DocumentMember m = materialIssueMember();
+        m.cashRow = nullptr;   // the view fills no cash row
         m.className = "w_ylly_v";
         m.controls = controls;
         m.newLineColumn = "spdm";
@@ -56,7 +57,7 @@ w_ylly_v::w_ylly_v(const rt::Clock& clock)
 {
     on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     // Enter moves on as Tab does, not along the issue window's serial walk.

@@ -2,6 +2,7 @@
 
 #include "material_issue_lists.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -78,6 +79,7 @@ const DocumentMember& materialIssueMember()
                   .modifyRefused = "您不具备修改权限",
                   .deleteRefused = "您不具备删除权限"},
         .cashAmountColumn = "skje",
+        .cashRow = cash_rows::materialIssueReceipt,
         .pickList = "w_sel_lyd",
         .productPicker = "w_sel_cpxx_lyd",
         .requiredHeader = kRequiredHeader,

@@ -4,7 +4,6 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/dated_header_entry.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
@@ -63,7 +62,7 @@ w_ylly::w_ylly(const rt::Clock& clock)
     buildOptionBoxes();
     bindDatedHeader(*this, m_numberRule, nullptr, false);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {
         if_xjchanged = true;
         return 0;
@@ -120,11 +119,6 @@ QString w_ylly::wf_djhm()
     return newNumber(m_numberRule, common::globals().unyr).value_or(QString());
 }
 
-bool w_ylly::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::materialIssueReceipt(), ld_rq);
-}
-
 QString w_ylly::summary(const QString&) const
 {
     // The issue goes to the receiving department, whose name the header holds.
@@ -170,7 +164,7 @@ void w_ylly::documentStarted()
 void w_ylly::showConsumption()
 {
     const QString number = dw_1->store()->item(1, u"djhm").toString();
-    if (if_changed || if_xjchanged) {
+    if (hasUnsavedChanges()) {
         notice(QStringLiteral("当前记录已修改,请先保存?"));
         return;
     }

@@ -29,7 +29,6 @@ public:
     ~w_ylly() override;
 
     QString wf_djhm() override;
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
     // Adds to the consumption table what `sl` units of the product `cpdm` consume, part by part
     // from its bill of parts, on the issue `djhm`. `dyid` is not used. Nothing is stored.
     void wf_calylhy(const QString& djhm, const QString& cpdm, const rt::Decimal& sl, int dyid);

@@ -2,6 +2,7 @@
 
 #include "purchase_lists.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -62,6 +63,7 @@ const DocumentMember& purchaseMember()
                   .cashSaveFailed = "付款数据保存失败!",
                   .cashSavedLogWithNumber = true},
         .cashAmountColumn = "fkje",
+        .cashRow = cash_rows::purchasePayment,
         .pickList = "w_sel_ysd",
         .productPicker = "w_sel_cpxx",
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},

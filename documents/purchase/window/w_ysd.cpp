@@ -6,8 +6,8 @@
 
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_part.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/document_header_host.h"
+#include "documents/family/numbering/document_number_rule.h"
 #include "documents/purchase/line_entry/purchase_line_entry.h"
 #include "documents/purchase/print/purchase_print.h"
 
@@ -41,11 +41,6 @@ w_ysd::w_ysd(const rt::Clock& clock)
 
 w_ysd::~w_ysd() = default;
 
-bool w_ysd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
-}
-
 int w_ysd::wf_checkch()
 {
     return m_lines->wf_checkch();
@@ -58,7 +53,7 @@ void w_ysd::uo_setch(int row)
 
 void w_ysd::print()
 {
-    printReceipt(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }, QStringLiteral("w_preview_dj"));
+    printReceipt(*dw_1, *dw_2, *dw_3, unsavedChanges(), QStringLiteral("w_preview_dj"));
 }
 
 void w_ysd::importSerials()

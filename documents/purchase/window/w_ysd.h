@@ -25,7 +25,6 @@ public:
     explicit w_ysd(const rt::Clock& clock);
     ~w_ysd() override;
 
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
     int wf_checkch() override;
     // Empties the serial of line `row` (the line entry's refusal of a double scan).
     void uo_setch(int row);

@@ -2,6 +2,7 @@
 
 #include "purchase_return_lists.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -78,6 +79,7 @@ const DocumentMember& purchaseReturnMember()
                   .cashSaveFailed = "数据保存失败!",
                   .cashAloneAccountMissing = "帐户不能为空"},
         .cashAmountColumn = "fkje",
+        .cashRow = cash_rows::purchaseReturnRefund,
         .pickList = "w_sel_ysd_th",
         .productPicker = "w_sel_cpxx_th",
         .requiredHeader = kRequiredHeader,

@@ -5,7 +5,6 @@
 
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_part.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/purchase_return/line_entry/purchase_return_line_entry.h"
@@ -41,15 +40,10 @@ w_jh_th::w_jh_th(const rt::Clock& clock)
 
 w_jh_th::~w_jh_th() = default;
 
-bool w_jh_th::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchaseReturnRefund(), ld_rq);
-}
-
 void w_jh_th::print()
 {
     returns::printReturn(returns::ReturnPrint::PurchaseReturn, *dw_1, *dw_2, *dw_3,
-                         [this] { return if_changed || if_xjchanged; });
+                         unsavedChanges());
 }
 
 } // namespace documents::purchase_return

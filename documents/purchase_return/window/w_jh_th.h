@@ -25,8 +25,6 @@ public:
     explicit w_jh_th(const rt::Clock& clock);
     ~w_jh_th() override;
 
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
-
 private:
     void print();
 

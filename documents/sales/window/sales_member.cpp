@@ -2,6 +2,7 @@
 
 #include "sales_lists.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -62,6 +63,7 @@ const DocumentMember& salesMember()
                   .cashSavedLog = "收款单数据维护成功!",
                   .cashSaveFailed = "收款数据保存失败!"},
         .cashAmountColumn = "skje",
+        .cashRow = cash_rows::salesReceipt,
         .pickList = "w_sel_xsd",
         .productPicker = "w_sel_cpxx_xsd",
     };

@@ -7,7 +7,6 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/rights/gf_qx_find.h"
 #include "documents/family/cash/cash_part.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/sales/line_entry/sales_line_entry.h"
@@ -62,11 +61,6 @@ void w_xsd::uo_ch(const QString& ch)
     m_lines->uo_ch(ch);
 }
 
-bool w_xsd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::salesReceipt(), ld_rq);
-}
-
 int w_xsd::wf_checkch()
 {
     return m_lines->wf_checkch();
@@ -75,7 +69,7 @@ int w_xsd::wf_checkch()
 void w_xsd::print(bool withSerials)
 {
     printSale(withSerials ? SalesPrint::WithSerials : SalesPrint::PerProduct, *dw_1, *dw_2, *dw_3,
-              [this] { return if_changed || if_xjchanged; });
+              unsavedChanges());
 }
 
 void w_xsd::openSalesQuery()

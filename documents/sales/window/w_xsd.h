@@ -25,7 +25,6 @@ public:
     ~w_xsd() override;
 
     void uo_ch(const QString& ch) override;
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
     int wf_checkch() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "sales_return_lists.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -75,6 +76,7 @@ const DocumentMember& salesReturnMember()
                   .cashSavedLog = "收款单数据维护成功!",
                   .cashSaveFailed = "收款数据保存失败!"},
         .cashAmountColumn = "skje",
+        .cashRow = cash_rows::salesReturnRefund,
         .pickList = "w_sel_xsd_th",
         .productPicker = "w_sel_cpxx_xsd_th",
         .requiredHeader = kRequiredHeader,

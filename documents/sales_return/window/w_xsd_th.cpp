@@ -5,7 +5,6 @@
 
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash/cash_part.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/returns/print/return_print.h"
@@ -47,14 +46,9 @@ void w_xsd_th::uo_ch(const QString& ch)
     m_lines->uo_ch(ch);
 }
 
-bool w_xsd_th::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::salesReturnRefund(), ld_rq);
-}
-
 void w_xsd_th::print()
 {
-    returns::printReturn(returns::ReturnPrint::SalesReturn, *dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; });
+    returns::printReturn(returns::ReturnPrint::SalesReturn, *dw_1, *dw_2, *dw_3, unsavedChanges());
 }
 
 void w_xsd_th::importSerials()

@@ -26,7 +26,6 @@ public:
     ~w_xsd_th() override;
 
     void uo_ch(const QString& ch) override;
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
     // Carried over from the sales window's design; nothing calls it.
     int wf_xsthje() const { return 1; }
 

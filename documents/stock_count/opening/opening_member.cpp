@@ -1,5 +1,6 @@
 #include "opening_member.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -66,6 +67,8 @@ const DocumentMember& openingStockMember()
                   .blankLine = "进货数量不能为零或者有空记录行.请检查!",
                   .deleteQuestion = "请确认是否删除当前单据?"},
         .cashAmountColumn = "fkje",
+        // Numbered among the day's JFK rows, "进货付款[进货单:…]", as a purchase's payment.
+        .cashRow = cash_rows::purchasePayment,
         .pickList = "w_sel_ysd_qckc",
         .productPicker = "w_sel_cpxx_qckc",
         .quickCopyButton = "cb_16",

@@ -4,7 +4,6 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/dated_header_entry.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/stock_count/line_entry/opening_line_rules.h"
@@ -27,7 +26,7 @@ w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
 {
     bindDatedHeader(*this, number_rules::openingStock());
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printOpeningStock(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printOpeningStock(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_sjdr_qckc")); });
@@ -40,17 +39,6 @@ long w_ysd_qckc::open()
     if (QWidget* b_dh = dw_1->findChild<QWidget*>(QStringLiteral("b_dh")))
         b_dh->setEnabled(true);
     return DocumentWindow::open();
-}
-
-QString w_ysd_qckc::wf_djhm()
-{
-    return openingStockNumber(common::globals().unyr);
-}
-
-bool w_ysd_qckc::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    // Numbered among the day's JFK rows, "进货付款[进货单:…]", as a purchase's payment.
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
 }
 
 void w_ysd_qckc::lineAdded(int row)

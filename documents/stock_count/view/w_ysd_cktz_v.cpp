@@ -21,6 +21,7 @@ const DocumentMember& viewMember()
 {
     static const DocumentMember member = [] {
         DocumentMember m = stockCountMember();
+        m.cashRow = nullptr;   // the view numbers its cash row itself (wf_fksj)
         m.className = "w_ysd_cktz_v";
         // The view's save asks for no right and leaves wb9 as it was.
         m.stampsSave = false;
@@ -39,16 +40,11 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
 {
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printStockCount(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printStockCount(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     disableAllButPrintAndExit();
 }
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;
-
-QString w_ysd_cktz_v::wf_djhm()
-{
-    return stockCountNumber(common::globals().unyr);
-}
 
 bool w_ysd_cktz_v::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
 {

@@ -21,7 +21,6 @@ public:
     explicit w_ysd_cktz_v(const rt::Clock& clock);
     ~w_ysd_cktz_v() override;
 
-    QString wf_djhm() override;
     bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
 
 protected:

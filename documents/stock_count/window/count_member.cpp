@@ -2,6 +2,7 @@
 
 #include "count_lists.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -68,6 +69,9 @@ const DocumentMember& stockCountMember()
                   .blankLine = "盘点后数量不能为空或者有空记录行.请检查!",
                   .deleteQuestion = "请确认是否删除当前单据?"},
         .cashAmountColumn = "fkje",
+        // The payment row is written as a stock-in's: JFK numbers counted over every cash row of
+        // the day, "进货付款".
+        .cashRow = cash_rows::stockInPayment,
         .pickList = "w_sel_ysd_cktz",
         .productPicker = "w_sel_cpxx_kcpd",
         .requiredHeader = kRequiredHeader,

@@ -4,7 +4,6 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/dated_header_entry.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
@@ -34,7 +33,7 @@ w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printStockCount(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printStockCount(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_cktz")); });
     on(QStringLiteral("cb_15"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_xjxt_jh")); });
 }
@@ -46,18 +45,6 @@ long w_ysd_cktz::open()
     if (QWidget* b_dh = dw_1->findChild<QWidget*>(QStringLiteral("b_dh")))
         b_dh->setEnabled(true);
     return DocumentWindow::open();
-}
-
-QString w_ysd_cktz::wf_djhm()
-{
-    return stockCountNumber(common::globals().unyr);
-}
-
-bool w_ysd_cktz::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    // The count's payment row is written as a stock-in's: JFK numbers counted over every
-    // cash row of the day, "进货付款".
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::stockInPayment(), ld_rq);
 }
 
 QString w_ysd_cktz::summary(const QString&) const

@@ -25,9 +25,6 @@ public:
     explicit w_ysd_cktz(const rt::Clock& clock);
     ~w_ysd_cktz() override;
 
-    QString wf_djhm() override;
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
-
 protected:
     long open() override;
     QString summary(const QString& partnerName) const override;

@@ -20,7 +20,7 @@ w_cprk_v::w_cprk_v(const rt::Clock& clock)
                                                  [this] { if_changed = true; }))
 {
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printStockIn(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printStockIn(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     disableAllButPrintAndExit();

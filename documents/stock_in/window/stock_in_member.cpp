@@ -2,6 +2,7 @@
 
 #include "stock_in_lists.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -78,6 +79,7 @@ const DocumentMember& stockInMember()
                   .blankLine = "进货数量不能为零或者有空记录行.请检查!",
                   .deleteQuestion = "请确认是否删除当前单据?"},
         .cashAmountColumn = "fkje",
+        .cashRow = cash_rows::stockInPayment,
         .pickList = "w_sel_cprkd",
         .productPicker = "w_sel_cpxx_cprkd",
         .requiredHeader = kRequiredHeader,
@@ -114,6 +116,7 @@ const DocumentMember& stockInViewMember()
     }();
     static const DocumentMember member = [] {
         DocumentMember m = stockInMember();
+        m.cashRow = nullptr;   // the view fills no cash row
         m.className = "w_cprk_v";
         m.title = "产品入库单";
         m.controls = controls;

@@ -5,7 +5,6 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
@@ -68,11 +67,6 @@ QString w_cprk::wf_djhm()
     return stockInNumber(common::globals().unyr);
 }
 
-bool w_cprk::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::stockInPayment(), ld_rq);
-}
-
 QString w_cprk::summary(const QString&) const
 {
     // The stock-in comes from the receiving department, whose name the header holds.
@@ -116,7 +110,7 @@ void w_cprk::renumber(int row, const QString& typedDate)
 
 void w_cprk::print()
 {
-    printStockIn(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; });
+    printStockIn(*dw_1, *dw_2, *dw_3, unsavedChanges());
 }
 
 void w_cprk::wf_getspxx()

@@ -24,7 +24,6 @@ public:
     ~w_cprk() override;
 
     QString wf_djhm() override;
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
     // Fills lines from the template's look-up list dw_spxx, which no definition backs here:
     // nothing in this window calls it.
     void wf_getspxx();

@@ -24,7 +24,7 @@ w_ckdb_pl_v::w_ckdb_pl_v(const rt::Clock& clock)
     , m_lines(std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::Trimmed))
 {
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printTransfer(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     // The view's lines open no product picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });

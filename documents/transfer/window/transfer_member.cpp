@@ -1,5 +1,6 @@
 #include "transfer_member.h"
 
+#include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 
@@ -103,6 +104,7 @@ const DocumentMember& transferMember()
                   .cashSaveFailed = "付款数据保存失败!",
                   .blankLine = "商品明细有空行，请检查！"},
         .cashAmountColumn = "fkje",
+        .cashRow = cash_rows::purchasePayment,
         .pickList = "w_sel_ckdb",
         .productPicker = "w_sel_cpxx_ckdb",
         .requiredHeader = kRequiredHeader,
@@ -125,6 +127,7 @@ const DocumentMember& transferViewMember()
     static const std::vector<DocumentControl> controls = viewControls();
     static const DocumentMember member = [] {
         DocumentMember m = transferMember();
+        m.cashRow = nullptr;   // the view fills no cash row
         m.className = "w_ckdb_pl_v";
         m.width = 3877;
         m.height = 2500;

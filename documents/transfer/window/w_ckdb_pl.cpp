@@ -4,10 +4,10 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "documents/family/cash/cash_row.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
 #include "documents/family/line_entry/stock_line_rules.h"
+#include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/transfer/line_entry/transfer_line_entry.h"
 #include "documents/transfer/print/transfer_print.h"
@@ -56,7 +56,7 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
                                                   [this](int row) { uo_setch(row); });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printTransfer(*dw_1, *dw_2, *dw_3, [this] { return if_changed || if_xjchanged; }); });
+       [this] { printTransfer(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_ckdb")); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
     on(QStringLiteral("cb_14"), QStringLiteral("clicked"), [this] { chooseProducts(); });
@@ -86,11 +86,6 @@ long w_ckdb_pl::open()
         if_changed = false;
     }
     return 0;
-}
-
-bool w_ckdb_pl::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
-{
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::purchasePayment(), ld_rq);
 }
 
 void w_ckdb_pl::uo_setch(int row)

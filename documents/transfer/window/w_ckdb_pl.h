@@ -24,7 +24,6 @@ public:
     explicit w_ckdb_pl(const rt::Clock& clock);
     ~w_ckdb_pl() override;
 
-    bool wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx) override;
     // -1 when the transfer holds no line: a transfer of nothing is deleted, never saved.
     int wf_checkch() override;
     // Empties the serial of line `row` (the refusal of a serial scanned twice in a row).
