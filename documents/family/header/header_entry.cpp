@@ -2,6 +2,7 @@
 
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
+#include "documents/family/window/document_member.h"
 
 #include "db/sqlca.h"
 #include "list/instance/list_instance.h"
@@ -40,6 +41,12 @@ PartnerContact partnerContact(const QString& orderno)
 }
 
 } // namespace
+
+HeaderEntryValues headerEntryValues(const DocumentMember& member)
+{
+    return {member.partnerKind,         member.pickList,           member.numberRule,
+            member.lineListFor,         member.fillsPartnerContact, member.dueDateAtOpening};
+}
 
 HeaderEntry::HeaderEntry(rt::Window& window, HeaderEntryHost& host, const HeaderEntryValues& values)
     : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1"))), m_host(host), m_values(values)
@@ -136,7 +143,7 @@ void HeaderEntry::renumber(int row, const QString& typedDate)
     if (!date.isValid())
         return;
     m_host.setDocumentDate(date);
-    if (const std::optional<QString> number = newNumber(m_values.numberRule(), date))
+    if (const std::optional<QString> number = newNumber(m_values.numberRule, date))
         m_header.store()->setItem(row, u"djhm", rt::Value(*number));
     if (m_values.dueDateFor)
         m_header.store()->setItem(row, u"qx", rt::Value(QDateTime(m_values.dueDateFor(date), QTime(0, 0))));

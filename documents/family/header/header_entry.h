@@ -12,18 +12,22 @@ class ListControl;
 
 namespace documents {
 
+struct DocumentMember;
 struct DocumentNumberRule;
 
 // What a document's header entry takes of its member.
 struct HeaderEntryValues {
     const char* partnerKind;                       // the parameter of the partner picker b_1
     const char* pickList;                          // the pick list 查单据 opens
-    const DocumentNumberRule& (*numberRule)();     // renumbers on a date edit
+    const DocumentNumberRule& numberRule;          // renumbers on a date edit
     QString (*lineListFor)(const QString& kpqk);   // the line layout of an invoice kind
     bool fillsPartnerContact;                      // wb1-wb3 follow the partner
     // The due date qx written on a date edit; null leaves qx alone.
     QDate (*dueDateFor)(const QDate& date);
 };
+
+// A member's values, all from its record: the due date of a date edit is the one of its opening.
+HeaderEntryValues headerEntryValues(const DocumentMember& member);
 
 // What a header entry needs of its document window.
 class HeaderEntryHost {
@@ -80,7 +84,7 @@ private:
 
     rt::list::ListControl& m_header;
     HeaderEntryHost& m_host;
-    const HeaderEntryValues& m_values;
+    const HeaderEntryValues m_values;
 };
 
 } // namespace documents

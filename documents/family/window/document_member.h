@@ -116,6 +116,10 @@ struct DocumentMember {
     // The header's je taken from the lines as they lose the focus also marks the cash row to be
     // written again; otherwise it marks only the document changed.
     bool lineTotalMarksCash = true;
+    // What the header entry gives the partner picker b_1, and whether the contact fields
+    // wb1-wb3 follow the partner.
+    const char* partnerKind = "kh";
+    bool fillsPartnerContact = true;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

@@ -70,6 +70,8 @@ const DocumentMember& purchaseMember()
         .firstLineAtOpen = false,
         .lineAmountColumn = "yfje",
         .dueDateAtOpening = dueOnThe28th,
+        .partnerKind = "gys",
+        .fillsPartnerContact = false,
     };
     return member;
 }

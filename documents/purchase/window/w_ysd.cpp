@@ -16,22 +16,11 @@
 
 namespace documents::purchase {
 
-namespace {
-
-const HeaderEntryValues& purchaseHeaderValues()
-{
-    static const HeaderEntryValues values{"gys", "w_sel_ysd", number_rules::purchaseReceipt, lineListFor,
-                                                 false, dueOnThe28th};
-    return values;
-}
-
-} // namespace
-
 w_ysd::w_ysd(const rt::Clock& clock)
     : DocumentWindow(purchaseMember(), clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, purchaseHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<PurchaseLineEntry>(*this);
     m_payment = std::make_unique<CashPart>(*this, *m_hosts);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });

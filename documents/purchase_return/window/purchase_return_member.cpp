@@ -90,6 +90,8 @@ const DocumentMember& purchaseReturnMember()
         .lineKind = 42,
         .logsNumber = false,
         .deleteLogKeepsNumber = true,
+        .partnerKind = "",
+        .fillsPartnerContact = false,
     };
     return member;
 }

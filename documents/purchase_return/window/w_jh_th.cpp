@@ -14,23 +14,11 @@
 
 namespace documents::purchase_return {
 
-namespace {
-
-const HeaderEntryValues& returnHeaderValues()
-{
-    // The partner picker opens without a filter; the supplier fills no contact columns.
-    static const HeaderEntryValues values{"", "w_sel_ysd_th", number_rules::purchaseReturn, lineListFor,
-                                                 false, nullptr};
-    return values;
-}
-
-} // namespace
-
 w_jh_th::w_jh_th(const rt::Clock& clock)
     : DocumentWindow(purchaseReturnMember(), clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, returnHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<PurchaseReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
     // The return query is designed in but never offered.

@@ -1,6 +1,5 @@
 #include "w_xsd.h"
 
-#include "sales_lists.h"
 #include "sales_member.h"
 
 #include "common/globals/app_globals.h"
@@ -8,7 +7,6 @@
 #include "common/rights/gf_qx_find.h"
 #include "documents/family/cash/cash_part.h"
 #include "documents/family/header/document_header_host.h"
-#include "documents/family/numbering/document_number_rule.h"
 #include "documents/sales/line_entry/sales_line_entry.h"
 #include "documents/sales/line_entry/sales_line_host.h"
 #include "documents/sales/print/sales_print.h"
@@ -17,16 +15,6 @@
 #include "ui/window_functions.h"
 
 namespace documents::sales {
-
-namespace {
-
-const HeaderEntryValues& salesHeaderValues()
-{
-    static const HeaderEntryValues values{"kh", "w_sel_xsd", number_rules::salesDocument, lineListFor, true, nullptr};
-    return values;
-}
-
-} // namespace
 
 // What the header entry, the line entry and the receipt part are given of the window.
 class w_xsd::Hosts : public DocumentHeaderHost, public SalesLineHost {
@@ -45,7 +33,7 @@ w_xsd::w_xsd(const rt::Clock& clock)
     : DocumentWindow(salesMember(), clock)
     , m_hosts(std::make_unique<Hosts>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, salesHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<SalesLineEntry>(*this, *m_hosts);
     m_receipt = std::make_unique<CashPart>(*this, *m_hosts);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(true); });

@@ -15,22 +15,11 @@
 
 namespace documents::sales_return {
 
-namespace {
-
-const HeaderEntryValues& returnHeaderValues()
-{
-    static const HeaderEntryValues values{"kh", "w_sel_xsd_th", number_rules::salesReturn, lineListFor,
-                                                 true, nullptr};
-    return values;
-}
-
-} // namespace
-
 w_xsd_th::w_xsd_th(const rt::Clock& clock)
     : DocumentWindow(salesReturnMember(), clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, returnHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<SalesReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
     // The return query is designed in but never offered.

@@ -118,6 +118,8 @@ const DocumentMember& transferMember()
         .lineKind = 3,
         .logsNumber = false,
         .dueDateAtOpening = dueOnThe28th,
+        .partnerKind = "gys",
+        .fillsPartnerContact = false,
     };
     return member;
 }

@@ -22,18 +22,6 @@ namespace documents::transfer {
 
 namespace {
 
-QString transferLines(const QString&)
-{
-    return QStringLiteral("d_ckdbmx_rk");
-}
-
-const HeaderEntryValues& transferHeaderValues()
-{
-    static const HeaderEntryValues values{"gys", "w_sel_ckdb", number_rules::warehouseTransfer, transferLines,
-                                                 false, dueOnThe28th};
-    return values;
-}
-
 // The columns an out-line copies from its in-line.
 constexpr const char16_t* kCopiedColumns[] = {u"spdm", u"sl", u"dj", u"zk", u"zkdj", u"qtje", u"ysje",
                                               u"yfje", u"bz", u"cbdj", u"ywdjmx_wb1"};
@@ -51,7 +39,7 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     : DocumentWindow(transferMember(), clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, transferHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::AsTyped,
                                                   [this](int row) { uo_setch(row); });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });

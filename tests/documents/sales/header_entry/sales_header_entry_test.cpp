@@ -25,7 +25,7 @@ using rt::list::RowStatus;
 // The values the sales window gives its header entry.
 const documents::HeaderEntryValues& salesValues()
 {
-    static const documents::HeaderEntryValues values{"kh", "w_sel_xsd", documents::number_rules::salesDocument,
+    static const documents::HeaderEntryValues values{"kh", "w_sel_xsd", documents::number_rules::salesDocument(),
                                                      lineListFor, true, nullptr};
     return values;
 }
