@@ -79,6 +79,8 @@ const DocumentMember& adjustmentMember()
         .logsNumber = false,
         .deleteLogKeepsNumber = true,
         .dueDateAtOpening = dueOnThe28th,
+        .partnerKind = "gys",
+        .fillsPartnerContact = false,
     };
     return member;
 }

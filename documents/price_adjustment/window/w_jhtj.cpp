@@ -4,9 +4,7 @@
 
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
-#include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/print/document_print.h"
-#include "documents/family/window/document_member.h"
 #include "documents/price_adjustment/line_entry/adjustment_line_entry.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -16,22 +14,11 @@
 
 namespace documents::price_adjustment {
 
-namespace {
-
-const HeaderEntryValues& adjustmentHeaderValues()
-{
-    static const HeaderEntryValues values{"gys", "w_sel_tc", number_rules::priceAdjustment,
-                                          adjustmentMember().lineListFor, false, dueOnThe28th};
-    return values;
-}
-
-} // namespace
-
 w_jhtj::w_jhtj(const rt::Clock& clock)
     : DocumentWindow(adjustmentMember(), clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, adjustmentHeaderValues());
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<AdjustmentLineEntry>(*this);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     // The adjustment query; a window not registered opens nothing.

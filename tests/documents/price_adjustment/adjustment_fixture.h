@@ -5,6 +5,10 @@
 #include "documents/price_adjustment/window/w_jhtj.h"
 
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+#include <QAbstractButton>
+#include <QTest>
 
 namespace test {
 
@@ -34,6 +38,14 @@ protected:
                  .arg(QString::fromLatin1(djhm), QString::fromLatin1(rq))
                  .arg(2.5 * sl, 0, 'f', 2)
                  .arg(sl));
+    }
+
+    // Clicks a button of the header form (b_1, b_dh) with the mouse.
+    static void pressInHeader(documents::DocumentWindow& w, const char* name)
+    {
+        auto* button = w.dw_1->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     static QString lineCell(documents::DocumentWindow& w, int row, const char16_t* column)

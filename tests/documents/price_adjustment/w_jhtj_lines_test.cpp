@@ -115,4 +115,34 @@ TEST_F(AdjustmentLines, TheNetPriceFollowsTheRateAndAnUnknownCodeGivesNothing)
     EXPECT_EQ(said(), "");
 }
 
+// The focus on the empty lines of an adjustment without number adds none and says why.
+TEST_F(AdjustmentLines, TheFocusOnTheLinesNeedsANumber)
+{
+    auto& w = openAdjustment();
+    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  "));
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+}
+
+// 删行 asks first; after it the save totals the lines left, without the lines losing the focus.
+TEST_F(AdjustmentLines, ADeletedLineLeavesTheTotalOfTheOthers)
+{
+    auto& w = openAdjustment();
+    typeDocument(w, test::contract::member("w_jhtj"), {"P3", "P1"});
+    w.dw_2->setRow(2);
+    ui.dialogs.answer(2);
+    press(w, "cb_6");
+    EXPECT_EQ(said(), "请确认是否删除当前行?");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
+    ui.dialogs.answer(1);
+    press(w, "cb_6");
+    said();
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj WHERE djhm = '%1'").arg(test::number(w))),
+              "25.00");
+}
+
 } // namespace
