@@ -120,6 +120,9 @@ struct DocumentMember {
     // wb1-wb3 follow the partner.
     const char* partnerKind = "kh";
     bool fillsPartnerContact = true;
+    // The number rule as it stands when a new number is made, where it varies (the operator's
+    // uid in the prefix); none: numberRule.
+    DocumentNumberRule (*currentNumberRule)() = nullptr;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

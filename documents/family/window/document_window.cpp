@@ -332,7 +332,10 @@ QString DocumentWindow::wf_flhj(const QString&)
 
 QString DocumentWindow::wf_djhm()
 {
-    return newNumber(m_member.numberRule, common::globals().unyr).value_or(QString());
+    const QDate& day = common::globals().unyr;
+    if (m_member.currentNumberRule)
+        return newNumber(m_member.currentNumberRule(), day).value_or(QString());
+    return newNumber(m_member.numberRule, day).value_or(QString());
 }
 
 bool DocumentWindow::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)

@@ -70,11 +70,6 @@ w_ylly_v::w_ylly_v(const rt::Clock& clock)
 
 w_ylly_v::~w_ylly_v() = default;
 
-QString w_ylly_v::wf_djhm()
-{
-    return materialIssueNumber(common::globals().unyr);
-}
-
 long w_ylly_v::open()
 {
     openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));

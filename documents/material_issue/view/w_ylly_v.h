@@ -22,8 +22,6 @@ public:
     explicit w_ylly_v(const rt::Clock& clock);
     ~w_ylly_v() override;
 
-    QString wf_djhm() override;
-
 protected:
     long open() override;
     long closequery() override;

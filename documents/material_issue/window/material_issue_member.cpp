@@ -1,10 +1,11 @@
 #include "material_issue_member.h"
 
 #include "material_issue_lists.h"
+#include "w_ylly.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/document_member.h"
+#include "documents/family/window/inventory_preset.h"
 
 namespace documents::material_issue {
 
@@ -58,7 +59,7 @@ const RequiredHeaderColumn kRequiredHeader[] = {
 
 const DocumentMember& materialIssueMember()
 {
-    static const DocumentMember member{
+    static const DocumentMember member = inventoryMember({
         .className = "w_ylly",
         .title = "原料领用",
         .width = 3817,
@@ -84,17 +85,14 @@ const DocumentMember& materialIssueMember()
         .productPicker = "w_sel_cpxx_lyd",
         .requiredHeader = kRequiredHeader,
         .quickCopyButton = "cb_17",
-        .firstLineAtOpen = false,
-        .newLineColumn = "spdm",
         .lineAmountColumn = "ysje",
-        .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
         .writesOutstanding = false,
         .lineKind = 44,
-        .logsNumber = false,
         .headerFrameGrows = false,
         .lineTotalMarksCash = false,
-    };
+        .currentNumberRule = materialIssueRule,
+    });
     return member;
 }
 

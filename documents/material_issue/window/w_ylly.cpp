@@ -114,11 +114,6 @@ void w_ylly::wf_en()
         control(QString::fromLatin1(name))->setEnabled(true);
 }
 
-QString w_ylly::wf_djhm()
-{
-    return newNumber(m_numberRule, common::globals().unyr).value_or(QString());
-}
-
 QString w_ylly::summary(const QString&) const
 {
     // The issue goes to the receiving department, whose name the header holds.

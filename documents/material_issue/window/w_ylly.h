@@ -28,7 +28,6 @@ public:
     explicit w_ylly(const rt::Clock& clock);
     ~w_ylly() override;
 
-    QString wf_djhm() override;
     // Adds to the consumption table what `sl` units of the product `cpdm` consume, part by part
     // from its bill of parts, on the issue `djhm`. `dyid` is not used. Nothing is stored.
     void wf_calylhy(const QString& djhm, const QString& cpdm, const rt::Decimal& sl, int dyid);

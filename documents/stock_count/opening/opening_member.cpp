@@ -2,7 +2,7 @@
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/document_member.h"
+#include "documents/family/window/inventory_preset.h"
 
 namespace documents::stock_count {
 
@@ -48,7 +48,7 @@ const DocumentControl kControls[] = {
 
 const DocumentMember& openingStockMember()
 {
-    static const DocumentMember member{
+    static const DocumentMember member = withInventorySteps(inventoryMember({
         .className = "w_ysd_qckc",
         .title = "期初库存录入",
         .width = 3817,
@@ -72,17 +72,11 @@ const DocumentMember& openingStockMember()
         .pickList = "w_sel_ysd_qckc",
         .productPicker = "w_sel_cpxx_qckc",
         .quickCopyButton = "cb_16",
-        .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
-        .newestFromNewRow = true,
-        .firstLineAtOpen = false,
-        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
-        .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = false,
         .writesOutstanding = true,
-        .logsNumber = false,
         .dueDateAtOpening = dueOnThe28th,
-    };
+    }));
     return member;
 }
 

@@ -4,7 +4,7 @@
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/document_member.h"
+#include "documents/family/window/inventory_preset.h"
 
 namespace documents::stock_count {
 
@@ -50,7 +50,7 @@ const RequiredHeaderColumn kRequiredHeader[] = {
 
 const DocumentMember& stockCountMember()
 {
-    static const DocumentMember member{
+    static const DocumentMember member = withInventorySteps(inventoryMember({
         .className = "w_ysd_cktz",
         .title = "库存盘点录入",
         .width = 3817,
@@ -77,19 +77,13 @@ const DocumentMember& stockCountMember()
         .requiredHeader = kRequiredHeader,
         // The count has no quick copy.
         .quickCopyButton = "cb_16",
-        .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
-        .newestFromNewRow = true,
-        .firstLineAtOpen = false,
-        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
-        .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
         .writesOutstanding = false,
         .lineKind = 5,
-        .logsNumber = false,
         .deleteLogKeepsNumber = true,
         .dueDateAtOpening = dueOnThe28th,
-    };
+    }));
     return member;
 }
 

@@ -28,11 +28,6 @@ w_cprk_v::w_cprk_v(const rt::Clock& clock)
 
 w_cprk_v::~w_cprk_v() = default;
 
-QString w_cprk_v::wf_djhm()
-{
-    return stockInNumber(common::globals().unyr);
-}
-
 long w_cprk_v::open()
 {
     return openFromNumberLocked(dueDateOf(common::globals().unyr));

@@ -22,8 +22,6 @@ public:
     explicit w_cprk_v(const rt::Clock& clock);
     ~w_cprk_v() override;
 
-    QString wf_djhm() override;
-
 protected:
     long open() override;
 

@@ -1,10 +1,11 @@
 #include "stock_in_member.h"
 
 #include "stock_in_lists.h"
+#include "w_cprk.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/document_member.h"
+#include "documents/family/window/inventory_preset.h"
 
 #include <cstring>
 #include <vector>
@@ -60,7 +61,7 @@ const RequiredHeaderColumn kRequiredHeader[] = {
 
 const DocumentMember& stockInMember()
 {
-    static const DocumentMember member{
+    static const DocumentMember member = withInventorySteps(inventoryMember({
         .className = "w_cprk",
         .title = "入库单",
         .width = 3817,
@@ -84,16 +85,11 @@ const DocumentMember& stockInMember()
         .productPicker = "w_sel_cpxx_cprkd",
         .requiredHeader = kRequiredHeader,
         .quickCopyButton = "cb_17",
-        .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
-        .newestFromNewRow = true,
-        .firstLineAtOpen = false,
-        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
-        .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
         .writesOutstanding = false,
-        .logsNumber = false,
-    };
+        .currentNumberRule = stockInRule,
+    }));
     return member;
 }
 

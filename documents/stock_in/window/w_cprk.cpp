@@ -18,11 +18,16 @@
 
 namespace documents::stock_in {
 
-QString stockInNumber(const QDate& date)
+DocumentNumberRule stockInRule()
 {
     DocumentNumberRule rule = number_rules::otherStockIn();
     rule.prefix = QStringLiteral("CR") + common::globals().uid + QStringLiteral("-");
-    return newNumber(rule, date).value_or(QString());
+    return rule;
+}
+
+QString stockInNumber(const QDate& date)
+{
+    return newNumber(stockInRule(), date).value_or(QString());
 }
 
 QDateTime dueDateOf(const QDate& date)
@@ -60,11 +65,6 @@ long w_cprk::open()
     if (dw_spxx)
         dw_spxx->setTransaction(&rt::sqlca());
     return 0;
-}
-
-QString w_cprk::wf_djhm()
-{
-    return stockInNumber(common::globals().unyr);
 }
 
 QString w_cprk::summary(const QString&) const

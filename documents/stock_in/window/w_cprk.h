@@ -23,7 +23,6 @@ public:
     explicit w_cprk(const rt::Clock& clock);
     ~w_cprk() override;
 
-    QString wf_djhm() override;
     // Fills lines from the template's look-up list dw_spxx, which no definition backs here:
     // nothing in this window calls it.
     void wf_getspxx();
@@ -43,8 +42,9 @@ private:
     std::unique_ptr<StockLineRules> m_lines;
 };
 
-// The number the stock-in rule gives on `date`, with the global uid between "CR" and "-";
-// empty when it cannot be made (the operator has been told).
+// The stock-in's number rule with the global uid between "CR" and "-", and the number it gives
+// on `date`; empty when it cannot be made (the operator has been told).
+DocumentNumberRule stockInRule();
 QString stockInNumber(const QDate& date);
 
 // The 28th of the month of `date`: the due date of a stock-in.

@@ -2,7 +2,7 @@
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/document_member.h"
+#include "documents/family/window/inventory_preset.h"
 
 #include <cstring>
 #include <vector>
@@ -86,7 +86,7 @@ const RequiredHeaderColumn kRequiredHeader[] = {
 
 const DocumentMember& transferMember()
 {
-    static const DocumentMember member{
+    static const DocumentMember member = withInventorySteps(inventoryMember({
         .className = "w_ckdb_pl",
         .title = "仓库调拨单",
         .width = 3982,
@@ -108,19 +108,13 @@ const DocumentMember& transferMember()
         .pickList = "w_sel_ckdb",
         .productPicker = "w_sel_cpxx_ckdb",
         .requiredHeader = kRequiredHeader,
-        .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
-        .newestFromNewRow = true,
-        .firstLineAtOpen = false,
-        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
-        .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
         .lineKind = 3,
-        .logsNumber = false,
         .dueDateAtOpening = dueOnThe28th,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
-    };
+    }));
     return member;
 }
 
