@@ -94,6 +94,19 @@ TEST_F(AdjustmentHeader, LookingUpAnAdjustmentLoadsItOrKeepsTheEdits)
     EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
 }
 
+// From the new adjustment "<" and ">|" go to the newest stored one and "|<" to the oldest.
+TEST_F(AdjustmentHeader, TheStepsFromTheNewAdjustmentReachBothEnds)
+{
+    storeAdjustment("TC20140401001", "2014-04-01 00:00:00");
+    storeAdjustment("TC20140402001", "2014-04-02 00:00:00");
+    auto& w = openAdjustment();
+    expectSteps(w, {{"cb_12", "TC20140402001", ""}, {"cb_12", "TC20140401001", ""}, {"cb_12", "TC20140401001", "已到文件尾"}});
+    press(w, "cb_1");
+    expectSteps(w, {{"cb_10", "TC20140402001", ""}});
+    press(w, "cb_1");
+    expectSteps(w, {{"cb_13", "TC20140401001", ""}});
+}
+
 // An adjustment of three lines as the operator sees it; with ADJUSTMENT_SCREENSHOT_DIR set
 // the picture is kept there for a look by eye.
 TEST_F(AdjustmentHeader, AnAdjustmentOfThreeLinesShowsHeaderLinesAndButtons)
