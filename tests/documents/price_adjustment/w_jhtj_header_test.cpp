@@ -49,6 +49,42 @@ TEST_F(AdjustmentHeader, ATypedNumberOfAnotherDocumentIsRefusedAndItsOwnIsTaken)
     EXPECT_EQ(number(w), "TC20140401001");
 }
 
+// A date edit gives the next TC number of that day and the 28th of its month as due date, also
+// before the adjustment's own date.
+TEST_F(AdjustmentHeader, ADateEditRenumbersAndFallsDueOnThe28th)
+{
+    storeAdjustment("TC20140630001", "2014-06-30 00:00:00");
+    auto& w = openAdjustment();
+    const struct {
+        const char* typed;
+        const char* number;
+        QDate due;
+    } cases[] = {{"2014-05-05", "TC20140505001", QDate(2014, 5, 28)}, {"2014-06-30", "TC20140630002", QDate(2014, 6, 28)}};
+    for (const auto& c : cases) {
+        typeInto(*w.dw_1, 1, u"rq", QString::fromLatin1(c.typed));
+        EXPECT_EQ(number(w), c.number) << c.typed;
+        EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), c.due) << c.typed;
+        EXPECT_EQ(w.ld_rq, QDate::fromString(QString::fromLatin1(c.typed), Qt::ISODate));
+    }
+}
+
+// 单据修改 with the pick list cancelled keeps the adjustment with its edits and flags.
+TEST_F(AdjustmentHeader, ACancelledCorrectionKeepsTheEdits)
+{
+    storeAdjustment("TC20140401001", "2014-04-01 00:00:00");
+    auto& w = openAdjustment();
+    w.loadDocument(QStringLiteral("TC20140401001"));
+    typeInto(*w.dw_1, 1, u"bz", QStringLiteral("改"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_tc"), [](rt::Window& pick) { rt::closeWithReturn(&pick, QString()); });
+    ui.dialogs.answer(2);
+    press(w, "cb_9");
+    said();
+    EXPECT_EQ(number(w), "TC20140401001");
+    EXPECT_EQ(header(w, u"bz"), "改");
+    EXPECT_TRUE(w.if_changed);
+    EXPECT_FALSE(w.if_add);
+}
+
 // The supplier button asks for suppliers and marks the adjustment changed; a cancelled
 // picker changes nothing.
 TEST_F(AdjustmentHeader, TheSupplierButtonMarksTheAdjustmentChanged)
