@@ -137,10 +137,10 @@ struct Kind {
 
 const Kind kOpening{111, "QC-", 111, 0, 0, false};
 const Kind kKinds[] = {
-    {2, "XS", 2, 0, 550, true},      {1, "JH", 1, 0, 180, false},    {41, "XTH", 41, 0, 50, true},
+    {2, "XS", 2, 0, 550, true},      {1, "JH", 1, 0, 170, false},    {41, "XTH", 41, 0, 50, true},
     {42, "JTH", 42, 0, 30, false},   {3, "CKDB", 4, 3, 50, false},  {5, "PD-", 5, 6, 20, false},
     {11, "CR-", 11, 0, 20, false},   {44, "LY_", 44, 0, 20, false}, {20, "BJ", 20, 0, 30, true},
-    {43, "WX", 43, 0, 30, true},     {45, "HJ-", 45, 46, 20, true},
+    {43, "WX", 43, 0, 30, true},     {45, "HJ-", 45, 46, 20, true},  {444, "TC", 444, 0, 10, false},
 };
 
 struct Product {
@@ -365,7 +365,7 @@ private:
         const QByteArray djhm = number(kind.prefix, day, m_documentNumbers);
         const QByteArray rq = utf8(day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
         const bool customerSide = kind.lx == 2 || kind.lx == 41 || kind.lx == 20 || kind.lx == 43 || kind.lx == 45;
-        const bool supplierSide = kind.lx == 1 || kind.lx == 42;
+        const bool supplierSide = kind.lx == 1 || kind.lx == 42 || kind.lx == 444;
         QByteArray partner = "zzsys";
         if (customerSide)
             partner = m_random.percent(40) ? QByteArray("零售") : m_customers[m_random.below(int(m_customers.size()))];

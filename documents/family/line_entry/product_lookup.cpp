@@ -1,6 +1,9 @@
 #include "product_lookup.h"
 
+#include "line_prices.h"
+
 #include "db/sqlca.h"
+#include "list/store/list_store.h"
 
 namespace documents {
 
@@ -22,6 +25,16 @@ ProductForSale readProductForSale(const QString& spdm)
              .ok())
         return {rt::Decimal(0), rt::Decimal(0), QString(), QString(), QString()};
     return product;
+}
+
+void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm)
+{
+    const ProductForSale product = readProductForSale(spdm);
+    rows.setItem(row, u"zkdj", product.yssj2);
+    rows.setItem(row, u"dj", netPrice(product.yssj2, rows.item(row, u"zk"), PriceSource::LookedUp));
+    rows.setItem(row, u"spxx_spmc", product.spmc);
+    rows.setItem(row, u"spxx_xh", product.xh);
+    rows.setItem(row, u"spxx_dw", product.dw);
 }
 
 rt::Value stockOnHand(const QString& spdm)

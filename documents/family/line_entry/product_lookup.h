@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace rt::list {
+class ListStore;
+}
+
 namespace documents {
 
 // What a sales line takes from the product master (spxx).
@@ -16,6 +20,11 @@ struct ProductForSale {
 // The spxx row of `spdm`, matched exactly. A product that cannot be read gives prices of 0 and
 // empty texts, the values a line gets for a code that names no product.
 ProductForSale readProductForSale(const QString& spdm);
+
+// A product typed into line `row` of a purchase-side line list: its purchase price yssj2 into
+// zkdj and, through the line's rate zk, into the net price dj, and its name, model and unit
+// into spxx_spmc, spxx_xh and spxx_dw. A code of no product gives 0 and empty texts.
+void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm);
 
 // The product's stock over all warehouses, to 3 places; null without stock rows, or when it
 // cannot be read.

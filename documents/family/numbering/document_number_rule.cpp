@@ -73,6 +73,13 @@ const DocumentNumberRule& purchaseReceipt()
     return rule;
 }
 
+const DocumentNumberRule& priceAdjustment()
+{
+    static const DocumentNumberRule rule{QStringLiteral("TC"), QStringLiteral("yyyyMMdd"), 3,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
 const DocumentNumberRule& purchasePayment()
 {
     static const DocumentNumberRule rule{QStringLiteral("JFK"), QStringLiteral("yyyyMMdd"), 3,

@@ -59,6 +59,8 @@ const DocumentNumberRule& openingStock();
 const DocumentNumberRule& purchaseReceipt();
 // Warehouse transfers: CKDB140411001, counted in ywdj among the CKDB numbers of the date.
 const DocumentNumberRule& warehouseTransfer();
+// Purchase price adjustments: TC20140411001, counted in ywdj among the TC numbers of the date.
+const DocumentNumberRule& priceAdjustment();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.
 const DocumentNumberRule& purchasePayment();
 // Sales returns XTH20140411001 and purchase returns JTH20140411001, each counted in ywdj

@@ -93,13 +93,7 @@ long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)
 
 void PurchaseLineEntry::productEntered(int row, const QString& spdm)
 {
-    rt::list::ListStore& rows = *m_lines.store();
-    const ProductForSale product = readProductForSale(spdm);
-    rows.setItem(row, u"zkdj", product.yssj2);
-    rows.setItem(row, u"dj", netPrice(product.yssj2, rows.item(row, u"zk"), PriceSource::LookedUp));
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
+    fillBoughtProduct(*m_lines.store(), row, spdm);
     setAmount(row);
     m_lines.setColumn(u"sl");
 }

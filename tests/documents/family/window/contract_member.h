@@ -41,6 +41,8 @@ struct ContractMember {
     // The rows the save stores for each line typed (a transfer stores its line out of the
     // source warehouse beside it).
     int storedPerLine = 1;
+    // A stored document moves stock (a price adjustment moves none).
+    bool movesStock = true;
     // What the save and delete say and log.
     const char* quantityMissing;
     const char* blankLine;

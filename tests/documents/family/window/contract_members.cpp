@@ -5,6 +5,7 @@
 
 #include "documents/material_issue/view/register_material_issue_view_windows.h"
 #include "documents/material_issue/window/register_material_issue_windows.h"
+#include "documents/price_adjustment/window/register_price_adjustment_windows.h"
 #include "documents/purchase/view/purchase_view.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/purchase_return/window/register_purchase_return_windows.h"
@@ -54,6 +55,17 @@ const ContractMember kMembers[] = {
      .savedLog = "进货单数据维护成功!",
      .savedLogHasNumber = true,
      .deletedLog = "进货单数据删除成功",
+     .deletedLogHasNumber = true,
+     .steps = kStepsDown},
+    {.className = "w_jhtj",
+     .registerWindows = doc::price_adjustment::registerPriceAdjustmentWindows,
+     .header = kPartner,
+     .movesStock = false,
+     .quantityMissing = "进货数量不能为零 或者有空行，请检查！",
+     .blankLine = "进货数量不能为零 或者有空行，请检查！",
+     .savedLog = "进货调价数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "进货调价单数据删除成功",
      .deletedLogHasNumber = true,
      .steps = kStepsDown},
     {.className = "w_xsd_th",

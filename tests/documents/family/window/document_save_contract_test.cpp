@@ -111,7 +111,7 @@ TEST_P(DocumentSave, AFailedSaveKeepsRowsAndFlagsAndTheNextSaveStoresAll)
             EXPECT_EQ(text(QStringLiteral("SELECT sum(%1) FROM xjdj").arg(QString::fromUtf16(m.cashColumn))), "30");
         }
         EXPECT_EQ(logged(), savedLog(m, number));
-        EXPECT_NE(stockRows(), stockBefore);
+        EXPECT_EQ(stockRows() != stockBefore, m.movesStock);
         EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
         rt::close(&w);
     }

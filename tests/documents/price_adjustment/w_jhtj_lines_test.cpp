@@ -1,0 +1,148 @@
+// The adjustment's lines as the operator types them: the product rule, the net price and the
+// difference (old price less new price, times the quantity).
+#include "adjustment_fixture.h"
+
+#include "documents/price_adjustment/line_entry/adjustment_line_entry.h"
+
+#include "list/views/list_control.h"
+
+namespace {
+
+using documents::price_adjustment::priceDifference;
+using test::AdjustmentFixture;
+
+rt::Value decimal(const char* text)
+{
+    return text ? rt::Value(*rt::Decimal::parse(text)) : rt::Value();
+}
+
+TEST(PriceDifference, IsTheOldPriceLessTheNewTimesTheQuantityRoundedThenTheOtherAmount)
+{
+    const struct {
+        const char *zkdj, *je1, *sl, *qtje, *difference;
+    } cases[] = {
+        {"12.50", "10.00", "1", "0", "2.50"},
+        {"12.50", "10.00", "3", "0", "7.50"},
+        {"10.00", "12.50", "2", "0", "-5.00"},
+        {"10.00", "9.99", "0.333", "0", "0.00"},
+        {"10.00", "9.99", "0.333", "1.001", "1.001"},
+        {nullptr, "10.00", "1", "0", nullptr},
+        {"10.00", nullptr, "1", "0", nullptr},
+        {"10.00", "9.00", nullptr, "0", nullptr},
+        {"10.00", "9.00", "1", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zkdj ? c.zkdj : "null") + " " + (c.je1 ? c.je1 : "null"));
+        const rt::Value got = priceDifference(decimal(c.zkdj), decimal(c.je1), decimal(c.sl), decimal(c.qtje));
+        if (!c.difference)
+            EXPECT_TRUE(got.isNull());
+        else
+            EXPECT_EQ(got.toDecimal(), *rt::Decimal::parse(c.difference));
+    }
+}
+
+class AdjustmentLines : public AdjustmentFixture {};
+
+// Typed key by key: the focus on the empty lines adds one line, a product fills the old and
+// the net price and sends the cursor to the quantity, and each edit gives the difference.
+TEST_F(AdjustmentLines, AProductAndThePricesTypedGiveTheDifference)
+{
+    auto& w = openAdjustment();
+    w.dw_2->setFocus();
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_FALSE(w.if_changed);
+
+    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("P3"));
+    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "12.50");
+    EXPECT_EQ(lineCell(w, 1, u"dj"), "12.50");
+    EXPECT_EQ(lineCell(w, 1, u"ysje"), "0.00");
+    EXPECT_EQ(lineCell(w, 1, u"spxx_spmc"), "手机三");
+    EXPECT_EQ(lineCell(w, 1, u"spxx_dw"), "部");
+    EXPECT_TRUE(w.if_changed);
+
+    typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("10"));
+    EXPECT_EQ(lineCell(w, 1, u"ysje"), "2.50");
+    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("3"));
+    EXPECT_EQ(lineCell(w, 1, u"ysje"), "7.50");
+
+    // Another product keeps the difference; the next price typed gives it anew.
+    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("P1"));
+    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "117.00");
+    EXPECT_EQ(lineCell(w, 1, u"ysje"), "7.50");
+    typeInto(*w.dw_2, 1, u"zkdj", QStringLiteral("8"));
+    EXPECT_EQ(lineCell(w, 1, u"ysje"), "-6.00");
+    typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("12.50"));
+    typeInto(*w.dw_2, 1, u"zkdj", QStringLiteral("10"));
+    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
+    EXPECT_EQ(lineCell(w, 1, u"ysje"), "-5.00");
+    EXPECT_EQ(said(), "");
+}
+
+TEST_F(AdjustmentLines, TheProductRuleLeavesTheCursorInTheQuantity)
+{
+    auto& w = openAdjustment();
+    w.dw_2->store()->insertRow(0);
+    w.dw_2->setRow(1);
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P3")), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "sl");
+}
+
+// A stored rate of 17 divides the looked-up and the typed old price; a code of no product
+// gives an old price of 0 and empty names, without a word.
+TEST_F(AdjustmentLines, TheNetPriceFollowsTheRateAndAnUnknownCodeGivesNothing)
+{
+    exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, dw, orderno, spdl, spxl, yssj1, yssj2) VALUES"
+                        " ('P4', '手机四', 'X4', '台', 'zzsys', '01', '001', 150, 117)"));
+    auto& w = openAdjustment();
+    rt::list::ListStore& lines = *w.dw_2->store();
+    lines.insertRow(0);
+    lines.setItem(1, u"zk", rt::Decimal(17));
+    w.dw_2->setRow(1);
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P4")), 1);
+    EXPECT_EQ(lineCell(w, 1, u"dj"), "100.00");
+    ASSERT_EQ(w.dw_2->setText(1, u"zkdj", QStringLiteral("58.50")), 1);
+    EXPECT_EQ(lineCell(w, 1, u"dj"), "50.00");
+
+    lines.insertRow(0);
+    w.dw_2->setRow(2);
+    ASSERT_EQ(w.dw_2->setText(2, u"spdm", QStringLiteral("NONE")), 1);
+    EXPECT_EQ(lineCell(w, 2, u"spdm"), "NONE");
+    EXPECT_EQ(lineCell(w, 2, u"zkdj"), "0.00");
+    EXPECT_EQ(lineCell(w, 2, u"spxx_spmc"), "");
+    EXPECT_EQ(lineCell(w, 2, u"spxx_xh"), "");
+    EXPECT_EQ(lineCell(w, 2, u"spxx_dw"), "");
+    EXPECT_EQ(said(), "");
+}
+
+// The focus on the empty lines of an adjustment without number adds none and says why.
+TEST_F(AdjustmentLines, TheFocusOnTheLinesNeedsANumber)
+{
+    auto& w = openAdjustment();
+    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  "));
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+}
+
+// 删行 asks first; after it the save totals the lines left, without the lines losing the focus.
+TEST_F(AdjustmentLines, ADeletedLineLeavesTheTotalOfTheOthers)
+{
+    auto& w = openAdjustment();
+    typeDocument(w, test::contract::member("w_jhtj"), {"P3", "P1"});
+    w.dw_2->setRow(2);
+    ui.dialogs.answer(2);
+    press(w, "cb_6");
+    EXPECT_EQ(said(), "请确认是否删除当前行?");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
+    ui.dialogs.answer(1);
+    press(w, "cb_6");
+    said();
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj WHERE djhm = '%1'").arg(test::number(w))),
+              "25.00");
+}
+
+} // namespace
