@@ -55,6 +55,13 @@ const std::array<std::pair<const char16_t*, int>, 4> kLookedUp{{{u"whcd", 4}, {u
 
 const QString kPlaceholder = QStringLiteral(".\\pic.bmp");
 const QString kBox = QStringLiteral("提示框");
+const QString kNotice = QStringLiteral("w_message");
+
+void closeNotice()
+{
+    if (rt::Window* notice = rt::findWindow(kNotice))
+        rt::close(notice);
+}
 
 } // namespace
 
@@ -297,6 +304,7 @@ bool w_rsgl_lr::save()
     }
     if (common::changesStoredRows(rows) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return false;
+    rt::openWithParm(kNotice, QStringLiteral("保存中...."));
     rt::Transaction& sqlca = rt::sqlca();
     const QString& operatorName = common::globals().uname;
     bool written = rows.update() == 1;
@@ -314,12 +322,14 @@ bool w_rsgl_lr::save()
                                                                       : rows.lastDbError().sqlErrText);
         sqlca.rollback();
         rows.discardUpdate();
+        closeNotice();
         rt::messageBox(kBox, QStringLiteral("存盘失败!"));
         common::f_log(sqlca, operatorName, QStringLiteral("人事信息维护失败") + common::globals().errtext);
         return false;
     }
     rows.resetUpdate();
     id = saved;
+    closeNotice();
     rt::messageBox(kBox, QStringLiteral("存盘成功!"));
     common::f_log(sqlca, operatorName, QStringLiteral("人事信息维护成功"));
     wf_enable();

@@ -6,6 +6,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/records/st_appstyle.h"
 #include "common/records/st_return.h"
+#include "common/windows/register_common_windows.h"
 #include "legacy/personnel/register_personnel_windows.h"
 #include "legacy/personnel/w_rsgl_lr.h"
 
@@ -18,6 +19,7 @@
 #include "widgets/command_button.h"
 #include "widgets/picture_control.h"
 #include "widgets/static_text.h"
+#include "widgets/tab_control.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +38,7 @@ protected:
     {
         MasterdataDatabase::SetUp();
         legacy::registerPersonnelWindows(rt::windowClasses());
+        common::registerCommonWindows(rt::windowClasses());
     }
 
     // Five people, 甲 … 戊 in name order, ids 1 … 5; 丁 (id 4) has a photo.
@@ -201,6 +204,60 @@ TEST_F(PersonnelRecord, ANewRecordIsSavedWithItsPhotoAndItsOwnIdentity)
     const st_return* back = rt::message().powerObject<st_return>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->id, 8);
+}
+
+// The notice stands while the record is written and is gone before the outcome is told; a
+// record refused before writing shows none.
+TEST_F(PersonnelRecord, TheSaveShowsItsNoticeWhileItWrites)
+{
+    struct Case {
+        const char* label;
+        const char* name;
+        bool refuseUpdate;
+        QString told;
+        bool noticed;
+    };
+    const Case cases[] = {
+        {"written", "B乙", false, QStringLiteral("存盘成功!"), true},
+        {"refused by the database", "B乙", true, QStringLiteral("存盘失败!"), true},
+        {"without a name", "  ", false, QStringLiteral("姓名不能为空!"), false},
+    };
+    storePeople();
+    for (const Case& c : cases) {
+        if (c.refuseUpdate)
+            exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON ygxx BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        std::optional<bool> noticeAtOutcome;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+            if (request.text == c.told)
+                noticeAtOutcome = rt::findWindow(QStringLiteral("w_message")) != nullptr;
+            return rt::DialogReply{1, {}};
+        });
+        QString noticeText;
+        QString storedMeanwhile;
+        if (c.noticed) {
+            ui.modal.whenOpened(QStringLiteral("w_message"), [&](rt::Window& notice) {
+                noticeText = notice.control<rt::widgets::StaticText>(QStringLiteral("st_1"))->text();
+                storedMeanwhile = text(QStringLiteral("SELECT fh FROM ygxx WHERE id = 2"));
+            });
+        }
+        inRecordWindow(2, 2, [&](legacy::w_rsgl_lr& w) {
+            click(w, "cb_xg");
+            ASSERT_EQ(w.lists[0]->setText(2, u"xm", QString::fromUtf8(c.name)), 1) << c.label;
+            w.tab_1->setCurrentIndex(1);
+            ASSERT_EQ(w.lists[1]->setText(2, u"fh", QStringLiteral("101")), 1) << c.label;
+            click(w, "cb_bc");
+            EXPECT_EQ(ui.dialogs.messages().back().text, c.told) << c.label;
+            EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr) << c.label;
+            click(w, "cb_qx");
+        });
+        EXPECT_EQ(noticeAtOutcome, std::optional<bool>(false)) << c.label;
+        EXPECT_EQ(noticeText, c.noticed ? QStringLiteral("保存中....") : QString()) << c.label;
+        if (c.noticed) {
+            EXPECT_EQ(storedMeanwhile, QStringLiteral("NULL")) << c.label << ": the notice comes before the write";
+        }
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_update"));
+        exec(QStringLiteral("UPDATE ygxx SET fh = NULL"));
+    }
 }
 
 TEST_F(PersonnelRecord, ChangingAStoredRecordNeedsTheModifyRight)
