@@ -77,6 +77,14 @@ protected:
     }
 
     static QString name(legacy::w_rsgl_lr& w) { return w.st_xm->text(); }
+
+    // Selects the pages in turn, as the operator does, and goes back to the first.
+    static void showEveryPage(legacy::w_rsgl_lr& w)
+    {
+        for (int page = 1; page < w.tab_1->count(); ++page)
+            w.tab_1->setCurrentIndex(page);
+        w.tab_1->setCurrentIndex(0);
+    }
 };
 
 TEST_F(PersonnelRecord, ARecordWithoutPhotoOpensInTheBrowseState)
@@ -90,9 +98,48 @@ TEST_F(PersonnelRecord, ARecordWithoutPhotoOpensInTheBrowseState)
             EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
         for (QWidget* disabled : std::initializer_list<QWidget*>{w.cb_bc, w.cb_qx, w.cb_1, w.cb_2})
             EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
+        showEveryPage(w);
         for (rt::list::ListControl* list : w.lists)
             EXPECT_TRUE(list->isReadOnly()) << list->objectName().toStdString();
         EXPECT_EQ(w.f_get_pic(99), std::nullopt);
+    });
+}
+
+// Only the first page is made when the window opens; each other page is made when it is first
+// shown, on the rows of the first page and the record shown, read-only in the browse state and
+// editable in the edit state and when adding.
+TEST_F(PersonnelRecord, APageIsMadeWhenFirstShownOnTheRecordShownInTheWindowsState)
+{
+    storePeople();
+    inRecordWindow(2, 3, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_NE(w.lists[0], nullptr);
+        EXPECT_TRUE(w.lists[0]->isVisible());
+        EXPECT_TRUE(w.p_1->isVisible());
+        for (size_t page = 1; page < w.lists.size(); ++page)
+            EXPECT_EQ(w.lists[page], nullptr) << page;
+        w.tab_1->setCurrentIndex(2);
+        ASSERT_NE(w.lists[2], nullptr);
+        EXPECT_TRUE(w.lists[2]->isVisible());
+        EXPECT_EQ(w.lists[1], nullptr);
+        EXPECT_EQ(w.lists[2]->store()->rowCount(), 5);
+        EXPECT_EQ(w.lists[2]->getRow(), 3);
+        EXPECT_EQ(w.lists[2]->store()->item(3, u"xm").toString(), QStringLiteral("C丙"));
+        EXPECT_TRUE(w.lists[2]->isReadOnly());
+        click(w, "cb_xg");
+        w.tab_1->setCurrentIndex(3);
+        ASSERT_NE(w.lists[3], nullptr);
+        EXPECT_FALSE(w.lists[3]->isReadOnly());
+        // What one page takes in is on the shared row of every page.
+        ASSERT_EQ(w.lists[3]->setText(3, u"yddh", QStringLiteral("13800000000")), 1);
+        EXPECT_EQ(w.lists[0]->store()->item(3, u"yddh").toString(), QStringLiteral("13800000000"));
+        EXPECT_TRUE(w.if_changed);
+        click(w, "cb_qx");
+    });
+    inRecordWindow(1, 0, [&](legacy::w_rsgl_lr& w) {
+        w.tab_1->setCurrentIndex(1);
+        ASSERT_NE(w.lists[1], nullptr);
+        EXPECT_EQ(w.lists[1]->store()->rowCount(), 1);
+        EXPECT_FALSE(w.lists[1]->isReadOnly());
     });
 }
 
@@ -102,7 +149,9 @@ TEST_F(PersonnelRecord, TheRecordButtonsMoveAllSixListsAndTheArrowKeysNone)
     inRecordWindow(2, 5, [&](legacy::w_rsgl_lr& w) {
         click(w, "cb_n");   // on the last record: nothing
         EXPECT_EQ(w.lists[0]->getRow(), 5);
+        w.tab_1->setCurrentIndex(2);   // the other pages are first shown after the move
         click(w, "cb_p");
+        showEveryPage(w);
         for (rt::list::ListControl* list : w.lists)
             EXPECT_EQ(list->getRow(), 4) << list->objectName().toStdString();
         EXPECT_EQ(name(w), QStringLiteral("D丁"));
@@ -141,6 +190,7 @@ TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredVal
         click(w, "cb_qx");
         EXPECT_FALSE(w.if_changed);
         EXPECT_EQ(w.lists[0]->store()->item(w.lists[0]->getRow(), u"bm").toString(), QStringLiteral("销售部"));
+        w.tab_1->setCurrentIndex(3);
         EXPECT_TRUE(w.lists[3]->isReadOnly());
         click(w, "cb_xg");
         click(w, "cb_bc");
@@ -189,9 +239,11 @@ TEST_F(PersonnelRecord, ANewRecordIsSavedWithItsPhotoAndItsOwnIdentity)
         ui.dialogs.answerPath(path);
         click(w, "cb_1");
         ui.dialogs.acknowledgeOkMessages();
+        w.tab_1->setCurrentIndex(4);   // shown before the save, the others after it
         click(w, "cb_bc");
         EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("存盘成功!")});
         EXPECT_EQ(w.id, 8);
+        showEveryPage(w);
         for (rt::list::ListControl* list : w.lists)
             EXPECT_TRUE(list->isReadOnly());
         click(w, "cb_tc");
@@ -266,6 +318,7 @@ TEST_F(PersonnelRecord, ChangingAStoredRecordNeedsTheModifyRight)
     common::globals().uxgqx = QString();
     inRecordWindow(2, 2, [&](legacy::w_rsgl_lr& w) {
         click(w, "cb_xg");
+        w.tab_1->setCurrentIndex(1);
         ASSERT_EQ(w.lists[1]->setText(2, u"fh", QStringLiteral("101")), 1);
         ui.dialogs.acknowledgeOkMessages();
         click(w, "cb_bc");
