@@ -327,7 +327,8 @@ TEST_F(PersonnelRecord, ChangingAStoredRecordNeedsTheModifyRight)
     EXPECT_EQ(text(QStringLiteral("SELECT fh FROM ygxx WHERE id = 2")), QStringLiteral("NULL"));
 }
 
-// With PERSONNEL_SCREENSHOT_DIR set the basic page with its photo is kept there for a look by eye.
+// With PERSONNEL_SCREENSHOT_DIR set the basic page with its photo, and the contact page made
+// when it is first shown, are kept there for a look by eye.
 TEST_F(PersonnelRecord, TheBasicPageRenders)
 {
     exec(QStringLiteral("INSERT INTO ygxx (id, xm, xb, csrq, mc, hyzk, whcd, bm, zw, zt, sfzh) VALUES"
@@ -341,9 +342,13 @@ TEST_F(PersonnelRecord, TheBasicPageRenders)
     rt::sqlca().execute(u"UPDATE ygxx SET photo = :p WHERE id = 1", {{QStringLiteral("p"), rt::Value(file.readAll())}});
     rt::sqlca().commit();
     QImage shown;
+    QImage contacts;
     inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
         QApplication::processEvents();
         shown = w.widget()->window()->grab().toImage();
+        w.tab_1->setCurrentIndex(3);
+        QApplication::processEvents();
+        contacts = w.widget()->window()->grab().toImage();
     });
     EXPECT_FALSE(shown.isNull());
     const QString folderName = qEnvironmentVariable("PERSONNEL_SCREENSHOT_DIR");
@@ -351,6 +356,7 @@ TEST_F(PersonnelRecord, TheBasicPageRenders)
         return;
     QDir().mkpath(folderName);
     shown.save(folderName + QStringLiteral("/w_rsgl_lr.png"));
+    contacts.save(folderName + QStringLiteral("/w_rsgl_lr_contacts.png"));
 }
 
 } // namespace
