@@ -55,6 +55,13 @@ const std::array<std::pair<const char16_t*, int>, 4> kLookedUp{{{u"whcd", 4}, {u
 
 const QString kPlaceholder = QStringLiteral(".\\pic.bmp");
 const QString kBox = QStringLiteral("提示框");
+const QString kNotice = QStringLiteral("w_message");
+
+void closeNotice()
+{
+    if (rt::Window* notice = rt::findWindow(kNotice))
+        rt::close(notice);
+}
 
 } // namespace
 
@@ -93,35 +100,10 @@ w_rsgl_lr::w_rsgl_lr()
 
     for (size_t i = 0; i < kPages.size(); ++i) {
         const Page& page = kPages[i];
-        QWidget* shown = tab_1->addPage(QString::fromLatin1(page.name), QString::fromUtf8(page.caption));
-        rt::widgets::applyBackColor(*shown, rt::widgets::colors::kButtonFace);
-        rt::ControlBuilder onPage(shown);
-        const rt::UnitRect rect = i == 0 ? rt::UnitRect{18, 20, 2440, 1600} : rt::UnitRect{18, 20, 3360, 1600};
-        lists[i] = onPage.add(new common::uo_dwsort(QString::fromLatin1(page.list), rect), 10);
-        lists[i]->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(page.definition));
-        const int list = int(i);
-        on(QString::fromLatin1(page.list), QStringLiteral("itemchanged"), [this, list] { return itemchanged(list); });
-        // A refused name goes back to the stored one without a second message.
-        on(QString::fromLatin1(page.list), QStringLiteral("itemerror"), [this] {
-            const bool refused = m_refusedName;
-            m_refusedName = false;
-            return refused ? 3L : 0L;
-        });
-        // The record moves only by the record buttons, never by the arrow keys of a list.
-        on(QString::fromLatin1(page.list), QStringLiteral("rowfocuschanging"), [this] { return m_moving ? 0L : 1L; });
-        if (i == 0) {
-            auto* caption = onPage.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("相片"),
-                                                                   {2500, 20, 400, 64}), 0);
-            caption->setFont(bold);
-            p_1 = onPage.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), kPlaceholder, {2500, 100, 860, 1000}));
-            cb_1 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("选图"),
-                                                             {2560, 1140, 338, 96}), 20);
-            cb_2 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("删除"),
-                                                             {2960, 1140, 338, 96}), 30);
-        }
+        QWidget* added = tab_1->addPage(QString::fromLatin1(page.name), QString::fromUtf8(page.caption),
+                                        [this, i](QWidget& shown) { setUpPage(int(i), shown); });
+        rt::widgets::applyBackColor(*added, rt::widgets::colors::kButtonFace);
     }
-    for (size_t i = 1; i < lists.size(); ++i)
-        lists[0]->store()->shareData(*lists[i]->store());
 
     on("cb_f", "clicked", [this] { step(1); });
     on("cb_p", "clicked", [this] { step(lists[0]->getRow() - 1); });
@@ -134,17 +116,61 @@ w_rsgl_lr::w_rsgl_lr()
     on("cb_qx", "clicked", [this] { cancelEdit(); });
     on("cb_bc", "clicked", [this] { save(); });
     on("cb_tc", "clicked", [this] { leave(); });
-    on("cb_1", "clicked", [this] { choosePhoto(); });
-    on("cb_2", "clicked", [this] { deletePhoto(); });
 }
 
 long w_rsgl_lr::open()
 {
     common::centreOnScreen(*this);
-    const st_appstyle request = common::openingRequest();
+    st_add = common::openingRequest();
+    return 0;
+}
+
+void w_rsgl_lr::setUpPage(int index, QWidget& shown)
+{
+    const Page& page = kPages[size_t(index)];
+    const QString name = QString::fromLatin1(page.list);
+    rt::ControlBuilder onPage(&shown);
+    const rt::UnitRect rect = index == 0 ? rt::UnitRect{18, 20, 2440, 1600} : rt::UnitRect{18, 20, 3360, 1600};
+    common::uo_dwsort* list = onPage.add(new common::uo_dwsort(name, rect), 10);
+    list->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(page.definition));
+    lists[size_t(index)] = list;
+    on(name, QStringLiteral("itemchanged"), [this, index] { return itemchanged(index); });
+    // A refused name goes back to the stored one without a second message.
+    on(name, QStringLiteral("itemerror"), [this] {
+        const bool refused = m_refusedName;
+        m_refusedName = false;
+        return refused ? 3L : 0L;
+    });
+    // The record moves only by the record buttons, never by the arrow keys of a list.
+    on(name, QStringLiteral("rowfocuschanging"), [this] { return m_moving ? 0L : 1L; });
+    if (index == 0) {
+        const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
+        auto* caption = onPage.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("相片"),
+                                                               {2500, 20, 400, 64}), 0);
+        caption->setFont(bold);
+        p_1 = onPage.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), kPlaceholder, {2500, 100, 860, 1000}));
+        cb_1 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("选图"),
+                                                         {2560, 1140, 338, 96}), 20);
+        cb_2 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("删除"),
+                                                         {2960, 1140, 338, 96}), 30);
+        on("cb_1", "clicked", [this] { choosePhoto(); });
+        on("cb_2", "clicked", [this] { deletePhoto(); });
+        setUpRecords();
+        return;
+    }
+    // A page shown later joins the rows of dw_1 on the record shown, in the window's state.
+    lists[0]->store()->shareData(*list->store());
+    m_moving = true;
+    list->scrollToRow(lists[0]->getRow());
+    m_moving = false;
+    list->setReadOnly(cb_xg->isEnabled());
+}
+
+void w_rsgl_lr::setUpRecords()
+{
     rt::list::ListStore& rows = *lists[0]->store();
     lists[0]->setTransaction(&rt::sqlca());
-    if (request.lx == 1) {
+    if (st_add.lx == 1) {
         setTitle(QStringLiteral("增加记录"));
         m_moving = true;
         lists[0]->scrollToRow(rows.insertRow(0));
@@ -153,16 +179,15 @@ long w_rsgl_lr::open()
         for (QWidget* control : std::initializer_list<QWidget*>{cb_f, cb_p, cb_n, cb_b, cb_qx, cb_xg})
             control->setEnabled(false);
         lists[0]->setFocus();
-    } else if (request.lx == 2) {
+    } else if (st_add.lx == 2) {
         setTitle(QStringLiteral("修改记录"));
         rows.retrieve();
-        id = request.id;
-        showRow(rows.find(QStringLiteral("id = %1").arg(request.id), 1, rows.rowCount()));
+        id = st_add.id;
+        showRow(rows.find(QStringLiteral("id = %1").arg(st_add.id), 1, rows.rowCount()));
         setReadOnly(true);
         wf_enable();
         lists[0]->setFocus();
     }
-    return 0;
 }
 
 std::optional<QByteArray> w_rsgl_lr::f_get_pic(long long l_id)
@@ -189,8 +214,17 @@ void w_rsgl_lr::wf_disable()
 
 void w_rsgl_lr::setReadOnly(bool readOnly)
 {
-    for (common::uo_dwsort* list : lists)
+    for (common::uo_dwsort* list : shownLists())
         list->setReadOnly(readOnly);
+}
+
+std::vector<common::uo_dwsort*> w_rsgl_lr::shownLists() const
+{
+    std::vector<common::uo_dwsort*> shown;
+    for (common::uo_dwsort* list : lists)
+        if (list)
+            shown.push_back(list);
+    return shown;
 }
 
 void w_rsgl_lr::showRow(int row)
@@ -199,7 +233,7 @@ void w_rsgl_lr::showRow(int row)
     if (row < 1 || row > rows.rowCount())
         return;
     m_moving = true;
-    for (common::uo_dwsort* list : lists)
+    for (common::uo_dwsort* list : shownLists())
         list->scrollToRow(row);
     m_moving = false;
     st_xm->setText(rows.item(row, u"xm").toString());
@@ -284,7 +318,7 @@ void w_rsgl_lr::cancelEdit()
 
 bool w_rsgl_lr::save()
 {
-    for (common::uo_dwsort* list : lists)
+    for (common::uo_dwsort* list : shownLists())
         list->acceptText();
     rt::list::ListStore& rows = *lists[0]->store();
     const int row = lists[0]->getRow();
@@ -297,6 +331,7 @@ bool w_rsgl_lr::save()
     }
     if (common::changesStoredRows(rows) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return false;
+    rt::openWithParm(kNotice, QStringLiteral("保存中...."));
     rt::Transaction& sqlca = rt::sqlca();
     const QString& operatorName = common::globals().uname;
     bool written = rows.update() == 1;
@@ -314,12 +349,14 @@ bool w_rsgl_lr::save()
                                                                       : rows.lastDbError().sqlErrText);
         sqlca.rollback();
         rows.discardUpdate();
+        closeNotice();
         rt::messageBox(kBox, QStringLiteral("存盘失败!"));
         common::f_log(sqlca, operatorName, QStringLiteral("人事信息维护失败") + common::globals().errtext);
         return false;
     }
     rows.resetUpdate();
     id = saved;
+    closeNotice();
     rt::messageBox(kBox, QStringLiteral("存盘成功!"));
     common::f_log(sqlca, operatorName, QStringLiteral("人事信息维护成功"));
     wf_enable();
@@ -330,7 +367,7 @@ bool w_rsgl_lr::save()
 
 void w_rsgl_lr::leave()
 {
-    for (common::uo_dwsort* list : lists)
+    for (common::uo_dwsort* list : shownLists())
         list->acceptText();
     if (if_changed) {
         const int answer = rt::messageBox(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"),

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/records/st_appstyle.h"
+
 #include "ui/window.h"
 
 #include <QByteArray>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace common {
 class uo_dwsort;
@@ -43,10 +46,13 @@ public:
     rt::widgets::TabControl* tab_1;
     rt::widgets::GroupBox* gb_1;
     rt::widgets::StaticText* st_xm;
-    rt::widgets::PictureControl* p_1;
-    rt::widgets::CommandButton* cb_1;   // 选图
-    rt::widgets::CommandButton* cb_2;   // 删除
+    // The controls of a page are made when the page is first shown; until then they are null.
+    rt::widgets::PictureControl* p_1 = nullptr;
+    rt::widgets::CommandButton* cb_1 = nullptr;   // 选图
+    rt::widgets::CommandButton* cb_2 = nullptr;   // 删除
     std::array<common::uo_dwsort*, 6> lists{};   // dw_1 … dw_6
+
+    st_appstyle st_add;
 
     long long id = 0;
     std::optional<QByteArray> lb_image;
@@ -63,6 +69,10 @@ protected:
     long open() override;
 
 private:
+    void setUpPage(int index, QWidget& shown);
+    // The first page's set-up: the new record, or the stored records on the one asked for.
+    void setUpRecords();
+    std::vector<common::uo_dwsort*> shownLists() const;
     void setReadOnly(bool readOnly);
     void showRow(int row);
     void step(int target);

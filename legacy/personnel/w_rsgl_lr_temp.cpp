@@ -29,9 +29,12 @@
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
 #include "widgets/picture_control.h"
+#include "widgets/picture_library.h"
 #include "widgets/static_text.h"
 
 #include <QTreeWidget>
+
+#include <array>
 
 namespace legacy {
 
@@ -40,6 +43,19 @@ namespace {
 const QString kRoot = QStringLiteral("原料种类");
 const QString kBox = QStringLiteral("提示框");
 const QString kJob = QStringLiteral("人事信息维护成功");
+
+// The tree's picture list; an item names its pictures by their place in it, from 1.
+constexpr std::array<const char16_t*, 3> kTreePictures{u"Structure5!", u"Custom038!", u"DataWindow5!"};
+
+QIcon treePicture(int picture, int selectedPicture)
+{
+    const auto load = [](int place) {
+        return rt::pictures::load(QStringView(kTreePictures[size_t(place - 1)]), QSize(16, 16));
+    };
+    QIcon icon(load(picture));
+    icon.addPixmap(load(selectedPicture), QIcon::Selected);
+    return icon;
+}
 
 } // namespace
 
@@ -150,10 +166,13 @@ void w_rsgl_lr_temp::fillTree()
 {
     auto* root = new QTreeWidgetItem(tv_1, QStringList{kRoot});
     root->setData(0, Qt::UserRole, 100);
+    root->setIcon(0, treePicture(1, 1));
+    const QIcon category = treePicture(3, 2);
     rt::SqlCursor categories = rt::sqlca().query(u"SELECT fldm, flmc FROM ylfl ORDER BY fldm");
     while (categories.next()) {
         auto* item = new QTreeWidgetItem(root, QStringList{categories.value(1).toString()});
         item->setData(0, Qt::UserRole, categories.value(0).toString());
+        item->setIcon(0, category);
     }
     tv_1->expandAll();
 }

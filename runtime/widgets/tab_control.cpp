@@ -4,7 +4,40 @@
 
 #include <QTabBar>
 
+#include <utility>
+
 namespace rt::widgets {
+
+namespace {
+
+class OnDemandPage : public QWidget {
+public:
+    explicit OnDemandPage(TabControl::PageSetUp setUp)
+        : m_setUp(std::move(setUp))
+    {
+    }
+
+    bool isSetUp() const { return !m_setUp; }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (!m_setUp)
+            return;
+        const TabControl::PageSetUp setUp = std::exchange(m_setUp, {});
+        setUp(*this);
+        // Controls put into a page already shown stay hidden until shown, unless hidden on purpose.
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+    }
+
+private:
+    TabControl::PageSetUp m_setUp;
+};
+
+} // namespace
 
 TabControl::TabControl(const QString& name, const UnitRect& rect, QWidget* parent)
     : QTabWidget(parent)
@@ -19,6 +52,20 @@ QWidget* TabControl::addPage(const QString& name, const QString& text)
     added->setObjectName(name);
     addTab(added, text);
     return added;
+}
+
+QWidget* TabControl::addPage(const QString& name, const QString& text, PageSetUp setUp)
+{
+    auto* added = new OnDemandPage(std::move(setUp));
+    added->setObjectName(name);
+    addTab(added, text);
+    return added;
+}
+
+bool TabControl::isPageSetUp(const QString& name) const
+{
+    const auto* onDemand = dynamic_cast<const OnDemandPage*>(page(name));
+    return !onDemand || onDemand->isSetUp();
 }
 
 QWidget* TabControl::page(const QString& name) const

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace rt::widgets {
 
 // The system's tab control: pages shown one at a time under their tab texts. Each page is a
@@ -16,8 +18,16 @@ class TabControl : public QTabWidget {
 public:
     TabControl(const QString& name, const UnitRect& rect, QWidget* parent = nullptr);
 
+    using PageSetUp = std::function<void(QWidget& page)>;
+
     // A new page after the others.
     QWidget* addPage(const QString& name, const QString& text);
+    // A new page made on demand: `setUp` puts its controls into it the first time the page is
+    // shown. The page selected when its window opens is thus set up as the window shows, after
+    // the window's open event; any other page when it is first selected.
+    QWidget* addPage(const QString& name, const QString& text, PageSetUp setUp);
+    // False for a page made on demand that has not been shown yet.
+    bool isPageSetUp(const QString& name) const;
     QWidget* page(const QString& name) const;
     void setPageVisible(const QString& name, bool visible);
 

@@ -18,6 +18,7 @@
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+#include "widgets/picture_library.h"
 #include "widgets/single_line_edit.h"
 #include "widgets/static_text.h"
 
@@ -43,7 +44,35 @@ protected:
     {
         return dynamic_cast<legacy::w_rsgl_lr_temp&>(openWindow(QStringLiteral("w_rsgl_lr_temp")));
     }
+
+    static QImage shown(const QIcon& icon, QIcon::Mode mode)
+    {
+        return icon.pixmap(QSize(16, 16), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+
+    static QImage picture(const char* name)
+    {
+        return rt::pictures::load(QString::fromLatin1(name), QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
 };
+
+// The root shows the tree picture, selected or not; a category the table picture, and the
+// open folder while it is selected.
+TEST_F(PersonnelList, TheTreesItemsCarryTheirPictures)
+{
+    legacy::w_rsgl_lr_temp& w = openList();
+    QTreeWidgetItem* root = w.tv_1->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_FALSE(picture("Structure5!").isNull());
+    EXPECT_NE(picture("DataWindow5!"), picture("Custom038!"));
+    EXPECT_EQ(shown(root->icon(0), QIcon::Normal), picture("Structure5!"));
+    EXPECT_EQ(shown(root->icon(0), QIcon::Selected), picture("Structure5!"));
+    ASSERT_EQ(root->childCount(), 2);
+    for (int at = 0; at < root->childCount(); ++at) {
+        EXPECT_EQ(shown(root->child(at)->icon(0), QIcon::Normal), picture("DataWindow5!")) << at;
+        EXPECT_EQ(shown(root->child(at)->icon(0), QIcon::Selected), picture("Custom038!")) << at;
+    }
+}
 
 TEST_F(PersonnelList, OpensWithItsHeadingTreeAndTheResizeRule)
 {

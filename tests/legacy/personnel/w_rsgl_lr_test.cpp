@@ -6,6 +6,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/records/st_appstyle.h"
 #include "common/records/st_return.h"
+#include "common/windows/register_common_windows.h"
 #include "legacy/personnel/register_personnel_windows.h"
 #include "legacy/personnel/w_rsgl_lr.h"
 
@@ -18,6 +19,7 @@
 #include "widgets/command_button.h"
 #include "widgets/picture_control.h"
 #include "widgets/static_text.h"
+#include "widgets/tab_control.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +38,7 @@ protected:
     {
         MasterdataDatabase::SetUp();
         legacy::registerPersonnelWindows(rt::windowClasses());
+        common::registerCommonWindows(rt::windowClasses());
     }
 
     // Five people, 甲 … 戊 in name order, ids 1 … 5; 丁 (id 4) has a photo.
@@ -74,6 +77,14 @@ protected:
     }
 
     static QString name(legacy::w_rsgl_lr& w) { return w.st_xm->text(); }
+
+    // Selects the pages in turn, as the operator does, and goes back to the first.
+    static void showEveryPage(legacy::w_rsgl_lr& w)
+    {
+        for (int page = 1; page < w.tab_1->count(); ++page)
+            w.tab_1->setCurrentIndex(page);
+        w.tab_1->setCurrentIndex(0);
+    }
 };
 
 TEST_F(PersonnelRecord, ARecordWithoutPhotoOpensInTheBrowseState)
@@ -87,9 +98,48 @@ TEST_F(PersonnelRecord, ARecordWithoutPhotoOpensInTheBrowseState)
             EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
         for (QWidget* disabled : std::initializer_list<QWidget*>{w.cb_bc, w.cb_qx, w.cb_1, w.cb_2})
             EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
+        showEveryPage(w);
         for (rt::list::ListControl* list : w.lists)
             EXPECT_TRUE(list->isReadOnly()) << list->objectName().toStdString();
         EXPECT_EQ(w.f_get_pic(99), std::nullopt);
+    });
+}
+
+// Only the first page is made when the window opens; each other page is made when it is first
+// shown, on the rows of the first page and the record shown, read-only in the browse state and
+// editable in the edit state and when adding.
+TEST_F(PersonnelRecord, APageIsMadeWhenFirstShownOnTheRecordShownInTheWindowsState)
+{
+    storePeople();
+    inRecordWindow(2, 3, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_NE(w.lists[0], nullptr);
+        EXPECT_TRUE(w.lists[0]->isVisible());
+        EXPECT_TRUE(w.p_1->isVisible());
+        for (size_t page = 1; page < w.lists.size(); ++page)
+            EXPECT_EQ(w.lists[page], nullptr) << page;
+        w.tab_1->setCurrentIndex(2);
+        ASSERT_NE(w.lists[2], nullptr);
+        EXPECT_TRUE(w.lists[2]->isVisible());
+        EXPECT_EQ(w.lists[1], nullptr);
+        EXPECT_EQ(w.lists[2]->store()->rowCount(), 5);
+        EXPECT_EQ(w.lists[2]->getRow(), 3);
+        EXPECT_EQ(w.lists[2]->store()->item(3, u"xm").toString(), QStringLiteral("C丙"));
+        EXPECT_TRUE(w.lists[2]->isReadOnly());
+        click(w, "cb_xg");
+        w.tab_1->setCurrentIndex(3);
+        ASSERT_NE(w.lists[3], nullptr);
+        EXPECT_FALSE(w.lists[3]->isReadOnly());
+        // What one page takes in is on the shared row of every page.
+        ASSERT_EQ(w.lists[3]->setText(3, u"yddh", QStringLiteral("13800000000")), 1);
+        EXPECT_EQ(w.lists[0]->store()->item(3, u"yddh").toString(), QStringLiteral("13800000000"));
+        EXPECT_TRUE(w.if_changed);
+        click(w, "cb_qx");
+    });
+    inRecordWindow(1, 0, [&](legacy::w_rsgl_lr& w) {
+        w.tab_1->setCurrentIndex(1);
+        ASSERT_NE(w.lists[1], nullptr);
+        EXPECT_EQ(w.lists[1]->store()->rowCount(), 1);
+        EXPECT_FALSE(w.lists[1]->isReadOnly());
     });
 }
 
@@ -99,7 +149,9 @@ TEST_F(PersonnelRecord, TheRecordButtonsMoveAllSixListsAndTheArrowKeysNone)
     inRecordWindow(2, 5, [&](legacy::w_rsgl_lr& w) {
         click(w, "cb_n");   // on the last record: nothing
         EXPECT_EQ(w.lists[0]->getRow(), 5);
+        w.tab_1->setCurrentIndex(2);   // the other pages are first shown after the move
         click(w, "cb_p");
+        showEveryPage(w);
         for (rt::list::ListControl* list : w.lists)
             EXPECT_EQ(list->getRow(), 4) << list->objectName().toStdString();
         EXPECT_EQ(name(w), QStringLiteral("D丁"));
@@ -138,6 +190,7 @@ TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredVal
         click(w, "cb_qx");
         EXPECT_FALSE(w.if_changed);
         EXPECT_EQ(w.lists[0]->store()->item(w.lists[0]->getRow(), u"bm").toString(), QStringLiteral("销售部"));
+        w.tab_1->setCurrentIndex(3);
         EXPECT_TRUE(w.lists[3]->isReadOnly());
         click(w, "cb_xg");
         click(w, "cb_bc");
@@ -186,9 +239,11 @@ TEST_F(PersonnelRecord, ANewRecordIsSavedWithItsPhotoAndItsOwnIdentity)
         ui.dialogs.answerPath(path);
         click(w, "cb_1");
         ui.dialogs.acknowledgeOkMessages();
+        w.tab_1->setCurrentIndex(4);   // shown before the save, the others after it
         click(w, "cb_bc");
         EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("存盘成功!")});
         EXPECT_EQ(w.id, 8);
+        showEveryPage(w);
         for (rt::list::ListControl* list : w.lists)
             EXPECT_TRUE(list->isReadOnly());
         click(w, "cb_tc");
@@ -203,12 +258,67 @@ TEST_F(PersonnelRecord, ANewRecordIsSavedWithItsPhotoAndItsOwnIdentity)
     EXPECT_EQ(back->id, 8);
 }
 
+// The notice stands while the record is written and is gone before the outcome is told; a
+// record refused before writing shows none.
+TEST_F(PersonnelRecord, TheSaveShowsItsNoticeWhileItWrites)
+{
+    struct Case {
+        const char* label;
+        const char* name;
+        bool refuseUpdate;
+        QString told;
+        bool noticed;
+    };
+    const Case cases[] = {
+        {"written", "B乙", false, QStringLiteral("存盘成功!"), true},
+        {"refused by the database", "B乙", true, QStringLiteral("存盘失败!"), true},
+        {"without a name", "  ", false, QStringLiteral("姓名不能为空!"), false},
+    };
+    storePeople();
+    for (const Case& c : cases) {
+        if (c.refuseUpdate)
+            exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON ygxx BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        std::optional<bool> noticeAtOutcome;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+            if (request.text == c.told)
+                noticeAtOutcome = rt::findWindow(QStringLiteral("w_message")) != nullptr;
+            return rt::DialogReply{1, {}};
+        });
+        QString noticeText;
+        QString storedMeanwhile;
+        if (c.noticed) {
+            ui.modal.whenOpened(QStringLiteral("w_message"), [&](rt::Window& notice) {
+                noticeText = notice.control<rt::widgets::StaticText>(QStringLiteral("st_1"))->text();
+                storedMeanwhile = text(QStringLiteral("SELECT fh FROM ygxx WHERE id = 2"));
+            });
+        }
+        inRecordWindow(2, 2, [&](legacy::w_rsgl_lr& w) {
+            click(w, "cb_xg");
+            ASSERT_EQ(w.lists[0]->setText(2, u"xm", QString::fromUtf8(c.name)), 1) << c.label;
+            w.tab_1->setCurrentIndex(1);
+            ASSERT_EQ(w.lists[1]->setText(2, u"fh", QStringLiteral("101")), 1) << c.label;
+            click(w, "cb_bc");
+            EXPECT_EQ(ui.dialogs.messages().back().text, c.told) << c.label;
+            EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr) << c.label;
+            click(w, "cb_qx");
+        });
+        EXPECT_EQ(noticeAtOutcome, std::optional<bool>(false)) << c.label;
+        EXPECT_EQ(noticeText, c.noticed ? QStringLiteral("保存中....") : QString()) << c.label;
+        if (c.noticed) {
+            EXPECT_EQ(storedMeanwhile, QStringLiteral("NULL")) << c.label << ": the notice comes before the write";
+        }
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_update"));
+        exec(QStringLiteral("UPDATE ygxx SET fh = NULL"));
+    }
+}
+
 TEST_F(PersonnelRecord, ChangingAStoredRecordNeedsTheModifyRight)
 {
     storePeople();
     common::globals().uxgqx = QString();
     inRecordWindow(2, 2, [&](legacy::w_rsgl_lr& w) {
         click(w, "cb_xg");
+        w.tab_1->setCurrentIndex(1);
         ASSERT_EQ(w.lists[1]->setText(2, u"fh", QStringLiteral("101")), 1);
         ui.dialogs.acknowledgeOkMessages();
         click(w, "cb_bc");
@@ -217,7 +327,8 @@ TEST_F(PersonnelRecord, ChangingAStoredRecordNeedsTheModifyRight)
     EXPECT_EQ(text(QStringLiteral("SELECT fh FROM ygxx WHERE id = 2")), QStringLiteral("NULL"));
 }
 
-// With PERSONNEL_SCREENSHOT_DIR set the basic page with its photo is kept there for a look by eye.
+// With PERSONNEL_SCREENSHOT_DIR set the basic page with its photo, and the contact page made
+// when it is first shown, are kept there for a look by eye.
 TEST_F(PersonnelRecord, TheBasicPageRenders)
 {
     exec(QStringLiteral("INSERT INTO ygxx (id, xm, xb, csrq, mc, hyzk, whcd, bm, zw, zt, sfzh) VALUES"
@@ -231,9 +342,13 @@ TEST_F(PersonnelRecord, TheBasicPageRenders)
     rt::sqlca().execute(u"UPDATE ygxx SET photo = :p WHERE id = 1", {{QStringLiteral("p"), rt::Value(file.readAll())}});
     rt::sqlca().commit();
     QImage shown;
+    QImage contacts;
     inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
         QApplication::processEvents();
         shown = w.widget()->window()->grab().toImage();
+        w.tab_1->setCurrentIndex(3);
+        QApplication::processEvents();
+        contacts = w.widget()->window()->grab().toImage();
     });
     EXPECT_FALSE(shown.isNull());
     const QString folderName = qEnvironmentVariable("PERSONNEL_SCREENSHOT_DIR");
@@ -241,6 +356,7 @@ TEST_F(PersonnelRecord, TheBasicPageRenders)
         return;
     QDir().mkpath(folderName);
     shown.save(folderName + QStringLiteral("/w_rsgl_lr.png"));
+    contacts.save(folderName + QStringLiteral("/w_rsgl_lr_contacts.png"));
 }
 
 } // namespace
