@@ -7,11 +7,14 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 
+#include <QPointer>
+
 namespace rt::list {
 
 struct DropDownChildren::Child {
     int column = 0;
-    ListStore* store = nullptr;     // the child list's, which the parent instance owns
+    QPointer<ListInstance> list;    // the parent instance owns it
+    ListStore* store = nullptr;     // the child list's
     std::unique_ptr<ViewLayout> layout;
     std::unique_ptr<ListTableModel> model;
     int dataColumn = 0;             // 1-based in the child
@@ -51,12 +54,29 @@ DropDownChildren::DropDownChildren(ListInstance& parent, QObject* owner) : QObje
         connect(store, &ListStore::rowsInserted, this, stale);
         connect(store, &ListStore::rowsRemoved, this, stale);
         connect(store, &ListStore::valueChanged, this, stale);
+        // A Modify of the child changes what its layout would read.
+        connect(list, &ListInstance::propertiesChanged, this, [this] { m_childModified = true; });
+        child->list = list;
         child->store = store;
         m_children.emplace(column, std::move(child));
     }
 }
 
 DropDownChildren::~DropDownChildren() = default;
+
+bool DropDownChildren::readsChildrenOf(ListInstance& parent) const
+{
+    if (m_childModified)
+        return false;
+    const ListDefinition& definition = parent.store()->definition();
+    for (const auto& [column, child] : m_children) {
+        if (!child->list || column >= int(definition.columns.size())
+            || parent.child(definition.columns[column].name) != child->list.data()
+            || &child->store->definition() != &child->layout->definition())
+            return false;
+    }
+    return true;
+}
 
 const DropDownChildren::Child* DropDownChildren::child(int column) const
 {

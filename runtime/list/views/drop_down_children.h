@@ -23,7 +23,8 @@ class ViewLayout;
 // list instance holds: the child's rows as the grid its drop-down opens, and the
 // look-ups between a stored value, the text shown for it and the child row. The
 // look-ups are an index of the child's data and display columns, built again after the
-// child's rows change. Made again whenever the parent takes another definition.
+// child's rows change. Made for a definition of the parent; it serves that definition again
+// while readsChildrenOf() says the parent still holds the same child lists, unchanged.
 class DropDownChildren : public QObject {
     Q_OBJECT
 
@@ -48,6 +49,10 @@ public:
     QString dataText(int column, int childRow) const;
     QString displayText(int column, int childRow) const;
 
+    // True while every child this was made from is still the parent's child list of its
+    // column, on the definition and the properties it was read from.
+    bool readsChildrenOf(ListInstance& parent) const;
+
 signals:
     // The rows of a child changed: what the parent's drop-down cells show may have too.
     void childChanged(int column);
@@ -58,6 +63,7 @@ private:
     void index(const Child& child) const;
 
     std::map<int, std::unique_ptr<Child>> m_children;
+    bool m_childModified = false;
 };
 
 } // namespace rt::list

@@ -95,6 +95,7 @@ void ListControl::teardown()
     m_children.reset();
     m_layout.reset();
     m_shownDefinition.reset();
+    m_keptLayouts.clear();
 }
 
 int ListControl::setDataObject(DefinitionLibrary& library, const QString& name)
@@ -118,6 +119,8 @@ void ListControl::setInstance(ListInstance* instance)
     attach(instance);
     if (instance != m_ownInstance.get())
         m_ownInstance.reset();
+    // Whatever was modified in an instance made elsewhere is not known here.
+    m_propertiesAsDefined = false;
     rebuild();
 }
 
@@ -130,7 +133,7 @@ void ListControl::attach(ListInstance* instance)
     if (!instance)
         return;
     connect(instance, &ListInstance::dataObjectAboutToChange, this, &ListControl::leaveDefinition);
-    connect(instance, &ListInstance::dataObjectChanged, this, &ListControl::rebuild);
+    connect(instance, &ListInstance::dataObjectChanged, this, &ListControl::takeDefinition);
     connect(instance, &ListInstance::propertiesChanged, this, &ListControl::onPropertiesChanged);
 }
 
@@ -155,6 +158,14 @@ void ListControl::leaveDefinition(const ListDefinition& next)
     // other view goes before the rows change under it.
     if (!(m_grid && m_shownDefinition && next.style == u"grid" && sameColumns(*m_shownDefinition, next)))
         teardown();
+    else
+        m_keptLayouts.keepOnlyLike(next);
+}
+
+void ListControl::takeDefinition()
+{
+    m_propertiesAsDefined = true;
+    rebuild();
 }
 
 void ListControl::rebuild()
@@ -205,11 +216,14 @@ void ListControl::relayout()
     } else {
         teardown();
     }
-    m_shownDefinition = next;
+    // A layout read from the definition's own properties serves again on a switch back to it.
+    if (kept && m_layoutAsDefined && KeptLayouts::sameDropDowns(*leftDefinition, *next)) {
+        disconnect(leftChildren.get(), nullptr, m_presenterWidget, nullptr);
+        m_keptLayouts.keep({std::move(leftDefinition), std::move(leftLayout), std::move(leftChildren),
+                            std::move(leftFactory)});
+    }
+    readLayout(next);
     const ListDefinition& shown = *m_shownDefinition;
-    m_children = std::make_unique<DropDownChildren>(*m_instance);
-    m_layout = std::make_unique<ViewLayout>(shown, m_instance->properties());
-    m_factory = std::make_unique<CellEditorFactory>(shown, m_children.get());
     m_readOnly = m_instance->properties().isReadOnly();
 
     if (kept) {
@@ -243,8 +257,26 @@ void ListControl::relayout()
         m_presenter->focusCurrent();
 }
 
+void ListControl::readLayout(const std::shared_ptr<const ListDefinition>& next)
+{
+    m_layoutAsDefined = m_propertiesAsDefined;
+    ReadLayout kept = m_propertiesAsDefined ? m_keptLayouts.take(next, *m_instance) : ReadLayout();
+    m_shownDefinition = next;
+    if (kept.layout) {
+        m_layout = std::move(kept.layout);
+        m_children = std::move(kept.children);
+        m_factory = std::move(kept.factory);
+        return;
+    }
+    m_children = std::make_unique<DropDownChildren>(*m_instance);
+    m_layout = std::make_unique<ViewLayout>(*next, m_instance->properties());
+    m_factory = std::make_unique<CellEditorFactory>(*next, m_children.get());
+}
+
 void ListControl::onPropertiesChanged(const QStringList& objects)
 {
+    m_propertiesAsDefined = false;
+    m_layoutAsDefined = false;
     if (!m_store)
         return;
     // The list's own settings (read-only among them) need no new layout.

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "list_event_args.h"
+#include "kept_layouts.h"
 #include "list_input.h"
 
 #include "ui/event_table.h"
@@ -149,7 +150,9 @@ private:
     long raise(const QString& event, ListEventArgs args);
     void attach(ListInstance* instance);
     void leaveDefinition(const ListDefinition& next);
+    void takeDefinition();
     void rebuild();
+    void readLayout(const std::shared_ptr<const ListDefinition>& next);
     void relayout();
     void teardown();
     void connectStore();
@@ -183,6 +186,11 @@ private:
     std::unique_ptr<ViewLayout> m_layout;
     std::unique_ptr<DropDownChildren> m_children;
     std::unique_ptr<CellEditorFactory> m_factory;
+    // Whether the instance's properties are still those its definition defines (no Modify since
+    // it took it), and whether the shown layout was read from such properties.
+    bool m_propertiesAsDefined = false;
+    bool m_layoutAsDefined = false;
+    KeptLayouts m_keptLayouts;      // of grid layouts left for another one of the same columns
     ListPresenter* m_presenter = nullptr;
     QWidget* m_presenterWidget = nullptr;
     GridPresenter* m_grid = nullptr;

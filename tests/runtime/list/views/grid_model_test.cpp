@@ -1,9 +1,12 @@
 #include "sales_lists.h"
 
+#include "typing.h"
+
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
 #include "list/views/list_table_model.h"
+#include "list/views/view_layout.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -127,6 +130,59 @@ TEST_F(GridModel, AnotherGridDefinitionIsShownInTheSameViewAndAFormReplacesIt)
     EXPECT_EQ(lines->gridView(), nullptr);
     ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 1);
     EXPECT_FALSE(lines->objectRect(1, u"djhm").isEmpty());
+}
+
+// A switch back to a grid layout shown before shows the layout read for it then, as its
+// definition lays it out: a Modify made while it showed goes with the switch, as the list
+// starts over from the definition it takes, and the layouts read meanwhile stay as they were.
+// Typed keys reach the drop-down editors of each layout and its events by name.
+TEST_F(GridModel, AGridLayoutShownBeforeIsShownAgainAsItsDefinitionLaysItOut)
+{
+    hear(lines, QStringLiteral("itemchanged"));
+    hear(lines, QStringLiteral("itemerror"), 1);
+    const auto show = [this](const char* definition) {
+        EXPECT_EQ(lines->setDataObject(db.library(), QString::fromUtf8(definition)), 1);
+        EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+    };
+    // X9 typed into the first line's product code and taken by Tab: what the list made of it.
+    const auto typeUnknownCode = [this] {
+        events.clear();
+        activate();
+        lines->setFocus();
+        EXPECT_EQ(lines->setRow(1), 1);
+        EXPECT_EQ(lines->setColumn(u"spdm"), 1);
+        typeText(QApplication::focusWidget(), QStringLiteral("X9"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return events.join(u'\n').toStdString();
+    };
+    // Typing into a drop-down that takes it adds to the cell's text.
+    const std::string taken = "dw_2.itemchanged row=1 object=spdm data=P1X9";
+    const std::string refused = "dw_2.itemerror row=1 object=spdm data=X9";
+    const ViewLayout* plain = lines->viewLayout();
+    const QString warehouse = shown(1, "ywdjmx_ckdm");
+
+    show("d_xsdmx_hs");
+    ASSERT_EQ(lines->instance()->modify(QStringLiteral("spdm.dddw.allowedit=yes")), QString());
+    EXPECT_EQ(typeUnknownCode(), taken);
+
+    show("d_xsdmx");
+    EXPECT_EQ(lines->viewLayout(), plain);
+    EXPECT_EQ(model()->headerData(column("zkdj"), Qt::Horizontal).toString(), QStringLiteral("单价"));
+    EXPECT_EQ(shown(1, "ywdjmx_ckdm"), warehouse);
+    EXPECT_EQ(shown(2, "spdm"), QStringLiteral("P2"));
+    EXPECT_EQ(typeUnknownCode(), refused);
+
+    show("d_xsdmx_hs");
+    EXPECT_EQ(model()->headerData(column("zkdj"), Qt::Horizontal).toString(), QStringLiteral("含税单价"));
+    EXPECT_EQ(typeUnknownCode(), refused);
+    const ViewLayout* taxed = lines->viewLayout();
+
+    show("d_xsdmx");
+    EXPECT_EQ(lines->viewLayout(), plain);
+    show("d_xsdmx_hs");
+    EXPECT_EQ(lines->viewLayout(), taxed);
+    EXPECT_EQ(shown(1, "ywdjmx_ckdm"), warehouse);
+    EXPECT_EQ(lines->gridView()->columnWidth(column("spxx_spmc")), 189);
 }
 
 struct ShownCase {
