@@ -2,7 +2,9 @@
 // (100,000 documents, 1,000,000 lines, serial numbers and cash rows), each beside its
 // floor, the same SQL run by a plain SQLite client: proposing a new sale's number, saving a
 // sale, loading one and stepping to the next; the load and the step also beside the Qt
-// document floor, a plain Qt window that shows the same rows as text.
+// document floor, a plain Qt window that shows the same rows as text. The price adjustment
+// w_jhtj is measured the same way beside its own floor: its number, the save of 50 lines
+// with a payment row, a load by number and the step to the next.
 //
 //     document_scale_bench [--database=FILE] [--documents=N] [--lines=N] [--days=N]
 //                          [--iterations=N] [--trace-sql] [benchmark options]
@@ -22,6 +24,7 @@
 
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/window/document_window.h"
+#include "documents/price_adjustment/window/adjustment_lists.h"
 #include "documents/sales/window/sales_lists.h"
 
 #include "list/store/list_store.h"
@@ -41,6 +44,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -141,12 +145,13 @@ QDate lastGeneratedDay()
     return last;
 }
 
-// The numbers d_sel_xsd lists from 90 days before today, read by the floor's connection.
-std::vector<QByteArray> readRecentSales()
+// The numbers document list `list` holds, read by the floor's connection: d_sel_xsd from 90
+// days before today, d_sel_tc (which takes no argument) all of them.
+std::vector<QByteArray> readListedNumbers(const char* list)
 {
     std::vector<QByteArray> numbers;
     sqlite3_stmt* statement = nullptr;
-    const QByteArray query = queryOf("d_sel_xsd").toUtf8();
+    const QByteArray query = queryOf(list).toUtf8();
     sqlite3_prepare_v2(floorConnection->db(), query.constData(), -1, &statement, nullptr);
     const QByteArray since = documentListStart().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
     sqlite3_bind_text(statement, 1, since.constData(), int(since.size()), SQLITE_TRANSIENT);
@@ -174,20 +179,29 @@ std::vector<QByteArray> plainLayoutOnes(const std::vector<QByteArray>& numbers)
     return plain;
 }
 
+// A new document of the working date with the next `prefix` number, entered by 管理员 in the
+// main warehouse, settled on account 001.
+bench::NewDocument ofTheWorkingDate(bench::SalesFloor& floor, const char* prefix)
+{
+    bench::NewDocument document;
+    document.djhm = floor.proposeNumber("ywdj", "djhm", prefix, workingDate);
+    document.day = workingDate;
+    document.jsr = "管理员";
+    document.warehouse = "01";
+    document.account = "001";
+    document.stamp = workingDate.toString(QStringLiteral("yy-MM-dd")).toUtf8() + " 09:05【管理员】";
+    return document;
+}
+
 // Fifty handsets in the main warehouse, received and not sold since, with the price the
 // line entry gives them (the product's sale price) and their cost (the highest purchase or
 // opening price of the serial).
 bench::NewSale fiftyHandsets()
 {
     bench::NewSale sale;
-    sale.djhm = floorConnection->proposeNumber("ywdj", "djhm", "XS", workingDate);
-    sale.day = workingDate;
+    static_cast<bench::NewDocument&>(sale) = ofTheWorkingDate(*floorConnection, "XS");
     sale.orderno = "K0001";
-    sale.jsr = "管理员";
-    sale.warehouse = "01";
-    sale.account = "001";
-    sale.received = 100000;
-    sale.stamp = workingDate.toString(QStringLiteral("yy-MM-dd")).toUtf8() + " 09:05【管理员】";
+    sale.settled = 100000;
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(floorConnection->db(),
                        "WITH last AS (SELECT wb1, max(id) AS id FROM ywdjmx WHERE wb1 IS NOT NULL GROUP BY wb1)\n"
@@ -220,17 +234,72 @@ const bench::NewSale& saleToSave()
     return sale;
 }
 
-// Every save is removed again, untimed, so each one meets the database as generated.
-void floorSave(benchmark::State& state)
+// A kind of document measured: its window, its floor and what both save and read.
+struct Measured {
+    QByteArray prefix;  // of its numbers
+    std::function<bench::SalesWindowDriver&()> window;
+    bench::SalesFloor* floor = nullptr;
+    std::vector<QByteArray>* listed = nullptr;  // the window's document list, newest first
+    std::function<QByteArray()> prepare;        // reads what is saved; gives its number
+    std::function<void(bench::SalesWindowDriver&)> enter;
+    std::function<int()> floorSave;  // gives the rows read back
+};
+
+std::unique_ptr<bench::SalesFloor> adjustmentFloor;
+// Every adjustment, newest first, as the adjustment window's document list holds them.
+std::vector<QByteArray> adjustments;
+
+// Fifty products of the working date's first supplier of an adjustment, each re-priced one
+// yuan below its purchase price, and half the adjustment paid on account 001.
+bench::NewAdjustment fiftyRepricedProducts()
 {
-    saleToSave();
+    bench::NewAdjustment adjustment;
+    static_cast<bench::NewDocument&>(adjustment) = ofTheWorkingDate(*adjustmentFloor, "TC");
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(adjustmentFloor->db(), "SELECT orderno FROM ywdj WHERE lx = 444 ORDER BY djhm LIMIT 1", -1,
+                       &statement, nullptr);
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        adjustment.orderno = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_prepare_v2(adjustmentFloor->db(), "SELECT spdm, yssj2 FROM spxx ORDER BY spdm LIMIT 50", -1, &statement,
+                       nullptr);
+    qint64 total = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const qint64 price = qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5);
+        adjustment.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))), 2,
+                                    price, price - 100});
+        total += adjustment.lines.back().difference();
+    }
+    sqlite3_finalize(statement);
+    adjustment.settled = total / 2;
+    return adjustment;
+}
+
+const bench::NewAdjustment& adjustmentToSave()
+{
+    static const bench::NewAdjustment adjustment = [] {
+        bench::NewAdjustment fifty = fiftyRepricedProducts();
+        if (fifty.lines.size() != 50 || fifty.orderno.isEmpty()) {
+            std::fprintf(stderr, "no supplier of an adjustment or fewer than 50 products in %s\n",
+                         qPrintable(databasePath));
+            std::exit(1);
+        }
+        return fifty;
+    }();
+    return adjustment;
+}
+
+// Every save is removed again, untimed, so each one meets the database as generated.
+void floorSave(benchmark::State& state, const Measured* measured)
+{
+    const QByteArray saved = measured->prepare();
     int rows = 0;
     for (auto _ : state) {
         timing(true);
-        rows += floorConnection->saveSale(saleToSave(), documentListStart());
+        rows += measured->floorSave();
         timing(false);
         state.PauseTiming();
-        floorConnection->deleteSale(saleToSave().djhm);
+        measured->floor->deleteSale(saved);
         state.ResumeTiming();
     }
     state.counters["rows read back"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
@@ -249,13 +318,14 @@ void handlePostedEvents()
 }
 
 // With `form` the floor shows what it reads in the Qt document floor.
-void floorLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers, bench::SaleFormFloor* form)
+void floorLoadByNumber(benchmark::State& state, const Measured* measured, const std::vector<QByteArray>* numbers,
+                       bench::SaleFormFloor* form)
 {
     std::size_t next = 0;
     int rows = 0;
     timing(true);
     for (auto _ : state) {
-        rows += floorConnection->loadSale((*numbers)[next], form);
+        rows += measured->floor->loadSale((*numbers)[next], form);
         if (form)
             handlePostedEvents();
         next = (next + 1) % numbers->size();
@@ -264,31 +334,34 @@ void floorLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* n
     state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
 }
 
-void floorProposeNumber(benchmark::State& state)
+void floorProposeNumber(benchmark::State& state, const Measured* measured)
 {
     timing(true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(floorConnection->proposeNumber("ywdj", "djhm", "XS", workingDate));
+        benchmark::DoNotOptimize(measured->floor->proposeNumber("ywdj", "djhm", measured->prefix, workingDate));
     timing(false);
 }
 
 std::unique_ptr<bench::SalesWindowDriver> salesWindow;
+// Opened when its first task runs, after the sale's: each window's messages reach its driver.
+std::unique_ptr<bench::SalesWindowDriver> adjustmentWindow;
 
 // A refusal or failure of the window stops its task with the messages it showed.
-void skipWithMessages(benchmark::State& state, const char* what)
+void skipWithMessages(benchmark::State& state, bench::SalesWindowDriver& window, const char* what)
 {
-    const QString why = QString::fromLatin1(what) + QStringLiteral(": ") + salesWindow->takeMessages().join(u" | ");
+    const QString why = QString::fromLatin1(what) + QStringLiteral(": ") + window.takeMessages().join(u" | ");
     state.SkipWithError(qPrintable(why));
 }
 
-void windowProposeNumber(benchmark::State& state)
+void windowProposeNumber(benchmark::State& state, const Measured* measured)
 {
-    salesWindow->settle();
+    bench::SalesWindowDriver& window = measured->window();
+    window.settle();
     timing(true);
     for (auto _ : state) {
-        const QString number = salesWindow->window().wf_djhm();
+        const QString number = window.window().wf_djhm();
         if (number.isEmpty()) {
-            skipWithMessages(state, "no number");
+            skipWithMessages(state, window, "no number");
             break;
         }
         benchmark::DoNotOptimize(number);
@@ -296,35 +369,37 @@ void windowProposeNumber(benchmark::State& state)
     timing(false);
 }
 
-void windowSave(benchmark::State& state)
+void windowSave(benchmark::State& state, const Measured* measured)
 {
-    salesWindow->settle();
-    saleToSave();
+    bench::SalesWindowDriver& window = measured->window();
+    window.settle();
+    const QByteArray saved = measured->prepare();
     for (auto _ : state) {
         state.PauseTiming();
-        salesWindow->enterSale(saleToSave());
-        salesWindow->takeMessages();
+        measured->enter(window);
+        window.takeMessages();
         state.ResumeTiming();
         timing(true);
-        const bool saved = salesWindow->save();
+        const bool stored = window.save();
         timing(false);
         state.PauseTiming();
-        if (!saved) {
-            skipWithMessages(state, "not saved");
+        if (!stored) {
+            skipWithMessages(state, window, "not saved");
             break;
         }
-        floorConnection->deleteSale(saleToSave().djhm);
+        measured->floor->deleteSale(saved);
         state.ResumeTiming();
     }
 }
 
-void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* numbers)
+void windowLoadByNumber(benchmark::State& state, const Measured* measured, const std::vector<QByteArray>* numbers)
 {
-    salesWindow->settle();
+    bench::SalesWindowDriver& window = measured->window();
+    window.settle();
     std::size_t next = 0;
     timing(true);
     for (auto _ : state) {
-        salesWindow->load(QString::fromLatin1((*numbers)[next]));
+        window.load(QString::fromLatin1((*numbers)[next]));
         handlePostedEvents();
         next = (next + 1) % numbers->size();
     }
@@ -333,18 +408,19 @@ void windowLoadByNumber(benchmark::State& state, const std::vector<QByteArray>* 
 
 // From the newest document to older ones, as "<" steps; at the end of the list back to the
 // newest, untimed.
-void windowStepToNext(benchmark::State& state)
+void windowStepToNext(benchmark::State& state, const Measured* measured)
 {
-    const int questionsBefore = salesWindow->questions();
-    salesWindow->stepToNewest();
-    salesWindow->settle();
+    bench::SalesWindowDriver& window = measured->window();
+    const int questionsBefore = window.questions();
+    window.stepToNewest();
+    window.settle();
     timing(true);
     for (auto _ : state) {
-        if (!salesWindow->stepOlder()) {
+        if (!window.stepOlder()) {
             timing(false);
             state.PauseTiming();
-            salesWindow->takeMessages();
-            salesWindow->stepToNewest();
+            window.takeMessages();
+            window.stepToNewest();
             state.ResumeTiming();
             timing(true);
         }
@@ -352,18 +428,19 @@ void windowStepToNext(benchmark::State& state)
     }
     timing(false);
     // A step asks whether to save only when the document on screen was changed; none is.
-    state.counters["save questions"] = salesWindow->questions() - questionsBefore;
+    state.counters["save questions"] = window.questions() - questionsBefore;
 }
 
 // The floor of a step: the next number of the document list, as the window holds it, loaded
 // (with `form`, into the Qt document floor).
-void floorStepToNext(benchmark::State& state, bench::SaleFormFloor* form)
+void floorStepToNext(benchmark::State& state, const Measured* measured, bench::SaleFormFloor* form)
 {
+    const std::vector<QByteArray>& listed = *measured->listed;
     std::size_t next = 0;
     timing(true);
     for (auto _ : state) {
-        next = (next + 1) % recentSales.size();
-        benchmark::DoNotOptimize(floorConnection->loadSale(recentSales[next], form));
+        next = (next + 1) % listed.size();
+        benchmark::DoNotOptimize(measured->floor->loadSale(listed[next], form));
         if (form)
             handlePostedEvents();
     }
@@ -390,7 +467,7 @@ int main(int argc, char** argv)
                                                  queryOf(sales::kTaxedLineList), queryOf(sales::kReceiptList),
                                                  queryOf("d_sel_xsd")});
     workingDate = lastGeneratedDay().addDays(-13);
-    recentSales = readRecentSales();
+    recentSales = readListedNumbers("d_sel_xsd");
     recentPlainSales = plainLayoutOnes(recentSales);
     if (recentSales.empty()) {
         std::fprintf(stderr, "no sales in the last 90 days of %s: a database of earlier years; make it anew\n",
@@ -402,29 +479,71 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    namespace adjustment = documents::price_adjustment;
+    adjustmentFloor = std::make_unique<bench::SalesFloor>(
+        databasePath, bench::SalesFloor::Queries{queryOf(adjustment::kHeaderList), queryOf(adjustment::kLineList),
+                                                 queryOf(adjustment::kLineList), queryOf(adjustment::kPaymentList),
+                                                 queryOf(adjustment::kSavedList)});
+    adjustments = readListedNumbers(adjustment::kSavedList);
+    if (adjustments.empty()) {
+        std::fprintf(stderr, "no price adjustments in %s: a database of an earlier generator; make it anew\n",
+                     qPrintable(databasePath));
+        return 1;
+    }
+
     salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
     saleForm = std::make_unique<bench::SaleFormFloor>();
     QCoreApplication::processEvents();
 
+    const Measured sale{
+        "XS",
+        [] () -> bench::SalesWindowDriver& { return *salesWindow; },
+        floorConnection.get(),
+        &recentSales,
+        [] { return saleToSave().djhm; },
+        [](bench::SalesWindowDriver& window) { window.enterSale(saleToSave()); },
+        [] { return floorConnection->saveSale(saleToSave(), documentListStart()); },
+    };
+    const Measured priceAdjustment{
+        "TC",
+        [] () -> bench::SalesWindowDriver& {
+            if (!adjustmentWindow)
+                adjustmentWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_jhtj");
+            return *adjustmentWindow;
+        },
+        adjustmentFloor.get(),
+        &adjustments,
+        [] { return adjustmentToSave().djhm; },
+        [](bench::SalesWindowDriver& window) { window.enterAdjustment(adjustmentToSave()); },
+        [] { return adjustmentFloor->saveAdjustment(adjustmentToSave()); },
+    };
+
     std::vector<benchmark::internal::Benchmark*> tasks;
-    tasks.push_back(benchmark::RegisterBenchmark("Window/Propose a sale number", windowProposeNumber));
-    tasks.push_back(benchmark::RegisterBenchmark("Floor/Propose a sale number", floorProposeNumber));
-    tasks.push_back(benchmark::RegisterBenchmark("Window/Save a 50-line sale", windowSave));
-    tasks.push_back(benchmark::RegisterBenchmark("Floor/Save a 50-line sale", floorSave));
-    tasks.push_back(benchmark::RegisterBenchmark("Window/Load a sale by number", windowLoadByNumber, &recentSales));
-    tasks.push_back(
-        benchmark::RegisterBenchmark("Floor/Load a sale by number", floorLoadByNumber, &recentSales, nullptr));
-    tasks.push_back(benchmark::RegisterBenchmark("Qt floor/Load a sale by number", floorLoadByNumber, &recentSales,
-                                                 saleForm.get()));
-    tasks.push_back(
-        benchmark::RegisterBenchmark("Window/Load a plain-layout sale by number", windowLoadByNumber, &recentPlainSales));
-    tasks.push_back(benchmark::RegisterBenchmark("Floor/Load a plain-layout sale by number", floorLoadByNumber,
-                                                 &recentPlainSales, nullptr));
-    tasks.push_back(benchmark::RegisterBenchmark("Qt floor/Load a plain-layout sale by number", floorLoadByNumber,
-                                                 &recentPlainSales, saleForm.get()));
-    tasks.push_back(benchmark::RegisterBenchmark("Window/Step to the next sale", windowStepToNext));
-    tasks.push_back(benchmark::RegisterBenchmark("Floor/Step to the next sale", floorStepToNext, nullptr));
-    tasks.push_back(benchmark::RegisterBenchmark("Qt floor/Step to the next sale", floorStepToNext, saleForm.get()));
+    const auto add = [&](const char* name, auto&&... arguments) {
+        tasks.push_back(benchmark::RegisterBenchmark(name, arguments...));
+    };
+    add("Window/Propose a sale number", windowProposeNumber, &sale);
+    add("Floor/Propose a sale number", floorProposeNumber, &sale);
+    add("Window/Save a 50-line sale", windowSave, &sale);
+    add("Floor/Save a 50-line sale", floorSave, &sale);
+    add("Window/Load a sale by number", windowLoadByNumber, &sale, &recentSales);
+    add("Floor/Load a sale by number", floorLoadByNumber, &sale, &recentSales, nullptr);
+    add("Qt floor/Load a sale by number", floorLoadByNumber, &sale, &recentSales, saleForm.get());
+    add("Window/Load a plain-layout sale by number", windowLoadByNumber, &sale, &recentPlainSales);
+    add("Floor/Load a plain-layout sale by number", floorLoadByNumber, &sale, &recentPlainSales, nullptr);
+    add("Qt floor/Load a plain-layout sale by number", floorLoadByNumber, &sale, &recentPlainSales, saleForm.get());
+    add("Window/Step to the next sale", windowStepToNext, &sale);
+    add("Floor/Step to the next sale", floorStepToNext, &sale, nullptr);
+    add("Qt floor/Step to the next sale", floorStepToNext, &sale, saleForm.get());
+    // The adjustment's load and step are reported beside their floor with no bound.
+    add("Window/Propose an adjustment number", windowProposeNumber, &priceAdjustment);
+    add("Floor/Propose an adjustment number", floorProposeNumber, &priceAdjustment);
+    add("Window/Save a 50-line adjustment with a payment", windowSave, &priceAdjustment);
+    add("Floor/Save a 50-line adjustment with a payment", floorSave, &priceAdjustment);
+    add("Window/Load an adjustment by number", windowLoadByNumber, &priceAdjustment, &adjustments);
+    add("Floor/Load an adjustment by number", floorLoadByNumber, &priceAdjustment, &adjustments, nullptr);
+    add("Window/Step to the next adjustment", windowStepToNext, &priceAdjustment);
+    add("Floor/Step to the next adjustment", floorStepToNext, &priceAdjustment, nullptr);
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
         if (options.iterations > 0)
@@ -434,8 +553,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     saleForm.reset();
+    adjustmentWindow.reset();
     salesWindow.reset();
     rt::sqlca().disconnect();
+    adjustmentFloor.reset();
     floorConnection.reset();
     return 0;
 }

@@ -143,29 +143,14 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
         bindText(sold, 1, line.serial);
         m_checksum += readAll(sold);
     }
-    sqlite3_stmt* partner = statement("SELECT unit FROM yhda WHERE orderno = ?1");
-    bindText(partner, 1, sale.orderno);
-    QByteArray partnerName;
-    readAll(partner, 0, &partnerName);
+    const QByteArray partner = partnerName(sale.orderno);
 
     qint64 total = 0;
     for (const NewSale::Line& line : sale.lines)
         total += line.price;
-    const QByteArray day = storedDay(sale.day);
-
-    exec("BEGIN IMMEDIATE");
-    sqlite3_stmt* header = statement("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, ph, je, "
-                                     "wb1, wb2, wb3, wb9) VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 2, '现款销售', ?2, '收据', "
-                                     "NULL, ?7, NULL, NULL, NULL, ?8)");
-    bindText(header, 1, sale.djhm);
-    bindText(header, 2, day);
-    bindText(header, 3, sale.orderno);
-    bindText(header, 4, sale.jsr);
-    bindText(header, 5, sale.warehouse);
-    bindText(header, 6, "销售: 到[" + partnerName + "]");
-    bindCents(header, 7, total);
-    bindText(header, 8, sale.stamp);
-    run(header);
+    insertHeader("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, ph, je, wb1, wb2, wb3, wb9) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 2, '现款销售', ?2, '收据', NULL, ?7, NULL, NULL, NULL, ?8)",
+                 sale, "销售: 到[" + partner + "]", total);
 
     sqlite3_stmt* insertLine = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, "
                                          "lx, ckdm, wb1) VALUES (?1, ?2, 1, 0, 1, ?3, 0, ?3, 0, NULL, ?4, 2, ?5, ?6)");
@@ -179,44 +164,109 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
         run(insertLine);
     }
 
-    const QByteArray cashNumber = proposeNumber("xjdj", "xjdjhm", "SK", sale.day);
-    sqlite3_stmt* cash = statement("INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
-                                   "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)");
-    bindText(cash, 1, day);
-    bindText(cash, 2, sale.djhm);
-    bindText(cash, 3, sale.jsr);
-    bindText(cash, 4, sale.orderno);
-    bindText(cash, 5, sale.account);
+    return finishSave(sale,
+                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)",
+                       "SELECT sum(skje) FROM xjdj WHERE djhm = ?1", "SK", "销售收款[销售单:" + sale.djhm + "]"},
+                      "销售单数据维护成功!" + sale.djhm, storedDay(listedSince));
+}
+
+int SalesFloor::saveAdjustment(const NewAdjustment& adjustment)
+{
+    const QByteArray supplier = partnerName(adjustment.orderno);
+    qint64 total = 0;
+    for (const NewAdjustment::Line& line : adjustment.lines)
+        total += line.difference();
+    insertHeader("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, ph, je, wb9) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 444, '应付款', ?2, '收据', NULL, ?7, ?8)",
+                 adjustment, "进货调价: [" + supplier + "]", total);
+
+    sqlite3_stmt* insertLine = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, "
+                                         "lx, ckdm, wb1, je1) VALUES (?1, ?2, ?3, ?4, 1, ?4, 0, ?5, 0, NULL, 0, 444, ?6, "
+                                         "NULL, ?7)");
+    for (const NewAdjustment::Line& line : adjustment.lines) {
+        bindText(insertLine, 1, adjustment.djhm);
+        bindText(insertLine, 2, line.spdm);
+        sqlite3_bind_int(insertLine, 3, line.quantity);
+        bindCents(insertLine, 4, line.oldPrice);
+        bindCents(insertLine, 5, line.difference());
+        bindText(insertLine, 6, adjustment.warehouse);
+        bindCents(insertLine, 7, line.newPrice);
+        run(insertLine);
+    }
+    return finishSave(adjustment,
+                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, ?8, NULL, 1, '进货付款', ?6, ?7, 0)",
+                       "SELECT sum(fkje) FROM xjdj WHERE djhm = ?1", "JFK", "进货付款[进货单:" + adjustment.djhm + "]"},
+                      "进货调价数据维护成功!", QByteArray());
+}
+
+QByteArray SalesFloor::partnerName(const QByteArray& orderno)
+{
+    sqlite3_stmt* partner = statement("SELECT unit FROM yhda WHERE orderno = ?1");
+    bindText(partner, 1, orderno);
+    QByteArray name;
+    readAll(partner, 0, &name);
+    return name;
+}
+
+void SalesFloor::insertHeader(const char* sql, const NewDocument& document, const QByteArray& zy, qint64 total)
+{
+    exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* header = statement(sql);
+    bindText(header, 1, document.djhm);
+    bindText(header, 2, storedDay(document.day));
+    bindText(header, 3, document.orderno);
+    bindText(header, 4, document.jsr);
+    bindText(header, 5, document.warehouse);
+    bindText(header, 6, zy);
+    bindCents(header, 7, total);
+    bindText(header, 8, document.stamp);
+    run(header);
+}
+
+int SalesFloor::finishSave(const NewDocument& document, const CashRow& cashRow, const QByteArray& job,
+                           const QByteArray& listedSince)
+{
+    const QByteArray& djhm = document.djhm;
+    const QByteArray cashNumber = proposeNumber("xjdj", "xjdjhm", cashRow.prefix, document.day);
+    sqlite3_stmt* cash = statement(cashRow.insert);
+    bindText(cash, 1, storedDay(document.day));
+    bindText(cash, 2, djhm);
+    bindText(cash, 3, document.jsr);
+    bindText(cash, 4, document.orderno);
+    bindText(cash, 5, document.account);
     bindText(cash, 6, cashNumber);
-    bindText(cash, 7, "销售收款[销售单:" + sale.djhm + "]");
-    bindCents(cash, 8, sale.received);
+    bindText(cash, 7, cashRow.zy);
+    bindCents(cash, 8, document.settled);
     run(cash);
 
-    // The outstanding amount from what is stored: the total and every receipt of the sale.
-    const double je = numberOf("SELECT je FROM ywdj WHERE djhm = ?1", sale.djhm);
-    const double received = numberOf("SELECT sum(skje) FROM xjdj WHERE djhm = ?1", sale.djhm);
+    // The outstanding amount from what is stored: the total and every cash row of the document.
+    const double je = numberOf("SELECT je FROM ywdj WHERE djhm = ?1", djhm);
+    const double settled = numberOf(cashRow.settledSql, djhm);
     sqlite3_stmt* outstanding = statement("UPDATE ywdj SET yk = ?1 WHERE djhm = ?2");
-    sqlite3_bind_double(outstanding, 1, je - received);
-    bindText(outstanding, 2, sale.djhm);
+    sqlite3_bind_double(outstanding, 1, je - settled);
+    bindText(outstanding, 2, djhm);
     run(outstanding);
     exec("COMMIT");
 
     exec("BEGIN");
     sqlite3_stmt* log = statement("INSERT INTO LOG (LOGINID, LOGINDATE, JOB) VALUES (?1, ?2, ?3)");
-    bindText(log, 1, sale.jsr);
+    bindText(log, 1, document.jsr);
     bindText(log, 2, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1());
-    bindText(log, 3, "销售单数据维护成功!" + sale.djhm);
+    bindText(log, 3, job);
     run(log);
     exec("COMMIT");
 
     sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
-    bindText(receipts, ":djhm", sale.djhm);
+    bindText(receipts, ":djhm", djhm);
     int rows = readAll(receipts);
     sqlite3_stmt* lines = statement(m_queries.plainLines.toUtf8());
-    bindText(lines, ":ysdh", sale.djhm);
+    bindText(lines, ":ysdh", djhm);
     rows += readAll(lines);
     sqlite3_stmt* documents = statement(m_queries.documentList.toUtf8());
-    bindText(documents, ":rq", storedDay(listedSince));
+    if (!listedSince.isNull())
+        bindText(documents, ":rq", listedSince);
     rows += readAll(documents);
     return rows;
 }

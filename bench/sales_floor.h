@@ -14,28 +14,44 @@ namespace bench {
 
 class SaleFormFloor;
 
-// A new sale as the floor writes it: the values the window's lists hold when the save runs.
-struct NewSale {
-    struct Line {
-        QByteArray spdm;
-        QByteArray serial;
-        qint64 price = 0;  // hundredths, the line's zkdj and ysje at quantity 1
-        qint64 cost = 0;   // hundredths
-    };
+// What a new document of the window holds in its header and cash row when the save runs.
+struct NewDocument {
     QByteArray djhm;
     QDate day;
     QByteArray orderno;
     QByteArray jsr;
     QByteArray warehouse;
     QByteArray account;
-    qint64 received = 0;  // hundredths
-    QByteArray stamp;     // wb9
+    qint64 settled = 0;  // hundredths received or paid on the account
+    QByteArray stamp;    // wb9
+};
+
+// A new sale as the floor writes it: the values the window's lists hold when the save runs.
+struct NewSale : NewDocument {
+    struct Line {
+        QByteArray spdm;
+        QByteArray serial;
+        qint64 price = 0;  // hundredths, the line's zkdj and ysje at quantity 1
+        qint64 cost = 0;   // hundredths
+    };
     std::vector<Line> lines;
 };
 
-// The SQL the sales window's operations run, run by a plain SQLite client on its own
-// connection with statements prepared once: the floor the window's paths are measured
-// against.
+// A new price adjustment with a payment row, as the floor writes it.
+struct NewAdjustment : NewDocument {
+    struct Line {
+        QByteArray spdm;
+        int quantity = 1;
+        qint64 oldPrice = 0;  // hundredths, zkdj
+        qint64 newPrice = 0;  // hundredths, je1
+        qint64 difference() const { return (oldPrice - newPrice) * quantity; }  // ysje
+    };
+    std::vector<Line> lines;
+};
+
+// The SQL the sales window's operations run (or, given the adjustment window's list queries,
+// the price adjustment's), run by a plain SQLite client on its own connection with
+// statements prepared once: the floor the window's paths are measured against.
 class SalesFloor {
 public:
     // The SELECTs of the sales window's lists, as their definitions hold them, with their
@@ -70,7 +86,14 @@ public:
     // the rows read back.
     int saveSale(const NewSale& sale, const QDate& listedSince);
 
-    // Removes a sale with its cash rows (its lines follow the header).
+    // The save of a new price adjustment with a payment row, as saveSale without the serial
+    // reads: the partner read, then in one transaction the header, the lines, the payment
+    // row with its JFK number and the outstanding amount; the log row after the commit, the
+    // payment rows and the lines read again and every adjustment listed. Gives the rows read
+    // back.
+    int saveAdjustment(const NewAdjustment& adjustment);
+
+    // Removes a sale (or an adjustment) with its cash rows (its lines follow the header).
     void deleteSale(const QByteArray& djhm);
 
     sqlite3* db() const { return m_db; }
@@ -84,6 +107,24 @@ private:
     // The first column of the one row `sql` finds for `key` (bound to ?1); null gives 0.
     double numberOf(const char* sql, const QByteArray& key);
     void exec(const char* sql);
+    // The partner's name, unit of yhda.
+    QByteArray partnerName(const QByteArray& orderno);
+    // Opens the save's transaction and inserts the header by `sql`, bound from ?1 djhm, ?2 rq,
+    // ?3 orderno, ?4 jsr, ?5 ckdm, ?6 `zy`, ?7 `total` and ?8 wb9.
+    void insertHeader(const char* sql, const NewDocument& document, const QByteArray& zy, qint64 total);
+    // Inside the save's transaction: the cash row of `document` by `cash.insert` (bound from
+    // ?1 rq, ?2 djhm, ?3 jsr, ?4 orderno, ?5 zh, ?6 its number, ?7 zy, ?8 the amount settled)
+    // under a new `cash.prefix` number, the outstanding amount less `cash.settledSql`'s sum,
+    // the COMMIT; then the log row `job`, the cash rows, the lines and the document list read
+    // back (bound to `listedSince` where it takes a day). Gives the rows read back.
+    struct CashRow {
+        const char* insert;
+        const char* settledSql;
+        QByteArray prefix;
+        QByteArray zy;
+    };
+    int finishSave(const NewDocument& document, const CashRow& cash, const QByteArray& job,
+                   const QByteArray& listedSince);
 
     sqlite3* m_db = nullptr;
     Queries m_queries;

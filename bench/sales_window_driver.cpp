@@ -32,7 +32,7 @@ rt::Decimal amount(qint64 hundredths)
 
 } // namespace
 
-SalesWindowDriver::SalesWindowDriver(const QDate& workingDate) : m_answering(*this)
+SalesWindowDriver::SalesWindowDriver(const QDate& workingDate, const char* className) : m_answering(*this)
 {
     static const rt::SystemClock logClock;
     app::registerAllFunctions(rt::expr::programFunctions());
@@ -43,13 +43,14 @@ SalesWindowDriver::SalesWindowDriver(const QDate& workingDate) : m_answering(*th
     globals.uxgqx = QStringLiteral("1");
     globals.unyr = workingDate;
     globals.u_printrow = 4;
-    if (rt::open(QStringLiteral("w_xsd")) != 1) {
-        std::fprintf(stderr, "w_xsd does not open\n");
+    const QString name = QString::fromLatin1(className);
+    if (rt::open(name) != 1) {
+        std::fprintf(stderr, "%s does not open\n", className);
         std::exit(1);
     }
-    m_window = qobject_cast<documents::DocumentWindow*>(rt::findWindow(QStringLiteral("w_xsd")));
+    m_window = qobject_cast<documents::DocumentWindow*>(rt::findWindow(name));
     if (!m_window) {
-        std::fprintf(stderr, "w_xsd is no document window\n");
+        std::fprintf(stderr, "%s is no document window\n", className);
         std::exit(1);
     }
     QCoreApplication::processEvents();
@@ -65,11 +66,24 @@ SalesWindowDriver::~SalesWindowDriver()
     }
 }
 
-void SalesWindowDriver::enterSale(const NewSale& sale)
+void SalesWindowDriver::startEntry(const NewDocument& document)
 {
     m_window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
-    rt::list::ListStore& header = *m_window->dw_1->store();
-    header.setItem(1, u"orderno", QString::fromUtf8(sale.orderno));
+    m_window->dw_1->store()->setItem(1, u"orderno", QString::fromUtf8(document.orderno));
+}
+
+void SalesWindowDriver::finishEntry(const NewDocument& document, const char16_t* amountColumn)
+{
+    rt::list::ListStore& cash = *m_window->dw_3->store();
+    cash.setItem(1, u"zh", QString::fromUtf8(document.account));
+    cash.setItem(1, amountColumn, amount(document.settled));
+    m_window->if_changed = true;
+    m_window->if_xjchanged = true;
+}
+
+void SalesWindowDriver::enterSale(const NewSale& sale)
+{
+    startEntry(sale);
     rt::list::ListStore& lines = *m_window->dw_2->store();
     for (const NewSale::Line& line : sale.lines) {
         const int row = lines.insertRow(0);
@@ -80,11 +94,24 @@ void SalesWindowDriver::enterSale(const NewSale& sale)
         lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(sale.warehouse));
         lines.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(line.serial));
     }
-    rt::list::ListStore& cash = *m_window->dw_3->store();
-    cash.setItem(1, u"zh", QString::fromUtf8(sale.account));
-    cash.setItem(1, u"skje", amount(sale.received));
-    m_window->if_changed = true;
-    m_window->if_xjchanged = true;
+    finishEntry(sale, u"skje");
+}
+
+void SalesWindowDriver::enterAdjustment(const NewAdjustment& adjustment)
+{
+    startEntry(adjustment);
+    rt::list::ListStore& lines = *m_window->dw_2->store();
+    for (const NewAdjustment::Line& line : adjustment.lines) {
+        const int row = lines.insertRow(0);
+        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        lines.setItem(row, u"sl", line.quantity);
+        lines.setItem(row, u"zkdj", amount(line.oldPrice));
+        lines.setItem(row, u"dj", amount(line.oldPrice));
+        lines.setItem(row, u"ywdjmx_je1", amount(line.newPrice));
+        lines.setItem(row, u"ysje", amount(line.difference()));
+        lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(adjustment.warehouse));
+    }
+    finishEntry(adjustment, u"fkje");
 }
 
 bool SalesWindowDriver::save()

@@ -13,14 +13,15 @@ class DocumentWindow;
 
 namespace bench {
 
-// The program's sales window w_xsd, opened as the frame opens it (every window class and
-// global function registered, the operator 管理员 with the modify right, the working date
+// A document window of the program, the sales window w_xsd unless `className` names another
+// (the price adjustment w_jhtj), opened as the frame opens it (every window class and global
+// function registered, the operator 管理员 with the modify right, the working date
 // `workingDate`) on the program's transaction, which must be connected. Every message box
 // is kept, so that a refusal can be told; a message is answered OK and a question No, so
 // that no operation saves more than it is asked to.
 class SalesWindowDriver : private rt::DialogProvider {
 public:
-    explicit SalesWindowDriver(const QDate& workingDate);
+    explicit SalesWindowDriver(const QDate& workingDate, const char* className = "w_xsd");
     ~SalesWindowDriver() override;
     SalesWindowDriver(const SalesWindowDriver&) = delete;
     SalesWindowDriver& operator=(const SalesWindowDriver&) = delete;
@@ -30,6 +31,9 @@ public:
     // 增加 and then `sale` typed in: partner, lines with their prices, serials and costs, and
     // the receipt on its account; the flags set as the entry sets them.
     void enterSale(const NewSale& sale);
+    // 增加 and then `adjustment` typed in: supplier, lines with their old and new prices and
+    // differences, and the payment on its account; the flags set as the entry sets them.
+    void enterAdjustment(const NewAdjustment& adjustment);
     // 保存: true when the save ran to its end.
     bool save();
     // 单据修改's load of a chosen number.
@@ -49,6 +53,9 @@ public:
     int questions() const { return m_questions; }
 
 private:
+    // 增加 and the partner; the cash row's account and amount in `amountColumn`, and the flags.
+    void startEntry(const NewDocument& document);
+    void finishEntry(const NewDocument& document, const char16_t* amountColumn);
     rt::DialogReply ask(const rt::DialogRequest& request) override;
     void beep() override {}
 

@@ -83,6 +83,17 @@ TEST_F(AdjustmentEntry, TheNumberCountsTheDaysAdjustments)
     }
 }
 
+// The day's adjustments cannot be counted: no number is proposed, the operator is told, and
+// 增加 leaves the number empty rather than guess one.
+TEST_F(AdjustmentEntry, AnUnreadableCountStopsTheNumberingWithAMessage)
+{
+    auto& w = openAdjustment();
+    exec(QStringLiteral("ALTER TABLE ywdj RENAME TO ywdj_away"));
+    EXPECT_EQ(w.wf_djhm(), "");
+    EXPECT_TRUE(said().startsWith(QStringLiteral("单据号码生成失败:")));
+    exec(QStringLiteral("ALTER TABLE ywdj_away RENAME TO ywdj"));
+}
+
 TEST_F(AdjustmentEntry, ResizeStretchesTheLinesAndTheirFrame)
 {
     auto& w = openAdjustment();

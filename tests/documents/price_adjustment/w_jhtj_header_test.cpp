@@ -143,6 +143,29 @@ TEST_F(AdjustmentHeader, TheStepsFromTheNewAdjustmentReachBothEnds)
     expectSteps(w, {{"cb_13", "TC20140401001", ""}});
 }
 
+// While a step reads the adjustment it goes to, none of the four step buttons takes a click;
+// once it is on screen they all do again.
+TEST_F(AdjustmentHeader, TheStepButtonsAreOffWhileAnAdjustmentLoads)
+{
+    storeAdjustment("TC20140401001", "2014-04-01 00:00:00");
+    auto& w = openAdjustment();
+    const char* const steps[] = {"cb_10", "cb_11", "cb_12", "cb_13"};
+    QStringList enabledDuringLoad;
+    int loads = 0;
+    QObject::connect(w.dw_2->store(), &rt::list::ListStore::rowsReset, &w, [&] {
+        ++loads;
+        for (const char* button : steps)
+            if (w.control(QString::fromLatin1(button))->isEnabled())
+                enabledDuringLoad.append(QString::fromLatin1(button));
+    });
+    click(w, "cb_12");
+    ASSERT_EQ(number(w), "TC20140401001");
+    EXPECT_GT(loads, 0);
+    EXPECT_EQ(enabledDuringLoad.join(u' '), "");
+    for (const char* button : steps)
+        EXPECT_TRUE(w.control(QString::fromLatin1(button))->isEnabled()) << button;
+}
+
 // An adjustment of three lines as the operator sees it; with ADJUSTMENT_SCREENSHOT_DIR set
 // the picture is kept there for a look by eye.
 TEST_F(AdjustmentHeader, AnAdjustmentOfThreeLinesShowsHeaderLinesAndButtons)
