@@ -26,7 +26,12 @@ bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QSt
                      const QString& logSubject)
 {
     const bool written = writeAndCommit(store);
-    rt::messageBox(title, written ? success : failure);
+    if (written)
+        rt::messageBox(title, success);
+    else if (store.lastDbError().rowChanged)
+        rt::messageBox(title, QStringLiteral("数据已被其他操作员修改或删除,请重新读取!"));
+    else
+        rt::messageBox(title, failure);
     const QString outcome = written ? QStringLiteral("维护成功") : QStringLiteral("维护失败") + common::globals().errtext;
     common::f_log(rt::sqlca(), common::globals().uname, logSubject + outcome);
     return written;

@@ -463,6 +463,16 @@ SqlStatus Transaction::commit()
     return record(result == SQLITE_OK ? SqlStatus::success() : m_connection->failure(result));
 }
 
+SqlStatus Transaction::beginWrite()
+{
+    if (!ensureConnected())
+        return status();
+    if (m_autoCommit || !sqlite3_get_autocommit(m_connection->db()))
+        return record(SqlStatus::success());
+    const int result = sqlite3_exec(m_connection->db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    return record(result == SQLITE_OK ? SqlStatus::success() : m_connection->failure(result));
+}
+
 SqlStatus Transaction::rollback()
 {
     if (!ensureConnected())

@@ -102,6 +102,11 @@ public:
 
     SqlStatus commit();
     SqlStatus rollback();
+    // Begins the write transaction now, before a unit of work reads what it then writes (a
+    // number it counts or checks): no other program commits between that read and this
+    // one's COMMIT. Another writer is waited out as by a writing statement. Nothing to do
+    // while a transaction is open, or in autocommit mode.
+    SqlStatus beginWrite();
 
     // Off (the default): writes pend until commit(). On: every statement commits
     // itself; switching it on commits what is pending.

@@ -102,6 +102,8 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"trigger", "spxx_stock_in_use_delete"},
         {"trigger", "spxx_stock_in_use_update"},
         {"trigger", "v_ywdj_cbdj"},
+        {"trigger", "xjdj_number_insert"},
+        {"trigger", "xjdj_number_update"},
         {"trigger", "yhda_in_use_delete"},
         {"trigger", "yhda_in_use_update"},
         {"trigger", "yhzh_in_use_delete"},

@@ -20,4 +20,9 @@ int ask(const QString& title, const QString& text, bool withCancel)
                           withCancel ? rt::MessageButtons::YesNoCancel : rt::MessageButtons::YesNo);
 }
 
+QString changedElsewhere(const QString& number)
+{
+    return QStringLiteral("单据[") + number + QStringLiteral("]已被其他操作员修改或删除,请重新打开后再修改!");
+}
+
 } // namespace documents

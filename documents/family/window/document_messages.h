@@ -10,6 +10,8 @@ namespace documents {
 void notice(const QString& text);
 // The outcome of a save or a delete: title "请注意:", information icon, OK.
 void outcome(const QString& text);
+// What a save that met a row another program changed or deleted tells about document `number`.
+QString changedElsewhere(const QString& number);
 // A question with Yes and No (and Cancel when `withCancel`): 1 Yes, 2 No, 3 Cancel.
 int ask(const QString& title, const QString& text, bool withCancel);
 

@@ -10,6 +10,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
+#include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
 
 #include "db/sqlca.h"
@@ -164,9 +165,17 @@ bool DocumentWindow::writeDocument(bool withCash)
     steps.ownRows = [this](const QString& number) { return writeOwnRows(number); };
     steps.fillCash = [this] { return wf_fksj(*dw_1, *dw_3); };
     steps.settled = [this](bool committed) { ownRowsSettled(committed); };
+    if (!numberWasTyped())
+        steps.nextNumber = [this]() -> std::optional<QString> {
+            const NumberProposal next = proposeNumber(rt::sqlca(), numberRule(), ld_rq.isValid() ? ld_rq : common::globals().unyr);
+            return next.failed ? std::nullopt : std::optional<QString>(next.number);
+        };
     const DocumentWriteResult result = writer().writeDocument({*dw_1->store(), {dw_2->store()}, &cash}, withCash, steps);
     if (!result.written) {
-        outcome(QStringLiteral("数据保存失败!"));
+        if (result.numberTaken)
+            notice(QStringLiteral("该单据号码已存在!请检查!"));
+        else
+            outcome(result.conflict ? changedElsewhere(result.number) : QStringLiteral("数据保存失败!"));
         return false;
     }
     const QString& number = result.number;
@@ -175,7 +184,8 @@ bool DocumentWindow::writeDocument(bool withCash)
     if_changed = false;
     if_xjchanged = false;
 
-    outcome(QStringLiteral("数据已保存成功!"));
+    outcome(result.numberReplaced ? QStringLiteral("数据已保存成功!单据号码已改为[") + number + QStringLiteral("]")
+                                  : QStringLiteral("数据已保存成功!"));
     common::f_log(common::globals().uname,
                   QString::fromUtf8(m_member.texts.savedLog) + (m_member.logsNumber ? number : QString()));
     if (renumbered) {
@@ -199,8 +209,9 @@ bool DocumentWindow::writeCashAlone()
         return false;
     }
     const QString number = header.item(1, u"djhm").toString();
-    if (!writer().writeCash(*dw_3->store(), number, [this] { return wf_fksj(*dw_1, *dw_3); })) {
-        outcome(QString::fromUtf8(m_member.texts.cashSaveFailed));
+    bool conflict = false;
+    if (!writer().writeCash(*dw_3->store(), number, [this] { return wf_fksj(*dw_1, *dw_3); }, &conflict)) {
+        outcome(conflict ? changedElsewhere(number) : QString::fromUtf8(m_member.texts.cashSaveFailed));
         return false;
     }
     if_xjchanged = false;

@@ -55,6 +55,13 @@ DocumentWindow::DocumentWindow(const DocumentMember& member, const rt::Clock& cl
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     buildControls();
     bindEvents();
+    // A number the operator typed, told from one the window proposed at the save.
+    rt::list::ListStore* header = dw_1->store();
+    connect(header, &rt::list::ListStore::itemChanged, this, [this, header](int row, int column) {
+        if (column == header->columnNumber(u"djhm"))
+            m_typedNumber = header->item(row, column).toString();
+    });
+    connect(header, &rt::list::ListStore::rowsReset, this, [this] { m_typedNumber.clear(); });
 }
 
 void DocumentWindow::buildControls()
@@ -330,12 +337,20 @@ QString DocumentWindow::wf_flhj(const QString&)
     return QString();
 }
 
+DocumentNumberRule DocumentWindow::numberRule() const
+{
+    return m_member.currentNumberRule ? m_member.currentNumberRule() : m_member.numberRule;
+}
+
+bool DocumentWindow::numberWasTyped() const
+{
+    const QString number = dw_1->store()->item(1, u"djhm").toString();
+    return !number.startsWith(numberRule().prefix) || number == m_typedNumber.trimmed();
+}
+
 QString DocumentWindow::wf_djhm()
 {
-    const QDate& day = common::globals().unyr;
-    if (m_member.currentNumberRule)
-        return newNumber(m_member.currentNumberRule(), day).value_or(QString());
-    return newNumber(m_member.numberRule, day).value_or(QString());
+    return newNumber(numberRule(), common::globals().unyr).value_or(QString());
 }
 
 bool DocumentWindow::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)

@@ -129,6 +129,12 @@ protected:
     virtual void documentStarted() {}
 
 private:
+    // The rule the window numbers its new documents by.
+    DocumentNumberRule numberRule() const;
+    // The header's number is the one the operator typed last, or of another rule than the
+    // window's: a save that finds it taken refuses it rather than counting another.
+    bool numberWasTyped() const;
+
     void buildControls();
     void bindEvents();
     QString defaultAccount() const;
@@ -169,6 +175,7 @@ private:
 
     const DocumentMember& m_member;
     const rt::Clock& m_clock;
+    QString m_typedNumber;   // the number last typed into the header; empty when none
 };
 
 } // namespace documents

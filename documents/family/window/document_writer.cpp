@@ -8,6 +8,19 @@
 #include "value/decimal.h"
 
 namespace documents {
+namespace {
+
+// The header's number and every line that carries it.
+void setNumber(const DocumentStores& stores, const QString& from, const QString& to)
+{
+    stores.header.setItem(1, u"djhm", to);
+    for (rt::list::ListStore* lines : stores.lines)
+        for (int line = 1; line <= lines->rowCount(); ++line)
+            if (lines->item(line, u"djhm").toString() == from)
+                lines->setItem(line, u"djhm", to);
+}
+
+} // namespace
 
 DocumentWriteResult DocumentWriter::writeDocument(const DocumentStores& stores, bool withCash,
                                                   const DocumentWriteSteps& steps) const
@@ -15,50 +28,108 @@ DocumentWriteResult DocumentWriter::writeDocument(const DocumentStores& stores, 
     rt::list::ListStore& header = stores.header;
     DocumentWriteResult result;
     result.number = header.item(1, u"djhm").toString();
+    const QString proposed = result.number;
     const QString storedNumber = isStored(header.rowStatus(1))
         ? header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString()
         : QString();
-    result.renumbered = !storedNumber.isEmpty() && storedNumber != result.number;
     withCash = withCash && stores.cash;
 
     rt::TransactionGuard guard(rt::sqlca());
-    bool written = header.update() == 1;
+    // The numbers of the document and its cash row are counted and checked under the lock.
+    if (rt::sqlca().beginWrite().failed() || !claimNumber(stores, steps, storedNumber, result)) {
+        guard.rollback();
+        settle(stores, steps, false);
+        return result;
+    }
+    result.renumbered = !storedNumber.isEmpty() && storedNumber != result.number;
+    // The header's trigger carries the lines to a new number, and the save the cash rows.
+    const rt::list::MovedValues moved = result.renumbered
+        ? rt::list::MovedValues{{QStringLiteral("djhm"), storedNumber, result.number}}
+        : rt::list::MovedValues{};
+    auto write = [&](rt::list::ListStore& store, const rt::list::MovedValues& movedBefore) {
+        if (store.update(movedBefore) == 1)
+            return true;
+        result.conflict = store.lastDbError().rowChanged;
+        return false;
+    };
+    bool written = write(header, {});
     if (written && result.renumbered)
         written = moveCashRows(storedNumber, result.number);
     written = written && (!steps.ownRows || steps.ownRows(result.number));
     for (rt::list::ListStore* lines : stores.lines)
-        written = written && lines->update() == 1;
+        written = written && write(*lines, moved);
     if (written && withCash)
-        written = (!steps.fillCash || steps.fillCash()) && stores.cash->update() == 1;
+        written = (!steps.fillCash || steps.fillCash()) && write(*stores.cash, moved);
     written = written && writeOutstanding(result.number) && guard.commit();
     if (!written) {
         guard.rollback();
-        header.discardUpdate();
+        if (result.numberReplaced) {
+            setNumber(stores, result.number, proposed);
+            result.numberTaken = false;
+        }
+        result.number = proposed;
+        result.numberReplaced = false;
+    }
+    settle(stores, steps, written, withCash);
+    result.written = written;
+    return result;
+}
+
+bool DocumentWriter::claimNumber(const DocumentStores& stores, const DocumentWriteSteps& steps,
+                                 const QString& storedNumber, DocumentWriteResult& result)
+{
+    if (result.number == storedNumber)
+        return true;   // the document's own
+    rt::Value held;
+    if (rt::sqlca()
+            .selectInto(u"SELECT count(*) FROM ywdj WHERE djhm = :djhm", {{QStringLiteral("djhm"), result.number}},
+                        {&held})
+            .failed())
+        return false;
+    if (held.toInteger() == 0)
+        return true;
+    result.numberTaken = true;
+    if (!steps.nextNumber)
+        return false;
+    const std::optional<QString> next = steps.nextNumber();
+    if (!next || next->isEmpty())
+        return false;
+    setNumber(stores, result.number, *next);
+    result.number = *next;
+    result.numberReplaced = true;
+    return true;
+}
+
+void DocumentWriter::settle(const DocumentStores& stores, const DocumentWriteSteps& steps, bool committed,
+                            bool withCash)
+{
+    if (!committed) {
+        stores.header.discardUpdate();
         for (rt::list::ListStore* lines : stores.lines)
             lines->discardUpdate();
         if (stores.cash)
             stores.cash->discardUpdate();
         if (steps.settled)
             steps.settled(false);
-        return result;
+        return;
     }
     if (steps.settled)
         steps.settled(true);
-    header.resetUpdate();
+    stores.header.resetUpdate();
     for (rt::list::ListStore* lines : stores.lines)
         lines->resetUpdate();
     // A cash row not written stays new: a payment typed into it later is inserted.
     if (withCash)
         stores.cash->resetUpdate();
-    result.written = true;
-    return result;
 }
 
 bool DocumentWriter::writeCash(rt::list::ListStore& cash, const QString& number,
-                               const std::function<bool()>& fillCash) const
+                               const std::function<bool()>& fillCash, bool* conflict) const
 {
     rt::TransactionGuard guard(rt::sqlca());
-    if ((fillCash && !fillCash()) || cash.update() != 1 || !writeOutstanding(number) || !guard.commit()) {
+    if (rt::sqlca().beginWrite().failed() || (fillCash && !fillCash()) || cash.update() != 1 || !writeOutstanding(number) || !guard.commit()) {
+        if (conflict)
+            *conflict = cash.lastDbError().rowChanged;
         guard.rollback();
         cash.discardUpdate();
         return false;

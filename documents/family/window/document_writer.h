@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace rt::list {
@@ -22,6 +23,10 @@ struct DocumentStores {
 
 // What a member does inside the save's transaction; each step left out is skipped.
 struct DocumentWriteSteps {
+    // The header's number was proposed, not typed: when another document has taken it, the
+    // next free number of its rule, counted under the write lock (none: the save fails).
+    // Left out, a number found taken refuses the save.
+    std::function<std::optional<QString>()> nextNumber;
     // Rows of the member's own, after the header and before the lines; false fails the save.
     std::function<bool(const QString& number)> ownRows;
     // Fills the cash row from the header before it is written; false fails the save.
@@ -45,10 +50,17 @@ struct DocumentWriteResult {
     // its cash rows now stand under the new number.
     bool renumbered = false;
     QString number;
+    // A stored row was found nowhere: another program changed or deleted it since it was read.
+    bool conflict = false;
+    // The number was found taken by another document: refused when typed, replaced (by
+    // `number`) when proposed.
+    bool numberTaken = false;
+    bool numberReplaced = false;
 };
 
 // The save of a document apart from its window: header, lines, cash row and yk written in one
-// transaction, each step and the COMMIT checked. On a failure everything is rolled back and
+// transaction, each step and the COMMIT checked. A stored row is written only as it was read:
+// one another program changed or deleted meanwhile fails the save as a conflict. On a failure everything is rolled back and
 // the stores keep their values and row states, so the same save can be repeated whole; after
 // the commit the stores count as stored. The writer shows and logs nothing: that is the
 // window's.
@@ -57,11 +69,14 @@ public:
     explicit DocumentWriter(OutstandingRule outstanding) : m_outstanding(outstanding) {}
 
     // The whole document. The cash row is written only `withCash`; a stored header whose
-    // number was changed takes every cash row of its old number with it.
+    // number was changed takes every cash row of its old number with it. The write lock is
+    // taken first, so the numbers are counted and checked where no other program writes.
     DocumentWriteResult writeDocument(const DocumentStores& stores, bool withCash,
                                       const DocumentWriteSteps& steps = {}) const;
-    // The cash row of the stored document `number` alone, with its yk.
-    bool writeCash(rt::list::ListStore& cash, const QString& number, const std::function<bool()>& fillCash) const;
+    // The cash row of the stored document `number` alone, with its yk; `conflict` tells a
+    // failure by a row another program changed or deleted.
+    bool writeCash(rt::list::ListStore& cash, const QString& number, const std::function<bool()>& fillCash,
+                   bool* conflict = nullptr) const;
     // The yk of the stored document `number` alone.
     bool writeOutstandingAlone(const QString& number) const;
 
@@ -69,6 +84,14 @@ public:
     bool writeOutstanding(const QString& number) const;
 
 private:
+    // Makes sure no other document holds the header's number, under the write lock: a
+    // proposed one found taken is replaced in the header and the lines.
+    static bool claimNumber(const DocumentStores& stores, const DocumentWriteSteps& steps,
+                            const QString& storedNumber, DocumentWriteResult& result);
+    // The end of writeDocument: the stores count as stored, or keep what they hold.
+    static void settle(const DocumentStores& stores, const DocumentWriteSteps& steps, bool committed,
+                       bool withCash = false);
+
     OutstandingRule m_outstanding;
 };
 

@@ -14,6 +14,9 @@ struct DbError {
     QString sql;
     int row = 0;                    // 0 when no row is concerned
     Buffer buffer = Buffer::Primary;
+    // An UPDATE or DELETE found its row nowhere: another program changed or deleted it since
+    // it was read.
+    bool rowChanged = false;
 };
 
 } // namespace rt::list

@@ -371,17 +371,18 @@ EditResult ListStore::acceptText(int row, int column, const QString& text)
     return {true, true, false};
 }
 
-int ListStore::update()
+int ListStore::update(const MovedValues& moved)
 {
     if (!m_definition->isUpdatable())
         return fail(m_definition->name + " has no update table");
     if (!m_transaction)
         return fail(m_definition->name + ": no transaction to update with");
-    StoreUpdater updater(*m_definition, *m_buffers, *m_transaction);
+    StoreUpdater updater(*m_definition, *m_buffers, *m_transaction, moved);
     updater.setObserver(&m_statementObserver);
     DbError error;
     if (updater.run(&error) < 0)
         return failDb(error);
+    m_lastDbError = DbError();
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "db_error.h"
+#include "moved_value.h"
 #include "edit_result.h"
 #include "group_index.h"
 #include "list_rows_context.h"
@@ -121,8 +122,10 @@ public:
 
     // Writes what changed; never commits. After the caller's COMMIT succeeded it
     // calls resetUpdate(); after a ROLLBACK it may call discardUpdate(), else the
-    // next update finds the write rolled back and writes the same again.
-    int update();
+    // next update finds the write rolled back and writes the same again. A row is
+    // found by its key and the values its changed columns were read with, a value in
+    // `moved` as moved; a row found nowhere fails with lastDbError().rowChanged.
+    int update(const MovedValues& moved = {});
     // Every row as the database now holds it: nothing modified, nothing deleted.
     void resetUpdate();
     // The last update was rolled back: identities it read back leave the rows.

@@ -31,6 +31,7 @@ bool StoreUpdater::execute(const UpdateStatement& statement, Buffer buffer, int 
     error->buffer = buffer;
     if (status.notFound()) {
         error->sqlDbCode = 0;
+        error->rowChanged = true;
         error->sqlErrText = QStringLiteral("the row to write was not found in %1: it was changed or deleted "
                                            "since it was read")
                                 .arg(m_definition.updateTable);
@@ -48,7 +49,7 @@ int StoreUpdater::run(DbError* error)
         return -1;
     }
     settle(m_rows, m_transaction);
-    const UpdateSql sql(m_definition);
+    const UpdateSql sql(m_definition, m_moved);
     const int identity = m_definition.identityColumn();
     std::vector<Written> written;
     auto fail = [&]() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db_error.h"
+#include "moved_value.h"
 #include "update_statement.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ class RowBuffers;
 // One update deletes the rows of the delete buffer by key, then, in the order of
 // the primary and filter rows, inserts the NewModified rows (reading an identity
 // back into the row) and updates the changed columns of the DataModified ones. A
-// statement that fails, or an UPDATE or DELETE that finds no row, stops it: it
+// statement that fails, or an UPDATE or DELETE that finds no row (rowChanged), stops it: it
 // reports the failure and leaves every status as it was, with the identities it
 // read back taken back; the caller rolls back. Nothing is committed here. A
 // successful update marks what it wrote as pending (UpdateMark); statuses change
@@ -29,8 +30,9 @@ class StoreUpdater {
 public:
     using StatementObserver = std::function<void(const UpdateStatement&)>;
 
-    StoreUpdater(const ListDefinition& definition, RowBuffers& rows, rt::Transaction& transaction)
-        : m_definition(definition), m_rows(rows), m_transaction(transaction) {}
+    StoreUpdater(const ListDefinition& definition, RowBuffers& rows, rt::Transaction& transaction,
+                 MovedValues moved = {})
+        : m_definition(definition), m_rows(rows), m_transaction(transaction), m_moved(std::move(moved)) {}
 
     void setObserver(const StatementObserver* observer) { m_observer = observer; }
 
@@ -52,6 +54,7 @@ private:
     const ListDefinition& m_definition;
     RowBuffers& m_rows;
     rt::Transaction& m_transaction;
+    MovedValues m_moved;
     const StatementObserver* m_observer = nullptr;
 };
 

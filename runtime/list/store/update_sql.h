@@ -1,5 +1,6 @@
 #pragma once
 
+#include "moved_value.h"
 #include "update_statement.h"
 
 #include <optional>
@@ -10,12 +11,15 @@ class ListDefinition;
 class StoreRow;
 
 // The statements that write one row to a definition's update table: a DELETE and
-// an UPDATE find the row by the values its key columns had when it was read (so a
-// key edited in the list updates the right row), an UPDATE sets only the updatable
-// columns that changed, an INSERT sends every updatable column but the identity.
+// an UPDATE find the row by the values its key columns and its changed updatable
+// columns had when it was read (so a key edited in the list updates the right row,
+// and a row another program changed or deleted since is found nowhere), an UPDATE
+// sets only the updatable columns that changed, an INSERT sends every updatable
+// column but the identity. A value in `moved` is looked for as moved.
 class UpdateSql {
 public:
-    explicit UpdateSql(const ListDefinition& definition) : m_definition(definition) {}
+    explicit UpdateSql(const ListDefinition& definition, const MovedValues& moved = {})
+        : m_definition(definition), m_moved(moved) {}
 
     UpdateStatement deleteRow(const StoreRow& row) const;
     // None when no updatable column changed.
@@ -23,9 +27,12 @@ public:
     UpdateStatement insertRow(const StoreRow& row) const;
 
 private:
-    void appendKeyCondition(const StoreRow& row, UpdateStatement& statement) const;
+    void appendRowCondition(const StoreRow& row, UpdateStatement& statement) const;
+    // The value `column` holds in the database for a row read with `original`.
+    const rt::Value& stored(int column, const rt::Value& original) const;
 
     const ListDefinition& m_definition;
+    MovedValues m_moved;
 };
 
 } // namespace rt::list

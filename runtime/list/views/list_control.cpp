@@ -328,7 +328,9 @@ void ListControl::connectStore()
         args.sqlErrText = error.sqlErrText;
         args.sqlSyntax = error.sql;
         const long answer = raise(QStringLiteral("dberror"), args);
-        if (answer != 1)
+        // A row another program changed or deleted is told by the save that wrote it, in the
+        // operator's words.
+        if (answer != 1 && !error.rowChanged)
             rt::messageBox(QStringLiteral("数据库错误"), error.sqlErrText, rt::MessageIcon::StopSign);
     });
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { dropPending(); });

@@ -74,7 +74,9 @@ TEST_F(CashVoucher, AReceiptPrintsTheSaleItSettlesAndTheAmountInWords)
 
 TEST_F(CashVoucher, APaymentPrintsADocumentOnceAndRowsWithoutOneByTheirPaymentColumns)
 {
-    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx, wb2) VALUES"
+    // Two rows of one number, as a database from before the cash number guard may hold them.
+    exec(QStringLiteral("DROP TRIGGER xjdj_number_insert;"
+                        "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx, wb2) VALUES"
                         " ('JFK20140405001', 'JH001', '2014-04-05', 'G1', '现金', 100, 0, 1, '现金'),"
                         " ('JFK20140405001', 'JH001', '2014-04-06', 'G1', '现金', 50, 0, 1, '现金'),"
                         " ('JFK20140407001', NULL, '2014-04-07', 'G1', '现金', 9, 0, 1, '支票')"));

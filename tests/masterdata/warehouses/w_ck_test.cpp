@@ -278,4 +278,28 @@ TEST_F(Warehouses, RecodingAWarehouseInUseIsRefused)
     EXPECT_EQ(column(QStringLiteral("SELECT ckdm AS v FROM ckxx ORDER BY ckdm")), QStringLiteral("01,02,03"));
 }
 
+// A warehouse another program renamed or deleted while the dialog held it: the save writes
+// nothing and tells the operator to read it again.
+TEST_F(Warehouses, AWarehouseChangedElsewhereMeanwhileIsNotOverwritten)
+{
+    for (const char* meanwhile : {"UPDATE ckxx SET ckmc = '别处改过' WHERE ckdm = '02'", "DELETE FROM ckxx WHERE ckdm = '02'"}) {
+        SCOPED_TRACE(meanwhile);
+        exec(QStringLiteral("DELETE FROM ckxx WHERE ckdm = '02'; INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '二号库')"));
+        ui.dialogs.acknowledgeOkMessages();
+        const QString stored = column(QStringLiteral("SELECT ckdm || ckmc AS v FROM ckxx ORDER BY ckdm"));
+        runDialog(2, QStringLiteral("02"), [&](rt::Window& dialog) {
+            exec(QString::fromUtf8(meanwhile));
+            const QString changed = column(QStringLiteral("SELECT ckdm || ckmc AS v FROM ckxx ORDER BY ckdm"));
+            ASSERT_NE(changed, stored);
+            ASSERT_EQ(list(dialog).setText(1, u"ckmc", QStringLiteral("新名")), 1);
+            const qsizetype before = ui.dialogs.messageTexts().size();
+            click(dialog, "cb_1");
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(before),
+                      QStringList{QStringLiteral("数据已被其他操作员修改或删除,请重新读取!")});
+            EXPECT_EQ(column(QStringLiteral("SELECT ckdm || ckmc AS v FROM ckxx ORDER BY ckdm")), changed);
+            click(dialog, "cb_2");
+        });
+    }
+}
+
 } // namespace

@@ -19,7 +19,7 @@ protected:
     {
         exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, orderno, jsr, kpqk, je) VALUES ('%1', '%2 00:00:00', 2, 'K1', 'op1', '%3', 300);"
                             "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm) VALUES ('%1', 'P1', 3, 100, 300, 2, '01');"
-                            "INSERT INTO xjdj (xjdjhm, djhm, rq, zh, fkje, skje, lx) VALUES ('SK1', '%1', '%2', '1-现金', 0, 50, 2)")
+                            "INSERT INTO xjdj (xjdjhm, djhm, rq, zh, fkje, skje, lx) VALUES ('SK-%1', '%1', '%2', '1-现金', 0, 50, 2)")
                  .arg(QString::fromLatin1(djhm), QString::fromLatin1(rq), QString::fromUtf8(kpqk)));
     }
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace rt::list::test {
 namespace {
 
@@ -55,7 +57,7 @@ protected:
 
     QStringList expectedStatements() const
     {
-        return {QStringLiteral("DELETE FROM ywdjmx WHERE id = ?"), QStringLiteral("UPDATE ywdjmx SET sl = ? WHERE id = ?"),
+        return {QStringLiteral("DELETE FROM ywdjmx WHERE id = ?"), QStringLiteral("UPDATE ywdjmx SET sl = ? WHERE id = ? AND abs(sl - ?) < ?"),
                 kInsertLine, kInsertLine};
     }
 
@@ -97,7 +99,7 @@ TEST_F(SalesLines, UpdateSendsWhatChangedAndReadsTheIdentitiesBack)
     EXPECT_EQ(db.log(), expectedStatements());
     const QStringList values = db.loggedValues();
     EXPECT_EQ(values[0], "2");
-    EXPECT_EQ(values[1], "3.000|1");
+    EXPECT_EQ(values[1], "3.000|1|1.000|0.0005");
     EXPECT_EQ(values[2], "XS001|P2|1.000|0.00|1.00|0.00|0.00|0.00|0.00|NULL|0.00|2|01|N1");
 
     const QStringList stored = db.rows("SELECT id FROM ywdjmx WHERE wb1 IN ('N1', 'N2') ORDER BY wb1");
@@ -159,7 +161,7 @@ TEST_F(SalesLines, ASecondUpdateInTheSameTransactionWritesOnlyWhatChangedSince)
     lines->setItem(row, u"bz", rt::Value("later"));
     db.log().clear();
     ASSERT_EQ(lines->update(), 1) << lines->lastError().toStdString();
-    EXPECT_EQ(db.log(), QStringList{"UPDATE ywdjmx SET bz = ? WHERE id = ?"});
+    EXPECT_EQ(db.log(), QStringList{"UPDATE ywdjmx SET bz = ? WHERE id = ? AND bz IS NULL"});
     ASSERT_TRUE(db.sqlca().commit().ok());
     EXPECT_EQ(db.rows("SELECT count(*), max(bz) FROM ywdjmx WHERE djhm = 'XS001'"), QStringList{"4|later"});
 }
@@ -222,11 +224,71 @@ TEST_F(SalesLines, ARowChangedSinceItWasReadFailsTheUpdateAndKeepsTheStatuses)
     DbError reported;
     lines->setDbErrorHandler([&](const DbError& error) { reported = error; });
     EXPECT_EQ(lines->update(), -1);
-    EXPECT_EQ(reported.sql, "UPDATE ywdjmx SET bz = ? WHERE id = ?");
+    EXPECT_EQ(reported.sql, "UPDATE ywdjmx SET bz = ? WHERE id = ? AND bz = ?");
     EXPECT_EQ(reported.row, 1);
     EXPECT_TRUE(reported.sqlErrText.contains("not found")) << reported.sqlErrText.toStdString();
+    EXPECT_TRUE(reported.rowChanged);
     EXPECT_EQ(lines->lastError(), reported.sqlErrText);
     EXPECT_EQ(lines->rowStatus(1), RowStatus::DataModified);
+}
+
+// A row is found by its key and the values its written columns were read with: another
+// program's change of one of them, or its delete, fails the update as a changed row; a change
+// of a column this update leaves alone does not.
+TEST_F(SalesLines, ARowIsWrittenOnlyAsItWasRead)
+{
+    struct Case {
+        const char* name;
+        const char* meanwhile;
+        std::function<void(ListStore&)> edit;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"quantity changed, quantity written", "UPDATE ywdjmx SET sl = 3 WHERE wb1 = 'S1'",
+         [](ListStore& l) { l.setItem(1, u"sl", rt::Value(rt::Decimal(5))); }, true},
+        {"remark changed, quantity written", "UPDATE ywdjmx SET bz = 'z' WHERE wb1 = 'S1'",
+         [](ListStore& l) { l.setItem(1, u"sl", rt::Value(rt::Decimal(5))); }, false},
+        {"remark changed, remark written", "UPDATE ywdjmx SET bz = 'z' WHERE wb1 = 'S1'",
+         [](ListStore& l) { l.setItem(1, u"bz", rt::Value("x")); }, true},
+        {"remark emptied, remark written", "UPDATE ywdjmx SET bz = NULL WHERE wb1 = 'S1'",
+         [](ListStore& l) { l.setItem(1, u"bz", rt::Value("x")); }, true},
+        {"quantity changed, line deleted", "UPDATE ywdjmx SET sl = 3 WHERE wb1 = 'S1'",
+         [](ListStore& l) { l.deleteRow(1); }, false},
+        {"deleted, line deleted", "DELETE FROM ywdjmx WHERE wb1 = 'S1'", [](ListStore& l) { l.deleteRow(1); }, true},
+        {"nothing, price written", "SELECT 1",
+         [](ListStore& l) { l.setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse("99.99"))); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec(QStringLiteral("DELETE FROM ywdjmx WHERE djhm = 'XS001';"
+                               "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, bz, lx, ckdm, wb1) VALUES"
+                               " ('XS001', 'P1', 1, 100.1, 'a', 2, '01', 'S1')"));
+        ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 1);
+        db.exec(QString::fromLatin1(c.meanwhile));
+        c.edit(*lines);
+        EXPECT_EQ(lines->update(), c.changed ? -1 : 1) << lines->lastError().toStdString();
+        EXPECT_EQ(lines->lastDbError().rowChanged, c.changed);
+        ASSERT_TRUE(db.sqlca().rollback().ok());
+        lines->discardUpdate();
+    }
+}
+
+// What the same transaction already moved is found as moved: lines carried to their header's
+// new number are updated under it.
+TEST_F(SalesLines, AValueMovedBeforeTheUpdateIsFoundAsMoved)
+{
+    ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
+    for (int row = 1; row <= 3; ++row)
+        lines->setItem(row, u"djhm", rt::Value("XS009"));
+    db.exec(QStringLiteral("UPDATE ywdjmx SET djhm = 'XS009' WHERE djhm = 'XS001'"));
+    EXPECT_EQ(lines->update(), -1);
+    EXPECT_TRUE(lines->lastDbError().rowChanged);
+    ASSERT_TRUE(db.sqlca().rollback().ok());
+    lines->discardUpdate();
+    ASSERT_EQ(lines->update({{QStringLiteral("djhm"), rt::Value("XS001"), rt::Value("XS009")}}), 1)
+        << lines->lastError().toStdString();
+    ASSERT_TRUE(db.sqlca().commit().ok());
+    EXPECT_EQ(db.rows("SELECT count(*) FROM ywdjmx WHERE djhm = 'XS009'"), QStringList{"3"});
 }
 
 TEST_F(SalesLines, AFailingInsertTakesBackTheIdentitiesReadBefore)
@@ -263,8 +325,8 @@ TEST(SalesHeader, AKeyEditedInTheFormUpdatesTheRowItWasReadFrom)
     header->setItem(1, u"djhm", rt::Value("XS009"));
     header->setItem(1, u"je", rt::Value(*rt::Decimal::parse("12.5")));
     ASSERT_EQ(header->update(), 1) << header->lastError().toStdString();
-    EXPECT_EQ(db.log(), QStringList{"UPDATE ywdj SET djhm = ?, je = ? WHERE djhm = ?"});
-    EXPECT_EQ(db.loggedValues(), QStringList{"XS009|12.50|XS001"});
+    EXPECT_EQ(db.log(), QStringList{"UPDATE ywdj SET djhm = ?, je = ? WHERE djhm = ? AND abs(je - ?) < ?"});
+    EXPECT_EQ(db.loggedValues(), QStringList{"XS009|12.50|XS001|10.00|0.005"});
     ASSERT_TRUE(db.sqlca().commit().ok());
     EXPECT_EQ(db.rows("SELECT djhm, je FROM ywdj"), QStringList{"XS009|12.50"});
 }
