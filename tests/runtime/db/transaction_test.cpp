@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -255,6 +257,55 @@ TEST_F(TransactionTest, AFailedBackupLeavesTheTargetAsItWas)
     EXPECT_TRUE(status.failed());
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(db.sqlca().isConnected());
+}
+
+} // namespace
+
+namespace {
+
+// The mode the program would give a new file in the usual setting, 0644; restored after.
+class UsualUmask {
+public:
+    UsualUmask() : m_before(::umask(022)) {}
+    ~UsualUmask() { ::umask(m_before); }
+
+private:
+    mode_t m_before;
+};
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kGroupReads = kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    // The user's bits as the file system keeps them, without Qt's ReadUser copies.
+    return QFile::permissions(path) & (kGroupReads | QFileDevice::WriteGroup | QFileDevice::WriteOther
+                                       | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+}
+
+TEST_F(TransactionTest, NewDatabaseFilesAndBackupsAreTheOwnersAloneAndOldFilesKeepTheirMode)
+{
+    const UsualUmask umask;
+    const QString created = db.folder() + QStringLiteral("/new.db");
+    Transaction fresh;
+    ASSERT_TRUE(fresh.connect(created, Transaction::OpenMode::CreateIfMissing).ok());
+    ASSERT_TRUE(fresh.execute(u"CREATE TABLE t (a INTEGER)").ok());
+    ASSERT_TRUE(fresh.disconnect().ok());
+    EXPECT_EQ(modeOf(created), kOwnerOnly);
+
+    const QString backup = db.folder() + QStringLiteral("/backup.db");
+    ASSERT_TRUE(db.sqlca().backupTo(backup).ok());
+    EXPECT_EQ(modeOf(backup), kOwnerOnly);
+
+    // Files that exist keep their mode: the database opened, a backup replaced.
+    for (const QString& path : {created, backup})
+        ASSERT_TRUE(QFile::setPermissions(path, kGroupReads));
+    ASSERT_TRUE(fresh.connect(created, Transaction::OpenMode::CreateIfMissing).ok());
+    ASSERT_TRUE(fresh.execute(u"INSERT INTO t VALUES (1)").ok());
+    ASSERT_TRUE(fresh.disconnect().ok());
+    ASSERT_TRUE(db.sqlca().backupTo(backup).ok());
+    EXPECT_EQ(modeOf(created), kGroupReads);
+    EXPECT_EQ(modeOf(backup), kGroupReads);
 }
 
 } // namespace
