@@ -73,6 +73,8 @@ const SqlStatus& Transaction::status() const
 SqlStatus Transaction::record(const SqlStatus& status)
 {
     m_connection->status = status;
+    if (status.failed())
+        m_lastFailure = status;
     return status;
 }
 
@@ -95,6 +97,7 @@ bool Transaction::ensureWriteTransaction(sqlite3_stmt* statement)
         return true;
     // IMMEDIATE takes the write lock at once, waiting out another writer with the busy
     // timeout; a deferred one could only fail at once on meeting it later.
+    m_lastFailure = SqlStatus();
     const int result = sqlite3_exec(m_connection->db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (result == SQLITE_OK)
         return true;

@@ -12,6 +12,7 @@
 #include "common/log/f_log.h"
 #include "documents/family/numbering/typed_number_check.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -45,7 +46,7 @@ bool DocumentWindow::save()
         if (!writeCashAlone())
             return false;
     } else if (!writer().writeOutstandingAlone(dw_1->store()->item(1, u"djhm").toString())) {
-        outcome(QStringLiteral("数据保存失败!"));
+        outcome(rt::saveFailedText(rt::sqlca().lastFailure()));
         return false;
     }
     fillDocumentList();
@@ -166,7 +167,7 @@ bool DocumentWindow::writeDocument(bool withCash)
     steps.settled = [this](bool committed) { ownRowsSettled(committed); };
     const DocumentWriteResult result = writer().writeDocument({*dw_1->store(), {dw_2->store()}, &cash}, withCash, steps);
     if (!result.written) {
-        outcome(QStringLiteral("数据保存失败!"));
+        outcome(rt::saveFailedText(rt::sqlca().lastFailure()));
         return false;
     }
     const QString& number = result.number;
@@ -200,7 +201,7 @@ bool DocumentWindow::writeCashAlone()
     }
     const QString number = header.item(1, u"djhm").toString();
     if (!writer().writeCash(*dw_3->store(), number, [this] { return wf_fksj(*dw_1, *dw_3); })) {
-        outcome(QString::fromUtf8(m_member.texts.cashSaveFailed));
+        outcome(rt::saveFailedText(rt::sqlca().lastFailure(), QString::fromUtf8(m_member.texts.cashSaveFailed)));
         return false;
     }
     if_xjchanged = false;

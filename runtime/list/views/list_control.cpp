@@ -11,6 +11,7 @@
 #include "row_indicator.h"
 #include "view_layout.h"
 
+#include "db/failure_cause.h"
 #include "list/def/definition_library.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -297,7 +298,9 @@ void ListControl::connectStore()
         args.sqlSyntax = error.sql;
         const long answer = raise(QStringLiteral("dberror"), args);
         if (answer != 1)
-            rt::messageBox(QStringLiteral("数据库错误"), error.sqlErrText, rt::MessageIcon::StopSign);
+            rt::messageBox(QStringLiteral("数据库错误"),
+                           rt::failureText(rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText)),
+                           rt::MessageIcon::StopSign);
     });
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { dropPending(); });
     connect(&store, &ListStore::rowsReset, this, [this] { showCurrent(); });
