@@ -3,6 +3,7 @@
 #include "common/globals/app_globals.h"
 #include "common/log/f_log.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "ui/message_box.h"
@@ -26,7 +27,7 @@ bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QSt
                      const QString& logSubject)
 {
     const bool written = writeAndCommit(store);
-    rt::messageBox(title, written ? success : failure);
+    rt::messageBox(title, written ? success : rt::saveFailedText(rt::sqlca().lastFailure(), failure));
     const QString outcome = written ? QStringLiteral("维护成功") : QStringLiteral("维护失败") + common::globals().errtext;
     common::f_log(rt::sqlca(), common::globals().uname, logSubject + outcome);
     return written;
