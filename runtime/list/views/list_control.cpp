@@ -617,7 +617,7 @@ void ListControl::showValidationMessage(int cell, const QString& text)
     if (label.isEmpty())
         label = shown.name;
     label.replace(u'\n', QString());
-    rt::messageBox(QStringLiteral("输入错误"), QStringLiteral("“%1”不是“%2”的有效值。").arg(text, label),
+    rt::messageBox(QStringLiteral("输入错误"), QStringLiteral("“%1”不是“%2”的有效值。").arg(rt::valueInMessage(text), label),
                    rt::MessageIcon::Exclamation);
 }
 
