@@ -10,6 +10,7 @@
 #include "common/maintenance/grid_rows.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
@@ -83,7 +84,7 @@ bool w_bmxx::wf_save(bool reportSuccess)
         }
         return true;
     }
-    rt::messageBox(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
+    rt::messageBox(kNotice, rt::saveFailedText(sqlca.lastFailure()), rt::MessageIcon::StopSign);
     common::f_log(sqlca, operatorName, QStringLiteral("部门信息维护失败") + common::globals().errtext);
     return false;
 }

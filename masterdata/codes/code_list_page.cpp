@@ -13,6 +13,7 @@
 #include "common/maintenance/grid_rows.h"
 #include "common/maintenance/modify_right.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
@@ -100,7 +101,7 @@ bool CodeListPage::save(bool reportSuccess)
         }
         return true;
     }
-    rt::messageBox(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
+    rt::messageBox(kNotice, rt::saveFailedText(rt::sqlca().lastFailure()), rt::MessageIcon::StopSign);
     if (reportSuccess) {
         common::keepErrtext(store.lastDbError().sqlErrText);
         log(QStringLiteral("维护失败") + common::globals().errtext);

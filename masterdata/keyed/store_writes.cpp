@@ -3,6 +3,7 @@
 #include "common/globals/app_globals.h"
 #include "common/log/f_log.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "ui/message_box.h"
@@ -31,7 +32,7 @@ bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QSt
     else if (store.lastDbError().rowChanged)
         rt::messageBox(title, QStringLiteral("数据已被其他操作员修改或删除,请重新读取!"));
     else
-        rt::messageBox(title, failure);
+        rt::messageBox(title, rt::saveFailedText(rt::sqlca().lastFailure(), failure));
     const QString outcome = written ? QStringLiteral("维护成功") : QStringLiteral("维护失败") + common::globals().errtext;
     common::f_log(rt::sqlca(), common::globals().uname, logSubject + outcome);
     return written;

@@ -8,6 +8,7 @@
 #include "common/maintenance/grid_rows.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
@@ -70,7 +71,7 @@ bool w_cd::write()
 {
     if (common::writeAndCommit(*dw_1->store(), rt::sqlca()))
         return true;
-    rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));
+    rt::messageBox(kNotice, rt::saveFailedText(rt::sqlca().lastFailure()));
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "common/maintenance/modify_right.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/expr/literal_quoting.h"
@@ -213,7 +214,7 @@ void ExpenseSubjectsWindow::cb_8_clicked()
     if (writeAndCommit(*dw_2->store()))
         rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
     else
-        rt::messageBox(kNotice, QStringLiteral("数据保存失败!"));
+        rt::messageBox(kNotice, rt::saveFailedText(rt::sqlca().lastFailure()));
     dw_2->store()->retrieve();
     // The subjects' category column shows the categories as they now stand.
     if (rt::list::ListInstance* dropDown = dw_1->getChild(QStringLiteral("dm"))) {

@@ -2,6 +2,7 @@
 
 #include "column_reading.h"
 #include "dialect_functions.h"
+#include "owner_only_file.h"
 
 #include <initializer_list>
 
@@ -23,6 +24,8 @@ bool isBlank(const char* text)
 SqlStatus Connection::open(const QString& path, bool createIfMissing)
 {
     close();
+    if (createIfMissing && !createOwnerOnlyFile(path))
+        return SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("%1: cannot create the file").arg(path));
     // A connection lives on the one thread that opened it, so SQLite need not lock it
     // around every call: reading a column would otherwise take and free a mutex each time.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (createIfMissing ? SQLITE_OPEN_CREATE : 0);

@@ -3,6 +3,7 @@
 #include "column_reading.h"
 #include "connection.h"
 #include "dialect_rewriter.h"
+#include "owner_only_file.h"
 #include "parameter_binding.h"
 #include "procedure_call_text.h"
 #include "sql_token.h"
@@ -72,6 +73,8 @@ const SqlStatus& Transaction::status() const
 SqlStatus Transaction::record(const SqlStatus& status)
 {
     m_connection->status = status;
+    if (status.failed())
+        m_lastFailure = status;
     return status;
 }
 
@@ -94,6 +97,7 @@ bool Transaction::ensureWriteTransaction(sqlite3_stmt* statement)
         return true;
     // IMMEDIATE takes the write lock at once, waiting out another writer with the busy
     // timeout; a deferred one could only fail at once on meeting it later.
+    m_lastFailure = SqlStatus();
     const int result = sqlite3_exec(m_connection->db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (result == SQLITE_OK)
         return true;
@@ -136,6 +140,8 @@ int copyCommitted(const QString& sourcePath, const QString& copyPath, QString* f
     sqlite3* source = nullptr;
     sqlite3* copy = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(sourcePath).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK && !createOwnerOnlyFile(copyPath))
+        rc = SQLITE_CANTOPEN;
     if (rc == SQLITE_OK)
         rc = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -217,9 +223,11 @@ SqlStatus Transaction::backupTo(const QString& targetPath)
     if (rc != SQLITE_OK)
         return fail(SqlStatus::error(rc, failure));
     // rename() does not replace; a read-only target is made writable first, as a copy
-    // over it would be.
+    // over it would be, and the copy takes the mode of the backup it replaces.
     if (QFile::exists(targetPath)) {
-        QFile::setPermissions(targetPath, QFile::permissions(targetPath) | QFileDevice::WriteOwner);
+        const QFileDevice::Permissions kept = QFile::permissions(targetPath);
+        QFile::setPermissions(partial, kept | QFileDevice::WriteOwner);
+        QFile::setPermissions(targetPath, kept | QFileDevice::WriteOwner);
         if (!QFile::remove(targetPath))
             return fail(SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("cannot replace %1").arg(targetPath)));
     }

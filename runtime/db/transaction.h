@@ -123,6 +123,10 @@ public:
     QString sqlErrText() const { return status().sqlErrText; }
     qint64 sqlNRows() const { return status().sqlNRows; }
 
+    // The last failure since the write transaction now open or last ended began; kept
+    // through the rollback that follows it, so a save that failed can name its cause.
+    const SqlStatus& lastFailure() const { return m_lastFailure; }
+
     ProcedureRegistry& procedures() { return m_procedures; }
     const ProcedureRegistry& procedures() const { return m_procedures; }
 
@@ -139,6 +143,7 @@ private:
     ProcedureRegistry m_procedures;
     QString m_path;
     bool m_autoCommit = false;
+    SqlStatus m_lastFailure;
 };
 
 } // namespace rt

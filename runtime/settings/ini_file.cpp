@@ -90,9 +90,14 @@ bool IniFile::load()
 
 bool IniFile::save() const
 {
+    // A new settings file is its owner's alone (server.ini holds the deletion password's
+    // hash); one that exists keeps its mode, as QSaveFile does.
+    const bool created = !QFileInfo::exists(m_path);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    if (created)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray bytes = files::byteOrderMark(m_encoding);
     for (const Line& line : m_lines)
         bytes += line.bytes + line.ending;

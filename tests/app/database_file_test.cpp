@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <vector>
 
@@ -25,8 +27,13 @@ TEST(DatabaseFile, AMissingDatabaseIsBuiltFromTheCarriedSchema)
 {
     QTemporaryDir folder;
     rt::Transaction db;
+    const mode_t umaskBefore = ::umask(022);
     ASSERT_TRUE(app::connectDatabase(db, folder.path(), schema::files()).ok());
+    ::umask(umaskBefore);
     EXPECT_TRUE(QFile::exists(app::databasePath(folder.path())));
+    // The business and the password hashes are no other local user's to read.
+    EXPECT_EQ(QFile::permissions(app::databasePath(folder.path())) & ~QFileDevice::Permissions(0x0F00),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (const char* table : {"ywdj", "ywdjmx", "xjdj", "spkc"})
         EXPECT_EQ(countRows(db, QString::fromUtf8(table)), 0) << table;
 

@@ -16,6 +16,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -110,7 +111,7 @@ bool AssemblyWindow::writeDocument()
     const DocumentWriteResult result =
         DocumentWriter({}).writeDocument({*dw_1->store(), {dw_2->store(), dw_4->store()}}, false);
     if (!result.written) {
-        outcome(QStringLiteral("数据保存失败!"));
+        outcome(rt::saveFailedText(rt::sqlca().lastFailure()));
         return false;
     }
     const QString& number = result.number;

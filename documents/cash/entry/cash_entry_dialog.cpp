@@ -12,6 +12,7 @@
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
 #include "list/def/program_definitions.h"
@@ -292,7 +293,7 @@ bool CashEntryDialog::save()
                                                                      : form.lastDbError().sqlErrText;
             work.rollback();
             form.discardUpdate();
-            rt::messageBox(kBox, QStringLiteral("存盘失败!"));
+            rt::messageBox(kBox, rt::saveFailedText(sqlca.lastFailure(), QStringLiteral("存盘失败!")));
             common::f_log(globals.uname, failureLogText(m_member.logSubject + QStringLiteral("失败"), reason));
             return false;
         }

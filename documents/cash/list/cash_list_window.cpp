@@ -11,6 +11,7 @@
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
 #include "list/def/program_definitions.h"
@@ -186,7 +187,7 @@ bool CashListWindow::writeList()
                                                                     : store.lastDbError().sqlErrText;
     work.rollback();
     store.discardUpdate();
-    rt::messageBox(kTitle, QStringLiteral("存盘失败!"));
+    rt::messageBox(kTitle, rt::saveFailedText(sqlca.lastFailure(), QStringLiteral("存盘失败!")));
     common::f_log(common::globals().uname, failureLogText(m_member.listLogSubject + QStringLiteral("失败"), reason));
     return false;
 }

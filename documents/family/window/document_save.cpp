@@ -13,6 +13,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -46,7 +47,7 @@ bool DocumentWindow::save()
         if (!writeCashAlone())
             return false;
     } else if (!writer().writeOutstandingAlone(dw_1->store()->item(1, u"djhm").toString())) {
-        outcome(QStringLiteral("数据保存失败!"));
+        outcome(rt::saveFailedText(rt::sqlca().lastFailure()));
         return false;
     }
     fillDocumentList();
@@ -175,7 +176,7 @@ bool DocumentWindow::writeDocument(bool withCash)
         if (result.numberTaken)
             notice(QStringLiteral("该单据号码已存在!请检查!"));
         else
-            outcome(result.conflict ? changedElsewhere(result.number) : QStringLiteral("数据保存失败!"));
+            outcome(result.conflict ? changedElsewhere(result.number) : rt::saveFailedText(rt::sqlca().lastFailure()));
         return false;
     }
     const QString& number = result.number;
@@ -211,7 +212,8 @@ bool DocumentWindow::writeCashAlone()
     const QString number = header.item(1, u"djhm").toString();
     bool conflict = false;
     if (!writer().writeCash(*dw_3->store(), number, [this] { return wf_fksj(*dw_1, *dw_3); }, &conflict)) {
-        outcome(conflict ? changedElsewhere(number) : QString::fromUtf8(m_member.texts.cashSaveFailed));
+        outcome(conflict ? changedElsewhere(number)
+                         : rt::saveFailedText(rt::sqlca().lastFailure(), QString::fromUtf8(m_member.texts.cashSaveFailed)));
         return false;
     }
     if_xjchanged = false;

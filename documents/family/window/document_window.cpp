@@ -10,6 +10,7 @@
 #include "common/windows/centre_on_screen.h"
 #include "documents/family/numbering/document_number_rule.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/list_definition.h"
 #include "list/def/program_definitions.h"
@@ -146,6 +147,13 @@ void DocumentWindow::bindEvents()
         if (column == u"spxx_xh" || column == u"spxx_spmc")
             openProductPicker();
     });
+    // A refusal the database has its own words for is told once, after "数据保存失败!";
+    // a guard's text still shows as the list tells it.
+    for (rt::list::ListControl* list : std::initializer_list<rt::list::ListControl*>{dw_1, dw_2, dw_3})
+        on(list->objectName(), QStringLiteral("dberror"), [list] {
+            const rt::list::ListEventArgs& failed = list->eventArgs();
+            return rt::failureCause(rt::SqlStatus::error(failed.sqlDbCode, failed.sqlErrText)).isEmpty() ? 0L : 1L;
+        });
 }
 
 long DocumentWindow::open()

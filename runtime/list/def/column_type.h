@@ -41,6 +41,10 @@ public:
     // True when `value` is a cell of this type as it stands (coerce would give it
     // back unchanged): the fast way for values read from the database.
     bool holds(const rt::Value& value) const;
+    // False for a decimal `value` (a coerced cell) the database cannot keep exactly: its
+    // column is DECIMAL(15, scale), stored as a REAL of 15 significant digits, so at most
+    // 15 − scale digits before the point. True for every other value and type.
+    bool fitsStoredPrecision(const rt::Value& value) const;
 
     bool operator==(const ColumnType&) const = default;
 

@@ -350,6 +350,9 @@ EditResult ListStore::acceptText(int row, int column, const QString& text)
         return {false, true, false};
     const ListColumn& target = m_definition->columns[column - 1];
     std::optional<rt::Value> value = target.type.coerce(rt::Value(text));
+    // More digits than the column keeps would be stored as another number.
+    if (value && !target.type.fitsStoredPrecision(*value))
+        value.reset();
     auto refused = [&] { return refuseText(row, column, text); };
     if (!value) {
         if (std::optional<EditResult> result = refused())

@@ -11,6 +11,7 @@
 #include "row_indicator.h"
 #include "view_layout.h"
 
+#include "db/failure_cause.h"
 #include "list/def/definition_library.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -331,7 +332,9 @@ void ListControl::connectStore()
         // A row another program changed or deleted is told by the save that wrote it, in the
         // operator's words.
         if (answer != 1 && !error.rowChanged)
-            rt::messageBox(QStringLiteral("数据库错误"), error.sqlErrText, rt::MessageIcon::StopSign);
+            rt::messageBox(QStringLiteral("数据库错误"),
+                           rt::failureText(rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText)),
+                           rt::MessageIcon::StopSign);
     });
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { dropPending(); });
     connect(&store, &ListStore::rowsReset, this, [this] { showCurrent(); });
@@ -648,7 +651,7 @@ void ListControl::showValidationMessage(int cell, const QString& text)
     if (label.isEmpty())
         label = shown.name;
     label.replace(u'\n', QString());
-    rt::messageBox(QStringLiteral("输入错误"), QStringLiteral("“%1”不是“%2”的有效值。").arg(text, label),
+    rt::messageBox(QStringLiteral("输入错误"), QStringLiteral("“%1”不是“%2”的有效值。").arg(rt::valueInMessage(text), label),
                    rt::MessageIcon::Exclamation);
 }
 

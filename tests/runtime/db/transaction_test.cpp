@@ -1,7 +1,11 @@
 #include "test_database.h"
 
+#include "db/failure_cause.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <sqlite3.h>
 
@@ -255,6 +259,102 @@ TEST_F(TransactionTest, AFailedBackupLeavesTheTargetAsItWas)
     EXPECT_TRUE(status.failed());
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(db.sqlca().isConnected());
+}
+
+} // namespace
+
+namespace {
+
+// The mode the program would give a new file in the usual setting, 0644; restored after.
+class UsualUmask {
+public:
+    UsualUmask() : m_before(::umask(022)) {}
+    ~UsualUmask() { ::umask(m_before); }
+
+private:
+    mode_t m_before;
+};
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kGroupReads = kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    // The user's bits as the file system keeps them, without Qt's ReadUser copies.
+    return QFile::permissions(path) & (kGroupReads | QFileDevice::WriteGroup | QFileDevice::WriteOther
+                                       | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+}
+
+TEST_F(TransactionTest, NewDatabaseFilesAndBackupsAreTheOwnersAloneAndOldFilesKeepTheirMode)
+{
+    const UsualUmask umask;
+    const QString created = db.folder() + QStringLiteral("/new.db");
+    Transaction fresh;
+    ASSERT_TRUE(fresh.connect(created, Transaction::OpenMode::CreateIfMissing).ok());
+    ASSERT_TRUE(fresh.execute(u"CREATE TABLE t (a INTEGER)").ok());
+    ASSERT_TRUE(fresh.disconnect().ok());
+    EXPECT_EQ(modeOf(created), kOwnerOnly);
+
+    const QString backup = db.folder() + QStringLiteral("/backup.db");
+    ASSERT_TRUE(db.sqlca().backupTo(backup).ok());
+    EXPECT_EQ(modeOf(backup), kOwnerOnly);
+
+    // Files that exist keep their mode: the database opened, a backup replaced.
+    for (const QString& path : {created, backup})
+        ASSERT_TRUE(QFile::setPermissions(path, kGroupReads));
+    ASSERT_TRUE(fresh.connect(created, Transaction::OpenMode::CreateIfMissing).ok());
+    ASSERT_TRUE(fresh.execute(u"INSERT INTO t VALUES (1)").ok());
+    ASSERT_TRUE(fresh.disconnect().ok());
+    ASSERT_TRUE(db.sqlca().backupTo(backup).ok());
+    EXPECT_EQ(modeOf(created), kGroupReads);
+    EXPECT_EQ(modeOf(backup), kGroupReads);
+}
+
+} // namespace
+
+namespace {
+
+// Each failure in the operator's words, from a real refusal where a test can make one.
+TEST_F(TransactionTest, AFailureIsToldByItsCauseAndNeverInSqlitesEnglish)
+{
+    Transaction& sqlca = db.sqlca();
+    ASSERT_TRUE(sqlca.executeScript(u"CREATE TABLE big (b BLOB)").ok());
+    ASSERT_TRUE(sqlca.commit().ok());
+    rt::Value pages;
+    ASSERT_TRUE(sqlca.selectInto(u"PRAGMA page_count", {}, {&pages}).ok());
+    ASSERT_TRUE(sqlca.executeScript(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.toInteger())).ok());
+    const SqlStatus full = sqlca.execute(u"INSERT INTO big VALUES (zeroblob(100000))");
+    ASSERT_TRUE(full.failed());
+    ASSERT_TRUE(sqlca.rollback().ok());
+    EXPECT_EQ(sqlca.lastFailure().sqlDbCode, full.sqlDbCode);  // kept through the rollback
+    EXPECT_EQ(rt::saveFailedText(sqlca.lastFailure()), QStringLiteral("数据保存失败!\n磁盘空间不足,不能保存!"));
+
+    const struct {
+        int code;
+        const char* cause;
+    } causes[] = {
+        {SQLITE_BUSY, "数据库正被其他操作员使用,请稍后再保存!"},
+        {SQLITE_LOCKED_SHAREDCACHE, "数据库正被其他操作员使用,请稍后再保存!"},
+        {SQLITE_READONLY, "数据库文件只读,不能保存!"},
+        {SQLITE_FULL, "磁盘空间不足,不能保存!"},
+        {SQLITE_CORRUPT_INDEX, "数据库文件已损坏,请用备份恢复!"},
+        {SQLITE_NOTADB, "数据库文件已损坏,请用备份恢复!"},
+        {SQLITE_IOERR_WRITE, "数据库错误:SQLITE_IOERR"},
+        {rt::dbcode::kForeignKey, ""},
+        {SQLITE_CONSTRAINT_UNIQUE, ""},
+    };
+    for (const auto& c : causes) {
+        const SqlStatus failed = SqlStatus::error(c.code, QStringLiteral("database disk image is malformed"));
+        EXPECT_EQ(rt::failureCause(failed), QString::fromUtf8(c.cause)) << c.code;
+    }
+    // A box with nothing of its own to say: a trigger's guard in its words, another key by name.
+    EXPECT_EQ(rt::failureText(SqlStatus::error(SQLITE_CONSTRAINT_TRIGGER, QStringLiteral("该单据已审核"))),
+              QStringLiteral("该单据已审核"));
+    EXPECT_EQ(rt::failureText(SqlStatus::error(SQLITE_CONSTRAINT_UNIQUE, QStringLiteral("UNIQUE constraint failed"))),
+              QStringLiteral("数据库错误:SQLITE_CONSTRAINT"));
+    EXPECT_EQ(rt::saveFailedText(SqlStatus::error(SQLITE_CONSTRAINT_UNIQUE, {})), QStringLiteral("数据保存失败!"));
+    EXPECT_EQ(rt::valueInMessage(QString(50, u'9')), QString(50, u'9'));
+    EXPECT_EQ(rt::valueInMessage(QString(10000, u'9')), QString(49, u'9') + QStringLiteral("…"));
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "file_bytes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -177,6 +180,20 @@ TEST_F(IniFileTest, NewFileIsGbkWithCrLf)
 {
     ASSERT_EQ(rt::setProfileString(path(), "server", QString("名称"), QString("销售单")), 1);
     EXPECT_EQ(readBytes(path()), QByteArray("[server]\r\n\xC3\xFB\xB3\xC6=\xCF\xFA\xCA\xDB\xB5\xA5\r\n"));
+}
+
+TEST_F(IniFileTest, NewFileIsTheOwnersAloneAndAnOldOneKeepsItsMode)
+{
+    const mode_t before = ::umask(022);
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions kOthersRead = kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto mode = [](const QString& file) { return QFile::permissions(file) & ~QFileDevice::Permissions(0x0F00); };
+    ASSERT_EQ(rt::setProfileString(path(), "server", "cshmm", "x"), 1);
+    EXPECT_EQ(mode(path()), kOwnerOnly);
+    ASSERT_TRUE(QFile::setPermissions(path(), kOthersRead));
+    ASSERT_EQ(rt::setProfileString(path(), "server", "cshmm", "y"), 1);
+    EXPECT_EQ(mode(path()), kOthersRead);
+    ::umask(before);
 }
 
 TEST_F(IniFileTest, ProfileIntTakesOnlyWholeNumbers)

@@ -133,6 +133,43 @@ INSTANTIATE_TEST_SUITE_P(ReturnCodes, ItemError,
                                            ItemErrorCase{"RestoreSilently", 3, -1, "2.000", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// DECIMAL(15, s) keeps 15 − s digits before the point; more are refused as no value of the
+// column, fewer places than typed are rounded to the scale as ever.
+TEST_F(GridEditing, AValueWithMoreDigitsThanItsColumnKeepsIsRefused)
+{
+    const struct {
+        const char16_t* column;
+        const char* typed;
+        const char* kept;  // null: refused, the cell as it was
+    } entries[] = {
+        {u"sl", "123456789012.345", "123456789012.345"},
+        {u"sl", "1234567890123.4", nullptr},
+        {u"sl", "12345678901234.567", nullptr},
+        {u"sl", "0.0005", "0.001"},
+        {u"zkdj", "1234567890123.45", "1234567890123.45"},
+        {u"zkdj", "9007199254740993", nullptr},
+        {u"zkdj", "12345678901234.5", nullptr},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.typed);
+        if (!e.kept)
+            ui.dialogs.answer(1);
+        const rt::Value before = lines->store()->item(1, e.column);
+        const std::size_t shown = ui.dialogs.messages().size();
+        lines->setText(1, e.column, QString::fromLatin1(e.typed));
+        const rt::Value now = lines->store()->item(1, e.column);
+        if (e.kept) {
+            EXPECT_EQ(ui.dialogs.messages().size(), shown);
+            EXPECT_EQ(now.toDecimal().toString(), std::string(e.kept));
+        } else {
+            ASSERT_GT(ui.dialogs.messages().size(), shown);
+            EXPECT_TRUE(ui.dialogs.messages().back().text.startsWith(QStringLiteral("“%1”不是“").arg(QString::fromLatin1(e.typed))));
+            EXPECT_EQ(now, before);
+            lines->setText(1, e.column, before.toString());
+        }
+    }
+}
+
 TEST_F(GridEditing, TheValidationMessageNamesTheTextAndTheColumn)
 {
     ui.dialogs.answer(1);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sql_status.h"
+
+#include <QString>
+
+namespace rt {
+
+// A failed statement or commit in the operator's words, by its SQLite result code: the
+// database busy or locked by another client, a read-only file, a full disk, a damaged
+// file, or "数据库错误:" with SQLite's code name. Empty for a refusal by a constraint
+// (547, a trigger's guard, a unique key): the caller's own text for it stands. SQLite's
+// English text is never part of it; it belongs to the operation log.
+QString failureCause(const SqlStatus& failure);
+
+// The failure alone, as a box that has no text of its own shows it: its cause, a trigger's
+// guard text as the trigger says it, or "数据库错误:SQLITE_CONSTRAINT" for another key.
+QString failureText(const SqlStatus& failure);
+
+// "数据保存失败!" (or the caller's `failed`) with the cause of `failure` on the next line,
+// or alone when `failure` names none.
+QString saveFailedText(const SqlStatus& failure, const QString& failed = QStringLiteral("数据保存失败!"));
+
+// `value` as a message repeats it: at most 50 characters, a longer one cut with "…".
+QString valueInMessage(const QString& value);
+
+} // namespace rt
