@@ -89,6 +89,7 @@ const DocumentMember& repairMember()
         .dropsBlankLastLine = false,
         .writesOutstanding = false,
         .lineKindFor = repairLineKind,
+        .headerFrameGrows = false,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .partnerButtonColumn = "wb2",
