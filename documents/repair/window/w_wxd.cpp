@@ -4,7 +4,10 @@
 
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
+#include "documents/family/print/document_print.h"
 #include "documents/repair/line_entry/repair_line_entry.h"
+
+#include "common/lists/uo_dwsort.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -18,11 +21,18 @@ w_wxd::w_wxd(const rt::Clock& clock)
 {
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<RepairLineEntry>(*this);
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     // The repair query; a window not registered opens nothing.
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_wxd")); });
 }
 
 w_wxd::~w_wxd() = default;
+
+void w_wxd::print()
+{
+    printDocument({*dw_1, dw_2, dw_3}, unsavedChanges(), QStringLiteral("d_wxd_print_bxcd"),
+                  [this] { return companyPageTexts(*dw_1, dw_3); });
+}
 
 QString w_wxd::summary(const QString&) const
 {

@@ -16,7 +16,7 @@ class RepairLineEntry;
 // 维修业务录入: the repair document, a member of the document-window family. Over the family's
 // window it gives the repair's values (repair_member.cpp), the header entry with the vendor
 // button writing the vendor's name, the line entry, the summary from the state and the
-// customer, and the repair query. Its receipt part is never shown and takes no amount, so
+// customer, the print and the repair query. Its receipt part is never shown and takes no amount, so
 // its save writes no receipt; its lines move no stock.
 class w_wxd : public DocumentWindow {
     Q_OBJECT
@@ -30,6 +30,9 @@ protected:
     QString summary(const QString& partnerName) const override;
 
 private:
+    // Through the document preview on the repair's own layout, once nothing is left unsaved.
+    void print();
+
     std::unique_ptr<DocumentHeaderHost> m_hosts;
     std::unique_ptr<HeaderEntry> m_header;
     std::unique_ptr<RepairLineEntry> m_lines;
