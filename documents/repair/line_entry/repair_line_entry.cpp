@@ -1,6 +1,5 @@
 #include "repair_line_entry.h"
 
-#include "documents/family/line_entry/line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
@@ -40,12 +39,8 @@ void RepairLineEntry::productEntered(int row, const QString& spdm)
 {
     rt::list::ListStore& rows = *m_lines.store();
     const ProductForSale product = readProductForSale(spdm);
-    rows.setItem(row, u"zkdj", product.yssj1);
-    rows.setItem(row, u"dj", netPrice(product.yssj1, rows.item(row, u"zk"), PriceSource::LookedUp));
+    fillProduct(rows, row, product, product.yssj1);
     rows.setItem(row, u"cbdj", product.yssj2);
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
     rows.setItem(row, u"ysje", pickers::lineAmount(product.yssj1, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     m_lines.setColumn(u"sl");
 }
