@@ -48,6 +48,22 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "360.00");
 }
 
+// The focus adds no line to a repair without number; a date edit gives the repair the next
+// number of the new day.
+TEST_F(RepairLines, ANumberIsNeededForLinesAndTheDateRenumbers)
+{
+    auto& w = openRepair();
+    w.dw_1->store()->setItem(1, u"djhm", QString());
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr) VALUES ('WX140415001', '2014-04-15 00:00:00', 43, 'A')"));
+    press(w, "cb_1");
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-15"));
+    EXPECT_EQ(number(w), "WX140415002");
+}
+
 TEST_F(RepairLines, TheAmountIsThePriceTimesTheQuantityRoundedToTwoPlaces)
 {
     const struct {
