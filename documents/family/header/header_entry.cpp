@@ -45,7 +45,8 @@ PartnerContact partnerContact(const QString& orderno)
 HeaderEntryValues headerEntryValues(const DocumentMember& member)
 {
     return {member.partnerKind,         member.pickList,           member.numberRule,
-            member.lineListFor,         member.fillsPartnerContact, member.dueDateAtOpening};
+            member.lineListFor,         member.fillsPartnerContact, member.dueDateAtOpening,
+            member.partnerButtonColumn};
 }
 
 HeaderEntry::HeaderEntry(rt::Window& window, HeaderEntryHost& host, const HeaderEntryValues& values)
@@ -98,18 +99,34 @@ long HeaderEntry::pickPartner(int row)
 {
     const bool opened = rt::openWithParm(QStringLiteral("w_sel_khxx"), m_values.partnerKind) == 1;
     // A partner added from inside the picker shows in the drop-down from now on.
-    if (rt::list::ListInstance* partners = m_header.getChild(QStringLiteral("orderno")))
+    const QString column = QString::fromLatin1(m_values.partnerButtonColumn);
+    if (rt::list::ListInstance* partners = m_header.getChild(column))
         partners->retrieve();
     const QString orderno = rt::text::trim(rt::message().stringParm);
     if (!opened || orderno == kCancelled || orderno.isEmpty())
         return 1;
     row = row >= 1 ? row : 1;
+    if (column != u"orderno") {
+        writePartnerName(row, orderno);
+        return 0;
+    }
     m_header.store()->setItem(row, u"orderno", rt::Value(orderno));
     fillPartner(row, orderno);
     m_header.setColumn(u"ckdm");
     // Written by the window, so no itemchanged marks it.
     m_host.markChanged();
     return 0;
+}
+
+void HeaderEntry::writePartnerName(int row, const QString& orderno)
+{
+    rt::Value unit;
+    const rt::SqlStatus read = rt::sqlca().selectInto(QStringLiteral("SELECT unit FROM yhda WHERE orderno = :orderno"),
+                                                      {{QStringLiteral("orderno"), rt::Value(orderno)}}, {&unit});
+    const QString name = read.ok() ? unit.toString() : QString();
+    m_header.store()->setItem(row, QString::fromLatin1(m_values.partnerButtonColumn), rt::Value(name));
+    m_header.setColumn(u"bz");
+    m_host.markChanged();
 }
 
 void HeaderEntry::lookUpDocument()

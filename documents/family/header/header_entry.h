@@ -24,6 +24,9 @@ struct HeaderEntryValues {
     bool fillsPartnerContact;                      // wb1-wb3 follow the partner
     // The due date qx written on a date edit; null leaves qx alone.
     QDate (*dueDateFor)(const QDate& date);
+    // The column b_1 writes: orderno takes the partner's code and fills the contact fields,
+    // any other column the partner's name unit (an unknown partner gives an empty name).
+    const char* partnerButtonColumn = "orderno";
 };
 
 // A member's values, all from its record: the due date of a date edit is the one of its opening.
@@ -77,6 +80,7 @@ public:
 private:
     void fillPartner(int row, const QString& orderno);
     long pickPartner(int row);
+    void writePartnerName(int row, const QString& orderno);
     void lookUpDocument();
     // 1 refuses the typed number, 0 takes it.
     long testTypedNumber(int row, const QString& typed);

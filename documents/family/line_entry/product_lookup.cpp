@@ -30,8 +30,13 @@ ProductForSale readProductForSale(const QString& spdm)
 void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm)
 {
     const ProductForSale product = readProductForSale(spdm);
-    rows.setItem(row, u"zkdj", product.yssj2);
-    rows.setItem(row, u"dj", netPrice(product.yssj2, rows.item(row, u"zk"), PriceSource::LookedUp));
+    fillProduct(rows, row, product, product.yssj2);
+}
+
+void fillProduct(rt::list::ListStore& rows, int row, const ProductForSale& product, const rt::Value& price)
+{
+    rows.setItem(row, u"zkdj", price);
+    rows.setItem(row, u"dj", netPrice(price, rows.item(row, u"zk"), PriceSource::LookedUp));
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);

@@ -25,6 +25,9 @@ ProductForSale readProductForSale(const QString& spdm);
 // zkdj and, through the line's rate zk, into the net price dj, and its name, model and unit
 // into spxx_spmc, spxx_xh and spxx_dw. A code of no product gives 0 and empty texts.
 void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm);
+// `product` in line `row`: `price` into zkdj and, through the line's rate zk, into dj, and its
+// name, model and unit.
+void fillProduct(rt::list::ListStore& rows, int row, const ProductForSale& product, const rt::Value& price);
 
 // The product's stock over all warehouses, to 3 places; null without stock rows, or when it
 // cannot be read.

@@ -80,6 +80,13 @@ const DocumentNumberRule& priceAdjustment()
     return rule;
 }
 
+const DocumentNumberRule& repair()
+{
+    static const DocumentNumberRule rule{QStringLiteral("WX"), QStringLiteral("yyMMdd"), 3,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
 const DocumentNumberRule& purchasePayment()
 {
     static const DocumentNumberRule rule{QStringLiteral("JFK"), QStringLiteral("yyyyMMdd"), 3,

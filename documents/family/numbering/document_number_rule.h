@@ -61,6 +61,8 @@ const DocumentNumberRule& purchaseReceipt();
 const DocumentNumberRule& warehouseTransfer();
 // Purchase price adjustments: TC20140411001, counted in ywdj among the TC numbers of the date.
 const DocumentNumberRule& priceAdjustment();
+// Repairs: WX140411001, counted in ywdj among the WX numbers of the date.
+const DocumentNumberRule& repair();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.
 const DocumentNumberRule& purchasePayment();
 // Sales returns XTH20140411001 and purchase returns JTH20140411001, each counted in ywdj

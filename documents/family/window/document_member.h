@@ -8,6 +8,10 @@
 #include <array>
 #include <span>
 
+namespace rt::list {
+class ListStore;
+}
+
 namespace documents {
 
 struct CashRowMember;
@@ -106,6 +110,9 @@ struct DocumentMember {
     int cashAmountSign = 1;
     // The kind ywdjmx_lx the save gives every line; 0 leaves the lines' own kinds.
     int lineKind = 0;
+    // The kind the save gives every line, read from the header (a repair's state); none:
+    // lineKind.
+    int (*lineKindFor)(const rt::list::ListStore& header) = nullptr;
     bool logsNumber = true;             // the save and delete logs end with the number
     bool deleteLogKeepsNumber = false;  // the delete log ends with the number all the same
     // The due date qx of the document started at opening, from the working date; without it
@@ -120,6 +127,9 @@ struct DocumentMember {
     // wb1-wb3 follow the partner.
     const char* partnerKind = "kh";
     bool fillsPartnerContact = true;
+    // The header column the partner button b_1 writes: orderno takes the partner's code, any
+    // other column the partner's name unit.
+    const char* partnerButtonColumn = "orderno";
     // The number rule as it stands when a new number is made, where it varies (the operator's
     // uid in the prefix); none: numberRule.
     DocumentNumberRule (*currentNumberRule)() = nullptr;

@@ -117,13 +117,14 @@ bool DocumentWindow::completeDocument()
     for (int line = 1; line <= lines.rowCount(); ++line)
         total += lines.item(line, QString::fromLatin1(m_member.lineAmountColumn)).toDecimal();
     const rt::Value warehouse = header.item(1, u"ckdm");
+    const int lineKind = m_member.lineKindFor ? m_member.lineKindFor(header) : m_member.lineKind;
     for (int line = 1; line <= lines.rowCount(); ++line) {
         if (lines.item(line, u"djhm").toString() != number)
             lines.setItem(line, u"djhm", number);
         if (m_member.linesTakeHeaderWarehouse && lines.item(line, u"ywdjmx_ckdm") != warehouse)
             lines.setItem(line, u"ywdjmx_ckdm", warehouse);
-        if (m_member.lineKind != 0 && lines.item(line, u"ywdjmx_lx") != rt::Value(m_member.lineKind))
-            lines.setItem(line, u"ywdjmx_lx", m_member.lineKind);
+        if (lineKind != 0 && lines.item(line, u"ywdjmx_lx") != rt::Value(lineKind))
+            lines.setItem(line, u"ywdjmx_lx", lineKind);
     }
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));

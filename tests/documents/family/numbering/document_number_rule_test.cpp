@@ -89,6 +89,17 @@ TEST_F(DocumentNumberRuleTest, ProposesTheNextFreeNumberOfTheDate)
          {{"SK20140411001", "2014-04-11"}, {"FK20140411001", "2014-04-11"}, {"X1", "2014-04-11"},
           {"JFK20140411005", "2014-04-11"}},
          kDay, "JFK20140411006"},
+        {"repair: first of the day", number_rules::repair, {}, kDay, "WX140411001"},
+        {"repair: 001 and 003 stored", number_rules::repair,
+         {{"WX140411001", "2014-04-11 00:00:00"}, {"WX140411003", "2014-04-11 09:00:00"}}, kDay, "WX140411004"},
+        {"repair: another day's repair holding the candidate is passed", number_rules::repair,
+         {{"WX140411001", "2014-04-10 00:00:00"}}, kDay, "WX140411002"},
+        {"repair: the 1000th of the day", number_rules::repair, [] {
+             QList<Stored> rows;
+             for (int sequence = 1; sequence <= 999; ++sequence)
+                 rows.append({QStringLiteral("WX140411%1").arg(sequence, 3, 10, QLatin1Char('0')), "2014-04-11 00:00:00"});
+             return rows;
+         }(), kDay, "WX1404111000"},
         {"purchase: 001 and 003 stored", number_rules::purchaseReceipt,
          {{"JH20140411001", "2014-04-11 00:00:00"}, {"JH20140411003", "2014-04-11 00:00:00"}}, kDay, "JH20140411004"},
         {"purchase: 001 and 005 stored", number_rules::purchaseReceipt,

@@ -9,6 +9,7 @@
 #include "documents/purchase/view/purchase_view.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/purchase_return/window/register_purchase_return_windows.h"
+#include "documents/repair/window/register_repair_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
 #include "documents/stock_count/window/register_stock_count_windows.h"
@@ -68,6 +69,16 @@ const ContractMember kMembers[] = {
      .deletedLog = "进货调价单数据删除成功",
      .deletedLogHasNumber = true,
      .steps = kStepsDown},
+    {.className = "w_wxd",
+     .registerWindows = doc::repair::registerRepairWindows,
+     .movesStock = false,
+     .quantityMissing = "数量不能为空",
+     .blankLine = "商品明细中有空行，请检查！",
+     .savedLog = "维修单数据维护成功!",
+     .savedLogHasNumber = true,
+     .deletedLog = "维修单数据删除成功",
+     .deletedLogHasNumber = true,
+     .writesOutstanding = false},
     {.className = "w_xsd_th",
      .registerWindows = doc::sales_return::registerSalesReturnWindows,
      .header = kPartnerAndWarehouse,

@@ -1,0 +1,45 @@
+#include "w_wxd.h"
+
+#include "repair_member.h"
+
+#include "documents/family/header/document_header_host.h"
+#include "documents/family/header/header_entry.h"
+#include "documents/family/print/document_print.h"
+#include "documents/repair/line_entry/repair_line_entry.h"
+
+#include "common/lists/uo_dwsort.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/window_functions.h"
+
+namespace documents::repair {
+
+w_wxd::w_wxd(const rt::Clock& clock)
+    : DocumentWindow(repairMember(), clock)
+    , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
+{
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
+    m_lines = std::make_unique<RepairLineEntry>(*this);
+    on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
+    // The repair query; a window not registered opens nothing.
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_wxd")); });
+}
+
+w_wxd::~w_wxd() = default;
+
+void w_wxd::print()
+{
+    printDocument({*dw_1, dw_2, dw_3}, unsavedChanges(), QStringLiteral("d_wxd_print_bxcd"),
+                  [this] { return companyPageTexts(*dw_1, dw_3); });
+}
+
+QString w_wxd::summary(const QString&) const
+{
+    const rt::list::ListStore& header = *dw_1->store();
+    const rt::Value customer = header.item(1, u"wb1");
+    return header.item(1, u"wb3").toString().trimmed() + QStringLiteral(": [")
+           + (customer.isNull() ? QStringLiteral("未填") : customer.toString()) + QStringLiteral("]");
+}
+
+} // namespace documents::repair

@@ -1,0 +1,117 @@
+// The repair's lines as the operator types them: the product's prices and cost, the amount
+// from the quantity, the line the focus adds, and the total of the fees.
+#include "repair_fixture.h"
+
+namespace {
+
+using test::RepairFixture;
+using test::number;
+
+class RepairLines : public RepairFixture {};
+
+TEST_F(RepairLines, ANewRepairStartsReceivedWithTheBoxesClearAndNoLines)
+{
+    auto& w = openRepair();
+    EXPECT_EQ(number(w), "WX140411001");
+    EXPECT_EQ(header(w, u"wb3"), "客户送修");
+    for (const char16_t* box : {u"je1", u"je2", u"je3", u"je4"})
+        EXPECT_EQ(w.dw_1->store()->item(1, box).toDecimal(), rt::Decimal(1));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+    EXPECT_FALSE(w.dw_3->isVisible());
+}
+
+// The focus on the empty lines adds one line of kind 43 in 01 without marking the repair;
+// a product fills prices, cost and names and sends the cursor to the quantity.
+TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
+{
+    auto& w = openRepair();
+    w.dw_2->setFocus();
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_FALSE(w.if_changed);
+    EXPECT_EQ(lineCell(w, 1, u"sl"), "1.000");
+    EXPECT_EQ(lineCell(w, 1, u"ywdjmx_lx"), "43");
+    EXPECT_EQ(lineCell(w, 1, u"ywdjmx_ckdm"), "01");
+    EXPECT_EQ(lineCell(w, 1, u"ywdjmx_je1"), "0.00");
+
+    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
+    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("R4"));
+    EXPECT_EQ(w.dw_2->getColumnName(), "sl");
+    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "120.00");
+    EXPECT_EQ(lineCell(w, 1, u"dj"), "120.00");
+    EXPECT_EQ(lineCell(w, 1, u"cbdj"), "80.00");
+    EXPECT_EQ(lineCell(w, 1, u"ysje"), "240.00");
+    EXPECT_EQ(lineCell(w, 1, u"spxx_spmc"), "手机四");
+    EXPECT_TRUE(w.if_changed);
+    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("3"));
+    EXPECT_EQ(lineCell(w, 1, u"ysje"), "360.00");
+}
+
+// The focus adds no line to a repair without number; a date edit gives the repair the next
+// number of the new day.
+TEST_F(RepairLines, ANumberIsNeededForLinesAndTheDateRenumbers)
+{
+    auto& w = openRepair();
+    w.dw_1->store()->setItem(1, u"djhm", QString());
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr) VALUES ('WX140415001', '2014-04-15 00:00:00', 43, 'A')"));
+    press(w, "cb_1");
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-15"));
+    EXPECT_EQ(number(w), "WX140415002");
+}
+
+TEST_F(RepairLines, TheAmountIsThePriceTimesTheQuantityRoundedToTwoPlaces)
+{
+    const struct {
+        const char *zkdj, *sl, *ysje;
+    } cases[] = {
+        {"33.33", "0.125", "4.17"},
+        {"123456.78", "7", "864197.46"},
+        {"120.00", "0", "0.00"},
+    };
+    auto& w = openRepair();
+    press(w, "cb_5");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zkdj);
+        w.dw_2->store()->setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse(c.zkdj)));
+        typeInto(*w.dw_2, 1, u"sl", QString::fromLatin1(c.sl));
+        EXPECT_EQ(lineCell(w, 1, u"ysje"), c.ysje);
+    }
+}
+
+// A stored rate zk of 17 divides the sale price into the net price.
+TEST_F(RepairLines, AStoredRateGivesTheNetPrice)
+{
+    exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, orderno, spdl, spxl, yssj1, yssj2) VALUES"
+                        " ('R7', '手机七', 'zzsys', '01', '001', 117, 90)"));
+    auto& w = openRepair();
+    press(w, "cb_5");
+    w.dw_2->store()->setItem(1, u"zk", rt::Value(rt::Decimal(17)));
+    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("R7"));
+    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "117.00");
+    EXPECT_EQ(lineCell(w, 1, u"dj"), "100.00");
+}
+
+// The fees, not the amounts, make the total, as the lines lose the focus and at the save.
+TEST_F(RepairLines, TheFeesMakeTheTotal)
+{
+    auto& w = openRepair();
+    typeRepairLine(w, "R4", "1", "30");
+    typeRepairLine(w, "R4", "1", "45.50");
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    EXPECT_EQ(header(w, u"je"), "75.50");
+
+    w.dw_2->setRow(1);
+    ui.dialogs.answer(1);
+    press(w, "cb_6");
+    said();
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj WHERE djhm = 'WX140411001'")), "45.50");
+}
+
+} // namespace

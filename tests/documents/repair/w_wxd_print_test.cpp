@@ -1,0 +1,51 @@
+// The repair printed on its own layout through the document preview, from what is stored.
+#include "repair_fixture.h"
+
+#include "tests/documents/support/document_printing.h"
+
+#include "common/preview/register_preview_windows.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using test::RepairFixture;
+
+class RepairPrint : public RepairFixture {};
+
+// Five printable lines at four a page fill the last page with three blank rows; a line whose
+// product is not in spxx does not print; an unsaved edit is refused first.
+TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
+{
+    QTemporaryDir folder;
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
+    test::printForCompany(folder, 4);
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb1, wb3, je1, je2, je3, je4, je) VALUES"
+                        " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '张三', '客户送修', 0, 1, 1, 0, 50)"));
+    for (int line = 0; line < 5; ++line)
+        exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1, wb1) VALUES"
+                            " ('WX140401001', 431, '01', 'R4', 1, 10, 'SN%1')").arg(line));
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'GONE', 1, 99)"));
+    auto& w = openRepair();
+    w.loadDocument(QStringLiteral("WX140401001"));
+    w.if_changed = true;
+    w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    w.if_changed = false;
+    EXPECT_TRUE(test::printedThrough(ui.modal, w, [](common::PreviewWindow& preview) {
+        EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_wxd_print_bxcd"));
+        EXPECT_EQ(preview.dw_pre->rowCount(), 8);
+        EXPECT_EQ(test::onPage(preview, 1, "t_1"), QStringLiteral("华讯通信"));
+        EXPECT_EQ(test::onPage(preview, 1, "t_71"), QStringLiteral("维修单"));
+        EXPECT_EQ(test::onPage(preview, 1, "t_5"), QStringLiteral("深圳市华强北路1号0755-83216688"));
+        EXPECT_EQ(test::onPage(preview, 1, "box_1") + test::onPage(preview, 1, "box_2"),
+                  QStringLiteral("☑ 电池☐ 后盖"));
+        const int last = test::previewPages(preview).pageCount();
+        EXPECT_EQ(test::onPage(preview, last, "compute_1"), QStringLiteral("5"));
+        EXPECT_EQ(test::onPage(preview, last, "compute_5"), QStringLiteral("伍拾元整"));
+        test::keepPicture("REPAIR_SCREENSHOT_DIR", preview.widget(), "d_wxd_print_bxcd.png");
+    }));
+}
+
+} // namespace

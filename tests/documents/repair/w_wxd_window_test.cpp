@@ -1,0 +1,58 @@
+// The repair window as designed: what is shown, how it stretches, and the modify right.
+#include "repair_fixture.h"
+
+#include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
+
+namespace {
+
+using test::RepairFixture;
+
+class RepairWindow : public RepairFixture {};
+
+// The lines and their frame follow the window; the header and its frame keep their size.
+TEST_F(RepairWindow, ResizeStretchesTheLinesOnly)
+{
+    auto& w = openRepair();
+    const auto geometry = [&](const char* name) { return rt::layout::geometry(w.control(QString::fromLatin1(name))); };
+    for (const int taller : {0, 100}) {
+        SCOPED_TRACE(taller);
+        w.setSize(3817, 2500 + taller);
+        EXPECT_EQ(geometry("gb_2").width, 3687);
+        EXPECT_EQ(geometry("gb_2").height, 1366 + taller);
+        EXPECT_EQ(geometry("dw_2").width, 3597);
+        EXPECT_EQ(geometry("dw_2").height, 1120 + taller);
+    }
+    w.setSize(4817, 2500);
+    EXPECT_EQ(geometry("gb_1").width, 3730);
+    for (const char* hidden : {"dw_3", "dw_4", "st_1", "st_2", "st_xy"})
+        EXPECT_FALSE(w.control(QString::fromLatin1(hidden))->isVisible()) << hidden;
+    for (const char* shown : {"cb_1", "cb_7", "cb_8", "cb_9", "cb_14", "dw_1", "dw_2"})
+        EXPECT_TRUE(w.control(QString::fromLatin1(shown))->isVisible()) << shown;
+}
+
+// Without the modify right ("0" or none) a new repair is stored, but neither a change of a
+// stored one nor its delete.
+TEST_F(RepairWindow, WithoutTheModifyRightOnlyANewRepairIsStored)
+{
+    forEachRightWithoutModify([&](const QString& right) {
+        SCOPED_TRACE(right.isNull() ? "none" : qPrintable(right));
+        auto& w = openRepair();
+        typeRepairLine(w, "R4", "1", "30");
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        const QString stored = storedCount();
+        typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("40"));
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "你不具备修改数据权限");
+        EXPECT_FALSE(w.if_changed);
+        EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je1) FROM ywdjmx")), "30.00");
+        press(w, "cb_2");
+        EXPECT_EQ(said(), "你不具备删除数据权限");
+        EXPECT_EQ(storedCount(), stored);
+        rt::close(&w);
+        said();
+    });
+}
+
+} // namespace
