@@ -50,6 +50,7 @@
 #include "masterdata/warehouses/register_warehouse_windows.h"
 #include "pickers/documents/register_document_pickers.h"
 #include "legacy/personnel/register_personnel_windows.h"
+#include "queries/consoles/register_query_consoles.h"
 #include "queries/contracts/register_contract_windows.h"
 #include "queries/service/register_service_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
@@ -120,6 +121,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::serial_import::registerSerialImportWindows(classes);
     queries::registerContractWindows(classes);
     queries::registerServiceWindows(classes);
+    queries::registerQueryConsoles(classes);
     legacy::registerPersonnelWindows(classes);
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "queries/consoles/kit/console_panel.h"
+
+#include "list/instance/one_off_query.h"
+#include "ui/unit_rect.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace queries {
+
+class QueryConsole;
+
+// What a picker button of a console does with the code its picker hands back.
+enum class PickerAction {
+    ProductName,         // w_sel_cpxx_1; the product's spmc into the target box
+    ProductModel,        // w_sel_cpxx_1; its xh
+    ProductCode,         // w_sel_cpxx_1; the code itself
+    PartnerName,         // w_sel_khxx with the argument; the partner's unit into the box
+    PartnerEntry,        // w_sel_khxx; the entry of the target drop-down beginning with the name
+    PartnerEntryExact,   // w_sel_khxx; the entry equal to the name
+    Subjects,            // w_sel_fykm, which is not modal and writes into the console itself
+    CategoryTree,        // shows or hides the category tree
+};
+
+struct ConsolePicker {
+    const char* button;
+    PickerAction action;
+    const char* target = "";
+    const char* argument = "";
+};
+
+// A drop-down filled at opening through the hidden list dw_1.
+struct ConsoleLookup {
+    const char* dropDown;
+    const char* definition;
+    const char* column;
+};
+
+// One query console: every value the family's one window takes from its member. The
+// condition table turns the panel into the one-off condition of a search; the kind condition
+// of the list's definition stays in force under it.
+struct ConsoleMember {
+    QString className;
+    QString title;
+    int width = 3735;
+    int height = 2260;
+    std::vector<PanelControl> panel;   // gb_1 first
+    QString listDefinition;
+    rt::UnitRect listRect;
+    int listTabOrder = 10;
+    std::vector<ConsoleLookup> lookups;
+    int openingDaysBack = 7;           // -1: both dates stay empty
+    std::vector<ConsolePicker> pickers;
+    rt::UnitRect treeRect;             // no width: no category tree (sle_4 and cb_9 hold it)
+    const char* searchButton = "cb_1";
+    const char* printButton = "cb_3";
+    const char* sortButton = "cb_7";
+    const char* advancedButton = "cb_6";
+    const char* closeButton = "cb_2";
+    int widthMargin = 70;              // the list: the window's width less this
+    int heightMargin = 250;            // and its height less gb_1's bottom less this
+    QString printLayout;
+    QString printTitle;
+    QString preview = QStringLiteral("w_preview_selcol");
+    QString doubleClickOpens;          // the view opened with the row's djhm; empty: nothing
+    int doubleClickKind = 0;           // only rows of this lx open it; 0: every row
+    bool locksWarehouse = false;       // a current warehouse uckmc presets ddlb_1 and locks it
+    rt::list::OneOffQuery (*criteria)(const QueryConsole&) = nullptr;
+};
+
+} // namespace queries

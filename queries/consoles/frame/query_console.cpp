@@ -1,0 +1,197 @@
+#include "query_console.h"
+
+#include "queries/consoles/kit/console_category_tree.h"
+#include "queries/consoles/kit/console_lookups.h"
+#include "queries/criteria/criteria_search.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/preview/st_preview.h"
+#include "common/windows/centre_on_screen.h"
+#include "pickers/products/plain/pick_one_product.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/control_builder.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
+#include "value/clock.h"
+#include "widgets/color_code.h"
+#include "widgets/control_colors.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/font_faces.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <any>
+
+namespace queries {
+
+namespace {
+
+const char* const kGroupBox = "gb_1";
+
+} // namespace
+
+QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
+    : Window(rt::WindowKind::Popup)
+    , m_member(member)
+    , m_clock(clock)
+{
+    setTitle(member.title);
+    setResizable(true);
+    setSize(member.width, member.height);
+    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+
+    rt::ControlBuilder build(*this);
+    buildPanel(build, member.panel);
+    dw_cx_qd = build.add(new common::uo_dwsort(QStringLiteral("dw_cx_qd"), member.listRect), member.listTabOrder);
+    dw_cx_qd->setDataObject(rt::list::programDefinitions(), member.listDefinition);
+    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {0, 0, 745, 432}), 0);
+    dw_1->setVisible(false);
+    if (member.treeRect.width > 0) {
+        tv_1 = build.add(QStringLiteral("tv_1"), member.treeRect, new QTreeWidget, 0);
+        tv_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
+        m_tree = new ConsoleCategoryTree(*tv_1, *control<QLineEdit>(QStringLiteral("sle_4")));
+    }
+    if (QWidget* frame = find(kGroupBox))
+        frame->lower();
+    for (rt::widgets::EditMask* dateBox : {control<rt::widgets::EditMask>(QStringLiteral("em_1")),
+                                           control<rt::widgets::EditMask>(QStringLiteral("em_2"))})
+        if (dateBox)
+            dateBox->setClock(clock);
+
+    on(member.searchButton, "clicked", [this] { search(); });
+    on(member.printButton, "clicked", [this] { print(); });
+    on(member.sortButton, "clicked", [this] {
+        rt::openWithParm(QStringLiteral("w_sort"), std::any(static_cast<rt::list::ListControl*>(dw_cx_qd)));
+    });
+    on(member.advancedButton, "clicked", [this] {
+        rt::openWithParm(QStringLiteral("w_lcondition"), std::any(static_cast<rt::list::ListControl*>(dw_cx_qd)));
+    });
+    on(member.closeButton, "clicked", [this] { rt::close(this); });
+    for (const ConsolePicker& picker : member.pickers)
+        on(picker.button, "clicked", [this, &picker] { pick(picker); });
+    on("dw_cx_qd", "doubleclicked", [this] {
+        doubleClicked();
+        return 0L;
+    });
+}
+
+QueryConsole::~QueryConsole() = default;
+
+long QueryConsole::open()
+{
+    if (m_member.openingDaysBack >= 0) {
+        const QDate today = m_clock.today();
+        control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setDate(today.addDays(-m_member.openingDaysBack));
+        control<rt::widgets::EditMask>(QStringLiteral("em_2"))->setDate(today);
+    }
+    common::centreOnScreen(*this);
+    dw_cx_qd->setTransaction(&rt::sqlca());
+    for (const ConsoleLookup& lookup : m_member.lookups)
+        if (auto* list = control<rt::widgets::DropDownListBox>(QString::fromLatin1(lookup.dropDown)))
+            fillDropDown(*dw_1, *list, QString::fromLatin1(lookup.definition), QString::fromLatin1(lookup.column));
+    if (m_tree)
+        m_tree->fill();
+    const QString current = common::globals().uckmc;
+    if (m_member.locksWarehouse && !current.isEmpty()) {
+        auto* warehouse = control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
+        warehouse->setEnabled(false);
+        warehouse->setText(current);
+        find(m_member.advancedButton)->setEnabled(false);
+    }
+    return 0;
+}
+
+long QueryConsole::resize(unsigned long sizeType, int newWidth, int newHeight)
+{
+    Window::resize(sizeType, newWidth, newHeight);
+    const rt::UnitRect band = rt::layout::geometry(find(kGroupBox));
+    rt::layout::setWidth(dw_cx_qd, width() - m_member.widthMargin);
+    rt::layout::setHeight(dw_cx_qd, height() - band.y - band.height - m_member.heightMargin);
+    return 0;
+}
+
+QWidget* QueryConsole::find(const char* name) const
+{
+    return control<QWidget>(QString::fromLatin1(name));
+}
+
+bool QueryConsole::minorCategoryChosen() const
+{
+    return m_tree && m_tree->boxHoldsMinorCategory();
+}
+
+void QueryConsole::search()
+{
+    runCriteriaSearch(*dw_cx_qd, m_member.criteria ? m_member.criteria(*this) : rt::list::OneOffQuery{});
+}
+
+void QueryConsole::print()
+{
+    common::st_preview preview;
+    preview.bz = 1;
+    preview.s_dataname = m_member.printLayout;
+    preview.d_dataname = dw_cx_qd->instance();
+    preview.text[1] = common::globals().ugsmc + m_member.printTitle;
+    rt::openWithParm(m_member.preview, std::any(preview));
+}
+
+void QueryConsole::pick(const ConsolePicker& picker)
+{
+    const QString target = QString::fromLatin1(picker.target);
+    switch (picker.action) {
+    case PickerAction::ProductName:
+    case PickerAction::ProductModel:
+    case PickerAction::ProductCode: {
+        const QString code = pickers::pickOneProduct();
+        if (code == u"-1")
+            return;
+        const QString value = picker.action == PickerAction::ProductCode ? code
+                              : productColumn(code, picker.action == PickerAction::ProductName ? QStringLiteral("spmc")
+                                                                                                : QStringLiteral("xh"));
+        control<QLineEdit>(target)->setText(value);
+        return;
+    }
+    case PickerAction::PartnerName:
+    case PickerAction::PartnerEntry:
+    case PickerAction::PartnerEntryExact: {
+        const QString code = pickPartner(QString::fromLatin1(picker.argument));
+        if (code == u"-1")
+            return;
+        const QString name = partnerName(code);
+        if (picker.action == PickerAction::PartnerName)
+            control<QLineEdit>(target)->setText(name);
+        else
+            choosePartnerEntry(*control<rt::widgets::DropDownListBox>(target), name,
+                               picker.action == PickerAction::PartnerEntryExact);
+        return;
+    }
+    case PickerAction::Subjects:
+        rt::open(QStringLiteral("w_sel_fykm"));
+        return;
+    case PickerAction::CategoryTree:
+        if (m_tree)
+            m_tree->toggle();
+        return;
+    }
+}
+
+void QueryConsole::doubleClicked()
+{
+    const int row = dw_cx_qd->eventArgs().row;
+    rt::list::ListStore& rows = *dw_cx_qd->store();
+    if (m_member.doubleClickOpens.isEmpty() || row < 1 || row > rows.rowCount())
+        return;
+    if (m_member.doubleClickKind != 0 && rows.item(row, u"lx").toInteger() != m_member.doubleClickKind)
+        return;
+    rt::openWithParm(m_member.doubleClickOpens, rows.item(row, u"djhm").toString());
+}
+
+} // namespace queries

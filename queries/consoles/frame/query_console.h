@@ -1,0 +1,62 @@
+#pragma once
+
+#include "console_member.h"
+
+#include "ui/window.h"
+
+#include <memory>
+
+class QTreeWidget;
+
+namespace common {
+class uo_dwsort;
+}
+namespace rt {
+class Clock;
+}
+namespace rt::list {
+class ListControl;
+}
+
+namespace queries {
+
+class ConsoleCategoryTree;
+
+// A query console "查询控制台": the member's condition panel over the sortable result list
+// dw_cx_qd, which stays empty until the first search or advanced query. 检索 narrows the list's
+// own statement by the member's condition table for one retrieval; 打印 hands the rows as the
+// list holds them to the member's preview; 排序 and 高级查询 open the common dialogs on the
+// list; the picker buttons fill their boxes. The console writes nothing.
+class QueryConsole : public rt::Window {
+    Q_OBJECT
+
+public:
+    QueryConsole(const ConsoleMember& member, const rt::Clock& clock);
+    ~QueryConsole() override;
+
+    const ConsoleMember& member() const { return m_member; }
+
+    // True while the category box holds the minor category last chosen in the tree.
+    bool minorCategoryChosen() const;
+
+    common::uo_dwsort* dw_cx_qd = nullptr;
+    rt::list::ListControl* dw_1 = nullptr;
+    QTreeWidget* tv_1 = nullptr;
+
+protected:
+    long open() override;
+    long resize(unsigned long sizeType, int newWidth, int newHeight) override;
+
+private:
+    void search();
+    void print();
+    void pick(const ConsolePicker& picker);
+    void doubleClicked();
+    QWidget* find(const char* name) const;
+
+    const ConsoleMember& m_member;
+    const rt::Clock& m_clock;
+    ConsoleCategoryTree* m_tree = nullptr;
+};
+
+} // namespace queries

@@ -1,0 +1,109 @@
+#include "console_category_tree.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace queries {
+
+namespace {
+
+constexpr int kCode = Qt::UserRole + 1;
+constexpr int kLoaded = Qt::UserRole + 2;
+
+std::unique_ptr<rt::list::ListStore> categoryStore(const QString& definition)
+{
+    QString error;
+    std::unique_ptr<rt::list::ListStore> store =
+        rt::list::ListStore::create(rt::list::programDefinitions(), definition, &error);
+    if (store)
+        store->setTransaction(&rt::sqlca());
+    return store;
+}
+
+QTreeWidgetItem* categoryItem(QTreeWidgetItem* parent, const rt::list::ListStore& rows, int row, bool hasChildren)
+{
+    auto* item = new QTreeWidgetItem(parent, QStringList{rows.item(row, u"lbmc").toString()});
+    item->setData(0, kCode, rows.item(row, u"lbdm").toString());
+    item->setChildIndicatorPolicy(hasChildren ? QTreeWidgetItem::ShowIndicator
+                                              : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    return item;
+}
+
+} // namespace
+
+ConsoleCategoryTree::ConsoleCategoryTree(QTreeWidget& tree, QLineEdit& box)
+    : QObject(&tree)
+    , m_tree(tree)
+    , m_box(box)
+{
+    m_tree.setHeaderHidden(true);
+    m_tree.setVisible(false);
+    connect(&m_tree, &QTreeWidget::itemExpanded, this, &ConsoleCategoryTree::populate);
+    connect(&m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { doubleClicked(item); });
+}
+
+void ConsoleCategoryTree::fill()
+{
+    m_tree.clear();
+    m_root = new QTreeWidgetItem(&m_tree, QStringList{QStringLiteral("双击选择")});
+    m_root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    if (std::unique_ptr<rt::list::ListStore> majors = categoryStore(QStringLiteral("d_spdl"))) {
+        majors->retrieve();
+        for (int row = 1; row <= majors->rowCount(); ++row)
+            categoryItem(m_root, *majors, row, true);
+    }
+    m_tree.expandItem(m_root);
+}
+
+void ConsoleCategoryTree::populate(QTreeWidgetItem* item)
+{
+    // Only a major category reads its minor ones, and only the first time it opens.
+    if (!item || item->parent() != m_root || item->data(0, kLoaded).toBool())
+        return;
+    item->setData(0, kLoaded, true);
+    if (std::unique_ptr<rt::list::ListStore> minors = categoryStore(QStringLiteral("d_spxl_sel"))) {
+        minors->retrieve({rt::Value(item->data(0, kCode).toString())});
+        for (int row = 1; row <= minors->rowCount(); ++row)
+            categoryItem(item, *minors, row, false);
+    }
+    if (item->childCount() == 0)
+        item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+void ConsoleCategoryTree::doubleClicked(QTreeWidgetItem* item)
+{
+    QString text;
+    m_minorText.clear();
+    if (item && item != m_root) {
+        text = item->text(0);
+        if (item->parent() && item->parent() != m_root) {
+            text = item->parent()->text(0) + text;
+            m_minorText = text;
+        }
+    }
+    m_box.setText(text);
+    m_tree.setVisible(false);
+}
+
+void ConsoleCategoryTree::toggle()
+{
+    if (!m_tree.isVisible()) {
+        m_tree.setVisible(true);
+        m_tree.raise();
+        return;
+    }
+    doubleClicked(nullptr);
+}
+
+bool ConsoleCategoryTree::boxHoldsMinorCategory() const
+{
+    return !m_minorText.isEmpty() && m_box.text() == m_minorText;
+}
+
+} // namespace queries

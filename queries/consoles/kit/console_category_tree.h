@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace queries {
+
+// The category tree of a query console: the root "双击选择", the major categories under it, the
+// minor ones of a major category read at its first expansion. A double-click writes the chosen
+// category into the category box (a minor one after its major one's name, without a separator),
+// the root or no item empties it, and the tree hides. The tree remembers what it wrote: while
+// the box still holds a minor category's text, the search compares the joined names.
+class ConsoleCategoryTree : public QObject {
+    Q_OBJECT
+
+public:
+    ConsoleCategoryTree(QTreeWidget& tree, QLineEdit& box);
+
+    // Reads the major categories once; the root is expanded and the tree stays hidden.
+    void fill();
+    void doubleClicked(QTreeWidgetItem* item);
+    // cb_9: shows a hidden tree; hides a shown one and empties the box.
+    void toggle();
+    // True while the box holds the text of the minor category last chosen in the tree.
+    bool boxHoldsMinorCategory() const;
+
+private:
+    void populate(QTreeWidgetItem* item);
+
+    QTreeWidget& m_tree;
+    QLineEdit& m_box;
+    QTreeWidgetItem* m_root = nullptr;
+    QString m_minorText;
+};
+
+} // namespace queries

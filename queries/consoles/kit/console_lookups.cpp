@@ -1,0 +1,69 @@
+#include "console_lookups.h"
+
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "ui/message.h"
+#include "ui/window_functions.h"
+#include "widgets/drop_down_list_box.h"
+
+namespace queries {
+
+void fillDropDown(rt::list::ListControl& dw_1, rt::widgets::DropDownListBox& list, const QString& definition,
+                  const QString& column)
+{
+    if (dw_1.setDataObject(rt::list::programDefinitions(), definition) == 1) {
+        dw_1.setTransaction(&rt::sqlca());
+        const int rows = dw_1.store()->retrieve();
+        for (int row = 1; row <= rows; ++row)
+            list.addItem(dw_1.store()->item(row, column).toString());
+    }
+    list.addItem(QString());
+}
+
+namespace {
+
+QString oneValue(const QString& sql, const QString& key)
+{
+    rt::Value value;
+    rt::sqlca().selectInto(sql, {{QStringLiteral("key"), key}}, {&value});
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+QString productColumn(const QString& spdm, const QString& column)
+{
+    // The column comes from the console's own table, never from the operator.
+    return oneValue(QStringLiteral("SELECT %1 FROM spxx WHERE spdm = :key").arg(column), spdm);
+}
+
+QString partnerName(const QString& orderno)
+{
+    return oneValue(QStringLiteral("SELECT unit FROM yhda WHERE orderno = :key"), orderno);
+}
+
+QString lookedUpCode(const QString& sql, const QString& name, const QString& fallback)
+{
+    rt::Value value;
+    const rt::SqlStatus status = rt::sqlca().selectInto(sql, {{QStringLiteral("key"), name}}, {&value});
+    return status.ok() && !value.isNull() ? value.toString() : fallback;
+}
+
+QString pickPartner(const QString& kind)
+{
+    rt::message().stringParm = QStringLiteral("-1");
+    const int opened = kind.isEmpty() ? rt::open(QStringLiteral("w_sel_khxx"))
+                                      : rt::openWithParm(QStringLiteral("w_sel_khxx"), kind);
+    return opened == 1 ? rt::message().stringParm.trimmed() : QStringLiteral("-1");
+}
+
+void choosePartnerEntry(rt::widgets::DropDownListBox& list, const QString& name, bool exact)
+{
+    const int found = exact ? list.selectItem(name, 1) : list.findItem(name, 1);
+    if (found > 0 && !exact)
+        list.selectItem(found);
+}
+
+} // namespace queries

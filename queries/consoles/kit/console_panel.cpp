@@ -1,0 +1,78 @@
+#include "console_panel.h"
+
+#include "ui/control_builder.h"
+#include "widgets/check_box.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/font_faces.h"
+#include "widgets/group_box.h"
+#include "widgets/radio_button.h"
+#include "widgets/single_line_edit.h"
+#include "widgets/static_text.h"
+
+namespace queries {
+
+namespace {
+
+QWidget* makeControl(const PanelControl& c)
+{
+    const QString name = QString::fromLatin1(c.name);
+    const QString text = QString::fromUtf8(c.text ? c.text : "");
+    switch (c.kind) {
+    case PanelControl::Kind::GroupBox:
+        return new rt::widgets::GroupBox(name, text, c.rect);
+    case PanelControl::Kind::Label:
+        return new rt::widgets::StaticText(name, text, c.rect);
+    case PanelControl::Kind::Edit: {
+        auto* edit = new rt::widgets::SingleLineEdit(name, c.rect);
+        edit->setText(text);
+        return edit;
+    }
+    case PanelControl::Kind::Date: {
+        auto* date = new rt::widgets::EditMask(name, QStringLiteral("yyyy-mm-dd"), c.rect);
+        date->setSpin(true);
+        date->setSpinRange(QStringLiteral("1992.01.01~2200.01.01"));
+        date->setAutoSkip(true);
+        return date;
+    }
+    case PanelControl::Kind::DropDown: {
+        auto* list = new rt::widgets::DropDownListBox(name, c.rect);
+        list->setSorted(!(c.flags & PanelControl::Unsorted));
+        list->setAllowEdit(c.flags & PanelControl::Editable);
+        list->setText(text);
+        return list;
+    }
+    case PanelControl::Kind::Check: {
+        auto* box = new rt::widgets::CheckBox(name, text, c.rect);
+        box->setChecked(c.flags & PanelControl::Checked);
+        return box;
+    }
+    case PanelControl::Kind::Radio: {
+        auto* radio = new rt::widgets::RadioButton(name, text, c.rect);
+        radio->setChecked(c.flags & PanelControl::Checked);
+        return radio;
+    }
+    case PanelControl::Kind::Button:
+        return new rt::widgets::CommandButton(name, text, c.rect);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& panel)
+{
+    for (const PanelControl& c : panel) {
+        QWidget* control = makeControl(c);
+        const bool bold = (c.flags & PanelControl::Bold) || c.kind == PanelControl::Kind::Button ||
+                          c.kind == PanelControl::Kind::GroupBox;
+        control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), (c.flags & PanelControl::Small) ? 8 : 9,
+                                                  bold ? 700 : 400}));
+        build.add(control, c.tabOrder);
+        if (c.flags & PanelControl::Hidden)
+            control->setVisible(false);
+    }
+}
+
+} // namespace queries

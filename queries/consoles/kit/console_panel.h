@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/unit_rect.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace rt {
+class ControlBuilder;
+class Window;
+}
+
+namespace queries {
+
+// One control of a query console's condition panel, as a member of a console family lists it:
+// its kind, name, caption (a drop-down's initial text), place, tab order and look.
+struct PanelControl {
+    enum class Kind { GroupBox, Label, Edit, Date, DropDown, Check, Radio, Button };
+    enum Flag {
+        Editable = 1,   // a drop-down that also takes typed text
+        Unsorted = 2,   // a drop-down that keeps its entries in the order added
+        Bold = 4,
+        Small = 8,      // 8 points in place of 9
+        Checked = 16,   // a check box or radio button set at creation
+        Hidden = 32,
+    };
+    Kind kind;
+    const char* name;
+    const char* text;
+    rt::UnitRect rect;
+    int tabOrder = 0;
+    int flags = 0;
+};
+
+// Puts every control of `panel` into the window under its name, in the console's font
+// (Arial 9; buttons and group boxes bold), the date edits with the spin range every console
+// gives them.
+void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& panel);
+
+// The panel's rows as the members write them: a label stands 12 units below its field's top.
+inline PanelControl label(const char* name, const char* text, int x, int y, int width = 274, int flags = 0)
+{
+    return {PanelControl::Kind::Label, name, text, {x, y + 12, width, 64}, 0, flags};
+}
+inline PanelControl edit(const char* name, int x, int y, int width, int tab, int flags = 0)
+{
+    return {PanelControl::Kind::Edit, name, "", {x, y, width, 80}, tab, flags};
+}
+inline PanelControl dateEdit(const char* name, int x, int y, int width, int tab)
+{
+    return {PanelControl::Kind::Date, name, "", {x, y, width, 80}, tab};
+}
+// `listHeight` is the height of the open list.
+inline PanelControl dropDown(const char* name, const char* initial, int x, int y, int width, int listHeight, int tab,
+                             int flags = 0)
+{
+    return {PanelControl::Kind::DropDown, name, initial, {x, y, width, listHeight}, tab, flags};
+}
+inline PanelControl button(const char* name, const char* caption, int x, int y, int width, int height, int tab,
+                           int flags = 0)
+{
+    return {PanelControl::Kind::Button, name, caption, {x, y, width, height}, tab, flags};
+}
+inline PanelControl checkBox(const char* name, const char* caption, int x, int y, int width, int tab, int flags = 0)
+{
+    return {PanelControl::Kind::Check, name, caption, {x, y, width, 80}, tab, flags};
+}
+
+} // namespace queries

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace rt {
+class Clock;
+class WindowClasses;
+}
+
+namespace queries {
+
+// The query consoles over document lines and the cash journal, each a member of the one
+// console window, opened on the computer's clock (or `clock`).
+void registerQueryConsoles(rt::WindowClasses& classes);
+void registerQueryConsoles(rt::WindowClasses& classes, const rt::Clock& clock);
+
+} // namespace queries
