@@ -17,10 +17,11 @@ rt::list::OneOffQuery moneyFlowCriteria(const QueryConsole& console)
     addDateRange(table);
     table.push_back({QStringLiteral("ddlb_1"), blankOrNone, QStringLiteral("unit = ?"), textValue});
     // The category is chosen by name and compared by the code fzxx gives that name, whatever
-    // its flag; a name it does not hold is compared as it stands.
+    // its flag (the lowest code where two share it); a name it does not hold is compared as it
+    // stands.
     table.push_back({QStringLiteral("ddlb_3"), blankOrNone, QStringLiteral("wb1 = ?"), [](const FieldState& f) {
                          return rt::Value(
-                             lookedUpCode(QStringLiteral("SELECT dm FROM fzxx WHERE name = :key"), f.text, f.text));
+                             lookedUpCode(QStringLiteral("SELECT dm FROM fzxx WHERE name = :key ORDER BY dm LIMIT 1"), f.text, f.text));
                      }});
     table.push_back({QStringLiteral("ddlb_5"), blank, QStringLiteral("jsr like ?"), containing});
     table.push_back({QStringLiteral("sle_3"), blank, QStringLiteral("bz like ?"), containingTrimmed});
