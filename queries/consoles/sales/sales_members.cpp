@@ -154,6 +154,7 @@ ConsoleMember makeExchangeQuery()
         if (QLatin1String(c.name) == QLatin1String("cb_8"))
             c.rect = {3110, 360, 114, 84};
     m.listRect = {37, 664, 3575, 1436};
+    m.openingDaysBack = 360;
     m.heightMargin = 220;
     m.locksWarehouse = true;
     m.printLayout = QStringLiteral("d_cx_xshj_print");

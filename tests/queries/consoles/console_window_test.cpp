@@ -1,0 +1,324 @@
+// The console window as its members open it: the dates and drop-downs of the opening, the
+// list's size, the double-click to a document's view, the print of the rows as the list holds
+// them, the pickers and the category tree.
+#include "console_fixture.h"
+
+#include "common/globals/app_globals.h"
+#include "common/preview/preview_window.h"
+#include "common/preview_selcol/register_preview_selcol_windows.h"
+#include "common/preview/register_preview_windows.h"
+
+#include "list/instance/list_instance.h"
+#include "list/report/list_preview_control.h"
+#include "ui/message.h"
+#include "ui/unit_geometry.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace queries::test {
+namespace {
+
+// A document view that only keeps the number it was opened with.
+QStringList& viewsOpened()
+{
+    static QStringList opened;
+    return opened;
+}
+
+class StandInView : public rt::Window {
+public:
+    explicit StandInView(QString name) : Window(rt::WindowKind::Popup), m_name(std::move(name)) {}
+
+protected:
+    long open() override
+    {
+        viewsOpened() << m_name + u' ' + rt::message().stringParm;
+        return 0;
+    }
+
+private:
+    QString m_name;
+};
+
+class ConsoleWindow : public ConsoleFixture {
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        common::registerPreviewWindows(rt::windowClasses());
+        common::registerPreviewSelcolWindows(rt::windowClasses());
+        for (const char* view : {"w_xsd_v", "w_wxd_v", "w_ckdb_pl"})
+            rt::windowClasses().add(QString::fromLatin1(view),
+                                    [name = QString::fromLatin1(view)] { return std::make_unique<StandInView>(name); });
+        viewsOpened().clear();
+        common::globals().ugsmc = QStringLiteral("甲公司");
+    }
+
+    static QString text(rt::Window& w, const char* name)
+    {
+        QWidget* control = w.control<QWidget>(QString::fromLatin1(name));
+        if (auto* list = qobject_cast<rt::widgets::DropDownListBox*>(control))
+            return list->text();
+        if (auto* dateBox = qobject_cast<rt::widgets::EditMask*>(control))
+            return dateBox->text();
+        return qobject_cast<QLineEdit*>(control)->text();
+    }
+    static QStringList entries(rt::Window& w, const char* name)
+    {
+        auto* list = w.control<rt::widgets::DropDownListBox>(QString::fromLatin1(name));
+        QStringList items;
+        for (int i = 1; i <= list->totalItems(); ++i)
+            items << list->itemText(i);
+        return items;
+    }
+    // A double press of the operator on `object` of `row` (0 for a heading).
+    // The view it opened is closed again, so that the next opens anew.
+    static void doubleClick(rt::list::ListControl& list, int row, const char* object)
+    {
+        const QRect place = list.objectRect(row, QString::fromLatin1(object));
+        ASSERT_FALSE(place.isEmpty()) << object;
+        QWidget* target = list.childAt(place.center());
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list, place.center()));
+        target = list.childAt(place.center());
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&list, place.center()));
+        for (const char* view : {"w_xsd_v", "w_wxd_v", "w_ckdb_pl"})
+            if (rt::Window* opened = rt::findWindow(QString::fromLatin1(view)))
+                rt::close(opened);
+    }
+    // Prints and hands the preview's record and the djhm (or xjdjhm) of its rows to `seen`.
+    void print(rt::Window& w, const std::function<void(const common::PreviewWindow&, const QString&)>& seen,
+               const char* preview = "w_preview_selcol", const char* column = "djhm")
+    {
+        bool previewed = false;
+        ui.modal.whenOpened(QString::fromLatin1(preview), [&](rt::Window& shown) {
+            previewed = true;
+            const auto& window = static_cast<const common::PreviewWindow&>(shown);
+            const rt::list::ListStore& printed = *window.dw_pre->store();
+            QStringList numbers;
+            for (int row = 1; row <= printed.rowCount(); ++row)
+                numbers << printed.item(row, QString::fromLatin1(column)).toString();
+            seen(window, numbers.join(u','));
+            rt::close(&shown);
+        });
+        click(w, "cb_3");
+        EXPECT_TRUE(previewed);
+    }
+    static QString title(const common::PreviewWindow& preview)
+    {
+        return preview.dw_pre->instance()->describe(QStringLiteral("t_1.text"));
+    }
+};
+
+TEST_F(ConsoleWindow, TheSalesQueryOpensOnAWeekWithItsDropDownsAtNone)
+{
+    rt::Window& w = open(QStringLiteral("w_cx_xs"));
+    EXPECT_EQ(text(w, "em_1"), QStringLiteral("2024-02-25"));
+    EXPECT_EQ(text(w, "em_2"), QStringLiteral("2024-03-03"));
+    EXPECT_EQ(rows(w, "dw_cx_qd").rowCount(), 0);
+    EXPECT_FALSE(w.control<QCheckBox>(QStringLiteral("cbx_1"))->isChecked());
+    for (const char* none : {"ddlb_name", "ddlb_1", "ddlb_3"})
+        EXPECT_EQ(text(w, none), QStringLiteral("none")) << none;
+    EXPECT_EQ(text(w, "ddlb_2"), QString());
+    EXPECT_EQ(entries(w, "ddlb_name"),
+              QStringList({QString(), QStringLiteral("O'Neil"), QStringLiteral("甲厂"), QStringLiteral("零售"),
+                           QStringLiteral("一号店"), QStringLiteral("一号店东")}));
+    EXPECT_EQ(entries(w, "ddlb_3").first(), QString());
+    EXPECT_EQ(entries(w, "ddlb_3").size(), 4);
+
+    w.setSize(3735, 2260);
+    rt::testing::processEvents();
+    const rt::UnitRect grid = rt::layout::geometry(&list(w, "dw_cx_qd"));
+    EXPECT_EQ(grid.width, 3665);
+    EXPECT_EQ(grid.height, 1434);
+}
+
+TEST_F(ConsoleWindow, EachConsoleOpensOnItsOwnDates)
+{
+    struct Opening {
+        const char* console;
+        QDate today;
+        const char* start;
+        const char* end;
+    };
+    for (const Opening& o : {Opening{"w_cx_xshj", QDate(2024, 3, 3), "2023-03-09", "2024-03-03"},
+                             Opening{"w_cx_xshj", QDate(2025, 3, 1), "2024-03-06", "2025-03-01"},
+                             Opening{"w_cx_wxd", QDate(2024, 3, 3), "2024-02-25", "2024-03-03"},
+                             Opening{"w_cx_ckdb", QDate(2024, 3, 3), "2024-02-25", "2024-03-03"},
+                             Opening{"w_cx_xjwl", QDate(2014, 1, 3), "2013-12-27", "2014-01-03"},
+                             Opening{"w_cx_cktz", QDate(2024, 3, 3), "0000-00-00", "0000-00-00"}}) {
+        SCOPED_TRACE(o.console);
+        consoleClock().set(QDateTime(o.today, QTime(9, 0)));
+        rt::Window& w = open(QString::fromLatin1(o.console));
+        EXPECT_EQ(text(w, "em_1"), QString::fromLatin1(o.start));
+        EXPECT_EQ(text(w, "em_2"), QString::fromLatin1(o.end));
+        rt::close(&w);
+    }
+}
+
+TEST_F(ConsoleWindow, DropDownsHoldEveryNameWithTheEmptyEntryFirst)
+{
+    rt::Window& transfer = open(QStringLiteral("w_cx_ckdb"));
+    EXPECT_EQ(entries(transfer, "ddlb_1"), QStringList({QString(), QStringLiteral("分仓"), QStringLiteral("主仓库")}));
+    EXPECT_EQ(text(transfer, "ddlb_1"), QStringLiteral("none"));
+    EXPECT_FALSE(transfer.control<QWidget>(QStringLiteral("tv_1"))->isVisible());
+    rt::close(&transfer);
+    rt::Window& flow = open(QStringLiteral("w_cx_xjwl"));
+    // The subject categories are the flag-50 names, a name held twice twice.
+    EXPECT_EQ(entries(flow, "ddlb_3"),
+              QStringList({QString(), QStringLiteral("财务收入"), QStringLiteral("日常费用"), QStringLiteral("日常费用")}));
+    rt::close(&flow);
+    // The stock count keeps its warehouses in the order read, the empty one last.
+    rt::Window& count = open(QStringLiteral("w_cx_cktz"));
+    EXPECT_EQ(entries(count, "ddlb_2"), QStringList({QStringLiteral("主仓库"), QStringLiteral("分仓"), QString()}));
+}
+
+TEST_F(ConsoleWindow, ADoubleClickOpensTheViewOfItsMembersRowsOnly)
+{
+    rt::Window& sales = open(QStringLiteral("w_cx_xs"));
+    fill(sales, {{"em_1", ""}, {"em_2", ""}, {"ddlb_name", "一号店"}});
+    click(sales, "cb_1");
+    rows(sales, "dw_cx_qd").setSort(QStringLiteral("djhm a"));
+    rows(sales, "dw_cx_qd").sort();
+    ASSERT_EQ(shown(sales, "djhm", "dw_cx_qd"), QStringLiteral("TH1,XS1,XS1,XS1"));
+    doubleClick(list(sales, "dw_cx_qd"), 1, "djhm");   // a return line
+    doubleClick(list(sales, "dw_cx_qd"), 0, "djhm_t");
+    doubleClick(list(sales, "dw_cx_qd"), 2, "spmc");
+    EXPECT_EQ(viewsOpened(), QStringList{QStringLiteral("w_xsd_v XS1")});
+
+    rt::Window& repair = open(QStringLiteral("w_cx_wxd"));
+    fill(repair, {{"em_1", ""}, {"em_2", ""}, {"ddlb_name", "甲厂"}});
+    click(repair, "cb_1");
+    doubleClick(list(repair, "dw_cx_qd"), 1, "djhm");
+    doubleClick(list(repair, "dw_cx_qd"), 2, "djhm");
+    EXPECT_EQ(viewsOpened().mid(1), QStringList({QStringLiteral("w_wxd_v WX1"), QStringLiteral("w_wxd_v WX1")}));
+
+    rt::Window& exchange = open(QStringLiteral("w_cx_xshj"));
+    fill(exchange, {{"em_1", ""}, {"em_2", ""}});
+    click(exchange, "cb_1");
+    doubleClick(list(exchange, "dw_cx_qd"), 1, "djhm");
+    EXPECT_EQ(viewsOpened().size(), 3);
+}
+
+TEST_F(ConsoleWindow, PrintShowsTheRowsAsTheListHoldsThemUnderTheTitle)
+{
+    rt::Window& sales = open(QStringLiteral("w_cx_xs"));
+    print(sales, [](const common::PreviewWindow& preview, const QString& numbers) {
+        EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_cx_xs_print"));
+        EXPECT_EQ(numbers, QString());
+        EXPECT_EQ(title(preview), QStringLiteral("甲公司[销售查询打印]"));
+    });
+    fill(sales, {{"em_1", ""}, {"em_2", ""}});
+    click(sales, "cb_1");
+    rows(sales, "dw_cx_qd").setSort(QStringLiteral("djhm d"));
+    rows(sales, "dw_cx_qd").sort();
+    print(sales, [](const common::PreviewWindow&, const QString& numbers) {
+        EXPECT_EQ(numbers, QStringLiteral("XS3,XS2,XS1,XS1,XS1,TH1"));
+    });
+
+    rt::Window& count = open(QStringLiteral("w_cx_cktz"));
+    print(count, [](const common::PreviewWindow& preview, const QString& numbers) {
+        EXPECT_EQ(numbers, QString());
+        EXPECT_EQ(title(preview), QStringLiteral("甲公司[仓库盘点查询打印]"));
+    });
+
+    rt::Window& income = open(QStringLiteral("w_cx_sk_qtfy"));
+    click(income, "cb_1");
+    EXPECT_EQ(rows(income, "dw_cx_qd").evaluate(QStringLiteral("sum(skje for all)"), 1).toString(), QStringLiteral("27.50"));
+    print(income, [](const common::PreviewWindow& preview, const QString& numbers) {
+        EXPECT_EQ(numbers, QStringLiteral("QS1,QS2"));
+        EXPECT_EQ(title(preview), QStringLiteral("甲公司[其它收入查询打印]"));
+        EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("skje_t.text")), QStringLiteral("收款金额"));
+        EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("zh_t.text")), QStringLiteral("收款帐户"));
+        EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("kmdm_t.text")), QStringLiteral("费用科目"));
+    }, "w_preview", "xjdjhm");
+}
+
+TEST_F(ConsoleWindow, PickersFillTheirBoxesAndCancelChangesNothing)
+{
+    rt::Window& w = open(QStringLiteral("w_cx_xs"));
+    answerPicker("w_sel_khxx", "k1");
+    click(w, "cb_4");
+    EXPECT_EQ(text(w, "ddlb_name"), QStringLiteral("一号店"));
+    fill(w, {{"em_1", ""}, {"em_2", ""}});
+    click(w, "cb_1");
+    EXPECT_EQ(found(w), QStringLiteral("TH1,XS1,XS1,XS1"));
+    // A partner created after the opening is no entry of the list.
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit, khxz) VALUES ('k9', '新店', '客户')"));
+    answerPicker("w_sel_khxx", "k9");
+    click(w, "cb_4");
+    EXPECT_EQ(text(w, "ddlb_name"), QStringLiteral("一号店"));
+    answerPicker("w_sel_khxx", "m1");
+    click(w, "cb_10");
+    EXPECT_EQ(text(w, "sle_5"), QStringLiteral("甲厂"));
+    answerPicker("w_sel_khxx", "-1");
+    click(w, "cb_10");
+    EXPECT_EQ(text(w, "sle_5"), QStringLiteral("甲厂"));
+    EXPECT_EQ(pickerArguments, QStringList({QStringLiteral("kh"), QStringLiteral("kh"), QStringLiteral("gys"),
+                                            QStringLiteral("gys")}));
+    answerPicker("w_sel_cpxx_1", "P002");
+    click(w, "cb_8");
+    EXPECT_EQ(text(w, "sle_3"), QStringLiteral("XB"));
+    EXPECT_EQ(text(w, "sle_1"), QString());
+    answerPicker("w_sel_cpxx_1", "-1");
+    click(w, "cb_5");
+    EXPECT_EQ(text(w, "sle_1"), QString());
+
+    rt::Window& receipts = open(QStringLiteral("w_cx_sk"));
+    answerPicker("w_sel_khxx", "k2");
+    click(receipts, "cb_4");
+    EXPECT_EQ(text(receipts, "ddlb_1"), QStringLiteral("O'Neil"));
+    click(receipts, "cb_1");
+    EXPECT_EQ(found(receipts, "xjdjhm"), QStringLiteral("SK1"));
+    // Opened without a kind: the argument is what the caller left in the message.
+    EXPECT_EQ(pickerArguments.last(), QStringLiteral("-1"));
+}
+
+TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
+{
+    rt::Window& w = open(QStringLiteral("w_cx_wxd"));
+    auto* tree = w.control<QTreeWidget>(QStringLiteral("tv_1"));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("双击选择"));
+    ASSERT_EQ(root->childCount(), 3);
+    QTreeWidgetItem* phones = root->child(0);
+    tree->expandItem(phones);
+    tree->collapseItem(phones);
+    tree->expandItem(phones);
+    ASSERT_EQ(phones->childCount(), 2);
+    EXPECT_EQ(phones->child(0)->text(0), QStringLiteral("翻盖"));
+
+    click(w, "cb_9");
+    EXPECT_TRUE(tree->isVisible());
+    emit tree->itemDoubleClicked(phones->child(0), 0);
+    EXPECT_FALSE(tree->isVisible());
+    EXPECT_EQ(text(w, "sle_4"), QStringLiteral("手机翻盖"));
+    fill(w, {{"em_1", ""}, {"em_2", ""}});
+    click(w, "cb_1");
+    EXPECT_EQ(found(w, "sjch"), QStringLiteral("3560001"));
+
+    click(w, "cb_9");
+    emit tree->itemDoubleClicked(phones, 0);
+    EXPECT_EQ(text(w, "sle_4"), QStringLiteral("手机"));
+    click(w, "cb_1");
+    EXPECT_EQ(found(w), QStringLiteral("WX1,WX1,WX2"));
+
+    click(w, "cb_9");
+    emit tree->itemDoubleClicked(root, 0);
+    EXPECT_EQ(text(w, "sle_4"), QString());
+    fill(w, {{"sle_4", "手机"}});
+    click(w, "cb_9");
+    click(w, "cb_9");
+    EXPECT_EQ(text(w, "sle_4"), QString());
+}
+
+} // namespace
+} // namespace queries::test
