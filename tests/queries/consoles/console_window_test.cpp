@@ -12,10 +12,16 @@
 #include "list/report/list_preview_control.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
+#include "ui/window_widget.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -318,6 +324,51 @@ TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
     click(w, "cb_9");
     click(w, "cb_9");
     EXPECT_EQ(text(w, "sle_4"), QString());
+}
+
+TEST_F(ConsoleWindow, TypedKeysAndAClickSearch)
+{
+    rt::Window& w = open(QStringLiteral("w_cx_xs"));
+    w.widget()->window()->show();
+    auto* start = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+    start->setFocus();
+    start->selectAll();
+    QTest::keyClicks(start, QStringLiteral("20240101"));
+    QTest::keyClick(start, Qt::Key_Tab);
+    EXPECT_EQ(text(w, "em_1"), QStringLiteral("2024-01-01"));
+    QTest::keyClicks(w.control<QLineEdit>(QStringLiteral("sle_6")), QStringLiteral("0011"));
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+    EXPECT_EQ(found(w), QStringLiteral("TH1,XS1"));
+}
+
+// With CONSOLES_SCREENSHOT_DIR set, the pictures are kept for a look by eye.
+TEST_F(ConsoleWindow, TheSalesAndRepairConsolesRender)
+{
+    const auto picture = [](rt::Window& w, const char* name) {
+        w.widget()->window()->show();
+        QApplication::processEvents();
+        // Scrolled to the quantity and amount, so that the totals show beside the serials.
+        if (auto* grid = list(w, "dw_cx_qd").findChild<QAbstractScrollArea*>())
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2);
+        QApplication::processEvents();
+        const QImage image = w.widget()->window()->grab().toImage();
+        EXPECT_FALSE(image.isNull()) << name;
+        const QString folder = qEnvironmentVariable("CONSOLES_SCREENSHOT_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            image.save(folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(name)));
+    };
+    rt::Window& sales = open(QStringLiteral("w_cx_xs"));
+    fill(sales, {{"em_1", ""}, {"em_2", ""}});
+    click(sales, "cb_1");
+    picture(sales, "w_cx_xs");
+    rt::close(&sales);
+    rt::Window& repair = open(QStringLiteral("w_cx_wxd"));
+    fill(repair, {{"em_1", ""}, {"em_2", ""}});
+    click(repair, "cb_1");
+    click(repair, "cb_9");
+    auto* tree = repair.control<QTreeWidget>(QStringLiteral("tv_1"));
+    tree->expandItem(tree->topLevelItem(0)->child(0));
+    picture(repair, "w_cx_wxd");
 }
 
 } // namespace
