@@ -166,7 +166,9 @@ public:
           m_line(db, "INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, lx, ckdm, wb1) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           m_cash(db, "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, jsr, zh, fkje, skje, bz, lx, kmdm, zy) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          m_otherMoney(db, "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, jsr, zh, fkje, skje, bz, lx, kmdm, zy, wb1) "
+                           "VALUES (?, '', ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?)")
     {
     }
 
@@ -180,6 +182,7 @@ public:
             const int day = i < opening ? 0 : int(std::int64_t(i) * days / m_volume.documents);
             document(i < opening ? kOpening : pickKind(), m_volume.firstDay.addDays(day), lineCounts[std::size_t(i)]);
         }
+        otherMoney(days);
         return m_made;
     }
 
@@ -278,6 +281,34 @@ private:
             draw -= kind.share;
         }
         return kKinds[0];
+    }
+
+    // Other expense (kind 3) and other income (kind 4) by subject, one row for every 50
+    // documents, spread evenly over the days; they draw nothing from the random sequence, so
+    // the documents stay what they were before these rows were made.
+    void otherMoney(int days)
+    {
+        exec(m_db, "INSERT INTO fzxx (dm, name, flag) VALUES ('01', '日常费用', 50), ('02', '营业外收入', 50);"
+                   "INSERT INTO fykm (dm, kmdm, kmmc) VALUES ('01', '01001', '房租'), ('01', '01002', '水电费'),"
+                   " ('02', '02001', '利息收入');");
+        const char* const subjects[][2] = {{"房租", "01"}, {"水电费", "01"}, {"利息收入", "02"}};
+        const int rows = std::max(1, m_volume.documents / 50);
+        for (int i = 0; i < rows; ++i) {
+            const QDate day = m_volume.firstDay.addDays(int(std::int64_t(i) * days / rows));
+            const bool expense = i % 3 != 2;
+            const auto& subject = subjects[i % 3];
+            const std::int64_t cents = 1000 + (i % 97) * 150;
+            m_otherMoney.text(number(expense ? "FY" : "SR", day, m_cashNumbers))
+                .text(utf8(day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))))
+                .text(kStaff[i % int(std::size(kStaff))]).text(kAccounts[i % 3]);
+            if (expense)
+                m_otherMoney.cents(cents).integer(0);
+            else
+                m_otherMoney.integer(0).cents(cents);
+            m_otherMoney.null().integer(expense ? 3 : 4).text(subject[0]).text(expense ? "费用支出" : "其他收入")
+                .text(subject[1]).run();
+            ++m_made.cashRows;
+        }
     }
 
     QByteArray number(const char* prefix, const QDate& day, QHash<QByteArray, int>& counts)
@@ -450,6 +481,7 @@ private:
     Statement m_header;
     Statement m_line;
     Statement m_cash;
+    Statement m_otherMoney;
     QList<QByteArray> m_customers;
     QList<QByteArray> m_suppliers;
     QHash<QByteArray, QString> m_partnerNames;

@@ -4,7 +4,8 @@
 // sale, loading one and stepping to the next; the load and the step also beside the Qt
 // document floor, a plain Qt window that shows the same rows as text. The price adjustment
 // w_jhtj is measured the same way beside its own floor: its number, the save of 50 lines
-// with a payment row, a load by number and the step to the next.
+// with a payment row, a load by number and the step to the next. Three query consoles search
+// beside the same statements run raw (console_searches.h).
 //
 //     document_scale_bench [--database=FILE] [--documents=N] [--lines=N] [--days=N]
 //                          [--iterations=N] [--trace-sql] [benchmark options]
@@ -15,6 +16,7 @@
 // 1,000,000 lines over the three years up to today unless given); a kept file stays as made.
 // --iterations fixes the iterations of every task (otherwise the library chooses), so that
 // two runs of one task, one per side, can be timed as whole processes and compared.
+#include "console_searches.h"
 #include "document_generator.h"
 #include "ratio_reporter.h"
 #include "sale_form_floor.h"
@@ -544,6 +546,8 @@ int main(int argc, char** argv)
     add("Floor/Load an adjustment by number", floorLoadByNumber, &priceAdjustment, &adjustments, nullptr);
     add("Window/Step to the next adjustment", windowStepToNext, &priceAdjustment);
     add("Floor/Step to the next adjustment", floorStepToNext, &priceAdjustment, nullptr);
+    for (benchmark::internal::Benchmark* task : bench::registerConsoleSearches(databasePath, workingDate.addDays(13)))
+        tasks.push_back(task);
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
         if (options.iterations > 0)

@@ -1,0 +1,146 @@
+#include "console_searches.h"
+
+#include "queries/consoles/frame/query_console.h"
+
+#include "db/parameter_binding.h"
+#include "list/store/list_store.h"
+#include "common/lists/uo_dwsort.h"
+#include "ui/window_functions.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace bench {
+namespace {
+
+struct Search {
+    const char* task;
+    const char* console;
+    // The fields filled before the search: a date edit, a drop-down, or "1" for a radio button.
+    std::vector<std::pair<const char*, QString>> fields;
+};
+
+sqlite3* plainConnection(const QString& database)
+{
+    static sqlite3* db = nullptr;
+    if (!db && sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(database));
+        std::exit(1);
+    }
+    return db;
+}
+
+queries::QueryConsole& openConsole(const Search& search)
+{
+    const QString name = QString::fromLatin1(search.console);
+    if (rt::Window* open = rt::findWindow(name))
+        rt::close(open);
+    rt::open(name);
+    auto* console = qobject_cast<queries::QueryConsole*>(rt::findWindow(name));
+    if (!console) {
+        std::fprintf(stderr, "%s does not open\n", search.console);
+        std::exit(1);
+    }
+    for (const auto& [field, value] : search.fields) {
+        QWidget* control = console->control<QWidget>(QString::fromLatin1(field));
+        if (auto* dateBox = qobject_cast<rt::widgets::EditMask*>(control))
+            dateBox->setText(value);
+        else if (auto* list = qobject_cast<rt::widgets::DropDownListBox*>(control))
+            list->setText(value);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->click();
+    }
+    QCoreApplication::processEvents();
+    return *console;
+}
+
+// The statement the console's search runs: its list's own with the one-off condition joined as
+// the list joins it, and the ordering in place of none.
+QString searchStatement(const queries::QueryConsole& console, const rt::list::OneOffQuery& query)
+{
+    QString sql = console.dw_cx_qd->store()->definition().query;
+    if (!query.condition.isEmpty())
+        sql += (sql.contains(QLatin1String("WHERE"), Qt::CaseInsensitive) ? QStringLiteral(" AND (")
+                                                                           : QStringLiteral(" WHERE (")) +
+               query.condition + u')';
+    if (!query.orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + query.orderBy;
+    return sql;
+}
+
+void consoleSide(benchmark::State& state, const Search* search)
+{
+    queries::QueryConsole& console = openConsole(*search);
+    for (auto _ : state) {
+        console.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = console.dw_cx_qd->store()->rowCount();
+}
+
+void floorSide(benchmark::State& state, const Search* search, const QString* database)
+{
+    queries::QueryConsole& console = openConsole(*search);
+    const rt::list::OneOffQuery query = console.member().criteria(console);
+    const QByteArray sql = searchStatement(console, query).toUtf8();
+    sqlite3* db = plainConnection(*database);
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            return;
+        }
+        rt::sqlite::bindParams(statement, query.values);
+        rows = 0;
+        const int columns = sqlite3_column_count(statement);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement, c)), sqlite3_column_bytes(statement, c)));
+                else
+                    benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
+            }
+            ++rows;
+        }
+        sqlite3_finalize(statement);
+    }
+    state.counters["rows"] = rows;
+}
+
+} // namespace
+
+std::vector<benchmark::internal::Benchmark*> registerConsoleSearches(const QString& database, const QDate& lastDay)
+{
+    static const QString path = database;
+    const QString from = lastDay.addMonths(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString to = lastDay.toString(QStringLiteral("yyyy-MM-dd"));
+    static const std::vector<Search> searches = {
+        {"Search sales, nothing filled", "w_cx_xs", {{"em_1", QString()}, {"em_2", QString()}}},
+        {"Search sales, a month and a handler", "w_cx_xs", {{"em_1", from}, {"em_2", to}, {"ddlb_2", QStringLiteral("张伟")}}},
+        {"Search transfers, nothing filled", "w_cx_ckdb", {{"em_1", QString()}, {"em_2", QString()}}},
+        {"Search transfers, a month and the receiving warehouse", "w_cx_ckdb",
+         {{"em_1", from}, {"em_2", to}, {"ddlb_name", QStringLiteral("分仓库")}}},
+        {"Search the cash journal, nothing filled", "w_cx_xjwl", {{"em_1", QString()}, {"em_2", QString()}}},
+        {"Search the cash journal, a month of receipts", "w_cx_xjwl", {{"em_1", from}, {"em_2", to}, {"rb_2", QString()}}},
+    };
+    std::vector<benchmark::internal::Benchmark*> tasks;
+    for (const Search& search : searches) {
+        tasks.push_back(benchmark::RegisterBenchmark((std::string("Console/") + search.task).c_str(), consoleSide, &search));
+        tasks.push_back(benchmark::RegisterBenchmark((std::string("Floor/") + search.task).c_str(), floorSide, &search, &path));
+    }
+    return tasks;
+}
+
+} // namespace bench
