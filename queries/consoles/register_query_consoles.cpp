@@ -9,6 +9,8 @@
 #include "value/system_clock.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace queries {
 
@@ -19,10 +21,16 @@ void registerQueryConsoles(rt::WindowClasses& classes)
 
 void registerQueryConsoles(rt::WindowClasses& classes, const rt::Clock& clock)
 {
-    for (const ConsoleMember* member :
-         {&salesQuery(), &exchangeQuery(), &repairQuery(), &transferQuery(), &priceAdjustmentQuery(),
-          &stockCountQuery(), &receiptQuery(), &otherExpenseQuery(), &otherIncomeQuery(), &moneyFlowQuery()})
-        classes.add(member->className, [member, &clock] { return std::make_unique<QueryConsole>(*member, clock); });
+    // Made once: every window of a class refers to its member for its whole life.
+    static const std::vector<ConsoleMember> members = [] {
+        std::vector<ConsoleMember> all = salesMembers();
+        for (ConsoleMember& member : frameMembers())
+            all.push_back(std::move(member));
+        all.push_back(moneyFlowMember());
+        return all;
+    }();
+    for (const ConsoleMember& member : members)
+        classes.add(member.className, [&member, &clock] { return std::make_unique<QueryConsole>(member, clock); });
 }
 
 } // namespace queries

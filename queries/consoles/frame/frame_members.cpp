@@ -275,42 +275,14 @@ ConsoleMember otherMoneyQuery(const char* className, const char* title, const ch
 
 } // namespace
 
-const ConsoleMember& transferQuery()
+std::vector<ConsoleMember> frameMembers()
 {
-    static const ConsoleMember member = makeTransferQuery();
-    return member;
-}
-
-const ConsoleMember& priceAdjustmentQuery()
-{
-    static const ConsoleMember member = makePriceAdjustmentQuery();
-    return member;
-}
-
-const ConsoleMember& stockCountQuery()
-{
-    static const ConsoleMember member = makeStockCountQuery();
-    return member;
-}
-
-const ConsoleMember& receiptQuery()
-{
-    static const ConsoleMember member = makeReceiptQuery();
-    return member;
-}
-
-const ConsoleMember& otherExpenseQuery()
-{
-    static const ConsoleMember member =
-        otherMoneyQuery("w_cx_fk_qtfy", "其它费用支出查询", "d_cx_fk_qtfy", "d_fkcx_qtfy_print", "[其它费用支出查询打印]");
-    return member;
-}
-
-const ConsoleMember& otherIncomeQuery()
-{
-    static const ConsoleMember member =
-        otherMoneyQuery("w_cx_sk_qtfy", "其它收入查询", "d_cx_sk_qtfy", "d_skcx_qtfy_print", "[其它收入查询打印]");
-    return member;
+    return {makeTransferQuery(),
+            makePriceAdjustmentQuery(),
+            makeStockCountQuery(),
+            makeReceiptQuery(),
+            otherMoneyQuery("w_cx_fk_qtfy", "其它费用支出查询", "d_cx_fk_qtfy", "d_fkcx_qtfy_print", "[其它费用支出查询打印]"),
+            otherMoneyQuery("w_cx_sk_qtfy", "其它收入查询", "d_cx_sk_qtfy", "d_skcx_qtfy_print", "[其它收入查询打印]")};
 }
 
 } // namespace queries

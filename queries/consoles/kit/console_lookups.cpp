@@ -61,6 +61,10 @@ QString pickPartner(const QString& kind)
 
 void choosePartnerEntry(rt::widgets::DropDownListBox& list, const QString& name, bool exact)
 {
+    // A code that found no name (or a partner without one) chooses nothing: every entry begins
+    // with the empty text.
+    if (name.isEmpty())
+        return;
     const int found = exact ? list.selectItem(name, 1) : list.findItem(name, 1);
     if (found > 0 && !exact)
         list.selectItem(found);

@@ -29,7 +29,7 @@ QString lookedUpCode(const QString& sql, const QString& name, const QString& fal
 QString pickPartner(const QString& kind);
 
 // Makes current the first entry after the list's first whose text begins with `name` (`exact`:
-// equals it); a name that no entry carries leaves the list as it was.
+// equals it); an empty name, or one that no entry carries, leaves the list as it was.
 void choosePartnerEntry(rt::widgets::DropDownListBox& list, const QString& name, bool exact);
 
 } // namespace queries

@@ -69,11 +69,11 @@ ConsoleMember makeMoneyFlowQuery()
         dropDown("ddlb_3", "", 2530, 360, 700, 600, 100),
         button("cb_5", "高级查询", 50, 500, 352, 92, 130),
         button("cb_6", "排序", 402, 500, 352, 92, 120),
-        {K::Radio, "rb_1", "全部", {800, 506, 220, 80}, 0, PanelControl::Checked},
-        {K::Radio, "rb_2", "销售收款", {1030, 506, 300, 80}},
-        {K::Radio, "rb_3", "进货付款", {1340, 506, 300, 80}},
-        {K::Radio, "rb_4", "费用支出", {1650, 506, 300, 80}},
-        {K::Radio, "rb_5", "其他收入", {1960, 506, 300, 80}},
+        {K::Radio, "rb_1", "全部", {780, 506, 220, 80}, 0, PanelControl::Checked},
+        {K::Radio, "rb_2", "销售收款", {1000, 506, 345, 80}},
+        {K::Radio, "rb_3", "进货付款", {1350, 506, 345, 80}},
+        {K::Radio, "rb_4", "费用支出", {1700, 506, 345, 80}},
+        {K::Radio, "rb_5", "其他收入", {2050, 506, 345, 80}},
         button("cb_1", "检索(&F)", 2400, 500, 352, 92, 100),
         button("cb_3", "打 印(&P)", 2752, 500, 352, 92, 110),
         button("cb_2", "返 回(&W)", 3104, 500, 352, 92, 140),
@@ -95,10 +95,9 @@ ConsoleMember makeMoneyFlowQuery()
 
 } // namespace
 
-const ConsoleMember& moneyFlowQuery()
+ConsoleMember moneyFlowMember()
 {
-    static const ConsoleMember member = makeMoneyFlowQuery();
-    return member;
+    return makeMoneyFlowQuery();
 }
 
 } // namespace queries

@@ -7,6 +7,6 @@ namespace queries {
 // The money flow query w_cx_xjwl: every row of the cash journal, narrowed by partner, account,
 // handler, subject, remark, subject category and one of the four kinds, ordered by date when a
 // condition applies.
-const ConsoleMember& moneyFlowQuery();
+ConsoleMember moneyFlowMember();
 
 } // namespace queries

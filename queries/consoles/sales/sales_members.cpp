@@ -200,22 +200,9 @@ ConsoleMember makeRepairQuery()
 
 } // namespace
 
-const ConsoleMember& salesQuery()
+std::vector<ConsoleMember> salesMembers()
 {
-    static const ConsoleMember member = makeSalesQuery();
-    return member;
-}
-
-const ConsoleMember& exchangeQuery()
-{
-    static const ConsoleMember member = makeExchangeQuery();
-    return member;
-}
-
-const ConsoleMember& repairQuery()
-{
-    static const ConsoleMember member = makeRepairQuery();
-    return member;
+    return {makeSalesQuery(), makeExchangeQuery(), makeRepairQuery()};
 }
 
 } // namespace queries
