@@ -91,7 +91,7 @@ void consoleSide(benchmark::State& state, const Search* search)
 void floorSide(benchmark::State& state, const Search* search, const QString* database)
 {
     queries::QueryConsole& console = openConsole(*search);
-    const rt::list::OneOffQuery query = console.member().criteria(console);
+    const rt::list::OneOffQuery query = console.searchQuery();
     const QByteArray sql = searchStatement(console, query).toUtf8();
     sqlite3* db = plainConnection(*database);
     int rows = 0;

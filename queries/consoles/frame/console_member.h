@@ -2,7 +2,7 @@
 
 #include "queries/consoles/kit/console_panel.h"
 
-#include "list/instance/one_off_query.h"
+#include "queries/criteria/criteria_table.h"
 #include "ui/unit_rect.h"
 
 #include <QString>
@@ -40,7 +40,7 @@ struct ConsoleLookup {
 };
 
 // One query console: every value the family's one window takes from its member. The
-// condition table turns the panel into the one-off condition of a search; the kind condition
+// criteria table turns the panel into the one-off condition of a search; the kind condition
 // of the list's definition stays in force under it.
 struct ConsoleMember {
     QString className;
@@ -68,7 +68,8 @@ struct ConsoleMember {
     QString doubleClickOpens;          // the view opened with the row's djhm; empty: nothing
     int doubleClickKind = 0;           // only rows of this lx open it; 0: every row
     bool locksWarehouse = false;       // a current warehouse uckmc presets ddlb_1 and locks it
-    rt::list::OneOffQuery (*criteria)(const QueryConsole&) = nullptr;
+    CriteriaTable (*criteria)(const QueryConsole&) = nullptr;
+    QString orderWhenNarrowed;         // the ordering of a search that a criterion narrows
 };
 
 } // namespace queries

@@ -4,7 +4,6 @@
 
 #include "queries/consoles/kit/console_criteria.h"
 #include "queries/consoles/kit/console_lookups.h"
-#include "queries/criteria/window_fields.h"
 
 namespace queries {
 
@@ -86,7 +85,7 @@ ConsoleMember largeMember(const char* className, const char* title, const char* 
     return m;
 }
 
-rt::list::OneOffQuery transferCriteria(const QueryConsole& console)
+CriteriaTable transferCriteria(const QueryConsole& console)
 {
     CriteriaTable table;
     addDateRange(table);
@@ -108,10 +107,10 @@ rt::list::OneOffQuery transferCriteria(const QueryConsole& console)
     table.push_back({QStringLiteral("cbx_2"), unticked,
                      QStringLiteral("sjch not in (select wb1 from ywdjmx where lx in (2,46) and wb1 is not null)"),
                      noValue});
-    return criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
+    return table;
 }
 
-rt::list::OneOffQuery priceAdjustmentCriteria(const QueryConsole& console)
+CriteriaTable priceAdjustmentCriteria(const QueryConsole& console)
 {
     CriteriaTable table;
     addDateRange(table);
@@ -122,20 +121,20 @@ rt::list::OneOffQuery priceAdjustmentCriteria(const QueryConsole& console)
     table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("jsr like ?"), textValue});
     addCategory(table, QStringLiteral("sle_4"), [&console] { return console.minorCategoryChosen(); });
     table.push_back({QStringLiteral("sle_6"), emptyOrNone, QStringLiteral("sjch like ?"), beginningWith});
-    return criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
+    return table;
 }
 
-rt::list::OneOffQuery stockCountCriteria(const QueryConsole& console)
+CriteriaTable stockCountCriteria(const QueryConsole&)
 {
     CriteriaTable table;
     addDateRange(table);
     table.push_back({QStringLiteral("ddlb_2"), blankOrNone, QStringLiteral("ckmc = ?"), textValue});
     table.push_back({QStringLiteral("sle_1"), blank, QStringLiteral("jsr like ?"), containing});
     table.push_back({QStringLiteral("sle_2"), blankOrNone, QStringLiteral("spdm = ?"), textValue});
-    return criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
+    return table;
 }
 
-rt::list::OneOffQuery receiptCriteria(const QueryConsole& console)
+CriteriaTable receiptCriteria(const QueryConsole&)
 {
     CriteriaTable table;
     addDateRange(table);
@@ -143,18 +142,18 @@ rt::list::OneOffQuery receiptCriteria(const QueryConsole& console)
     table.push_back({QStringLiteral("sle_1"), blank, QStringLiteral("jsr like ?"), containing});
     table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("zh = ?"), textValue});
     table.push_back({QStringLiteral("ddlb_3"), emptyOrNone, QStringLiteral("wb2 = ?"), textValue});
-    return criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
+    return table;
 }
 
 // The other-expense and other-income queries: their partner row is hidden, so nothing can fill
 // it, and is left out with its condition.
-rt::list::OneOffQuery otherMoneyCriteria(const QueryConsole& console)
+CriteriaTable otherMoneyCriteria(const QueryConsole&)
 {
     CriteriaTable table;
     addDateRange(table);
     table.push_back({QStringLiteral("sle_1"), blank, QStringLiteral("jsr like ?"), containing});
     table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("zh = ?"), textValue});
-    return criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
+    return table;
 }
 
 ConsoleMember makeTransferQuery()

@@ -3,6 +3,7 @@
 #include "queries/consoles/kit/console_category_tree.h"
 #include "queries/consoles/kit/console_lookups.h"
 #include "queries/criteria/criteria_search.h"
+#include "queries/criteria/window_fields.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -128,9 +129,19 @@ bool QueryConsole::minorCategoryChosen() const
     return m_tree && m_tree->boxHoldsMinorCategory();
 }
 
+rt::list::OneOffQuery QueryConsole::searchQuery() const
+{
+    rt::list::OneOffQuery query =
+        m_member.criteria ? criteriaQuery(m_member.criteria(*this), fieldsOfWindow(*clientArea())) : rt::list::OneOffQuery{};
+    // Only a narrowed statement takes the ordering; the plain one keeps the database's order.
+    if (!query.condition.isEmpty())
+        query.orderBy = m_member.orderWhenNarrowed;
+    return query;
+}
+
 void QueryConsole::search()
 {
-    runCriteriaSearch(*dw_cx_qd, m_member.criteria ? m_member.criteria(*this) : rt::list::OneOffQuery{});
+    runCriteriaSearch(*dw_cx_qd, searchQuery());
 }
 
 void QueryConsole::print()

@@ -38,6 +38,8 @@ public:
 
     // True while the category box holds the minor category last chosen in the tree.
     bool minorCategoryChosen() const;
+    // What 检索 adds to the list's own statement for the panel as it stands.
+    rt::list::OneOffQuery searchQuery() const;
 
     common::uo_dwsort* dw_cx_qd = nullptr;
     rt::list::ListControl* dw_1 = nullptr;

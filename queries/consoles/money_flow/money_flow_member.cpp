@@ -3,7 +3,6 @@
 #include "queries/consoles/frame/query_console.h"
 #include "queries/consoles/kit/console_criteria.h"
 #include "queries/consoles/kit/console_lookups.h"
-#include "queries/criteria/window_fields.h"
 
 namespace queries {
 
@@ -11,7 +10,7 @@ namespace {
 
 using K = PanelControl::Kind;
 
-rt::list::OneOffQuery moneyFlowCriteria(const QueryConsole& console)
+CriteriaTable moneyFlowCriteria(const QueryConsole&)
 {
     CriteriaTable table;
     addDateRange(table);
@@ -31,11 +30,7 @@ rt::list::OneOffQuery moneyFlowCriteria(const QueryConsole& console)
     table.push_back({QStringLiteral("rb_3"), unticked, QStringLiteral("lx in (1)"), noValue});
     table.push_back({QStringLiteral("rb_4"), unticked, QStringLiteral("lx in (3)"), noValue});
     table.push_back({QStringLiteral("rb_5"), unticked, QStringLiteral("lx in (4)"), noValue});
-    rt::list::OneOffQuery query = criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
-    // Only a narrowed statement is ordered by date; the plain one keeps the database's order.
-    if (!query.condition.isEmpty())
-        query.orderBy = QStringLiteral("rq asc");
-    return query;
+    return table;
 }
 
 ConsoleMember makeMoneyFlowQuery()
@@ -90,6 +85,7 @@ ConsoleMember makeMoneyFlowQuery()
     m.printLayout = QStringLiteral("d_cx_xjwl_print");
     m.printTitle = QStringLiteral("[现金往来查询打印]");
     m.criteria = moneyFlowCriteria;
+    m.orderWhenNarrowed = QStringLiteral("rq asc");
     return m;
 }
 

@@ -2,7 +2,6 @@
 
 #include "queries/consoles/frame/query_console.h"
 #include "queries/consoles/kit/console_criteria.h"
-#include "queries/criteria/window_fields.h"
 
 namespace queries {
 
@@ -43,7 +42,7 @@ ConsoleMember salesShape(const char* className, const char* title, const char* d
     return m;
 }
 
-rt::list::OneOffQuery salesCriteria(const QueryConsole& console)
+CriteriaTable salesCriteria(const QueryConsole&)
 {
     CriteriaTable table;
     addDateRange(table);
@@ -56,10 +55,10 @@ rt::list::OneOffQuery salesCriteria(const QueryConsole& console)
     table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("jsr like ?"), textValue});
     table.push_back({QStringLiteral("ddlb_3"), emptyOrNone, QStringLiteral("spdlmc like ?"), beginningWith});
     table.push_back({QStringLiteral("sle_6"), emptyOrNone, QStringLiteral("sjch like ?"), containing});
-    return criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
+    return table;
 }
 
-rt::list::OneOffQuery exchangeCriteria(const QueryConsole& console)
+CriteriaTable exchangeCriteria(const QueryConsole&)
 {
     CriteriaTable table;
     addDateRange(table);
@@ -72,10 +71,10 @@ rt::list::OneOffQuery exchangeCriteria(const QueryConsole& console)
     addTrimmedRemark(table, QStringLiteral("sle_7"));
     table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("jsr like ?"), textValue});
     table.push_back({QStringLiteral("sle_6"), emptyOrNone, QStringLiteral("sjch like ?"), containing});
-    return criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
+    return table;
 }
 
-rt::list::OneOffQuery repairCriteria(const QueryConsole& console)
+CriteriaTable repairCriteria(const QueryConsole& console)
 {
     CriteriaTable table;
     addDateRange(table);
@@ -88,7 +87,7 @@ rt::list::OneOffQuery repairCriteria(const QueryConsole& console)
     table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("jsr like ?"), textValue});
     addCategory(table, QStringLiteral("sle_4"), [&console] { return console.minorCategoryChosen(); });
     table.push_back({QStringLiteral("sle_6"), emptyOrNone, QStringLiteral("sjch like ?"), beginningWith});
-    return criteriaQuery(table, fieldsOfWindow(*console.clientArea()));
+    return table;
 }
 
 ConsoleMember makeSalesQuery()
