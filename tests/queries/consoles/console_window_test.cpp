@@ -342,7 +342,7 @@ TEST_F(ConsoleWindow, TypedKeysAndAClickSearch)
 }
 
 // With CONSOLES_SCREENSHOT_DIR set, the pictures are kept for a look by eye.
-TEST_F(ConsoleWindow, TheSalesAndRepairConsolesRender)
+TEST_F(ConsoleWindow, EveryConsoleRendersAfterASearch)
 {
     const auto picture = [](rt::Window& w, const char* name) {
         w.widget()->window()->show();
@@ -369,6 +369,15 @@ TEST_F(ConsoleWindow, TheSalesAndRepairConsolesRender)
     auto* tree = repair.control<QTreeWidget>(QStringLiteral("tv_1"));
     tree->expandItem(tree->topLevelItem(0)->child(0));
     picture(repair, "w_cx_wxd");
+    rt::close(&repair);
+    for (const char* console : {"w_cx_xshj", "w_cx_ckdb", "w_cx_jhtj", "w_cx_cktz", "w_cx_sk", "w_cx_fk_qtfy",
+                                "w_cx_sk_qtfy", "w_cx_xjwl"}) {
+        rt::Window& w = open(QString::fromLatin1(console));
+        fill(w, {{"em_1", ""}, {"em_2", ""}});
+        click(w, "cb_1");
+        picture(w, console);
+        rt::close(&w);
+    }
 }
 
 } // namespace
