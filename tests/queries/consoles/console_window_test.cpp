@@ -7,6 +7,7 @@
 #include "common/preview/preview_window.h"
 #include "common/preview_selcol/register_preview_selcol_windows.h"
 #include "common/preview/register_preview_windows.h"
+#include "masterdata/subjects/register_subject_windows.h"
 
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
@@ -324,6 +325,23 @@ TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
     click(w, "cb_9");
     click(w, "cb_9");
     EXPECT_EQ(text(w, "sle_4"), QString());
+}
+
+TEST_F(ConsoleWindow, ASubjectPickedForTheMoneyFlowLandsInItsSubjectBox)
+{
+    masterdata::registerSubjectWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO fykm (kmdm, dm, kmmc) VALUES ('02001', '02', '利息')"));
+    rt::Window& w = open(QStringLiteral("w_cx_xjwl"));
+    click(w, "cb_7");
+    rt::Window* subjects = rt::findWindow(QStringLiteral("w_sel_fykm"));
+    ASSERT_NE(subjects, nullptr);
+    ASSERT_GE(rows(*subjects).rowCount(), 1);
+    doubleClick(list(*subjects), 1, "kmmc");
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_fykm")), nullptr);
+    EXPECT_EQ(text(w, "sle_2"), QStringLiteral("利息"));
+    fill(w, {{"em_1", ""}, {"em_2", ""}});
+    click(w, "cb_1");
+    EXPECT_EQ(found(w, "xjdjhm"), QStringLiteral("QS1,QS2"));
 }
 
 TEST_F(ConsoleWindow, TypedKeysAndAClickSearch)
