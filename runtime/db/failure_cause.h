@@ -21,6 +21,13 @@ QString failureText(const SqlStatus& failure);
 // or alone when `failure` names none.
 QString saveFailedText(const SqlStatus& failure, const QString& failed = QStringLiteral("数据保存失败!"));
 
+// Whether `failure` is another client holding the database (busy or locked).
+bool heldByAnotherClient(const SqlStatus& failure);
+
+// Writes `failure` with SQLite's own text on the program's warning channel (standard error),
+// for whoever looks after the installation; the operator's box shows failureCause() instead.
+void warnFailure(const SqlStatus& failure);
+
 // `value` as a message repeats it: at most 50 characters, a longer one cut with "…".
 QString valueInMessage(const QString& value);
 

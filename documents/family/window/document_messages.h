@@ -10,6 +10,10 @@ namespace documents {
 void notice(const QString& text);
 // The outcome of a save or a delete: title "请注意:", information icon, OK.
 void outcome(const QString& text);
+// The outcome of a save the database refused: `failed` with the cause of the transaction's
+// last failure after it. SQLite's own text goes to the warning channel, never into the box;
+// the operation log records what was done, so a refused save leaves it as it was.
+void saveFailed(const QString& failed = QStringLiteral("数据保存失败!"));
 // What a save that met a row another program changed or deleted tells about document `number`.
 QString changedElsewhere(const QString& number);
 // A question with Yes and No (and Cancel when `withCancel`): 1 Yes, 2 No, 3 Cancel.

@@ -331,10 +331,11 @@ void ListControl::connectStore()
         const long answer = raise(QStringLiteral("dberror"), args);
         // A row another program changed or deleted is told by the save that wrote it, in the
         // operator's words.
-        if (answer != 1 && !error.rowChanged)
-            rt::messageBox(QStringLiteral("数据库错误"),
-                           rt::failureText(rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText)),
-                           rt::MessageIcon::StopSign);
+        if (answer != 1 && !error.rowChanged) {
+            const rt::SqlStatus failure = rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText);
+            rt::warnFailure(failure);
+            rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(failure), rt::MessageIcon::StopSign);
+        }
     });
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { dropPending(); });
     connect(&store, &ListStore::rowsReset, this, [this] { showCurrent(); });
