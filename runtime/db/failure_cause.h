@@ -28,6 +28,23 @@ bool heldByAnotherClient(const SqlStatus& failure);
 // for whoever looks after the installation; the operator's box shows failureCause() instead.
 void warnFailure(const SqlStatus& failure);
 
+// While one lives, the write under way tells its failure with saveFailedText, so a list's own
+// database-error box leaves a failure that has a cause to it and the operator reads the cause
+// once, after the failure text. Scopes nest.
+class CauseToldBySave {
+public:
+    CauseToldBySave() { ++s_depth; }
+    ~CauseToldBySave() { --s_depth; }
+    CauseToldBySave(const CauseToldBySave&) = delete;
+    CauseToldBySave& operator=(const CauseToldBySave&) = delete;
+
+    // Whether a box about `failure` is left to the save.
+    static bool leftToSave(const SqlStatus& failure) { return s_depth > 0 && !failureCause(failure).isEmpty(); }
+
+private:
+    static inline int s_depth = 0;
+};
+
 // `value` as a message repeats it: at most 50 characters, a longer one cut with "…".
 QString valueInMessage(const QString& value);
 

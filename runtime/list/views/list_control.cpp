@@ -331,8 +331,8 @@ void ListControl::connectStore()
         const long answer = raise(QStringLiteral("dberror"), args);
         // A row another program changed or deleted is told by the save that wrote it, in the
         // operator's words.
-        if (answer != 1 && !error.rowChanged) {
-            const rt::SqlStatus failure = rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText);
+        const rt::SqlStatus failure = rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText);
+        if (answer != 1 && !error.rowChanged && !rt::CauseToldBySave::leftToSave(failure)) {
             rt::warnFailure(failure);
             rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(failure), rt::MessageIcon::StopSign);
         }
