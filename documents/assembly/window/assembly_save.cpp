@@ -147,8 +147,9 @@ void AssemblyWindow::deleteDocument()
         return;
     }
     const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
-    if (!deleteStoredDocument(number)) {
-        notice(QStringLiteral("删除失败!"));
+    const DocumentWriteResult removed = DocumentWriter({}).deleteDocument({header, {dw_2->store(), dw_4->store()}});
+    if (!removed.written) {
+        deleteFailed(removed);
         loadDocument(number);
         return;
     }
