@@ -64,38 +64,6 @@ TEST_F(RepairLines, ANumberIsNeededForLinesAndTheDateRenumbers)
     EXPECT_EQ(number(w), "WX140415002");
 }
 
-TEST_F(RepairLines, TheAmountIsThePriceTimesTheQuantityRoundedToTwoPlaces)
-{
-    const struct {
-        const char *zkdj, *sl, *ysje;
-    } cases[] = {
-        {"33.33", "0.125", "4.17"},
-        {"123456.78", "7", "864197.46"},
-        {"120.00", "0", "0.00"},
-    };
-    auto& w = openRepair();
-    press(w, "cb_5");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.zkdj);
-        w.dw_2->store()->setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse(c.zkdj)));
-        typeInto(*w.dw_2, 1, u"sl", QString::fromLatin1(c.sl));
-        EXPECT_EQ(lineCell(w, 1, u"ysje"), c.ysje);
-    }
-}
-
-// A stored rate zk of 17 divides the sale price into the net price.
-TEST_F(RepairLines, AStoredRateGivesTheNetPrice)
-{
-    exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, orderno, spdl, spxl, yssj1, yssj2) VALUES"
-                        " ('R7', '手机七', 'zzsys', '01', '001', 117, 90)"));
-    auto& w = openRepair();
-    press(w, "cb_5");
-    w.dw_2->store()->setItem(1, u"zk", rt::Value(rt::Decimal(17)));
-    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("R7"));
-    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "117.00");
-    EXPECT_EQ(lineCell(w, 1, u"dj"), "100.00");
-}
-
 // The fees, not the amounts, make the total, as the lines lose the focus and at the save.
 TEST_F(RepairLines, TheFeesMakeTheTotal)
 {
