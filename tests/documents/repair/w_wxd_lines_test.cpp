@@ -2,6 +2,10 @@
 // from the quantity, the line the focus adds, and the total of the fees.
 #include "repair_fixture.h"
 
+#include "pickers/products/tree/category_tree_pickers.h"
+
+#include "ui/window_functions.h"
+
 namespace {
 
 using test::RepairFixture;
@@ -80,6 +84,50 @@ TEST_F(RepairLines, TheFeesMakeTheTotal)
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj WHERE djhm = 'WX140411001'")), "45.50");
+}
+
+// 商品选择 through the repair picker: the ticked product is appended after a line holding
+// one, or fills the empty current line; codes and names only, and the repair counts as
+// changed, so closing asks.
+TEST_F(RepairLines, TheProductChoiceWritesCodesAndNames)
+{
+    pickers::registerCategoryTreePickers(rt::windowClasses());
+    storeRepair();
+    auto& w = openStored("w_wxd");
+    const auto pick = [&](const char* code) {
+        bool picked = false;
+        ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_wxd"), [&](rt::Window& picker) {
+            rt::list::ListStore& products = *picker.control<rt::list::ListControl>(QStringLiteral("dw_1"))->store();
+            for (int row = 1; row <= products.rowCount(); ++row)
+                if (products.item(row, u"spdm").toString() == QLatin1String(code)) {
+                    products.setItem(row, u"xz", 1);
+                    picked = true;
+                }
+            press(picker, "cb_5");
+        });
+        press(w, "cb_14");
+        EXPECT_TRUE(picked) << code;
+    };
+    const auto line = [&](int row) {
+        return lineCell(w, row, u"spdm") + u'/' + lineCell(w, row, u"spxx_spmc") + u'/' + lineCell(w, row, u"zkdj")
+               + u'/' + lineCell(w, row, u"cbdj") + u'/' + lineCell(w, row, u"ysje");
+    };
+    pick("Q2");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 2);
+    EXPECT_EQ(line(1), "R4/手机四/120.00/80.00/240.00");
+    EXPECT_EQ(line(2), "Q2/手机二/0.00/0.00/0.00");
+    EXPECT_TRUE(w.if_changed);
+
+    w.if_changed = false;
+    press(w, "cb_5");
+    pick("P1");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 3);
+    EXPECT_EQ(line(3), "P1/手机一/0.00/0.00/0.00");
+    EXPECT_TRUE(w.if_changed);
+    said();
+    ui.dialogs.answer(2);
+    rt::close(&w);
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
 }
 
 } // namespace
