@@ -3,6 +3,8 @@
 // look-up; and the receipt it writes again under a typed number.
 #include "repair_fixture.h"
 
+#include "tests/documents/support/document_printing.h"
+
 #include "common/globals/app_globals.h"
 
 #include "ui/unit_geometry.h"
@@ -36,11 +38,14 @@ protected:
     }
 };
 
+// With REPAIR_SCREENSHOT_DIR set the picture of the view is kept.
 TEST_F(RepairView, ShowsTheStoredRepairEditable)
 {
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zk, zkdj, dj, qtje, ysje, cbdj, je1, wb1, bz) VALUES"
+                        " ('WX140401001', 431, '01', 'Q2', 1, 1, 80, 80, 0, 80, 50, 15.5, '356789012345678', '换屏')"));
     auto& w = view();
     EXPECT_EQ(number(w), "WX140401001");
-    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
     EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
     EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
     // New numbers and cash numbers are made on the working day, not the repair's.
@@ -69,6 +74,7 @@ TEST_F(RepairView, ShowsTheStoredRepairEditable)
     EXPECT_EQ(geometry("gb_2").height, 1366);
     EXPECT_EQ(geometry("dw_2").width, 3597);
     EXPECT_EQ(geometry("dw_2").height, 1120);
+    test::keepPicture("REPAIR_SCREENSHOT_DIR", w.widget(), "w_wxd_v.png");
 }
 
 // A number not stored gives a new repair of the working day, handled by the operator. It is
