@@ -4,7 +4,13 @@
 
 #include "pickers/products/tree/category_tree_pickers.h"
 
+#include "tests/runtime/list/views/typing.h"
+
+#include "list/views/grid_view.h"
 #include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -40,7 +46,16 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_EQ(lineCell(w, 1, u"ywdjmx_je1"), "0.00");
 
     typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
-    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("R4"));
+    // The operator clicks into 商品代码, types the code and leaves it with Tab.
+    rt::list::GridView& grid = *w.dw_2->gridView();
+    int spdm = 0;
+    while (spdm < grid.model()->columnCount() && grid.model()->headerData(spdm, Qt::Horizontal).toString() != u"商品代码")
+        ++spdm;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, spdm)).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(QApplication::focusWidget() && w.dw_2->isAncestorOf(QApplication::focusWidget()));
+    rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("R4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
     EXPECT_EQ(lineCell(w, 1, u"zkdj"), "120.00");
     EXPECT_EQ(lineCell(w, 1, u"dj"), "120.00");
@@ -48,7 +63,15 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "240.00");
     EXPECT_EQ(lineCell(w, 1, u"spxx_spmc"), "手机四");
     EXPECT_TRUE(w.if_changed);
-    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("3"));
+    // The next keys go into 数量, not into the column after the product code.
+    const QString model = lineCell(w, 1, u"spxx_xh");
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("3"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(lineCell(w, 1, u"sl"), "3.000");
+    EXPECT_EQ(lineCell(w, 1, u"spxx_xh"), model);
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "360.00");
 }
 
