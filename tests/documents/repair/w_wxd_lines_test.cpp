@@ -75,6 +75,23 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "360.00");
 }
 
+// A click into the empty lines adds a line and leaves the cursor in its serial, which takes
+// the keys typed next.
+TEST_F(RepairLines, AClickIntoTheEmptyLinesStartsALineThatTakesTheKeys)
+{
+    auto& w = openRepair();
+    rt::list::GridView& grid = *w.dw_2->gridView();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.viewport()->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor) && editor != &grid);
+    rt::list::test::typeText(editor, QStringLiteral("356789012345678"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(lineCell(w, 1, u"ywdjmx_wb1"), "356789012345678");
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+}
+
 // The focus adds no line to a repair without number; a date edit gives the repair the next
 // number of the new day.
 TEST_F(RepairLines, ANumberIsNeededForLinesAndTheDateRenumbers)
