@@ -70,8 +70,9 @@ void DocumentWindow::deleteDocument()
     }
     // The stored number, also when the form shows an edited one.
     const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
-    if (!deleteStoredDocument(number)) {
-        notice(QStringLiteral("删除失败!"));
+    const DocumentWriteResult removed = writer().deleteDocument({*dw_1->store(), {dw_2->store()}, dw_3->store()});
+    if (!removed.written) {
+        deleteFailed(removed);
         loadDocument(number);
         return;
     }

@@ -104,6 +104,9 @@ protected:
     // document of the working day falling due on `due`; the lines are read under the number
     // either way, the cash part gets a blank row when the stored document has none.
     long openFromNumberLocked(const QDateTime& due);
+    // The same open for a view that corrects the document: the header takes input, and ld_rq
+    // is the working day, also for a stored document of another date.
+    long openFromNumberEditable(const QDateTime& due);
     // A view's buttons for good: every button of the member's design disabled but 打印 cb_7
     // and 退出 cb_4.
     void disableAllButPrintAndExit();
@@ -129,6 +132,9 @@ protected:
     virtual void documentStarted() {}
 
 private:
+    enum class HeaderAccess { Locked, Editable };
+    long openFromNumber(const QDateTime& due, HeaderAccess access);
+
     // The rule the window numbers its new documents by.
     DocumentNumberRule numberRule() const;
     // The header's number is the one the operator typed last, or of another rule than the
