@@ -75,6 +75,22 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "360.00");
 }
 
+// 数量 left with Tab: the fee's masked cell shows its value selected, so the fee typed
+// replaces it.
+TEST_F(RepairLines, TheFeeTypedAfterTheQuantityReplacesItsValue)
+{
+    auto& w = openRepair();
+    typeRepairLine(w, "R4", "1", "30");
+    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
+    ASSERT_EQ(w.dw_2->getColumnName(), "ywdjmx_je1");
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("45"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(lineCell(w, 1, u"ywdjmx_je1"), "45.00");
+}
+
 // A click into the empty lines adds a line and leaves the cursor in its serial, which takes
 // the keys typed next.
 TEST_F(RepairLines, AClickIntoTheEmptyLinesStartsALineThatTakesTheKeys)
