@@ -106,6 +106,15 @@ TEST_F(RepairLines, AClickIntoTheEmptyLinesStartsALineThatTakesTheKeys)
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_EQ(lineCell(w, 1, u"ywdjmx_wb1"), "356789012345678");
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+
+    // 增行 pressed with the mouse: the same for the line it adds.
+    press(w, "cb_5");
+    QApplication::processEvents();
+    editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor) && editor != &grid) << (editor ? editor->metaObject()->className() : "none");
+    rt::list::test::typeText(editor, QStringLiteral("8600001"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(lineCell(w, 2, u"ywdjmx_wb1"), "8600001");
 }
 
 // The focus adds no line to a repair without number; a date edit gives the repair the next
