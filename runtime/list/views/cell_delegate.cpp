@@ -4,6 +4,7 @@
 #include "list_input.h"
 #include "list_table_model.h"
 
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -59,6 +60,10 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     m_factory->load(editor, m_model->cell(index.column()), m_model->store(), index.row() + 1);
+    // A masked cell shows its value selected, as the view shows a plain one: the keys typed
+    // next replace it (its mask would refuse them after the text).
+    if (auto* masked = qobject_cast<QAbstractSpinBox*>(editor))
+        masked->selectAll();
     m_input->editorLoaded(editor, index.row() + 1, index.column());
 }
 

@@ -133,6 +133,23 @@ TEST_P(RepairWindows, TheVendorButton)
     EXPECT_TRUE(w.if_changed);
 }
 
+// A date edit gives a stored repair the next number of the new day; its save moves the lines
+// and the receipt under it, the receipt as it stands.
+TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
+{
+    exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
+                        "INSERT INTO ywdj (djhm, rq, lx, jsr) VALUES ('WX140415001', '2014-04-15 00:00:00', 43, 'A')"));
+    storeRepair("K1", "30");
+    auto& w = openStored(GetParam());
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-15"));
+    EXPECT_EQ(test::number(w), "WX140415002");
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedUnder(QStringLiteral("WX140415002")), "1/1/1");
+    EXPECT_EQ(storedUnder(QStringLiteral("WX140401001")), "0/0/0");
+    EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || zy FROM xjdj")), "SK20140401001|销售收款[销售单:WX140401001]");
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, RepairWindows, ::testing::Values("w_wxd", "w_wxd_v"),
                          [](const auto& info) { return std::string(info.param); });
 

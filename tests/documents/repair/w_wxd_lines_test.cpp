@@ -17,7 +17,22 @@ namespace {
 using test::RepairFixture;
 using test::number;
 
-class RepairLines : public RepairFixture {};
+class RepairLines : public RepairFixture {
+protected:
+    // Types `text` key by key where the cursor of the lines stands, as the operator does
+    // without touching the mouse, and leaves the cell with Tab; false when the focus is not in
+    // a cell editor of the lines.
+    static bool typeAtTheCursor(documents::DocumentWindow& w, const QString& text)
+    {
+        QApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        if (!editor || !w.dw_2->isAncestorOf(editor) || editor == w.dw_2->gridView())
+            return false;
+        rt::list::test::typeText(editor, text);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        return true;
+    }
+};
 
 TEST_F(RepairLines, ANewRepairStartsReceivedWithTheBoxesClearAndNoLines)
 {
@@ -52,10 +67,7 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     while (spdm < grid.model()->columnCount() && grid.model()->headerData(spdm, Qt::Horizontal).toString() != u"商品代码")
         ++spdm;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, spdm)).center());
-    QApplication::processEvents();
-    ASSERT_TRUE(QApplication::focusWidget() && w.dw_2->isAncestorOf(QApplication::focusWidget()));
-    rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("R4"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("R4")));
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
     EXPECT_EQ(lineCell(w, 1, u"zkdj"), "120.00");
     EXPECT_EQ(lineCell(w, 1, u"dj"), "120.00");
@@ -65,14 +77,22 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_TRUE(w.if_changed);
     // The next keys go into 数量, not into the column after the product code.
     const QString model = lineCell(w, 1, u"spxx_xh");
-    QApplication::processEvents();
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor));
-    QTest::keyClicks(editor, QStringLiteral("3"));
-    QTest::keyClick(editor, Qt::Key_Tab);
+    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("3")));
     EXPECT_EQ(lineCell(w, 1, u"sl"), "3.000");
     EXPECT_EQ(lineCell(w, 1, u"spxx_xh"), model);
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "360.00");
+}
+
+// 数量 left with Tab: the fee's masked cell shows its value selected, so the fee typed
+// replaces it.
+TEST_F(RepairLines, TheFeeTypedAfterTheQuantityReplacesItsValue)
+{
+    auto& w = openRepair();
+    typeRepairLine(w, "R4", "1", "30");
+    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
+    ASSERT_EQ(w.dw_2->getColumnName(), "ywdjmx_je1");
+    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("45")));
+    EXPECT_EQ(lineCell(w, 1, u"ywdjmx_je1"), "45.00");
 }
 
 // A click into the empty lines adds a line and leaves the cursor in its serial, which takes
@@ -82,14 +102,15 @@ TEST_F(RepairLines, AClickIntoTheEmptyLinesStartsALineThatTakesTheKeys)
     auto& w = openRepair();
     rt::list::GridView& grid = *w.dw_2->gridView();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.viewport()->rect().center());
-    QApplication::processEvents();
     ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor) && editor != &grid);
-    rt::list::test::typeText(editor, QStringLiteral("356789012345678"));
-    QTest::keyClick(editor, Qt::Key_Tab);
+    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("356789012345678")));
     EXPECT_EQ(lineCell(w, 1, u"ywdjmx_wb1"), "356789012345678");
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+
+    // 增行 pressed with the mouse: the same for the line it adds.
+    press(w, "cb_5");
+    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("8600001")));
+    EXPECT_EQ(lineCell(w, 2, u"ywdjmx_wb1"), "8600001");
 }
 
 // The focus adds no line to a repair without number; a date edit gives the repair the next
