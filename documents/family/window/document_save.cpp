@@ -128,7 +128,8 @@ bool DocumentWindow::completeDocument()
     }
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));
-    header.setItem(1, u"je", total.rounded(2));
+    if (m_member.keepsHeaderTotal)
+        header.setItem(1, u"je", total.rounded(2));
 
     header.setItem(1, u"zy", summary(partnerName()));
     if (m_member.stampsSave)
@@ -139,6 +140,8 @@ bool DocumentWindow::completeDocument()
 
 bool DocumentWindow::linesAcceptable()
 {
+    if (!m_member.checksLines)
+        return true;
     const rt::list::ListStore& lines = *dw_2->store();
     for (int line = 1; line <= lines.rowCount(); ++line) {
         const rt::Value quantity = lines.item(line, u"sl");
