@@ -56,6 +56,8 @@ struct DocumentTexts {
     // left out, "你不具备修改数据权限" and "你不具备删除数据权限".
     const char* modifyRefused = nullptr;
     const char* deleteRefused = nullptr;
+    // Those two refusals show the stop sign; otherwise the information icon of a notice.
+    bool rightsRefusedWithStopSign = false;
 };
 
 // A header column the save requires, and what it says when the column is empty.

@@ -8,6 +8,8 @@ namespace documents {
 
 // A check or a notice: title "提示", information icon, OK.
 void notice(const QString& text);
+// A refusal for want of a right: title "提示", the stop sign when `stopSign`, else as a notice.
+void refusal(const QString& text, bool stopSign);
 // The outcome of a save or a delete: title "请注意:", information icon, OK.
 void outcome(const QString& text);
 // What a save that met a row another program changed or deleted tells about document `number`.

@@ -28,7 +28,8 @@ bool DocumentWindow::save()
     dw_3->acceptText();
     if (!maySave()) {
         const char* refused = m_member.texts.modifyRefused;
-        notice(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备修改数据权限"));
+        refusal(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备修改数据权限"),
+                m_member.texts.rightsRefusedWithStopSign);
         if_changed = false;
         return false;
     }
