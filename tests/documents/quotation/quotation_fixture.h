@@ -6,10 +6,14 @@
 #include "documents/quotation/window/register_quotation_windows.h"
 #include "documents/quotation/window/w_bjd.h"
 
+#include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/tree/category_tree_pickers.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace test {
 
@@ -21,6 +25,7 @@ protected:
     {
         ContractFixture::SetUp();
         pickers::registerCategoryTreePickers(rt::windowClasses());
+        pickers::registerPartnerPickerWindows(rt::windowClasses());
         exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, dw, orderno, spdl, spxl, yssj1, yssj2) VALUES"
                             " ('R9', '手机九', 'X9', '部', 'zzsys', '01', '001', 99.99, 60),"
                             " ('T10', '配件十', 'Y10', '个', 'zzsys', '01', '001', 10, 6)"));
@@ -69,6 +74,13 @@ protected:
     {
         exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, orderno, jsr) VALUES ('%1', '%2', 20, 'K1', 'A')")
                  .arg(djhm, QString::fromLatin1(rq)));
+    }
+
+    // The window `w` active again after a modal window it opened has closed.
+    static void activate(documents::DocumentWindow& w)
+    {
+        QApplication::setActiveWindow(w.widget()->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()->window()));
     }
 
     static QString lineCell(documents::DocumentWindow& w, int row, const char16_t* column)

@@ -109,8 +109,7 @@ TEST_F(QuotationLines, ThePickerFillsTheBlankLineThenAppends)
     EXPECT_TRUE(opened);
     ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
     EXPECT_FALSE(w.if_changed);
-    QApplication::setActiveWindow(w.widget()->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()->window()));
+    activate(w);
     typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
     typeInto(*w.dw_2, 1, u"qtje", QStringLiteral("5"));
     w.if_changed = false;
