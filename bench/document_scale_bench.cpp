@@ -4,7 +4,8 @@
 // sale, loading one and stepping to the next; the load and the step also beside the Qt
 // document floor, a plain Qt window that shows the same rows as text. The price adjustment
 // w_jhtj is measured the same way beside its own floor: its number, the save of 50 lines
-// with a payment row, a load by number and the step to the next.
+// with a payment row, a load by number and the step to the next; so is the quotation w_bjd,
+// its save of 50 lines with a receipt row.
 //
 //     document_scale_bench [--database=FILE] [--documents=N] [--lines=N] [--days=N]
 //                          [--iterations=N] [--trace-sql] [benchmark options]
@@ -25,6 +26,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/window/document_window.h"
 #include "documents/price_adjustment/window/adjustment_lists.h"
+#include "documents/quotation/window/quotation_lists.h"
 #include "documents/sales/window/sales_lists.h"
 
 #include "list/store/list_store.h"
@@ -289,6 +291,35 @@ const bench::NewAdjustment& adjustmentToSave()
     return adjustment;
 }
 
+std::unique_ptr<bench::SalesFloor> quotationFloor;
+// Every quotation, newest first, as the quotation window's document list holds them.
+std::vector<QByteArray> quotations;
+
+// Fifty products for the first customer at their sale prices, two of each at a factor of
+// 0.9, and 100.00 received on account 001.
+const bench::NewQuotation& quotationToSave()
+{
+    static const bench::NewQuotation quotation = [] {
+        bench::NewQuotation fifty;
+        static_cast<bench::NewDocument&>(fifty) = ofTheWorkingDate(*quotationFloor, "BJ");
+        fifty.orderno = "K0001";
+        fifty.settled = 10000;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(quotationFloor->db(), "SELECT spdm, yssj1 FROM spxx ORDER BY spdm LIMIT 50", -1, &statement,
+                           nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            fifty.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))), 2,
+                                   qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5), 90});
+        sqlite3_finalize(statement);
+        if (fifty.lines.size() != 50) {
+            std::fprintf(stderr, "fewer than 50 products in %s\n", qPrintable(databasePath));
+            std::exit(1);
+        }
+        return fifty;
+    }();
+    return quotation;
+}
+
 // Every save is removed again, untimed, so each one meets the database as generated.
 void floorSave(benchmark::State& state, const Measured* measured)
 {
@@ -345,6 +376,7 @@ void floorProposeNumber(benchmark::State& state, const Measured* measured)
 std::unique_ptr<bench::SalesWindowDriver> salesWindow;
 // Opened when its first task runs, after the sale's: each window's messages reach its driver.
 std::unique_ptr<bench::SalesWindowDriver> adjustmentWindow;
+std::unique_ptr<bench::SalesWindowDriver> quotationWindow;
 
 // A refusal or failure of the window stops its task with the messages it showed.
 void skipWithMessages(benchmark::State& state, bench::SalesWindowDriver& window, const char* what)
@@ -491,6 +523,18 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    namespace quotation = documents::quotation;
+    quotationFloor = std::make_unique<bench::SalesFloor>(
+        databasePath, bench::SalesFloor::Queries{queryOf(quotation::kHeaderList), queryOf(quotation::kLineList),
+                                                 queryOf(quotation::kLineList), queryOf(quotation::kReceiptList),
+                                                 queryOf(quotation::kSavedList)});
+    quotations = readListedNumbers(quotation::kSavedList);
+    if (quotations.empty()) {
+        std::fprintf(stderr, "no quotations in %s: a database of an earlier generator; make it anew\n",
+                     qPrintable(databasePath));
+        return 1;
+    }
+
     salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
     saleForm = std::make_unique<bench::SaleFormFloor>();
     QCoreApplication::processEvents();
@@ -516,6 +560,20 @@ int main(int argc, char** argv)
         [] { return adjustmentToSave().djhm; },
         [](bench::SalesWindowDriver& window) { window.enterAdjustment(adjustmentToSave()); },
         [] { return adjustmentFloor->saveAdjustment(adjustmentToSave()); },
+    };
+
+    const Measured quoted{
+        "BJ",
+        [] () -> bench::SalesWindowDriver& {
+            if (!quotationWindow)
+                quotationWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_bjd");
+            return *quotationWindow;
+        },
+        quotationFloor.get(),
+        &quotations,
+        [] { return quotationToSave().djhm; },
+        [](bench::SalesWindowDriver& window) { window.enterQuotation(quotationToSave()); },
+        [] { return quotationFloor->saveQuotation(quotationToSave()); },
     };
 
     std::vector<benchmark::internal::Benchmark*> tasks;
@@ -544,6 +602,15 @@ int main(int argc, char** argv)
     add("Floor/Load an adjustment by number", floorLoadByNumber, &priceAdjustment, &adjustments, nullptr);
     add("Window/Step to the next adjustment", windowStepToNext, &priceAdjustment);
     add("Floor/Step to the next adjustment", floorStepToNext, &priceAdjustment, nullptr);
+    // The quotation's load and step are reported beside their floor with no bound.
+    add("Window/Propose a quotation number", windowProposeNumber, &quoted);
+    add("Floor/Propose a quotation number", floorProposeNumber, &quoted);
+    add("Window/Save a 50-line quotation with a receipt", windowSave, &quoted);
+    add("Floor/Save a 50-line quotation with a receipt", floorSave, &quoted);
+    add("Window/Load a quotation by number", windowLoadByNumber, &quoted, &quotations);
+    add("Floor/Load a quotation by number", floorLoadByNumber, &quoted, &quotations, nullptr);
+    add("Window/Step to the next quotation", windowStepToNext, &quoted);
+    add("Floor/Step to the next quotation", floorStepToNext, &quoted, nullptr);
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
         if (options.iterations > 0)
@@ -553,9 +620,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     saleForm.reset();
+    quotationWindow.reset();
     adjustmentWindow.reset();
     salesWindow.reset();
     rt::sqlca().disconnect();
+    quotationFloor.reset();
     adjustmentFloor.reset();
     floorConnection.reset();
     return 0;

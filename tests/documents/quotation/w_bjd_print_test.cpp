@@ -10,6 +10,8 @@
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -87,6 +89,12 @@ TEST_F(QuotationPrint, TheStoredQuotationPrintsAsALetter)
     EXPECT_TRUE(printed(w, [](common::PreviewWindow& preview) {
         expectTheLetter(preview);
         test::keepPicture("QUOTATION_SCREENSHOT_DIR", preview.widget(), "d_bjd_print.png");
+        // and the foot of the page, with the terms box
+        for (QScrollBar* bar : preview.widget()->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Vertical)
+                bar->setValue(bar->maximum() / 3);
+        QCoreApplication::processEvents();
+        test::keepPicture("QUOTATION_SCREENSHOT_DIR", preview.widget(), "d_bjd_print_foot.png");
     }));
     // The view prints the same letter.
     EXPECT_TRUE(printed(openQuotationView(QStringLiteral("BJ20140411001")), expectTheLetter));

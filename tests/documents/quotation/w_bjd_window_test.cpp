@@ -1,6 +1,8 @@
 // The quotation window as it opens, numbers, stretches, steps and closes.
 #include "quotation_fixture.h"
 
+#include "tests/documents/support/document_printing.h"
+
 #include "documents/family/numbering/document_number_rule.h"
 
 #include "common/globals/app_globals.h"
@@ -159,6 +161,26 @@ TEST_F(QuotationWindow, StepsGoOverTheStoredQuotations)
     EXPECT_EQ(ui.dialogs.messageTexts().last(), "数据已被修改，是否保存?");
     EXPECT_EQ(text(QStringLiteral("SELECT ifnull(wb10, '') FROM ywdj WHERE djhm = 'BJ20140409001'")), "");
     said();
+}
+
+// A quotation of three lines typed in as an operator does, at the designed size: the totals
+// line sums them; with QUOTATION_SCREENSHOT_DIR set the window is kept as a picture.
+TEST_F(QuotationWindow, AQuotationOfThreeLinesAsTyped)
+{
+    auto& w = openQuotation();
+    w.setSize(4037, 2380);
+    typeInto(*w.dw_1, 1, u"orderno", QStringLiteral("K1"));
+    typeInto(*w.dw_1, 1, u"wb10", QStringLiteral("报价有效期七天"));
+    typeInto(*w.dw_1, 1, u"bz", QStringLiteral("含税价；整机保修一年；货到付款"));
+    typeQuotationLine(w, "R9", "2");
+    typeInto(*w.dw_2, 1, u"zk", QStringLiteral("0.85"));
+    typeQuotationLine(w, "T10", "5");
+    typeQuotationLine(w, "P1", "1");
+    typeInto(*w.dw_2, 3, u"qtje", QStringLiteral("20"));
+    EXPECT_EQ(w.dw_2->store()->item(1, u"compute_3").toDecimal().rounded(2).toString(), "389.98");
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    test::keepPicture("QUOTATION_SCREENSHOT_DIR", w.widget(), "w_bjd.png");
 }
 
 } // namespace
