@@ -83,6 +83,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()->window()));
     }
 
+    // Enter pressed in the header's field `column`; the column the cursor stands in then.
+    static QString enterInHeader(documents::DocumentWindow& w, const char16_t* column)
+    {
+        w.dw_1->setFocus();
+        w.dw_1->setColumn(QStringView(column));
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return w.dw_1->getColumnName();
+    }
+
     static QString lineCell(documents::DocumentWindow& w, int row, const char16_t* column)
     {
         return w.dw_2->store()->item(row, column).toString();

@@ -83,6 +83,8 @@ TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2024-03-06"));
     EXPECT_EQ(number(w), "BJ202403058");
     EXPECT_TRUE(w.if_changed);
+    // Enter moves on to the next field.
+    EXPECT_EQ(enterInHeader(w, u"wb10"), "bz");
     // The blank document counts as new: its close asks after an edit.
     ui.dialogs.answer(2);
     EXPECT_EQ(rt::close(&w), 1);

@@ -103,6 +103,8 @@ TEST_F(QuotationWindow, ADateEditRenumbersAndAnUnreadableCountSaysSo)
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-11"));
     EXPECT_EQ(number(w), "BJ20140411004");
     EXPECT_TRUE(w.if_changed);
+    // Enter keeps the cursor in the header's field.
+    EXPECT_EQ(enterInHeader(w, u"wb10"), "wb10");
 
     exec(QStringLiteral("ALTER TABLE ywdj RENAME TO ywdj_away"));
     EXPECT_EQ(w.wf_djhm(), "");
