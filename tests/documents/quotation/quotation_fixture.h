@@ -10,8 +10,10 @@
 #include "pickers/products/tree/category_tree_pickers.h"
 
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
 #include "list/views/list_control.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
@@ -92,6 +94,15 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
         return w.dw_1->getColumnName();
+    }
+
+    // Double-clicks the cell of `column` in line `row`.
+    static void doubleClick(documents::DocumentWindow& w, int row, const char16_t* column)
+    {
+        QWidget* rows = w.dw_2->gridView()->viewport();
+        const QRect cell = w.dw_2->objectRect(row, column);
+        ASSERT_FALSE(cell.isEmpty());
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, rows->mapFrom(w.dw_2, cell.center()));
     }
 
     static QString lineCell(documents::DocumentWindow& w, int row, const char16_t* column)

@@ -4,10 +4,8 @@
 
 #include "pickers/products/transfer/product_transfer.h"
 
-#include "list/views/grid_view.h"
 #include "ui/window_functions.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
@@ -28,14 +26,6 @@ protected:
     static QString total(documents::DocumentWindow& w)
     {
         return QString::fromStdString(w.dw_2->store()->item(1, u"compute_3").toDecimal().rounded(2).toString());
-    }
-    // Double-clicks the cell of `column` in line `row`.
-    static void doubleClick(documents::DocumentWindow& w, int row, const char16_t* column)
-    {
-        QWidget* rows = w.dw_2->gridView()->viewport();
-        const QRect cell = w.dw_2->objectRect(row, column);
-        ASSERT_FALSE(cell.isEmpty());
-        QTest::mouseDClick(rows, Qt::LeftButton, {}, rows->mapFrom(w.dw_2, cell.center()));
     }
 };
 

@@ -56,9 +56,9 @@ TEST_F(QuotationView, AStoredQuotationShowsLocked)
     EXPECT_EQ(w.control(QStringLiteral("cb_10")), nullptr);
     EXPECT_EQ(w.control(QStringLiteral("cb_14")), nullptr);
     EXPECT_FALSE(w.control(QStringLiteral("cb_8"))->isVisible());
-    w.dw_2->setRow(1);
-    w.dw_2->setColumn(u"spdm");
-    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
+    // A picker opening here would fail the test: none is waited for.
+    for (const char16_t* column : {u"spdm", u"spxx_xh", u"spxx_spmc"})
+        doubleClick(w, 1, column);
     EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "");
