@@ -35,6 +35,8 @@
 #include "documents/purchase/view/purchase_view.h"
 #include "documents/purchase_return/window/register_purchase_return_windows.h"
 #include "documents/price_adjustment/window/register_price_adjustment_windows.h"
+#include "documents/quotation/view/register_quotation_view.h"
+#include "documents/quotation/window/register_quotation_windows.h"
 #include "documents/repair/window/register_repair_windows.h"
 #include "documents/repair/view/register_repair_view_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
@@ -119,6 +121,8 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::price_adjustment::registerPriceAdjustmentWindows(classes);
     documents::repair::registerRepairWindows(classes);
     documents::repair::registerRepairViewWindows(classes);
+    documents::quotation::registerQuotationWindows(classes);
+    documents::quotation::registerQuotationView(classes);
     documents::assembly::registerAssemblyWindows(classes);
     documents::serial_import::registerSerialImportWindows(classes);
     queries::registerContractWindows(classes);

@@ -5,8 +5,9 @@
 // document floor, a plain Qt window that shows the same rows as text. The price adjustment
 // w_jhtj is measured the same way beside its own floor: its number, the save of 50 lines
 // with a payment row, a load by number and the step to the next; and so is the repair w_wxd,
-// its number, the save of 50 lines with their fees, a load by number and the step. Three query
-// consoles search beside the same statements run raw (console_searches.h).
+// its number, the save of 50 lines with their fees, a load by number and the step; so is the
+// quotation w_bjd, its save of 50 lines with a receipt row. Three query consoles search beside
+// the same statements run raw (console_searches.h).
 //
 //     document_scale_bench [--database=FILE] [--documents=N] [--lines=N] [--days=N]
 //                          [--iterations=N] [--trace-sql] [benchmark options]
@@ -29,6 +30,7 @@
 #include "documents/family/window/document_window.h"
 #include "documents/price_adjustment/window/adjustment_lists.h"
 #include "documents/repair/window/repair_lists.h"
+#include "documents/quotation/window/quotation_lists.h"
 #include "documents/sales/window/sales_lists.h"
 
 #include "list/store/list_store.h"
@@ -322,6 +324,35 @@ const bench::NewRepair& repairToSave()
     return repair;
 }
 
+std::unique_ptr<bench::SalesFloor> quotationFloor;
+// Every quotation, newest first, as the quotation window's document list holds them.
+std::vector<QByteArray> quotations;
+
+// Fifty products for the first customer at their sale prices, two of each at a factor of
+// 0.9, and 100.00 received on account 001.
+const bench::NewQuotation& quotationToSave()
+{
+    static const bench::NewQuotation quotation = [] {
+        bench::NewQuotation fifty;
+        static_cast<bench::NewDocument&>(fifty) = ofTheWorkingDate(*quotationFloor, "BJ");
+        fifty.orderno = "K0001";
+        fifty.settled = 10000;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(quotationFloor->db(), "SELECT spdm, yssj1 FROM spxx ORDER BY spdm LIMIT 50", -1, &statement,
+                           nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            fifty.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))), 2,
+                                   qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5), 90});
+        sqlite3_finalize(statement);
+        if (fifty.lines.size() != 50) {
+            std::fprintf(stderr, "fewer than 50 products in %s\n", qPrintable(databasePath));
+            std::exit(1);
+        }
+        return fifty;
+    }();
+    return quotation;
+}
+
 // Every save is removed again, untimed, so each one meets the database as generated.
 void floorSave(benchmark::State& state, const Measured* measured)
 {
@@ -380,6 +411,7 @@ std::unique_ptr<bench::SalesWindowDriver> salesWindow;
 // Opened when its first task runs, after the sale's: each window's messages reach its driver.
 std::unique_ptr<bench::SalesWindowDriver> adjustmentWindow;
 std::unique_ptr<bench::SalesWindowDriver> repairWindow;
+std::unique_ptr<bench::SalesWindowDriver> quotationWindow;
 
 // A refusal or failure of the window stops its task with the messages it showed.
 void skipWithMessages(benchmark::State& state, bench::SalesWindowDriver& window, const char* what)
@@ -538,6 +570,18 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    namespace quotation = documents::quotation;
+    quotationFloor = std::make_unique<bench::SalesFloor>(
+        databasePath, bench::SalesFloor::Queries{queryOf(quotation::kHeaderList), queryOf(quotation::kLineList),
+                                                 queryOf(quotation::kLineList), queryOf(quotation::kReceiptList),
+                                                 queryOf(quotation::kSavedList)});
+    quotations = readListedNumbers(quotation::kSavedList);
+    if (quotations.empty()) {
+        std::fprintf(stderr, "no quotations in %s: a database of an earlier generator; make it anew\n",
+                     qPrintable(databasePath));
+        return 1;
+    }
+
     salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
     saleForm = std::make_unique<bench::SaleFormFloor>();
     QCoreApplication::processEvents();
@@ -580,6 +624,20 @@ int main(int argc, char** argv)
         [](bench::SalesWindowDriver& window) { window.enterRepair(repairToSave()); },
         [] { return repairFloor->saveRepair(repairToSave()); },
     };
+    const Measured quoted{
+        "BJ",
+        "yyyyMMdd",
+        [] () -> bench::SalesWindowDriver& {
+            if (!quotationWindow)
+                quotationWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_bjd");
+            return *quotationWindow;
+        },
+        quotationFloor.get(),
+        &quotations,
+        [] { return quotationToSave().djhm; },
+        [](bench::SalesWindowDriver& window) { window.enterQuotation(quotationToSave()); },
+        [] { return quotationFloor->saveQuotation(quotationToSave()); },
+    };
 
     std::vector<benchmark::internal::Benchmark*> tasks;
     const auto add = [&](const char* name, auto&&... arguments) {
@@ -618,6 +676,15 @@ int main(int argc, char** argv)
     add("Floor/Load a repair by number", floorLoadByNumber, &repairDocument, &repairs, nullptr);
     add("Window/Step to the next repair", windowStepToNext, &repairDocument);
     add("Floor/Step to the next repair", floorStepToNext, &repairDocument, nullptr);
+    // The quotation's load and step are reported beside their floor with no bound.
+    add("Window/Propose a quotation number", windowProposeNumber, &quoted);
+    add("Floor/Propose a quotation number", floorProposeNumber, &quoted);
+    add("Window/Save a 50-line quotation with a receipt", windowSave, &quoted);
+    add("Floor/Save a 50-line quotation with a receipt", floorSave, &quoted);
+    add("Window/Load a quotation by number", windowLoadByNumber, &quoted, &quotations);
+    add("Floor/Load a quotation by number", floorLoadByNumber, &quoted, &quotations, nullptr);
+    add("Window/Step to the next quotation", windowStepToNext, &quoted);
+    add("Floor/Step to the next quotation", floorStepToNext, &quoted, nullptr);
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
         if (options.iterations > 0)
@@ -628,10 +695,12 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     saleForm.reset();
     repairWindow.reset();
+    quotationWindow.reset();
     adjustmentWindow.reset();
     salesWindow.reset();
     rt::sqlca().disconnect();
     repairFloor.reset();
+    quotationFloor.reset();
     adjustmentFloor.reset();
     floorConnection.reset();
     return 0;

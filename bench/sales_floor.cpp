@@ -225,6 +225,32 @@ int SalesFloor::saveRepair(const NewRepair& repair)
     return readBack(repair, "维修单数据维护成功!" + repair.djhm, QByteArray(), false);
 }
 
+int SalesFloor::saveQuotation(const NewQuotation& quotation)
+{
+    const QByteArray customer = partnerName(quotation.orderno);
+    insertHeader("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, wb10, wb9) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 20, NULL, ?8)",
+                 quotation, "报价: 到[" + customer + "]", 0);
+    sqlite3_stmt* insertLine = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, "
+                                         "lx, ckdm) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, ?7, 0, NULL, 0, 20, ?8)");
+    for (const NewQuotation::Line& line : quotation.lines) {
+        bindText(insertLine, 1, quotation.djhm);
+        bindText(insertLine, 2, line.spdm);
+        sqlite3_bind_int(insertLine, 3, line.quantity);
+        bindCents(insertLine, 4, line.price);
+        bindCents(insertLine, 5, line.factorHundredths);
+        bindCents(insertLine, 6, line.discounted());
+        bindCents(insertLine, 7, line.amount());
+        bindText(insertLine, 8, quotation.warehouse);
+        run(insertLine);
+    }
+    return finishSave(quotation,
+                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)",
+                       nullptr, "XSSK", "销售收款[销售单:" + quotation.djhm + "]"},
+                      "报价单数据维护成功!" + quotation.djhm, QByteArray());
+}
+
 QByteArray SalesFloor::partnerName(const QByteArray& orderno)
 {
     sqlite3_stmt* partner = statement("SELECT unit FROM yhda WHERE orderno = ?1");
@@ -266,12 +292,14 @@ int SalesFloor::finishSave(const NewDocument& document, const CashRow& cashRow, 
     run(cash);
 
     // The outstanding amount from what is stored: the total and every cash row of the document.
-    const double je = numberOf("SELECT je FROM ywdj WHERE djhm = ?1", djhm);
-    const double settled = numberOf(cashRow.settledSql, djhm);
-    sqlite3_stmt* outstanding = statement("UPDATE ywdj SET yk = ?1 WHERE djhm = ?2");
-    sqlite3_bind_double(outstanding, 1, je - settled);
-    bindText(outstanding, 2, djhm);
-    run(outstanding);
+    if (cashRow.settledSql) {
+        const double je = numberOf("SELECT je FROM ywdj WHERE djhm = ?1", djhm);
+        const double settled = numberOf(cashRow.settledSql, djhm);
+        sqlite3_stmt* outstanding = statement("UPDATE ywdj SET yk = ?1 WHERE djhm = ?2");
+        sqlite3_bind_double(outstanding, 1, je - settled);
+        bindText(outstanding, 2, djhm);
+        run(outstanding);
+    }
     exec("COMMIT");
     return readBack(document, job, listedSince, true);
 }

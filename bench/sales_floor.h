@@ -61,6 +61,20 @@ struct NewRepair : NewDocument {
     std::vector<Line> lines;
 };
 
+// A new quotation with a receipt row, as the floor writes it: each line at the sale price
+// through its discount factor.
+struct NewQuotation : NewDocument {
+    struct Line {
+        QByteArray spdm;
+        int quantity = 1;
+        qint64 price = 0;       // hundredths, dj
+        int factorHundredths = 100;   // zk
+        qint64 discounted() const { return (price * factorHundredths + 50) / 100; }  // zkdj
+        qint64 amount() const { return discounted() * quantity; }                     // ysje
+    };
+    std::vector<Line> lines;
+};
+
 // The SQL the sales window's operations run (or, given the adjustment window's list queries,
 // the price adjustment's), run by a plain SQLite client on its own connection with
 // statements prepared once: the floor the window's paths are measured against.
@@ -110,6 +124,11 @@ public:
     // fees) and the lines of kind 431; the log row after the commit, the lines read again
     // and every repair listed. Gives the rows read back.
     int saveRepair(const NewRepair& repair);
+    // The save of a new quotation with a receipt row: the partner read, then in one transaction
+    // the header (no total, no outstanding amount), the lines and the receipt row with its
+    // XSSK number; the log row after the commit, the receipt rows and the lines read again
+    // and every quotation listed. Gives the rows read back.
+    int saveQuotation(const NewQuotation& quotation);
 
     // Removes a sale (or an adjustment) with its cash rows (its lines follow the header).
     void deleteSale(const QByteArray& djhm);
@@ -132,8 +151,8 @@ private:
     void insertHeader(const char* sql, const NewDocument& document, const QByteArray& zy, qint64 total);
     // Inside the save's transaction: the cash row of `document` by `cash.insert` (bound from
     // ?1 rq, ?2 djhm, ?3 jsr, ?4 orderno, ?5 zh, ?6 its number, ?7 zy, ?8 the amount settled)
-    // under a new `cash.prefix` number, the outstanding amount less `cash.settledSql`'s sum,
-    // the COMMIT; then the log row `job`, the cash rows, the lines and the document list read
+    // under a new `cash.prefix` number, the outstanding amount less `cash.settledSql`'s sum
+    // (none without it), the COMMIT; then the log row `job`, the cash rows, the lines and the document list read
     // back (bound to `listedSince` where it takes a day). Gives the rows read back.
     struct CashRow {
         const char* insert;

@@ -131,6 +131,23 @@ void SalesWindowDriver::enterRepair(const NewRepair& repair)
     m_window->if_changed = true;
 }
 
+void SalesWindowDriver::enterQuotation(const NewQuotation& quotation)
+{
+    startEntry(quotation);
+    m_window->dw_1->store()->setItem(1, u"ckdm", QString::fromUtf8(quotation.warehouse));
+    rt::list::ListStore& lines = *m_window->dw_2->store();
+    for (const NewQuotation::Line& line : quotation.lines) {
+        const int row = lines.insertRow(0);
+        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        lines.setItem(row, u"sl", line.quantity);
+        lines.setItem(row, u"dj", amount(line.price));
+        lines.setItem(row, u"zk", amount(line.factorHundredths));
+        lines.setItem(row, u"zkdj", amount(line.discounted()));
+        lines.setItem(row, u"ysje", amount(line.amount()));
+    }
+    finishEntry(quotation, u"skje");
+}
+
 bool SalesWindowDriver::save()
 {
     return m_window->save();

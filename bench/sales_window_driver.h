@@ -37,6 +37,10 @@ public:
     // 增加 and then `repair` typed in: lines with their prices, costs and fees in its
     // warehouse; the repair marked changed.
     void enterRepair(const NewRepair& repair);
+    // 增加 and then `quotation` typed in: customer, lines with their prices, factors and
+    // amounts in the header's warehouse, and the receipt on its account; the flags set as the
+    // entry sets them.
+    void enterQuotation(const NewQuotation& quotation);
     // 保存: true when the save ran to its end.
     bool save();
     // 单据修改's load of a chosen number.

@@ -22,6 +22,13 @@ const CashRowMember& materialIssueReceipt()
     return member;
 }
 
+const CashRowMember& quotationReceipt()
+{
+    static const CashRowMember member{number_rules::quotationReceipt, QStringLiteral("销售收款"),
+                                      QStringLiteral("销售收款[销售单:")};
+    return member;
+}
+
 const CashRowMember& stockInPayment()
 {
     static const CashRowMember member{number_rules::stockInPayment, QStringLiteral("进货付款"),

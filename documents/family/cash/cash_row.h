@@ -26,6 +26,9 @@ const CashRowMember& salesReceipt();
 // The receipt row of a material issue: SK numbers counted over every cash row of the date,
 // "销售收款", "销售收款[销售单:LY_…]".
 const CashRowMember& materialIssueReceipt();
+// The receipt row of a quotation: XSSK numbers counted over every cash row of the date,
+// "销售收款", "销售收款[销售单:BJ…]".
+const CashRowMember& quotationReceipt();
 // The payment of a stock-in: JFK numbers, "进货付款", "进货付款[进货单:CR-…]".
 const CashRowMember& stockInPayment();
 // The payment of a purchase: JFK numbers, "进货付款", "进货付款[进货单:JH…]".

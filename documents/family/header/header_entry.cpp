@@ -160,8 +160,9 @@ void HeaderEntry::renumber(int row, const QString& typedDate)
     if (!date.isValid())
         return;
     m_host.setDocumentDate(date);
-    if (const std::optional<QString> number = newNumber(m_values.numberRule, date))
-        m_header.store()->setItem(row, u"djhm", rt::Value(*number));
+    if (m_values.renumbersOnDateEdit)
+        if (const std::optional<QString> number = newNumber(m_values.numberRule, date))
+            m_header.store()->setItem(row, u"djhm", rt::Value(*number));
     if (m_values.dueDateFor)
         m_header.store()->setItem(row, u"qx", rt::Value(QDateTime(m_values.dueDateFor(date), QTime(0, 0))));
 }

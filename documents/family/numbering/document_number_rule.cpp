@@ -177,6 +177,25 @@ const DocumentNumberRule& assemblyDocumentView()
     return rule;
 }
 
+const DocumentNumberRule& quotation()
+{
+    static const DocumentNumberRule rule = documentRule("BJ", 3, false);
+    return rule;
+}
+
+const DocumentNumberRule& quotationView()
+{
+    static const DocumentNumberRule rule = documentRule("BJ", 0, true);
+    return rule;
+}
+
+const DocumentNumberRule& quotationReceipt()
+{
+    static const DocumentNumberRule rule{QStringLiteral("XSSK"), QStringLiteral("yyyyMMdd"), 0, QStringLiteral("xjdj"),
+                                         QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
+    return rule;
+}
+
 const DocumentNumberRule& materialIssue()
 {
     static const DocumentNumberRule rule{QStringLiteral("LY_"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),

@@ -93,6 +93,14 @@ const DocumentNumberRule& assemblyDocumentView();
 const DocumentNumberRule& materialIssue();
 // The receipt row of a material issue: SK20140411001, counted over every xjdj row of the date.
 const DocumentNumberRule& materialIssueReceipt();
+// Quotations: BJ20140411001, counted in ywdj among the BJ numbers of the date.
+const DocumentNumberRule& quotation();
+// The quotation view's stand-in for a number it did not find: BJ202403058, unpadded and
+// counted over every document of the date.
+const DocumentNumberRule& quotationView();
+// The receipt row of a quotation: XSSK201404111, unpadded and counted over every xjdj row of
+// the date.
+const DocumentNumberRule& quotationReceipt();
 // Transfer records CKDB20140411001 and stock adjustments KCTZ20140411001, each counted in
 // its own table (ckdb, kctz) among the numbers of its prefix on the date.
 const DocumentNumberRule& transferRecord();

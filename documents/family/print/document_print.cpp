@@ -12,13 +12,6 @@
 
 namespace documents {
 
-namespace {
-
-// The preview's mode of a document read by its number, with eight page texts.
-constexpr qint16 kDocumentWithTexts = -3;
-
-} // namespace
-
 QString rowOneText(const rt::list::ListControl* list, QStringView column)
 {
     const rt::list::ListStore* rows = list ? list->store() : nullptr;
@@ -55,7 +48,7 @@ PageTexts cashDocumentPageTexts(const QString& titleWord, const rt::list::ListCo
 }
 
 bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsavedChanges, const QString& layout,
-                   const std::function<PageTexts()>& texts, const QString& previewClass)
+                   const std::function<PageTexts()>& texts, const QString& previewClass, qint16 previewMode)
 {
     for (rt::list::ListControl* list : {&lists.header, lists.lines, lists.cash})
         if (list)
@@ -65,7 +58,7 @@ bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsav
         return false;
     }
     common::st_preview record;
-    record.bz = kDocumentWithTexts;
+    record.bz = previewMode;
     record.s_dataname = layout;
     record.d_dataname = lists.header.instance();
     record.djhm = rowOneText(&lists.header, u"djhm");

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 
 #include <array>
 #include <functional>
@@ -11,6 +12,9 @@ class ListControl;
 }
 
 namespace documents {
+
+// The preview's mode of a document read by its number, with eight page texts.
+inline constexpr qint16 kDocumentWithTexts = -3;
 
 // The eight page texts a document print hands to the layout's text objects t_1 … t_8
 // (texts[0] goes into t_1).
@@ -45,9 +49,10 @@ QString rowOneText(const rt::list::ListControl* list, QStringView column);
 // refused with "当前记录已修改,请先保存?" and nothing opens; otherwise the document preview
 // w_preview_dj (or the preview `previewClass` names, which takes the same record) opens on
 // `layout` for the number of header row 1, with the texts `texts()` composes once the edits
-// are in. The print reads what is stored, never the screen. True when the preview was opened.
+// are in, in the preview's mode `previewMode`. The print reads what is stored, never the
+// screen. True when the preview was opened.
 bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsavedChanges, const QString& layout,
                    const std::function<PageTexts()>& texts,
-                   const QString& previewClass = QStringLiteral("w_preview_dj"));
+                   const QString& previewClass = QStringLiteral("w_preview_dj"), qint16 previewMode = kDocumentWithTexts);
 
 } // namespace documents

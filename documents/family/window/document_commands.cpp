@@ -51,7 +51,8 @@ void DocumentWindow::deleteDocument()
         return;
     if (common::globals().uxgqx != QStringLiteral("1")) {
         const char* refused = m_member.texts.deleteRefused;
-        notice(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备删除数据权限"));
+        refusal(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备删除数据权限"),
+                m_member.texts.rightsRefusedWithStopSign);
         if_changed = false;
         return;
     }

@@ -76,7 +76,7 @@ long DocumentWindow::linesEnter()
 void DocumentWindow::linesLoseFocus()
 {
     dw_2->acceptText();
-    if (dw_2->store()->rowCount() == 0 || dw_1->store()->rowCount() == 0)
+    if (!m_member.keepsHeaderTotal || dw_2->store()->rowCount() == 0 || dw_1->store()->rowCount() == 0)
         return;
     const rt::Value shown = dw_1->store()->item(1, u"je");
     const rt::Value total = dw_2->store()->item(1, u"compute_3");

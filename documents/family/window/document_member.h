@@ -56,6 +56,8 @@ struct DocumentTexts {
     // left out, "你不具备修改数据权限" and "你不具备删除数据权限".
     const char* modifyRefused = nullptr;
     const char* deleteRefused = nullptr;
+    // Those two refusals show the stop sign; otherwise the information icon of a notice.
+    bool rightsRefusedWithStopSign = false;
 };
 
 // A header column the save requires, and what it says when the column is empty.
@@ -83,13 +85,15 @@ struct DocumentMember {
     // What the save writes into the cash row (wf_fksj); none fills nothing.
     const CashRowMember& (*cashRow)() = nullptr;
     const char* pickList;        // the pick list 单据修改 opens
-    const char* productPicker;   // opened by 商品选择 and a double-click on the model or name
+    const char* productPicker;   // opened by 商品选择 and a double-click on a product column
 
     // What a member may set otherwise; the values given here are the sales document's.
     // The header columns the save requires, in order; left empty: djhm, orderno and jsr, with
     // the partner's text. With a cash amount the account, the partner and jsr follow.
     std::span<const RequiredHeaderColumn> requiredHeader = {};
     const char* quickCopyButton = "cb_15";
+    // The line columns a double-click on opens the product picker from.
+    std::array<const char*, 2> productPickerColumns = {"spxx_xh", "spxx_spmc"};
     // The step buttons to the oldest, the next older, the next newer and the newest document.
     std::array<const char*, 4> stepButtons = {"cb_10", "cb_11", "cb_12", "cb_13"};
     // The step to the newest goes there from the new document and stops on the newest;
@@ -103,6 +107,11 @@ struct DocumentMember {
     // The lines take the header's warehouse; otherwise the header takes the first line's.
     bool linesTakeHeaderWarehouse = false;
     bool writesOutstanding = true;      // the save keeps the header's yk
+    // The header keeps the lines' total je, written by the save and taken as the lines lose
+    // the focus; otherwise the header has no total and neither touches it.
+    bool keepsHeaderTotal = true;
+    // The save checks every line's quantity and product; otherwise it takes the lines as they are.
+    bool checksLines = true;
     bool stampsSave = true;             // the save writes its time and operator into wb9
     bool saveNeedsModifyRight = true;   // saving a stored document needs the modify right
     // -1 where the cash part records the money as negative amounts (a return's refund): yk is
@@ -118,8 +127,13 @@ struct DocumentMember {
     // The due date qx of the document started at opening, from the working date; without it
     // the working date itself. 增加 always gives the working date.
     QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;
+    // The new header a locked open starts for a number not stored carries the operator as its
+    // handler jsr, as every new document does; otherwise its handler stays empty.
+    bool handlerForUnknownNumber = true;
     // The header's frame gb_1 widens with the window; otherwise it keeps its designed size.
     bool headerFrameGrows = true;
+    // The header form dw_1 widens with the lines' frame too (90 narrower than it).
+    bool headerListGrows = false;
     // The header's je taken from the lines as they lose the focus also marks the cash row to be
     // written again; otherwise it marks only the document changed.
     bool lineTotalMarksCash = true;

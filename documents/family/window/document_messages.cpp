@@ -13,6 +13,11 @@ void notice(const QString& text)
     rt::messageBox(QStringLiteral("提示"), text);
 }
 
+void refusal(const QString& text, bool stopSign)
+{
+    rt::messageBox(QStringLiteral("提示"), text, stopSign ? rt::MessageIcon::StopSign : rt::MessageIcon::Information);
+}
+
 void outcome(const QString& text)
 {
     rt::messageBox(QStringLiteral("请注意:"), text);

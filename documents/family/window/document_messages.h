@@ -10,6 +10,8 @@ struct DocumentWriteResult;
 
 // A check or a notice: title "提示", information icon, OK.
 void notice(const QString& text);
+// A refusal for want of a right: title "提示", the stop sign when `stopSign`, else as a notice.
+void refusal(const QString& text, bool stopSign);
 // The outcome of a save or a delete: title "请注意:", information icon, OK.
 void outcome(const QString& text);
 // The outcome of a save the database refused: `failed` with the cause of the transaction's

@@ -27,7 +27,8 @@ bool DocumentWindow::save()
     dw_3->acceptText();
     if (!maySave()) {
         const char* refused = m_member.texts.modifyRefused;
-        notice(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备修改数据权限"));
+        refusal(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备修改数据权限"),
+                m_member.texts.rightsRefusedWithStopSign);
         if_changed = false;
         return false;
     }
@@ -127,7 +128,8 @@ bool DocumentWindow::completeDocument()
     }
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));
-    header.setItem(1, u"je", total.rounded(2));
+    if (m_member.keepsHeaderTotal)
+        header.setItem(1, u"je", total.rounded(2));
 
     header.setItem(1, u"zy", summary(partnerName()));
     if (m_member.stampsSave)
@@ -138,6 +140,8 @@ bool DocumentWindow::completeDocument()
 
 bool DocumentWindow::linesAcceptable()
 {
+    if (!m_member.checksLines)
+        return true;
     const rt::list::ListStore& lines = *dw_2->store();
     for (int line = 1; line <= lines.rowCount(); ++line) {
         const rt::Value quantity = lines.item(line, u"sl");

@@ -144,8 +144,11 @@ void DocumentWindow::bindEvents()
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { linesLoseFocus(); });
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [this] {
         const QString column = dw_2->eventArgs().objectName;
-        if (column == u"spxx_xh" || column == u"spxx_spmc")
-            openProductPicker();
+        for (const char* picking : m_member.productPickerColumns)
+            if (column == QLatin1String(picking)) {
+                openProductPicker();
+                break;
+            }
     });
     // A refusal the database has its own words for is told once, after "数据保存失败!";
     // a guard's text still shows as the list tells it.
@@ -311,6 +314,8 @@ long DocumentWindow::resize(unsigned long sizeType, int newWidth, int newHeight)
     rt::layout::setWidth(dw_2, std::max(0, width - 90));
     if (m_member.headerFrameGrows)
         rt::layout::setWidth(gb_1, width);
+    if (m_member.headerListGrows)
+        rt::layout::setWidth(dw_1, std::max(0, width - 90));
     return 0;
 }
 
@@ -430,6 +435,8 @@ long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
     if (headers == 0) {
         startNewDocument();
         dw_1->store()->setItem(1, u"qx", due);
+        if (!m_member.handlerForUnknownNumber)
+            dw_1->store()->setItem(1, u"jsr", rt::Value());
     } else if (headers > 0) {
         dw_1->store()->setRow(1);
         const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();

@@ -101,7 +101,8 @@ protected:
     void startNewDocument();
     // The open of a member shown from a number handed in the message (a view of a stored
     // document): that document with its header locked, or, for a number not stored, a new
-    // document of the working day falling due on `due`; the lines are read under the number
+    // document of the working day falling due on `due` (without a handler where the member's
+    // record says so); the lines are read under the number
     // either way, the cash part gets a blank row when the stored document has none.
     long openFromNumberLocked(const QDateTime& due);
     // The same open for a view that corrects the document: the header takes input, and ld_rq

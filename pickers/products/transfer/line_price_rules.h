@@ -14,6 +14,9 @@ namespace pickers {
 // which leaves nothing to divide by.
 std::optional<rt::Decimal> priceWithoutRate(const rt::Decimal& price, const rt::Decimal& rate);
 
+// round(factor * price, 2), a price through a discount factor; null when either is null.
+rt::Value priceTimesFactor(const rt::Value& factor, const rt::Value& price);
+
 // round(zkdj * sl, 2) + qtje, a line's amount; null when any of them is null.
 rt::Value lineAmount(const rt::Value& zkdj, const rt::Value& sl, const rt::Value& qtje);
 

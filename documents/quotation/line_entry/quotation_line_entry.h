@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace rt::list {
+class ListControl;
+}
+
+namespace documents {
+class DocumentWindow;
+}
+
+namespace documents::quotation {
+
+// The line entry of a quotation: the itemchanged of its line list dw_2 (d_xsdmx_bjd), which it
+// binds itself. Every edit of a line marks the quotation changed; it never refuses a value. The
+// price is the product's sale price through the line's discount factor zk (1 is no discount),
+// zkdj = round(zk * dj, 2), and the amount ysje = round(zkdj * sl, 2) + qtje. By the edited
+// column:
+//   spdm  the product's sale price yssj1 into dj, its name, model and unit, then zkdj and ysje;
+//         the factor stays as the line has it and the cursor goes to sl. A code of no product
+//         gives the price 0 and empty names, so the amount is the other amount.
+//   sl    ysje from the typed quantity.
+//   dj    zkdj and ysje from the typed price.
+//   zk    zkdj and ysje from the typed factor.
+//   qtje  ysje = round(zkdj * sl + qtje, 2), the whole sum rounded.
+// Typed numbers are taken as the exact decimals typed; a null operand gives null.
+class QuotationLineEntry {
+public:
+    explicit QuotationLineEntry(DocumentWindow& window);
+
+    long itemchanged();
+
+private:
+    void productEntered(int row, const QString& spdm);
+
+    DocumentWindow& m_window;
+    rt::list::ListControl& m_lines;
+};
+
+} // namespace documents::quotation

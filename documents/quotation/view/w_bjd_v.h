@@ -1,0 +1,22 @@
+#pragma once
+
+#include "documents/quotation/window/w_bjd.h"
+
+namespace documents::quotation {
+
+// 报价单, the view: one stored quotation opened by the number handed in the message, shown
+// read-only with only 打印 and 退出 to press. A number not stored shows a blank header of the
+// working day without handler, numbered over every document of the day. The header does not
+// renumber on a date edit and Enter moves on in it; a double-click in the lines opens no
+// picker. Its save, delete and new are the quotation window's, behind disabled buttons.
+class w_bjd_v : public w_bjd {
+    Q_OBJECT
+
+public:
+    explicit w_bjd_v(const rt::Clock& clock);
+
+protected:
+    long open() override;
+};
+
+} // namespace documents::quotation

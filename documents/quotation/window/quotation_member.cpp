@@ -1,0 +1,124 @@
+#include "quotation_member.h"
+
+#include "quotation_lists.h"
+
+#include "documents/family/cash/cash_row.h"
+#include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_member.h"
+
+namespace documents::quotation {
+
+namespace {
+
+using Kind = DocumentControl::Kind;
+
+// The controls of 报价单 as designed; the group boxes lie beneath what they frame. The receipt
+// part, the list of quotations, the credit mark and the sales query are never shown.
+const DocumentControl kControls[] = {
+    {"cb_1", Kind::Button, "增加[&N]", {46, 36, 329, 92}, 120},
+    {"cb_2", Kind::Button, "删除[&D]", {375, 36, 352, 92}, 100},
+    {"cb_3", Kind::Button, "保存[&S]", {727, 36, 352, 92}, 160},
+    {"cb_7", Kind::Button, "打印[&P]", {1079, 36, 352, 92}, 110},
+    {"cb_4", Kind::Button, "退出[&W]", {1431, 36, 352, 92}, 150},
+    {"cb_10", Kind::Button, "|<", {2130, 40, 133, 80}, 30},
+    {"cb_11", Kind::Button, "<", {2263, 40, 133, 80}, 30},
+    {"cb_12", Kind::Button, ">", {2395, 40, 133, 80}, 40},
+    {"cb_13", Kind::Button, ">|", {2528, 40, 133, 80}, 40},
+    {"cb_9", Kind::Button, "单据修改", {2734, 36, 329, 92}, 20},
+    {"cb_8", Kind::Button, "销售查询", {3003, 36, 329, 92}, 130, true, false},
+    {"gb_1", Kind::GroupBox, "报价单信息:", {41, 152, 3909, 704}, 10},
+    {"dw_1", Kind::List, kHeaderList, {73, 212, 3831, 616}, 30},
+    {"dw_3", Kind::List, kReceiptList, {2578, 240, 1152, 536}, 40, true, false},
+    {"dw_4", Kind::HiddenList, kSavedList, {2528, 308, 686, 400}, 50},
+    {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
+    {"gb_2", Kind::GroupBox, "报价商品明细:", {41, 868, 3909, 956}, 90},
+    {"cb_5", Kind::Button, "增行", {78, 940, 329, 96}, 60},
+    {"cb_6", Kind::Button, "删行", {407, 940, 329, 96}, 140},
+    {"cb_14", Kind::Button, "商品选择", {736, 940, 329, 96}, 150},
+    {"dw_2", Kind::Lines, kLineList, {73, 1040, 3831, 744}, 50},
+};
+
+// The view's design: the same lists on a narrower window, no navigation, no product button.
+const DocumentControl kViewControls[] = {
+    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 120},
+    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 100},
+    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 160},
+    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 110},
+    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 150},
+    {"cb_9", Kind::Button, "单据修改", {2226, 36, 329, 92}, 20},
+    {"cb_8", Kind::Button, "销售查询", {3003, 36, 329, 92}, 130, true, false},
+    {"gb_1", Kind::GroupBox, "报价单信息:", {69, 156, 3374, 884}, 10},
+    {"dw_1", Kind::List, kHeaderList, {105, 212, 3150, 804}, 30},
+    {"dw_3", Kind::List, kReceiptList, {2578, 240, 1152, 536}, 40, true, false},
+    {"dw_4", Kind::HiddenList, kSavedList, {2528, 308, 686, 400}},
+    {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
+    {"gb_2", Kind::GroupBox, "报价商品明细:", {59, 1064, 3387, 940}, 90},
+    {"cb_5", Kind::Button, "增行", {101, 1136, 329, 96}, 60},
+    {"cb_6", Kind::Button, "删行", {430, 1136, 329, 96}, 140},
+    {"dw_2", Kind::Lines, kLineList, {87, 1244, 3328, 720}, 50},
+};
+
+QString lineListFor(const QString&)
+{
+    return QString::fromLatin1(kLineList);
+}
+
+} // namespace
+
+const DocumentMember& quotationMember()
+{
+    static const DocumentMember member{
+        .className = "w_bjd",
+        .title = "报价单",
+        .width = 4037,
+        .height = 2380,
+        .controls = kControls,
+        .lineListFor = lineListFor,
+        .numberRule = number_rules::quotation(),
+        .texts = {.partnerMissing = "销售单位不能为空",
+                  .quantityMissing = "",
+                  .accountMissing = "收款帐户不能为空",
+                  .summaryPrefix = "报价: 到[",
+                  .savedLog = "报价单数据维护成功!",
+                  .deletedLog = "报价单数据删除成功",
+                  .cashSavedLog = "收款单数据维护成功!",
+                  .cashSaveFailed = "收款数据保存失败!",
+                  .rightsRefusedWithStopSign = true},
+        .cashAmountColumn = "skje",
+        .cashRow = cash_rows::quotationReceipt,
+        .pickList = "w_sel_bjd",
+        .productPicker = "w_sel_cpxx_bjd",
+        .productPickerColumns = {"spdm", "spxx_xh"},
+        .newestFromNewRow = true,
+        .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
+        .linesTakeHeaderWarehouse = true,
+        .writesOutstanding = false,
+        .keepsHeaderTotal = false,
+        .checksLines = false,
+        .lineKind = 20,
+        .headerListGrows = true,
+        .partnerKind = "",
+        .fillsPartnerContact = false,
+    };
+    return member;
+}
+
+const DocumentMember& quotationViewMember()
+{
+    static const DocumentMember member = [] {
+        DocumentMember m = quotationMember();
+        m.className = "w_bjd_v";
+        m.width = 3817;
+        m.height = 2500;
+        m.controls = kViewControls;
+        m.currentNumberRule = [] { return number_rules::quotationView(); };
+        m.handlerForUnknownNumber = false;
+        m.headerFrameGrows = false;
+        m.headerListGrows = false;
+        return m;
+    }();
+    return member;
+}
+
+} // namespace documents::quotation

@@ -1,0 +1,115 @@
+// The quotation printed as the letter d_bjd_print through the common preview's quotation mode,
+// from what is stored; the view prints the same letter.
+#include "quotation_fixture.h"
+
+#include "tests/documents/support/document_printing.h"
+
+#include "common/globals/app_globals.h"
+#include "common/preview/register_preview_windows.h"
+
+#include "ui/window_functions.h"
+#include "widgets/command_button.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+
+using test::QuotationFixture;
+
+class QuotationPrint : public QuotationFixture {
+protected:
+    void SetUp() override
+    {
+        QuotationFixture::SetUp();
+        test::registerDocumentPrinting();
+        common::registerPreviewWindows(rt::windowClasses());
+        test::printForCompany(folder, 20);
+        common::globals().ugsyb = QStringLiteral("518000");
+        exec(QStringLiteral(
+            "INSERT INTO ywdj (djhm, rq, lx, orderno, jsr, bz, wb10) VALUES"
+            " ('BJ20140411001', '2014-04-11 00:00:00', 20, 'K1', 'A', '含税价,保修一年', '有效期七天');"
+            "UPDATE yhda SET deputy = '王经理', chuanz = '83216699' WHERE orderno = 'K1';"
+            "INSERT INTO ywdjmx (djhm, lx, spdm, sl, dj, zk, zkdj, qtje, ysje) VALUES"
+            " ('BJ20140411001', 20, 'R9', 2, 99.99, 0.85, 84.99, 0, 169.98),"
+            " ('BJ20140411001', 20, 'NEVER', 1, 50, 1, 50, 0, 50),"
+            " ('BJ20140411001', 20, 'T10', 3, 10, 0.9, 9, 0, 27)"));
+    }
+
+    // Prints `w` and lets `look` see the preview while it is open; false when none opened.
+    bool printed(documents::DocumentWindow& w, const std::function<void(common::PreviewWindow&)>& look)
+    {
+        bool opened = false;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& window) {
+            opened = true;
+            look(static_cast<common::PreviewWindow&>(window));
+            rt::close(&window);
+        });
+        press(w, "cb_7");
+        return opened;
+    }
+
+    // What the letter of BJ20140411001 shows, whichever window printed it.
+    static void expectTheLetter(common::PreviewWindow& preview)
+    {
+        EXPECT_EQ(preview.record().bz, -4);
+        EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_bjd_print"));
+        EXPECT_TRUE(preview.cb_8->isEnabled());
+        EXPECT_EQ(preview.dw_pre->rowCount(), 2);
+        const auto on = [&](const char* object) { return test::onPage(preview, 1, object); };
+        EXPECT_EQ(on("t_1") + u'/' + on("t_8"), QStringLiteral("华讯通信/报价单"));
+        EXPECT_EQ(on("t_2"), QStringLiteral("公司地址:  深圳市华强北路1号 "));
+        EXPECT_EQ(on("t_3"), QStringLiteral("邮编: 518000"));
+        EXPECT_EQ(on("t_4"), QStringLiteral("联系电话:  0755-83216688 "));
+        EXPECT_EQ(on("t_5"), QStringLiteral("含税价,保修一年"));
+        EXPECT_EQ(on("wb10"), QStringLiteral("有效期七天"));
+        EXPECT_EQ(on("yhda_unit") + u'/' + on("yhda_deputy") + u'/' + on("yhda_chuanz"),
+                  QStringLiteral("华强电讯/王经理/83216699"));
+        EXPECT_EQ(on("spxx_spmc"), QStringLiteral("手机九|配件十"));
+        EXPECT_EQ(on("ywdjmx_dj"), QStringLiteral("84.99|9"));
+        EXPECT_EQ(on("je"), QStringLiteral("169.98|27.00"));
+        EXPECT_EQ(on("compute_2"), QStringLiteral("196.98"));
+    }
+
+    QTemporaryDir folder;
+};
+
+// A pending edit is refused; the stored quotation prints its letter with the company's lines,
+// the remark and the terms, each line at its discounted price, a line whose code was never a
+// product left out with its amount.
+TEST_F(QuotationPrint, TheStoredQuotationPrintsAsALetter)
+{
+    auto& w = openQuotation();
+    w.loadDocument(QStringLiteral("BJ20140411001"));
+    typeInto(*w.dw_1, 1, u"wb10", QStringLiteral("改"));
+    press(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    w.loadDocument(QStringLiteral("BJ20140411001"));
+    EXPECT_TRUE(printed(w, [](common::PreviewWindow& preview) {
+        expectTheLetter(preview);
+        test::keepPicture("QUOTATION_SCREENSHOT_DIR", preview.widget(), "d_bjd_print.png");
+        // and the foot of the page, with the terms box
+        for (QScrollBar* bar : preview.widget()->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Vertical)
+                bar->setValue(bar->maximum() / 3);
+        QCoreApplication::processEvents();
+        test::keepPicture("QUOTATION_SCREENSHOT_DIR", preview.widget(), "d_bjd_print_foot.png");
+    }));
+    // The view prints the same letter.
+    EXPECT_TRUE(printed(openQuotationView(QStringLiteral("BJ20140411001")), expectTheLetter));
+}
+
+// A quotation whose partner row is missing prints no document data: the partner is joined inner.
+TEST_F(QuotationPrint, WithoutItsPartnerRowTheLetterHasNoLines)
+{
+    exec(QStringLiteral("UPDATE ywdj SET orderno = 'GONE'"));
+    auto& w = openQuotation();
+    w.loadDocument(QStringLiteral("BJ20140411001"));
+    EXPECT_TRUE(printed(w, [](common::PreviewWindow& preview) {
+        EXPECT_EQ(preview.dw_pre->rowCount(), 0);
+        EXPECT_EQ(test::onPage(preview, 1, "t_8"), QStringLiteral("报价单"));
+    }));
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// The quotation view: one stored quotation opened by number, read-only but for 打印 and 退出,
+// a blank header for a number not stored, and the dormant save, delete and new behind its
+// disabled buttons.
+#include "quotation_fixture.h"
+
+#include "common/globals/app_globals.h"
+
+#include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+using test::QuotationFixture;
+using test::number;
+
+class QuotationView : public QuotationFixture {
+protected:
+    // BJ20140411001 of K1 with two lines and a receipt row of 80.
+    static void storeWithLinesAndReceipt()
+    {
+        storeQuotation(QStringLiteral("BJ20140411001"));
+        exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, spdm, sl, dj, zk, zkdj, qtje, ysje) VALUES"
+                            " ('BJ20140411001', 20, 'R9', 1, 99.99, 1, 99.99, 0, 99.99),"
+                            " ('BJ20140411001', 20, 'T10', 2, 10, 1, 10, 0, 20);"
+                            "INSERT INTO xjdj (djhm, rq, lx, zh, skje, fkje, xjdjhm) VALUES"
+                            " ('BJ20140411001', '2014-04-11', 2, '1-现金', 80, 0, 'XSSK201404111')"));
+    }
+    static QStringList enabledButtons(documents::DocumentWindow& w)
+    {
+        QStringList enabled;
+        for (QAbstractButton* button : w.widget()->findChildren<QAbstractButton*>())
+            if (button->isEnabled() && !button->objectName().startsWith(u"b_") && !w.dw_1->isAncestorOf(button))
+                enabled << button->objectName();
+        enabled.sort();
+        return enabled;
+    }
+};
+
+// A stored number shows its header, lines and receipt read-only, the last line current; only
+// 打印 and 退出 can be pressed, a double-click opens nothing, and closing asks nothing.
+TEST_F(QuotationView, AStoredQuotationShowsLocked)
+{
+    storeWithLinesAndReceipt();
+    auto& w = openQuotationView(QStringLiteral("BJ20140411001"));
+    EXPECT_EQ(number(w), "BJ20140411001");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
+    EXPECT_EQ(w.dw_2->getRow(), 2);
+    EXPECT_EQ(w.dw_3->store()->item(1, u"xjdjhm").toString(), "XSSK201404111");
+    EXPECT_FALSE(w.dw_1->isEnabled());
+    EXPECT_TRUE(w.dw_2->isReadOnly());
+    EXPECT_TRUE(w.dw_3->isReadOnly());
+    EXPECT_FALSE(w.dw_3->isVisible());
+    EXPECT_EQ(enabledButtons(w), QStringList({"cb_4", "cb_7"}));
+    EXPECT_EQ(w.control(QStringLiteral("cb_10")), nullptr);
+    EXPECT_EQ(w.control(QStringLiteral("cb_14")), nullptr);
+    EXPECT_FALSE(w.control(QStringLiteral("cb_8"))->isVisible());
+    // A picker opening here would fail the test: none is waited for.
+    for (const char16_t* column : {u"spdm", u"spxx_xh", u"spxx_spmc"})
+        doubleClick(w, 1, column);
+    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+    EXPECT_EQ(rt::close(&w), 1);
+    EXPECT_EQ(said(), "");
+}
+
+// A number not stored gives a blank header of the working day without handler, numbered over
+// every document of the day; a date edit keeps that number.
+TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
+{
+    common::globals().unyr = QDate(2024, 3, 5);
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('BJ20240305001', '2024-03-05', 20),"
+                        " ('BJ20240305002', '2024-03-05', 20), ('XS20240305001', '2024-03-05', 2),"
+                        " ('XS20240305002', '2024-03-05', 2), ('JH20240305001', '2024-03-05', 1),"
+                        " ('WX240305001', '2024-03-05', 43), ('CF20240305001', '2024-03-05', 7)"));
+    auto& w = openQuotationView(QStringLiteral("BJ-NONE"));
+    EXPECT_EQ(number(w), "BJ202403058");
+    EXPECT_EQ(header(w, u"rq"), "2024-03-05 00:00:00");
+    EXPECT_TRUE(header(w, u"jsr").isEmpty());
+    EXPECT_TRUE(w.if_add);
+    EXPECT_FALSE(w.dw_1->isEnabled());
+    w.dw_1->setEnabled(true);
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2024-03-06"));
+    EXPECT_EQ(number(w), "BJ202403058");
+    EXPECT_TRUE(w.if_changed);
+    // Enter moves on to the next field.
+    EXPECT_EQ(enterInHeader(w, u"wb10"), "bz");
+    // The blank document counts as new: its close asks after an edit.
+    ui.dialogs.answer(2);
+    EXPECT_EQ(rt::close(&w), 1);
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
+}
+
+TEST_F(QuotationView, ResizeStretchesTheLinesOnly)
+{
+    storeWithLinesAndReceipt();
+    auto& w = openQuotationView(QStringLiteral("BJ20140411001"));
+    const auto geometry = [&](const char* name) { return rt::layout::geometry(w.control(QString::fromLatin1(name))); };
+    w.setSize(3817, 2500);
+    EXPECT_EQ(geometry("gb_2").width, 3687);
+    EXPECT_EQ(geometry("gb_2").height, 1297);
+    EXPECT_EQ(geometry("dw_2").width, 3597);
+    EXPECT_EQ(geometry("dw_2").height, 1051);
+    EXPECT_EQ(geometry("gb_1").width, 3374);
+    EXPECT_EQ(geometry("dw_1").width, 3150);
+}
+
+// The save, delete and new behind the disabled buttons, reached by raising their events: the
+// modify right guards the save of a changed stored quotation, which then stores header, lines
+// and receipt as one; the delete takes the whole quotation; the new starts a blank one.
+TEST_F(QuotationView, TheDormantCommandsAreTheFamilysOwn)
+{
+    storeWithLinesAndReceipt();
+    auto& w = openQuotationView(QStringLiteral("BJ20140411001"));
+    common::globals().uxgqx = QStringLiteral("0");
+    w.dw_1->store()->setItem(1, u"wb10", QStringLiteral("改"));
+    w.if_changed = true;
+    w.triggerEvent(QStringLiteral("cb_3"), QStringLiteral("clicked"));
+    EXPECT_EQ(said(), "你不具备修改数据权限");
+    EXPECT_EQ(text(QStringLiteral("SELECT ifnull(wb10, '') FROM ywdj")), "");
+
+    common::globals().uxgqx = QStringLiteral("1");
+    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("BJ20140411009"));
+    w.if_changed = true;
+    w.if_xjchanged = true;
+    w.triggerEvent(QStringLiteral("cb_3"), QStringLiteral("clicked"));
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedUnder(QStringLiteral("BJ20140411009")), "1/2/1");
+    EXPECT_EQ(text(QStringLiteral("SELECT wb10 FROM ywdj")), "改");
+
+    ui.dialogs.answer(1);
+    w.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+    EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_EQ(logged(), "报价单数据维护成功!BJ20140411009|报价单数据删除成功BJ20140411009");
+
+    w.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    EXPECT_TRUE(w.if_add);
+    EXPECT_EQ(number(w), "BJ201404111");
+    EXPECT_EQ(header(w, u"jsr"), "A");
+    EXPECT_EQ(enabledButtons(w), QStringList({"cb_4", "cb_7"}));
+}
+
+} // namespace
