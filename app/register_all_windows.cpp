@@ -51,6 +51,7 @@
 #include "pickers/documents/register_document_pickers.h"
 #include "legacy/personnel/register_personnel_windows.h"
 #include "queries/contracts/register_contract_windows.h"
+#include "queries/inventory/register_inventory_consoles.h"
 #include "queries/service/register_service_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/plain/plain_product_pickers.h"
@@ -120,6 +121,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::serial_import::registerSerialImportWindows(classes);
     queries::registerContractWindows(classes);
     queries::registerServiceWindows(classes);
+    queries::registerInventoryConsoles(classes);
     legacy::registerPersonnelWindows(classes);
 }
 
