@@ -52,6 +52,7 @@
 #include "legacy/personnel/register_personnel_windows.h"
 #include "queries/contracts/register_contract_windows.h"
 #include "queries/inventory/register_inventory_consoles.h"
+#include "queries/purchase/register_purchase_queries.h"
 #include "queries/service/register_service_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/plain/plain_product_pickers.h"
@@ -122,6 +123,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerContractWindows(classes);
     queries::registerServiceWindows(classes);
     queries::registerInventoryConsoles(classes);
+    queries::registerPurchaseQueries(classes);
     legacy::registerPersonnelWindows(classes);
 }
 

@@ -110,7 +110,8 @@ TEST_F(InventoryConsoles, TheDropDownsListTheMasterRowsAndACurrentWarehouseLocks
 {
     InventoryConsole& open = console();
     EXPECT_EQ(open.ddlb_name->totalItems(), 3);
-    EXPECT_EQ(open.ddlb_name->itemText(0), QString());
+    EXPECT_EQ(open.ddlb_name->itemText(1), QString());
+    EXPECT_EQ(open.ddlb_name->itemText(2), QStringLiteral("二车间"));   // by GBK bytes
     EXPECT_EQ(open.ddlb_2->totalItems(), 3);
     EXPECT_TRUE(open.ddlb_1->isEnabled());
     EXPECT_TRUE(open.cb_6->isEnabled());
