@@ -53,6 +53,7 @@
 #include "queries/contracts/register_contract_windows.h"
 #include "queries/inventory/register_inventory_consoles.h"
 #include "queries/purchase/register_purchase_queries.h"
+#include "queries/stock/register_stock_queries.h"
 #include "queries/service/register_service_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/plain/plain_product_pickers.h"
@@ -124,6 +125,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerServiceWindows(classes);
     queries::registerInventoryConsoles(classes);
     queries::registerPurchaseQueries(classes);
+    queries::registerStockQueries(classes);
     legacy::registerPersonnelWindows(classes);
 }
 

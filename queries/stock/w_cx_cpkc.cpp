@@ -1,0 +1,152 @@
+#include "w_cx_cpkc.h"
+
+#include "common/globals/app_globals.h"
+#include "common/globals/errtext.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/log/f_log.h"
+
+#include "db/failure_cause.h"
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "ui/control_builder.h"
+#include "ui/message_box.h"
+#include "ui/window_functions.h"
+#include "widgets/command_button.h"
+#include "widgets/static_text.h"
+
+namespace queries {
+
+namespace {
+
+const StockWindowLook kStockLook = {
+    QStringLiteral("商品库存查询"), QStringLiteral("d_cx_spkc"), QStringLiteral("d_cx_spkc_print"),
+    QStringLiteral("查询[&F]"),
+    /*cb_1*/ {330, 72, 400, 92}, /*gb_1*/ {55, 12, 4146, 292},
+    /*st_1*/ {1400, 80, 260, 64}, /*ddlb_1*/ {1670, 72, 600, 416}, /*st_5*/ {2330, 80, 260, 64},
+    /*sle_3*/ {2600, 72, 700, 80}, /*cb_9*/ {3300, 72, 110, 80}, /*cb_5*/ {430, 64, 370, 100},
+    /*cb_4*/ {810, 64, 370, 100}, /*cb_2*/ {3780, 64, 370, 100},
+    /*st_4*/ {1150, 192, 260, 64}, /*sle_2*/ {1422, 184, 1129, 80}, /*cb_8*/ {2441, 184, 110, 80},
+    /*tv_1*/ {1422, 280, 1129, 1356}, /*st_2*/ {2600, 192, 260, 64}, /*sle_1*/ {2870, 184, 700, 80},
+    /*cb_6*/ {3570, 184, 110, 80}, /*cb_7*/ {3780, 176, 370, 100}, /*dw_1*/ {46, 332, 4142, 1615},
+};
+
+const StockWindowLook kQuantityLook = {
+    QStringLiteral("商品库存查询"), QStringLiteral("d_cx_spkc_sl"), QStringLiteral("d_cx_spkc_sl_print"),
+    QStringLiteral("过滤[&F]"),
+    /*cb_1*/ {78, 72, 400, 92}, /*gb_1*/ {46, 0, 4101, 292},
+    /*st_1*/ {150, 88, 270, 64}, /*ddlb_1*/ {434, 80, 603, 416}, /*st_5*/ {1220, 84, 270, 64},
+    /*sle_3*/ {1504, 76, 937, 80}, /*cb_9*/ {2441, 76, 110, 80}, /*cb_5*/ {2999, 68, 370, 100},
+    /*cb_4*/ {3369, 68, 370, 100}, /*cb_2*/ {3739, 68, 370, 100},
+    /*st_4*/ {150, 196, 270, 64}, /*sle_2*/ {439, 188, 603, 80}, /*cb_8*/ {1042, 188, 110, 80},
+    /*tv_1*/ {439, 264, 1129, 1356}, /*st_2*/ {1220, 196, 270, 64}, /*sle_1*/ {1504, 188, 937, 80},
+    /*cb_6*/ {2441, 188, 110, 80}, /*cb_7*/ {3739, 180, 370, 100}, /*dw_1*/ {46, 332, 4101, 1632},
+    /*panelFollowsWidth*/ true,
+};
+
+const QString kAttention = QStringLiteral("请注意:");
+
+} // namespace
+
+w_cx_cpkc::w_cx_cpkc()
+    : StockWindow(kStockLook)
+{
+    rt::ControlBuilder build(*this);
+    cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("移动单价调整"),
+                                                    {80, 64, 350, 100}),
+                     5);
+    st_6 = build.add(new rt::widgets::StaticText(QStringLiteral("st_6"), QStringLiteral("双击商品可查看串号明细"),
+                                                 {100, 192, 900, 64}));
+    dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {1966, 468, 2194, 1420}), 140);
+    dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sjch_kcmx"));
+    dw_2->setVisible(false);
+    dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 400, 2400, 1608}), 150);
+    dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_kcdj_xg"));
+    dw_3->setVisible(false);
+
+    on("cb_3", "clicked", [this] { cb_3_clicked(); });
+    on("dw_1", "doubleclicked", [this] { dw_1_doubleclicked(); });
+    on("dw_2", "buttonclicked", [this] {
+        if (dw_2->eventArgs().objectName == u"b_3")
+            dw_2->setVisible(false);
+        return 0L;
+    });
+    on("dw_3", "buttonclicked", [this] { return dw_3_buttonclicked(); });
+}
+
+long w_cx_cpkc::open()
+{
+    dw_2->setVisible(false);
+    dw_2->setTransaction(&rt::sqlca());
+    return StockWindow::open();
+}
+
+void w_cx_cpkc::dw_1_doubleclicked()
+{
+    const int row = dw_1->eventArgs().row;
+    rt::list::ListStore& rows = *dw_1->store();
+    if (row < 1 || row > rows.rowCount())
+        return;
+    dw_2->setVisible(true);
+    static_cast<QWidget*>(dw_2)->raise();
+    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("查询中...."));
+    dw_2->instance()->retrieve({rows.item(row, u"spdm"), rows.item(row, u"ckdm")});
+    if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
+        rt::close(notice);
+}
+
+void w_cx_cpkc::cb_3_clicked()
+{
+    dw_3->setTransaction(&rt::sqlca());
+    dw_3->store()->retrieve();
+    dw_3->setVisible(true);
+    static_cast<QWidget*>(dw_3)->raise();
+}
+
+long w_cx_cpkc::dw_3_buttonclicked()
+{
+    const QString& button = dw_3->eventArgs().objectName;
+    if (button == u"b_2") {
+        dw_3->setVisible(false);
+        dw_1->store()->retrieve();
+    } else if (button == u"b_1") {
+        saveCosts();
+    }
+    return 0;
+}
+
+void w_cx_cpkc::saveCosts()
+{
+    dw_3->acceptText();
+    common::AppGlobals& globals = common::globals();
+    if (globals.uxgqx != u"1") {
+        rt::messageBox(kAttention, QStringLiteral("你不具备修改数据权限"));
+        return;
+    }
+    rt::Transaction& sqlca = rt::sqlca();
+    rt::list::ListStore& costs = *dw_3->store();
+    QString failure;
+    if (costs.update() != 1) {
+        failure = costs.lastDbError().sqlErrText.isEmpty() ? costs.lastError() : costs.lastDbError().sqlErrText;
+        sqlca.rollback();
+    } else if (const rt::SqlStatus committed = sqlca.commit(); committed.failed()) {
+        failure = committed.sqlErrText;
+        sqlca.rollback();
+    }
+    if (failure.isNull()) {
+        rt::messageBox(kAttention, QStringLiteral("数据已保存成功!"));
+        common::f_log(globals.uname, QStringLiteral("成本信息维护成功"));
+        return;
+    }
+    common::keepErrtext(failure);
+    rt::messageBox(kAttention, QStringLiteral("数据保存失败!"));
+    common::f_log(globals.uname, (QStringLiteral("成本信息维护失败") + failure).left(100));
+}
+
+w_cx_cpkc_sl::w_cx_cpkc_sl()
+    : StockWindow(kQuantityLook)
+{
+}
+
+} // namespace queries
