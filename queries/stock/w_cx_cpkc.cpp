@@ -58,26 +58,30 @@ w_cx_cpkc::w_cx_cpkc()
                      5);
     st_6 = build.add(new rt::widgets::StaticText(QStringLiteral("st_6"), QStringLiteral("双击商品可查看串号明细"),
                                                  {100, 192, 900, 64}));
+    // The panels' buttons stand over their title rows.
     dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {1966, 468, 2194, 1420}), 140);
     dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sjch_kcmx"));
-    dw_2->setVisible(false);
+    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3900, 476, 220, 76}), 141);
     dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 400, 2400, 1608}), 150);
     dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_kcdj_xg"));
-    dw_3->setVisible(false);
+    b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2250, 408, 220, 76}), 151);
+    b_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_2"), QStringLiteral("退出"), {2480, 408, 220, 76}), 152);
+    showSerialPanel(false);
+    showCostPanel(false);
 
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("dw_1", "doubleclicked", [this] { dw_1_doubleclicked(); });
-    on("dw_2", "buttonclicked", [this] {
-        if (dw_2->eventArgs().objectName == u"b_3")
-            dw_2->setVisible(false);
-        return 0L;
+    on("b_3", "clicked", [this] { showSerialPanel(false); });
+    on("b_1", "clicked", [this] { saveCosts(); });
+    on("b_2", "clicked", [this] {
+        showCostPanel(false);
+        dw_1->store()->retrieve();
     });
-    on("dw_3", "buttonclicked", [this] { return dw_3_buttonclicked(); });
 }
 
 long w_cx_cpkc::open()
 {
-    dw_2->setVisible(false);
+    showSerialPanel(false);
     dw_2->setTransaction(&rt::sqlca());
     return StockWindow::open();
 }
@@ -88,8 +92,7 @@ void w_cx_cpkc::dw_1_doubleclicked()
     rt::list::ListStore& rows = *dw_1->store();
     if (row < 1 || row > rows.rowCount())
         return;
-    dw_2->setVisible(true);
-    static_cast<QWidget*>(dw_2)->raise();
+    showSerialPanel(true);
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("查询中...."));
     dw_2->instance()->retrieve({rows.item(row, u"spdm"), rows.item(row, u"ckdm")});
     if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
@@ -100,20 +103,29 @@ void w_cx_cpkc::cb_3_clicked()
 {
     dw_3->setTransaction(&rt::sqlca());
     dw_3->store()->retrieve();
-    dw_3->setVisible(true);
-    static_cast<QWidget*>(dw_3)->raise();
+    showCostPanel(true);
 }
 
-long w_cx_cpkc::dw_3_buttonclicked()
+void w_cx_cpkc::showSerialPanel(bool shown)
 {
-    const QString& button = dw_3->eventArgs().objectName;
-    if (button == u"b_2") {
-        dw_3->setVisible(false);
-        dw_1->store()->retrieve();
-    } else if (button == u"b_1") {
-        saveCosts();
+    dw_2->setVisible(shown);
+    b_3->setVisible(shown);
+    if (shown) {
+        static_cast<QWidget*>(dw_2)->raise();
+        b_3->raise();
     }
-    return 0;
+}
+
+void w_cx_cpkc::showCostPanel(bool shown)
+{
+    dw_3->setVisible(shown);
+    b_1->setVisible(shown);
+    b_2->setVisible(shown);
+    if (shown) {
+        static_cast<QWidget*>(dw_3)->raise();
+        b_1->raise();
+        b_2->raise();
+    }
 }
 
 void w_cx_cpkc::saveCosts()

@@ -15,7 +15,10 @@ public:
     rt::widgets::CommandButton* cb_3;   // 移动单价调整
     rt::widgets::StaticText* st_6;
     common::uo_dwsort* dw_2;            // 库存商品明细
+    rt::widgets::CommandButton* b_3;    // its 退出
     common::uo_dwsort* dw_3;            // 成本单价调整
+    rt::widgets::CommandButton* b_1;    // its 保存
+    rt::widgets::CommandButton* b_2;    // its 退出
 
 protected:
     long open() override;
@@ -23,7 +26,8 @@ protected:
 private:
     void dw_1_doubleclicked();
     void cb_3_clicked();
-    long dw_3_buttonclicked();
+    void showSerialPanel(bool shown);
+    void showCostPanel(bool shown);
     void saveCosts();
 };
 

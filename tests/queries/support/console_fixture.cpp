@@ -70,7 +70,7 @@ void ConsoleFixture::addLine(const Line& line)
     rt::SqlStatus status = rt::sqlca().execute(
         QStringLiteral("INSERT OR IGNORE INTO ywdj (djhm, rq, lx, wb1, jsr, orderno, bz, ckdm) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         header);
-    ASSERT_TRUE(status.ok()) << status.sqlErrText.toStdString();
+    ASSERT_FALSE(status.failed()) << status.sqlErrText.toStdString();
     const rt::Decimal sl = rt::Decimal::parse(line.sl.toStdString()).value();
     const rt::Decimal amount = rt::Decimal::parse(line.amount.toStdString()).value();
     const rt::SqlParams values{{"djhm", line.djhm}, {"spdm", line.spdm},    {"sl", sl},
