@@ -52,6 +52,7 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"table", "ckxx"},
         {"table", "dqdm"},
         {"table", "dwxx"},
+        {"table", "fgsxx"},
         {"table", "fwjl"},
         {"table", "fykm"},
         {"table", "fzxx"},
@@ -116,7 +117,9 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"trigger", "ywyxx_in_use_delete"},
         {"trigger", "ywyxx_in_use_update"},
         {"view", "v_cx_ywdj"},
+        {"view", "v_jylc"},
         {"view", "v_mc"},
+        {"view", "v_xjdj"},
         {"view", "v_ywdj"},
     };
     EXPECT_EQ(db.rows("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger', 'view')"
