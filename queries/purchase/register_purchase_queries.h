@@ -7,7 +7,7 @@ class WindowClasses;
 
 namespace queries {
 
-// w_cx_jhd, on the computer's clock or on `clock`.
+// w_cx_jhd and w_jhsptj, on the computer's clock or on `clock`.
 void registerPurchaseQueries(rt::WindowClasses& classes);
 void registerPurchaseQueries(rt::WindowClasses& classes, const rt::Clock& clock);
 
