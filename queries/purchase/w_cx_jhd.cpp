@@ -58,7 +58,7 @@ w_cx_jhd::w_cx_jhd(const rt::Clock& clock)
     : QueryConsole(clock, QStringLiteral("进货查询"), 3749, 2260)
 {
     rt::ControlBuilder build(*this);
-    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {0, 16, 3680, 608}));
+    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {27, 16, 3667, 608}));
 
     st_1 = addLabel(build, "st_1", QStringLiteral("开始日期"), {60, 104, 290, 64});
     em_1 = addDateEdit(build, "em_1", {360, 96, 560, 80}, true, 10);

@@ -53,12 +53,10 @@ QString literal(const QString& value)
     return rt::expr::quoteLiteral(value, u'"');
 }
 
-rt::list::ListControl* workingList(rt::ControlBuilder& build, const char* name, const char* definition)
+std::unique_ptr<rt::list::ListInstance> workingList(const char* definition)
 {
-    auto* list = build.add(new rt::list::ListControl(QString::fromLatin1(name), {0, 0, 100, 100}));
-    list->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(definition));
-    list->setVisible(false);
-    return list;
+    QString error;
+    return rt::list::ListInstance::create(rt::list::programDefinitions(), QString::fromLatin1(definition), &error);
 }
 
 } // namespace
@@ -102,10 +100,6 @@ StockWindow::StockWindow(const StockWindowLook& look)
     dw_1->setDataObject(rt::list::programDefinitions(), look.list);
     tv_1 = build.add(QStringLiteral("tv_1"), look.tv_1, new QTreeWidget, 130);
     tv_1->setVisible(false);
-    dw_jh = workingList(build, "dw_jh", "d_kcpd_jh");
-    dw_ck = workingList(build, "dw_ck", "d_kcpd_xs");
-    dw_dbrk = workingList(build, "dw_dbrk", "d_kcpd_dbrk");
-    dw_cbdj = workingList(build, "dw_cbdj", "d_kcpd_cbdj");
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_7", "clicked", [this] { cb_7_clicked(); });
@@ -122,6 +116,8 @@ StockWindow::StockWindow(const StockWindowLook& look)
     connect(tv_1, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { populateCategory(*item); });
     connect(tv_1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { chooseCategory(item); });
 }
+
+StockWindow::~StockWindow() = default;
 
 long StockWindow::open()
 {
@@ -235,8 +231,15 @@ void StockWindow::cb_4_clicked()
 
 bool StockWindow::wf_kcbd()
 {
-    const rt::SqlStatus rebuilt =
-        rebuildStock(*dw_1->store(), *dw_jh->instance(), *dw_ck->instance(), *dw_dbrk->instance(), *dw_cbdj->instance());
+    if (!dw_jh) {
+        dw_jh = workingList("d_kcpd_jh");
+        dw_ck = workingList("d_kcpd_xs");
+        dw_dbrk = workingList("d_kcpd_dbrk");
+        dw_cbdj = workingList("d_kcpd_cbdj");
+        if (!dw_jh || !dw_ck || !dw_dbrk || !dw_cbdj)
+            return false;
+    }
+    const rt::SqlStatus rebuilt = rebuildStock(*dw_1->store(), *dw_jh, *dw_ck, *dw_dbrk, *dw_cbdj);
     dw_1->store()->retrieve();
     return rebuilt.ok();
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -13,6 +15,7 @@ class uo_dwsort;
 }
 namespace rt::list {
 class ListControl;
+class ListInstance;
 }
 namespace rt::widgets {
 class CommandButton;
@@ -63,11 +66,6 @@ public:
     rt::widgets::CommandButton* cb_6;
     rt::widgets::CommandButton* cb_7;       // 检索
     common::uo_dwsort* dw_1;
-    // The stock rebuild's working lists, never shown.
-    rt::list::ListControl* dw_jh;
-    rt::list::ListControl* dw_ck;
-    rt::list::ListControl* dw_dbrk;
-    rt::list::ListControl* dw_cbdj;
 
     // The maker code of the last pick, which the maker condition compares.
     const QString& makerCode() const { return ls_orderno; }
@@ -77,6 +75,7 @@ public:
 
 protected:
     explicit StockWindow(const StockWindowLook& look);
+    ~StockWindow() override;
 
     long open() override;
     long resize(unsigned long sizeType, int newWidth, int newHeight) override;
@@ -91,6 +90,9 @@ private:
     void chooseCategory(const QTreeWidgetItem* item);
 
     const StockWindowLook& m_look;
+    // The stock rebuild's working lists dw_jh, dw_ck, dw_dbrk and dw_cbdj, never shown: made
+    // when the rebuild runs.
+    std::unique_ptr<rt::list::ListInstance> dw_jh, dw_ck, dw_dbrk, dw_cbdj;
     QString ls_orderno;
     QString m_minorCategory;   // the text a minor category choice wrote into sle_2
 };

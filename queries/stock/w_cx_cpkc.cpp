@@ -13,6 +13,7 @@
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
+#include "widgets/color_code.h"
 #include "widgets/command_button.h"
 #include "widgets/static_text.h"
 
@@ -25,8 +26,8 @@ const StockWindowLook kStockLook = {
     QStringLiteral("查询[&F]"),
     /*cb_1*/ {330, 72, 400, 92}, /*gb_1*/ {55, 12, 4146, 292},
     /*st_1*/ {1400, 80, 260, 64}, /*ddlb_1*/ {1670, 72, 600, 416}, /*st_5*/ {2330, 80, 260, 64},
-    /*sle_3*/ {2600, 72, 700, 80}, /*cb_9*/ {3300, 72, 110, 80}, /*cb_5*/ {430, 64, 370, 100},
-    /*cb_4*/ {810, 64, 370, 100}, /*cb_2*/ {3780, 64, 370, 100},
+    /*sle_3*/ {2600, 72, 700, 80}, /*cb_9*/ {3300, 72, 110, 80}, /*cb_5*/ {500, 64, 370, 100},
+    /*cb_4*/ {880, 64, 370, 100}, /*cb_2*/ {3780, 64, 370, 100},
     /*st_4*/ {1150, 192, 260, 64}, /*sle_2*/ {1422, 184, 1129, 80}, /*cb_8*/ {2441, 184, 110, 80},
     /*tv_1*/ {1422, 280, 1129, 1356}, /*st_2*/ {2600, 192, 260, 64}, /*sle_1*/ {2870, 184, 700, 80},
     /*cb_6*/ {3570, 184, 110, 80}, /*cb_7*/ {3780, 176, 370, 100}, /*dw_1*/ {46, 332, 4142, 1615},
@@ -47,6 +48,15 @@ const StockWindowLook kQuantityLook = {
 
 const QString kAttention = QStringLiteral("请注意:");
 
+rt::widgets::StaticText* panelTitle(rt::ControlBuilder& build, const char* name, const char* caption,
+                                    const rt::UnitRect& rect)
+{
+    auto* title = build.add(new rt::widgets::StaticText(QString::fromLatin1(name), QString::fromUtf8(caption), rect));
+    title->setBackColor(134217730);   // the active title bar's colour
+    title->setTextColor(rt::widgets::rgb(255, 255, 255));
+    return title;
+}
+
 } // namespace
 
 w_cx_cpkc::w_cx_cpkc()
@@ -54,18 +64,18 @@ w_cx_cpkc::w_cx_cpkc()
 {
     rt::ControlBuilder build(*this);
     cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("移动单价调整"),
-                                                    {80, 64, 350, 100}),
+                                                    {70, 64, 420, 100}),
                      5);
     st_6 = build.add(new rt::widgets::StaticText(QStringLiteral("st_6"), QStringLiteral("双击商品可查看串号明细"),
                                                  {100, 192, 900, 64}));
-    // The panels' buttons stand over their title rows.
+    // Each panel has a title bar above it, which carries the panel's buttons.
+    st_dw_2 = panelTitle(build, "st_dw_2", "库存商品明细", {1966, 380, 2194, 88});
     dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {1966, 468, 2194, 1420}), 140);
-    dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sjch_kcmx"));
-    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3900, 476, 220, 76}), 141);
+    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 384, 220, 80}), 141);
+    st_dw_3 = panelTitle(build, "st_dw_3", "成本单价调整", {347, 312, 2400, 88});
     dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 400, 2400, 1608}), 150);
-    dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_kcdj_xg"));
-    b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2250, 408, 220, 76}), 151);
-    b_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_2"), QStringLiteral("退出"), {2480, 408, 220, 76}), 152);
+    b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2290, 316, 220, 80}), 151);
+    b_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_2"), QStringLiteral("退出"), {2520, 316, 220, 80}), 152);
     showSerialPanel(false);
     showCostPanel(false);
 
@@ -82,7 +92,6 @@ w_cx_cpkc::w_cx_cpkc()
 long w_cx_cpkc::open()
 {
     showSerialPanel(false);
-    dw_2->setTransaction(&rt::sqlca());
     return StockWindow::open();
 }
 
@@ -92,6 +101,11 @@ void w_cx_cpkc::dw_1_doubleclicked()
     rt::list::ListStore& rows = *dw_1->store();
     if (row < 1 || row > rows.rowCount())
         return;
+    // The panels take their lists when first shown: opening the window reads only its stock.
+    if (dw_2->dataObject().isEmpty()) {
+        dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sjch_kcmx"));
+        dw_2->setTransaction(&rt::sqlca());
+    }
     showSerialPanel(true);
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("查询中...."));
     dw_2->instance()->retrieve({rows.item(row, u"spdm"), rows.item(row, u"ckdm")});
@@ -101,6 +115,8 @@ void w_cx_cpkc::dw_1_doubleclicked()
 
 void w_cx_cpkc::cb_3_clicked()
 {
+    if (dw_3->dataObject().isEmpty())
+        dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_kcdj_xg"));
     dw_3->setTransaction(&rt::sqlca());
     dw_3->store()->retrieve();
     showCostPanel(true);
@@ -108,23 +124,20 @@ void w_cx_cpkc::cb_3_clicked()
 
 void w_cx_cpkc::showSerialPanel(bool shown)
 {
-    dw_2->setVisible(shown);
-    b_3->setVisible(shown);
-    if (shown) {
-        static_cast<QWidget*>(dw_2)->raise();
-        b_3->raise();
+    for (QWidget* part : {static_cast<QWidget*>(st_dw_2), static_cast<QWidget*>(dw_2), static_cast<QWidget*>(b_3)}) {
+        part->setVisible(shown);
+        if (shown)
+            part->raise();
     }
 }
 
 void w_cx_cpkc::showCostPanel(bool shown)
 {
-    dw_3->setVisible(shown);
-    b_1->setVisible(shown);
-    b_2->setVisible(shown);
-    if (shown) {
-        static_cast<QWidget*>(dw_3)->raise();
-        b_1->raise();
-        b_2->raise();
+    for (QWidget* part : {static_cast<QWidget*>(st_dw_3), static_cast<QWidget*>(dw_3), static_cast<QWidget*>(b_1),
+                          static_cast<QWidget*>(b_2)}) {
+        part->setVisible(shown);
+        if (shown)
+            part->raise();
     }
 }
 

@@ -14,8 +14,10 @@ public:
 
     rt::widgets::CommandButton* cb_3;   // 移动单价调整
     rt::widgets::StaticText* st_6;
+    rt::widgets::StaticText* st_dw_2;   // the serial panel's title bar
     common::uo_dwsort* dw_2;            // 库存商品明细
     rt::widgets::CommandButton* b_3;    // its 退出
+    rt::widgets::StaticText* st_dw_3;   // the cost panel's title bar
     common::uo_dwsort* dw_3;            // 成本单价调整
     rt::widgets::CommandButton* b_1;    // its 保存
     rt::widgets::CommandButton* b_2;    // its 退出
