@@ -9,6 +9,7 @@
 // --database names the generated database, made there when the file is missing. The stock
 // rebuild rewrites spkc, so both of its sides run on a copy of the file made for the run.
 #include "document_generator.h"
+#include "generated_days.h"
 #include "ratio_reporter.h"
 
 #include "app/register_all_functions.h"
@@ -159,9 +160,11 @@ const std::vector<QByteArray>& threeValues()
     return values;
 }
 
-void windowStockIn(benchmark::State& state, bool conditioned)
+// A console's search, 检索 clicked: unconditioned, or the last year in the main warehouse by 张伟.
+template <class Console>
+void windowSearch(benchmark::State& state, const char* name, bool conditioned)
 {
-    auto& window = opened<queries::InventoryConsole>("w_cx_cprk");
+    auto& window = opened<Console>(name);
     if (conditioned) {
         lastYear(*window.em_1, *window.em_2);
         window.ddlb_1->setText(QStringLiteral("主仓库"));
@@ -187,25 +190,6 @@ void floorStockIn(benchmark::State& state, bool conditioned)
     for (auto _ : state)
         rows += floorConnection->readAll(sql, conditioned ? threeValues() : std::vector<QByteArray>{});
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
-}
-
-void windowPurchases(benchmark::State& state, bool conditioned)
-{
-    auto& window = opened<queries::w_cx_jhd>("w_cx_jhd");
-    if (conditioned) {
-        lastYear(*window.em_1, *window.em_2);
-        window.ddlb_1->setText(QStringLiteral("主仓库"));
-        window.ddlb_2->setText(QStringLiteral("张伟"));
-    } else {
-        noDates(*window.em_1, *window.em_2);
-    }
-    long long rows = 0;
-    for (auto _ : state) {
-        window.cb_1->click();
-        rows += window.dw_cx_qd->store()->rowCount();
-    }
-    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
-    rt::close(&window);
 }
 
 void floorPurchases(benchmark::State& state, bool conditioned)
@@ -359,18 +343,6 @@ void floorRebuild(benchmark::State& state)
     }
 }
 
-QDate lastGeneratedDay()
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(floorConnection->db(), "SELECT substr(max(rq), 1, 10) FROM ywdj", -1, &statement, nullptr);
-    QDate last;
-    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
-        last = QDate::fromString(QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
-                                 Qt::ISODate);
-    sqlite3_finalize(statement);
-    return last;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -395,7 +367,7 @@ int main(int argc, char** argv)
     rebuildPath = folder.filePath(QStringLiteral("rebuild.db"));
     QFile::copy(databasePath, rebuildPath);
     floorConnection = std::make_unique<Floor>(databasePath);
-    lastDay = lastGeneratedDay();
+    lastDay = bench::lastGeneratedDay(floorConnection->db());
     if (!rt::sqlca().connect(databasePath).ok()) {
         std::fprintf(stderr, "cannot connect to %s\n", qPrintable(databasePath));
         return 1;
@@ -413,13 +385,13 @@ int main(int argc, char** argv)
     const auto add = [&](const char* name, auto&&... arguments) {
         tasks.push_back(benchmark::RegisterBenchmark(name, arguments...));
     };
-    add("Window/Search stock-ins, no condition", windowStockIn, false);
+    add("Window/Search stock-ins, no condition", windowSearch<queries::InventoryConsole>, "w_cx_cprk", false);
     add("Floor/Search stock-ins, no condition", floorStockIn, false);
-    add("Window/Search stock-ins, three conditions", windowStockIn, true);
+    add("Window/Search stock-ins, three conditions", windowSearch<queries::InventoryConsole>, "w_cx_cprk", true);
     add("Floor/Search stock-ins, three conditions", floorStockIn, true);
-    add("Window/Search purchases, no condition", windowPurchases, false);
+    add("Window/Search purchases, no condition", windowSearch<queries::w_cx_jhd>, "w_cx_jhd", false);
     add("Floor/Search purchases, no condition", floorPurchases, false);
-    add("Window/Search purchases, three conditions", windowPurchases, true);
+    add("Window/Search purchases, three conditions", windowSearch<queries::w_cx_jhd>, "w_cx_jhd", true);
     add("Floor/Search purchases, three conditions", floorPurchases, true);
     add("Window/Purchased goods over a year", windowCrosstab);
     add("Floor/Purchased goods over a year", floorCrosstab);

@@ -15,6 +15,7 @@
 #include "ui/window_functions.h"
 #include "value/clock.h"
 #include "widgets/color_code.h"
+#include "widgets/command_button.h"
 #include "widgets/control_colors.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
@@ -73,6 +74,12 @@ rt::widgets::DropDownListBox* QueryConsole::addDropDown(rt::ControlBuilder& buil
     box->setSorted(true);
     box->setAllowEdit(true);
     return box;
+}
+
+rt::widgets::CommandButton* QueryConsole::addButton(rt::ControlBuilder& build, const char* name, const char* caption,
+                                                    const rt::UnitRect& rect, int tabOrder)
+{
+    return build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption), rect), tabOrder);
 }
 
 rt::widgets::SingleLineEdit* QueryConsole::addEdit(rt::ControlBuilder& build, const char* name,

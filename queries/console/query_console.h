@@ -18,6 +18,7 @@ namespace rt::list {
 class ListControl;
 }
 namespace rt::widgets {
+class CommandButton;
 class DropDownListBox;
 class EditMask;
 class GroupBox;
@@ -53,6 +54,8 @@ protected:
                                        bool autoSkip, int tabOrder);
     static rt::widgets::DropDownListBox* addDropDown(rt::ControlBuilder& build, const char* name,
                                                      const rt::UnitRect& rect, int tabOrder);
+    static rt::widgets::CommandButton* addButton(rt::ControlBuilder& build, const char* name, const char* caption,
+                                                 const rt::UnitRect& rect, int tabOrder);
     static rt::widgets::SingleLineEdit* addEdit(rt::ControlBuilder& build, const char* name, const rt::UnitRect& rect,
                                                 int tabOrder);
     void addResultList(rt::ControlBuilder& build, const rt::UnitRect& rect, const QString& definition, int tabOrder);

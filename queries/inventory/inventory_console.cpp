@@ -20,16 +20,6 @@
 
 namespace queries {
 
-namespace {
-
-rt::widgets::CommandButton* addButton(rt::ControlBuilder& build, const char* name, const char* caption,
-                                      const rt::UnitRect& rect, int tabOrder)
-{
-    return build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption), rect), tabOrder);
-}
-
-} // namespace
-
 const CriteriaTable& InventoryConsole::criteria()
 {
     // A field the console leaves out reads empty and adds nothing.

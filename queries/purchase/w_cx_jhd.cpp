@@ -19,12 +19,6 @@ namespace queries {
 
 namespace {
 
-rt::widgets::CommandButton* addButton(rt::ControlBuilder& build, const char* name, const char* caption,
-                                      const rt::UnitRect& rect, int tabOrder)
-{
-    return build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption), rect), tabOrder);
-}
-
 // The note is contained, compared without the spaces around what was typed.
 rt::Value trimmedContaining(const FieldState& field)
 {

@@ -54,18 +54,9 @@ protected:
         return static_cast<InventoryConsole&>(openWindow(QString::fromLatin1(name)));
     }
 
-    // What the print button hands the preview: its layout, its title and its rows.
     QString printed(InventoryConsole& window)
     {
-        QString seen;
-        ui.modal.whenOpened(QStringLiteral("w_preview_selcol"), [&seen](rt::Window& w) {
-            auto& preview = static_cast<common::PreviewWindow&>(w);
-            seen = preview.dw_pre->dataObject() + u'|' + preview.dw_pre->instance()->describe(QStringLiteral("t_1.text")) +
-                   u'|' + QString::number(preview.dw_pre->rowCount());
-            rt::close(&w);
-        });
-        window.cb_3->click();
-        return seen;
+        return previewed("w_preview_selcol", [&window] { window.cb_3->click(); });
     }
 };
 

@@ -180,14 +180,8 @@ TEST_F(PurchaseQuery, PickersFillTheirFieldsAndPrintTitlesTheCompany)
     window.cb_10->click();
     EXPECT_EQ(window.sle_5->text(), QStringLiteral("华强"));
 
-    QString title;
-    ui.modal.whenOpened(QStringLiteral("w_preview_selcol"), [&title](rt::Window& w) {
-        auto& preview = static_cast<common::PreviewWindow&>(w);
-        title = preview.dw_pre->dataObject() + u'|' + preview.dw_pre->instance()->describe(QStringLiteral("t_1.text"));
-        rt::close(&w);
-    });
-    window.cb_3->click();
-    EXPECT_EQ(title, QStringLiteral("d_cx_jhd_print|甲公司[进货查询打印]"));
+    EXPECT_EQ(previewed("w_preview_selcol", [&window] { window.cb_3->click(); }),
+              QStringLiteral("d_cx_jhd_print|甲公司[进货查询打印]|0"));
 }
 
 } // namespace

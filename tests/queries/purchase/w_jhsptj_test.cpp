@@ -89,15 +89,8 @@ TEST_F(PurchaseStatistics, PurchasesAndReturnsNetPerProductAndMonth)
                                     window.dw_1->instance()->describe(QStringLiteral("cell_1.format"))),
               QStringLiteral("1,234.50"));
 
-    QString previewed;
-    ui.modal.whenOpened(QStringLiteral("w_preview"), [&previewed](rt::Window& w) {
-        auto& preview = static_cast<common::PreviewWindow&>(w);
-        previewed = preview.dw_pre->dataObject() + u'|' + preview.dw_pre->instance()->describe(QStringLiteral("t_1.text")) +
-                    u'|' + QString::number(preview.dw_pre->rowCount());
-        rt::close(&w);
-    });
-    window.cb_2->click();
-    EXPECT_EQ(previewed, QStringLiteral("d_jhsptj_je|甲公司[进货金额统计(2012-11-15--2013-02-10)]|2"));
+    EXPECT_EQ(previewed("w_preview", [&window] { window.cb_2->click(); }),
+              QStringLiteral("d_jhsptj_je|甲公司[进货金额统计(2012-11-15--2013-02-10)]|2"));
 }
 
 TEST_F(PurchaseStatistics, OneMonthNetsThePurchaseAgainstItsReturn)

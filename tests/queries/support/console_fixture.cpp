@@ -9,6 +9,10 @@
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/plain/plain_product_pickers.h"
 
+#include "common/preview/preview_window.h"
+
+#include "list/instance/list_instance.h"
+#include "list/report/list_preview_control.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window.h"
@@ -117,6 +121,19 @@ QString ConsoleFixture::column(rt::Window& window, const char* list, const char*
     for (int row = 1; row <= store.rowCount(); ++row)
         texts << store.item(row, QString::fromLatin1(column)).toString();
     return texts.join(u',');
+}
+
+QString ConsoleFixture::previewed(const char* preview, const std::function<void()>& print)
+{
+    QString seen;
+    ui.modal.whenOpened(QString::fromLatin1(preview), [&seen](rt::Window& w) {
+        auto& shown = static_cast<common::PreviewWindow&>(w);
+        seen = shown.dw_pre->dataObject() + u'|' + shown.dw_pre->instance()->describe(QStringLiteral("t_1.text")) + u'|' +
+               QString::number(shown.dw_pre->rowCount());
+        rt::close(&w);
+    });
+    print();
+    return seen;
 }
 
 void ConsoleFixture::answerPicker(const QString& picker, const QString& code)

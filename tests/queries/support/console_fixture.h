@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <ostream>
 
 namespace rt::widgets {
@@ -63,6 +64,9 @@ protected:
     static void clickObject(rt::list::ListControl& list, int row, const QString& object);
     // The column's values of a list's rows, joined by commas.
     static QString column(rt::Window& window, const char* list, const char* column);
+    // What `print` hands the preview `preview` when it opens: "layout|title|rows"; the
+    // preview is closed again.
+    QString previewed(const char* preview, const std::function<void()>& print);
     // The next picker of that class answers `code` ("-1": cancelled).
     void answerPicker(const QString& picker, const QString& code);
 };
