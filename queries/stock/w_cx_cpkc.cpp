@@ -7,6 +7,7 @@
 
 #include "db/failure_cause.h"
 #include "db/sqlca.h"
+#include "db/transaction_guard.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -149,17 +150,31 @@ void w_cx_cpkc::saveCosts()
         rt::messageBox(kAttention, QStringLiteral("你不具备修改数据权限"));
         return;
     }
+    // Each changed cost is written by its stock row's key alone, whatever the row holds now.
     rt::Transaction& sqlca = rt::sqlca();
     rt::list::ListStore& costs = *dw_3->store();
+    bool failed = false;
     QString failure;
-    if (costs.update() != 1) {
-        failure = costs.lastDbError().sqlErrText.isEmpty() ? costs.lastError() : costs.lastDbError().sqlErrText;
-        sqlca.rollback();
-    } else if (const rt::SqlStatus committed = sqlca.commit(); committed.failed()) {
-        failure = committed.sqlErrText;
-        sqlca.rollback();
+    {
+        rt::TransactionGuard guard(sqlca);
+        for (int row = 1; row <= costs.rowCount() && !failed; ++row) {
+            if (costs.rowStatus(row) != rt::list::RowStatus::DataModified)
+                continue;
+            const rt::Value cost = costs.item(row, u"cbdj");
+            const rt::SqlStatus written = sqlca.execute(
+                QStringLiteral("UPDATE spkc SET cbdj = :cbdj WHERE id = :id"),
+                {{QStringLiteral("cbdj"), cost.isNull() ? cost : rt::decimalAtScale(cost.toDecimal(), 4)},
+                 {QStringLiteral("id"), costs.item(row, u"id")}});
+            failed = written.failed();
+            failure = written.sqlErrText;
+        }
+        if (!failed && !guard.commit()) {
+            failed = true;
+            failure = sqlca.lastFailure().sqlErrText;
+        }
     }
-    if (failure.isNull()) {
+    if (!failed) {
+        costs.resetUpdate();
         rt::messageBox(kAttention, QStringLiteral("数据已保存成功!"));
         common::f_log(globals.uname, QStringLiteral("成本信息维护成功"));
         return;

@@ -80,6 +80,15 @@ TEST_F(CostPanel, ACostIsWrittenOnlyWithTheModifyRight)
     EXPECT_EQ(column(stock(), "dw_1", "cbdj"), QStringLiteral("120.0000,80.0000"));
 }
 
+TEST_F(CostPanel, ACostIsWrittenByTheRowsKeyAloneOverAChangeMadeMeanwhile)
+{
+    exec(QStringLiteral("UPDATE spkc SET cbdj = 55 WHERE ckdm = '01'"));
+    typeCost("01", "120");
+    press("b_1");
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(costs(), QStringLiteral("01=120,02=90,09=80"));
+}
+
 TEST_F(CostPanel, ARefusedChangeRollsBackAndLogsTheFailure)
 {
     exec(QStringLiteral("CREATE TRIGGER refuse_cost BEFORE UPDATE OF cbdj ON spkc BEGIN"
