@@ -55,6 +55,9 @@
 #include "legacy/personnel/register_personnel_windows.h"
 #include "queries/consoles/register_query_consoles.h"
 #include "queries/contracts/register_contract_windows.h"
+#include "queries/inventory/register_inventory_consoles.h"
+#include "queries/purchase/register_purchase_queries.h"
+#include "queries/stock/register_stock_queries.h"
 #include "queries/service/register_service_windows.h"
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/plain/plain_product_pickers.h"
@@ -128,6 +131,9 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerContractWindows(classes);
     queries::registerServiceWindows(classes);
     queries::registerQueryConsoles(classes);
+    queries::registerInventoryConsoles(classes);
+    queries::registerPurchaseQueries(classes);
+    queries::registerStockQueries(classes);
     legacy::registerPersonnelWindows(classes);
 }
 

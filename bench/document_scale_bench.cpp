@@ -20,6 +20,7 @@
 // two runs of one task, one per side, can be timed as whole processes and compared.
 #include "console_searches.h"
 #include "document_generator.h"
+#include "generated_days.h"
 #include "ratio_reporter.h"
 #include "sale_form_floor.h"
 #include "sales_floor.h"
@@ -137,18 +138,6 @@ QString queryOf(const char* list)
         std::exit(1);
     }
     return definition->query;
-}
-
-QDate lastGeneratedDay()
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(floorConnection->db(), "SELECT substr(max(rq), 1, 10) FROM ywdj", -1, &statement, nullptr);
-    QDate last;
-    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
-        last = QDate::fromString(QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
-                                 Qt::ISODate);
-    sqlite3_finalize(statement);
-    return last;
 }
 
 // The numbers document list `list` holds, read by the floor's connection: d_sel_xsd from 90
@@ -533,7 +522,7 @@ int main(int argc, char** argv)
         databasePath, bench::SalesFloor::Queries{queryOf(sales::kHeaderList), queryOf(sales::kPlainLineList),
                                                  queryOf(sales::kTaxedLineList), queryOf(sales::kReceiptList),
                                                  queryOf("d_sel_xsd")});
-    workingDate = lastGeneratedDay().addDays(-13);
+    workingDate = bench::lastGeneratedDay(floorConnection->db()).addDays(-13);
     recentSales = readListedNumbers("d_sel_xsd");
     recentPlainSales = plainLayoutOnes(recentSales);
     if (recentSales.empty()) {

@@ -1,5 +1,6 @@
 #include "window_fields.h"
 
+#include "ui/window.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 
@@ -29,6 +30,11 @@ FieldReader fieldsOfWindow(const QWidget& window)
         }
         return state;
     };
+}
+
+FieldReader fieldsOfWindow(const rt::Window& window)
+{
+    return fieldsOfWindow(*window.widget());
 }
 
 } // namespace queries

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace rt {
+class Window;
+}
+
 namespace queries {
 
 // Reads the fields of a criteria table from the controls of `window`, found by their
@@ -11,5 +15,6 @@ namespace queries {
 // or radio button. A name without a control reads as an empty, unticked field, so a
 // criterion on a control the window leaves out adds nothing.
 FieldReader fieldsOfWindow(const QWidget& window);
+FieldReader fieldsOfWindow(const rt::Window& window);
 
 } // namespace queries

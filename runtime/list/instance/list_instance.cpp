@@ -1,5 +1,6 @@
 #include "list_instance.h"
 
+#include "crosstab_pivot.h"
 #include "order_clause.h"
 #include "db/transaction.h"
 #include "list/def/definition_library.h"
@@ -9,6 +10,8 @@
 #include "list/props/list_modifier.h"
 #include "list/props/property_value.h"
 #include "list/store/list_store.h"
+
+#include <utility>
 
 namespace rt::list {
 
@@ -57,6 +60,15 @@ int ListInstance::setDataObject(const QString& name)
     std::shared_ptr<const ListDefinition> definition = m_library.definition(name, &error);
     if (!definition)
         return fail(error.isEmpty() ? "there is no list definition " + name : error);
+    std::shared_ptr<const ListDefinition> crosstab;
+    if (definition->style == u"crosstab") {
+        // Before its first retrieval a crosstab shows the pivot of no lines.
+        ListStore noLines(definition);
+        crosstab = std::exchange(definition, CrosstabPivot::pivot(*definition, noLines.context(), &error));
+        if (!definition)
+            return fail(error);
+    }
+    m_crosstab = crosstab;
     m_children.keepDropDownsFor(*definition);
     m_indexesOfRows.clear();
     m_expressions.clear();
@@ -123,6 +135,11 @@ int ListInstance::retrieveOnce(const OneOffQuery& query, const QList<rt::Value>&
         return -1;
     if (m_transaction && !m_dropDownsBound)
         bindDropDowns();
+    if (m_crosstab) {
+        if (!query.condition.trimmed().isEmpty() || !query.orderBy.trimmed().isEmpty())
+            return fail(m_crosstab->name + ": a crosstab is retrieved as it stands");
+        return retrieveCrosstab(arguments);
+    }
     const bool narrowed = !query.condition.trimmed().isEmpty();
     const bool ordered = !query.orderBy.trimmed().isEmpty();
     if (!narrowed && !ordered)
@@ -160,6 +177,35 @@ int ListInstance::retrieveOnce(const OneOffQuery& query, const QList<rt::Value>&
     if (result < 0)
         return fail(m_store->lastError());
     return result;
+}
+
+int ListInstance::retrieveCrosstab(const QList<rt::Value>& arguments)
+{
+    ListStore lines(m_crosstab);
+    lines.setTransaction(m_transaction);
+    QString error;
+    // A retrieval that fails shows no cells: the pivot of no lines, never of part of them.
+    const bool retrieved = lines.retrieve(arguments) >= 0;
+    if (!retrieved)
+        error = lines.lastError();
+    if (!retrieved)
+        lines.reset();
+    std::shared_ptr<const ListDefinition> pivot = CrosstabPivot::pivot(*m_crosstab, lines.context(), &error);
+    if (!pivot)
+        return fail(error);
+    showPivot(std::move(pivot));
+    return retrieved ? m_store->rowCount() : fail(error);
+}
+
+void ListInstance::showPivot(std::shared_ptr<const ListDefinition> pivot)
+{
+    emit dataObjectAboutToChange(*pivot);
+    m_store->setDefinition(pivot);
+    m_properties = m_properties.rebasedOn(std::move(pivot));
+    m_indexesOfRows.clear();
+    m_expressions.clear();
+    m_rowsTouched = true;
+    emit dataObjectChanged();
 }
 
 QString ListInstance::describe(const QString& request) const

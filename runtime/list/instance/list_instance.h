@@ -114,6 +114,9 @@ signals:
 private:
     int fail(const QString& reason);
     bool needsStore();
+    // A crosstab retrieves its lines into a store of its own and shows their pivot.
+    int retrieveCrosstab(const QList<rt::Value>& arguments);
+    void showPivot(std::shared_ptr<const ListDefinition> pivot);
     void bindDropDowns();
     QString lookupDisplay(int row, int column) const;
     const DisplayIndex* displayIndex(int column) const;
@@ -121,6 +124,8 @@ private:
     DefinitionLibrary& m_library;
     DropDowns m_dropDowns;
     std::unique_ptr<ListStore> m_store;
+    // The DataObject when it is a crosstab; the store then holds the rows it shows.
+    std::shared_ptr<const ListDefinition> m_crosstab;
     ListProperties m_properties;
     ChildLists m_children;
     rt::Transaction* m_transaction = nullptr;

@@ -44,6 +44,14 @@ public:
     explicit ListProperties(std::shared_ptr<const ListDefinition> definition);
 
     const std::shared_ptr<const ListDefinition>& definition() const { return m_definition; }
+    // The same settings and object changes over another definition of the same objects (a
+    // crosstab's columns made anew by a retrieval).
+    ListProperties rebasedOn(std::shared_ptr<const ListDefinition> definition) const
+    {
+        ListProperties rebased = *this;
+        rebased.m_definition = std::move(definition);
+        return rebased;
+    }
 
     // A stored setting: as set, else the definition's [list] value, else the fallback.
     QString setting(const ListSetting& setting) const;

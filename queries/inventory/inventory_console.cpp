@@ -1,0 +1,146 @@
+#include "inventory_console.h"
+
+#include "queries/criteria/criteria_search.h"
+#include "queries/criteria/window_fields.h"
+
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+
+#include "list/def/program_definitions.h"
+#include "ui/control_builder.h"
+#include "ui/window_functions.h"
+#include "widgets/check_box.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/group_box.h"
+#include "widgets/radio_button.h"
+#include "widgets/single_line_edit.h"
+#include "widgets/static_text.h"
+
+namespace queries {
+
+const CriteriaTable& InventoryConsole::criteria()
+{
+    // A field the console leaves out reads empty and adds nothing.
+    static const CriteriaTable table = {
+        {"em_1", emptyOrZeroDate, "rq >= ?", dateValue},
+        {"em_2", emptyOrZeroDate, "rq <= ?", dateValue},
+        {"ddlb_name", blankOrNone, "dycgd like ?", containing},
+        {"ddlb_1", blankOrNone, "ckmc = ?", textValue},
+        {"sle_1", blank, "spmc = ?", textValue, whenUnticked("cbx_1")},
+        {"sle_1", blank, "spmc like ?", containing, whenTicked("cbx_1")},
+        {"sle_2", blankOrNone, "sjch like ?", containing},
+        {"sle_5", blankOrNone, "djhm = ?", textValue},
+        {"sle_3", blankOrNone, "xh = ?", textValue},
+        // The handler is matched by like without added wildcards: whole names unless typed.
+        {"ddlb_2", emptyOrNone, "jsr like ?", textValue},
+    };
+    return table;
+}
+
+InventoryConsole::InventoryConsole(const InventoryConsoleMember& member, const rt::Clock& clock)
+    : QueryConsole(clock, member.title, 3666, 2260)
+    , m_member(member)
+{
+    rt::ControlBuilder build(*this);
+    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {27, 16, 3562, 608}));
+
+    st_1 = addLabel(build, "st_1", QStringLiteral("开始日期"), {87, 104, 290, 64});
+    em_1 = addDateEdit(build, "em_1", {389, 96, 603, 80}, true, 10);
+    st_2 = addLabel(build, "st_2", QStringLiteral("结束日期"), {1047, 104, 250, 64});
+    em_2 = addDateEdit(build, "em_2", {1307, 96, 608, 80}, false, 20);
+    if (!member.departmentCaption.isEmpty()) {
+        st_3 = addLabel(build, "st_3", member.departmentCaption, {2103, 104, 290, 64});
+        ddlb_name = addDropDown(build, "ddlb_name", {2405, 96, 827, 476}, 30);
+    }
+
+    st_5 = addLabel(build, "st_5", QStringLiteral("商品名称"), {87, 244, 290, 64});
+    sle_1 = addEdit(build, "sle_1", {389, 236, 603, 80}, 40);
+    cb_5 = addButton(build, "cb_5", "查商品", {1010, 236, 256, 80}, 50);
+    st_7 = addLabel(build, "st_7", member.warehouseCaption, {1307, 244, 260, 64});
+    ddlb_1 = addDropDown(build, "ddlb_1", {1577, 236, 498, 444}, 60);
+    st_66 = addLabel(build, "st_66", member.handlerCaption, {2112, 244, 280, 64});
+    ddlb_2 = addDropDown(build, "ddlb_2", {2405, 236, 827, 376}, 70);
+
+    const bool numbered = !member.numberCaption.isEmpty();
+    if (numbered) {
+        st_8 = addLabel(build, "st_8", member.numberCaption, {87, 356, 290, 64});
+        sle_5 = addEdit(build, "sle_5", {389, 348, 750, 80}, 80);
+    }
+    st_4 = addLabel(build, "st_4", QStringLiteral("商品型号"), {numbered ? 1307 : 87, 376, 260, 64});
+    sle_3 = addEdit(build, "sle_3", numbered ? rt::UnitRect{1577, 368, 498, 80} : rt::UnitRect{389, 368, 603, 80}, 90);
+    cb_8 = addButton(build, "cb_8", "....", {numbered ? 2080 : 1001, 368, 123, 80}, 100);
+    if (!member.serialCaption.isEmpty()) {
+        st_13 = addLabel(build, "st_13", member.serialCaption, {2226, 376, 170, 64});
+        sle_2 = addEdit(build, "sle_2", {2409, 368, 823, 80}, 110);
+    }
+
+    cb_6 = addButton(build, "cb_6", "高级查询", {27, 512, 352, 92}, 120);
+    cb_7 = addButton(build, "cb_7", "排序", {379, 512, 352, 92}, 130);
+    cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"), QStringLiteral("模糊查询"), {759, 516, 347, 80}), 140);
+    if (!member.groupedList.isEmpty()) {
+        gb_2 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_2"), QString(), {1307, 472, 997, 132}));
+        rb_1 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_1"), QStringLiteral("按明细"), {1431, 516, 320, 72}), 150);
+        rb_2 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_2"), member.groupedCaption, {1787, 516, 400, 72}), 160);
+        rb_1->setChecked(true);
+        on("rb_1", "clicked", [this] { switchView(); });
+        on("rb_2", "clicked", [this] { switchView(); });
+    }
+    cb_1 = addButton(build, "cb_1", "检 索(&F)", {2309, 512, 352, 92}, 170);
+    cb_3 = addButton(build, "cb_3", "打印(&P)", {2665, 512, 352, 92}, 180);
+    cb_2 = addButton(build, "cb_2", "返 回(&W)", {3017, 512, 352, 92}, 190);
+    addResultList(build, {14, 640, 3575, 1468}, member.detailList, 200);
+
+    on("cb_1", "clicked", [this] { cb_1_clicked(); });
+    on("cb_3", "clicked", [this] { cb_3_clicked(); });
+    on("cb_2", "clicked", [this] { rt::close(this); });
+    on("cb_5", "clicked", [this] { pickProduct(*sle_1, QStringLiteral("spmc")); });
+    on("cb_8", "clicked", [this] { pickProduct(*sle_3, QStringLiteral("xh")); });
+    on("cb_6", "clicked", [this] { openAdvancedQuery(); });
+    on("cb_7", "clicked", [this] { openSort(); });
+}
+
+long InventoryConsole::open()
+{
+    openConsole(7);
+    if (ddlb_name)
+        fillDropDown(*ddlb_name, QStringLiteral("d_bmxx"), QStringLiteral("bmmc"));
+    fillDropDown(*ddlb_1, QStringLiteral("d_ck"), QStringLiteral("ckmc"));
+    fillDropDown(*ddlb_2, QStringLiteral("d_ywyxx"), QStringLiteral("ywymc"));
+    const QString& warehouse = common::globals().uckmc;
+    if (!warehouse.isEmpty()) {
+        ddlb_1->setEnabled(false);
+        ddlb_1->setText(warehouse);
+        cb_6->setEnabled(false);
+    }
+    return 0;
+}
+
+long InventoryConsole::resize(unsigned long, int, int)
+{
+    fitResultList(200);
+    return 0;
+}
+
+bool InventoryConsole::grouped() const
+{
+    return rb_2 && rb_2->isChecked();
+}
+
+void InventoryConsole::cb_1_clicked()
+{
+    runCriteriaSearch(*dw_cx_qd, criteriaQuery(criteria(), fieldsOfWindow(*this)));
+}
+
+void InventoryConsole::cb_3_clicked()
+{
+    printRows(grouped() ? m_member.groupedPrint : m_member.detailPrint, m_member.printTitle);
+}
+
+void InventoryConsole::switchView()
+{
+    dw_cx_qd->setDataObject(rt::list::programDefinitions(), grouped() ? m_member.groupedList : m_member.detailList);
+}
+
+} // namespace queries

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "queries/console/query_console.h"
+#include "queries/criteria/criteria_table.h"
+
+namespace rt::widgets {
+class CheckBox;
+class CommandButton;
+class DropDownListBox;
+class GroupBox;
+class RadioButton;
+class SingleLineEdit;
+class StaticText;
+}
+
+namespace queries {
+
+// What one inventory console is: its document kind's lists, prints and captions. A caption
+// left empty leaves its field out (the opening stock shows no department, document number,
+// serial number or view buttons).
+struct InventoryConsoleMember {
+    QString className;
+    QString title;
+    QString detailList;
+    QString groupedList;          // empty: one view only
+    QString detailPrint;
+    QString groupedPrint;
+    QString printTitle;           // after the company name
+    QString departmentCaption;    // ddlb_name, the departments of d_bmxx
+    QString warehouseCaption;     // ddlb_1
+    QString handlerCaption;       // ddlb_2
+    QString numberCaption;        // sle_5
+    QString serialCaption;        // sle_2
+    QString groupedCaption;       // rb_2
+};
+
+// The other stock-in, material issue and opening stock queries: a console over the lines of
+// one document kind of v_cx_ywdj, by date range, department, warehouse, product name (equal,
+// or contained with "模糊查询"), model, serial, document number and handler; in the detail
+// view one row a line, in the grouped view one row a department and product name. It writes
+// nothing.
+class InventoryConsole : public QueryConsole {
+    Q_OBJECT
+
+public:
+    InventoryConsole(const InventoryConsoleMember& member, const rt::Clock& clock);
+
+    rt::widgets::StaticText* st_1;
+    rt::widgets::StaticText* st_2;
+    rt::widgets::StaticText* st_3 = nullptr;
+    rt::widgets::DropDownListBox* ddlb_name = nullptr;   // department
+    rt::widgets::StaticText* st_5;
+    rt::widgets::SingleLineEdit* sle_1;                  // product name
+    rt::widgets::CommandButton* cb_5;                    // 查商品
+    rt::widgets::StaticText* st_7;
+    rt::widgets::DropDownListBox* ddlb_1;                // warehouse
+    rt::widgets::StaticText* st_66;
+    rt::widgets::DropDownListBox* ddlb_2;                // handler
+    rt::widgets::StaticText* st_8 = nullptr;
+    rt::widgets::SingleLineEdit* sle_5 = nullptr;        // document number
+    rt::widgets::StaticText* st_4;
+    rt::widgets::SingleLineEdit* sle_3;                  // model
+    rt::widgets::CommandButton* cb_8;                    // ....
+    rt::widgets::StaticText* st_13 = nullptr;
+    rt::widgets::SingleLineEdit* sle_2 = nullptr;        // serial
+    rt::widgets::CommandButton* cb_6;                    // 高级查询
+    rt::widgets::CommandButton* cb_7;                    // 排序
+    rt::widgets::CheckBox* cbx_1;                        // 模糊查询
+    rt::widgets::GroupBox* gb_2 = nullptr;
+    rt::widgets::RadioButton* rb_1 = nullptr;            // 按明细
+    rt::widgets::RadioButton* rb_2 = nullptr;
+    rt::widgets::CommandButton* cb_1;                    // 检 索(&F)
+    rt::widgets::CommandButton* cb_3;                    // 打印(&P)
+    rt::widgets::CommandButton* cb_2;                    // 返 回(&W)
+
+    // The criteria of a search, in the order they join.
+    static const CriteriaTable& criteria();
+
+protected:
+    long open() override;
+    long resize(unsigned long sizeType, int newWidth, int newHeight) override;
+
+private:
+    bool grouped() const;
+    void cb_1_clicked();
+    void cb_3_clicked();
+    void switchView();
+
+    const InventoryConsoleMember& m_member;
+};
+
+} // namespace queries

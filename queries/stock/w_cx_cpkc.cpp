@@ -1,0 +1,192 @@
+#include "w_cx_cpkc.h"
+
+#include "common/globals/app_globals.h"
+#include "common/globals/errtext.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/log/f_log.h"
+
+#include "db/failure_cause.h"
+#include "db/sqlca.h"
+#include "db/transaction_guard.h"
+#include "list/def/program_definitions.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "ui/control_builder.h"
+#include "ui/message_box.h"
+#include "ui/window_functions.h"
+#include "widgets/color_code.h"
+#include "widgets/command_button.h"
+#include "widgets/static_text.h"
+
+namespace queries {
+
+namespace {
+
+const StockWindowLook kStockLook = {
+    QStringLiteral("商品库存查询"), QStringLiteral("d_cx_spkc"), QStringLiteral("d_cx_spkc_print"),
+    QStringLiteral("查询[&F]"),
+    /*cb_1*/ {330, 72, 400, 92}, /*gb_1*/ {55, 12, 4146, 292},
+    /*st_1*/ {1400, 80, 260, 64}, /*ddlb_1*/ {1670, 72, 600, 416}, /*st_5*/ {2330, 80, 260, 64},
+    /*sle_3*/ {2600, 72, 700, 80}, /*cb_9*/ {3300, 72, 110, 80}, /*cb_5*/ {500, 64, 370, 100},
+    /*cb_4*/ {880, 64, 370, 100}, /*cb_2*/ {3780, 64, 370, 100},
+    /*st_4*/ {1150, 192, 260, 64}, /*sle_2*/ {1422, 184, 1129, 80}, /*cb_8*/ {2441, 184, 110, 80},
+    /*tv_1*/ {1422, 280, 1129, 1356}, /*st_2*/ {2600, 192, 260, 64}, /*sle_1*/ {2870, 184, 700, 80},
+    /*cb_6*/ {3570, 184, 110, 80}, /*cb_7*/ {3780, 176, 370, 100}, /*dw_1*/ {46, 332, 4142, 1615},
+};
+
+const StockWindowLook kQuantityLook = {
+    QStringLiteral("商品库存查询"), QStringLiteral("d_cx_spkc_sl"), QStringLiteral("d_cx_spkc_sl_print"),
+    QStringLiteral("过滤[&F]"),
+    /*cb_1*/ {78, 72, 400, 92}, /*gb_1*/ {46, 0, 4101, 292},
+    /*st_1*/ {150, 88, 270, 64}, /*ddlb_1*/ {434, 80, 603, 416}, /*st_5*/ {1220, 84, 270, 64},
+    /*sle_3*/ {1504, 76, 937, 80}, /*cb_9*/ {2441, 76, 110, 80}, /*cb_5*/ {2999, 68, 370, 100},
+    /*cb_4*/ {3369, 68, 370, 100}, /*cb_2*/ {3739, 68, 370, 100},
+    /*st_4*/ {150, 196, 270, 64}, /*sle_2*/ {439, 188, 603, 80}, /*cb_8*/ {1042, 188, 110, 80},
+    /*tv_1*/ {439, 264, 1129, 1356}, /*st_2*/ {1220, 196, 270, 64}, /*sle_1*/ {1504, 188, 937, 80},
+    /*cb_6*/ {2441, 188, 110, 80}, /*cb_7*/ {3739, 180, 370, 100}, /*dw_1*/ {46, 332, 4101, 1632},
+    /*panelFollowsWidth*/ true,
+};
+
+const QString kAttention = QStringLiteral("请注意:");
+
+rt::widgets::StaticText* panelTitle(rt::ControlBuilder& build, const char* name, const char* caption,
+                                    const rt::UnitRect& rect)
+{
+    auto* title = build.add(new rt::widgets::StaticText(QString::fromLatin1(name), QString::fromUtf8(caption), rect));
+    title->setBackColor(134217730);   // the active title bar's colour
+    title->setTextColor(rt::widgets::rgb(255, 255, 255));
+    return title;
+}
+
+} // namespace
+
+w_cx_cpkc::w_cx_cpkc()
+    : StockWindow(kStockLook)
+{
+    rt::ControlBuilder build(*this);
+    cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("移动单价调整"),
+                                                    {70, 64, 420, 100}),
+                     5);
+    st_6 = build.add(new rt::widgets::StaticText(QStringLiteral("st_6"), QStringLiteral("双击商品可查看串号明细"),
+                                                 {100, 192, 900, 64}));
+    // Each panel has a title bar above it, which carries the panel's buttons.
+    st_dw_2 = panelTitle(build, "st_dw_2", "库存商品明细", {1966, 380, 2194, 88});
+    dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {1966, 468, 2194, 1420}), 140);
+    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 384, 220, 80}), 141);
+    st_dw_3 = panelTitle(build, "st_dw_3", "成本单价调整", {347, 312, 2400, 88});
+    dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 400, 2400, 1608}), 150);
+    b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2290, 316, 220, 80}), 151);
+    b_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_2"), QStringLiteral("退出"), {2520, 316, 220, 80}), 152);
+    showSerialPanel(false);
+    showCostPanel(false);
+
+    on("cb_3", "clicked", [this] { cb_3_clicked(); });
+    on("dw_1", "doubleclicked", [this] { dw_1_doubleclicked(); });
+    on("b_3", "clicked", [this] { showSerialPanel(false); });
+    on("b_1", "clicked", [this] { saveCosts(); });
+    on("b_2", "clicked", [this] {
+        showCostPanel(false);
+        dw_1->store()->retrieve();
+    });
+}
+
+long w_cx_cpkc::open()
+{
+    showSerialPanel(false);
+    return StockWindow::open();
+}
+
+void w_cx_cpkc::dw_1_doubleclicked()
+{
+    const int row = dw_1->eventArgs().row;
+    rt::list::ListStore& rows = *dw_1->store();
+    if (row < 1 || row > rows.rowCount())
+        return;
+    // The panels take their lists when first shown: opening the window reads only its stock.
+    if (dw_2->dataObject().isEmpty()) {
+        dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sjch_kcmx"));
+        dw_2->setTransaction(&rt::sqlca());
+    }
+    showSerialPanel(true);
+    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("查询中...."));
+    dw_2->instance()->retrieve({rows.item(row, u"spdm"), rows.item(row, u"ckdm")});
+    if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
+        rt::close(notice);
+}
+
+void w_cx_cpkc::cb_3_clicked()
+{
+    if (dw_3->dataObject().isEmpty())
+        dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_kcdj_xg"));
+    dw_3->setTransaction(&rt::sqlca());
+    dw_3->store()->retrieve();
+    showCostPanel(true);
+}
+
+void w_cx_cpkc::showSerialPanel(bool shown)
+{
+    for (QWidget* part : {static_cast<QWidget*>(st_dw_2), static_cast<QWidget*>(dw_2), static_cast<QWidget*>(b_3)}) {
+        part->setVisible(shown);
+        if (shown)
+            part->raise();
+    }
+}
+
+void w_cx_cpkc::showCostPanel(bool shown)
+{
+    for (QWidget* part : {static_cast<QWidget*>(st_dw_3), static_cast<QWidget*>(dw_3), static_cast<QWidget*>(b_1),
+                          static_cast<QWidget*>(b_2)}) {
+        part->setVisible(shown);
+        if (shown)
+            part->raise();
+    }
+}
+
+void w_cx_cpkc::saveCosts()
+{
+    dw_3->acceptText();
+    common::AppGlobals& globals = common::globals();
+    if (globals.uxgqx != u"1") {
+        rt::messageBox(kAttention, QStringLiteral("你不具备修改数据权限"));
+        return;
+    }
+    // Each changed cost is written by its stock row's key alone, whatever the row holds now.
+    rt::Transaction& sqlca = rt::sqlca();
+    rt::list::ListStore& costs = *dw_3->store();
+    bool failed = false;
+    QString failure;
+    {
+        rt::TransactionGuard guard(sqlca);
+        for (int row = 1; row <= costs.rowCount() && !failed; ++row) {
+            if (costs.rowStatus(row) != rt::list::RowStatus::DataModified)
+                continue;
+            const rt::Value cost = costs.item(row, u"cbdj");
+            const rt::SqlStatus written = sqlca.execute(
+                QStringLiteral("UPDATE spkc SET cbdj = :cbdj WHERE id = :id"),
+                {{QStringLiteral("cbdj"), cost.isNull() ? cost : rt::decimalAtScale(cost.toDecimal(), 4)},
+                 {QStringLiteral("id"), costs.item(row, u"id")}});
+            failed = written.failed();
+            failure = written.sqlErrText;
+        }
+        if (!failed && !guard.commit()) {
+            failed = true;
+            failure = sqlca.lastFailure().sqlErrText;
+        }
+    }
+    if (!failed) {
+        costs.resetUpdate();
+        rt::messageBox(kAttention, QStringLiteral("数据已保存成功!"));
+        common::f_log(globals.uname, QStringLiteral("成本信息维护成功"));
+        return;
+    }
+    common::keepErrtext(failure);
+    rt::messageBox(kAttention, QStringLiteral("数据保存失败!"));
+    common::f_log(globals.uname, (QStringLiteral("成本信息维护失败") + failure).left(100));
+}
+
+w_cx_cpkc_sl::w_cx_cpkc_sl()
+    : StockWindow(kQuantityLook)
+{
+}
+
+} // namespace queries

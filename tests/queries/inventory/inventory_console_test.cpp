@@ -1,0 +1,212 @@
+#include "console_fixture.h"
+
+#include "queries/inventory/inventory_console.h"
+#include "queries/inventory/register_inventory_consoles.h"
+
+#include "common/lists/uo_dwsort.h"
+#include "common/preview/preview_window.h"
+
+#include "list/instance/list_instance.h"
+#include "list/report/list_preview_control.h"
+#include "list/store/list_store.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "widgets/check_box.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/radio_button.h"
+#include "widgets/single_line_edit.h"
+#include "widgets/static_text.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using queries::InventoryConsole;
+
+class InventoryConsoles : public ConsoleFixture {
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        queries::registerInventoryConsoles(rt::windowClasses(), consoleClock());
+        addProduct(QStringLiteral("P1"), QStringLiteral("abc"), QStringLiteral("A1"), QStringLiteral("M1"), QStringLiteral("01"));
+        addProduct(QStringLiteral("P2"), QStringLiteral("abc"), QStringLiteral("B2"), QStringLiteral("M1"), QStringLiteral("01"));
+        addProduct(QStringLiteral("P3"), QStringLiteral("xabcx"), QStringLiteral("C3"), QStringLiteral("M1"), QStringLiteral("02"));
+        addProduct(QStringLiteral("P4"), QStringLiteral("O'Neil 线"), QStringLiteral("D4"), QStringLiteral("M2"), QStringLiteral("02"));
+    }
+
+    static Line stockIn(const char* djhm, QDate rq, const char* spdm, const char* sl, const char* amount,
+                        const char* department)
+    {
+        Line line(QString::fromLatin1(djhm), rq, 11, QString::fromLatin1(spdm));
+        line.sl = QString::fromLatin1(sl);
+        line.amount = QString::fromLatin1(amount);
+        line.department = QString::fromUtf8(department);
+        return line;
+    }
+
+    InventoryConsole& console(const char* name = "w_cx_cprk")
+    {
+        return static_cast<InventoryConsole&>(openWindow(QString::fromLatin1(name)));
+    }
+
+    QString printed(InventoryConsole& window)
+    {
+        return previewed("w_preview_selcol", [&window] { window.cb_3->click(); });
+    }
+};
+
+TEST_F(InventoryConsoles, OpenWithTheLastWeekAnEmptyListAndTheListFollowingTheWindow)
+{
+    struct Case {
+        QDate today;
+        const char* start;
+        const char* end;
+    };
+    for (const Case& c : {Case{QDate(2024, 3, 3), "2024-02-25", "2024-03-03"},
+                          Case{QDate(2025, 1, 3), "2024-12-27", "2025-01-03"}}) {
+        consoleClock().set(QDateTime(c.today, QTime(10, 0)));
+        InventoryConsole& window = console();
+        EXPECT_EQ(window.em_1->text(), QString::fromLatin1(c.start));
+        EXPECT_EQ(window.em_2->text(), QString::fromLatin1(c.end));
+        EXPECT_EQ(window.dw_cx_qd->store()->rowCount(), 0);
+        rt::close(&window);
+    }
+    InventoryConsole& window = console();
+    EXPECT_EQ(rt::layout::geometry(window.dw_cx_qd), (rt::UnitRect{14, 640, 3596, 1436}));
+    window.setSize(3666, 3260);
+    EXPECT_EQ(rt::layout::geometry(window.dw_cx_qd), (rt::UnitRect{14, 640, 3596, 2436}));
+    window.setSize(3166, 3260);
+    EXPECT_EQ(rt::layout::geometry(window.dw_cx_qd).width, window.width() - 70);
+}
+
+TEST_F(InventoryConsoles, ASecondOpenBringsTheSameWindowWithItsCriteriaAndRows)
+{
+    addLine(Line(QStringLiteral("RK1"), QDate(2024, 3, 4), 11, QStringLiteral("P1")));
+    InventoryConsole& window = console();
+    typeInto(window.sle_1, QStringLiteral("abc"));
+    window.cb_1->click();
+    ASSERT_EQ(window.dw_cx_qd->store()->rowCount(), 1);
+    EXPECT_EQ(rt::open(QStringLiteral("w_cx_cprk")), 1);
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_cx_cprk")), &window);
+    EXPECT_EQ(window.sle_1->text(), QStringLiteral("abc"));
+    EXPECT_EQ(window.dw_cx_qd->store()->rowCount(), 1);
+}
+
+TEST_F(InventoryConsoles, TheDropDownsListTheMasterRowsAndACurrentWarehouseLocksTheConsole)
+{
+    InventoryConsole& open = console();
+    EXPECT_EQ(open.ddlb_name->totalItems(), 3);
+    EXPECT_EQ(open.ddlb_name->itemText(1), QString());
+    EXPECT_EQ(open.ddlb_name->itemText(2), QStringLiteral("二车间"));   // by GBK bytes
+    EXPECT_EQ(open.ddlb_2->totalItems(), 3);
+    EXPECT_TRUE(open.ddlb_1->isEnabled());
+    EXPECT_TRUE(open.cb_6->isEnabled());
+    rt::close(&open);
+
+    common::globals().uckmc = QStringLiteral("门店");
+    InventoryConsole& locked = console();
+    EXPECT_EQ(locked.ddlb_1->text(), QStringLiteral("门店"));
+    EXPECT_FALSE(locked.ddlb_1->isEnabled());
+    EXPECT_FALSE(locked.cb_6->isEnabled());
+    common::globals().uckmc.clear();
+}
+
+TEST_F(InventoryConsoles, TheOpeningStockQueryShowsNoDepartmentNumberSerialOrViewButtons)
+{
+    InventoryConsole& window = console("w_cx_qckc");
+    EXPECT_EQ(window.title(), QStringLiteral("入库单查询"));
+    for (const char* name : {"ddlb_name", "st_3", "sle_5", "st_8", "sle_2", "st_13", "rb_1", "rb_2", "gb_2"})
+        EXPECT_EQ(window.control<QWidget>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(window.st_7->text(), QStringLiteral("入库仓库"));
+    EXPECT_EQ(window.dw_cx_qd->dataObject(), QStringLiteral("d_cx_qckc"));
+}
+
+TEST_F(InventoryConsoles, ProductPickersWriteNameOrModelAndCancelLeavesBoth)
+{
+    InventoryConsole& window = console();
+    typeInto(window.sle_1, QStringLiteral("typed"));
+    answerPicker(QStringLiteral("w_sel_cpxx_1"), QStringLiteral("-1"));
+    window.cb_5->click();
+    EXPECT_EQ(window.sle_1->text(), QStringLiteral("typed"));
+    answerPicker(QStringLiteral("w_sel_cpxx_1"), QStringLiteral("P4"));
+    window.cb_5->click();
+    EXPECT_EQ(window.sle_1->text(), QStringLiteral("O'Neil 线"));
+    answerPicker(QStringLiteral("w_sel_cpxx_1"), QStringLiteral("P2"));
+    window.cb_8->click();
+    EXPECT_EQ(window.sle_3->text(), QStringLiteral("B2"));
+    EXPECT_EQ(window.sle_1->text(), QStringLiteral("O'Neil 线"));
+    answerPicker(QStringLiteral("w_sel_cpxx_1"), QStringLiteral("NOSUCH"));
+    window.cb_8->click();
+    EXPECT_EQ(window.sle_3->text(), QString());
+}
+
+TEST_F(InventoryConsoles, AdvancedQueryWorksOnTheListsOwnStatementAndSortReordersTheRows)
+{
+    addLine(stockIn("RK1", QDate(2024, 3, 4), "P1", "2", "0", "一车间"));
+    addLine(stockIn("RK2", QDate(2023, 1, 1), "P3", "1", "0", "一车间"));
+    addLine(stockIn("RK3", QDate(2024, 3, 5), "P4", "3", "0", "一车间"));
+    InventoryConsole& window = console();
+    // 全部 in the condition dialog: every line of the kind, whatever the console's dates say.
+    ui.modal.whenOpened(QStringLiteral("w_lcondition"), [](rt::Window& w) { click(w, "cb_3"); });
+    window.cb_6->click();
+    EXPECT_EQ(column(window, "dw_cx_qd", "djhm"), QStringLiteral("RK1,RK2,RK3"));
+    window.cb_1->click();
+    EXPECT_EQ(column(window, "dw_cx_qd", "djhm"), QStringLiteral("RK1,RK3"));
+
+    window.dw_cx_qd->store()->setSort(QStringLiteral("sl D"));
+    window.dw_cx_qd->store()->sort();
+    EXPECT_EQ(column(window, "dw_cx_qd", "djhm"), QStringLiteral("RK3,RK1"));
+}
+
+TEST_F(InventoryConsoles, RowNumbersTotalsAndTheGroupedView)
+{
+    addLine(stockIn("RK1", QDate(2024, 3, 4), "P1", "3", "10.50", "一车间"));
+    addLine(stockIn("RK2", QDate(2024, 3, 4), "P2", "2", "20", "一车间"));
+    addLine(stockIn("RK3", QDate(2024, 3, 4), "P2", "5", "1", "二车间"));
+    InventoryConsole& window = console();
+    window.widget()->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()->window()));
+    window.cb_1->click();
+    common::uo_dwsort& list = *window.dw_cx_qd;
+    ASSERT_EQ(list.store()->rowCount(), 3);
+    QApplication::processEvents();
+    EXPECT_FALSE(list.objectRect(0, u"t_hj").isEmpty());
+    // A heading click sorts; the numbers still run 1, 2, 3 from the top.
+    clickObject(list, 0, QStringLiteral("djhm_t"));
+    clickObject(list, 0, QStringLiteral("djhm_t"));
+    EXPECT_EQ(column(window, "dw_cx_qd", "djhm"), QStringLiteral("RK3,RK2,RK1"));
+    EXPECT_EQ(list.instance()->describe(QStringLiteral("evaluate('getrow()', 1)")), QStringLiteral("1"));
+    EXPECT_EQ(list.instance()->describe(QStringLiteral("evaluate('getrow()', 3)")), QStringLiteral("3"));
+    EXPECT_EQ(list.instance()->describe(QStringLiteral("evaluate('sum(ysje for all)', 1)")), QStringLiteral("31.50"));
+
+    window.rb_2->click();
+    EXPECT_EQ(list.dataObject(), QStringLiteral("d_cx_cprk_bmmc"));
+    EXPECT_EQ(list.store()->rowCount(), 0);
+    window.cb_1->click();
+    EXPECT_EQ(column(window, "dw_cx_qd", "dycgd"), QStringLiteral("一车间,二车间"));
+    EXPECT_EQ(column(window, "dw_cx_qd", "xh"), QStringLiteral("B2,B2"));
+    EXPECT_EQ(column(window, "dw_cx_qd", "sl"), QStringLiteral("5.000,5.000"));
+    window.rb_1->click();
+    EXPECT_EQ(list.dataObject(), QStringLiteral("d_cx_cprk"));
+    EXPECT_EQ(list.store()->rowCount(), 0);
+}
+
+TEST_F(InventoryConsoles, PrintHandsTheViewsLayoutAndTheCompanysTitle)
+{
+    addLine(Line(QStringLiteral("RK1"), QDate(2024, 3, 4), 11, QStringLiteral("P1")));
+    InventoryConsole& stockIn = console();
+    EXPECT_EQ(printed(stockIn), QStringLiteral("d_cx_cprk_print|甲公司[产品入库查询打印]|0"));
+    stockIn.cb_1->click();
+    EXPECT_EQ(printed(stockIn), QStringLiteral("d_cx_cprk_print|甲公司[产品入库查询打印]|1"));
+    stockIn.rb_2->click();
+    EXPECT_EQ(printed(stockIn), QStringLiteral("d_cx_cprk_bmmc_print|甲公司[产品入库查询打印]|0"));
+    EXPECT_EQ(printed(console("w_cx_lyd")), QStringLiteral("d_cx_lyd_print|甲公司[原料领用查询打印]|0"));
+    EXPECT_EQ(printed(console("w_cx_qckc")), QStringLiteral("d_cx_qckc_print|甲公司[进货查询打印]|0"));
+}
+
+} // namespace

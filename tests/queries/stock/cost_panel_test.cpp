@@ -1,0 +1,107 @@
+#include "console_fixture.h"
+
+#include "queries/stock/register_stock_queries.h"
+#include "queries/stock/w_cx_cpkc.h"
+
+#include "common/lists/uo_dwsort.h"
+
+#include "list/store/list_store.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "widgets/command_button.h"
+
+#include <QApplication>
+
+namespace {
+
+using queries::w_cx_cpkc;
+
+// The cost panel over two stock rows of 主仓库, one of quantity 0, and one of a warehouse
+// that no longer exists.
+class CostPanel : public ConsoleFixture {
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        queries::registerStockQueries(rt::windowClasses());
+        addProduct(QStringLiteral("P1"), QStringLiteral("甲机"), QStringLiteral("A1"), QStringLiteral("M1"), QStringLiteral("01"));
+        exec(QStringLiteral("INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'P1', 2, 100), ('02', 'P1', 0, 90),"
+                            " ('09', 'P1', 1, 80)"));
+        common::globals().uname = QStringLiteral("管理员");
+        ui.dialogs.acknowledgeOkMessages();
+        openWindow(QStringLiteral("w_cx_cpkc"));
+        window->widget()->window()->show();
+        stock().cb_3->click();
+    }
+
+    w_cx_cpkc& stock() { return *static_cast<w_cx_cpkc*>(window); }
+    void press(const char* button) { click(stock(), button); }
+    // Types a new cost into the panel's row of `ckdm`, as the operator does.
+    void typeCost(const char* ckdm, const char* cost)
+    {
+        rt::list::ListStore& rows = *stock().dw_3->store();
+        for (int row = 1; row <= rows.rowCount(); ++row) {
+            if (rows.item(row, u"ckdm").toString() == QLatin1String(ckdm)) {
+                ASSERT_EQ(stock().dw_3->setText(row, u"cbdj", QString::fromLatin1(cost)), 1);
+            }
+        }
+    }
+    static QString costs() { return text(QStringLiteral("SELECT group_concat(ckdm || '=' || cbdj, ',') FROM spkc")); }
+};
+
+TEST_F(CostPanel, ListsTheRowsOfEveryExistingWarehouseAndSavesNothingChangedAsSaved)
+{
+    EXPECT_TRUE(stock().dw_3->isVisible());
+    EXPECT_EQ(column(stock(), "dw_3", "ckdm"), QStringLiteral("01,02"));
+    press("b_1");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据已保存成功!")});
+    EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("请注意:"));
+}
+
+TEST_F(CostPanel, ACostIsWrittenOnlyWithTheModifyRight)
+{
+    for (const QString& right : {QStringLiteral("0"), QString()}) {
+        common::globals().uxgqx = right;
+        typeCost("01", "120");
+        press("b_1");
+        EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
+        EXPECT_EQ(costs(), QStringLiteral("01=100,02=90,09=80"));
+    }
+    EXPECT_EQ(logged(), QString());
+    common::globals().uxgqx = QStringLiteral("1");
+    press("b_1");
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(costs(), QStringLiteral("01=120,02=90,09=80"));
+    EXPECT_EQ(logged(), QStringLiteral("成本信息维护成功"));
+    // The list shows the stored cost once the panel is left.
+    EXPECT_EQ(column(stock(), "dw_1", "cbdj"), QStringLiteral("100.0000,80.0000"));
+    press("b_2");
+    EXPECT_FALSE(stock().dw_3->isVisible());
+    EXPECT_EQ(column(stock(), "dw_1", "cbdj"), QStringLiteral("120.0000,80.0000"));
+}
+
+TEST_F(CostPanel, ACostIsWrittenByTheRowsKeyAloneOverAChangeMadeMeanwhile)
+{
+    exec(QStringLiteral("UPDATE spkc SET cbdj = 55 WHERE ckdm = '01'"));
+    typeCost("01", "120");
+    press("b_1");
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(costs(), QStringLiteral("01=120,02=90,09=80"));
+}
+
+TEST_F(CostPanel, ARefusedChangeRollsBackAndLogsTheFailure)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_cost BEFORE UPDATE OF cbdj ON spkc BEGIN"
+                        " SELECT RAISE(ABORT, 'no cost changes'); END"));
+    typeCost("01", "-3");
+    press("b_1");
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据保存失败!"));
+    EXPECT_EQ(costs(), QStringLiteral("01=100,02=90,09=80"));
+    EXPECT_TRUE(logged().startsWith(QStringLiteral("成本信息维护失败"))) << logged().toStdString();
+    EXPECT_TRUE(logged().contains(QStringLiteral("no cost changes"))) << logged().toStdString();
+    exec(QStringLiteral("DROP TRIGGER refuse_cost"));
+    press("b_1");
+    EXPECT_EQ(costs(), QStringLiteral("01=-3,02=90,09=80"));
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "console_fixture.h"
+
+#include "queries/stock/register_stock_queries.h"
+#include "queries/stock/w_cx_cpkc.h"
+
+#include "common/lists/uo_dwsort.h"
+
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/group_box.h"
+#include "widgets/single_line_edit.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+using queries::StockWindow;
+using queries::w_cx_cpkc;
+
+// Stock rows written as the triggers would leave them: products P1 (手机/智能), P2 (手机/老人),
+// P3 (配件, maker M2) in both warehouses, a row of quantity 0, a negative row and a product
+// without its spxx row.
+class StockWindows : public ConsoleFixture {
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        queries::registerStockQueries(rt::windowClasses());
+        addProduct(QStringLiteral("P1"), QStringLiteral("甲机"), QStringLiteral("A1"), QStringLiteral("M1"), QStringLiteral("01"),
+                   QStringLiteral("001"));
+        addProduct(QStringLiteral("P2"), QStringLiteral("乙机"), QStringLiteral("B2"), QStringLiteral("M1"), QStringLiteral("01"),
+                   QStringLiteral("002"));
+        addProduct(QStringLiteral("P3"), QStringLiteral("Say \"hi\""), QStringLiteral("C3"), QStringLiteral("M2"),
+                   QStringLiteral("02"));
+        addProduct(QStringLiteral("P4"), QStringLiteral("系统"), QStringLiteral("D4"), QStringLiteral("zzsys"), QStringLiteral("02"));
+        exec(QStringLiteral("INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'P1', 2, 100), ('02', 'P1', 1, 90),"
+                            " ('01', 'P2', 3, 50), ('01', 'P3', -2, 5), ('02', 'P3', 0, 7), ('01', 'GONE', 4, 1.5),"
+                            " ('02', 'P4', 1, 1)"));
+    }
+
+    template <class W = w_cx_cpkc>
+    W& open(const char* name = "w_cx_cpkc")
+    {
+        return static_cast<W&>(openWindow(QString::fromLatin1(name)));
+    }
+    static QString shown(StockWindow& w, const char* column) { return ConsoleFixture::column(w, "dw_1", column); }
+    static QString total(StockWindow& w, const char* expression)
+    {
+        return w.dw_1->instance()->describe(QStringLiteral("evaluate('%1', 1)").arg(QString::fromLatin1(expression)));
+    }
+};
+
+TEST_F(StockWindows, ListsTheRowsOfAQuantityOtherThanZeroWithWhatTheirProductsHave)
+{
+    w_cx_cpkc& window = open();
+    EXPECT_EQ(shown(window, "spdm"), QStringLiteral("GONE,P1,P2,P3,P1,P4"));
+    EXPECT_EQ(shown(window, "je"), QStringLiteral("6.0000000,200.0000000,150.0000000,-10.0000000,90.0000000,1.0000000"));
+    rt::list::ListStore& rows = *window.dw_1->store();
+    EXPECT_TRUE(rows.item(1, u"spxx_spmc").isNull());
+    EXPECT_EQ(rows.item(1, u"sl").toDecimal(), rt::Decimal(4));
+    EXPECT_EQ(window.dw_1->instance()->describe(QStringLiteral("evaluate('lookupdisplay(spxx_orderno)', 6)")),
+              QStringLiteral("zzsys"));
+    EXPECT_EQ(window.dw_1->instance()->describe(QStringLiteral("evaluate('lookupdisplay(spxx_orderno)', 2)")),
+              QStringLiteral("华强"));
+    EXPECT_EQ(window.ddlb_1->itemText(1), QString());
+    EXPECT_FALSE(window.tv_1->isVisible());
+    EXPECT_FALSE(window.dw_2->isVisible());
+    EXPECT_FALSE(window.cb_1->isVisible());
+    EXPECT_EQ(total(window, "sum(sl for all)"), QStringLiteral("9.000"));
+}
+
+TEST_F(StockWindows, TheSearchFiltersTheRowsHeldByItsFourFields)
+{
+    using Fill = std::function<void(w_cx_cpkc&)>;
+    struct Case {
+        const char* name;
+        Fill fill;
+        const char* codes;
+    };
+    const auto tree = [](w_cx_cpkc& w, int major, int minor) {
+        w.cb_8->click();
+        QTreeWidgetItem* item = w.tv_1->topLevelItem(0)->child(major);
+        if (minor >= 0) {
+            item->setExpanded(true);
+            item = item->child(minor);
+        }
+        emit w.tv_1->itemDoubleClicked(item, 0);
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](w_cx_cpkc&) {}, "GONE,P1,P2,P3,P1,P4"},
+        {"a warehouse", [](w_cx_cpkc& w) { w.ddlb_1->setText(QStringLiteral("门店")); }, "P1,P4"},
+        {"the empty warehouse entry", [](w_cx_cpkc& w) { w.ddlb_1->setText(QString()); }, "GONE,P1,P2,P3,P1,P4"},
+        {"手机 typed is contained in the major category", [](w_cx_cpkc& w) { typeInto(w.sle_2, QStringLiteral("手机")); },
+         "P1,P2,P1"},
+        {"a minor category from the tree", [&](w_cx_cpkc& w) { tree(w, 0, 1); }, "P2"},
+        {"a major category from the tree", [&](w_cx_cpkc& w) { tree(w, 0, -1); }, "P1,P2,P1"},
+        {"a product name is the whole name", [](w_cx_cpkc& w) { typeInto(w.sle_1, QStringLiteral("甲")); }, ""},
+        {"a double quote is a character of the name", [](w_cx_cpkc& w) { typeInto(w.sle_1, QStringLiteral("Say \"hi\"")); },
+         "P3"},
+        {"none adds nothing", [](w_cx_cpkc& w) { typeInto(w.sle_1, QStringLiteral("none")); }, "GONE,P1,P2,P3,P1,P4"},
+        {"a maker typed without a pick compares the empty code",
+         [](w_cx_cpkc& w) { typeInto(w.sle_3, QStringLiteral("华强")); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w_cx_cpkc& window = open();
+        c.fill(window);
+        window.cb_7->click();
+        EXPECT_EQ(shown(window, "spdm"), QString::fromLatin1(c.codes));
+        rt::close(&window);
+    }
+}
+
+TEST_F(StockWindows, TheMakerComparesTheCodeOfTheLastPickAndTheTotalsFollowTheFilter)
+{
+    w_cx_cpkc& window = open();
+    answerPicker(QStringLiteral("w_sel_khxx"), QStringLiteral("M1"));
+    window.cb_9->click();
+    EXPECT_EQ(window.sle_3->text(), QStringLiteral("华强"));
+    typeInto(window.sle_3, QStringLiteral("anything"));
+    window.cb_7->click();
+    EXPECT_EQ(shown(window, "spdm"), QStringLiteral("P1,P2,P1"));
+    EXPECT_EQ(total(window, "sum(sl for all)"), QStringLiteral("6.000"));
+    answerPicker(QStringLiteral("w_sel_khxx"), QStringLiteral("-1"));
+    window.cb_9->click();
+    EXPECT_EQ(window.makerCode(), QStringLiteral("M1"));
+
+    // 查询[&F] shows every row again before the filter dialog opens.
+    ui.modal.whenOpened(QStringLiteral("w_filter"), [](rt::Window& w) {
+        EXPECT_EQ(static_cast<StockWindow*>(rt::findWindow(QStringLiteral("w_cx_cpkc")))->dw_1->store()->rowCount(), 6);
+        rt::close(&w);
+    });
+    window.cb_5->click();
+}
+
+TEST_F(StockWindows, TheTreeLoadsAMajorCategoryOnceAndItsRootEmptiesTheField)
+{
+    w_cx_cpkc& window = open();
+    QTreeWidgetItem* root = window.tv_1->topLevelItem(0);
+    ASSERT_EQ(root->text(0), QStringLiteral("双击选择"));
+    ASSERT_EQ(root->childCount(), 2);
+    QTreeWidgetItem* phones = root->child(0);
+    phones->setExpanded(true);
+    phones->setExpanded(false);
+    exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('01', '003', '新增')"));
+    phones->setExpanded(true);
+    EXPECT_EQ(phones->childCount(), 2);
+    root->child(1)->setExpanded(true);
+    EXPECT_EQ(root->child(1)->childCount(), 0);
+
+    typeInto(window.sle_2, QStringLiteral("typed"));
+    window.cb_8->click();
+    EXPECT_TRUE(window.tv_1->isVisible());
+    EXPECT_EQ(window.sle_2->text(), QStringLiteral("typed"));
+    emit window.tv_1->itemDoubleClicked(phones->child(0), 0);
+    EXPECT_EQ(window.sle_2->text(), QStringLiteral("手机智能"));
+    EXPECT_FALSE(window.tv_1->isVisible());
+    window.cb_8->click();
+    emit window.tv_1->itemDoubleClicked(root, 0);
+    EXPECT_EQ(window.sle_2->text(), QString());
+    window.cb_8->click();
+    window.cb_8->click();
+    EXPECT_FALSE(window.tv_1->isVisible());
+}
+
+TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInStock)
+{
+    const auto line = [](const char* djhm, int lx, const char* ckdm, const char* serial) {
+        Line l(QString::fromLatin1(djhm), QDate(2024, 3, 1), lx, QStringLiteral("P1"));
+        l.ckdm = QString::fromLatin1(ckdm);
+        l.serial = QString::fromLatin1(serial);
+        addLine(l);
+    };
+    line("J1", 1, "01", "S1");
+    line("J1", 1, "01", "S2");
+    line("J1", 1, "01", "S3");
+    line("X1", 2, "01", "S2");     // sold
+    line("X2", 41, "01", "S3");    // sold and returned: the return is its latest line
+    w_cx_cpkc& window = open();
+    window.widget()->window()->show();
+    rt::list::ListStore& rows = *window.dw_1->store();
+    int first = 0;
+    for (int row = 1; row <= rows.rowCount() && !first; ++row)
+        if (rows.item(row, u"spdm").toString() == u"P1" && rows.item(row, u"ckdm").toString() == u"01")
+            first = row;
+    ASSERT_GT(first, 0);
+    doubleClickCell(*window.dw_1, first, QStringLiteral("spdm"));
+    EXPECT_TRUE(window.dw_2->isVisible());
+    EXPECT_EQ(column(window, "dw_2", "sjch"), QStringLiteral("S1"));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+}
+
+TEST_F(StockWindows, TheHiddenLedgerButtonHandsTheCurrentProductOn)
+{
+    w_cx_cpkc& window = open();
+    window.cb_1->click();
+    EXPECT_EQ(common::globals().us_spdm, QStringLiteral("GONE"));
+    exec(QStringLiteral("DELETE FROM spkc"));
+    window.dw_1->store()->retrieve();
+    ui.dialogs.acknowledgeOkMessages();
+    window.cb_1->click();
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("无库存明细帐!")});
+}
+
+TEST_F(StockWindows, TheQuantityWindowShowsNoMoneyAndKeepsItsOwnConditions)
+{
+    auto& quantities = open<queries::w_cx_cpkc_sl>("w_cx_cpkc_sl");
+    EXPECT_EQ(quantities.cb_5->text(), QStringLiteral("过滤[&F]"));
+    for (const char* money : {"cbdj", "yssj2", "je"})
+        EXPECT_EQ(quantities.dw_1->instance()->describe(QString::fromLatin1(money) + QStringLiteral(".Visible")),
+                  QStringLiteral("0"))
+            << money;
+    for (const char* absent : {"cb_3", "dw_2", "dw_3", "st_6"})
+        EXPECT_EQ(quantities.control<QWidget>(QString::fromLatin1(absent)), nullptr) << absent;
+    quantities.setSize(3000, 2000);
+    EXPECT_EQ(rt::layout::geometry(quantities.dw_1).width, quantities.width() - 100);
+    EXPECT_EQ(rt::layout::geometry(quantities.gb_1).width, quantities.width() - 100);
+    EXPECT_EQ(rt::layout::geometry(quantities.dw_1).height, quantities.height() - 488);
+
+    w_cx_cpkc& stock = open();
+    typeInto(quantities.sle_2, QStringLiteral("配件"));
+    quantities.cb_7->click();
+    answerPicker(QStringLiteral("w_sel_khxx"), QStringLiteral("M2"));
+    quantities.cb_9->click();
+    EXPECT_EQ(stock.dw_1->store()->rowCount(), 6);
+    EXPECT_EQ(stock.makerCode(), QString());
+    EXPECT_EQ(quantities.dw_1->store()->rowCount(), 2);
+}
+
+} // namespace
