@@ -24,8 +24,8 @@ QString saveFailedText(const SqlStatus& failure, const QString& failed = QString
 // Whether `failure` is another client holding the database (busy or locked).
 bool heldByAnotherClient(const SqlStatus& failure);
 
-// Writes `failure` with SQLite's own text on the program's warning channel (standard error),
-// for whoever looks after the installation; the operator's box shows failureCause() instead.
+// Writes `failure` with SQLite's own text as a Qt warning (standard error on a console, else
+// where Qt sends its messages, the system journal), for whoever looks after the installation; the operator's box shows failureCause() instead.
 void warnFailure(const SqlStatus& failure);
 
 // While one lives, the write under way tells its failure itself (saveFailedText), so a list's

@@ -41,6 +41,7 @@ EditMaskFormat EditMaskFormat::parse(const QString& mask)
         const QStringView decimalPart = point < 0 ? QStringView() : QStringView(mask).mid(point + 1);
         format.m_integerDigits = int(integerPart.count(u'#') + integerPart.count(u'0'));
         format.m_decimals = int(decimalPart.size());
+        format.m_typedDecimals = format.m_decimals;
         format.m_fixedDecimals = decimalPart.contains(u'0');
         format.m_grouped = integerPart.contains(u',');
         return format;
@@ -228,10 +229,17 @@ void EditMaskFormat::widenIntegerDigits(int digits)
     m_integerDigits = std::max(m_integerDigits, digits);
 }
 
+void EditMaskFormat::typeUpTo(int digits)
+{
+    widenIntegerDigits(digits);
+    if (m_decimals > 0)
+        m_typedDecimals = std::max(m_typedDecimals, digits);
+}
+
 bool EditMaskFormat::acceptsTyped(QStringView typed) const
 {
     const qsizetype point = typed.indexOf(u'.');
-    if (point >= 0 && (m_decimals == 0 || typed.indexOf(u'.', point + 1) >= 0))
+    if (point >= 0 && (m_typedDecimals == 0 || typed.indexOf(u'.', point + 1) >= 0))
         return false;
     const QStringView integerPart = point < 0 ? typed : typed.left(point);
     const QStringView decimalPart = point < 0 ? QStringView() : typed.mid(point + 1);
@@ -240,7 +248,7 @@ bool EditMaskFormat::acceptsTyped(QStringView typed) const
                     [&](QChar c) { return c.isDigit() || (m_grouped && c == u','); })
         && std::all_of(decimalPart.begin(), decimalPart.end(), [](QChar c) { return c.isDigit(); });
     return plainCharacters && digitCount(integerPart) <= m_integerDigits
-           && decimalPart.size() <= m_decimals;
+           && decimalPart.size() <= m_typedDecimals;
 }
 
 std::optional<rt::Decimal> EditMaskFormat::readNumber(QStringView shown) const

@@ -61,6 +61,12 @@ public:
     // Widens the integer part for a spin range whose high end needs more digits
     // than the mask has ("#" with "1~12").
     void widenIntegerDigits(int digits);
+    // Over a decimal column the column's limits stand while typing rather than the
+    // picture's: up to `digits` digits before the point and, where the picture has
+    // decimals, after it, so that no key typed is dropped unseen. The list then rounds the
+    // value to its scale and refuses one the column cannot keep; the text shown on leaving
+    // keeps the picture.
+    void typeUpTo(int digits);
     // While typing: digits (commas where the mask groups), at most one point, no
     // more digits than the mask has on either side.
     bool acceptsTyped(QStringView typed) const;
@@ -81,6 +87,7 @@ private:
     QString m_template;         // date masks: the shown text with zeros for digits
     int m_integerDigits = 0;
     int m_decimals = 0;
+    int m_typedDecimals = 0;    // while typing; m_decimals unless typeUpTo() widened it
     bool m_fixedDecimals = false;
     bool m_grouped = false;
     QString m_positions;        // text masks over a text value: one mask character a position

@@ -137,12 +137,19 @@ bool ColumnType::holds(const rt::Value& value) const
 
 bool ColumnType::fitsStoredPrecision(const rt::Value& value) const
 {
-    constexpr int kStoredDigits = 15;
     if (m_kind != Kind::Decimal || value.isNull())
         return true;
     const rt::Decimal whole = value.toDecimal().abs().truncated(0);
     const int wholeDigits = whole.isZero() ? 0 : int(whole.toString().size());
     return wholeDigits <= kStoredDigits - m_size;
+}
+
+std::optional<rt::Value> ColumnType::coerceEntered(const rt::Value& value) const
+{
+    std::optional<rt::Value> entered = coerce(value);
+    if (entered && !fitsStoredPrecision(*entered))
+        entered.reset();
+    return entered;
 }
 
 std::optional<rt::Value> ColumnType::coerce(const rt::Value& value) const

@@ -45,6 +45,12 @@ public:
     // column is DECIMAL(15, scale), stored as a REAL of 15 significant digits, so at most
     // 15 − scale digits before the point. True for every other value and type.
     bool fitsStoredPrecision(const rt::Value& value) const;
+    // coerce() for a value entered into a cell, typed, set by a script or imported: none
+    // also for a decimal the database cannot keep (fitsStoredPrecision).
+    std::optional<rt::Value> coerceEntered(const rt::Value& value) const;
+
+    // The significant digits a REAL keeps exactly, and so a DECIMAL(15, s) column.
+    static constexpr int kStoredDigits = 15;
 
     bool operator==(const ColumnType&) const = default;
 

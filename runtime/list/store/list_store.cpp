@@ -297,7 +297,8 @@ int ListStore::setItem(int row, int column, const rt::Value& value, Buffer buffe
     if (column < 1 || column > columnCount())
         return fail("SetItem: there is no column " + QString::number(column));
     const ListColumn& target = m_definition->columns[column - 1];
-    const std::optional<rt::Value> typed = target.type.coerce(value);
+    // A value with more digits than the column keeps would be stored as another number.
+    const std::optional<rt::Value> typed = target.type.coerceEntered(value);
     if (!typed)
         return fail("SetItem: '" + value.toString() + "' is no " + target.type.text() + " for " + target.name);
     m_buffers->setValue(buffer, row, column - 1, *typed);
@@ -349,10 +350,8 @@ EditResult ListStore::acceptText(int row, int column, const QString& text)
     if (!m_buffers->row(Buffer::Primary, row) || column < 1 || column > columnCount())
         return {false, true, false};
     const ListColumn& target = m_definition->columns[column - 1];
-    std::optional<rt::Value> value = target.type.coerce(rt::Value(text));
     // More digits than the column keeps would be stored as another number.
-    if (value && !target.type.fitsStoredPrecision(*value))
-        value.reset();
+    std::optional<rt::Value> value = target.type.coerceEntered(rt::Value(text));
     auto refused = [&] { return refuseText(row, column, text); };
     if (!value) {
         if (std::optional<EditResult> result = refused())

@@ -24,7 +24,7 @@ std::optional<TextImport::Rows> TextImport::read(QStringView text, const ListDef
             if (column >= columnCount)
                 break;
             const ListColumn& target = definition.columns[size_t(column)];
-            const std::optional<rt::Value> value = target.type.coerce(rt::Value(field.toString()));
+            const std::optional<rt::Value> value = target.type.coerceEntered(rt::Value(field.toString()));
             if (!value) {
                 *error = "line " + QString::number(number) + ": '" + field.toString() + "' is no "
                     + target.type.text() + " for " + target.name;

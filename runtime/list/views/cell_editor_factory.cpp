@@ -93,10 +93,12 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
     } else if (cell.editStyle == u"editmask") {
         // Over a char column the mask keeps the text as typed ("007" under "###").
         const bool holdsText = column && column->type.isText();
-        auto* mask = new EditMask(cell.name,
-                                  holdsText ? EditMaskFormat::parseForText(cell.editMask)
-                                            : EditMaskFormat::parse(cell.editMask),
-                                  {}, parent);
+        EditMaskFormat format = holdsText ? EditMaskFormat::parseForText(cell.editMask) : EditMaskFormat::parse(cell.editMask);
+        // A decimal column takes more than the picture's digits: more than the database
+        // keeps, so that a value too long is refused by the list with all that was typed.
+        if (column && column->type.kind() == ColumnType::Kind::Decimal && format.kind() == EditMaskFormat::Kind::Number)
+            format.typeUpTo(ColumnType::kStoredDigits + 3);
+        auto* mask = new EditMask(cell.name, format, {}, parent);
         mask->setDisplayOnly(cell.displayOnly);
         mask->setByteLimit(cell.byteLimit);
         mask->setAlignment(cell.alignment);

@@ -124,6 +124,10 @@ TEST_F(DocumentSaveCause, TheFailedSaveNamesItsCauseAndTheNextOneStoresAll)
          [&] { ASSERT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK); }, [&] { other.run("ROLLBACK"); },
          "数据库正被其他操作员使用,请稍后再保存!",
          "database is locked"},
+        // The commit waits for the other's read to end, past the timeout.
+        {"another client reads in a transaction past the busy timeout",
+         [&] { ASSERT_EQ(other.run("BEGIN; SELECT count(*) FROM ywdj"), SQLITE_OK); }, [&] { other.run("COMMIT"); },
+         "数据库正被其他操作员使用,请稍后再保存!", "database is locked"},
         {"a read-only database", [&] { onProgram("PRAGMA query_only = 1"); },
          [&] { onProgram("PRAGMA query_only = 0"); }, "数据库文件只读,不能保存!",
          "attempt to write a readonly database"},

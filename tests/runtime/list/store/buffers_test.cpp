@@ -126,6 +126,21 @@ TEST(Items, ByNumberNameOrComputedFieldAndTheOriginalValue)
     EXPECT_EQ(store->rowStatus(1), RowStatus::NotModified);
 }
 
+// A value set by a script or imported is held to what its decimal column keeps as a typed one
+// is: qty DECIMAL(15,3) keeps 12 digits before the point, price DECIMAL(15,2) 13.
+TEST(Items, ValuesSetOrImportedPastTheColumnsPrecisionAreRefused)
+{
+    auto store = lines();
+    EXPECT_EQ(store->setItem(1, u"qty", rt::Value(dec("123456789012.345"))), 1);
+    EXPECT_EQ(store->setItem(1, u"qty", rt::Value(dec("1234567890123.4"))), -1);
+    EXPECT_EQ(store->setItem(1, u"price", rt::Value(dec("1234567890123.45"))), 1);
+    EXPECT_EQ(store->setItem(1, u"price", rt::Value(dec("9007199254740993"))), -1);
+    EXPECT_EQ(store->item(1, u"qty"), rt::Value(dec("123456789012.345")));
+    EXPECT_EQ(store->item(1, u"price"), rt::Value(dec("1234567890123.45")));
+    EXPECT_EQ(store->importText(QStringLiteral("d\t12345678901234.567\t1")), -1);
+    EXPECT_EQ(store->rowCount(), 3);
+}
+
 TEST(Items, SetItemRaisesNoItemChanged)
 {
     auto store = lines();

@@ -362,7 +362,7 @@ TEST_P(EditMasks, TypedIntoTheCellsEditorTheValueRoundTripsThroughTheStore)
 
 INSTANTIATE_TEST_SUITE_P(Grid, EditMasks,
                          ::testing::Values(MaskCase{"zkdj", "1234.5", "1234.50", "1,234.50"},          // ###,###.00
-                                           MaskCase{"qtje", "12,345.678", "12345.67", "12,345.67"},     // no third place
+                                           MaskCase{"qtje", "12,345.678", "12345.68", "12,345.68"},     // the third place rounded
                                            MaskCase{"sl", "1234.567", "1234.567", "1234.567"}));     // ###,###.### shown #.###
 
 TEST_F(GridEditing, ADropDownChildShowsItsDisplayColumnAndStoresItsDataColumn)
