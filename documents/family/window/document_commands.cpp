@@ -34,6 +34,7 @@ void DocumentWindow::newDocument()
     dw_1->acceptText();
     dw_2->acceptText();
     dw_3->acceptText();
+    acceptOwnLines();
     if (!offerSave(false))
         return;
     startNewDocument();
@@ -89,6 +90,7 @@ void DocumentWindow::step(Step move)
     dw_1->acceptText();
     dw_2->acceptText();
     dw_3->acceptText();
+    acceptOwnLines();
     if (!offerSave(true))
         return;
     const int count = dw_4->store()->rowCount();
@@ -128,7 +130,10 @@ void DocumentWindow::reopen()
     if (!offerSave(false))
         return;
     rt::message().stringParm.clear();
-    rt::open(QString::fromLatin1(m_member.pickList));
+    if (m_member.listsByWarehouse)
+        rt::openWithParm(QString::fromLatin1(m_member.pickList), warehousePattern());
+    else
+        rt::open(QString::fromLatin1(m_member.pickList));
     const QString number = rt::message().stringParm;
     if (number.isEmpty() || number == QStringLiteral("-1"))
         return;

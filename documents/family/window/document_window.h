@@ -110,6 +110,9 @@ protected:
     // Reads the recent documents into the navigation list dw_4, a blank first row standing
     // for the new document, and sets it on that row.
     void fillDocumentList();
+    // The operator's warehouse as a LIKE pattern of a header's ckdm: "%" + uckdm + "%" while a
+    // warehouse name uckmc is set, otherwise "%%", every warehouse.
+    static QString warehousePattern();
     // The save's line checks, before anything is written; false after telling the operator
     // what stops the save. The family's: every line has a quantity other than 0 and a product.
     virtual bool linesAcceptable();
@@ -127,6 +130,15 @@ protected:
     virtual void lineAdded(int /*row*/) {}
     // A new document has been started in the lists (open, 增加, after a delete).
     virtual void documentStarted() {}
+    // A value still being typed into a list of the member's own is taken, where the base takes
+    // those of its lists (the save, the close question, 增加 and the steps).
+    virtual void acceptOwnLines() {}
+    // Quick copy has appended `copies` copies of the current line to dw_2.
+    virtual void linesCopied(int /*copies*/) {}
+    // Enter in a line list: down the serial column, otherwise to the next column by number.
+    long linesEnter(rt::list::ListControl& lines);
+    // 删行 of a line list: asks, then deletes the current line of `lines`.
+    void deleteLine(rt::list::ListControl& lines);
 
 private:
     // The rule the window numbers its new documents by.
@@ -138,6 +150,8 @@ private:
     void buildControls();
     void bindEvents();
     QString defaultAccount() const;
+    // The member's opening account when yhzh holds it, else the empty text.
+    QString openingAccount() const;
     void addCashRow();
     void showLineLayout(const QString& name);
 
@@ -165,8 +179,6 @@ private:
 
     // the lines
     void addLine();
-    void deleteLine();
-    long linesEnter();
     void linesLoseFocus();
     void quickCopy();
     void pickProducts();
