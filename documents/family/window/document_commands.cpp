@@ -130,12 +130,16 @@ void DocumentWindow::reopen()
     if (!offerSave(false))
         return;
     rt::message().stringParm.clear();
-    if (m_member.listsByWarehouse)
-        rt::openWithParm(QString::fromLatin1(m_member.pickList), warehousePattern());
-    else
+    QString parm;
+    if (m_member.listsByWarehouse) {
+        parm = warehousePattern();
+        rt::openWithParm(QString::fromLatin1(m_member.pickList), parm);
+    } else {
         rt::open(QString::fromLatin1(m_member.pickList));
+    }
+    // A pick list closed without a choice (its close box) leaves its parameter behind.
     const QString number = rt::message().stringParm;
-    if (number.isEmpty() || number == QStringLiteral("-1"))
+    if (number.isEmpty() || number == QStringLiteral("-1") || (!parm.isEmpty() && number == parm))
         return;
     loadDocument(number);
 }

@@ -54,8 +54,10 @@ void DocumentWindow::deleteLine(rt::list::ListControl& lines)
 long DocumentWindow::linesEnter(rt::list::ListControl& lines)
 {
     // A scanned serial ends with Enter: it is taken (and may fill the line and open the next
-    // one) before the cursor moves from where that left it.
-    if (lines.acceptText() < 0)
+    // one) before the cursor moves from where that left it. A serial the line's entry has
+    // completed itself (its own text refused, the cell rewritten) lets the cursor go on; a
+    // refusal that keeps the typed text in the cell keeps the cursor there.
+    if (lines.acceptText() < 0 && lines.hasPendingEdit())
         return 1;
     const int row = lines.getRow();
     if (lines.getColumnName() == kSerialColumn) {

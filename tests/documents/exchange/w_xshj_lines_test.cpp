@@ -104,16 +104,14 @@ TEST_F(ExchangeLines, TheDifferenceIsTheCurrentPriceLessTheOldOnes)
 }
 
 // Enter in the serial of line 2 of five goes down to line 3 and completes line 2 alone.
-TEST_F(ExchangeLines, DISABLED_EnterInASerialGoesDownAndCompletesThatLineOnly)
+TEST_F(ExchangeLines, EnterInASerialGoesDownAndCompletesThatLineOnly)
 {
     auto& w = openExchange();
     for (int pair = 0; pair < 5; ++pair)
         press(w, "cb_17");
     w.dw_5->setFocus();
     w.dw_5->setRow(2);
-    ASSERT_EQ(w.dw_5->setColumn(u"spdm"), 1);
-    QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(w.dw_5->setColumn(u"ywdjmx_wb1"), 1);
     QApplication::processEvents();
     rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("B555"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -36,7 +36,7 @@ protected:
     // A stored exchange of one pair, numbered `djhm` on `rq`.
     static void storeExchange(const char* djhm, const char* rq)
     {
-        exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, ckdm, je) VALUES ('%1', 45, '%2', 'K1', '01', 0);"
+        exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, ckdm, je, jsr) VALUES ('%1', 45, '%2', 'K1', '01', 0, 'A');"
                             "INSERT INTO ywdjmx (djhm, lx, spdm, sl, zkdj, ckdm) VALUES ('%1', 45, 'P1', 1, 150, '01'),"
                             " ('%1', 46, 'Q2', 1, 80, '01')")
                  .arg(QString::fromLatin1(djhm), QString::fromLatin1(rq)));
@@ -117,7 +117,7 @@ TEST_F(ExchangeWindow, ThePartnerFillsTheContactFields)
 
 // The steps run over the stored exchanges newest first; every step asks first, and a step
 // past either end keeps what is shown.
-TEST_F(ExchangeWindow, DISABLED_StepsRunOverTheStoredExchanges)
+TEST_F(ExchangeWindow, StepsRunOverTheStoredExchanges)
 {
     {
         auto& w = openExchange();
@@ -128,7 +128,8 @@ TEST_F(ExchangeWindow, DISABLED_StepsRunOverTheStoredExchanges)
         rt::close(&w);
     }
     for (int day = 1; day <= 5; ++day)
-        storeExchange(qPrintable(QStringLiteral("HJ-24042%1001").arg(day)), qPrintable(QStringLiteral("2024-04-2%1").arg(day)));
+        storeExchange(qPrintable(QStringLiteral("HJ-24042%1").arg(day) + QStringLiteral("001")),
+                      qPrintable(QStringLiteral("2024-04-2%1").arg(day)));
     auto& w = openExchange();
     expectSteps(w, {{"cb_12", "HJ-240501001", "已到文件头"}, {"cb_13", "HJ-240501001", "已到文件头"},
                     {"cb_11", "HJ-240425001", ""}, {"cb_10", "HJ-240421001", ""}});
@@ -186,7 +187,7 @@ TEST_F(ExchangeWindow, DeleteRemovesTheWholeExchange)
 }
 
 // A loaded exchange changed asks at the close, a serial still being typed into dw_5 included.
-TEST_F(ExchangeWindow, DISABLED_ClosingAnEditedExchangeAsks)
+TEST_F(ExchangeWindow, ClosingAnEditedExchangeAsks)
 {
     storeExchange("HJ-240430001", "2024-04-30");
     auto& w = openExchange();
