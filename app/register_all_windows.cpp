@@ -36,6 +36,7 @@
 #include "documents/purchase_return/window/register_purchase_return_windows.h"
 #include "documents/price_adjustment/window/register_price_adjustment_windows.h"
 #include "documents/repair/window/register_repair_windows.h"
+#include "documents/repair/view/register_repair_view_windows.h"
 #include "documents/exchange/window/register_exchange_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
 #include "documents/serial_import/register_serial_import_windows.h"
@@ -117,6 +118,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::purchase_return::registerPurchaseReturnWindows(classes);
     documents::price_adjustment::registerPriceAdjustmentWindows(classes);
     documents::repair::registerRepairWindows(classes);
+    documents::repair::registerRepairViewWindows(classes);
     documents::exchange::registerExchangeWindows(classes);
     documents::assembly::registerAssemblyWindows(classes);
     documents::serial_import::registerSerialImportWindows(classes);

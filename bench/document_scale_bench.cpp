@@ -4,7 +4,8 @@
 // sale, loading one and stepping to the next; the load and the step also beside the Qt
 // document floor, a plain Qt window that shows the same rows as text. The price adjustment
 // w_jhtj is measured the same way beside its own floor: its number, the save of 50 lines
-// with a payment row, a load by number and the step to the next.
+// with a payment row, a load by number and the step to the next; and so is the repair w_wxd,
+// its number, the save of 50 lines with their fees, a load by number and the step.
 //
 //     document_scale_bench [--database=FILE] [--documents=N] [--lines=N] [--days=N]
 //                          [--iterations=N] [--trace-sql] [benchmark options]
@@ -25,6 +26,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/window/document_window.h"
 #include "documents/price_adjustment/window/adjustment_lists.h"
+#include "documents/repair/window/repair_lists.h"
 #include "documents/sales/window/sales_lists.h"
 
 #include "list/store/list_store.h"
@@ -179,12 +181,12 @@ std::vector<QByteArray> plainLayoutOnes(const std::vector<QByteArray>& numbers)
     return plain;
 }
 
-// A new document of the working date with the next `prefix` number, entered by 管理员 in the
-// main warehouse, settled on account 001.
-bench::NewDocument ofTheWorkingDate(bench::SalesFloor& floor, const char* prefix)
+// A new document of the working date with the next `prefix` number (its day written in
+// `dateFormat`), entered by 管理员 in the main warehouse, settled on account 001.
+bench::NewDocument ofTheWorkingDate(bench::SalesFloor& floor, const char* prefix, const char* dateFormat = "yyyyMMdd")
 {
     bench::NewDocument document;
-    document.djhm = floor.proposeNumber("ywdj", "djhm", prefix, workingDate);
+    document.djhm = floor.proposeNumber("ywdj", "djhm", prefix, workingDate, dateFormat);
     document.day = workingDate;
     document.jsr = "管理员";
     document.warehouse = "01";
@@ -237,6 +239,7 @@ const bench::NewSale& saleToSave()
 // A kind of document measured: its window, its floor and what both save and read.
 struct Measured {
     QByteArray prefix;  // of its numbers
+    const char* dateFormat;  // of the day in its numbers
     std::function<bench::SalesWindowDriver&()> window;
     bench::SalesFloor* floor = nullptr;
     std::vector<QByteArray>* listed = nullptr;  // the window's document list, newest first
@@ -289,6 +292,34 @@ const bench::NewAdjustment& adjustmentToSave()
     return adjustment;
 }
 
+std::unique_ptr<bench::SalesFloor> repairFloor;
+// Every repair, newest first, as the repair window's document list holds them.
+std::vector<QByteArray> repairs;
+
+// Fifty products taken in for repair on the working date, each at its sale price and cost
+// with a fee of 30.00.
+const bench::NewRepair& repairToSave()
+{
+    static const bench::NewRepair repair = [] {
+        bench::NewRepair fifty;
+        static_cast<bench::NewDocument&>(fifty) = ofTheWorkingDate(*repairFloor, "WX", "yyMMdd");
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(repairFloor->db(), "SELECT spdm, yssj1, yssj2 FROM spxx ORDER BY spdm LIMIT 50", -1,
+                           &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            fifty.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
+                                   qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5),
+                                   qint64(sqlite3_column_double(statement, 2) * 100.0 + 0.5), 3000});
+        sqlite3_finalize(statement);
+        if (fifty.lines.size() != 50) {
+            std::fprintf(stderr, "fewer than 50 products in %s\n", qPrintable(databasePath));
+            std::exit(1);
+        }
+        return fifty;
+    }();
+    return repair;
+}
+
 // Every save is removed again, untimed, so each one meets the database as generated.
 void floorSave(benchmark::State& state, const Measured* measured)
 {
@@ -338,13 +369,15 @@ void floorProposeNumber(benchmark::State& state, const Measured* measured)
 {
     timing(true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(measured->floor->proposeNumber("ywdj", "djhm", measured->prefix, workingDate));
+        benchmark::DoNotOptimize(
+            measured->floor->proposeNumber("ywdj", "djhm", measured->prefix, workingDate, measured->dateFormat));
     timing(false);
 }
 
 std::unique_ptr<bench::SalesWindowDriver> salesWindow;
 // Opened when its first task runs, after the sale's: each window's messages reach its driver.
 std::unique_ptr<bench::SalesWindowDriver> adjustmentWindow;
+std::unique_ptr<bench::SalesWindowDriver> repairWindow;
 
 // A refusal or failure of the window stops its task with the messages it showed.
 void skipWithMessages(benchmark::State& state, bench::SalesWindowDriver& window, const char* what)
@@ -491,12 +524,25 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    namespace repair = documents::repair;
+    repairFloor = std::make_unique<bench::SalesFloor>(
+        databasePath, bench::SalesFloor::Queries{queryOf(repair::kHeaderList), queryOf(repair::kLineList),
+                                                 queryOf(repair::kLineList), queryOf(repair::kReceiptList),
+                                                 queryOf(repair::kSavedList)});
+    repairs = readListedNumbers(repair::kSavedList);
+    if (repairs.empty()) {
+        std::fprintf(stderr, "no repairs in %s: a database of an earlier generator; make it anew\n",
+                     qPrintable(databasePath));
+        return 1;
+    }
+
     salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
     saleForm = std::make_unique<bench::SaleFormFloor>();
     QCoreApplication::processEvents();
 
     const Measured sale{
         "XS",
+        "yyyyMMdd",
         [] () -> bench::SalesWindowDriver& { return *salesWindow; },
         floorConnection.get(),
         &recentSales,
@@ -506,6 +552,7 @@ int main(int argc, char** argv)
     };
     const Measured priceAdjustment{
         "TC",
+        "yyyyMMdd",
         [] () -> bench::SalesWindowDriver& {
             if (!adjustmentWindow)
                 adjustmentWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_jhtj");
@@ -516,6 +563,20 @@ int main(int argc, char** argv)
         [] { return adjustmentToSave().djhm; },
         [](bench::SalesWindowDriver& window) { window.enterAdjustment(adjustmentToSave()); },
         [] { return adjustmentFloor->saveAdjustment(adjustmentToSave()); },
+    };
+    const Measured repairDocument{
+        "WX",
+        "yyMMdd",
+        [] () -> bench::SalesWindowDriver& {
+            if (!repairWindow)
+                repairWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_wxd");
+            return *repairWindow;
+        },
+        repairFloor.get(),
+        &repairs,
+        [] { return repairToSave().djhm; },
+        [](bench::SalesWindowDriver& window) { window.enterRepair(repairToSave()); },
+        [] { return repairFloor->saveRepair(repairToSave()); },
     };
 
     std::vector<benchmark::internal::Benchmark*> tasks;
@@ -544,6 +605,15 @@ int main(int argc, char** argv)
     add("Floor/Load an adjustment by number", floorLoadByNumber, &priceAdjustment, &adjustments, nullptr);
     add("Window/Step to the next adjustment", windowStepToNext, &priceAdjustment);
     add("Floor/Step to the next adjustment", floorStepToNext, &priceAdjustment, nullptr);
+    // So are the repair's.
+    add("Window/Propose a repair number", windowProposeNumber, &repairDocument);
+    add("Floor/Propose a repair number", floorProposeNumber, &repairDocument);
+    add("Window/Save a 50-line repair", windowSave, &repairDocument);
+    add("Floor/Save a 50-line repair", floorSave, &repairDocument);
+    add("Window/Load a repair by number", windowLoadByNumber, &repairDocument, &repairs);
+    add("Floor/Load a repair by number", floorLoadByNumber, &repairDocument, &repairs, nullptr);
+    add("Window/Step to the next repair", windowStepToNext, &repairDocument);
+    add("Floor/Step to the next repair", floorStepToNext, &repairDocument, nullptr);
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
         if (options.iterations > 0)
@@ -553,9 +623,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     saleForm.reset();
+    repairWindow.reset();
     adjustmentWindow.reset();
     salesWindow.reset();
     rt::sqlca().disconnect();
+    repairFloor.reset();
     adjustmentFloor.reset();
     floorConnection.reset();
     return 0;

@@ -80,7 +80,8 @@ void SalesFloor::exec(const char* sql)
     run(statement(sql));
 }
 
-QByteArray SalesFloor::proposeNumber(const char* table, const char* column, const QByteArray& prefix, const QDate& day)
+QByteArray SalesFloor::proposeNumber(const char* table, const char* column, const QByteArray& prefix, const QDate& day,
+                                     const char* dateFormat)
 {
     sqlite3_stmt* count = statement(QByteArray("SELECT count(*) FROM ") + table + " WHERE rq >= ?1 AND rq < ?2 AND substr("
                                     + column + ", 1, ?3) = ?4");
@@ -93,7 +94,7 @@ QByteArray SalesFloor::proposeNumber(const char* table, const char* column, cons
     qint64 sequence = sqlite3_column_int64(count, 0);
     sqlite3_reset(count);
 
-    const QByteArray stem = prefix + day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    const QByteArray stem = prefix + day.toString(QString::fromLatin1(dateFormat)).toLatin1();
     sqlite3_stmt* numbers = statement(QByteArray("SELECT ") + column + " FROM " + table + " WHERE " + column
                                       + " >= ?1 AND " + column + " < ?2");
     bindText(numbers, 1, stem + '0');
@@ -201,6 +202,29 @@ int SalesFloor::saveAdjustment(const NewAdjustment& adjustment)
                       "进货调价数据维护成功!", QByteArray());
 }
 
+int SalesFloor::saveRepair(const NewRepair& repair)
+{
+    qint64 fees = 0;
+    for (const NewRepair::Line& line : repair.lines)
+        fees += line.fee;
+    insertHeader("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, zy, lx, qx, je, wb9, wb3, je1, je2, je3, je4) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 43, ?2, ?7, ?8, '客户送修', 1, 1, 1, 1)",
+                 repair, "客户送修: [未填]", fees);
+    sqlite3_stmt* insertLine = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, cbdj, lx, "
+                                         "ckdm, je1) VALUES (?1, ?2, 1, ?3, 1, ?3, 0, ?3, 0, ?4, 431, ?5, ?6)");
+    for (const NewRepair::Line& line : repair.lines) {
+        bindText(insertLine, 1, repair.djhm);
+        bindText(insertLine, 2, line.spdm);
+        bindCents(insertLine, 3, line.price);
+        bindCents(insertLine, 4, line.cost);
+        bindText(insertLine, 5, repair.warehouse);
+        bindCents(insertLine, 6, line.fee);
+        run(insertLine);
+    }
+    exec("COMMIT");
+    return readBack(repair, "维修单数据维护成功!" + repair.djhm, QByteArray(), false);
+}
+
 QByteArray SalesFloor::partnerName(const QByteArray& orderno)
 {
     sqlite3_stmt* partner = statement("SELECT unit FROM yhda WHERE orderno = ?1");
@@ -249,7 +273,13 @@ int SalesFloor::finishSave(const NewDocument& document, const CashRow& cashRow, 
     bindText(outstanding, 2, djhm);
     run(outstanding);
     exec("COMMIT");
+    return readBack(document, job, listedSince, true);
+}
 
+int SalesFloor::readBack(const NewDocument& document, const QByteArray& job, const QByteArray& listedSince,
+                         bool withCash)
+{
+    const QByteArray& djhm = document.djhm;
     exec("BEGIN");
     sqlite3_stmt* log = statement("INSERT INTO LOG (LOGINID, LOGINDATE, JOB) VALUES (?1, ?2, ?3)");
     bindText(log, 1, document.jsr);
@@ -258,9 +288,12 @@ int SalesFloor::finishSave(const NewDocument& document, const CashRow& cashRow, 
     run(log);
     exec("COMMIT");
 
-    sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
-    bindText(receipts, ":djhm", djhm);
-    int rows = readAll(receipts);
+    int rows = 0;
+    if (withCash) {
+        sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
+        bindText(receipts, ":djhm", djhm);
+        rows += readAll(receipts);
+    }
     sqlite3_stmt* lines = statement(m_queries.plainLines.toUtf8());
     bindText(lines, ":ysdh", djhm);
     rows += readAll(lines);

@@ -49,6 +49,18 @@ struct NewAdjustment : NewDocument {
     std::vector<Line> lines;
 };
 
+// A new repair as the floor writes it: its lines priced at the sale price, each with its
+// repair fee; no cash row.
+struct NewRepair : NewDocument {
+    struct Line {
+        QByteArray spdm;
+        qint64 price = 0;  // hundredths, zkdj, dj and ysje at quantity 1
+        qint64 cost = 0;   // hundredths, cbdj
+        qint64 fee = 0;    // hundredths, je1
+    };
+    std::vector<Line> lines;
+};
+
 // The SQL the sales window's operations run (or, given the adjustment window's list queries,
 // the price adjustment's), run by a plain SQLite client on its own connection with
 // statements prepared once: the floor the window's paths are measured against.
@@ -71,8 +83,9 @@ public:
 
     // The number rule's two reads for the number with `prefix` of `day` in `table`: the
     // count of the day's numbers with the prefix, then the day's stored numbers, and the
-    // first free sequence after the count.
-    QByteArray proposeNumber(const char* table, const char* column, const QByteArray& prefix, const QDate& day);
+    // first free sequence after the count; the day written in `dateFormat`.
+    QByteArray proposeNumber(const char* table, const char* column, const QByteArray& prefix, const QDate& day,
+                             const char* dateFormat = "yyyyMMdd");
 
     // Reads the header of `djhm`, then its lines by the layout its invoice kind selects,
     // then its cash rows, every column of every row; gives the rows read. With `form` the
@@ -92,6 +105,11 @@ public:
     // payment rows and the lines read again and every adjustment listed. Gives the rows read
     // back.
     int saveAdjustment(const NewAdjustment& adjustment);
+
+    // The save of a new repair: in one transaction the header (its total the sum of the
+    // fees) and the lines of kind 431; the log row after the commit, the lines read again
+    // and every repair listed. Gives the rows read back.
+    int saveRepair(const NewRepair& repair);
 
     // Removes a sale (or an adjustment) with its cash rows (its lines follow the header).
     void deleteSale(const QByteArray& djhm);
@@ -125,6 +143,9 @@ private:
     };
     int finishSave(const NewDocument& document, const CashRow& cash, const QByteArray& job,
                    const QByteArray& listedSince);
+    // After the save's COMMIT: the log row `job` in a transaction of its own, then (`withCash`)
+    // the cash rows, the lines and the document list read back. Gives the rows read back.
+    int readBack(const NewDocument& document, const QByteArray& job, const QByteArray& listedSince, bool withCash);
 
     sqlite3* m_db = nullptr;
     Queries m_queries;

@@ -114,6 +114,23 @@ void SalesWindowDriver::enterAdjustment(const NewAdjustment& adjustment)
     finishEntry(adjustment, u"fkje");
 }
 
+void SalesWindowDriver::enterRepair(const NewRepair& repair)
+{
+    m_window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    rt::list::ListStore& lines = *m_window->dw_2->store();
+    for (const NewRepair::Line& line : repair.lines) {
+        const int row = lines.insertRow(0);
+        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        lines.setItem(row, u"zkdj", amount(line.price));
+        lines.setItem(row, u"dj", amount(line.price));
+        lines.setItem(row, u"ysje", amount(line.price));
+        lines.setItem(row, u"cbdj", amount(line.cost));
+        lines.setItem(row, u"ywdjmx_je1", amount(line.fee));
+        lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(repair.warehouse));
+    }
+    m_window->if_changed = true;
+}
+
 bool SalesWindowDriver::save()
 {
     return m_window->save();

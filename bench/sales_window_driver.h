@@ -34,6 +34,9 @@ public:
     // 增加 and then `adjustment` typed in: supplier, lines with their old and new prices and
     // differences, and the payment on its account; the flags set as the entry sets them.
     void enterAdjustment(const NewAdjustment& adjustment);
+    // 增加 and then `repair` typed in: lines with their prices, costs and fees in its
+    // warehouse; the repair marked changed.
+    void enterRepair(const NewRepair& repair);
     // 保存: true when the save ran to its end.
     bool save();
     // 单据修改's load of a chosen number.

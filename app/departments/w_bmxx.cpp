@@ -3,6 +3,7 @@
 #include "next_department_code.h"
 
 #include "masterdata/keyed/close_question.h"
+#include "masterdata/keyed/store_writes.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -77,6 +78,7 @@ bool w_bmxx::wf_save(bool reportSuccess)
 {
     rt::Transaction& sqlca = rt::sqlca();
     const QString& operatorName = common::globals().uname;
+    const rt::CauseToldBySave toldHere;
     if (common::writeAndCommit(*dw_1->store(), sqlca)) {
         if (reportSuccess) {
             rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
@@ -84,7 +86,7 @@ bool w_bmxx::wf_save(bool reportSuccess)
         }
         return true;
     }
-    rt::messageBox(kNotice, rt::saveFailedText(sqlca.lastFailure()), rt::MessageIcon::StopSign);
+    masterdata::tellWriteFailure(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
     common::f_log(sqlca, operatorName, QStringLiteral("部门信息维护失败") + common::globals().errtext);
     return false;
 }

@@ -94,6 +94,7 @@ bool CodeListPage::save(bool reportSuccess)
         return false;
     rt::list::ListStore& store = *m_list->store();
     m_codeInUse = false;
+    const rt::CauseToldBySave toldHere;
     if (writeAndCommit(store)) {
         if (reportSuccess) {
             rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
@@ -101,7 +102,7 @@ bool CodeListPage::save(bool reportSuccess)
         }
         return true;
     }
-    rt::messageBox(kNotice, rt::saveFailedText(rt::sqlca().lastFailure()), rt::MessageIcon::StopSign);
+    tellWriteFailure(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
     if (reportSuccess) {
         common::keepErrtext(store.lastDbError().sqlErrText);
         log(QStringLiteral("维护失败") + common::globals().errtext);

@@ -10,6 +10,7 @@
 #include "common/maintenance/modify_right.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
@@ -169,8 +170,12 @@ bool EntryDialog::saveRecord()
     }
     if (!prepareWrite(form))
         return false;
+    const rt::CauseToldBySave toldHere;
     const bool written = writeAndCommit(form);
-    rt::messageBox(kBox, written ? QStringLiteral("存盘成功!") : QStringLiteral("存盘失败!"));
+    if (written)
+        rt::messageBox(kBox, QStringLiteral("存盘成功!"));
+    else
+        tellWriteFailure(kBox, QStringLiteral("存盘失败!"));
     const common::AppGlobals& globals = common::globals();
     const QString subject = written || m_look.failureLogSubject.isEmpty() ? m_look.logSubject : m_look.failureLogSubject;
     common::f_log(rt::sqlca(), globals.uname,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/dialog_request.h"
+
 #include <QString>
 
 namespace rt::list {
@@ -12,9 +14,16 @@ namespace masterdata {
 // rows keep their changes for another try. True when written.
 bool writeAndCommit(rt::list::ListStore& store);
 
-// The same, then tells the operator (`success` or `failure`, under `title`; a row another
-// program changed or deleted since it was read is told as such) and logs the
-// outcome as `<logSubject>维护成功`, or `<logSubject>维护失败` followed by errtext.
+// Tells a write the database refused, under `title`: `failed` with the cause on the next line;
+// SQLite's own text goes to the warning channel. The write is made under an
+// rt::CauseToldBySave, so that the list's box leaves the cause to this one.
+void tellWriteFailure(const QString& title, const QString& failed,
+                      rt::MessageIcon icon = rt::MessageIcon::Information);
+
+// The same as writeAndCommit, under an rt::CauseToldBySave, then tells the operator
+// (`success`, or `failure` with its cause; a row another program changed or deleted since it
+// was read is told as such, under `title`) and logs the outcome as `<logSubject>维护成功`, or
+// `<logSubject>维护失败` followed by errtext.
 bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QString& success, const QString& failure,
                      const QString& logSubject);
 

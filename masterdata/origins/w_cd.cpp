@@ -1,6 +1,7 @@
 #include "w_cd.h"
 
 #include "masterdata/keyed/close_question.h"
+#include "masterdata/keyed/store_writes.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -69,9 +70,10 @@ long w_cd::open()
 
 bool w_cd::write()
 {
+    const rt::CauseToldBySave toldHere;
     if (common::writeAndCommit(*dw_1->store(), rt::sqlca()))
         return true;
-    rt::messageBox(kNotice, rt::saveFailedText(rt::sqlca().lastFailure()));
+    masterdata::tellWriteFailure(kNotice, QStringLiteral("数据保存失败!"));
     return false;
 }
 

@@ -211,10 +211,11 @@ void ExpenseSubjectsWindow::cb_7_clicked()
 void ExpenseSubjectsWindow::cb_8_clicked()
 {
     dw_2->acceptText();
+    const rt::CauseToldBySave toldHere;
     if (writeAndCommit(*dw_2->store()))
         rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
     else
-        rt::messageBox(kNotice, rt::saveFailedText(rt::sqlca().lastFailure()));
+        tellWriteFailure(kNotice, QStringLiteral("数据保存失败!"));
     dw_2->store()->retrieve();
     // The subjects' category column shows the categories as they now stand.
     if (rt::list::ListInstance* dropDown = dw_1->getChild(QStringLiteral("dm"))) {

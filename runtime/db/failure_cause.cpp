@@ -1,5 +1,7 @@
 #include "failure_cause.h"
 
+#include <QDebug>
+
 #include <sqlite3.h>
 
 namespace rt {
@@ -44,10 +46,9 @@ QString failureCause(const SqlStatus& failure)
         return QString();
     if (code < 0)
         return QStringLiteral("数据库错误:%1").arg(code);
-    switch (code & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
+    if (heldByAnotherClient(failure))
         return QStringLiteral("数据库正被其他操作员使用,请稍后再保存!");
+    switch (code & 0xFF) {
     case SQLITE_READONLY:
         return QStringLiteral("数据库文件只读,不能保存!");
     case SQLITE_FULL:
@@ -82,6 +83,21 @@ QString saveFailedText(const SqlStatus& failure, const QString& failed)
 {
     const QString cause = failureCause(failure);
     return cause.isEmpty() ? failed : failed + QLatin1Char('\n') + cause;
+}
+
+bool heldByAnotherClient(const SqlStatus& failure)
+{
+    const int primary = failure.failed() && failure.sqlDbCode > 0 ? failure.sqlDbCode & 0xFF : 0;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+void warnFailure(const SqlStatus& failure)
+{
+    if (!failure.failed())
+        return;
+    const char* name = failure.sqlDbCode > 0 ? codeName(failure.sqlDbCode & 0xFF) : nullptr;
+    qWarning("database failure %d%s%s: %s", failure.sqlDbCode, name ? " " : "", name ? name : "",
+             qUtf8Printable(failure.sqlErrText));
 }
 
 QString valueInMessage(const QString& value)

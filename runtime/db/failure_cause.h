@@ -21,6 +21,42 @@ QString failureText(const SqlStatus& failure);
 // or alone when `failure` names none.
 QString saveFailedText(const SqlStatus& failure, const QString& failed = QStringLiteral("数据保存失败!"));
 
+// Whether `failure` is another client holding the database (busy or locked).
+bool heldByAnotherClient(const SqlStatus& failure);
+
+// Writes `failure` with SQLite's own text on the program's warning channel (standard error),
+// for whoever looks after the installation; the operator's box shows failureCause() instead.
+void warnFailure(const SqlStatus& failure);
+
+// While one lives, the write under way tells its failure itself (saveFailedText), so a list's
+// own database-error box leaves it the failures that have a cause, and the operator reads the
+// cause once, after the failure text; or every failure, for a write whose outcome has a text
+// of its own whatever failed. Scopes nest.
+class CauseToldBySave {
+public:
+    enum class Told { Causes, EveryFailure };
+
+    explicit CauseToldBySave(Told told = Told::Causes) : m_told(told) { ++depth(told); }
+    ~CauseToldBySave() { --depth(m_told); }
+    CauseToldBySave(const CauseToldBySave&) = delete;
+    CauseToldBySave& operator=(const CauseToldBySave&) = delete;
+
+    // Whether a box about `failure` is left to the save.
+    static bool leftToSave(const SqlStatus& failure)
+    {
+        return depth(Told::EveryFailure) > 0 || (depth(Told::Causes) > 0 && !failureCause(failure).isEmpty());
+    }
+
+private:
+    static int& depth(Told told)
+    {
+        static int depths[2] = {0, 0};
+        return depths[told == Told::Causes ? 0 : 1];
+    }
+
+    Told m_told;
+};
+
 // `value` as a message repeats it: at most 50 characters, a longer one cut with "…".
 QString valueInMessage(const QString& value);
 

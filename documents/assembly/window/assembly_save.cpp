@@ -16,7 +16,6 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 
-#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -111,7 +110,10 @@ bool AssemblyWindow::writeDocument()
     const DocumentWriteResult result =
         DocumentWriter({}).writeDocument({*dw_1->store(), {dw_2->store(), dw_4->store()}}, false);
     if (!result.written) {
-        outcome(rt::saveFailedText(rt::sqlca().lastFailure()));
+        if (result.conflict)
+            outcome(changedElsewhere(result.number));
+        else
+            saveFailed();
         return false;
     }
     const QString& number = result.number;
@@ -145,8 +147,9 @@ void AssemblyWindow::deleteDocument()
         return;
     }
     const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
-    if (!deleteStoredDocument(number)) {
-        notice(QStringLiteral("删除失败!"));
+    const DocumentWriteResult removed = DocumentWriter({}).deleteDocument({header, {dw_2->store(), dw_4->store()}});
+    if (!removed.written) {
+        deleteFailed(removed);
         loadDocument(number);
         return;
     }

@@ -27,6 +27,8 @@ struct HeaderEntryValues {
     // The column b_1 writes: orderno takes the partner's code and fills the contact fields,
     // any other column the partner's name unit (an unknown partner gives an empty name).
     const char* partnerButtonColumn = "orderno";
+    // The pick list takes the operator's warehouse pattern as its parameter.
+    bool pickListByWarehouse = false;
 };
 
 // A member's values, all from its record: the due date of a date edit is the one of its opening.

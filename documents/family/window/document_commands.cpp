@@ -4,6 +4,7 @@
 #include "document_window.h"
 
 #include "document_messages.h"
+#include "document_pick.h"
 #include "document_rows.h"
 
 #include "common/globals/app_globals.h"
@@ -71,8 +72,9 @@ void DocumentWindow::deleteDocument()
     }
     // The stored number, also when the form shows an edited one.
     const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
-    if (!deleteStoredDocument(number)) {
-        notice(QStringLiteral("删除失败!"));
+    const DocumentWriteResult removed = writer().deleteDocument({*dw_1->store(), {dw_2->store()}, dw_3->store()});
+    if (!removed.written) {
+        deleteFailed(removed);
         loadDocument(number);
         return;
     }
@@ -129,17 +131,9 @@ void DocumentWindow::reopen()
 {
     if (!offerSave(false))
         return;
-    rt::message().stringParm.clear();
-    QString parm;
-    if (m_member.listsByWarehouse) {
-        parm = warehousePattern();
-        rt::openWithParm(QString::fromLatin1(m_member.pickList), parm);
-    } else {
-        rt::open(QString::fromLatin1(m_member.pickList));
-    }
-    // A pick list closed without a choice (its close box) leaves its parameter behind.
-    const QString number = rt::message().stringParm;
-    if (number.isEmpty() || number == QStringLiteral("-1") || (!parm.isEmpty() && number == parm))
+    const QString number = pickDocumentNumber(QString::fromLatin1(m_member.pickList),
+                                              m_member.listsByWarehouse ? warehousePattern() : QString());
+    if (number.isEmpty())
         return;
     loadDocument(number);
 }

@@ -1,5 +1,9 @@
 #include "document_messages.h"
 
+#include "document_writer.h"
+
+#include "db/failure_cause.h"
+#include "db/sqlca.h"
 #include "ui/message_box.h"
 
 namespace documents {
@@ -12,6 +16,24 @@ void notice(const QString& text)
 void outcome(const QString& text)
 {
     rt::messageBox(QStringLiteral("请注意:"), text);
+}
+
+void saveFailed(const QString& failed)
+{
+    const rt::SqlStatus failure = rt::sqlca().lastFailure();
+    outcome(rt::saveFailedText(failure, failed));
+    rt::warnFailure(failure);
+}
+
+void deleteFailed(const DocumentWriteResult& removed)
+{
+    if (removed.conflict) {
+        outcome(changedElsewhere(removed.number));
+        return;
+    }
+    const rt::SqlStatus failure = rt::sqlca().lastFailure();
+    notice(rt::saveFailedText(failure, QStringLiteral("删除失败!")));
+    rt::warnFailure(failure);
 }
 
 int ask(const QString& title, const QString& text, bool withCancel)

@@ -1,20 +1,10 @@
 #include "document_rows.h"
 
 #include "db/sqlca.h"
-#include "db/transaction_guard.h"
 #include "list/store/list_store.h"
 #include "value/value.h"
 
 namespace documents {
-
-bool deleteStoredDocument(const QString& number)
-{
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::SqlParams document{{QStringLiteral("djhm"), number}};
-    rt::TransactionGuard guard(sqlca);
-    return !sqlca.execute(u"DELETE FROM xjdj WHERE djhm = :djhm", document).failed()
-        && !sqlca.execute(u"DELETE FROM ywdj WHERE djhm = :djhm", document).failed() && guard.commit();
-}
 
 bool isStored(rt::list::RowStatus status)
 {

@@ -15,11 +15,6 @@ namespace documents {
 
 // The database steps a document window takes on its stored rows besides its lists' updates.
 
-// Removes the stored document `number` in one transaction: its cash rows (xjdj) and its
-// header, whose delete trigger takes the lines, whose own trigger gives the stock back.
-// False when a step or the commit failed; everything is then rolled back.
-bool deleteStoredDocument(const QString& number);
-
 // Whether a row stands in the database as it was read, edited or not.
 bool isStored(rt::list::RowStatus status);
 

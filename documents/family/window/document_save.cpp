@@ -13,7 +13,6 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
 
-#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -48,7 +47,7 @@ bool DocumentWindow::save()
         if (!writeCashAlone())
             return false;
     } else if (!writer().writeOutstandingAlone(dw_1->store()->item(1, u"djhm").toString())) {
-        outcome(rt::saveFailedText(rt::sqlca().lastFailure()));
+        saveFailed();
         return false;
     }
     fillDocumentList();
@@ -177,8 +176,10 @@ bool DocumentWindow::writeDocument(bool withCash)
     if (!result.written) {
         if (result.numberTaken)
             notice(QStringLiteral("该单据号码已存在!请检查!"));
+        else if (result.conflict)
+            outcome(changedElsewhere(result.number));
         else
-            outcome(result.conflict ? changedElsewhere(result.number) : rt::saveFailedText(rt::sqlca().lastFailure()));
+            saveFailed();
         return false;
     }
     const QString& number = result.number;
@@ -214,8 +215,10 @@ bool DocumentWindow::writeCashAlone()
     const QString number = header.item(1, u"djhm").toString();
     bool conflict = false;
     if (!writer().writeCash(*dw_3->store(), number, [this] { return wf_fksj(*dw_1, *dw_3); }, &conflict)) {
-        outcome(conflict ? changedElsewhere(number)
-                         : rt::saveFailedText(rt::sqlca().lastFailure(), QString::fromUtf8(m_member.texts.cashSaveFailed)));
+        if (conflict)
+            outcome(changedElsewhere(number));
+        else
+            saveFailed(QString::fromUtf8(m_member.texts.cashSaveFailed));
         return false;
     }
     if_xjchanged = false;

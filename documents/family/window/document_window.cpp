@@ -1,6 +1,7 @@
 #include "document_window.h"
 
 #include "document_messages.h"
+#include "document_pick.h"
 #include "document_rows.h"
 
 #include "documents/family/cash/cash_row.h"
@@ -250,12 +251,6 @@ void DocumentWindow::fillDocumentList()
     dw_4->setRow(1);
 }
 
-QString DocumentWindow::warehousePattern()
-{
-    const auto& g = common::globals();
-    return g.uckmc.isEmpty() ? QStringLiteral("%%") : QStringLiteral("%") + g.uckdm + QStringLiteral("%");
-}
-
 QString DocumentWindow::lineListFor(const QString& kpqk) const
 {
     return m_member.lineListFor(kpqk);
@@ -434,6 +429,16 @@ void DocumentWindow::disableAllButPrintAndExit()
 
 long DocumentWindow::openFromNumberLocked(const QDateTime& due)
 {
+    return openFromNumber(due, HeaderAccess::Locked);
+}
+
+long DocumentWindow::openFromNumberEditable(const QDateTime& due)
+{
+    return openFromNumber(due, HeaderAccess::Editable);
+}
+
+long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
+{
     common::centreOnScreen(*this);
     const QString number = rt::message().stringParm;
     rt::Transaction& sqlca = rt::sqlca();
@@ -446,13 +451,14 @@ long DocumentWindow::openFromNumberLocked(const QDateTime& due)
     } else if (headers > 0) {
         dw_1->store()->setRow(1);
         const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();
-        ld_rq = date.isValid() ? date.date() : common::globals().unyr;
+        ld_rq = date.isValid() && access == HeaderAccess::Locked ? date.date() : common::globals().unyr;
     }
     // The lines stored under the number asked for, also under a new header.
     dw_2->store()->retrieve({number});
     if (headers != 0 && dw_3->store()->retrieve({number}) == 0)
         dw_3->store()->insertRow(0);
-    dw_1->setEnabled(false);
+    if (access == HeaderAccess::Locked)
+        dw_1->setEnabled(false);
     return 0;
 }
 

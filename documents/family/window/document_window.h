@@ -104,15 +104,15 @@ protected:
     // document of the working day falling due on `due`; the lines are read under the number
     // either way, the cash part gets a blank row when the stored document has none.
     long openFromNumberLocked(const QDateTime& due);
+    // The same open for a view that corrects the document: the header takes input, and ld_rq
+    // is the working day, also for a stored document of another date.
+    long openFromNumberEditable(const QDateTime& due);
     // A view's buttons for good: every button of the member's design disabled but 打印 cb_7
     // and 退出 cb_4.
     void disableAllButPrintAndExit();
     // Reads the recent documents into the navigation list dw_4, a blank first row standing
     // for the new document, and sets it on that row.
     void fillDocumentList();
-    // The operator's warehouse as a LIKE pattern of a header's ckdm: "%" + uckdm + "%" while a
-    // warehouse name uckmc is set, otherwise "%%", every warehouse.
-    static QString warehousePattern();
     // The save's line checks, before anything is written; false after telling the operator
     // what stops the save. The family's: every line has a quantity other than 0 and a product.
     virtual bool linesAcceptable();
@@ -141,6 +141,9 @@ protected:
     void deleteLine(rt::list::ListControl& lines);
 
 private:
+    enum class HeaderAccess { Locked, Editable };
+    long openFromNumber(const QDateTime& due, HeaderAccess access);
+
     // The rule the window numbers its new documents by.
     DocumentNumberRule numberRule() const;
     // The header's number is the one the operator typed last, or of another rule than the

@@ -2,6 +2,7 @@
 
 #include "document_rows.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
 #include "list/store/list_store.h"
@@ -121,6 +122,42 @@ void DocumentWriter::settle(const DocumentStores& stores, const DocumentWriteSte
     // A cash row not written stays new: a payment typed into it later is inserted.
     if (withCash)
         stores.cash->resetUpdate();
+}
+
+DocumentWriteResult DocumentWriter::deleteDocument(const DocumentStores& stores) const
+{
+    DocumentWriteResult result;
+    result.number = stores.header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
+    std::vector<rt::list::ListStore*> removed;
+    if (stores.cash)
+        removed.push_back(stores.cash);
+    removed.insert(removed.end(), stores.lines.begin(), stores.lines.end());
+    removed.push_back(&stores.header);
+    for (rt::list::ListStore* store : removed)
+        while (store->rowCount() > 0)
+            store->deleteRow(1);
+
+    // The window tells the outcome: no list shows a box of its own meanwhile.
+    const rt::CauseToldBySave toldByWindow(rt::CauseToldBySave::Told::EveryFailure);
+    rt::Transaction& sqlca = rt::sqlca();
+    rt::TransactionGuard guard(sqlca);
+    bool deleted = !sqlca.beginWrite().failed();
+    for (rt::list::ListStore* store : removed) {
+        if (store == &stores.header && deleted)
+            deleted = !sqlca.execute(u"DELETE FROM xjdj WHERE djhm = :djhm", {{QStringLiteral("djhm"), result.number}})
+                           .failed();
+        if (deleted && store->update() != 1) {
+            result.conflict = store->lastDbError().rowChanged;
+            deleted = false;
+        }
+    }
+    deleted = deleted && guard.commit();
+    if (!deleted)
+        guard.rollback();
+    for (rt::list::ListStore* store : removed)
+        deleted ? store->resetUpdate() : store->discardUpdate();
+    result.written = deleted;
+    return result;
 }
 
 bool DocumentWriter::writeCash(rt::list::ListStore& cash, const QString& number,

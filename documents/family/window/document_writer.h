@@ -73,6 +73,13 @@ public:
     // taken first, so the numbers are counted and checked where no other program writes.
     DocumentWriteResult writeDocument(const DocumentStores& stores, bool withCash,
                                       const DocumentWriteSteps& steps = {}) const;
+    // Removes the stored document the stores hold in one transaction under the write lock:
+    // its cash rows, its lines and its header, each row deleted only as it was read, then
+    // what no list holds (the other cash rows of its number; the lines the header's trigger
+    // takes). A row another program changed or deleted meanwhile refuses the delete as a
+    // conflict and nothing is removed; the stores then hold their rows as deleted, to be read
+    // again. `number` is the stored number.
+    DocumentWriteResult deleteDocument(const DocumentStores& stores) const;
     // The cash row of the stored document `number` alone, with its yk; `conflict` tells a
     // failure by a row another program changed or deleted.
     bool writeCash(rt::list::ListStore& cash, const QString& number, const std::function<bool()>& fillCash,

@@ -15,9 +15,27 @@
 
 namespace documents::repair {
 
+namespace {
+
+// The header entry's hold on the entry window: a typed number marks the repair changed and
+// leaves its receipt as it is.
+class EntryHeaderHost : public DocumentHeaderHost {
+public:
+    using DocumentHeaderHost::DocumentHeaderHost;
+    void markReceiptChanged() override {}
+};
+
+} // namespace
+
 w_wxd::w_wxd(const rt::Clock& clock)
-    : DocumentWindow(repairMember(), clock)
-    , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
+    : w_wxd(repairMember(), clock, TypedNumber::KeepsReceipt)
+{
+}
+
+w_wxd::w_wxd(const DocumentMember& values, const rt::Clock& clock, TypedNumber typed)
+    : DocumentWindow(values, clock)
+    , m_hosts(typed == TypedNumber::KeepsReceipt ? std::unique_ptr<DocumentHeaderHost>(new EntryHeaderHost(*this))
+                                                 : std::make_unique<DocumentHeaderHost>(*this))
 {
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<RepairLineEntry>(*this);

@@ -26,6 +26,13 @@ public:
     ~w_wxd() override;
 
 protected:
+    // What a number the operator types does to the receipt: in the entry window nothing (it
+    // never writes one, the stored rows only move with a renumbered repair); in the view it
+    // marks the receipt to be written again under the new number.
+    enum class TypedNumber { KeepsReceipt, RewritesReceipt };
+    // The repair on the values of `member` (the view's).
+    w_wxd(const DocumentMember& member, const rt::Clock& clock, TypedNumber typed);
+
     // The state, ": [", the customer as stored (a null one "未填"), "]".
     QString summary(const QString& partnerName) const override;
 

@@ -107,48 +107,56 @@ private:
     // A key of decimals and nulls alone (a price, a quantity) is ordered by the decimals'
     // integers at the largest scale among them, when every one fits in 64 bits there: each
     // summary then decides its comparisons. False, with nothing summarised, otherwise. The
-    // cells are read once, into a compact copy: each sits in a row of its own in memory.
+    // cells are read once: each sits in a row of its own in memory. Each summary holds its
+    // integer at the cell's own scale until the largest is known; the scales are kept
+    // apart only when they differ.
     bool summariseScaledDecimals()
     {
-        struct Read {
-            qint64 unscaled;
-            int scale;
-            bool null;
-        };
-        std::vector<Read> read;
-        read.reserve(size());
-        int scale = std::numeric_limits<int>::min();
+        summaries.reserve(size());
+        std::vector<std::uint8_t> scales;
+        int scale = -1;
         for (std::size_t position = 0; position < size(); ++position) {
             prefetch(position);
             const rt::Value& value = valueAt(position);
             if (value.isNull()) {
-                read.push_back(Read{0, 0, true});
-                continue;
-            }
-            if (value.kind() != rt::Value::Kind::Decimal)
-                return false;
-            const rt::Decimal decimal = value.toDecimal();
-            if (decimal.unscaled() < -kLargest || decimal.unscaled() > kLargest)
-                return false;
-            read.push_back(Read{qint64(decimal.unscaled()), decimal.scale(), false});
-            scale = std::max(scale, decimal.scale());
-        }
-        if (scale == std::numeric_limits<int>::min())
-            return false;
-        summaries.reserve(size());
-        for (const Read& cell : read) {
-            if (cell.null) {
                 summaries.push_back(SortCell::summaryOf(rt::Value()));
                 continue;
             }
-            __int128 scaled = cell.unscaled;
-            for (int places = cell.scale; places < scale && scaled >= -kLargest && scaled <= kLargest; ++places)
+            if (value.kind() != rt::Value::Kind::Decimal) {
+                summaries.clear();
+                return false;
+            }
+            const rt::Decimal decimal = value.toDecimal();
+            if (decimal.unscaled() < -kLargest || decimal.unscaled() > kLargest || decimal.scale() < 0
+                || decimal.scale() > kScaleBound) {
+                summaries.clear();
+                return false;
+            }
+            // Nulls between take a scale too; their summaries are left as they are.
+            if (scale >= 0 && decimal.scale() != scale && scales.empty())
+                scales.assign(position, std::uint8_t(scale));
+            if (!scales.empty())
+                scales.resize(position + 1, std::uint8_t(decimal.scale()));
+            scale = std::max(scale, decimal.scale());
+            summaries.push_back(SortCell::Summary{std::uint64_t(qint64(decimal.unscaled())), SortCell::kNumberRank, true});
+        }
+        if (scale < 0) {
+            summaries.clear();
+            return false;
+        }
+        for (std::size_t position = 0; position < summaries.size(); ++position) {
+            SortCell::Summary& summary = summaries[position];
+            if (summary.rank != SortCell::kNumberRank)
+                continue;
+            __int128 scaled = qint64(summary.prefix);
+            for (int places = scales.empty() ? scale : scales[position];
+                 places < scale && scaled >= -kLargest && scaled <= kLargest; ++places)
                 scaled *= 10;
             if (scaled < -kLargest || scaled > kLargest) {
                 summaries.clear();
                 return false;
             }
-            summaries.push_back(SortCell::summaryOfScaled(qint64(scaled)));
+            summary = SortCell::summaryOfScaled(qint64(scaled));
         }
         return true;
     }
@@ -163,6 +171,7 @@ private:
     }
 
     static constexpr __int128 kLargest = std::numeric_limits<qint64>::max();
+    static constexpr int kScaleBound = 255;
 
     // Made on the first comparison the summaries leave undecided: a key of exact summaries
     // never needs one.
@@ -199,9 +208,15 @@ std::vector<int> RowSorter::sorted(const SortSpec& spec, const EvalContext& cont
     if (spec.isEmpty() || rows.size() < 2)
         return rows;
 
-    std::vector<std::unique_ptr<KeyColumn>> keys;
-    for (const SortSpec::Key& key : spec.keys())
-        keys.push_back(std::make_unique<KeyColumn>(key, context, rows));
+    // The keys after the first are read on the first tie that needs them: a first key of
+    // distinct values (a price, a number) never reads the others.
+    std::vector<std::unique_ptr<KeyColumn>> keys(spec.keys().size());
+    keys.front() = std::make_unique<KeyColumn>(spec.keys().front(), context, rows);
+    auto key = [&](std::size_t k) -> const KeyColumn& {
+        if (!keys[k])
+            keys[k] = std::make_unique<KeyColumn>(spec.keys()[k], context, rows);
+        return *keys[k];
+    };
 
     const KeyColumn& first = *keys.front();
     std::vector<Entry> entries;
@@ -223,9 +238,10 @@ std::vector<int> RowSorter::sorted(const SortSpec& spec, const EvalContext& cont
         if (order != 0)
             return first.descending ? order > 0 : order < 0;
         for (std::size_t k = 1; k < keys.size(); ++k) {
-            order = keys[k]->compare(a.position, b.position);
+            const KeyColumn& next = key(k);
+            order = next.compare(a.position, b.position);
             if (order != 0)
-                return keys[k]->descending ? order > 0 : order < 0;
+                return next.descending ? order > 0 : order < 0;
         }
         return false;
     });

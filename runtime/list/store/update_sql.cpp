@@ -19,7 +19,7 @@ const rt::Value& UpdateSql::stored(int column, const rt::Value& original) const
     return original;
 }
 
-void UpdateSql::appendRowCondition(const StoreRow& row, UpdateStatement& statement) const
+void UpdateSql::appendRowCondition(const StoreRow& row, UpdateStatement& statement, bool everyColumn) const
 {
     QStringList conditions;
     const std::vector<int> keys = m_definition.keyColumns();
@@ -52,7 +52,7 @@ void UpdateSql::appendRowCondition(const StoreRow& row, UpdateStatement& stateme
     for (int column : keys)
         compare(column);
     for (int column = 0; column < int(m_definition.columns.size()); ++column)
-        if (m_definition.columns[column].updatable && row.isModified(column)
+        if (m_definition.columns[column].updatable && (everyColumn || row.isModified(column))
             && std::find(keys.begin(), keys.end(), column) == keys.end())
             compare(column);
     statement.sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
@@ -63,7 +63,7 @@ UpdateStatement UpdateSql::deleteRow(const StoreRow& row) const
     UpdateStatement statement;
     statement.kind = UpdateStatement::Kind::Delete;
     statement.sql = QStringLiteral("DELETE FROM ") + m_definition.updateTable;
-    appendRowCondition(row, statement);
+    appendRowCondition(row, statement, true);
     return statement;
 }
 
@@ -83,7 +83,7 @@ std::optional<UpdateStatement> UpdateSql::updateRow(const StoreRow& row) const
         return std::nullopt;
     statement.sql = QStringLiteral("UPDATE ") + m_definition.updateTable + QStringLiteral(" SET ")
         + assignments.join(QStringLiteral(", "));
-    appendRowCondition(row, statement);
+    appendRowCondition(row, statement, false);
     return statement;
 }
 

@@ -10,10 +10,11 @@ namespace rt::list {
 class ListDefinition;
 class StoreRow;
 
-// The statements that write one row to a definition's update table: a DELETE and
-// an UPDATE find the row by the values its key columns and its changed updatable
-// columns had when it was read (so a key edited in the list updates the right row,
-// and a row another program changed or deleted since is found nowhere), an UPDATE
+// The statements that write one row to a definition's update table: an UPDATE finds
+// the row by the values its key columns and its changed updatable columns had when it
+// was read, a DELETE by its key and every updatable column as read (so a key edited in
+// the list updates the right row, and a row another program changed or deleted since
+// is found nowhere), an UPDATE
 // sets only the updatable columns that changed, an INSERT sends every updatable
 // column but the identity. A value in `moved` is looked for as moved.
 class UpdateSql {
@@ -27,7 +28,9 @@ public:
     UpdateStatement insertRow(const StoreRow& row) const;
 
 private:
-    void appendRowCondition(const StoreRow& row, UpdateStatement& statement) const;
+    // The key's values as read, and those of the changed updatable columns, or of every
+    // updatable column when `everyColumn`.
+    void appendRowCondition(const StoreRow& row, UpdateStatement& statement, bool everyColumn) const;
     // The value `column` holds in the database for a row read with `original`.
     const rt::Value& stored(int column, const rt::Value& original) const;
 

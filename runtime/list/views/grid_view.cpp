@@ -99,6 +99,11 @@ void GridView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && !reportMouse(viewport(), event->position().toPoint(), false))
         return;
     QTableView::mousePressEvent(event);
+    // A press beside the rows moves no cursor: the editor of the current cell (one the click's
+    // getfocus may just have opened, on a line it added) keeps the keys.
+    if (!indexAt(event->position().toPoint()).isValid())
+        if (QWidget* editor = indexWidget(currentIndex()))
+            editor->setFocus(Qt::MouseFocusReason);
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -22,13 +22,27 @@
 #include "widgets/check_box.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace rt::list {
 
 namespace {
+
+// The text of a cell editor selected, so that the keys typed next replace it, as in a cell
+// the Tab key reaches.
+void selectText(QWidget* editor)
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
+        spin->selectAll();
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->selectAll();
+    else if (auto* inner = editor ? editor->findChild<QLineEdit*>() : nullptr)
+        inner->selectAll();
+}
 
 ListEventArgs itemArgs(int row, const QString& object, const QString& type, const QString& data = QString())
 {
@@ -331,10 +345,11 @@ void ListControl::connectStore()
         const long answer = raise(QStringLiteral("dberror"), args);
         // A row another program changed or deleted is told by the save that wrote it, in the
         // operator's words.
-        if (answer != 1 && !error.rowChanged)
-            rt::messageBox(QStringLiteral("数据库错误"),
-                           rt::failureText(rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText)),
-                           rt::MessageIcon::StopSign);
+        const rt::SqlStatus failure = rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText);
+        if (answer != 1 && !error.rowChanged && !rt::CauseToldBySave::leftToSave(failure)) {
+            rt::warnFailure(failure);
+            rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(failure), rt::MessageIcon::StopSign);
+        }
     });
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { dropPending(); });
     connect(&store, &ListStore::rowsReset, this, [this] { showCurrent(); });
@@ -472,9 +487,18 @@ bool ListControl::moveTo(int row, int cell)
         showCurrent();
         return true;
     }
+    const int cellBefore = m_currentCell;
     if (!acceptPending().mayMove) {
         showCurrent();
         return false;
+    }
+    // The accepted edit's itemchanged put the cursor into another cell of the row (SetColumn):
+    // it stays there, rather than going where the key would have taken it.
+    if (m_currentCell != cellBefore && m_store->getRow() == current) {
+        showCurrent();
+        if (m_presenter)
+            selectText(m_presenter->editorAt(current, m_currentCell));
+        return true;
     }
     if (row != current) {
         if (raise(QStringLiteral("rowfocuschanging"), rowArgs(current, row)) == 1

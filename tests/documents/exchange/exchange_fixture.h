@@ -20,6 +20,8 @@ protected:
     {
         ContractFixture::SetUp();
         common::globals().unyr = QDate(2024, 5, 1);
+        common::globals().uckmc.clear();
+        common::globals().uckdm.clear();
         exec(QStringLiteral(
             "INSERT INTO yhzh (zh, zhmc) VALUES ('现金', '现金');"
             "UPDATE yhda SET deputy = '王五', phone = '13800000000', address = '深圳华强北' WHERE orderno = 'K1';"

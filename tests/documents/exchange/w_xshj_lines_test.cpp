@@ -162,6 +162,10 @@ TEST_F(ExchangeLines, TheOldSideAddsPairsAndTheNewSideReplaces)
     press(w, "cb_16");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 5);
     EXPECT_EQ(w.dw_5->store()->rowCount(), 4);
+    // Enter on the old side's 增行 adds a pair as its click does.
+    QTest::keyClick(w.control<QWidget>(QStringLiteral("cb_5")), Qt::Key_Return);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 6);
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 5);
 }
 
 // Leaving the old list carries the sum of its differences into je and marks the exchange.

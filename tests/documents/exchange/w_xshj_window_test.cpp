@@ -157,6 +157,49 @@ TEST_F(ExchangeWindow, StepsRunOverTheStoredExchanges)
     EXPECT_EQ(header(w, u"bz"), "改");
 }
 
+// With an operator's warehouse the document list and both ways to the pick list, 查单据 and
+// 单据修改, take its pattern; a pick list closed by its close box hands back the pattern,
+// which loads nothing.
+TEST_F(ExchangeWindow, ThePickListsTakeTheOperatorsWarehouse)
+{
+    storeExchange("HJ-240430001", "2024-04-30");
+    exec(QStringLiteral("UPDATE ywdj SET ckdm = '02' WHERE djhm = 'HJ-240430001'"));
+    storeExchange("HJ-240429001", "2024-04-29");
+    common::globals().uckmc = QStringLiteral("二号库");
+    common::globals().uckdm = QStringLiteral("02");
+    auto& w = openExchange();
+    EXPECT_EQ(w.dw_4->store()->rowCount(), 2);
+    auto* b_dh = w.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_dh"));
+    ASSERT_NE(b_dh, nullptr);
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "b_dh" : "cb_9");
+        // The list opened as the operator opens it: what it was given, and how it closes.
+        auto pick = [&](const char* chosen) {
+            QString given;
+            ui.modal.whenOpened(QStringLiteral("w_sel_hj"), [&](rt::Window& list) {
+                given = rt::message().stringParm;
+                EXPECT_EQ(list.control<rt::list::ListControl>(QStringLiteral("dw_1"))->store()->rowCount(), 1);
+                if (chosen)
+                    rt::closeWithReturn(&list, QString::fromLatin1(chosen));
+                else
+                    rt::close(&list);
+            });
+            if (byButton)
+                QTest::mouseClick(b_dh, Qt::LeftButton);
+            else
+                press(w, "cb_9");
+            return given;
+        };
+        EXPECT_EQ(pick(nullptr), "%02%");
+        EXPECT_EQ(test::number(w), "HJ-240501001");
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(pick("HJ-240430001"), "%02%");
+        EXPECT_EQ(test::number(w), "HJ-240430001");
+        EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
+        press(w, "cb_1");
+    }
+}
+
 // The delete takes the header, both sides' lines (their stock back) and the cash rows.
 TEST_F(ExchangeWindow, DeleteRemovesTheWholeExchange)
 {

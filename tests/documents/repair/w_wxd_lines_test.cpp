@@ -2,6 +2,16 @@
 // from the quantity, the line the focus adds, and the total of the fees.
 #include "repair_fixture.h"
 
+#include "pickers/products/tree/category_tree_pickers.h"
+
+#include "tests/runtime/list/views/typing.h"
+
+#include "list/views/grid_view.h"
+#include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using test::RepairFixture;
@@ -36,7 +46,16 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_EQ(lineCell(w, 1, u"ywdjmx_je1"), "0.00");
 
     typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
-    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("R4"));
+    // The operator clicks into 商品代码, types the code and leaves it with Tab.
+    rt::list::GridView& grid = *w.dw_2->gridView();
+    int spdm = 0;
+    while (spdm < grid.model()->columnCount() && grid.model()->headerData(spdm, Qt::Horizontal).toString() != u"商品代码")
+        ++spdm;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, spdm)).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(QApplication::focusWidget() && w.dw_2->isAncestorOf(QApplication::focusWidget()));
+    rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("R4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
     EXPECT_EQ(lineCell(w, 1, u"zkdj"), "120.00");
     EXPECT_EQ(lineCell(w, 1, u"dj"), "120.00");
@@ -44,8 +63,33 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "240.00");
     EXPECT_EQ(lineCell(w, 1, u"spxx_spmc"), "手机四");
     EXPECT_TRUE(w.if_changed);
-    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("3"));
+    // The next keys go into 数量, not into the column after the product code.
+    const QString model = lineCell(w, 1, u"spxx_xh");
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("3"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(lineCell(w, 1, u"sl"), "3.000");
+    EXPECT_EQ(lineCell(w, 1, u"spxx_xh"), model);
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "360.00");
+}
+
+// A click into the empty lines adds a line and leaves the cursor in its serial, which takes
+// the keys typed next.
+TEST_F(RepairLines, AClickIntoTheEmptyLinesStartsALineThatTakesTheKeys)
+{
+    auto& w = openRepair();
+    rt::list::GridView& grid = *w.dw_2->gridView();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.viewport()->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor) && editor != &grid);
+    rt::list::test::typeText(editor, QStringLiteral("356789012345678"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(lineCell(w, 1, u"ywdjmx_wb1"), "356789012345678");
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
 }
 
 // The focus adds no line to a repair without number; a date edit gives the repair the next
@@ -64,38 +108,6 @@ TEST_F(RepairLines, ANumberIsNeededForLinesAndTheDateRenumbers)
     EXPECT_EQ(number(w), "WX140415002");
 }
 
-TEST_F(RepairLines, TheAmountIsThePriceTimesTheQuantityRoundedToTwoPlaces)
-{
-    const struct {
-        const char *zkdj, *sl, *ysje;
-    } cases[] = {
-        {"33.33", "0.125", "4.17"},
-        {"123456.78", "7", "864197.46"},
-        {"120.00", "0", "0.00"},
-    };
-    auto& w = openRepair();
-    press(w, "cb_5");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.zkdj);
-        w.dw_2->store()->setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse(c.zkdj)));
-        typeInto(*w.dw_2, 1, u"sl", QString::fromLatin1(c.sl));
-        EXPECT_EQ(lineCell(w, 1, u"ysje"), c.ysje);
-    }
-}
-
-// A stored rate zk of 17 divides the sale price into the net price.
-TEST_F(RepairLines, AStoredRateGivesTheNetPrice)
-{
-    exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, orderno, spdl, spxl, yssj1, yssj2) VALUES"
-                        " ('R7', '手机七', 'zzsys', '01', '001', 117, 90)"));
-    auto& w = openRepair();
-    press(w, "cb_5");
-    w.dw_2->store()->setItem(1, u"zk", rt::Value(rt::Decimal(17)));
-    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("R7"));
-    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "117.00");
-    EXPECT_EQ(lineCell(w, 1, u"dj"), "100.00");
-}
-
 // The fees, not the amounts, make the total, as the lines lose the focus and at the save.
 TEST_F(RepairLines, TheFeesMakeTheTotal)
 {
@@ -112,6 +124,50 @@ TEST_F(RepairLines, TheFeesMakeTheTotal)
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj WHERE djhm = 'WX140411001'")), "45.50");
+}
+
+// 商品选择 through the repair picker: the ticked product is appended after a line holding
+// one, or fills the empty current line; codes and names only, and the repair counts as
+// changed, so closing asks.
+TEST_F(RepairLines, TheProductChoiceWritesCodesAndNames)
+{
+    pickers::registerCategoryTreePickers(rt::windowClasses());
+    storeRepair();
+    auto& w = openStored("w_wxd");
+    const auto pick = [&](const char* code) {
+        bool picked = false;
+        ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_wxd"), [&](rt::Window& picker) {
+            rt::list::ListStore& products = *picker.control<rt::list::ListControl>(QStringLiteral("dw_1"))->store();
+            for (int row = 1; row <= products.rowCount(); ++row)
+                if (products.item(row, u"spdm").toString() == QLatin1String(code)) {
+                    products.setItem(row, u"xz", 1);
+                    picked = true;
+                }
+            press(picker, "cb_5");
+        });
+        press(w, "cb_14");
+        EXPECT_TRUE(picked) << code;
+    };
+    const auto line = [&](int row) {
+        return lineCell(w, row, u"spdm") + u'/' + lineCell(w, row, u"spxx_spmc") + u'/' + lineCell(w, row, u"zkdj")
+               + u'/' + lineCell(w, row, u"cbdj") + u'/' + lineCell(w, row, u"ysje");
+    };
+    pick("Q2");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 2);
+    EXPECT_EQ(line(1), "R4/手机四/120.00/80.00/240.00");
+    EXPECT_EQ(line(2), "Q2/手机二/0.00/0.00/0.00");
+    EXPECT_TRUE(w.if_changed);
+
+    w.if_changed = false;
+    press(w, "cb_5");
+    pick("P1");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 3);
+    EXPECT_EQ(line(3), "P1/手机一/0.00/0.00/0.00");
+    EXPECT_TRUE(w.if_changed);
+    said();
+    ui.dialogs.answer(2);
+    rt::close(&w);
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "common/preview/register_preview_windows.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -45,6 +47,63 @@ TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
         EXPECT_EQ(test::onPage(preview, last, "compute_1"), QStringLiteral("5"));
         EXPECT_EQ(test::onPage(preview, last, "compute_5"), QStringLiteral("伍拾元整"));
         test::keepPicture("REPAIR_SCREENSHOT_DIR", preview.widget(), "d_wxd_print_bxcd.png");
+    }));
+}
+
+// The preview fills the lines with blank rows up to a whole number of pages of four.
+TEST_F(RepairPrint, TheLastPageIsFilledWithBlankRows)
+{
+    QTemporaryDir folder;
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
+    test::printForCompany(folder, 4);
+    const struct {
+        int lines, rows;
+    } cases[] = {{1, 4}, {4, 4}, {5, 8}, {8, 8}, {9, 12}};
+    auto& w = openRepair();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
+                            "INSERT INTO ywdj (djhm, rq, lx, jsr, wb3, je1, je2, je3, je4, je) VALUES"
+                            " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '客户送修', 1, 1, 1, 1, 0)"));
+        for (int line = 0; line < c.lines; ++line)
+            exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'R4', 1, 10)"));
+        w.loadDocument(QStringLiteral("WX140401001"));
+        EXPECT_TRUE(test::printedThrough(ui.modal, w, [&](common::PreviewWindow& preview) {
+            EXPECT_EQ(preview.dw_pre->rowCount(), c.rows);
+            // The blank rows carry no product.
+            int blank = 0;
+            for (int row = 1; row <= preview.dw_pre->rowCount(); ++row)
+                blank += preview.dw_pre->store()->item(row, u"spxx_spmc").isNull() ? 1 : 0;
+            EXPECT_EQ(blank, c.rows - c.lines);
+        }));
+    }
+}
+
+// In the view too an edit still in its cell refuses the print; saved, the repair prints.
+TEST_F(RepairPrint, TheViewRefusesAnEditStillInItsCell)
+{
+    QTemporaryDir folder;
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
+    test::printForCompany(folder, 4);
+    storeRepair();
+    auto& w = openStored("w_wxd_v");
+    w.dw_1->setFocus();
+    w.dw_1->setRow(1);
+    w.dw_1->setColumn(u"wb1");
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && w.dw_1->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("Li"));
+    press(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_TRUE(test::printedThrough(ui.modal, w, [](common::PreviewWindow& preview) {
+        EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_wxd_print_bxcd"));
+        EXPECT_EQ(preview.dw_pre->rowCount(), 4);
+        EXPECT_EQ(test::onPage(preview, 1, "t_1"), QStringLiteral("华讯通信"));
     }));
 }
 

@@ -82,6 +82,24 @@ TEST_F(Origins, ARefusedSaveKeepsTheRowsAndOkAtClosingKeepsTheWindow)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM cd")), QStringLiteral("0"));
 }
 
+// A save the database refuses for a cause of its own tells it once, in the system's words,
+// after the failure text; the next save stores the row once the cause is gone.
+TEST_F(Origins, ASaveRefusedByTheDatabaseTellsItsCauseOnce)
+{
+    open();
+    click("cb_1");
+    ASSERT_EQ(grid().setText(1, u"cdmc", QStringLiteral("东莞")), 1);
+    ui.dialogs.acknowledgeOkMessages();
+    ASSERT_TRUE(rt::sqlca().execute(u"PRAGMA query_only = 1").ok());
+    click("cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据保存失败!\n数据库文件只读,不能保存!")});
+    ASSERT_TRUE(rt::sqlca().execute(u"PRAGMA query_only = 0").ok());
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM cd")), QStringLiteral("0"));
+    click("cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(cdmc) FROM cd")), QStringLiteral("东莞"));
+}
+
 TEST_F(Origins, DeleteAsksAndWritesWithWhatIsPending)
 {
     exec(QStringLiteral("INSERT INTO cd (cdmc) VALUES ('深圳'), ('东莞')"));

@@ -302,4 +302,23 @@ TEST_F(Warehouses, AWarehouseChangedElsewhereMeanwhileIsNotOverwritten)
     }
 }
 
+// A dialog's save the database refuses for a cause of its own tells it once, after the
+// failure text, and keeps the dialog with the input for another try.
+TEST_F(Warehouses, ADialogSaveRefusedByTheDatabaseTellsItsCauseOnce)
+{
+    runDialog(2, QStringLiteral("02"), [&](rt::Window& dialog) {
+        ui.dialogs.acknowledgeOkMessages();
+        ASSERT_EQ(list(dialog).setText(1, u"ckmc", QStringLiteral("新名")), 1);
+        ASSERT_TRUE(rt::sqlca().execute(u"PRAGMA query_only = 1").ok());
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        click(dialog, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before), QStringList{QStringLiteral("存盘失败!\n数据库文件只读,不能保存!")});
+        ASSERT_TRUE(rt::sqlca().execute(u"PRAGMA query_only = 0").ok());
+        EXPECT_TRUE(dialog.isOpen());
+        click(dialog, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT ckmc FROM ckxx WHERE ckdm = '02'")), QStringLiteral("新名"));
+}
+
 } // namespace

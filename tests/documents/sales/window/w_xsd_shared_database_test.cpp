@@ -1,5 +1,5 @@
-// Two programs on one database: a stored sale saved by the window after another program
-// changed it meanwhile is refused whole, and what the save itself moves is no conflict; a
+// Two programs on one database: a stored sale saved or deleted by the window after another
+// program changed it meanwhile is refused whole, and what the save itself moves is no conflict; a
 // number the other program took meanwhile is counted again when proposed, refused when typed.
 #include "sales_window_fixture.h"
 
@@ -119,6 +119,40 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "500.00/420.00|3@100,2@100|80"}),
     [](const ::testing::TestParamInfo<Meanwhile>& info) { return std::string(info.param.name); });
+
+// 删除 of a stored sale another program changed or deleted since the window read it removes
+// nothing of it and says so; the window then shows the sale as the other program left it.
+TEST_F(SalesConflict, ADeleteOfASaleChangedMeanwhileRemovesNothing)
+{
+    const struct {
+        const char* name;
+        const char* otherSave;
+        const char* stored;
+        const char* reopened;   // what reading the sale again says
+    } cases[] = {
+        {"a line's price", "UPDATE ywdjmx SET zkdj = 90, ysje = 270 WHERE id = 1", "500.00/450.00|3@90,2@100|50", ""},
+        {"the receipt", "UPDATE xjdj SET skje = 80", "500.00/450.00|3@100,2@100|80", ""},
+        {"the header", "UPDATE ywdj SET jsr = 'op2'", "500.00/450.00|3@100,2@100|50", ""},
+        {"deleted", "DELETE FROM xjdj; DELETE FROM ywdj", "NULL", "|单据[XS20140410001]已不存在,现新增单据!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM xjdj; DELETE FROM ywdjmx; DELETE FROM ywdj; UPDATE spkc SET sl = 10"));
+        storeSale();
+        auto& w = openSale();
+        w.loadDocument(QStringLiteral("XS20140410001"));
+        said();
+        otherProgramSaves(QString::fromUtf8(c.otherSave));
+        const QString stockBefore = stock();
+        ui.dialogs.answer(1);   // Yes: delete
+        click(w, "cb_2");
+        EXPECT_EQ(said(), QStringLiteral("请确认是否删除当前记录?|") + QString::fromUtf8(kConflict) + QString::fromUtf8(c.reopened));
+        EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(stock(), stockBefore);
+        EXPECT_EQ(logged(), "");
+        rt::close(&w);
+    }
+}
 
 // A stored sale renumbered by its date, with a price changed and its receipt: the lines the
 // header's trigger moved and the receipt the save moved are found under the new number.

@@ -9,6 +9,12 @@
 namespace rt::list::test {
 namespace {
 
+// A line is deleted only as it was read: by its key and every updatable column.
+const QString kDeleteLine = QStringLiteral(
+    "DELETE FROM ywdjmx WHERE id = ? AND djhm = ? AND spdm = ? AND abs(sl - ?) < ? AND abs(dj - ?) < ?"
+    " AND abs(zk - ?) < ? AND abs(zkdj - ?) < ? AND abs(qtje - ?) < ? AND abs(ysje - ?) < ? AND abs(yfje - ?) < ?"
+    " AND bz = ? AND abs(cbdj - ?) < ? AND lx = ? AND ckdm = ? AND wb1 = ?");
+
 const QString kInsertLine = QStringLiteral(
     "INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, lx, ckdm, wb1) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -57,7 +63,7 @@ protected:
 
     QStringList expectedStatements() const
     {
-        return {QStringLiteral("DELETE FROM ywdjmx WHERE id = ?"), QStringLiteral("UPDATE ywdjmx SET sl = ? WHERE id = ? AND abs(sl - ?) < ?"),
+        return {kDeleteLine, QStringLiteral("UPDATE ywdjmx SET sl = ? WHERE id = ? AND abs(sl - ?) < ?"),
                 kInsertLine, kInsertLine};
     }
 
@@ -98,7 +104,7 @@ TEST_F(SalesLines, UpdateSendsWhatChangedAndReadsTheIdentitiesBack)
     ASSERT_EQ(lines->update(), 1) << lines->lastError().toStdString();
     EXPECT_EQ(db.log(), expectedStatements());
     const QStringList values = db.loggedValues();
-    EXPECT_EQ(values[0], "2");
+    EXPECT_TRUE(values[0].startsWith("2|XS001|P2|2.000|0.0005|")) << values[0].toStdString();
     EXPECT_EQ(values[1], "3.000|1|1.000|0.0005");
     EXPECT_EQ(values[2], "XS001|P2|1.000|0.00|1.00|0.00|0.00|0.00|0.00|NULL|0.00|2|01|N1");
 
@@ -188,7 +194,8 @@ TEST_F(SalesLines, ALineInsertedByAnUnsettledUpdateAndThenDeletedIsDeleted)
     EXPECT_EQ(lines->deletedCount(), 1);
     db.log().clear();
     ASSERT_EQ(lines->update(), 1);
-    EXPECT_EQ(db.log(), QStringList{"DELETE FROM ywdjmx WHERE id = ?"});
+    ASSERT_EQ(db.log().size(), 1);
+    EXPECT_TRUE(db.log()[0].startsWith("DELETE FROM ywdjmx WHERE id = ? AND djhm = ? AND spdm IS NULL")) << db.log()[0].toStdString();
     ASSERT_TRUE(db.sqlca().commit().ok());
     EXPECT_EQ(db.rows("SELECT count(*) FROM ywdjmx WHERE djhm = 'XS001'"), QStringList{"3"});
 }
@@ -232,9 +239,10 @@ TEST_F(SalesLines, ARowChangedSinceItWasReadFailsTheUpdateAndKeepsTheStatuses)
     EXPECT_EQ(lines->rowStatus(1), RowStatus::DataModified);
 }
 
-// A row is found by its key and the values its written columns were read with: another
-// program's change of one of them, or its delete, fails the update as a changed row; a change
-// of a column this update leaves alone does not.
+// A row is updated where its key and the values its written columns were read with are found,
+// and deleted where its key and every column are found as read: another program's change of
+// one of them, or its delete, fails the update as a changed row; a change of a column an
+// update leaves alone does not.
 TEST_F(SalesLines, ARowIsWrittenOnlyAsItWasRead)
 {
     struct Case {
@@ -253,7 +261,9 @@ TEST_F(SalesLines, ARowIsWrittenOnlyAsItWasRead)
         {"remark emptied, remark written", "UPDATE ywdjmx SET bz = NULL WHERE wb1 = 'S1'",
          [](ListStore& l) { l.setItem(1, u"bz", rt::Value("x")); }, true},
         {"quantity changed, line deleted", "UPDATE ywdjmx SET sl = 3 WHERE wb1 = 'S1'",
-         [](ListStore& l) { l.deleteRow(1); }, false},
+         [](ListStore& l) { l.deleteRow(1); }, true},
+        {"remark emptied, line deleted", "UPDATE ywdjmx SET bz = NULL WHERE wb1 = 'S1'",
+         [](ListStore& l) { l.deleteRow(1); }, true},
         {"deleted, line deleted", "DELETE FROM ywdjmx WHERE wb1 = 'S1'", [](ListStore& l) { l.deleteRow(1); }, true},
         {"nothing, price written", "SELECT 1",
          [](ListStore& l) { l.setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse("99.99"))); }, false},

@@ -1,0 +1,68 @@
+#include "w_wxd_v.h"
+
+#include "documents/family/window/document_member.h"
+#include "documents/repair/window/repair_member.h"
+
+#include "common/globals/app_globals.h"
+
+#include <QWidget>
+
+#include <cstring>
+#include <vector>
+
+namespace documents::repair {
+
+namespace {
+
+bool named(const DocumentControl& c, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (std::strcmp(c.name, name) == 0)
+            return true;
+    return false;
+}
+
+// The repair window's design with the product choice, the query and 单据修改 hidden; its
+// receipt asks for an account in the view's words, and its save stamps nothing and logs the
+// text alone.
+const DocumentMember& viewMember()
+{
+    static const std::vector<DocumentControl> controls = [] {
+        std::vector<DocumentControl> kept(repairMember().controls.begin(), repairMember().controls.end());
+        for (DocumentControl& c : kept)
+            if (named(c, {"cb_8", "cb_9", "cb_14"}))
+                c.visible = false;
+        return kept;
+    }();
+    static const DocumentMember member = [] {
+        DocumentMember m = repairMember();
+        m.className = "w_wxd_v";
+        m.controls = controls;
+        m.texts.accountMissing = "收款帐户不能为空";
+        m.stampsSave = false;
+        m.logsNumber = false;
+        return m;
+    }();
+    return member;
+}
+
+} // namespace
+
+w_wxd_v::w_wxd_v(const rt::Clock& clock)
+    : w_wxd(viewMember(), clock, TypedNumber::RewritesReceipt)
+{
+    for (const DocumentControl& c : member().controls)
+        if (named(c, {"cb_1", "cb_2", "cb_5", "cb_6"}))
+            control(QString::fromLatin1(c.name))->setEnabled(false);
+    // A double-click on a line opens no picker here.
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+}
+
+long w_wxd_v::open()
+{
+    openFromNumberEditable(QDateTime(common::globals().unyr, QTime(0, 0)));
+    fillDocumentList();
+    return 0;
+}
+
+} // namespace documents::repair
