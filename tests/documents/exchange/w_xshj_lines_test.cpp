@@ -8,6 +8,7 @@
 #include "pickers/products/transfer/product_transfer.h"
 #include "widgets/edit_mask.h"
 
+#include "list/views/grid_view.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 
@@ -101,6 +102,24 @@ TEST_F(ExchangeLines, TheDifferenceIsTheCurrentPriceLessTheOldOnes)
     EXPECT_EQ(cellOf(*w.dw_2, 1, u"ysje"), "1420.00");
     typeInto(*w.dw_5, 1, u"spdm", QStringLiteral("Q2"));
     EXPECT_EQ(cellOf(*w.dw_5, 1, u"ysje"), "80.00");
+}
+
+// A click into the empty old-handset list adds a pair and leaves the cursor in the new
+// serial, which takes the keys typed next.
+TEST_F(ExchangeLines, AClickIntoTheEmptyOldListStartsAPairThatTakesTheKeys)
+{
+    auto& w = openExchange();
+    rt::list::GridView& grid = *w.dw_2->gridView();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.viewport()->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    ASSERT_EQ(w.dw_5->store()->rowCount(), 1);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && w.dw_2->isAncestorOf(editor) && editor != &grid);
+    rt::list::test::typeText(editor, QStringLiteral("0111"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(cellOf(*w.dw_2, 1, u"ywdjmx_wb1"), "B555000111");
+    EXPECT_EQ(cellOf(*w.dw_2, 1, u"spdm"), "Q2");
 }
 
 // Enter in the serial of line 2 of five goes down to line 3 and completes line 2 alone.

@@ -2,8 +2,12 @@
 // through the stored exchanges, the delete, the close question and the print.
 #include "exchange_fixture.h"
 
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
 #include "common/preview/st_preview.h"
 
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
@@ -12,8 +16,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include <any>
-#include <optional>
 
 namespace {
 
@@ -23,12 +25,6 @@ using test::ExchangeFixture;
 class PartnerPickerStandIn : public rt::Window {
 public:
     PartnerPickerStandIn() : Window(rt::WindowKind::Response) {}
-};
-
-// The preview as far as the print needs it.
-class PreviewStandIn : public rt::Window {
-public:
-    PreviewStandIn() : Window(rt::WindowKind::Response) {}
 };
 
 class ExchangeWindow : public ExchangeFixture {
@@ -246,23 +242,42 @@ TEST_F(ExchangeWindow, ClosingAnEditedExchangeAsks)
     EXPECT_EQ(said(), "数据已被修改，是否保存?");
     EXPECT_NE(rt::findWindow(QStringLiteral("w_xshj")), nullptr);
     EXPECT_TRUE(w.if_changed);
-    // Printing an unsaved edit is refused; a saved exchange prints under the company's name.
+    // Printing an unsaved edit is refused.
     press(w, "cb_7");
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+}
+
+// The print shows the exchange under the company's name: its header and, beside each other,
+// the two sides of its pairs.
+TEST_F(ExchangeWindow, ThePrintShowsBothSidesOfThePairs)
+{
+    common::registerPreviewWindows(rt::windowClasses());
+    common::globals().ugsmc = QStringLiteral("华强手机店");
+    auto& w = openExchange();
+    typePartner(w);
+    typePair(w, "3456", "B555");
+    typePair(w, "C777", "0111");
     press(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
-    common::globals().ugsmc = QStringLiteral("华强手机店");
-    std::optional<common::st_preview> handed;
-    rt::windowClasses().add<PreviewStandIn>(QStringLiteral("w_preview"));
-    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
-        handed = std::any_cast<common::st_preview>(rt::message().powerObjectParm);
-        rt::close(&preview);
+    bool previewed = false;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+        previewed = true;
+        auto& preview = static_cast<common::PreviewWindow&>(shown);
+        EXPECT_EQ(preview.record().s_dataname, "d_xshj_print");
+        EXPECT_EQ(preview.record().bz, 1);
+        EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("t_1.text")), "华强手机店[销售换机]");
+        ASSERT_EQ(preview.dw_pre->store()->rowCount(), 1);
+        const rt::list::ReportDocument& pages = preview.dw_pre->report()->document();
+        EXPECT_EQ(pages.texts(1, QStringLiteral("djhm")).join(u'|'), test::number(w));
+        EXPECT_EQ(pages.texts(1, QStringLiteral("orderno")).join(u'|'), "华强电讯");
+        // Top to bottom, each old handset beside the new one of its pair; rows numbered once.
+        EXPECT_EQ(pages.texts(1, QStringLiteral("ywdjmx_wb1")).join(u'|'),
+                  "A123456789|B555000111|C777000222|B555000111");
+        EXPECT_EQ(pages.texts(1, QStringLiteral("compute_1")).join(u'|'), "1|2");
+        rt::close(&shown);
     });
     press(w, "cb_7");
-    ASSERT_TRUE(handed.has_value());
-    EXPECT_EQ(handed->text[1], "华强手机店[销售换机]");
-    EXPECT_EQ(handed->s_dataname, "d_xshj_print");
-    EXPECT_EQ(handed->bz, 1);
+    EXPECT_TRUE(previewed);
 }
 
 } // namespace
