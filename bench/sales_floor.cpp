@@ -131,6 +131,11 @@ int SalesFloor::loadSale(const QByteArray& djhm, SaleFormFloor* form)
     sqlite3_stmt* lines = statement((taxed ? m_queries.taxedLines : m_queries.plainLines).toUtf8());
     bindText(lines, ":ysdh", djhm);
     rows += form ? form->showRows(SaleFormFloor::Lines, lines) : readAll(lines);
+    if (!m_queries.otherLines.isEmpty()) {
+        sqlite3_stmt* others = statement(m_queries.otherLines.toUtf8());
+        bindText(others, ":ysdh", djhm);
+        rows += readAll(others);
+    }
     sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
     bindText(receipts, ":djhm", djhm);
     rows += form ? form->showRows(SaleFormFloor::CashRows, receipts) : readAll(receipts);
@@ -225,6 +230,49 @@ int SalesFloor::saveRepair(const NewRepair& repair)
     return readBack(repair, "维修单数据维护成功!" + repair.djhm, QByteArray(), false);
 }
 
+int SalesFloor::saveExchange(const NewExchange& exchange)
+{
+    const QByteArray partner = partnerName(exchange.orderno);
+    qint64 total = 0;
+    for (const NewExchange::Pair& pair : exchange.pairs)
+        total += pair.difference();
+    insertHeader("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, ph, je, wb9, wb1, wb2, wb3) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 45, '现款销售', ?2, '收据', NULL, ?7, ?8, NULL, NULL, NULL)",
+                 exchange, "销售换机: 从[" + partner + "]", total);
+    sqlite3_stmt* takenBack = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, lx, "
+                                        "ckdm, wb1, wb2, wb3) VALUES (?1, ?2, 1, ?3, 1, ?3, ?4, ?5, 0, NULL, ?6, 45, ?7, "
+                                        "?8, ?9, ?10)");
+    sqlite3_stmt* handedOut = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, bz, cbdj, lx, ckdm, wb1) "
+                                        "VALUES (?1, ?2, 1, ?3, 1, ?3, NULL, ?4, 46, ?5, ?6)");
+    for (const NewExchange::Pair& pair : exchange.pairs) {
+        bindText(handedOut, 1, exchange.djhm);
+        bindText(handedOut, 2, pair.taken.spdm);
+        bindCents(handedOut, 3, pair.taken.price);
+        bindCents(handedOut, 4, pair.taken.cost);
+        bindText(handedOut, 5, exchange.warehouse);
+        bindText(handedOut, 6, pair.taken.serial);
+        run(handedOut);
+    }
+    for (const NewExchange::Pair& pair : exchange.pairs) {
+        bindText(takenBack, 1, exchange.djhm);
+        bindText(takenBack, 2, pair.old.spdm);
+        bindCents(takenBack, 3, pair.old.price);
+        bindCents(takenBack, 4, pair.currentPrice);
+        bindCents(takenBack, 5, pair.difference());
+        bindCents(takenBack, 6, pair.old.cost);
+        bindText(takenBack, 7, exchange.warehouse);
+        bindText(takenBack, 8, pair.old.serial);
+        bindText(takenBack, 9, pair.taken.serial);
+        bindText(takenBack, 10, pair.taken.spdm);
+        run(takenBack);
+    }
+    return finishSave(exchange,
+                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)",
+                       nullptr, "SK", "销售收款[销售单:" + exchange.djhm + "]"},
+                      "换机数据维护成功!", "%%");
+}
+
 QByteArray SalesFloor::partnerName(const QByteArray& orderno)
 {
     sqlite3_stmt* partner = statement("SELECT unit FROM yhda WHERE orderno = ?1");
@@ -266,6 +314,10 @@ int SalesFloor::finishSave(const NewDocument& document, const CashRow& cashRow, 
     run(cash);
 
     // The outstanding amount from what is stored: the total and every cash row of the document.
+    if (!cashRow.settledSql) {
+        exec("COMMIT");
+        return readBack(document, job, listedSince, true);
+    }
     const double je = numberOf("SELECT je FROM ywdj WHERE djhm = ?1", djhm);
     const double settled = numberOf(cashRow.settledSql, djhm);
     sqlite3_stmt* outstanding = statement("UPDATE ywdj SET yk = ?1 WHERE djhm = ?2");
@@ -294,12 +346,16 @@ int SalesFloor::readBack(const NewDocument& document, const QByteArray& job, con
         bindText(receipts, ":djhm", djhm);
         rows += readAll(receipts);
     }
-    sqlite3_stmt* lines = statement(m_queries.plainLines.toUtf8());
-    bindText(lines, ":ysdh", djhm);
-    rows += readAll(lines);
+    for (const QString& query : {m_queries.plainLines, m_queries.otherLines}) {
+        if (query.isEmpty())
+            continue;
+        sqlite3_stmt* lines = statement(query.toUtf8());
+        bindText(lines, ":ysdh", djhm);
+        rows += readAll(lines);
+    }
     sqlite3_stmt* documents = statement(m_queries.documentList.toUtf8());
     if (!listedSince.isNull())
-        bindText(documents, ":rq", listedSince);
+        bindText(documents, 1, listedSince);
     rows += readAll(documents);
     return rows;
 }
