@@ -33,6 +33,10 @@ void bindText(sqlite3_stmt* statement, const char* name, const QByteArray& text)
     bindText(statement, sqlite3_bind_parameter_index(statement, name), text);
 }
 
+// The receipt row of a sale (and of an exchange), as CashRow::insert binds it.
+constexpr const char* kSalesReceipt = "INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                                      "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)";
+
 void bindCents(sqlite3_stmt* statement, int index, qint64 cents)
 {
     sqlite3_bind_double(statement, index, double(cents) / 100.0);
@@ -171,8 +175,7 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
     }
 
     return finishSave(sale,
-                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
-                       "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)",
+                      {kSalesReceipt,
                        "SELECT sum(skje) FROM xjdj WHERE djhm = ?1", "SK", "销售收款[销售单:" + sale.djhm + "]"},
                       "销售单数据维护成功!" + sale.djhm, storedDay(listedSince));
 }
@@ -267,8 +270,7 @@ int SalesFloor::saveExchange(const NewExchange& exchange)
         run(takenBack);
     }
     return finishSave(exchange,
-                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
-                       "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)",
+                      {kSalesReceipt,
                        nullptr, "SK", "销售收款[销售单:" + exchange.djhm + "]"},
                       "换机数据维护成功!", "%%");
 }

@@ -4,13 +4,13 @@
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
+#include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_window.h"
 #include "pickers/products/transfer/line_price_rules.h"
 #include "pickers/products/transfer/sale_cost.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "ui/message_box.h"
 
 namespace documents::exchange {
 
@@ -22,11 +22,6 @@ constexpr long kKeepWritten = 2;
 
 // A serial is looked up as a part of the stored one.
 constexpr int kContained = 0;
-
-void tell(const QString& text)
-{
-    rt::messageBox(QStringLiteral("提示"), text);
-}
 
 } // namespace
 
@@ -80,12 +75,12 @@ long ExchangeLineEntry::serialEntered(int row, const QString& typed)
         return kAccept;
     const std::optional<StoredSerial> found = findStoredSerial(typed, kContained);
     if (!found) {
-        tell(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
+        notice(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
         return kAccept;
     }
     // A handset sold before may be handed out again: a warning, the line is filled all the same.
     if (m_side.warnsSold && serialSold(found->serial))
-        tell(QStringLiteral("手机串号:") + typed + QStringLiteral("已经销售出库,请检查"));
+        notice(QStringLiteral("手机串号:") + typed + QStringLiteral("已经销售出库,请检查"));
     rt::list::ListStore& lines = rows();
     const ProductForSale product = readProductForSale(found->spdm);
     lines.setItem(row, u"spdm", found->spdm);
