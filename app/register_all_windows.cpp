@@ -39,6 +39,7 @@
 #include "documents/quotation/window/register_quotation_windows.h"
 #include "documents/repair/window/register_repair_windows.h"
 #include "documents/repair/view/register_repair_view_windows.h"
+#include "documents/exchange/window/register_exchange_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
 #include "documents/serial_import/register_serial_import_windows.h"
 #include "masterdata/accounts/register_account_windows.h"
@@ -126,6 +127,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::repair::registerRepairViewWindows(classes);
     documents::quotation::registerQuotationWindows(classes);
     documents::quotation::registerQuotationView(classes);
+    documents::exchange::registerExchangeWindows(classes);
     documents::assembly::registerAssemblyWindows(classes);
     documents::serial_import::registerSerialImportWindows(classes);
     queries::registerContractWindows(classes);

@@ -7,7 +7,8 @@
 // with a payment row, a load by number and the step to the next; and so is the repair w_wxd,
 // its number, the save of 50 lines with their fees, a load by number and the step; so is the
 // quotation w_bjd, its save of 50 lines with a receipt row. Three query consoles search beside
-// the same statements run raw (console_searches.h).
+// the same statements run raw (console_searches.h); and the handset exchange w_xshj, its
+// number, the save of 25 pairs with a receipt, a load and the step.
 //
 //     document_scale_bench [--database=FILE] [--documents=N] [--lines=N] [--days=N]
 //                          [--iterations=N] [--trace-sql] [benchmark options]
@@ -141,14 +142,17 @@ QString queryOf(const char* list)
 }
 
 // The numbers document list `list` holds, read by the floor's connection: d_sel_xsd from 90
-// days before today, d_sel_tc (which takes no argument) all of them.
-std::vector<QByteArray> readListedNumbers(const char* list)
+// days before today, d_sel_tc (which takes no argument) all of them; `argument` in place of
+// the start day where the list takes another (d_sel_hj its warehouse pattern).
+std::vector<QByteArray> readListedNumbers(const char* list, const QByteArray& argument = {})
 {
     std::vector<QByteArray> numbers;
     sqlite3_stmt* statement = nullptr;
     const QByteArray query = queryOf(list).toUtf8();
     sqlite3_prepare_v2(floorConnection->db(), query.constData(), -1, &statement, nullptr);
-    const QByteArray since = documentListStart().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
+    const QByteArray since = argument.isNull()
+        ? documentListStart().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1()
+        : argument;
     sqlite3_bind_text(statement, 1, since.constData(), int(since.size()), SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW)
         numbers.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
@@ -342,6 +346,42 @@ const bench::NewQuotation& quotationToSave()
     return quotation;
 }
 
+std::unique_ptr<bench::SalesFloor> exchangeFloor;
+// Every exchange, newest first, as the exchange window's document list holds them.
+std::vector<QByteArray> exchanges;
+
+// Twenty-five handsets taken back on the working date, each for the product after it in the
+// list of products, its current price 100.00 above its price; the differences received in cash.
+const bench::NewExchange& exchangeToSave()
+{
+    static const bench::NewExchange exchange = [] {
+        bench::NewExchange pairs;
+        static_cast<bench::NewDocument&>(pairs) = ofTheWorkingDate(*exchangeFloor, "HJ-", "yyMMdd");
+        pairs.orderno = "K0001";
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(exchangeFloor->db(), "SELECT spdm, yssj1, yssj2 FROM spxx ORDER BY spdm LIMIT 50", -1,
+                           &statement, nullptr);
+        std::vector<bench::NewExchange::Handset> handsets;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const QByteArray spdm(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            handsets.push_back({spdm, "HJ" + spdm + "0000000",
+                                qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5),
+                                qint64(sqlite3_column_double(statement, 2) * 100.0 + 0.5)});
+        }
+        sqlite3_finalize(statement);
+        if (handsets.size() != 50) {
+            std::fprintf(stderr, "fewer than 50 products in %s\n", qPrintable(databasePath));
+            std::exit(1);
+        }
+        for (std::size_t i = 0; i < handsets.size(); i += 2) {
+            pairs.pairs.push_back({handsets[i], handsets[i].price + 10000, handsets[i + 1]});
+            pairs.settled += pairs.pairs.back().difference();
+        }
+        return pairs;
+    }();
+    return exchange;
+}
+
 // Every save is removed again, untimed, so each one meets the database as generated.
 void floorSave(benchmark::State& state, const Measured* measured)
 {
@@ -401,6 +441,7 @@ std::unique_ptr<bench::SalesWindowDriver> salesWindow;
 std::unique_ptr<bench::SalesWindowDriver> adjustmentWindow;
 std::unique_ptr<bench::SalesWindowDriver> repairWindow;
 std::unique_ptr<bench::SalesWindowDriver> quotationWindow;
+std::unique_ptr<bench::SalesWindowDriver> exchangeWindow;
 
 // A refusal or failure of the window stops its task with the messages it showed.
 void skipWithMessages(benchmark::State& state, bench::SalesWindowDriver& window, const char* what)
@@ -570,6 +611,15 @@ int main(int argc, char** argv)
                      qPrintable(databasePath));
         return 1;
     }
+    exchangeFloor = std::make_unique<bench::SalesFloor>(
+        databasePath, bench::SalesFloor::Queries{queryOf("d_xshj"), queryOf("d_hjmx"), queryOf("d_hjmx"),
+                                                 queryOf("d_xssk"), queryOf("d_sel_hj"), queryOf("d_hjmx_1")});
+    exchanges = readListedNumbers("d_sel_hj", "%%");
+    if (exchanges.empty()) {
+        std::fprintf(stderr, "no exchanges in %s: a database of an earlier generator; make it anew\n",
+                     qPrintable(databasePath));
+        return 1;
+    }
 
     salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
     saleForm = std::make_unique<bench::SaleFormFloor>();
@@ -627,6 +677,20 @@ int main(int argc, char** argv)
         [](bench::SalesWindowDriver& window) { window.enterQuotation(quotationToSave()); },
         [] { return quotationFloor->saveQuotation(quotationToSave()); },
     };
+    const Measured exchange{
+        "HJ-",
+        "yyMMdd",
+        [] () -> bench::SalesWindowDriver& {
+            if (!exchangeWindow)
+                exchangeWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_xshj");
+            return *exchangeWindow;
+        },
+        exchangeFloor.get(),
+        &exchanges,
+        [] { return exchangeToSave().djhm; },
+        [](bench::SalesWindowDriver& window) { window.enterExchange(exchangeToSave()); },
+        [] { return exchangeFloor->saveExchange(exchangeToSave()); },
+    };
 
     std::vector<benchmark::internal::Benchmark*> tasks;
     const auto add = [&](const char* name, auto&&... arguments) {
@@ -674,6 +738,15 @@ int main(int argc, char** argv)
     add("Floor/Load a quotation by number", floorLoadByNumber, &quoted, &quotations, nullptr);
     add("Window/Step to the next quotation", windowStepToNext, &quoted);
     add("Floor/Step to the next quotation", floorStepToNext, &quoted, nullptr);
+    // And the exchange's.
+    add("Window/Propose an exchange number", windowProposeNumber, &exchange);
+    add("Floor/Propose an exchange number", floorProposeNumber, &exchange);
+    add("Window/Save a 25-pair exchange with a receipt", windowSave, &exchange);
+    add("Floor/Save a 25-pair exchange with a receipt", floorSave, &exchange);
+    add("Window/Load an exchange by number", windowLoadByNumber, &exchange, &exchanges);
+    add("Floor/Load an exchange by number", floorLoadByNumber, &exchange, &exchanges, nullptr);
+    add("Window/Step to the next exchange", windowStepToNext, &exchange);
+    add("Floor/Step to the next exchange", floorStepToNext, &exchange, nullptr);
     for (benchmark::internal::Benchmark* task : tasks) {
         task->Unit(benchmark::kMicrosecond);
         if (options.iterations > 0)
@@ -683,11 +756,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     saleForm.reset();
+    exchangeWindow.reset();
     repairWindow.reset();
     quotationWindow.reset();
     adjustmentWindow.reset();
     salesWindow.reset();
     rt::sqlca().disconnect();
+    exchangeFloor.reset();
     repairFloor.reset();
     quotationFloor.reset();
     adjustmentFloor.reset();

@@ -33,6 +33,10 @@ void bindText(sqlite3_stmt* statement, const char* name, const QByteArray& text)
     bindText(statement, sqlite3_bind_parameter_index(statement, name), text);
 }
 
+// The receipt row of a sale (and of an exchange), as CashRow::insert binds it.
+constexpr const char* kSalesReceipt = "INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                                      "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)";
+
 void bindCents(sqlite3_stmt* statement, int index, qint64 cents)
 {
     sqlite3_bind_double(statement, index, double(cents) / 100.0);
@@ -131,6 +135,11 @@ int SalesFloor::loadSale(const QByteArray& djhm, SaleFormFloor* form)
     sqlite3_stmt* lines = statement((taxed ? m_queries.taxedLines : m_queries.plainLines).toUtf8());
     bindText(lines, ":ysdh", djhm);
     rows += form ? form->showRows(SaleFormFloor::Lines, lines) : readAll(lines);
+    if (!m_queries.otherLines.isEmpty()) {
+        sqlite3_stmt* others = statement(m_queries.otherLines.toUtf8());
+        bindText(others, ":ysdh", djhm);
+        rows += readAll(others);
+    }
     sqlite3_stmt* receipts = statement(m_queries.receipts.toUtf8());
     bindText(receipts, ":djhm", djhm);
     rows += form ? form->showRows(SaleFormFloor::CashRows, receipts) : readAll(receipts);
@@ -166,8 +175,7 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
     }
 
     return finishSave(sale,
-                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
-                       "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)",
+                      {kSalesReceipt,
                        "SELECT sum(skje) FROM xjdj WHERE djhm = ?1", "SK", "销售收款[销售单:" + sale.djhm + "]"},
                       "销售单数据维护成功!" + sale.djhm, storedDay(listedSince));
 }
@@ -245,10 +253,50 @@ int SalesFloor::saveQuotation(const NewQuotation& quotation)
         run(insertLine);
     }
     return finishSave(quotation,
-                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
-                       "VALUES (?1, ?2, ?3, ?4, ?5, 0, NULL, 2, '销售收款', ?6, ?7, ?8)",
-                       nullptr, "XSSK", "销售收款[销售单:" + quotation.djhm + "]"},
+                      {kSalesReceipt, nullptr, "XSSK", "销售收款[销售单:" + quotation.djhm + "]"},
                       "报价单数据维护成功!" + quotation.djhm, QByteArray());
+}
+
+int SalesFloor::saveExchange(const NewExchange& exchange)
+{
+    const QByteArray partner = partnerName(exchange.orderno);
+    qint64 total = 0;
+    for (const NewExchange::Pair& pair : exchange.pairs)
+        total += pair.difference();
+    insertHeader("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, ph, je, wb9, wb1, wb2, wb3) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 45, '现款销售', ?2, '收据', NULL, ?7, ?8, NULL, NULL, NULL)",
+                 exchange, "销售换机: 从[" + partner + "]", total);
+    sqlite3_stmt* takenBack = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, lx, "
+                                        "ckdm, wb1, wb2, wb3) VALUES (?1, ?2, 1, ?3, 1, ?3, ?4, ?5, 0, NULL, ?6, 45, ?7, "
+                                        "?8, ?9, ?10)");
+    sqlite3_stmt* handedOut = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, bz, cbdj, lx, ckdm, wb1) "
+                                        "VALUES (?1, ?2, 1, ?3, 1, ?3, NULL, ?4, 46, ?5, ?6)");
+    for (const NewExchange::Pair& pair : exchange.pairs) {
+        bindText(handedOut, 1, exchange.djhm);
+        bindText(handedOut, 2, pair.taken.spdm);
+        bindCents(handedOut, 3, pair.taken.price);
+        bindCents(handedOut, 4, pair.taken.cost);
+        bindText(handedOut, 5, exchange.warehouse);
+        bindText(handedOut, 6, pair.taken.serial);
+        run(handedOut);
+    }
+    for (const NewExchange::Pair& pair : exchange.pairs) {
+        bindText(takenBack, 1, exchange.djhm);
+        bindText(takenBack, 2, pair.old.spdm);
+        bindCents(takenBack, 3, pair.old.price);
+        bindCents(takenBack, 4, pair.currentPrice);
+        bindCents(takenBack, 5, pair.difference());
+        bindCents(takenBack, 6, pair.old.cost);
+        bindText(takenBack, 7, exchange.warehouse);
+        bindText(takenBack, 8, pair.old.serial);
+        bindText(takenBack, 9, pair.taken.serial);
+        bindText(takenBack, 10, pair.taken.spdm);
+        run(takenBack);
+    }
+    return finishSave(exchange,
+                      {kSalesReceipt,
+                       nullptr, "SK", "销售收款[销售单:" + exchange.djhm + "]"},
+                      "换机数据维护成功!", "%%");
 }
 
 QByteArray SalesFloor::partnerName(const QByteArray& orderno)
@@ -322,12 +370,16 @@ int SalesFloor::readBack(const NewDocument& document, const QByteArray& job, con
         bindText(receipts, ":djhm", djhm);
         rows += readAll(receipts);
     }
-    sqlite3_stmt* lines = statement(m_queries.plainLines.toUtf8());
-    bindText(lines, ":ysdh", djhm);
-    rows += readAll(lines);
+    for (const QString& query : {m_queries.plainLines, m_queries.otherLines}) {
+        if (query.isEmpty())
+            continue;
+        sqlite3_stmt* lines = statement(query.toUtf8());
+        bindText(lines, ":ysdh", djhm);
+        rows += readAll(lines);
+    }
     sqlite3_stmt* documents = statement(m_queries.documentList.toUtf8());
     if (!listedSince.isNull())
-        bindText(documents, ":rq", listedSince);
+        bindText(documents, 1, listedSince);
     rows += readAll(documents);
     return rows;
 }

@@ -75,6 +75,24 @@ struct NewQuotation : NewDocument {
     std::vector<Line> lines;
 };
 
+// A new handset exchange with its receipt, as the floor writes it: pair i hands back the old
+// handset and takes the new one, the old line keeping the new one's serial and product.
+struct NewExchange : NewDocument {
+    struct Handset {
+        QByteArray spdm;
+        QByteArray serial;
+        qint64 price = 0;  // hundredths, zkdj and dj
+        qint64 cost = 0;   // hundredths, cbdj
+    };
+    struct Pair {
+        Handset old;
+        qint64 currentPrice = 0;  // hundredths, the old line's qtje
+        Handset taken;
+        qint64 difference() const { return currentPrice - old.price; }  // the old line's ysje
+    };
+    std::vector<Pair> pairs;
+};
+
 // The SQL the sales window's operations run (or, given the adjustment window's list queries,
 // the price adjustment's), run by a plain SQLite client on its own connection with
 // statements prepared once: the floor the window's paths are measured against.
@@ -87,7 +105,8 @@ public:
         QString plainLines;    // :ysdh
         QString taxedLines;    // :ysdh
         QString receipts;      // :djhm
-        QString documentList;  // :rq
+        QString documentList;  // its one argument
+        QString otherLines = {};  // :ysdh, a second line list (the exchange's new handsets)
     };
 
     SalesFloor(const QString& path, const Queries& queries);
@@ -101,8 +120,8 @@ public:
     QByteArray proposeNumber(const char* table, const char* column, const QByteArray& prefix, const QDate& day,
                              const char* dateFormat = "yyyyMMdd");
 
-    // Reads the header of `djhm`, then its lines by the layout its invoice kind selects,
-    // then its cash rows, every column of every row; gives the rows read. With `form` the
+    // Reads the header of `djhm`, then its lines by the layout its invoice kind selects (and
+    // the second line list where there is one), then its cash rows, every column of every row; gives the rows read. With `form` the
     // values are shown there as text.
     int loadSale(const QByteArray& djhm, SaleFormFloor* form = nullptr);
 
@@ -130,6 +149,12 @@ public:
     // and every quotation listed. Gives the rows read back.
     int saveQuotation(const NewQuotation& quotation);
 
+    // The save of a new exchange with its receipt: in one transaction the header (its total
+    // the sum of the differences), the old and the new lines and the cash row with its SK
+    // number; the log row after the commit, the cash rows, both line lists read again and
+    // every exchange listed. Gives the rows read back.
+    int saveExchange(const NewExchange& exchange);
+
     // Removes a sale (or an adjustment) with its cash rows (its lines follow the header).
     void deleteSale(const QByteArray& djhm);
 
@@ -153,7 +178,7 @@ private:
     // ?1 rq, ?2 djhm, ?3 jsr, ?4 orderno, ?5 zh, ?6 its number, ?7 zy, ?8 the amount settled)
     // under a new `cash.prefix` number, the outstanding amount less `cash.settledSql`'s sum
     // (none without it), the COMMIT; then the log row `job`, the cash rows, the lines and the document list read
-    // back (bound to `listedSince` where it takes a day). Gives the rows read back.
+    // back (bound to `listedSince` where it takes an argument). Gives the rows read back.
     struct CashRow {
         const char* insert;
         const char* settledSql;

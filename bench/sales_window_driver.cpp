@@ -148,6 +148,30 @@ void SalesWindowDriver::enterQuotation(const NewQuotation& quotation)
     finishEntry(quotation, u"skje");
 }
 
+void SalesWindowDriver::enterExchange(const NewExchange& exchange)
+{
+    startEntry(exchange);
+    rt::list::ListStore& olds = *m_window->dw_2->store();
+    rt::list::ListStore& news = *m_window->dw_5->store();
+    for (const NewExchange::Pair& pair : exchange.pairs) {
+        const int row = olds.insertRow(0);
+        olds.setItem(row, u"spdm", QString::fromUtf8(pair.old.spdm));
+        olds.setItem(row, u"zkdj", amount(pair.old.price));
+        olds.setItem(row, u"dj", amount(pair.old.price));
+        olds.setItem(row, u"qtje", amount(pair.currentPrice));
+        olds.setItem(row, u"ysje", amount(pair.difference()));
+        olds.setItem(row, u"cbdj", amount(pair.old.cost));
+        olds.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(pair.old.serial));
+        const int taken = news.insertRow(0);
+        news.setItem(taken, u"spdm", QString::fromUtf8(pair.taken.spdm));
+        news.setItem(taken, u"zkdj", amount(pair.taken.price));
+        news.setItem(taken, u"dj", amount(pair.taken.price));
+        news.setItem(taken, u"cbdj", amount(pair.taken.cost));
+        news.setItem(taken, u"ywdjmx_wb1", QString::fromUtf8(pair.taken.serial));
+    }
+    finishEntry(exchange, u"skje");
+}
+
 bool SalesWindowDriver::save()
 {
     return m_window->save();

@@ -41,6 +41,10 @@ public:
     // amounts in the header's warehouse, and the receipt on its account; the flags set as the
     // entry sets them.
     void enterQuotation(const NewQuotation& quotation);
+    // 增加 and then `exchange` typed in: partner, the old handsets with their prices and
+    // differences beside the new ones, and the receipt on its account; the flags set as the
+    // entry sets them.
+    void enterExchange(const NewExchange& exchange);
     // 保存: true when the save ran to its end.
     bool save();
     // 单据修改's load of a chosen number.

@@ -3,6 +3,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_pick.h"
 
 #include "db/sqlca.h"
 #include "list/instance/list_instance.h"
@@ -46,7 +47,7 @@ HeaderEntryValues headerEntryValues(const DocumentMember& member)
 {
     return {member.partnerKind,         member.pickList,           member.numberRule,
             member.lineListFor,         member.fillsPartnerContact, member.dueDateAtOpening,
-            member.partnerButtonColumn};
+            member.partnerButtonColumn, member.listsByWarehouse};
 }
 
 HeaderEntry::HeaderEntry(rt::Window& window, HeaderEntryHost& host, const HeaderEntryValues& values)
@@ -138,12 +139,9 @@ void HeaderEntry::lookUpDocument()
         if (answer == 1 && !m_host.saveDocument())
             return;
     }
-    // What a pick list that hands nothing back leaves behind counts as cancelled.
-    rt::message().stringParm = kCancelled;
-    if (rt::open(QString::fromLatin1(m_values.pickList)) != 1)
-        return;
-    const QString djhm = rt::text::trim(rt::message().stringParm);
-    if (djhm == kCancelled || djhm.isEmpty())
+    const QString djhm = pickDocumentNumber(QString::fromLatin1(m_values.pickList),
+                                            m_values.pickListByWarehouse ? warehousePattern() : QString());
+    if (djhm.isEmpty())
         return;
     m_host.loadDocument(djhm);
 }

@@ -29,6 +29,8 @@ struct HeaderEntryValues {
     const char* partnerButtonColumn = "orderno";
     // A date edit gives the document a new number of that date; otherwise the number stays.
     bool renumbersOnDateEdit = true;
+    // The pick list takes the operator's warehouse pattern as its parameter.
+    bool pickListByWarehouse = false;
 };
 
 // A member's values, all from its record: the due date of a date edit is the one of its opening.

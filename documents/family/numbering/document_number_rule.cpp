@@ -87,6 +87,13 @@ const DocumentNumberRule& repair()
     return rule;
 }
 
+const DocumentNumberRule& exchange()
+{
+    static const DocumentNumberRule rule{QStringLiteral("HJ-"), QStringLiteral("yyMMdd"), 3,
+                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    return rule;
+}
+
 const DocumentNumberRule& purchasePayment()
 {
     static const DocumentNumberRule rule{QStringLiteral("JFK"), QStringLiteral("yyyyMMdd"), 3,

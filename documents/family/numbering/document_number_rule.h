@@ -63,6 +63,8 @@ const DocumentNumberRule& warehouseTransfer();
 const DocumentNumberRule& priceAdjustment();
 // Repairs: WX140411001, counted in ywdj among the WX numbers of the date.
 const DocumentNumberRule& repair();
+// Handset exchanges: HJ-140411001, counted in ywdj among the HJ- numbers of the date.
+const DocumentNumberRule& exchange();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.
 const DocumentNumberRule& purchasePayment();
 // Sales returns XTH20140411001 and purchase returns JTH20140411001, each counted in ywdj

@@ -4,6 +4,7 @@
 #include "document_window.h"
 
 #include "document_messages.h"
+#include "document_pick.h"
 #include "document_rows.h"
 
 #include "common/globals/app_globals.h"
@@ -34,6 +35,7 @@ void DocumentWindow::newDocument()
     dw_1->acceptText();
     dw_2->acceptText();
     dw_3->acceptText();
+    acceptOwnLines();
     if (!offerSave(false))
         return;
     startNewDocument();
@@ -91,6 +93,7 @@ void DocumentWindow::step(Step move)
     dw_1->acceptText();
     dw_2->acceptText();
     dw_3->acceptText();
+    acceptOwnLines();
     if (!offerSave(true))
         return;
     const int count = dw_4->store()->rowCount();
@@ -129,10 +132,9 @@ void DocumentWindow::reopen()
 {
     if (!offerSave(false))
         return;
-    rt::message().stringParm.clear();
-    rt::open(QString::fromLatin1(m_member.pickList));
-    const QString number = rt::message().stringParm;
-    if (number.isEmpty() || number == QStringLiteral("-1"))
+    const QString number = pickDocumentNumber(QString::fromLatin1(m_member.pickList),
+                                              m_member.listsByWarehouse ? warehousePattern() : QString());
+    if (number.isEmpty())
         return;
     loadDocument(number);
 }

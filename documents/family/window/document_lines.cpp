@@ -41,35 +41,37 @@ void DocumentWindow::addLine()
     dw_2->setFocus();
 }
 
-void DocumentWindow::deleteLine()
+void DocumentWindow::deleteLine(rt::list::ListControl& lines)
 {
     if (ask(QStringLiteral("提示"), QStringLiteral("请确认是否删除当前行?"), false) != 1)
         return;
-    const int row = dw_2->getRow();
-    if (row > 0 && row <= dw_2->store()->rowCount())
-        dw_2->store()->deleteRow(row);
+    const int row = lines.getRow();
+    if (row > 0 && row <= lines.store()->rowCount())
+        lines.store()->deleteRow(row);
     if_changed = true;
 }
 
-long DocumentWindow::linesEnter()
+long DocumentWindow::linesEnter(rt::list::ListControl& lines)
 {
     // A scanned serial ends with Enter: it is taken (and may fill the line and open the next
-    // one) before the cursor moves from where that left it.
-    if (dw_2->acceptText() < 0)
+    // one) before the cursor moves from where that left it. A serial the line's entry has
+    // completed itself (its own text refused, the cell rewritten) lets the cursor go on; a
+    // refusal that keeps the typed text in the cell keeps the cursor there.
+    if (lines.acceptText() < 0 && lines.hasPendingEdit())
         return 1;
-    const int row = dw_2->getRow();
-    if (dw_2->getColumnName() == kSerialColumn) {
-        if (dw_2->store()->rowCount() > row) {
-            dw_2->setRow(row + 1);
-            dw_2->scrollToRow(row + 1);
-            dw_2->setColumn(kSerialColumn);
+    const int row = lines.getRow();
+    if (lines.getColumnName() == kSerialColumn) {
+        if (lines.store()->rowCount() > row) {
+            lines.setRow(row + 1);
+            lines.scrollToRow(row + 1);
+            lines.setColumn(kSerialColumn);
         }
         return 1;
     }
     // A column that is not shown cannot become current: the cursor then stays.
-    const int column = dw_2->getColumn();
+    const int column = lines.getColumn();
     if (column > 0 && column <= kLastWalkedColumn)
-        dw_2->setColumn(column + 1);
+        lines.setColumn(column + 1);
     return 1;
 }
 
@@ -118,6 +120,7 @@ void DocumentWindow::quickCopy()
                 lines.setItem(added, column, lines.item(row, column));
     }
     if_changed = true;
+    linesCopied(copies);
 }
 
 void DocumentWindow::pickProducts()

@@ -147,6 +147,13 @@ struct DocumentMember {
     // The number rule as it stands when a new number is made, where it varies (the operator's
     // uid in the prefix); none: numberRule.
     DocumentNumberRule (*currentNumberRule)() = nullptr;
+    // The document list dw_4 and the pick list of 单据修改 take the operator's warehouse as a
+    // LIKE pattern of the header's ckdm ("%%" without one); otherwise the list takes its start
+    // date (or nothing) and the pick list no parameter.
+    bool listsByWarehouse = false;
+    // The account the cash row of the document started at opening names: that account when
+    // yhzh holds it, else the empty text. None: the first account, as 增加 gives it.
+    const char* openingAccount = nullptr;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

@@ -25,6 +25,7 @@ bool DocumentWindow::save()
     dw_1->acceptText();
     dw_2->acceptText();
     dw_3->acceptText();
+    acceptOwnLines();
     if (!maySave()) {
         const char* refused = m_member.texts.modifyRefused;
         refusal(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备修改数据权限"),

@@ -1,6 +1,7 @@
 #include "document_window.h"
 
 #include "document_messages.h"
+#include "document_pick.h"
 #include "document_rows.h"
 
 #include "documents/family/cash/cash_row.h"
@@ -130,13 +131,13 @@ void DocumentWindow::bindEvents()
     clicked("cb_3", [this] { save(); });
     clicked("cb_4", [this] { rt::close(this); });
     clicked("cb_5", [this] { addLine(); });
-    clicked("cb_6", [this] { deleteLine(); });
+    clicked("cb_6", [this] { deleteLine(*dw_2); });
     clicked("cb_9", [this] { reopen(); });
     for (int move = 0; move < int(m_member.stepButtons.size()); ++move)
         clicked(m_member.stepButtons[move], [this, move] { step(Step(move)); });
     clicked("cb_14", [this] { pickProducts(); });
     clicked(m_member.quickCopyButton, [this] { quickCopy(); });
-    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [this] { return linesEnter(); });
+    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [this] { return linesEnter(*dw_2); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] {
         if (dw_2->store()->rowCount() == 0)
             triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
@@ -152,7 +153,11 @@ void DocumentWindow::bindEvents()
     });
     // A refusal the database has its own words for is told once, after "数据保存失败!";
     // a guard's text still shows as the list tells it.
-    for (rt::list::ListControl* list : std::initializer_list<rt::list::ListControl*>{dw_1, dw_2, dw_3})
+    // A second line list of the member's (dw_5 shown) is written with the document too.
+    std::vector<rt::list::ListControl*> written{dw_1, dw_2, dw_3};
+    if (dynamic_cast<common::uo_dwsort*>(dw_5))
+        written.push_back(dw_5);
+    for (rt::list::ListControl* list : written)
         on(list->objectName(), QStringLiteral("dberror"), [list] {
             const rt::list::ListEventArgs& failed = list->eventArgs();
             return rt::failureCause(rt::SqlStatus::error(failed.sqlDbCode, failed.sqlErrText)).isEmpty() ? 0L : 1L;
@@ -182,6 +187,8 @@ long DocumentWindow::open()
     if (dw_5)
         dw_5->setTransaction(&sqlca);
     ld_rq = common::globals().unyr;
+    if (m_member.openingAccount && if_add && dw_3->store()->rowCount() > 0)
+        dw_3->store()->setItem(1, u"zh", openingAccount());
     return 0;
 }
 
@@ -223,10 +230,20 @@ QString DocumentWindow::defaultAccount() const
     return account.isNull() ? QString() : account.toString();
 }
 
+QString DocumentWindow::openingAccount() const
+{
+    rt::Value account;
+    rt::sqlca().selectInto(u"SELECT zh FROM yhzh WHERE zh = :zh",
+                           {{QStringLiteral("zh"), QString::fromUtf8(m_member.openingAccount)}}, {&account});
+    return account.isNull() ? QString() : account.toString();
+}
+
 void DocumentWindow::fillDocumentList()
 {
     // A list that takes a start date holds the recent documents, one without every document.
-    if (dw_4->store()->definition().arguments.empty()) {
+    if (m_member.listsByWarehouse) {
+        dw_4->store()->retrieve({warehousePattern()});
+    } else if (dw_4->store()->definition().arguments.empty()) {
         dw_4->store()->retrieve({});
     } else {
         const QDate start = m_clock.today().addDays(-kDocumentListDays);
@@ -276,6 +293,7 @@ long DocumentWindow::closequery()
 {
     dw_1->acceptText();
     dw_2->acceptText();
+    acceptOwnLines();
     // Edits that cannot be saved (a stored document without the modify right) are not asked about.
     if (!hasUnsavedChanges() || !maySave())
         return 0;

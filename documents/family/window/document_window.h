@@ -131,6 +131,15 @@ protected:
     virtual void lineAdded(int /*row*/) {}
     // A new document has been started in the lists (open, 增加, after a delete).
     virtual void documentStarted() {}
+    // A value still being typed into a list of the member's own is taken, where the base takes
+    // those of its lists (the save, the close question, 增加 and the steps).
+    virtual void acceptOwnLines() {}
+    // Quick copy has appended `copies` copies of the current line to dw_2.
+    virtual void linesCopied(int /*copies*/) {}
+    // Enter in a line list: down the serial column, otherwise to the next column by number.
+    long linesEnter(rt::list::ListControl& lines);
+    // 删行 of a line list: asks, then deletes the current line of `lines`.
+    void deleteLine(rt::list::ListControl& lines);
 
 private:
     enum class HeaderAccess { Locked, Editable };
@@ -145,6 +154,8 @@ private:
     void buildControls();
     void bindEvents();
     QString defaultAccount() const;
+    // The member's opening account when yhzh holds it, else the empty text.
+    QString openingAccount() const;
     void addCashRow();
     void showLineLayout(const QString& name);
 
@@ -172,8 +183,6 @@ private:
 
     // the lines
     void addLine();
-    void deleteLine();
-    long linesEnter();
     void linesLoseFocus();
     void quickCopy();
     void pickProducts();

@@ -94,8 +94,9 @@ int entryShowing(const QComboBox& box, const QString& text)
     return -1;
 }
 
-// The editor the list shows over its current cell, once the events that open it have run.
-QWidget* cellEditor(rt::list::ListControl& list, const char16_t* column)
+// The editor the list shows over its current cell (row, column), once the events that open
+// it have run.
+QWidget* cellEditor(rt::list::ListControl& list, int row, const char16_t* column)
 {
     rt::testing::processEvents();
     QWidget* editor = QApplication::focusWidget();
@@ -103,11 +104,14 @@ QWidget* cellEditor(rt::list::ListControl& list, const char16_t* column)
         return editor;
     // The cell is current but shows no editor (a look-up or 增行 moved the cursor there while
     // the focus was elsewhere): the operator steps out of the cell and back with the keys.
+    // From the first cell of a line below the first the step back lands in the line above,
+    // so the cursor is put back on the line as well as in the column.
     QWidget* keys = list.gridView() ? static_cast<QWidget*>(list.gridView()) : &list;
     QTest::keyClick(keys, Qt::Key_Tab, Qt::ShiftModifier);
     if (list.getColumnName() == QStringView(column))   // the first cell: out forward instead
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     rt::testing::processEvents();
+    list.setRow(row);
     list.setColumn(QStringView(column));
     rt::testing::processEvents();
     editor = QApplication::focusWidget();
@@ -121,7 +125,7 @@ void ContractFixture::typeInto(rt::list::ListControl& list, int row, const char1
     list.setFocus();
     ASSERT_EQ(list.setRow(row), 1) << row;
     ASSERT_EQ(list.setColumn(QStringView(column)), 1) << QString::fromUtf16(column).toStdString();
-    QWidget* editor = cellEditor(list, column);
+    QWidget* editor = cellEditor(list, row, column);
     ASSERT_NE(editor, nullptr) << QString::fromUtf16(column).toStdString();
     auto* box = qobject_cast<QComboBox*>(editor);
     if (box && !box->isEditable()) {

@@ -1,0 +1,120 @@
+#include "exchange_line_entry.h"
+
+#include "documents/family/line_entry/line_prices.h"
+#include "documents/family/line_entry/product_lookup.h"
+#include "documents/family/line_entry/serial_lookup.h"
+#include "documents/family/lines/line_values.h"
+#include "documents/family/window/document_messages.h"
+#include "documents/family/window/document_window.h"
+#include "pickers/products/transfer/line_price_rules.h"
+#include "pickers/products/transfer/sale_cost.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+namespace documents::exchange {
+
+namespace {
+
+// itemchanged: 0 takes the typed text; 2 keeps what the event wrote into the cell itself.
+constexpr long kAccept = 0;
+constexpr long kKeepWritten = 2;
+
+// A serial is looked up as a part of the stored one.
+constexpr int kContained = 0;
+
+} // namespace
+
+rt::Value priceDifference(const rt::Value& zkdj, const rt::Value& sl, const rt::Value& qtje)
+{
+    if (zkdj.isNull() || sl.isNull() || qtje.isNull())
+        return rt::Value();
+    return rt::Value(qtje.toDecimal() - (zkdj.toDecimal() * sl.toDecimal()).rounded(2));
+}
+
+ExchangeLineEntry::ExchangeLineEntry(DocumentWindow& window, rt::list::ListControl& lines, const ExchangeSide& side,
+                                     std::function<void(const QString&)> complete)
+    : m_window(window)
+    , m_lines(lines)
+    , m_side(side)
+    , m_complete(std::move(complete))
+{
+    window.on(lines.objectName(), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
+}
+
+rt::list::ListStore& ExchangeLineEntry::rows() const
+{
+    return *m_lines.store();
+}
+
+long ExchangeLineEntry::itemchanged()
+{
+    const rt::list::ListEventArgs& args = m_lines.eventArgs();
+    m_window.if_changed = true;
+    const QString& column = args.objectName;
+    if (column == u"ywdjmx_wb1")
+        return serialEntered(args.row, args.data);
+    if (column == u"spdm") {
+        productEntered(args.row, args.data);
+    } else if (column == u"zkdj") {
+        const rt::Value price = typedValue(rows(), column, args.data);
+        rows().setItem(args.row, u"dj", netPrice(price, rows().item(args.row, u"zk"), PriceSource::Typed));
+        if (m_side.pricesDifference)
+            rows().setItem(args.row, u"ysje", priceDifference(price, rows().item(args.row, u"sl"), rows().item(args.row, u"qtje")));
+    } else if (column == u"qtje" && m_side.pricesDifference) {
+        rows().setItem(args.row, u"ysje",
+                       priceDifference(rows().item(args.row, u"zkdj"), rows().item(args.row, u"sl"),
+                                       typedValue(rows(), column, args.data)));
+    }
+    return kAccept;
+}
+
+long ExchangeLineEntry::serialEntered(int row, const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return kAccept;
+    const std::optional<StoredSerial> found = findStoredSerial(typed, kContained);
+    if (!found) {
+        notice(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
+        return kAccept;
+    }
+    // A handset sold before may be handed out again: a warning, the line is filled all the same.
+    if (m_side.warnsSold && serialSold(found->serial))
+        notice(QStringLiteral("手机串号:") + typed + QStringLiteral("已经销售出库,请检查"));
+    rt::list::ListStore& lines = rows();
+    const ProductForSale product = readProductForSale(found->spdm);
+    lines.setItem(row, u"spdm", found->spdm);
+    fillProduct(lines, row, product, product.yssj1);
+    if (m_side.pricesDifference)
+        lines.setItem(row, u"qtje", product.yssj1);
+    m_lines.setColumn(u"sl");
+    m_window.crow = row;
+    m_complete(found->serial);
+    return kKeepWritten;
+}
+
+void ExchangeLineEntry::productEntered(int row, const QString& spdm)
+{
+    rt::list::ListStore& lines = rows();
+    const ProductForSale product = readProductForSale(spdm);
+    fillProduct(lines, row, product, product.yssj1);
+    lines.setItem(row, u"cbdj", pickers::saleCost(spdm, product.yssj2));
+    const rt::Value zkdj = lines.item(row, u"zkdj");
+    const rt::Value sl = lines.item(row, u"sl");
+    const rt::Value qtje = lines.item(row, u"qtje");
+    lines.setItem(row, u"ysje",
+                  m_side.pricesDifference ? priceDifference(zkdj, sl, qtje) : pickers::lineAmount(zkdj, sl, qtje));
+    m_lines.setColumn(u"sl");
+}
+
+void ExchangeLineEntry::complete(const QString& ch)
+{
+    rt::list::ListStore& lines = rows();
+    const int row = int(m_window.crow);
+    if (row < 1 || row > lines.rowCount() || ch.trimmed().isEmpty())
+        return;
+    lines.setItem(row, u"ywdjmx_wb1", ch);
+    lines.setItem(row, u"cbdj", serialCost(ch));
+}
+
+} // namespace documents::exchange

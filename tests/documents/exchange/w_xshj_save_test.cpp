@@ -1,0 +1,147 @@
+// The exchange saved: its checks, the pairing, the stock both ways, one transaction, the
+// modify right, a stored exchange changed, and its receipt moved with a new number.
+#include "exchange_fixture.h"
+
+#include "ui/window_functions.h"
+
+namespace {
+
+using test::ExchangeFixture;
+
+class ExchangeSave : public ExchangeFixture {};
+
+// Both sides hold as many lines, and every line of either a product (a code of blanks none).
+TEST_F(ExchangeSave, BothSidesNeedAsManyLinesEachWithAProduct)
+{
+    auto& w = openExchange();
+    typePartner(w);
+    typePair(w, "3456", "B555");
+    press(w, "cb_17");
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "原机型数量和换机后数量不相等，请检查！");
+    for (const auto* side : {"dw_2", "dw_5"})
+        for (const char* product : {"", "   "}) {
+            SCOPED_TRACE(std::string(side) + "[" + product + "]");
+            w.dw_2->store()->reset();
+            w.dw_5->store()->reset();
+            for (int pair = 0; pair < 3; ++pair) {
+                press(w, "cb_5");
+                w.dw_2->store()->setItem(pair + 1, u"spdm", QStringLiteral("P1"));
+                w.dw_5->store()->setItem(pair + 1, u"spdm", QStringLiteral("Q2"));
+            }
+            rows(w, side).setItem(3, u"spdm", QString::fromLatin1(product));
+            press(w, "cb_3");
+            EXPECT_EQ(said(), "商品明细中有空行，请检查！");
+            EXPECT_EQ(storedCount(), "4/4/0");
+        }
+}
+
+// Each old line keeps the serial and product of the new handset of its row; every line the
+// header's warehouse; the handset taken back enters the stock and the one handed out leaves.
+TEST_F(ExchangeSave, TheSavePairsTheRowsAndMovesTheStockBothWays)
+{
+    auto& w = openExchange();
+    typePartner(w);
+    typeInto(*w.dw_1, 1, u"ckdm", QStringLiteral("二号库"));
+    typePair(w, "3456", "B555");
+    typePair(w, "C777", "0111");
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    const QString number = test::number(w);
+    EXPECT_EQ(number, "HJ-240501001");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lx || ':' || wb1 || ':' || ifnull(wb2, '') || ':' || ifnull(wb3, '')"
+                                  " || ':' || ckdm, ',') FROM (SELECT * FROM ywdjmx WHERE djhm = '%1' ORDER BY lx, id)").arg(number)),
+              "45:A123456789:B555000111:Q2:02,45:C777000222:B555000111:Q2:02,46:B555000111:::02,46:B555000111:::02");
+    EXPECT_EQ(text(QStringLiteral("SELECT zy || '|' || wb9 FROM ywdj WHERE djhm = '%1'").arg(number)),
+              "销售换机: 从[华强电讯]|14-04-11 09:05【A】");
+    EXPECT_EQ(logged(), "换机数据维护成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.0f', sl) FROM spkc WHERE ckdm = '02' AND spdm = 'P1'")), "5");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.0f', sl) FROM spkc WHERE ckdm = '02' AND spdm = 'Q2'")), "-1");
+    EXPECT_FALSE(w.if_add);
+    EXPECT_FALSE(w.if_changed);
+}
+
+// A line the database refuses, of either side, stores nothing of the exchange and keeps its
+// flags; the save then goes through once the refusal is gone.
+TEST_F(ExchangeSave, ALineRefusedStoresNothing)
+{
+    for (const int kind : {45, 46}) {
+        SCOPED_TRACE(kind);
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ywdjmx WHEN new.lx = %1"
+                            " BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(kind));
+        auto& w = openExchange();
+        typePartner(w);
+        typePair(w, "3456", "B555");
+        const QString before = storedCount();
+        press(w, "cb_3");
+        EXPECT_TRUE(said().endsWith(QStringLiteral("数据保存失败!")));
+        EXPECT_EQ(storedCount(), before);
+        EXPECT_TRUE(w.if_changed);
+        EXPECT_TRUE(w.if_add);
+        exec(QStringLiteral("DROP TRIGGER refuse"));
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx WHERE djhm = '%1'").arg(test::number(w))), "2");
+        rt::close(&w);
+    }
+}
+
+// Without the modify right a new exchange is stored, a change of it is refused; with the right
+// a stored exchange's new handset changed gives the one product's stock back and takes the other's.
+TEST_F(ExchangeSave, TheModifyRightAndAChangedStoredExchange)
+{
+    forEachRightWithoutModify([&](const QString& right) {
+        SCOPED_TRACE(right.isNull() ? "none" : qPrintable(right));
+        auto& w = openExchange();
+        typePartner(w);
+        typeProducts(w, "P1", "Q2");
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        typeInto(*w.dw_1, 1, u"bz", QStringLiteral("x"));
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "你不具备修改数据权限");
+        EXPECT_FALSE(w.if_changed);
+        rt::close(&w);
+        said();
+    });
+    common::globals().uxgqx = QStringLiteral("1");
+    auto& w = openExchange();
+    typePartner(w);
+    typeProducts(w, "P1", "Q2");
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString p1 = text(QStringLiteral("SELECT printf('%.0f', sl) FROM spkc WHERE ckdm = '01' AND spdm = 'P1'"));
+    const QString q2 = text(QStringLiteral("SELECT printf('%.0f', sl) FROM spkc WHERE ckdm = '01' AND spdm = 'Q2'"));
+    typeInto(*w.dw_5, 1, u"spdm", QStringLiteral("P1"));
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.0f', sl) FROM spkc WHERE ckdm = '01' AND spdm = 'P1'")),
+              QString::number(p1.toInt() - 1));
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.0f', sl) FROM spkc WHERE ckdm = '01' AND spdm = 'Q2'")),
+              QString::number(q2.toInt() + 1));
+    EXPECT_EQ(text(QStringLiteral("SELECT wb3 FROM ywdjmx WHERE lx = 45 AND djhm = '%1'").arg(test::number(w))), "P1");
+}
+
+// A stored exchange with a receipt renumbered by hand takes its receipt along, numbered anew.
+TEST_F(ExchangeSave, ARetypedNumberMovesTheReceiptWithANewCashNumber)
+{
+    auto& w = openExchange();
+    typePartner(w);
+    typePair(w, "3456", "B555");
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString stored = test::number(w);
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, zh, skje, fkje) VALUES"
+                        " ('SK20240501001', '%1', '2024-05-01', 2, '现金', 200, 0)").arg(stored));
+    w.loadDocument(stored);
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("HJ-240501077"));
+    EXPECT_TRUE(w.if_xjchanged);
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || zy || '|' || kmdm || '|' || printf('%.2f', skje) FROM xjdj")),
+              "SK20240501002|销售收款[销售单:HJ-240501077]|销售收款|200.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx WHERE djhm = 'HJ-240501077'")), "2");
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+// The exchange window as a whole: a new exchange and its number, the partner, the steps
+// through the stored exchanges, the delete, the close question and the print.
+#include "exchange_fixture.h"
+
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+#include "common/preview/st_preview.h"
+
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "ui/message.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+
+namespace {
+
+using test::ExchangeFixture;
+
+// The partner picker as far as the header needs it: it closes with what the test returns.
+class PartnerPickerStandIn : public rt::Window {
+public:
+    PartnerPickerStandIn() : Window(rt::WindowKind::Response) {}
+};
+
+class ExchangeWindow : public ExchangeFixture {
+protected:
+    // A stored exchange of one pair, numbered `djhm` on `rq`.
+    static void storeExchange(const char* djhm, const char* rq)
+    {
+        exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, ckdm, je, jsr) VALUES ('%1', 45, '%2', 'K1', '01', 0, 'A');"
+                            "INSERT INTO ywdjmx (djhm, lx, spdm, sl, zkdj, ckdm) VALUES ('%1', 45, 'P1', 1, 150, '01'),"
+                            " ('%1', 46, 'Q2', 1, 80, '01')")
+                 .arg(QString::fromLatin1(djhm), QString::fromLatin1(rq)));
+    }
+};
+
+TEST_F(ExchangeWindow, OpensOnANewExchangeOfTheWorkingDay)
+{
+    auto& w = openExchange();
+    EXPECT_EQ(test::number(w), "HJ-240501001");
+    for (const auto& [column, value] : {std::pair{u"orderno", "零售"}, {u"ckdm", "01"}, {u"qk", "现款销售"},
+                                        {u"kpqk", "收据"}, {u"je", "0.00"}, {u"jsr", "A"}, {u"lx", "45"}})
+        EXPECT_EQ(header(w, column), QString::fromUtf8(value)) << QString::fromUtf16(column).toStdString();
+    EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toDateTime().date(), QDate(2024, 5, 1));
+    EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2024, 5, 1));
+    EXPECT_EQ(w.dw_2->store()->rowCount() + w.dw_5->store()->rowCount(), 0);
+    EXPECT_EQ(cellOf(*w.dw_3, 1, u"zh"), "现金");
+    EXPECT_TRUE(w.if_add);
+    EXPECT_FALSE(w.hasUnsavedChanges());
+    // 增加 starts on the first account.
+    exec(QStringLiteral("INSERT INTO yhzh (zh, zhmc) VALUES ('001', '甲')"));
+    press(w, "cb_1");
+    EXPECT_EQ(cellOf(*w.dw_3, 1, u"zh"), "001");
+    // The lists stand side by side and follow the window's height only.
+    w.setSize(4475, 2644);
+    EXPECT_EQ(rt::layout::geometry(w.control(QStringLiteral("gb_2"))).height, 1590);
+    EXPECT_EQ(rt::layout::geometry(w.dw_2).height, 1344);
+    EXPECT_EQ(rt::layout::geometry(w.dw_5).height, 1344);
+    EXPECT_EQ(rt::layout::geometry(w.dw_2).width, 2519);
+    EXPECT_EQ(rt::layout::geometry(w.dw_5).width, 1696);
+}
+
+TEST_F(ExchangeWindow, NumbersCountTheExchangesOfTheDay)
+{
+    struct Case {
+        std::initializer_list<const char*> stored;
+        const char* next;
+    };
+    const Case cases[] = {{{"HJ-240501001", "HJ-240501002", "HJ-240501004"}, "HJ-240501005"},
+                          {{}, "HJ-240501001"}};
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM ywdj WHERE lx = 45"));
+        for (const char* stored : c.stored)
+            storeExchange(stored, "2024-05-01");
+        auto& w = openExchange();
+        EXPECT_EQ(test::number(w), c.next);
+        rt::close(&w);
+    }
+    exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)"
+                        " INSERT INTO ywdj (djhm, lx, rq) SELECT printf('HJ-240501%03d', i), 45, '2024-05-01' FROM n"));
+    auto& w = openExchange();
+    EXPECT_EQ(test::number(w), "HJ-2405011000");
+    // A date edit numbers for the new day; a number another document holds is refused.
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2024-05-02"));
+    EXPECT_EQ(test::number(w), "HJ-240502001");
+    EXPECT_EQ(w.ld_rq, QDate(2024, 5, 2));
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("XS1"));
+    EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!")));
+    EXPECT_EQ(test::number(w), "HJ-240502001");
+}
+
+// The partner fills the contact fields from its record, or empties them for an unknown code.
+TEST_F(ExchangeWindow, ThePartnerFillsTheContactFields)
+{
+    auto& w = openExchange();
+    rt::windowClasses().add<PartnerPickerStandIn>(QStringLiteral("w_sel_khxx"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) {
+        rt::closeWithReturn(&picker, QStringLiteral("K1"));
+    });
+    auto* button = w.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_1"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(header(w, u"orderno"), "K1");
+    EXPECT_EQ(header(w, u"wb1") + "|" + header(w, u"wb2") + "|" + header(w, u"wb3"), "王五|13800000000|深圳华强北");
+    EXPECT_EQ(w.dw_1->getColumnName(), "ckdm");
+    EXPECT_TRUE(w.if_changed);
+}
+
+// The steps run over the stored exchanges newest first; every step asks first, and a step
+// past either end keeps what is shown.
+TEST_F(ExchangeWindow, StepsRunOverTheStoredExchanges)
+{
+    {
+        auto& w = openExchange();
+        for (const char* step : {"cb_11", "cb_10"}) {
+            press(w, step);
+            EXPECT_EQ(said(), "已到文件尾");
+        }
+        rt::close(&w);
+    }
+    for (int day = 1; day <= 5; ++day)
+        storeExchange(qPrintable(QStringLiteral("HJ-24042%1").arg(day) + QStringLiteral("001")),
+                      qPrintable(QStringLiteral("2024-04-2%1").arg(day)));
+    auto& w = openExchange();
+    expectSteps(w, {{"cb_12", "HJ-240501001", "已到文件头"}, {"cb_13", "HJ-240501001", "已到文件头"},
+                    {"cb_11", "HJ-240425001", ""}, {"cb_10", "HJ-240421001", ""}});
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
+    EXPECT_FALSE(w.if_add);
+    w.dw_4->setRow(4);
+    w.loadDocument(QStringLiteral("HJ-240423001"));
+    expectSteps(w, {{"cb_12", "HJ-240424001", ""}});
+    w.dw_4->setRow(4);
+    expectSteps(w, {{"cb_13", "HJ-240425001", ""}});
+    // An edit: Cancel stays, No at an end keeps the edit with its flag.
+    typeInto(*w.dw_1, 1, u"bz", QStringLiteral("改"));
+    ui.dialogs.answer(3);
+    expectSteps(w, {{"cb_11", "HJ-240425001", "数据已被修改，是否保存?"}});
+    ui.dialogs.answer(2);
+    w.dw_4->setRow(2);
+    expectSteps(w, {{"cb_12", "HJ-240425001", "数据已被修改，是否保存?|已到文件头"}});
+    EXPECT_EQ(header(w, u"bz"), "改");
+    // 单据修改 with the pick list cancelled keeps the exchange.
+    w.if_changed = true;
+    ui.dialogs.answer(2);
+    ui.modal.whenOpened(QStringLiteral("w_sel_hj"), [](rt::Window& list) { rt::close(&list); });
+    press(w, "cb_9");
+    EXPECT_EQ(test::number(w), "HJ-240425001");
+    EXPECT_EQ(header(w, u"bz"), "改");
+}
+
+// With an operator's warehouse the document list and both ways to the pick list, 查单据 and
+// 单据修改, take its pattern; a pick list closed by its close box hands back the pattern,
+// which loads nothing.
+TEST_F(ExchangeWindow, ThePickListsTakeTheOperatorsWarehouse)
+{
+    storeExchange("HJ-240430001", "2024-04-30");
+    exec(QStringLiteral("UPDATE ywdj SET ckdm = '02' WHERE djhm = 'HJ-240430001'"));
+    storeExchange("HJ-240429001", "2024-04-29");
+    common::globals().uckmc = QStringLiteral("二号库");
+    common::globals().uckdm = QStringLiteral("02");
+    auto& w = openExchange();
+    EXPECT_EQ(w.dw_4->store()->rowCount(), 2);
+    auto* b_dh = w.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_dh"));
+    ASSERT_NE(b_dh, nullptr);
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "b_dh" : "cb_9");
+        // The list opened as the operator opens it: what it was given, and how it closes.
+        auto pick = [&](const char* chosen) {
+            QString given;
+            ui.modal.whenOpened(QStringLiteral("w_sel_hj"), [&](rt::Window& list) {
+                given = rt::message().stringParm;
+                EXPECT_EQ(list.control<rt::list::ListControl>(QStringLiteral("dw_1"))->store()->rowCount(), 1);
+                if (chosen)
+                    rt::closeWithReturn(&list, QString::fromLatin1(chosen));
+                else
+                    rt::close(&list);
+            });
+            if (byButton)
+                QTest::mouseClick(b_dh, Qt::LeftButton);
+            else
+                press(w, "cb_9");
+            return given;
+        };
+        EXPECT_EQ(pick(nullptr), "%02%");
+        EXPECT_EQ(test::number(w), "HJ-240501001");
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(pick("HJ-240430001"), "%02%");
+        EXPECT_EQ(test::number(w), "HJ-240430001");
+        EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
+        press(w, "cb_1");
+    }
+}
+
+// The delete takes the header, both sides' lines (their stock back) and the cash rows.
+TEST_F(ExchangeWindow, DeleteRemovesTheWholeExchange)
+{
+    auto& w = openExchange();
+    typePartner(w);
+    typePair(w, "3456", "B555");
+    const QString p1 = stock("P1"), q2 = stock("Q2");
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString stored = test::number(w);
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, zh, skje) VALUES ('SK1', '%1', '2024-05-01', 2, '现金', 5)").arg(stored));
+    common::globals().uxgqx = QString();
+    press(w, "cb_2");
+    EXPECT_EQ(said(), "你不具备删除数据权限");
+    common::globals().uxgqx = QStringLiteral("1");
+    EXPECT_NE(stock("P1"), p1);
+    ui.dialogs.answer(1);
+    press(w, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT (SELECT count(*) FROM ywdj WHERE djhm = '%1') || '/' || (SELECT count(*) FROM ywdjmx"
+                                  " WHERE djhm = '%1') || '/' || (SELECT count(*) FROM xjdj WHERE djhm = '%1')").arg(stored)),
+              "0/0/0");
+    EXPECT_EQ(stock("P1"), p1);
+    EXPECT_EQ(stock("Q2"), q2);
+    EXPECT_TRUE(logged().endsWith(QStringLiteral("换机单数据删除成功") + stored));
+    EXPECT_EQ(w.dw_2->store()->rowCount() + w.dw_5->store()->rowCount(), 0);
+    EXPECT_TRUE(w.if_add);
+}
+
+// A loaded exchange changed asks at the close, a serial still being typed into dw_5 included.
+TEST_F(ExchangeWindow, ClosingAnEditedExchangeAsks)
+{
+    storeExchange("HJ-240430001", "2024-04-30");
+    auto& w = openExchange();
+    w.loadDocument(QStringLiteral("HJ-240430001"));
+    ASSERT_FALSE(w.hasUnsavedChanges());
+    w.dw_5->setFocus();
+    w.dw_5->setRow(1);
+    ASSERT_EQ(w.dw_5->setColumn(u"bz"), 1);
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    ui.dialogs.answer(3);
+    rt::close(&w);
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_xshj")), nullptr);
+    EXPECT_TRUE(w.if_changed);
+    // Printing an unsaved edit is refused.
+    press(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+}
+
+// The print shows the exchange under the company's name: its header and, beside each other,
+// the two sides of its pairs.
+TEST_F(ExchangeWindow, ThePrintShowsBothSidesOfThePairs)
+{
+    common::registerPreviewWindows(rt::windowClasses());
+    common::globals().ugsmc = QStringLiteral("华强手机店");
+    auto& w = openExchange();
+    typePartner(w);
+    typePair(w, "3456", "B555");
+    typePair(w, "C777", "0111");
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    bool previewed = false;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+        previewed = true;
+        auto& preview = static_cast<common::PreviewWindow&>(shown);
+        EXPECT_EQ(preview.record().s_dataname, "d_xshj_print");
+        EXPECT_EQ(preview.record().bz, 1);
+        EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("t_1.text")), "华强手机店[销售换机]");
+        ASSERT_EQ(preview.dw_pre->store()->rowCount(), 1);
+        const rt::list::ReportDocument& pages = preview.dw_pre->report()->document();
+        EXPECT_EQ(pages.texts(1, QStringLiteral("djhm")).join(u'|'), test::number(w));
+        EXPECT_EQ(pages.texts(1, QStringLiteral("orderno")).join(u'|'), "华强电讯");
+        // Top to bottom, each old handset beside the new one of its pair; rows numbered once.
+        EXPECT_EQ(pages.texts(1, QStringLiteral("ywdjmx_wb1")).join(u'|'),
+                  "A123456789|B555000111|C777000222|B555000111");
+        EXPECT_EQ(pages.texts(1, QStringLiteral("compute_1")).join(u'|'), "1|2");
+        rt::close(&shown);
+    });
+    press(w, "cb_7");
+    EXPECT_TRUE(previewed);
+}
+
+} // namespace
