@@ -45,9 +45,11 @@ PartnerContact partnerContact(const QString& orderno)
 
 HeaderEntryValues headerEntryValues(const DocumentMember& member)
 {
-    return {member.partnerKind,         member.pickList,           member.numberRule,
-            member.lineListFor,         member.fillsPartnerContact, member.dueDateAtOpening,
-            member.partnerButtonColumn, member.listsByWarehouse};
+    HeaderEntryValues values{member.partnerKind, member.pickList,           member.numberRule,
+                             member.lineListFor, member.fillsPartnerContact, member.dueDateAtOpening,
+                             member.partnerButtonColumn};
+    values.pickListByWarehouse = member.listsByWarehouse;
+    return values;
 }
 
 HeaderEntry::HeaderEntry(rt::Window& window, HeaderEntryHost& host, const HeaderEntryValues& values)
