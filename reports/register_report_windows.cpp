@@ -1,0 +1,31 @@
+#include "register_report_windows.h"
+
+#include "daily/daily_report.h"
+#include "history/history_window.h"
+#include "statistics/w_xssptj.h"
+
+#include "ui/window_classes.h"
+#include "value/system_clock.h"
+
+#include <memory>
+
+namespace reports {
+
+void registerReportWindows(rt::WindowClasses& classes)
+{
+    registerReportWindows(classes, rt::SystemClock::instance());
+}
+
+void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
+{
+    classes.add(QStringLiteral("w_xsrb"), [&clock] { return std::make_unique<DailyReport>(clock, DailyReport::sales()); });
+    classes.add(QStringLiteral("w_jhrb"), [&clock] { return std::make_unique<DailyReport>(clock, DailyReport::purchases()); });
+    classes.add(QStringLiteral("w_xslr1"),
+                [&clock] { return std::make_unique<DailyReport>(clock, DailyReport::salesPreviewed()); });
+    classes.add(QStringLiteral("w_jylc"), [&clock] { return std::make_unique<HistoryWindow>(clock, HistoryWindow::business()); });
+    classes.add(QStringLiteral("w_xjlsz"),
+                [&clock] { return std::make_unique<HistoryWindow>(clock, HistoryWindow::cashJournal()); });
+    classes.add(QStringLiteral("w_xssptj"), [&clock] { return std::make_unique<w_xssptj>(clock); });
+}
+
+} // namespace reports
