@@ -2,6 +2,7 @@
 
 #include "daily/daily_report.h"
 #include "history/history_window.h"
+#include "ledger/w_sfcmx_v.h"
 #include "statistics/w_xssptj.h"
 
 #include "ui/window_classes.h"
@@ -26,6 +27,7 @@ void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
     classes.add(QStringLiteral("w_xjlsz"),
                 [&clock] { return std::make_unique<HistoryWindow>(clock, HistoryWindow::cashJournal()); });
     classes.add(QStringLiteral("w_xssptj"), [&clock] { return std::make_unique<w_xssptj>(clock); });
+    classes.add(QStringLiteral("w_sfcmx_v"), [] { return std::make_unique<w_sfcmx_v>(); });
 }
 
 } // namespace reports
