@@ -4,6 +4,7 @@
 #include "history/history_window.h"
 #include "ledger/w_sfcmx_v.h"
 #include "statistics/w_xssptj.h"
+#include "stock_alarm/w_kcbj.h"
 
 #include "ui/window_classes.h"
 #include "value/system_clock.h"
@@ -27,6 +28,7 @@ void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
     classes.add(QStringLiteral("w_xjlsz"),
                 [&clock] { return std::make_unique<HistoryWindow>(clock, HistoryWindow::cashJournal()); });
     classes.add(QStringLiteral("w_xssptj"), [&clock] { return std::make_unique<w_xssptj>(clock); });
+    classes.add(QStringLiteral("w_kcbj"), [&clock] { return std::make_unique<w_kcbj>(clock); });
     classes.add(QStringLiteral("w_sfcmx_v"), [] { return std::make_unique<w_sfcmx_v>(); });
 }
 

@@ -33,8 +33,13 @@ const QString kDateForm = QStringLiteral("yyyy-MM-dd");
 
 } // namespace
 
-ReportFrame::ReportFrame(const rt::Clock& clock, const QString& title, const QString& definition)
+ReportFrame::ReportFrame(const rt::Clock& clock, const QString& title, const QString& definition, Period period)
     : Window(rt::WindowKind::Popup)
+    , st_1(nullptr)
+    , em_1(nullptr)
+    , st_2(nullptr)
+    , ln_1(nullptr)
+    , em_2(nullptr)
     , m_clock(clock)
 {
     setTitle(title);
@@ -44,11 +49,18 @@ ReportFrame::ReportFrame(const rt::Clock& clock, const QString& title, const QSt
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {59, 8, 4090, 300}));
-    st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("日   期:"), {110, 84, 219, 64}));
-    em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy-mm-dd"), {338, 72, 421, 88}), 10);
-    st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("到"), {791, 84, 78, 64}));
-    ln_1 = build.add(new rt::widgets::Line(QStringLiteral("ln_1"), {773, 152}, {883, 152}, 4, rt::widgets::rgb(0, 0, 0)));
-    em_2 = build.add(new rt::widgets::EditMask(QStringLiteral("em_2"), QStringLiteral("yyyy-mm-dd"), {901, 72, 421, 88}), 20);
+    if (period == Period::Dates) {
+        st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("日   期:"), {110, 84, 219, 64}));
+        em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy-mm-dd"), {338, 72, 421, 88}), 10);
+        st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("到"), {791, 84, 78, 64}));
+        ln_1 = build.add(new rt::widgets::Line(QStringLiteral("ln_1"), {773, 152}, {883, 152}, 4, rt::widgets::rgb(0, 0, 0)));
+        em_2 = build.add(new rt::widgets::EditMask(QStringLiteral("em_2"), QStringLiteral("yyyy-mm-dd"), {901, 72, 421, 88}), 20);
+        for (rt::widgets::EditMask* date : {em_1, em_2}) {
+            date->setSpin(true);
+            date->setAutoSkip(true);
+            date->setClock(clock);
+        }
+    }
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("检索[&F]"), {2857, 64, 347, 104}), 70);
     cb_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("打印[&P]"), {3237, 64, 347, 104}), 80);
     cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("退出[&W]"), {3616, 64, 347, 104}), 90);
@@ -56,12 +68,8 @@ ReportFrame::ReportFrame(const rt::Clock& clock, const QString& title, const QSt
     dw_1->setDataObject(rt::list::programDefinitions(), definition);
     gb_1->lower();
     for (QWidget* control : std::initializer_list<QWidget*>{st_1, em_1, st_2, em_2, cb_1, cb_2, cb_3})
-        control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
-    for (rt::widgets::EditMask* date : {em_1, em_2}) {
-        date->setSpin(true);
-        date->setAutoSkip(true);
-        date->setClock(clock);
-    }
+        if (control)
+            control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
 
     // A report keeps its order and its groups: a click on the list sorts nothing.
     dw_1->replaceEvent(QStringLiteral("clicked"));
@@ -78,9 +86,11 @@ rt::Value ReportFrame::dateArgument(const QDate& date)
 
 long ReportFrame::open()
 {
-    const QDate today = m_clock.today();
-    em_1->setText(today.addDays(-openingDays()).toString(kDateForm));
-    em_2->setText(today.toString(kDateForm));
+    if (em_1) {
+        const QDate today = m_clock.today();
+        em_1->setText(today.addDays(-openingDays()).toString(kDateForm));
+        em_2->setText(today.toString(kDateForm));
+    }
     common::centreOnScreen(*this);
     dw_1->setTransaction(&rt::sqlca());
     triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
@@ -98,6 +108,8 @@ long ReportFrame::resize(unsigned long sizeType, int newWidth, int newHeight)
 
 QList<rt::Value> ReportFrame::periodArguments() const
 {
+    if (!em_1)
+        return {};
     return {dateArgument(em_1->date()), dateArgument(em_2->date())};
 }
 
@@ -120,8 +132,10 @@ void ReportFrame::preview(int mode, const QString& layout, const QString& title)
     record.s_dataname = layout;
     record.d_dataname = dw_1->instance();
     record.text[1] = title;
-    record.date_begin = em_1->date();
-    record.date_end = em_2->date();
+    if (em_1) {
+        record.date_begin = em_1->date();
+        record.date_end = em_2->date();
+    }
     rt::openWithParm(QStringLiteral("w_preview"), std::any(record));
 }
 

@@ -23,17 +23,21 @@ class StaticText;
 
 namespace reports {
 
-// The report window: a period of two dates, 检索, 打印 and 退出 in a group box at the top and
-// one report list below that follows the window's size. A click on the list sorts nothing; the
-// list opens bound to the transaction and retrieved. Members give the period the window opens
-// with and what retrieving and printing do.
+// The report window: a period of two dates (for a report that has one), 检索, 打印 and 退出 in
+// a group box at the top and one report list below that follows the window's size. A click on
+// the list sorts nothing; the list opens bound to the transaction and retrieved. Members give
+// the period the window opens with and what retrieving and printing do.
 class ReportFrame : public rt::Window {
     Q_OBJECT
 
 public:
-    ReportFrame(const rt::Clock& clock, const QString& title, const QString& definition);
+    enum class Period { Dates, None };
+
+    ReportFrame(const rt::Clock& clock, const QString& title, const QString& definition,
+                Period period = Period::Dates);
 
     rt::widgets::GroupBox* gb_1;
+    // The period's controls; null in a report without one.
     rt::widgets::StaticText* st_1;
     rt::widgets::EditMask* em_1;   // start date
     rt::widgets::StaticText* st_2;
