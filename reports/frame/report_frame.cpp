@@ -93,7 +93,8 @@ long ReportFrame::open()
     }
     common::centreOnScreen(*this);
     dw_1->setTransaction(&rt::sqlca());
-    triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    if (retrievesOnOpen())
+        triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
     return 0;
 }
 

@@ -57,6 +57,7 @@ protected:
 
     // Days before today that the period starts on when the window opens.
     virtual int openingDays() const { return 1; }
+    virtual bool retrievesOnOpen() const { return true; }
     virtual void retrieve() = 0;
     virtual void print() = 0;
     // The two dates of the boxes as retrieval arguments.
