@@ -126,7 +126,7 @@ QString ReportFrame::periodTitle(const QString& literal) const
     return common::globals().ugsmc + literal + em_1->text() + QStringLiteral("--") + em_2->text() + QStringLiteral(")]");
 }
 
-void ReportFrame::preview(int mode, const QString& layout, const QString& title)
+void ReportFrame::preview(int mode, const QString& layout, const QString& title, const QString& window)
 {
     common::st_preview record;
     record.bz = mode;
@@ -137,7 +137,7 @@ void ReportFrame::preview(int mode, const QString& layout, const QString& title)
         record.date_begin = em_1->date();
         record.date_end = em_2->date();
     }
-    rt::openWithParm(QStringLiteral("w_preview"), std::any(record));
+    rt::openWithParm(window, std::any(record));
 }
 
 } // namespace reports

@@ -66,9 +66,11 @@ protected:
     void retrieveTitled(const QString& title);
     // The company name, then `literal`, the two dates as shown and ")]".
     QString periodTitle(const QString& literal) const;
-    // Opens the common preview of `layout` under `title` for the dates of the boxes: mode 1
-    // prints the rows of dw_1, mode -101 retrieves the layout itself.
-    void preview(int mode, const QString& layout, const QString& title);
+    // Opens the preview `window` (the common one unless named) of `layout` under `title` for
+    // the dates of the boxes: mode 1 prints the rows of dw_1, mode -101 retrieves the layout
+    // itself.
+    void preview(int mode, const QString& layout, const QString& title,
+                 const QString& window = QStringLiteral("w_preview"));
 
     const rt::Clock& m_clock;
 };
