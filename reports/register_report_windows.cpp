@@ -3,6 +3,7 @@
 #include "daily/daily_report.h"
 #include "history/history_window.h"
 #include "ledger/w_sfcmx_v.h"
+#include "money/w_xszjrb.h"
 #include "profit/w_xslr.h"
 #include "salesmen/w_ywyyj.h"
 #include "serials/w_sjch_cx.h"
@@ -35,6 +36,7 @@ void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
     classes.add(QStringLiteral("w_sjch_cx"), [&clock] { return std::make_unique<w_sjch_cx>(clock); });
     classes.add(QStringLiteral("w_ywyyj"), [&clock] { return std::make_unique<w_ywyyj>(clock); });
     classes.add(QStringLiteral("w_xslr"), [&clock] { return std::make_unique<w_xslr>(clock); });
+    classes.add(QStringLiteral("w_xszjrb"), [&clock] { return std::make_unique<w_xszjrb>(clock); });
     classes.add(QStringLiteral("w_sfcmx_v"), [] { return std::make_unique<w_sfcmx_v>(); });
 }
 
