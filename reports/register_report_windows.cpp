@@ -1,5 +1,6 @@
 #include "register_report_windows.h"
 
+#include "balance/w_sfcbb.h"
 #include "daily/daily_report.h"
 #include "history/history_window.h"
 #include "ledger/w_sfcmx_v.h"
@@ -37,6 +38,7 @@ void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
     classes.add(QStringLiteral("w_ywyyj"), [&clock] { return std::make_unique<w_ywyyj>(clock); });
     classes.add(QStringLiteral("w_xslr"), [&clock] { return std::make_unique<w_xslr>(clock); });
     classes.add(QStringLiteral("w_xszjrb"), [&clock] { return std::make_unique<w_xszjrb>(clock); });
+    classes.add(QStringLiteral("w_sfcbb"), [&clock] { return std::make_unique<w_sfcbb>(clock); });
     classes.add(QStringLiteral("w_sfcmx_v"), [] { return std::make_unique<w_sfcmx_v>(); });
 }
 

@@ -2,17 +2,17 @@
 
 #include "stock_ledger.h"
 
+#include "console/console_pickers.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
-#include "pickers/products/plain/pick_one_product.h"
 
 #include "db/sql_params.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
-#include "ui/message.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
@@ -84,8 +84,8 @@ w_sfcmx_v::w_sfcmx_v()
     ddlb_1->setSorted(true);
     ddlb_1->setAllowEdit(true);
 
-    on("cb_2", "clicked", [this] { pickProduct(); });
-    on("cb_8", "clicked", [this] { pickWarehouse(); });
+    on("cb_2", "clicked", [this] { pickProductInto(*sle_1); });
+    on("cb_8", "clicked", [this] { pickWarehouseInto(*ddlb_1); });
     on("cb_3", "clicked", [this] { retrieve(); });
     on("cb_1", "clicked", [this] { viewCurrent(); });
     on("dw_cx", "doubleclicked", [this] { viewCurrent(); });
@@ -103,22 +103,8 @@ long w_sfcmx_v::open()
     sle_1->setText(QString());
     dw_cx->setTransaction(&rt::sqlca());
     dw_1->setTransaction(&rt::sqlca());
-    if (std::unique_ptr<rt::list::ListStore> warehouses =
-            rt::list::ListStore::create(rt::list::programDefinitions(), QStringLiteral("d_ck"), nullptr)) {
-        warehouses->setTransaction(&rt::sqlca());
-        warehouses->retrieve();
-        for (int row = 1; row <= warehouses->rowCount(); ++row)
-            ddlb_1->addItem(warehouses->item(row, u"ckmc").toString());
-    }
-    ddlb_1->addItem(QString());
-    ddlb_1->setText(QString());
+    fillWarehouseBox(*ddlb_1, cb_8);
     dw_cx->setReadOnly(true);
-    // A current warehouse fixes the ledger to it.
-    if (const QString current = common::globals().uckmc; !current.isEmpty()) {
-        ddlb_1->setText(current);
-        ddlb_1->setEnabled(false);
-        cb_8->setEnabled(false);
-    }
     return 0;
 }
 
@@ -191,26 +177,6 @@ void w_sfcmx_v::retrieve()
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("无业务单据"));
     }
     closeNotice();
-}
-
-void w_sfcmx_v::pickProduct()
-{
-    const QString code = pickers::pickOneProduct();
-    if (code != u"-1")
-        sle_1->setText(code);
-}
-
-void w_sfcmx_v::pickWarehouse()
-{
-    rt::openWithParm(QStringLiteral("w_sel_ckxx"), QString());
-    const QString code = rt::message().stringParm.trimmed();
-    if (code == u"-1")
-        return;
-    rt::Value name;
-    rt::SqlParams params;
-    params.set(QStringLiteral("ckdm"), rt::Value(code));
-    rt::sqlca().selectInto(QStringLiteral("SELECT ckmc FROM ckxx WHERE ckdm = :ckdm"), params, {&name});
-    ddlb_1->setText(name.isNull() ? QString() : name.toString());
 }
 
 void w_sfcmx_v::viewCurrent()

@@ -57,8 +57,6 @@ private:
     // The lines of the console's period, product and warehouse into dw_1; false with a
     // message when the query fails.
     bool retrieveLines();
-    void pickProduct();
-    void pickWarehouse();
     void viewCurrent();
     void print();
 };
