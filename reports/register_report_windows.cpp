@@ -3,6 +3,8 @@
 #include "balance/w_sfcbb.h"
 #include "daily/daily_report.h"
 #include "history/history_window.h"
+#include "ledger/w_cxsj.h"
+#include "ledger/w_sfcmx.h"
 #include "ledger/w_sfcmx_v.h"
 #include "money/w_xszjrb.h"
 #include "profit/w_xslr.h"
@@ -40,6 +42,8 @@ void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
     classes.add(QStringLiteral("w_xszjrb"), [&clock] { return std::make_unique<w_xszjrb>(clock); });
     classes.add(QStringLiteral("w_sfcbb"), [&clock] { return std::make_unique<w_sfcbb>(clock); });
     classes.add(QStringLiteral("w_sfcmx_v"), [] { return std::make_unique<w_sfcmx_v>(); });
+    classes.add(QStringLiteral("w_sfcmx"), [] { return std::make_unique<w_sfcmx>(); });
+    classes.add(QStringLiteral("w_cxsj"), [&clock] { return std::make_unique<w_cxsj>(clock); });
 }
 
 } // namespace reports

@@ -62,14 +62,14 @@ const LedgerKinds& LedgerKinds::filtered()
 {
     static const LedgerKinds kinds{{1, 3, 5, 31, 33, 41, 111, 11}, {2, 4, 6, 32, 34, 42, 44, 48},
                                    {1, 3, 5, 31, 33, 42, 111, 11}, {2, 4, 6, 32, 34, 41, 44, 48},
-                                   {1, 3, 5, 31, 33, 41, 111, 11}};
+                                   {1, 3, 5, 31, 33, 41, 111, 11}, true, true};
     return kinds;
 }
 
 const LedgerKinds& LedgerKinds::oneProduct()
 {
     static const LedgerKinds kinds{{1, 3, 5, 31, 33, 41}, {2, 4, 6, 32, 34, 42}, {1, 3, 5, 31, 33, 42},
-                                   {2, 4, 6, 32, 34, 41}, {1, 3, 5, 31, 33, 41}};
+                                   {2, 4, 6, 32, 34, 41}, {1, 3, 5, 31, 33, 41}, false, false};
     return kinds;
 }
 
@@ -89,7 +89,8 @@ void insertRows(const rt::list::ListStore& lines, rt::list::ListStore& ledger, c
         ledger.setItem(row, u"yldm", lines.item(i, u"ywdjmx_spdm"));
         ledger.setItem(row, u"gysmc", lines.item(i, u"yhda_unit"));
         ledger.setItem(row, u"bmmc", lines.item(i, u"spxx_xh"));
-        ledger.setItem(row, u"sjch", lines.item(i, u"sjch"));
+        if (kinds.serials)
+            ledger.setItem(row, u"sjch", lines.item(i, u"sjch"));
         ledger.setItem(row, u"line_id", lines.item(i, u"ywdjmx_id"));
         if (kind.isNull())
             continue;

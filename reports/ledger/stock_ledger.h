@@ -22,6 +22,8 @@ struct LedgerKinds {
     QList<int> openingReceipts;
     QList<int> openingIssues;
     QList<int> balanceAdds;
+    bool serials;        // the serial number goes into the row
+    bool needsProduct;   // a retrieval without a product code builds no ledger
 
     // The filtered ledger w_sfcmx_v and the one-product ledger w_sfcmx.
     static const LedgerKinds& filtered();
