@@ -1,6 +1,7 @@
 #include "register_report_windows.h"
 
 #include "balance/w_sfcbb.h"
+#include "branches/w_fgsxx.h"
 #include "daily/daily_report.h"
 #include "history/history_window.h"
 #include "ledger/w_cxsj.h"
@@ -43,6 +44,7 @@ void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
     classes.add(QStringLiteral("w_sfcbb"), [&clock] { return std::make_unique<w_sfcbb>(clock); });
     classes.add(QStringLiteral("w_sfcmx_v"), [] { return std::make_unique<w_sfcmx_v>(); });
     classes.add(QStringLiteral("w_sfcmx"), [] { return std::make_unique<w_sfcmx>(); });
+    classes.add(QStringLiteral("w_fgsxx"), [] { return std::make_unique<w_fgsxx>(); });
     classes.add(QStringLiteral("w_cxsj"), [&clock] { return std::make_unique<w_cxsj>(clock); });
 }
 
