@@ -26,7 +26,7 @@ w_sfcmx::w_sfcmx()
     sle_2 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_2"), {405, 218, 500, 88}), 52);
     cb_7 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_7"), QStringLiteral("..."), {910, 214, 105, 96}), 53);
     for (QWidget* control : std::initializer_list<QWidget*>{st_4, sle_3, cb_6, st_5, st_6, sle_2, cb_7})
-        control->setFont(rt::widgets::systemFont({QStringLiteral("宋体"), 10, 400}));
+        control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
 }
 
 long w_sfcmx::open()

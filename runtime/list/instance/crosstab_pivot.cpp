@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 #include <optional>
 
@@ -215,12 +214,6 @@ rt::Value stored(const ColumnType& type, const rt::Value& value)
 }
 
 } // namespace
-
-QString CrosstabPivot::check(const ListDefinition& definition)
-{
-    QString error;
-    return settingsOf(definition, &error) ? QString() : error;
-}
 
 std::shared_ptr<const ListDefinition> CrosstabPivot::pivot(const ListDefinition& crosstab,
                                                            const rt::expr::EvalContext& source, QString* error)
