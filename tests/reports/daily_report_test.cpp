@@ -76,16 +76,16 @@ TEST_F(DailyReports, ThePrintFollowsTheReportsMode)
         int mode;
         int printedRows;
     };
-    for (const Case& c : {Case{"w_xsrb", 1, 4}, Case{"w_jhrb", -101, 0}}) {
+    for (const Case& c : {Case{"w_xsrb", 1, 4}, Case{"w_jhrb", -101, 1}}) {
         rt::Window& w = open(QString::fromLatin1(c.window));
-        setDates(w, "2014-04-01", "2014-04-02");
+        setDates(w, "2014-04-10", "2014-04-10");
         bool previewed = false;
         ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
             previewed = true;
             auto& preview = static_cast<common::PreviewWindow&>(shown);
             EXPECT_EQ(preview.record().bz, c.mode);
             EXPECT_EQ(preview.dw_pre->store()->rowCount(), c.printedRows) << c.window;
-            EXPECT_TRUE(preview.dw_pre->instance()->describe(QStringLiteral("t_1.text")).endsWith(u"(2014-04-01--2014-04-02)]"));
+            EXPECT_TRUE(preview.dw_pre->instance()->describe(QStringLiteral("t_1.text")).endsWith(u"(2014-04-10--2014-04-10)]"));
             rt::close(&shown);
         });
         click(w, "cb_2");
