@@ -180,6 +180,8 @@ public:
             const int day = i < opening ? 0 : int(std::int64_t(i) * days / m_volume.documents);
             document(i < opening ? kOpening : pickKind(), m_volume.firstDay.addDays(day), lineCounts[std::size_t(i)]);
         }
+        // The opening stock documents are also the opening-stock records the stock ledgers read.
+        exec(m_db, "INSERT INTO qckc (spdm, ckdm, sl, cbdj) SELECT spdm, ckdm, sl, cbdj FROM ywdjmx WHERE lx = 111");
         return m_made;
     }
 

@@ -51,6 +51,11 @@ std::optional<rt::Decimal> amountOf(const rt::Value& value)
 
 } // namespace
 
+const QString& figuresStatement()
+{
+    return kFigures;
+}
+
 std::optional<std::vector<BalanceRow>> balanceRows(rt::Transaction& transaction, const BalanceScope& scope,
                                                    const std::function<bool(int done, int count)>& step,
                                                    QString* error)

@@ -36,6 +36,11 @@ struct BalanceScope {
     QString product, warehouse;
 };
 
+// The statement of one product's figures: of product :spdm in the warehouses LIKE :ckmc, the
+// unit cost, purchase price, opening records, receipts and issues before :begin and the
+// quantities and amounts of the period from :begin to before :after.
+const QString& figuresStatement();
+
 // wf_sfcbb: a row for every product with a line or an opening record. `step(done, count)` is
 // told before each product and stops the run by answering false. A failed statement or a stop
 // gives no rows; `error` holds the failure's reason (empty for a stop).

@@ -125,11 +125,14 @@ void LedgerWindow::retrieve()
     } else if (sle_1->text().trimmed().isEmpty() && m_kinds.needsProduct) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("请选择商品代码！"));
     } else {
-        ledger::insertRows(*dw_1->store(), ledger, m_kinds);
-        failed = ledger::computeBalances(rt::sqlca(), ledger, m_kinds, openingScope());
+        // The rows are made apart from the list shown, which takes them at once when complete.
+        rt::list::ListStore made(ledger.sharedDefinition());
+        ledger::insertRows(*dw_1->store(), made, m_kinds);
+        failed = ledger::computeBalances(rt::sqlca(), made, m_kinds, openingScope());
+        if (failed.isEmpty() && made.rowCount() > 0)
+            made.rowsCopy(1, made.rowCount(), rt::list::Buffer::Primary, ledger, 0, rt::list::Buffer::Primary);
         if (!failed.isEmpty()) {
             // Rows without their balances are no ledger.
-            ledger.reset();
             rt::messageBox(QStringLiteral("提示"), QStringLiteral("库存计算失败!\n") + failed, rt::MessageIcon::StopSign);
         } else if (ledger.rowCount() == 0) {
             rt::messageBox(QStringLiteral("提示"), QStringLiteral("无业务单据"));

@@ -33,14 +33,7 @@ std::optional<rt::Decimal> openingOf(rt::Transaction& transaction, const QString
                                      const OpeningScope& scope, QString* error)
 {
     const bool byWarehouse = !scope.warehousePattern.isEmpty();
-    const QString lines = QStringLiteral("SELECT ifnull(sum(sl), 0) FROM v_ywdj WHERE spdm = :spdm AND rq < :begin"
-                                         " AND lx IN (%1)")
-                          + (byWarehouse ? QStringLiteral(" AND ckmc LIKE :ckmc") : QString());
-    const QString sql =
-        QStringLiteral("SELECT (SELECT ifnull(sum(qckc.sl), 0) FROM qckc %1 WHERE qckc.spdm = :spdm %2), (%3), (%4)")
-            .arg(byWarehouse ? QStringLiteral("JOIN ckxx ON ckxx.ckdm = qckc.ckdm") : QString(),
-                 byWarehouse ? QStringLiteral("AND ckxx.ckmc LIKE :ckmc") : QString(),
-                 lines.arg(kindList(kinds.openingReceipts)), lines.arg(kindList(kinds.openingIssues)));
+    const QString sql = openingStatement(kinds, byWarehouse);
     rt::SqlParams params;
     params.set(QStringLiteral("spdm"), rt::Value(product));
     // Without a valid start no line lies before it.
@@ -57,6 +50,17 @@ std::optional<rt::Decimal> openingOf(rt::Transaction& transaction, const QString
 }
 
 } // namespace
+
+QString openingStatement(const LedgerKinds& kinds, bool byWarehouse)
+{
+    const QString lines = QStringLiteral("SELECT ifnull(sum(sl), 0) FROM v_ywdj WHERE spdm = :spdm AND rq < :begin"
+                                         " AND lx IN (%1)")
+                          + (byWarehouse ? QStringLiteral(" AND ckmc LIKE :ckmc") : QString());
+    return QStringLiteral("SELECT (SELECT ifnull(sum(qckc.sl), 0) FROM qckc %1 WHERE qckc.spdm = :spdm %2), (%3), (%4)")
+        .arg(byWarehouse ? QStringLiteral("JOIN ckxx ON ckxx.ckdm = qckc.ckdm") : QString(),
+             byWarehouse ? QStringLiteral("AND ckxx.ckmc LIKE :ckmc") : QString(),
+             lines.arg(kindList(kinds.openingReceipts)), lines.arg(kindList(kinds.openingIssues)));
+}
 
 const LedgerKinds& LedgerKinds::filtered()
 {

@@ -38,6 +38,10 @@ struct OpeningScope {
     QString warehousePattern;
 };
 
+// The statement of one product's opening quantity: its opening stock, receipts and issues
+// before :begin, of product :spdm, in the warehouses LIKE :ckmc when `byWarehouse`.
+QString openingStatement(const LedgerKinds& kinds, bool byWarehouse);
+
 // wf_insert: every line of `lines` (d_cx_ysd) becomes one row of `ledger` (d_sfcmx) with its
 // quantity under rk or ck by its kind; the ledger is then sorted by date and number, the
 // lines of one document in the order they were entered.

@@ -36,6 +36,16 @@ const QString kReceipts = QStringLiteral("SELECT sum(skje) FROM v_xjdj WHERE rq 
 
 } // namespace
 
+const QString& salesStatement()
+{
+    return kSales;
+}
+
+const QString& receiptsStatement()
+{
+    return kReceipts;
+}
+
 std::vector<MoneyDay> salesMoneyDays(rt::Transaction& transaction, const QDate& begin, const QDate& end,
                                      QString* error)
 {

@@ -23,6 +23,10 @@ struct MoneyDay {
     rt::Decimal arrears;
 };
 
+// The day's sales and receipts statements, of the dates from :from to before :to.
+const QString& salesStatement();
+const QString& receiptsStatement();
+
 // wf_getdata: a row for every day from `begin` to `end`, at least one for `begin`. Both dates
 // must be valid; a statement that fails ends it with its reason in `error` and no rows.
 std::vector<MoneyDay> salesMoneyDays(rt::Transaction& transaction, const QDate& begin, const QDate& end,
