@@ -24,6 +24,7 @@
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"
 #include "documents/sales/ranking/register_ranking_windows.h"
+#include "reports/register_report_windows.h"
 #include "documents/material_issue/view/register_material_issue_view_windows.h"
 #include "documents/material_issue/window/register_material_issue_windows.h"
 #include "documents/stock_count/window/register_stock_count_windows.h"
@@ -110,6 +111,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::sales::registerSalesWindows(classes);
     documents::sales::registerSalesViewWindows(classes);
     documents::registerSalesRankingWindows(classes);
+    reports::registerReportWindows(classes);
     documents::stock_in::registerStockInWindows(classes);
     documents::stock_in::registerStockInViewWindows(classes);
     documents::transfer::registerTransferWindows(classes);

@@ -183,6 +183,8 @@ public:
             document(i < opening ? kOpening : pickKind(), m_volume.firstDay.addDays(day), lineCounts[std::size_t(i)]);
         }
         otherMoney(days);
+        // The opening stock documents are also the opening-stock records the stock ledgers read.
+        exec(m_db, "INSERT INTO qckc (spdm, ckdm, sl, cbdj) SELECT spdm, ckdm, sl, cbdj FROM ywdjmx WHERE lx = 111");
         return m_made;
     }
 

@@ -34,7 +34,8 @@ struct GeneratedDocuments {
 // with `volume.lines` lines spread evenly over the days from `firstDay` to `lastDay`. The
 // first documents are opening stock; then purchases, sales, both returns, transfers, stock
 // counts, other stock-ins, material issues, quotations, repairs and handset exchanges, each
-// numbered as the number rule numbers its kind. Handsets carry a serial number on every line
+// numbered as the number rule numbers its kind; the opening stock's lines are also the
+// opening-stock records qckc. Handsets carry a serial number on every line
 // (purchased and opening serials are sold, returned and exchanged later); sales and purchases
 // carry their receipt or payment rows in xjdj, and yk follows from them; other expense and
 // other income rows by subject follow, one for every 50 documents. The stock triggers

@@ -4,10 +4,10 @@
 #include "list/expr/value_arithmetic.h"
 #include "list/expr/value_order.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 #include <optional>
 
@@ -133,59 +133,93 @@ struct ShownRows {
     std::vector<std::vector<rt::Value>> detailFields;   // [row][field]
 };
 
+// A text that tells two values of one column apart, for grouping lines by hash.
+QString groupingText(const rt::Value& value)
+{
+    return value.isNull() ? QStringLiteral("\x01") : u'\x02' + value.toString();
+}
+
 ShownRows shownRowsOf(const ListDefinition& crosstab, const Settings& settings,
                       const std::vector<int>& detailFields, const rt::expr::EvalContext& source)
 {
-    auto compareRows = [&](int a, int b) {
-        for (int column : settings.rows) {
-            if (const int c = rt::expr::ValueOrder::compare(source.value(a, column), source.value(b, column)); c != 0)
-                return c;
+    // The lines grouped by their row combination and numbered by their key, each read once.
+    const int count = source.rowCount();
+    QHash<QString, int> groupOf;
+    std::vector<int> groupFirst;
+    std::vector<std::vector<int>> groupLines;
+    QHash<QString, int> keyOf;
+    std::vector<rt::Value> keyValues;
+    std::vector<int> lineKey(static_cast<size_t>(count) + 1);
+    for (int row = 1; row <= count; ++row) {
+        QString combination;
+        for (int column : settings.rows)
+            combination += groupingText(source.value(row, column)) + u'\x1f';
+        auto group = groupOf.find(combination);
+        if (group == groupOf.end()) {
+            group = groupOf.insert(combination, int(groupLines.size()));
+            groupFirst.push_back(row);
+            groupLines.emplace_back();
         }
-        return 0;
-    };
-    std::vector<int> order(size_t(source.rowCount()));
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (const int c = compareRows(a, b); c != 0)
-            return c < 0;
-        return rt::expr::ValueOrder::compare(source.value(a, settings.key), source.value(b, settings.key)) < 0;
-    });
-
-    ShownRows shown;
-    for (int row : order)
-        shown.keys.push_back(source.value(row, settings.key));
+        groupLines[size_t(*group)].push_back(row);
+        const rt::Value key = source.value(row, settings.key);
+        auto known = keyOf.find(groupingText(key));
+        if (known == keyOf.end()) {
+            known = keyOf.insert(groupingText(key), int(keyValues.size()));
+            keyValues.push_back(key);
+        }
+        lineKey[size_t(row)] = *known;
+    }
     auto less = [](const rt::Value& a, const rt::Value& b) { return rt::expr::ValueOrder::compare(a, b) < 0; };
-    std::sort(shown.keys.begin(), shown.keys.end(), less);
-    shown.keys.erase(std::unique(shown.keys.begin(), shown.keys.end(),
-                                 [](const rt::Value& a, const rt::Value& b) {
-                                     return rt::expr::ValueOrder::compare(a, b) == 0;
-                                 }),
-                     shown.keys.end());
+    std::vector<int> groupOrder(groupLines.size());
+    std::iota(groupOrder.begin(), groupOrder.end(), 0);
+    std::sort(groupOrder.begin(), groupOrder.end(), [&](int a, int b) {
+        for (int column : settings.rows) {
+            const int c = rt::expr::ValueOrder::compare(source.value(groupFirst[size_t(a)], column),
+                                                        source.value(groupFirst[size_t(b)], column));
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    std::vector<int> keyOrder(keyValues.size());
+    std::iota(keyOrder.begin(), keyOrder.end(), 0);
+    std::sort(keyOrder.begin(), keyOrder.end(), [&](int a, int b) { return less(keyValues[size_t(a)], keyValues[size_t(b)]); });
+    std::vector<int> rank(keyValues.size());
+    ShownRows shown;
+    for (size_t k = 0; k < keyOrder.size(); ++k) {
+        rank[size_t(keyOrder[k])] = int(k);
+        shown.keys.push_back(keyValues[size_t(keyOrder[k])]);
+    }
 
+    // The lines in the order of their shown row and key, those of one cell in their own order.
+    std::vector<int> order;
+    order.reserve(size_t(count));
+    for (int group : groupOrder) {
+        std::vector<int>& lines = groupLines[size_t(group)];
+        std::stable_sort(lines.begin(), lines.end(),
+                         [&](int a, int b) { return rank[size_t(lineKey[size_t(a)])] < rank[size_t(lineKey[size_t(b)])]; });
+        order.insert(order.end(), lines.begin(), lines.end());
+    }
     CellContext cells(source, order);
     const rt::expr::Expression& cell = *crosstab.computes[size_t(settings.cell)].compiled;
     int first = 1;
-    const int count = int(order.size());
-    while (first <= count) {
-        int last = first;
-        while (last < count && compareRows(order[size_t(first - 1)], order[size_t(last)]) == 0)
-            ++last;
+    for (int group : groupOrder) {
+        const int last = first + int(groupLines[size_t(group)].size()) - 1;
         std::vector<rt::Value> values;
         for (int column : settings.rows)
-            values.push_back(source.value(order[size_t(first - 1)], column));
+            values.push_back(source.value(groupFirst[size_t(group)], column));
         std::vector<rt::Value> rowCells(shown.keys.size());
         rt::Value sum;
-        int from = first;
-        for (size_t k = 0; k < shown.keys.size() && from <= last; ++k) {
-            if (rt::expr::ValueOrder::compare(cells.value(from, settings.key), shown.keys[k]) != 0)
-                continue;
+        auto rankAt = [&](int sorted) { return rank[size_t(lineKey[size_t(order[size_t(sorted - 1)])])]; };
+        for (int from = first; from <= last;) {
+            const int k = rankAt(from);
             int to = from;
-            while (to < last && rt::expr::ValueOrder::compare(cells.value(to + 1, settings.key), shown.keys[k]) == 0)
+            while (to < last && rankAt(to + 1) == k)
                 ++to;
             cells.m_cell = {from, to};
-            rowCells[k] = cell.evaluate(cells, from);
-            if (rt::expr::ValueArithmetic::isArithmetic(rowCells[k]))
-                sum = sum.isNull() ? rowCells[k] : rt::expr::ValueArithmetic::add(sum, rowCells[k]);
+            rowCells[size_t(k)] = cell.evaluate(cells, from);
+            if (rt::expr::ValueArithmetic::isArithmetic(rowCells[size_t(k)]))
+                sum = sum.isNull() ? rowCells[size_t(k)] : rt::expr::ValueArithmetic::add(sum, rowCells[size_t(k)]);
             from = to + 1;
         }
         cells.m_cell = {first, last};
@@ -215,12 +249,6 @@ rt::Value stored(const ColumnType& type, const rt::Value& value)
 }
 
 } // namespace
-
-QString CrosstabPivot::check(const ListDefinition& definition)
-{
-    QString error;
-    return settingsOf(definition, &error) ? QString() : error;
-}
 
 std::shared_ptr<const ListDefinition> CrosstabPivot::pivot(const ListDefinition& crosstab,
                                                            const rt::expr::EvalContext& source, QString* error)

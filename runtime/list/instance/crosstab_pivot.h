@@ -31,8 +31,6 @@ namespace rt::list {
 // settings; its computed fields outside the detail band are evaluated over it.
 class CrosstabPivot {
 public:
-    // What is wrong with the crosstab settings of `definition`, or empty.
-    static QString check(const ListDefinition& definition);
     // The shown list of `source`, rows of the crosstab's own columns; null with the
     // reason when the settings do not fit.
     static std::shared_ptr<const ListDefinition> pivot(const ListDefinition& crosstab,

@@ -1,0 +1,143 @@
+#include "w_sfcbb.h"
+
+#include "stock_balance.h"
+
+#include "console/console_pickers.h"
+
+#include "common/lists/uo_dwsort.h"
+
+#include "db/sqlca.h"
+#include "list/instance/list_instance.h"
+#include "list/store/list_store.h"
+#include "ui/control_builder.h"
+#include "ui/message_box.h"
+#include "ui/window_functions.h"
+#include "value/value.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/font_faces.h"
+#include "widgets/single_line_edit.h"
+#include "widgets/static_text.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+namespace reports {
+
+namespace {
+
+rt::Value valueOf(const std::optional<rt::Decimal>& amount)
+{
+    return amount ? rt::Value(*amount) : rt::Value();
+}
+
+} // namespace
+
+w_sfcbb::w_sfcbb(const rt::Clock& clock)
+    : ReportFrame(clock, QStringLiteral("收发存报表"), QStringLiteral("d_sfcbb"))
+{
+    setSize(3840, 2256);
+    rt::ControlBuilder build(*this);
+    st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("仓   库:"), {110, 216, 219, 64}));
+    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {338, 204, 480, 844}), 40);
+    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("..."), {823, 204, 105, 88}), 41);
+    st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("商品代码:"), {1000, 216, 265, 64}));
+    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1270, 204, 498, 84}), 42);
+    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("..."), {1773, 204, 105, 88}), 43);
+    hpb_1 = build.add(QStringLiteral("hpb_1"), {59, 310, 3730, 20}, new QProgressBar);
+    hpb_1->setTextVisible(false);
+    hpb_1->hide();
+    ddlb_1->setSorted(true);
+    ddlb_1->setAllowEdit(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{st_3, ddlb_1, cb_5, st_4, sle_1, cb_4})
+        control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
+    on("cb_5", "clicked", [this] { pickWarehouseInto(*ddlb_1); });
+    on("cb_4", "clicked", [this] { pickProductInto(*sle_1); });
+}
+
+long w_sfcbb::open()
+{
+    ReportFrame::open();
+    fillWarehouseBox(*ddlb_1, cb_5);
+    return 0;
+}
+
+long w_sfcbb::closequery()
+{
+    if (!m_running)
+        return 0;
+    // The run stops at its next product and closes the window then.
+    m_closeAsked = true;
+    return 1;
+}
+
+QString w_sfcbb::title() const
+{
+    return periodTitle(QStringLiteral("[收发存报表("));
+}
+
+void w_sfcbb::retrieve()
+{
+    if (m_running)
+        return;
+    rt::list::ListStore& rows = *dw_1->store();
+    rows.reset();
+    m_running = true;
+    cb_1->setEnabled(false);
+    cb_2->setEnabled(false);
+    hpb_1->setValue(0);
+    hpb_1->show();
+    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总中......."));
+    QString error;
+    const balance::BalanceScope scope{em_1->date(), em_2->date(), sle_1->text(), ddlb_1->text()};
+    const std::optional<std::vector<balance::BalanceRow>> computed =
+        balance::balanceRows(rt::sqlca(), scope, [this](int done, int count) {
+            hpb_1->setMaximum(count);
+            hpb_1->setValue(done);
+            QApplication::processEvents();
+            return !m_closeAsked;
+        }, &error);
+    if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
+        rt::close(notice);
+    hpb_1->hide();
+    cb_1->setEnabled(true);
+    cb_2->setEnabled(true);
+    m_running = false;
+    if (m_closeAsked) {
+        rt::close(this);
+        return;
+    }
+    if (!computed) {
+        // No figure of a run that failed is shown.
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + error, rt::MessageIcon::StopSign);
+        return;
+    }
+    for (const balance::BalanceRow& product : *computed) {
+        const int row = rows.insertRow(0);
+        rows.setItem(row, u"spdm", rt::Value(product.spdm));
+        rows.setItem(row, u"spmc", rt::Value(product.spmc));
+        rows.setItem(row, u"xh", rt::Value(product.xh));
+        rows.setItem(row, u"gg", rt::Value(product.gg));
+        rows.setItem(row, u"qcsl", rt::Value(product.qcsl));
+        rows.setItem(row, u"qcje", rt::Value(product.qcje));
+        rows.setItem(row, u"bqrksl", rt::Value(product.bqrksl));
+        rows.setItem(row, u"bqrkje", valueOf(product.bqrkje));
+        rows.setItem(row, u"bqcksl", rt::Value(product.bqcksl));
+        rows.setItem(row, u"bqckje", valueOf(product.bqckje));
+        rows.setItem(row, u"kcsl", rt::Value(product.kcsl));
+        rows.setItem(row, u"kcje", rt::Value(product.kcje));
+    }
+    dw_1->instance()->setObjectProperty(QStringLiteral("t_1"), QStringLiteral("text"), rt::Value(title()));
+    rows.setFilter(QStringLiteral("qcsl<>0 or bqrksl<>0 or bqcksl<>0 or kcsl<>0"));
+    rows.filter();
+    rows.setSort(QStringLiteral("spdm a"));
+    rows.sort();
+}
+
+void w_sfcbb::print()
+{
+    preview(1, QStringLiteral("d_sfcbb"), title());
+}
+
+} // namespace reports

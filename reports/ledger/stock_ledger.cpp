@@ -1,0 +1,141 @@
+#include "stock_ledger.h"
+
+#include "db/sql_params.h"
+#include "db/transaction.h"
+#include "list/store/list_store.h"
+#include "value/decimal.h"
+#include "value/value.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+
+namespace reports::ledger {
+
+namespace {
+
+QString kindList(const QList<int>& kinds)
+{
+    QStringList numbers;
+    for (int kind : kinds)
+        numbers << QString::number(kind);
+    return numbers.join(u", ");
+}
+
+rt::Decimal decimalOf(const rt::Value& value)
+{
+    return value.isNull() ? rt::Decimal() : value.toDecimal();
+}
+
+// The opening stock plus the receipts less the issues before the period, of one product.
+std::optional<rt::Decimal> openingOf(rt::Transaction& transaction, const QString& product, const LedgerKinds& kinds,
+                                     const OpeningScope& scope, QString* error)
+{
+    const bool byWarehouse = !scope.warehousePattern.isEmpty();
+    const QString sql = openingStatement(kinds, byWarehouse);
+    rt::SqlParams params;
+    params.set(QStringLiteral("spdm"), rt::Value(product));
+    // Without a valid start no line lies before it.
+    params.set(QStringLiteral("begin"), rt::Value(scope.begin.isValid() ? scope.begin.toString(Qt::ISODate) : QString()));
+    if (byWarehouse)
+        params.set(QStringLiteral("ckmc"), rt::Value(scope.warehousePattern));
+    rt::Value opening, receipts, issues;
+    const rt::SqlStatus status = transaction.selectInto(sql, params, {&opening, &receipts, &issues});
+    if (status.failed()) {
+        *error = status.sqlErrText;
+        return std::nullopt;
+    }
+    return decimalOf(opening) + decimalOf(receipts) - decimalOf(issues);
+}
+
+} // namespace
+
+QString openingStatement(const LedgerKinds& kinds, bool byWarehouse)
+{
+    const QString lines = QStringLiteral("SELECT ifnull(sum(sl), 0) FROM v_ywdj WHERE spdm = :spdm AND rq < :begin"
+                                         " AND lx IN (%1)")
+                          + (byWarehouse ? QStringLiteral(" AND ckmc LIKE :ckmc") : QString());
+    return QStringLiteral("SELECT (SELECT ifnull(sum(qckc.sl), 0) FROM qckc %1 WHERE qckc.spdm = :spdm %2), (%3), (%4)")
+        .arg(byWarehouse ? QStringLiteral("JOIN ckxx ON ckxx.ckdm = qckc.ckdm") : QString(),
+             byWarehouse ? QStringLiteral("AND ckxx.ckmc LIKE :ckmc") : QString(),
+             lines.arg(kindList(kinds.openingReceipts)), lines.arg(kindList(kinds.openingIssues)));
+}
+
+const LedgerKinds& LedgerKinds::filtered()
+{
+    static const LedgerKinds kinds{{1, 3, 5, 31, 33, 41, 111, 11}, {2, 4, 6, 32, 34, 42, 44, 48},
+                                   {1, 3, 5, 31, 33, 42, 111, 11}, {2, 4, 6, 32, 34, 41, 44, 48},
+                                   {1, 3, 5, 31, 33, 41, 111, 11}, true, true};
+    return kinds;
+}
+
+const LedgerKinds& LedgerKinds::oneProduct()
+{
+    static const LedgerKinds kinds{{1, 3, 5, 31, 33, 41}, {2, 4, 6, 32, 34, 42}, {1, 3, 5, 31, 33, 42},
+                                   {2, 4, 6, 32, 34, 41}, {1, 3, 5, 31, 33, 41}, false, false};
+    return kinds;
+}
+
+void insertRows(const rt::list::ListStore& lines, rt::list::ListStore& ledger, const LedgerKinds& kinds)
+{
+    const int count = lines.rowCount();
+    for (int i = 1; i <= count; ++i) {
+        const int row = ledger.insertRow(0);
+        const rt::Value kind = lines.item(i, u"ywdjmx_lx");
+        const rt::Value date = lines.item(i, u"ywdj_rq");
+        ledger.setItem(row, u"flag", kind);
+        ledger.setItem(row, u"no", lines.item(i, u"ywdjmx_djhm"));
+        ledger.setItem(row, u"ylmc", lines.item(i, u"spxx_spmc"));
+        ledger.setItem(row, u"date", date.isNull() ? date : rt::Value(date.toDateTime().date()));
+        ledger.setItem(row, u"zy", lines.item(i, u"ywdj_zy"));
+        ledger.setItem(row, u"ckmc", lines.item(i, u"ckxx_ckmc"));
+        ledger.setItem(row, u"yldm", lines.item(i, u"ywdjmx_spdm"));
+        ledger.setItem(row, u"gysmc", lines.item(i, u"yhda_unit"));
+        ledger.setItem(row, u"bmmc", lines.item(i, u"spxx_xh"));
+        if (kinds.serials)
+            ledger.setItem(row, u"sjch", lines.item(i, u"sjch"));
+        ledger.setItem(row, u"line_id", lines.item(i, u"ywdjmx_id"));
+        if (kind.isNull())
+            continue;
+        const int lx = int(kind.toInteger());
+        if (kinds.receiptRows.contains(lx))
+            ledger.setItem(row, u"rk", lines.item(i, u"ywdjmx_sl"));
+        if (kinds.issueRows.contains(lx))
+            ledger.setItem(row, u"ck", lines.item(i, u"ywdjmx_sl"));
+    }
+    ledger.setSort(QStringLiteral("date a,no a,line_id a"));
+    ledger.sort();
+}
+
+QString computeBalances(rt::Transaction& transaction, rt::list::ListStore& ledger, const LedgerKinds& kinds,
+                        const OpeningScope& scope)
+{
+    QHash<QString, rt::Decimal> balances;
+    const int count = ledger.rowCount();
+    for (int row = 1; row <= count; ++row) {
+        const QString product = ledger.item(row, u"yldm").toString();
+        if (balances.contains(product))
+            continue;
+        QString error;
+        const std::optional<rt::Decimal> opening = openingOf(transaction, product, kinds, scope, &error);
+        if (!opening) {
+            for (int r = 1; r <= count; ++r)
+                ledger.setItem(r, u"kc", rt::Value());
+            return error;
+        }
+        balances.insert(product, *opening);
+    }
+    for (int row = 1; row <= count; ++row) {
+        rt::Decimal& balance = balances[ledger.item(row, u"yldm").toString()];
+        const rt::Value kind = ledger.item(row, u"flag");
+        if (!kind.isNull() && kinds.balanceAdds.contains(int(kind.toInteger())))
+            balance += decimalOf(ledger.item(row, u"rk"));
+        else
+            balance -= decimalOf(ledger.item(row, u"ck"));
+        ledger.setItem(row, u"kc", rt::Value(balance.rounded(3)));
+    }
+    return QString();
+}
+
+} // namespace reports::ledger

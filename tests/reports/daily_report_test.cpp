@@ -1,0 +1,97 @@
+// The daily reports: the lines of yesterday and today when they open, by partner with a
+// subtotal each and a grand total, returns counted negative; the print of the sales report
+// shows the rows as shown, that of the purchase report retrieves the dates of the boxes.
+#include "report_fixture.h"
+
+#include "common/preview/preview_window.h"
+
+namespace {
+
+class DailyReports : public test::ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        document("XS1", "2014-04-10", "k2", 2, {"A:2:200"});
+        document("XS2", "2014-04-11", "k1", 2, {"A:1:100", "B:3:90"});
+        document("TH1", "2014-04-11", "k1", 41, {"B:1:30"});
+        document("XS3", "2014-04-09", "k1", 2, {"A:9:900"});
+        document("JH1", "2014-04-11", "m1", 1, {"A:10:500"});
+        document("JT1", "2014-04-10", "m1", 42, {"A:2:100"});
+    }
+
+    // "partner sl amount" of every row, and the subtotal rows after each partner.
+    static QString lines(rt::Window& w, const char* amount)
+    {
+        QStringList shown;
+        const rt::list::ListStore& store = rows(w);
+        for (int row = 1; row <= store.rowCount(); ++row)
+            shown << store.item(row, u"unit").toString() + u' '
+                         + QString::fromStdString(store.item(row, u"sl").toDecimal().toString(0)) + u' '
+                         + QString::fromStdString(store.item(row, QString::fromLatin1(amount)).toDecimal().toString(2));
+        return shown.join(u'|');
+    }
+};
+
+TEST_F(DailyReports, TheSalesReportOpensOnYesterdayAndTodayByPartnerWithSubtotals)
+{
+    rt::Window& w = open(QStringLiteral("w_xsrb"));
+    EXPECT_EQ(w.title(), QStringLiteral("销售日报"));
+    EXPECT_EQ(dates(w), QStringLiteral("2014-04-10 2014-04-11"));
+    EXPECT_EQ(describe(w, "t_1.text"), QStringLiteral("海湾通讯[销售日报(2014-04-10--2014-04-11)]"));
+    EXPECT_EQ(lines(w, "ysje"), QStringLiteral("一号店 1 100.00|一号店 3 90.00|一号店 -1 -30.00|二号店 2 200.00"));
+    EXPECT_EQ(rows(w).groups(1).size(), 2u);
+    EXPECT_EQ(evaluated(w, "compute_1", 1), QStringLiteral("3.000"));
+    EXPECT_EQ(evaluated(w, "compute_2", 1), QStringLiteral("160.00"));
+    EXPECT_EQ(evaluated(w, "compute_2", 4), QStringLiteral("200.00"));
+    EXPECT_EQ(evaluated(w, "compute_3"), QStringLiteral("5.000"));
+    EXPECT_EQ(evaluated(w, "compute_4"), QStringLiteral("360.00"));
+    EXPECT_EQ(describe(w, "unit_t.text"), QStringLiteral("客户名称"));
+}
+
+TEST_F(DailyReports, AStartAfterTheEndFindsNothing)
+{
+    rt::Window& w = open(QStringLiteral("w_xsrb"));
+    setDates(w, "2014-04-11", "2014-04-09");
+    click(w, "cb_1");
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    EXPECT_EQ(ui.dialogs.requests().size(), 0u);
+}
+
+TEST_F(DailyReports, ThePurchaseReportShowsPurchasesAndReturnsUnderTheSupplier)
+{
+    rt::Window& w = open(QStringLiteral("w_jhrb"));
+    EXPECT_EQ(w.title(), QStringLiteral("进货日报"));
+    EXPECT_EQ(lines(w, "yfje"), QStringLiteral("甲厂 -2 -100.00|甲厂 10 500.00"));
+    EXPECT_EQ(describe(w, "unit_t.text"), QStringLiteral("供应商名称"));
+    EXPECT_EQ(evaluated(w, "compute_4"), QStringLiteral("400.00"));
+}
+
+// The sales report prints the rows it shows under a title of the new dates; the purchase report
+// lets the preview retrieve the new dates.
+TEST_F(DailyReports, ThePrintFollowsTheReportsMode)
+{
+    struct Case {
+        const char* window;
+        int mode;
+        int printedRows;
+    };
+    for (const Case& c : {Case{"w_xsrb", 1, 4}, Case{"w_jhrb", -101, 1}}) {
+        rt::Window& w = open(QString::fromLatin1(c.window));
+        setDates(w, "2014-04-10", "2014-04-10");
+        bool previewed = false;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+            previewed = true;
+            auto& preview = static_cast<common::PreviewWindow&>(shown);
+            EXPECT_EQ(preview.record().bz, c.mode);
+            EXPECT_EQ(preview.dw_pre->store()->rowCount(), c.printedRows) << c.window;
+            EXPECT_TRUE(preview.dw_pre->instance()->describe(QStringLiteral("t_1.text")).endsWith(u"(2014-04-10--2014-04-10)]"));
+            rt::close(&shown);
+        });
+        click(w, "cb_2");
+        EXPECT_TRUE(previewed) << c.window;
+        rt::close(&w);
+    }
+}
+
+} // namespace

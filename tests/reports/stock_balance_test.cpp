@@ -1,0 +1,96 @@
+// The receipts, issues and balance report: per product the opening stock, the period's receipts
+// and issues and the closing stock with their amounts; products without any quantity hidden;
+// the buttons wait while it computes, a close stops it, a failed sum shows nothing.
+#include "report_fixture.h"
+
+#include "common/windows/register_common_windows.h"
+#include "widgets/command_button.h"
+
+#include <QTimer>
+
+namespace {
+
+class StockBalance : public test::ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        common::registerCommonWindows(rt::windowClasses());
+        exec(QStringLiteral(
+            "INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '门店');"
+            "INSERT INTO spxx (spdm, spmc, orderno) VALUES ('C', '丙机', 'm1');"
+            "UPDATE spxx SET yssj2 = 30 WHERE spdm = 'B';"
+            "INSERT INTO qckc (spdm, ckdm, sl) VALUES ('A', '01', 10), ('B', '02', 4);"
+            "INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('XS0', '2014-03-01 00:00:00', 'k1', 2),"
+            " ('JH1', '2014-04-08 00:00:00', 'm1', 1), ('XS1', '2014-04-09 00:00:00', 'k1', 2),"
+            " ('BJ1', '2014-04-09 00:00:00', 'k1', 20);"
+            "INSERT INTO ywdjmx (djhm, spdm, sl, yfje, ysje, lx, ckdm) VALUES ('XS0', 'A', 1, 0, 100, 2, '01'),"
+            " ('JH1', 'A', 5, 250, 0, 1, '01'), ('XS1', 'A', 3, 0, 360, 2, '01'), ('BJ1', 'C', 1, 0, 99, 20, '01');"
+            "UPDATE spkc SET cbdj = 50.1234 WHERE spdm = 'A';"));
+    }
+
+    static QString report(rt::Window& w)
+    {
+        QStringList shownRows;
+        const rt::list::ListStore& store = rows(w);
+        for (int row = 1; row <= store.rowCount(); ++row) {
+            QStringList values;
+            for (const char* name : {"spdm", "qcsl", "qcje", "bqrksl", "bqrkje", "bqcksl", "bqckje", "kcsl", "kcje"})
+                values << store.item(row, QString::fromLatin1(name)).toString();
+            shownRows << values.join(u' ');
+        }
+        return shownRows.join(u'|');
+    }
+};
+
+TEST_F(StockBalance, OpensEmptyOnTheLastWeekAndShowsTheProductsWithQuantities)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    EXPECT_EQ(w.title(), QStringLiteral("收发存报表"));
+    EXPECT_EQ(dates(w), QStringLiteral("2014-04-04 2014-04-11"));
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    click(w, "cb_1");
+    // B has no stock row in its warehouse: valued at its purchase price.
+    EXPECT_EQ(report(w), QStringLiteral("A 9.000 451.08 5.000 250.00 3.000 360.00 11.000 551.32|"
+                                        "B 4.000 120.00 0.000  0.000  4.000 120.00"));
+    EXPECT_EQ(evaluated(w, "compute_1") + u' ' + evaluated(w, "compute_8"), QStringLiteral("13.000 671.32"));
+    EXPECT_EQ(describe(w, "t_1.text"), QStringLiteral("海湾通讯[收发存报表(2014-04-04--2014-04-11)]"));
+}
+
+TEST_F(StockBalance, AStartAfterTheEndMovesNothing)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    setDates(w, "2014-04-11", "2014-04-04");
+    click(w, "cb_1");
+    EXPECT_EQ(report(w).section(u'|', 0, 0), QStringLiteral("A 11.000 551.32 0.000  0.000  11.000 551.32"));
+}
+
+// The buttons wait while the products are summed; a close asked meanwhile stops the run and
+// closes the window without a message.
+TEST_F(StockBalance, AClosedWindowEndsTheRun)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    bool waited = false;
+    QTimer::singleShot(0, [&] {
+        waited = !w.control<rt::widgets::CommandButton>(QStringLiteral("cb_1"))->isEnabled()
+                 && !w.control<rt::widgets::CommandButton>(QStringLiteral("cb_2"))->isEnabled();
+        rt::close(&w);
+    });
+    click(w, "cb_1");
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_sfcbb")), nullptr);
+    EXPECT_TRUE(ui.dialogs.requests().empty());
+}
+
+TEST_F(StockBalance, AFailedSumShowsNoRows)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    exec(QStringLiteral("DROP VIEW v_cx_ywdj; DROP VIEW v_ywdj;"));
+    ui.dialogs.answer(1);
+    click(w, "cb_1");
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(ui.dialogs.messages()[0].text.startsWith(QStringLiteral("数据汇总失败!")));
+}
+
+} // namespace

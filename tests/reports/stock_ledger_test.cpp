@@ -1,0 +1,218 @@
+// The filtered stock ledger: the lines of one product in a period with the stock after each,
+// from the opening quantity; the warehouse box; the views by line kind; the messages; a
+// failed sum. The ledger rows and balances are also built without the window.
+#include "report_fixture.h"
+
+#include "reports/ledger/stock_ledger.h"
+
+#include "common/windows/register_common_windows.h"
+#include "pickers/warehouses/register_warehouse_picker.h"
+
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/single_line_edit.h"
+
+namespace {
+
+class StockLedger : public test::ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        common::globals().unyr = QDate(2014, 3, 31);
+        common::registerCommonWindows(rt::windowClasses());
+        pickers::registerWarehousePicker(rt::windowClasses());
+        ui.dialogs.acknowledgeOkMessages();
+        for (const char* view : {"w_ckdb_pl_v", "w_ysd_cktz_v", "w_xsd_v"}) {
+            const QString name = QString::fromLatin1(view);
+            rt::windowClasses().add(name, [name] { return std::make_unique<test::NumberedView>(openedViews(), name); });
+        }
+        openedViews().clear();
+        exec(QStringLiteral("INSERT INTO ckxx (ckdm, ckmc) VALUES ('A1', 'A'), ('A2', 'AB');"
+                            "INSERT INTO qckc (spdm, ckdm, sl) VALUES ('A', 'A1', 10), ('A', 'A2', 10);"));
+    }
+    void TearDown() override
+    {
+        common::globals().uckmc.clear();
+        ReportFixture::TearDown();
+    }
+
+    static QStringList& openedViews()
+    {
+        static QStringList views;
+        return views;
+    }
+
+    // A document of one line in warehouse `ckdm`.
+    static void line(const char* djhm, const char* rq, int kind, const char* ckdm, const char* sl, const char* spdm = "A")
+    {
+        exec(QStringLiteral("INSERT OR IGNORE INTO ywdj (djhm, rq, orderno, lx) VALUES ('%1', '%2 10:00:00', 'k1', %3);"
+                            "INSERT INTO ywdjmx (djhm, spdm, sl, lx, ckdm) VALUES ('%1', '%4', %5, %3, '%6');")
+                 .arg(QString::fromLatin1(djhm), QString::fromLatin1(rq))
+                 .arg(kind)
+                 .arg(QString::fromLatin1(spdm), QString::fromLatin1(sl), QString::fromLatin1(ckdm)));
+    }
+
+    rt::Window& ledgerFor(const char* product, const char* warehouse = "")
+    {
+        rt::Window& w = open(QStringLiteral("w_sfcmx_v"));
+        w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_1"))->setText(QString::fromLatin1(product));
+        w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->setText(QString::fromLatin1(warehouse));
+        return w;
+    }
+    // "no rk ck kc" of every row.
+    static QString ledgerRows(rt::Window& w)
+    {
+        QStringList shown;
+        const rt::list::ListStore& store = rows(w, "dw_cx");
+        for (int row = 1; row <= store.rowCount(); ++row)
+            shown << QStringLiteral("%1 %2 %3 %4")
+                         .arg(store.item(row, u"no").toString(), store.item(row, u"rk").toString(),
+                              store.item(row, u"ck").toString(), store.item(row, u"kc").toString());
+        return shown.join(u'|');
+    }
+};
+
+TEST_F(StockLedger, OpensOnTheLastThirtyDaysOfTheWorkingDate)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcmx_v"));
+    EXPECT_EQ(w.title(), QStringLiteral("商品收,发,存细帐"));
+    EXPECT_EQ(dates(w), QStringLiteral("2014-03-01 2014-03-31"));
+    auto* warehouses = w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
+    QStringList items;
+    for (int i = 1; i <= warehouses->totalItems(); ++i)
+        items << warehouses->itemText(i);
+    EXPECT_EQ(items.join(u','), QStringLiteral(",A,AB,主仓库"));
+    EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
+}
+
+// The opening counts the return before the period; the rows of one day stand by their number
+// as text, a transfer's two sides cancel, a quotation repeats the balance before it.
+TEST_F(StockLedger, RowsRunFromTheOpeningQuantity)
+{
+    line("TH1", "2014-02-20", 41, "A1", "1");
+    line("XS1", "2014-03-10", 2, "A1", "3");
+    line("JH1", "2014-03-10", 1, "A1", "5");
+    line("CKDB1", "2014-03-10", 4, "A1", "2");
+    line("CKDB1", "2014-03-10", 3, "A2", "2");
+    line("BJ1", "2014-03-12", 20, "A1", "7");
+    line("XS9", "2014-03-10", 2, "A1", "1", "B");
+    rt::Window& w = ledgerFor("A");
+    click(w, "cb_3");
+    // The opening is 10 + 10 in both warehouses and the return of 1: 21.
+    EXPECT_EQ(ledgerRows(w), QStringLiteral("CKDB1  2.000 19.000|CKDB1 2.000  21.000|JH1 5.000  26.000|"
+                                            "XS1  3.000 23.000|BJ1   23.000"));
+    const rt::list::ListStore& ledger = rows(w, "dw_cx");
+    EXPECT_EQ(ledger.evaluate(QStringLiteral("compute_2"), 1).toString() + u' '
+                  + ledger.evaluate(QStringLiteral("compute_3"), 1).toString(),
+              QStringLiteral("7.000 5.000"));
+}
+
+TEST_F(StockLedger, TheBoxNamesTheLinesWarehouseAndContainsTheOpenings)
+{
+    line("JH1", "2014-03-05", 1, "A1", "5");
+    line("JH2", "2014-03-06", 1, "A2", "5");
+    rt::Window& w = ledgerFor("A", "A");
+    click(w, "cb_3");
+    EXPECT_EQ(ledgerRows(w), QStringLiteral("JH1 5.000  25.000"));
+}
+
+TEST_F(StockLedger, MessagesForNoProductNoLinesAndNothingToView)
+{
+    rt::Window& w = ledgerFor("");
+    click(w, "cb_3");
+    rt::Window& other = ledgerFor("NONE");
+    click(other, "cb_3");
+    click(other, "cb_1");
+    const auto messages = ui.dialogs.messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].title + messages[0].text, QStringLiteral("提示请选择商品代码！"));
+    EXPECT_EQ(messages[1].title + messages[1].text, QStringLiteral("提示无业务单据"));
+    EXPECT_EQ(messages[2].title + messages[2].text, QStringLiteral("提示框无单据可查看!"));
+    EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
+}
+
+// A sum that fails shows its reason and no rows rather than balances without their opening.
+TEST_F(StockLedger, AFailedSumShowsNoRows)
+{
+    line("JH1", "2014-03-05", 1, "A1", "5");
+    rt::Window& w = ledgerFor("A");
+    exec(QStringLiteral("ALTER TABLE qckc RENAME TO qckc_gone"));
+    click(w, "cb_3");
+    EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(ui.dialogs.messages()[0].text.contains(u"qckc")) << ui.dialogs.messages()[0].text.toStdString();
+}
+
+TEST_F(StockLedger, TheWarehousePickerWritesTheNameUnlessCancelled)
+{
+    rt::Window& w = ledgerFor("A", "A");
+    for (const char* answer : {"A2", "-1"}) {
+        ui.modal.whenOpened(QStringLiteral("w_sel_ckxx"), [answer](rt::Window& picker) {
+            rt::closeWithReturn(&picker, QString::fromLatin1(answer));
+        });
+        click(w, "cb_8");
+        EXPECT_EQ(w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->text(), QStringLiteral("AB"));
+    }
+}
+
+TEST_F(StockLedger, ACurrentWarehouseFixesTheBox)
+{
+    common::globals().uckmc = QStringLiteral("A");
+    rt::Window& w = open(QStringLiteral("w_sfcmx_v"));
+    EXPECT_EQ(w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->text(), QStringLiteral("A"));
+    EXPECT_FALSE(w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->isEnabled());
+    EXPECT_FALSE(w.control<rt::widgets::CommandButton>(QStringLiteral("cb_8"))->isEnabled());
+}
+
+TEST_F(StockLedger, ARowOpensTheViewOfItsKind)
+{
+    line("CKDB1", "2014-03-10", 4, "A1", "2");
+    line("PD1", "2014-03-11", 6, "A1", "1");
+    line("TH2", "2014-03-12", 41, "A1", "1");
+    line("RK1", "2014-03-13", 11, "A1", "1");
+    rt::Window& w = ledgerFor("A");
+    click(w, "cb_3");
+    rt::list::ListStore& ledger = rows(w, "dw_cx");
+    for (int row = 1; row <= ledger.rowCount(); ++row) {
+        ledger.setRow(row);
+        w.triggerEvent(QStringLiteral("dw_cx"), QStringLiteral("doubleclicked"));
+    }
+    EXPECT_EQ(openedViews().join(u'|'), QStringLiteral("w_ckdb_pl_v CKDB1|w_ysd_cktz_v PD1"));
+}
+
+// The kinds of the two ledgers, row by row: the quantity's column and the balance after it,
+// from an opening of 0.
+TEST_F(StockLedger, TheKindListsOfTheTwoLedgers)
+{
+    struct Case {
+        int kind;
+        const char* filtered;     // "rk ck kc"
+        const char* oneProduct;
+    };
+    const Case cases[] = {{1, "2.000  2.000", "2.000  2.000"},    {41, "2.000  2.000", "2.000  2.000"},
+                          {11, "2.000  2.000", "  0.000"},          {111, "2.000  2.000", "  0.000"},
+                          {2, " 2.000 -2.000", " 2.000 -2.000"},    {42, " 2.000 -2.000", " 2.000 -2.000"},
+                          {44, " 2.000 -2.000", "  0.000"},         {48, " 2.000 -2.000", "  0.000"},
+                          {43, "  0.000", "  0.000"},               {20, "  0.000", "  0.000"}};
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM qckc;"));
+        line("D1", "2014-03-10", c.kind, "A1", "2");
+        for (const auto& [kinds, expected] : {std::pair{&reports::ledger::LedgerKinds::filtered(), c.filtered},
+                                              std::pair{&reports::ledger::LedgerKinds::oneProduct(), c.oneProduct}}) {
+            auto lines = programStore("d_cx_ysd");
+            auto ledger = programStore("d_sfcmx");
+            ASSERT_GE(lines->retrieve(), 0);
+            reports::ledger::insertRows(*lines, *ledger, *kinds);
+            EXPECT_EQ(reports::ledger::computeBalances(rt::sqlca(), *ledger, *kinds, {QDate(2014, 3, 1), QString()}),
+                      QString());
+            ASSERT_EQ(ledger->rowCount(), 1);
+            EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(ledger->item(1, u"rk").toString(), ledger->item(1, u"ck").toString(),
+                                                     ledger->item(1, u"kc").toString()),
+                      QString::fromLatin1(expected))
+                << "kind " << c.kind;
+        }
+    }
+}
+
+} // namespace
