@@ -24,6 +24,8 @@ public:
     // Runs one or more statements; returns the error text, or "" on success.
     std::string exec(const std::string& sql);
 
+    sqlite3* handle() const { return m_db; }
+
     // Every row of a query, each column as text (null as "NULL").
     std::vector<std::vector<std::string>> rows(const std::string& sql);
 

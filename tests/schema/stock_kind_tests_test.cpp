@@ -3,8 +3,12 @@
 // inserted, changed and removed lines of every kind (and of kinds that move nothing, null,
 // fractional or text kinds, whole numbers held as reals, texts and numbers past the
 // doubles' integers) on two databases must leave spkc identical, row by row, with the same
-// storage types and the same row ids.
+// storage types and the same row ids. The triggers call round(), which the program's
+// connection replaces by its own, so each comparison runs on plain SQLite and again with
+// the program's round.
 #include "plain_database.h"
+
+#include "db/dialect_functions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +23,8 @@ const char* const kKinds[] = {"1",  "111", "3",  "11", "41", "5",  "31",   "33",
                               "444", "0",  "-1", "NULL", "1.5", "'2'", "'x'"};
 const char* const kQuantities[] = {"0", "1", "2", "2.5", "-1", "-3.25", "0.0004", "0.0005", "7", "NULL",
                                    "4.0", "'3'", "'x'", "9007199254740993"};
-const char* const kPrices[] = {"0", "10", "12.345", "99.99", "0.00005", "-5", "NULL", "1000", "25.0", "-0.0", "1e17"};
+const char* const kPrices[] = {"0", "10", "12.345", "99.99", "0.00005", "-5", "NULL", "1000", "25.0", "-0.0", "1e17",
+                               "123456789012345678.0"};
 const char* const kWarehouses[] = {"'01'", "'02'", "NULL"};
 const char* const kProducts[] = {"'P1'", "'P2'", "'P3'", "NULL"};
 
@@ -74,8 +79,13 @@ std::vector<std::vector<std::string>> stockRows(PlainDatabase& db)
 void expectTheSameStock(const std::vector<std::string>& leftOut)
 {
     for (unsigned seed : {1u, 2u}) {
+        const bool programRound = seed == 2;
         PlainDatabase before;
         PlainDatabase now;
+        if (programRound) {
+            for (PlainDatabase* db : {&before, &now})
+                ASSERT_EQ(rt::sqlite::registerRoundFunction(db->handle()), SQLITE_OK);
+        }
         ASSERT_EQ(before.applySchemaWithout(leftOut), "");
         ASSERT_EQ(now.applySchema(), "");
         // A stock that starts below zero exercises the average's divisor of 0.
@@ -90,8 +100,8 @@ void expectTheSameStock(const std::vector<std::string>& leftOut)
             // table grows: compared every few statements, and at the end.
             if (i % 100 == 0 || i + 1 == statements.size()) {
                 const auto expected = stockRows(before);
-                ASSERT_EQ(stockRows(now), expected) << "seed " << seed << ", by statement " << i << ": "
-                                                    << statements[i];
+                ASSERT_EQ(stockRows(now), expected) << "seed " << seed << (programRound ? " (program's round)" : "")
+                                                    << ", by statement " << i << ": " << statements[i];
             }
         }
         EXPECT_GT(stockRows(now).size(), 6u);   // the run reached several products and warehouses
