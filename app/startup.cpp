@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "drosmere.h"
+#include "first_paint_watch.h"
 #include "register_all_functions.h"
 #include "register_all_windows.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace app {
 
@@ -27,6 +29,9 @@ int run(const QString& workingFolder)
     QDir::setCurrent(workingFolder);
     registerAllFunctions(rt::expr::programFunctions());
     registerAllWindows(rt::windowClasses());
+    std::unique_ptr<FirstPaintWatch> loginPainted;
+    if (qEnvironmentVariableIsSet("KESTRAVA_QUIT_AT_LOGIN"))
+        loginPainted = std::make_unique<FirstPaintWatch>(QStringLiteral("w_login"));
 
     drosmere application;
     application.open(QString());

@@ -1,6 +1,7 @@
 // Inserting 100,000 document lines by one INSERT … SELECT into a database made from the
 // schema files, beside the same insert into the table without its stock triggers (the
-// floor), and beside the triggers as they were with IN lists (020_stock.sql alone). Two
+// floor), and beside the triggers as they were with IN lists (020_stock.sql alone) and with
+// every value rounded (100_stock_kind_tests.sql, before 240_stock_rounding.sql). Two
 // workloads: 500 products in turn with some lines that move no stock, and 5,000 products
 // picked at random with every line moving stock and foreign keys on. Each run starts from
 // an empty database file; the plain runs use SQLite alone, as any client does, and check
@@ -69,7 +70,21 @@ struct Workload {
 const Workload kSequential{&kSequentialLines, false};
 const Workload kRandom{&kRandomLines, true};
 
-enum class Triggers { None, InLists, Current };
+enum class Triggers { None, InLists, RoundingEveryValue, Current };
+
+// The files that made the stock triggers anew after 020_stock.sql, in order.
+const char* const kLaterStockTriggers[] = {"100_stock_kind_tests.sql", "240_stock_rounding.sql"};
+
+// Whether the database of `triggers` leaves out the schema file `name`.
+bool leftOut(Triggers triggers, const QString& name)
+{
+    const int later = triggers == Triggers::InLists ? 0 : triggers == Triggers::RoundingEveryValue ? 1 : 2;
+    for (int i = later; i < 2; ++i) {
+        if (name == QLatin1String(kLaterStockTriggers[i]))
+            return true;
+    }
+    return false;
+}
 
 const char* const kDropStockTriggers =
     "DROP TRIGGER ywdjmx_insert; DROP TRIGGER ywdjmx_del; DROP TRIGGER ywdjmx_update;";
@@ -90,7 +105,7 @@ QString makeDatabase(const QTemporaryDir& folder, Triggers triggers)
     sqlite3* db = nullptr;
     check(sqlite3_open(path.toUtf8().constData(), &db), db, "open");
     for (const auto& [name, text] : schema::files()) {
-        if (triggers == Triggers::InLists && name == QLatin1String("100_stock_kind_tests.sql"))
+        if (leftOut(triggers, name))
             continue;
         check(sqlite3_exec(db, text.toUtf8().constData(), nullptr, nullptr, nullptr), db, qPrintable(name));
     }
@@ -165,7 +180,10 @@ int main(int argc, char** argv)
         const char* name;
         Triggers triggers;
     };
-    const Side sides[] = {{"Triggers", Triggers::Current}, {"IN lists", Triggers::InLists}, {"Floor", Triggers::None}};
+    const Side sides[] = {{"Triggers", Triggers::Current},
+                          {"Rounding", Triggers::RoundingEveryValue},
+                          {"IN lists", Triggers::InLists},
+                          {"Floor", Triggers::None}};
     struct Task {
         const char* name;
         const Workload* workload;

@@ -3,6 +3,7 @@
 #include "stored_real.h"
 #include "value/decimal.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -43,8 +44,39 @@ Decimal roundedTo(const Decimal& value, int places)
     return units ? *units * Decimal(factor) : Decimal();
 }
 
+// A whole number of up to 15 digits, which rounding to places >= 0 gives back as it is:
+// the stock triggers round every quantity and price they book, most of them whole. Its
+// exact decimal is the number itself (a real's first 15 digits hold it whole), so this is
+// what the decimal's way gives, zero's sign dropped as a decimal drops it.
+std::optional<double> wholeNumber(sqlite3_value* argument)
+{
+    constexpr double kBound = 1e15;
+    switch (sqlite3_value_type(argument)) {
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_value_int64(argument);
+        if (number > -sqlite3_int64(kBound) && number < sqlite3_int64(kBound))
+            return double(number);
+        return std::nullopt;
+    }
+    case SQLITE_FLOAT: {
+        const double number = sqlite3_value_double(argument);
+        if (number > -kBound && number < kBound && number == std::trunc(number))
+            return number + 0.0;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 void roundFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
+    if (argc == 1 || (sqlite3_value_type(argv[1]) != SQLITE_NULL && sqlite3_value_int(argv[1]) >= 0)) {
+        if (const std::optional<double> whole = wholeNumber(argv[0])) {
+            sqlite3_result_double(context, *whole);
+            return;
+        }
+    }
     const std::optional<Decimal> value = decimalOfArgument(argv[0]);
     if (!value || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_NULL)) {
         sqlite3_result_null(context);

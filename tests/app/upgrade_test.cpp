@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "v_broken"},
         BrokenCase{"AStockTriggerNotCarried",
                    [](SchemaFiles& files) {
-                       // The stock triggers are made in two files: the first, and the one that
-                       // makes them anew.
-                       for (const char* name : {"020_stock.sql", "100_stock_kind_tests.sql"})
+                       // The stock triggers are made in three files: the first, and the two
+                       // that make them anew.
+                       for (const char* name : {"020_stock.sql", "100_stock_kind_tests.sql", "240_stock_rounding.sql"})
                            replaceFile(files, QString::fromLatin1(name),
                                        [](const QString&) { return QStringLiteral("-- empty\n"); });
                    },

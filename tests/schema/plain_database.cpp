@@ -17,13 +17,19 @@ PlainDatabase::~PlainDatabase()
 
 std::string PlainDatabase::applySchema()
 {
-    return applySchemaWithout({});
+    return applySchemaWithout(std::vector<std::string>());
 }
 
 std::string PlainDatabase::applySchemaWithout(const std::string& left_out)
 {
+    return applySchemaWithout(std::vector<std::string>{left_out});
+}
+
+std::string PlainDatabase::applySchemaWithout(const std::vector<std::string>& left_out)
+{
     for (const std::string& path : schemaFilePaths()) {
-        if (!left_out.empty() && std::filesystem::path(path).filename() == left_out)
+        if (std::find(left_out.begin(), left_out.end(), std::filesystem::path(path).filename().string())
+            != left_out.end())
             continue;
         const std::string error = exec(readTextFile(path));
         if (!error.empty())

@@ -19,9 +19,12 @@ public:
     std::string applySchema();
     // The same without the file named `left_out` (a file name, no folder).
     std::string applySchemaWithout(const std::string& left_out);
+    std::string applySchemaWithout(const std::vector<std::string>& left_out);
 
     // Runs one or more statements; returns the error text, or "" on success.
     std::string exec(const std::string& sql);
+
+    sqlite3* handle() const { return m_db; }
 
     // Every row of a query, each column as text (null as "NULL").
     std::vector<std::vector<std::string>> rows(const std::string& sql);

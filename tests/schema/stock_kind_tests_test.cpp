@@ -1,8 +1,14 @@
-// The stock triggers of 100_stock_kind_tests.sql against those of 020_stock.sql they
-// replace: the same mixed run of inserted, changed and removed lines of every kind (and of
-// kinds that move nothing, null, fractional or text kinds) on two databases must leave
-// spkc identical, row by row, with the same storage types and the same row ids.
+// The stock triggers as they stand against each earlier version they replace (the IN lists
+// of 020_stock.sql, the kind tests of 100_stock_kind_tests.sql): the same mixed run of
+// inserted, changed and removed lines of every kind (and of kinds that move nothing, null,
+// fractional or text kinds, whole numbers held as reals, texts and numbers past the
+// doubles' integers) on two databases must leave spkc identical, row by row, with the same
+// storage types and the same row ids. The triggers call round(), which the program's
+// connection replaces by its own, so each comparison runs on plain SQLite and again with
+// the program's round.
 #include "plain_database.h"
+
+#include "db/dialect_functions.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +21,10 @@ namespace {
 const char* const kKinds[] = {"1",  "111", "3",  "11", "41", "5",  "31",   "33", "43",  "45",  "47",
                               "2",  "4",   "6",  "32", "34", "42", "44",   "46", "48",  "20",  "30",
                               "444", "0",  "-1", "NULL", "1.5", "'2'", "'x'"};
-const char* const kQuantities[] = {"0", "1", "2", "2.5", "-1", "-3.25", "0.0004", "0.0005", "7", "NULL"};
-const char* const kPrices[] = {"0", "10", "12.345", "99.99", "0.00005", "-5", "NULL", "1000"};
+const char* const kQuantities[] = {"0", "1", "2", "2.5", "-1", "-3.25", "0.0004", "0.0005", "7", "NULL",
+                                   "4.0", "'3'", "'x'", "9007199254740993"};
+const char* const kPrices[] = {"0", "10", "12.345", "99.99", "0.00005", "-5", "NULL", "1000", "25.0", "-0.0", "1e17",
+                               "123456789012345678.0"};
 const char* const kWarehouses[] = {"'01'", "'02'", "NULL"};
 const char* const kProducts[] = {"'P1'", "'P2'", "'P3'", "NULL"};
 
@@ -67,12 +75,18 @@ std::vector<std::vector<std::string>> stockRows(PlainDatabase& db)
                    " printf('%!.17g', cbdj) FROM spkc ORDER BY id");
 }
 
-TEST(StockKindTests, BookTheSameStockAsTheInLists)
+// Runs the mixed runs on the schema without `leftOut` and on the whole schema.
+void expectTheSameStock(const std::vector<std::string>& leftOut)
 {
     for (unsigned seed : {1u, 2u}) {
+        const bool programRound = seed == 2;
         PlainDatabase before;
         PlainDatabase now;
-        ASSERT_EQ(before.applySchemaWithout("100_stock_kind_tests.sql"), "");
+        if (programRound) {
+            for (PlainDatabase* db : {&before, &now})
+                ASSERT_EQ(rt::sqlite::registerRoundFunction(db->handle()), SQLITE_OK);
+        }
+        ASSERT_EQ(before.applySchemaWithout(leftOut), "");
         ASSERT_EQ(now.applySchema(), "");
         // A stock that starts below zero exercises the average's divisor of 0.
         for (PlainDatabase* db : {&before, &now})
@@ -86,14 +100,25 @@ TEST(StockKindTests, BookTheSameStockAsTheInLists)
             // table grows: compared every few statements, and at the end.
             if (i % 100 == 0 || i + 1 == statements.size()) {
                 const auto expected = stockRows(before);
-                ASSERT_EQ(stockRows(now), expected) << "seed " << seed << ", by statement " << i << ": "
-                                                    << statements[i];
+                ASSERT_EQ(stockRows(now), expected) << "seed " << seed << (programRound ? " (program's round)" : "")
+                                                    << ", by statement " << i << ": " << statements[i];
             }
         }
         EXPECT_GT(stockRows(now).size(), 6u);   // the run reached several products and warehouses
         EXPECT_EQ(now.rows("SELECT seq FROM sqlite_sequence WHERE name = 'spkc'"),
                   before.rows("SELECT seq FROM sqlite_sequence WHERE name = 'spkc'"));
     }
+}
+
+TEST(StockKindTests, BookTheSameStockAsTheInLists)
+{
+    expectTheSameStock({"100_stock_kind_tests.sql", "240_stock_rounding.sql"});
+}
+
+// 240_stock_rounding.sql rounds only what has a fraction.
+TEST(StockKindTests, BookTheSameStockAsRoundingEveryValue)
+{
+    expectTheSameStock({"240_stock_rounding.sql"});
 }
 
 } // namespace

@@ -72,6 +72,10 @@ TEST_F(SqlDialect, EveryConstructHasAWorkingSQLiteForm)
         {"round of a product", "SELECT round(je * 3, 1) FROM ywdj WHERE djhm = 'JH20140402001'", {}, "16.1"},
         {"round of text", "SELECT round('2.675', 2)", {}, "2.68"},
         {"round of null", "SELECT round(yk, 2) FROM ywdj WHERE djhm = 'XS20140401001'", {}, nullptr},
+        {"round of whole numbers", "SELECT printf('%!.17g;%!.17g;%!.17g;%!.17g', round(7, 3), round(-12.0, 4), round(-0.0, 2),"
+         " round(999999999999999, 1))", {}, "7.0;-12.0;0.0;999999999999999.0"},
+        {"round of whole numbers past 15 digits", "SELECT printf('%!.17g;%!.17g', round(9007199254740993, 2),"
+         " round(123456789012345678.0, 2))", {}, "9007199254740992.0;1.23456789012346e+17"},
         {"native trim, CASE, subquery, not in, DISTINCT, \"t\".\"c\", :v",
          "SELECT count(DISTINCT \"ywdj\".\"orderno\") FROM ywdj WHERE trim(orderno) NOT IN"
          " (SELECT orderno FROM khxx WHERE khmc <> :mc) AND CASE WHEN je > 0 THEN 1 ELSE 0 END = 1",

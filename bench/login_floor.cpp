@@ -1,0 +1,73 @@
+// The floor of the program's start-up: a plain Qt program that shows one dialog, the
+// operators of an existing rozovu.db read by SQLite into its drop-down, and ends the
+// process once the dialog has painted, as the program ends at its painted log-in with
+// KESTRAVA_QUIT_AT_LOGIN set. Timed as whole processes, side by side:
+//     QT_QPA_PLATFORM=offscreen KESTRAVA_QUIT_AT_LOGIN=1 build/app/kestrava FOLDER
+//     QT_QPA_PLATFORM=offscreen build/bench/login_floor FOLDER/rozovu.db
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class LoginFloor : public QDialog {
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QDialog::event(event);
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, qApp, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
+        }
+        return handled;
+    }
+
+private:
+    bool m_painted = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "login_floor DATABASE\n");
+        return 2;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        return 1;
+    }
+    LoginFloor dialog;
+    auto* layout = new QFormLayout(&dialog);
+    auto* operators = new QComboBox;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id, xm, mc, password, qxsz FROM password", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        operators->addItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    layout->addRow(QStringLiteral("操作员:"), operators);
+    auto* password = new QLineEdit;
+    password->setEchoMode(QLineEdit::Password);
+    layout->addRow(QStringLiteral("口令:"), password);
+    layout->addRow(new QPushButton(QStringLiteral("确定")), new QPushButton(QStringLiteral("取消")));
+    dialog.setWindowTitle(QStringLiteral("系统登录"));
+    dialog.show();
+    return application.exec();
+}
