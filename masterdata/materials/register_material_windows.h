@@ -1,6 +1,7 @@
 #pragma once
 
 namespace rt {
+class Clock;
 class WindowClasses;
 }
 
@@ -9,5 +10,6 @@ namespace masterdata {
 // The materials windows: categories, warehouses, the material list and its entry dialog, the
 // monthly average prices and the material stock.
 void registerMaterialWindows(rt::WindowClasses& classes);
+void registerMaterialWindows(rt::WindowClasses& classes, const rt::Clock& clock);
 
 } // namespace masterdata

@@ -1,6 +1,6 @@
 // The material categories and the materials' warehouses: saves that check their write, the
 // close question, the main warehouse and codes in use, and the modify right.
-#include "masterdata/materials/register_material_windows.h"
+#include "material_windows.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        masterdata::registerMaterialWindows(rt::windowClasses());
+        test::registerMaterialWindows();
     }
 
     void type(rt::Window& w, int row, const char* column, const char* value)

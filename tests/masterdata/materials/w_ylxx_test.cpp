@@ -1,5 +1,5 @@
 // The material list with its category tree, and the material entry dialog.
-#include "masterdata/materials/register_material_windows.h"
+#include "material_windows.h"
 
 #include "common/records/st_appstyle.h"
 #include "common/records/st_return.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        masterdata::registerMaterialWindows(rt::windowClasses());
+        test::registerMaterialWindows();
         exec(QStringLiteral("INSERT INTO ylfl (fldm, flmc) VALUES ('01', '水泥'), ('02', '砂石');"
                             "INSERT INTO ylxx (yldm, ylmc, fldm, jldw) VALUES ('A1', '普通水泥', '01', 't'),"
                             " ('A2', '中砂', '02', NULL), ('A3', '矿粉', '09', NULL)"));
