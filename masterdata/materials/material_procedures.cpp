@@ -46,6 +46,8 @@ void registerMaterialProcedures(rt::Transaction& transaction)
                                   QStringLiteral("ksrq"), QStringLiteral("gsdm")},
                                  &p_getyldj);
     transaction.procedures().add(QStringLiteral("p_ylkc"), {QStringLiteral("rq"), QStringLiteral("gsdm")}, &p_ylkc);
+    transaction.procedures().add(QStringLiteral("p_ylkcbb"),
+                                 {QStringLiteral("rq"), QStringLiteral("lastrq"), QStringLiteral("gsdm")}, &p_ylkcbb);
 }
 
 rt::ProcedureResult p_getyldj(rt::Transaction& transaction, const QList<rt::Value>& arguments)
@@ -130,6 +132,39 @@ rt::ProcedureResult p_ylkc(rt::Transaction& transaction, const QList<rt::Value>&
     if (rows.status().failed())
         return rt::ProcedureResult::of(rows.status());
     return rt::ProcedureResult::withRows(std::move(result));
+}
+
+rt::ProcedureResult p_ylkcbb(rt::Transaction& transaction, const QList<rt::Value>& arguments)
+{
+    const rt::SqlStatus cleared = transaction.execute(u"DELETE FROM t_ylkcbb");
+    if (cleared.failed())
+        return rt::ProcedureResult::of(cleared);
+    // Receipts (k 1) and issues (k 2) with their day as "yyyy.mm.dd".
+    return rt::ProcedureResult::of(transaction.execute(uR"(
+    WITH moves AS (
+        SELECT zgdmx.yldm AS yldm, 1 AS k, replace(substr(zgd.rq, 1, 10), '-', '.') AS d,
+               zgdmx.sl AS sl, zgdmx.sl * zgdmx.dj AS je
+          FROM zgd JOIN zgdmx ON zgdmx.zgdh = zgd.zgdh
+         WHERE zgd.gsdm = :gsdm
+        UNION ALL
+        SELECT ckdmx.yldm, 2, replace(substr(ckd.rq, 1, 10), '-', '.'), ckdmx.sl, NULL
+          FROM ckd JOIN ckdmx ON ckdmx.ckdh = ckd.ckdh
+         WHERE ckd.gsdm = :gsdm),
+    sums AS (
+        SELECT yldm,
+               IFNULL(SUM(CASE WHEN d < :lastrq THEN (CASE k WHEN 1 THEN sl ELSE -sl END) END), 0) AS qckc,
+               IFNULL(SUM(CASE WHEN k = 1 AND d >= :lastrq AND d <= :rq THEN sl END), 0) AS bqsr,
+               IFNULL(SUM(CASE WHEN k = 2 AND d >= :lastrq AND d <= :rq THEN sl END), 0) AS bqhy,
+               IFNULL(SUM(CASE WHEN k = 1 AND d >= :lastrq AND d <= :rq THEN je END), 0) AS bqsrje
+          FROM moves GROUP BY yldm)
+    INSERT INTO t_ylkcbb (yldm, ylmc, jldw, flmc, qckc, bqsr, bqhy, qmjc, bqsrje)
+    SELECT ylxx.yldm, ylxx.ylmc, ylxx.jldw, ylxx.fldm,
+           ROUND(IFNULL(s.qckc, 0), 3), ROUND(IFNULL(s.bqsr, 0), 3), ROUND(IFNULL(s.bqhy, 0), 3),
+           ROUND(IFNULL(s.qckc, 0) + IFNULL(s.bqsr, 0) - IFNULL(s.bqhy, 0), 3), ROUND(IFNULL(s.bqsrje, 0), 2)
+      FROM ylxx LEFT JOIN sums s ON s.yldm = ylxx.yldm)",
+        {{QStringLiteral("rq"), arguments.value(0)},
+         {QStringLiteral("lastrq"), arguments.value(1)},
+         {QStringLiteral("gsdm"), arguments.value(2)}}));
 }
 
 } // namespace masterdata

@@ -16,6 +16,7 @@ namespace masterdata {
 //   p_getyldj(ny, syny, jsrq, ksrq, gsdm)  the weighted-average prices of month ny for company
 //                                          gsdm: its rows of yldj replaced (see p_getyldj)
 //   p_ylkc(rq, gsdm)                       the stock of every material as of rq (rows)
+//   p_ylkcbb(rq, lastrq, gsdm)             the monthly material report's rows in t_ylkcbb
 void registerMaterialProcedures(rt::Transaction& transaction);
 
 // The price of a material in month ny is the value of its opening stock at the month
@@ -27,5 +28,10 @@ rt::ProcedureResult p_getyldj(rt::Transaction& transaction, const QList<rt::Valu
 // One row per material: category name, code, name, unit code and the quantity received less
 // the quantity issued up to the end of day rq, for company gsdm; ordered by code.
 rt::ProcedureResult p_ylkc(rt::Transaction& transaction, const QList<rt::Value>& arguments);
+
+// Replaces t_ylkcbb with one row per material for company gsdm and the days lastrq to rq
+// ("yyyy.mm.dd", both included): the stock before lastrq, the period's receipts and their
+// amount, its issues, and the closing stock.
+rt::ProcedureResult p_ylkcbb(rt::Transaction& transaction, const QList<rt::Value>& arguments);
 
 } // namespace masterdata

@@ -78,6 +78,7 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"table", "spkc"},
         {"table", "spxl"},
         {"table", "spxx"},
+        {"table", "t_ylkcbb"},
         {"table", "xjdj"},
         {"table", "ygxx"},
         {"table", "yhda"},
