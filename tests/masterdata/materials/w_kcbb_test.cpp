@@ -14,6 +14,8 @@
 #include "widgets/edit_mask.h"
 #include "widgets/radio_button.h"
 
+#include <QApplication>
+
 namespace {
 
 class MaterialReport : public test::MasterDataFixture {
@@ -131,6 +133,24 @@ TEST_F(MaterialReport, TheCategoryFilterAndItsRemovalCoverEveryRow)
     ASSERT_EQ(rows(w).rowCount(), 2);
     EXPECT_EQ(rows(w).item(rowOf(w, "A1"), u"t_ylkcbb_hy2").toDecimal(), rt::Decimal::fromUnscaled(3000, 3));
     EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_bm1").toString(), QStringLiteral("搅拌二站"));
+}
+
+// With MATERIALS_SCREENSHOT_DIR set, the window is also saved as a picture to look at.
+TEST_F(MaterialReport, ShowsFourDepartmentColumnsUnderTheirNames)
+{
+    exec(QStringLiteral("UPDATE bmxx SET tjxh = 4 WHERE bmdm = '004';"
+                        "INSERT INTO ckd (ckdh, rq, bmdm, gsdm) VALUES ('C6', '2014-01-12 00:00:00', '004', 'b');"
+                        "INSERT INTO ckdmx (ckdh, xh, yldm, sl) VALUES ('C6', 1, 'A2', 12.5)"));
+    rt::Window& w = openReport();
+    QStringList headings;
+    for (int slot = 1; slot <= 5; ++slot)
+        headings.append(text(w, QStringLiteral("t_ylkcbb_hy%1_t").arg(slot).toLatin1().constData()));
+    EXPECT_EQ(headings, (QStringList{"搅拌二站", "搅拌一站", "车队", "不报", ""}));
+    EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_hy4").toDecimal(), rt::Decimal::fromUnscaled(12500, 3));
+    if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QApplication::processEvents();
+        w.widget()->grab().save(folder + QStringLiteral("/w_kcbb.png"));
+    }
 }
 
 // The prices stand as the fixture puts them: the monthly computation is a stand-in here.
