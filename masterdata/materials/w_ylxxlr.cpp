@@ -1,6 +1,7 @@
 #include "w_ylxxlr.h"
 
 #include "masterdata/keyed/code_in_use.h"
+#include "masterdata/keyed/entry_form.h"
 #include "masterdata/keyed/store_writes.h"
 
 #include "common/globals/app_globals.h"
@@ -30,11 +31,6 @@ namespace masterdata {
 namespace {
 
 const QString kBox = QStringLiteral("提示框");
-
-bool blank(const rt::Value& value)
-{
-    return value.isNull() || value.toString().trimmed().isEmpty();
-}
 
 } // namespace
 
@@ -93,7 +89,7 @@ void w_ylxxlr::save()
     const int row = dw_1->getRow();
     const bool onARow = row >= 1 && row <= form.rowCount();
     for (const auto& [column, message] : {std::pair{u"yldm", "原料代码不能为空!"}, std::pair{u"fldm", "原料种类不能为空!"}}) {
-        if (!onARow || blank(form.item(row, column))) {
+        if (!onARow || isBlankValue(form.item(row, column))) {
             rt::messageBox(kBox, QString::fromUtf8(message));
             dw_1->setFocus();
             return;
