@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace masterdata {
@@ -44,45 +45,88 @@ rt::Value amountOf(const rt::Value& quantity, const std::optional<rt::Decimal>& 
 
 } // namespace
 
-QStringList wf_getbmhf(const QString& rq, const QString& lastrq, rt::list::ListControl& dw_kcyb,
-                       rt::list::ListControl& dw_bm)
+namespace {
+
+// What one report's department filling are filled from: the names of the slot columns, the
+// row's key for the summing query, the query over the issues, and the department column it
+// compares.
+struct DepartmentSlots {
+    QString nameColumn;       // "%1" stands for the slot number
+    QString quantityColumn;
+    std::function<QString(const rt::list::ListStore& report, int row)> keyOf;
+    const char16_t* sum;      // binds key, gsdm, lastrq, rq and department
+    QString departmentColumn;
+};
+
+QStringList fillDepartmentSlots(const QString& rq, const QString& lastrq, rt::list::ListControl& dw_kcyb,
+                                rt::list::ListControl& dw_bm, const DepartmentSlots& filling)
 {
     rt::list::ListStore& departments = *dw_bm.store();
     departments.retrieve();
     const int used = std::min(departments.rowCount(), kSlots);
     QStringList names;
-    QStringList codes;
+    QStringList keys;
     for (int j = 1; j <= used; ++j) {
         names.append(departments.item(j, u"bmmc").toString());
-        codes.append(departments.item(j, u"bmdm").toString());
+        keys.append(departments.item(j, filling.departmentColumn).toString());
     }
     rt::list::ListStore& report = *dw_kcyb.store();
     const QString gsdm = common::globals().ugsdm;
     for (int i = 1; i <= report.rowCount(); ++i) {
-        const QString yldm = report.item(i, u"t_ylkcbb_yldm").toString();
+        const QString key = filling.keyOf(report, i);
         for (int slot = 1; slot <= kSlots; ++slot) {
             rt::Value name;
             rt::Value quantity;
             if (slot <= used) {
                 name = names[slot - 1];
-                rt::sqlca().selectInto(u"SELECT SUM(sl) FROM v_ckd WHERE yldm = :yldm AND gsdm = :gsdm"
-                                       u" AND replace(substr(rq, 1, 10), '-', '.') >= :lastrq"
-                                       u" AND replace(substr(rq, 1, 10), '-', '.') <= :rq AND bmdm = :bmdm",
-                                       {{QStringLiteral("yldm"), yldm},
+                rt::sqlca().selectInto(filling.sum,
+                                       {{QStringLiteral("key"), key},
                                         {QStringLiteral("gsdm"), gsdm},
                                         {QStringLiteral("lastrq"), lastrq},
                                         {QStringLiteral("rq"), rq},
-                                        {QStringLiteral("bmdm"), codes[slot - 1]}},
+                                        {QStringLiteral("department"), keys[slot - 1]}},
                                        {&quantity});
             }
-            report.setItem(i, QStringLiteral("t_ylkcbb_bm%1").arg(slot), name);
-            report.setItem(i, QStringLiteral("t_ylkcbb_hy%1").arg(slot),
+            report.setItem(i, filling.nameColumn.arg(slot), name);
+            report.setItem(i, filling.quantityColumn.arg(slot),
                            quantity.isNull() ? rt::Value() : rt::Value(quantity.toDecimal().rounded(3)));
         }
     }
     while (names.size() < kSlots)
         names.append(QString());
     return names;
+}
+
+} // namespace
+
+QStringList wf_getbmhf(const QString& rq, const QString& lastrq, rt::list::ListControl& dw_kcyb,
+                       rt::list::ListControl& dw_bm)
+{
+    return fillDepartmentSlots(
+        rq, lastrq, dw_kcyb, dw_bm,
+        {QStringLiteral("t_ylkcbb_bm%1"), QStringLiteral("t_ylkcbb_hy%1"),
+         [](const rt::list::ListStore& report, int row) { return report.item(row, u"t_ylkcbb_yldm").toString(); },
+         u"SELECT SUM(sl) FROM v_ckd WHERE yldm = :key AND gsdm = :gsdm"
+         u" AND replace(substr(rq, 1, 10), '-', '.') >= :lastrq"
+         u" AND replace(substr(rq, 1, 10), '-', '.') <= :rq AND bmdm = :department",
+         QStringLiteral("bmdm")});
+}
+
+QStringList wf_getbmhf_flhz(const QString& rq, const QString& lastrq, rt::list::ListControl& dw_kcyb,
+                            rt::list::ListControl& dw_bm)
+{
+    const auto categoryName = [](const rt::list::ListStore& report, int row) {
+        rt::Value flmc;
+        rt::sqlca().selectInto(u"SELECT flmc FROM ylfl WHERE fldm = :fldm",
+                               {{QStringLiteral("fldm"), report.item(row, u"t_ylkcbb_flmc")}}, {&flmc});
+        return flmc.toString();
+    };
+    return fillDepartmentSlots(rq, lastrq, dw_kcyb, dw_bm,
+                               {QStringLiteral("bm%1"), QStringLiteral("hy%1"), categoryName,
+                                u"SELECT SUM(sl) FROM v_ckd_cx WHERE flmc = :key AND gsdm = :gsdm"
+                                u" AND replace(substr(rq, 1, 10), '-', '.') >= :lastrq"
+                                u" AND replace(substr(rq, 1, 10), '-', '.') <= :rq AND bmmc = :department",
+                                QStringLiteral("bmmc")});
 }
 
 void wf_getje(const QString& ny, rt::list::ListControl& dw_kcyb)

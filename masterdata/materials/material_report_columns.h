@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace common {
 class uo_dwsort;
@@ -20,6 +21,11 @@ namespace masterdata {
 // slots' names, for the headings.
 QStringList wf_getbmhf(const QString& rq, const QString& lastrq, rt::list::ListControl& dw_kcyb,
                        rt::list::ListControl& dw_bm);
+
+// wf_getbmhf of the category summary: the same slots, by the row's category name (looked up
+// from its code) and the department's name, over v_ckd_cx, into bm1 … bm10 and hy1 … hy10.
+QStringList wf_getbmhf_flhz(const QString& rq, const QString& lastrq, rt::list::ListControl& dw_kcyb,
+                            rt::list::ListControl& dw_bm);
 
 // wf_getje: has both months' prices computed, then sets the thirteen amounts of every shown
 // row from its quantities: the opening stock at the month before's price, the closing stock

@@ -1,6 +1,7 @@
 #include "register_material_windows.h"
 
 #include "w_kcbb.h"
+#include "w_kcbb_flhz.h"
 #include "w_yldj.h"
 #include "w_ylck.h"
 #include "w_ylkc.h"
@@ -27,6 +28,7 @@ void registerMaterialWindows(rt::WindowClasses& classes, const rt::Clock& clock)
     RT_WINDOW(classes, w_ylxx);
     RT_WINDOW(classes, w_ylxxlr);
     classes.add(QStringLiteral("w_kcbb"), [&clock] { return std::make_unique<w_kcbb>(clock); });
+    classes.add(QStringLiteral("w_kcbb_flhz"), [&clock] { return std::make_unique<w_kcbb_flhz>(clock); });
     classes.add(QStringLiteral("w_yldj"), [&clock] { return std::make_unique<w_yldj>(clock); });
     classes.add(QStringLiteral("w_ylkc"), [&clock] { return std::make_unique<w_ylkc>(clock); });
 }

@@ -33,14 +33,22 @@ namespace {
 
 const QString kQuantities = QStringLiteral("d_ylkcbb_sl");
 const QString kAmounts = QStringLiteral("d_ylkcbb_je");
+const QString kByCategory = QStringLiteral("d_ylkcbb_sl_flhz");
 
 } // namespace
 
 w_kcbb::w_kcbb(const rt::Clock& clock)
+    : w_kcbb(clock, {QStringLiteral("物资收，发，存月度报表")})
+{
+}
+
+w_kcbb::w_kcbb(const rt::Clock& clock, MaterialReportLook look)
     : w_autosize(rt::WindowKind::Popup)
     , m_clock(clock)
+    , m_look(std::move(look))
 {
-    setTitle(QStringLiteral("物资收，发，存月度报表"));
+    const QString quantities = m_look.byCategory ? kByCategory : kQuantities;
+    setTitle(m_look.title);
     setResizable(true);
     setSize(3538, 1912);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
@@ -50,9 +58,8 @@ w_kcbb::w_kcbb(const rt::Clock& clock)
 
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {50, 428, 3401, 1356}), 10);
-    dw_1->setDataObject(rt::list::programDefinitions(), kQuantities);
-    st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("物资收，发，存月度报表"),
-                                                 {1234, 48, 1042, 108}),
+    dw_1->setDataObject(rt::list::programDefinitions(), quantities);
+    st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), m_look.title, {1234, 48, m_look.headingWidth, 108}),
                      0);
     st_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 12, 700}));
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy年mm月"), {59, 288, 407, 92}),
@@ -86,11 +93,14 @@ w_kcbb::w_kcbb(const rt::Clock& clock)
     cb_5 = button("cb_5", "查看原料单价", {1056, 272, 526, 112}, 50);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {2011, 220, 1417, 184}), 20);
     gb_1->lower();
+    // The category summary works in quantities over every category.
+    for (QWidget* fixed : {static_cast<QWidget*>(rb_2), static_cast<QWidget*>(ddlb_1), static_cast<QWidget*>(cb_5)})
+        fixed->setEnabled(!m_look.byCategory);
 
     on("cb_3", "clicked", [this] { run(); });
     on("cb_4", "clicked", [this] { rt::close(this); });
     on("cb_5", "clicked", [] { rt::open(QStringLiteral("w_yldj")); });
-    on("rb_1", "clicked", [this] { showLayout(kQuantities); });
+    on("rb_1", "clicked", [this, quantities] { showLayout(quantities); });
     on("rb_2", "clicked", [this] { showLayout(kAmounts); });
 }
 
@@ -152,10 +162,12 @@ void w_kcbb::run()
     report.setFilter(QString());
     report.filter();
     report.retrieve();
-    const QStringList departments = wf_getbmhf(rq, lastrq, *dw_1, *dw_bmxx);
+    const QStringList departments = m_look.byCategory ? wf_getbmhf_flhz(rq, lastrq, *dw_1, *dw_bmxx)
+                                                      : wf_getbmhf(rq, lastrq, *dw_1, *dw_bmxx);
     for (int slot = 1; slot <= departments.size(); ++slot) {
-        setText(QStringLiteral("t_ylkcbb_hy%1_t").arg(slot), departments[slot - 1]);
-        setText(QStringLiteral("t_ylkcbb_hy%1je_t").arg(slot), departments[slot - 1]);
+        for (const QString& heading : {QStringLiteral("t_ylkcbb_hy%1_t"), QStringLiteral("t_ylkcbb_hy%1je_t"),
+                                       QStringLiteral("hy%1_t")})
+            setText(heading.arg(slot), departments[slot - 1]);
     }
     if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
         rt::close(notice);

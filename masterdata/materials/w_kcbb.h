@@ -22,6 +22,14 @@ class StaticText;
 
 namespace masterdata {
 
+// What tells the category summary from the report by material: its title, heading, the one
+// layout it shows and its department columns; the choices it disables.
+struct MaterialReportLook {
+    QString title;
+    int headingWidth = 1042;
+    bool byCategory = false;
+};
+
 // 物资收，发，存月度报表: one business month's receipts, issues and stock of every material, in
 // quantities or amounts, with the issues of up to ten departments, for all categories or one.
 // It opens on the business month that ended last before today, already computed.
@@ -50,6 +58,7 @@ public:
     const QString& ls_ny() const { return m_ls_ny; }
 
 protected:
+    w_kcbb(const rt::Clock& clock, MaterialReportLook look);
     long open() override;
 
 private:
@@ -58,6 +67,7 @@ private:
     void setText(const QString& object, const QString& text);
 
     const rt::Clock& m_clock;
+    MaterialReportLook m_look;
     QString m_ls_ny;
 };
 

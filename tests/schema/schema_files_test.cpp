@@ -126,6 +126,7 @@ TEST(SchemaFiles, ApplyThroughSqliteShell)
         {"trigger", "ywyxx_in_use_delete"},
         {"trigger", "ywyxx_in_use_update"},
         {"view", "v_ckd"},
+        {"view", "v_ckd_cx"},
         {"view", "v_cx_ywdj"},
         {"view", "v_mc"},
         {"view", "v_ywdj"},

@@ -135,6 +135,26 @@ TEST_F(MaterialReport, TheCategoryFilterAndItsRemovalCoverEveryRow)
     EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_bm1").toString(), QStringLiteral("搅拌二站"));
 }
 
+TEST_F(MaterialReport, TheCategorySummarySumsByCategoryAndDepartmentName)
+{
+    exec(QStringLiteral("INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('A3', '快硬水泥', '01');"
+                        "INSERT INTO ckd (ckdh, rq, bmdm, gsdm) VALUES ('C7', '2014-01-12 00:00:00', '001', 'b');"
+                        "INSERT INTO ckdmx (ckdh, xh, yldm, sl) VALUES ('C7', 1, 'A3', 9.5)"));
+    rt::Window& w = open(QStringLiteral("w_kcbb_flhz"));
+    EXPECT_EQ(w.title(), QStringLiteral("物资收，发，存月度报表(分类汇总)"));
+    EXPECT_FALSE(w.control<QWidget>(QStringLiteral("rb_2"))->isEnabled());
+    EXPECT_FALSE(w.control<QWidget>(QStringLiteral("ddlb_1"))->isEnabled());
+    EXPECT_EQ(text(w, "t_1"), QStringLiteral("[海湾建材]物资收，发，存(数量)月度报表"));
+    EXPECT_EQ(shown(w, "t_ylkcbb_flmc"), QStringLiteral("01,02"));
+    EXPECT_EQ(rows(w).item(1, u"bm2").toString(), QStringLiteral("搅拌一站"));
+    EXPECT_EQ(rows(w).item(1, u"hy2").toDecimal(), rt::Decimal::fromUnscaled(12500, 3));   // 1 + 2 + 9.5
+    EXPECT_EQ(rows(w).item(1, u"bqhy").toDecimal(), rt::Decimal::fromUnscaled(12500, 3));
+    EXPECT_TRUE(rows(w).item(2, u"hy2").isNull());
+    EXPECT_EQ(text(w, "hy1_t"), QStringLiteral("搅拌二站"));
+    const rt::Value closing = list(w).instance()->store()->evaluate(QStringLiteral("compute_1"), 1);
+    EXPECT_EQ(closing.toDecimal(), rt::Decimal::fromUnscaled(-16500, 3));   // -4 - 12.5 over the two cements
+}
+
 // With MATERIALS_SCREENSHOT_DIR set, the window is also saved as a picture to look at.
 TEST_F(MaterialReport, ShowsFourDepartmentColumnsUnderTheirNames)
 {
