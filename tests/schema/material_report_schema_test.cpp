@@ -13,6 +13,8 @@ TEST(MaterialReportSchema, AnOlderDatabaseGetsTheReportOrderWithItsDepartments)
 {
     PlainDatabase db;
     ASSERT_EQ(db.applySchemaWithout("291_material_report.sql"), "");
+    // The later files' views over bmxx come after the rebuild, as in a real upgrade.
+    ASSERT_EQ(db.exec("DROP VIEW v_ckd_cx"), "");
     ASSERT_EQ(db.exec("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '搅拌站', 'a'), ('002', '车队', 'b')"), "");
     std::ifstream file(std::string(SCHEMA_DIR) + "/291_material_report.sql");
     std::stringstream text;
