@@ -82,8 +82,10 @@ long MaterialGridWindow::open()
 void MaterialGridWindow::add()
 {
     const int row = dw_1->store()->insertRow(0);
-    dw_1->scrollToRow(row);
+    // Focused first: taking the focus opens the editor on the current cell, which the scroll
+    // then moves to the new row.
     dw_1->setFocus();
+    dw_1->scrollToRow(row);
 }
 
 bool MaterialGridWindow::write()
