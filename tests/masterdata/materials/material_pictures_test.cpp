@@ -4,8 +4,6 @@
 
 #include "masterdata/materials/material_procedures.h"
 
-#include "common/windows/register_common_windows.h"
-
 #include "tests/masterdata/support/master_data_fixture.h"
 
 #include "tests/runtime/list/views/typing.h"
@@ -22,10 +20,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        masterdata::registerMaterialProcedures(rt::sqlca());
-        common::registerCommonWindows(rt::windowClasses());
-        test::registerMaterialWindows();
-        common::globals().ugsdm = QStringLiteral("b");
+        test::startMaterialsSession();
         test::materialsClock().set(QDateTime(QDate(2026, 3, 26), QTime(9, 0)));
         exec(QStringLiteral(
             "INSERT INTO ylfl (fldm, flmc) VALUES ('01', '水泥'), ('02', '砂石');"

@@ -5,8 +5,6 @@
 #include "masterdata/materials/material_procedures.h"
 #include "material_windows.h"
 
-#include "common/windows/register_common_windows.h"
-
 #include "tests/masterdata/support/master_data_fixture.h"
 
 #include "list/instance/list_instance.h"
@@ -52,9 +50,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        masterdata::registerMaterialProcedures(rt::sqlca());
-        common::registerCommonWindows(rt::windowClasses());
-        common::globals().ugsdm = QStringLiteral("b");
+        test::startMaterialsSession();
         exec(QStringLiteral(
             "INSERT INTO ylfl (fldm, flmc) VALUES ('01', '水泥'), ('02', '砂石');"
             "INSERT INTO ylxx (yldm, ylmc, fldm, jldw) VALUES ('A1', '普通水泥', '01', '01'), ('A2', '中砂', '02', 'zz');"
@@ -107,7 +103,6 @@ TEST_F(MaterialPrices, TheProcedureWeighsTheOpeningStockAndTheMonthsReceipts)
 TEST_F(MaterialPrices, ThePriceWindowOpensOnTheLastMonthAndSavesCorrections)
 {
     exec(QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'c', '200404', 5)"));
-    test::registerMaterialWindows();
     test::materialsClock().set(QDateTime(QDate(2004, 4, 25), QTime(9, 0)));
     rt::Window& march = open(QStringLiteral("w_yldj"));
     EXPECT_EQ(march.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2004年03月"));
@@ -139,7 +134,6 @@ TEST_F(MaterialPrices, ThePriceWindowOpensOnTheLastMonthAndSavesCorrections)
 
 TEST_F(MaterialPrices, TheStockWindowListsTodaysStockAtOpening)
 {
-    test::registerMaterialWindows();
     test::materialsClock().set(QDateTime(QDate(2004, 3, 26), QTime(9, 0)));
     rt::Window& w = open(QStringLiteral("w_ylkc"));
     EXPECT_EQ(w.title(), QStringLiteral("商品库存查询"));

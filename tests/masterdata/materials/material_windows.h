@@ -1,6 +1,12 @@
 #pragma once
 
+#include "masterdata/materials/material_procedures.h"
 #include "masterdata/materials/register_material_windows.h"
+
+#include "common/globals/app_globals.h"
+#include "common/windows/register_common_windows.h"
+
+#include "db/sqlca.h"
 
 #include "ui/window_classes.h"
 #include "value/manual_clock.h"
@@ -18,6 +24,16 @@ inline rt::ManualClock& materialsClock()
 inline void registerMaterialWindows()
 {
     masterdata::registerMaterialWindows(rt::windowClasses(), materialsClock());
+}
+
+// What the materials windows work with: their procedures, the notice window and the
+// operator's company "b".
+inline void startMaterialsSession()
+{
+    masterdata::registerMaterialProcedures(rt::sqlca());
+    common::registerCommonWindows(rt::windowClasses());
+    registerMaterialWindows();
+    common::globals().ugsdm = QStringLiteral("b");
 }
 
 } // namespace test

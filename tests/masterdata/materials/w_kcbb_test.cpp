@@ -5,8 +5,6 @@
 #include "masterdata/materials/material_procedures.h"
 #include "masterdata/materials/material_report_columns.h"
 
-#include "common/windows/register_common_windows.h"
-
 #include "tests/masterdata/support/master_data_fixture.h"
 
 #include "list/instance/list_instance.h"
@@ -23,10 +21,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        masterdata::registerMaterialProcedures(rt::sqlca());
-        common::registerCommonWindows(rt::windowClasses());
-        test::registerMaterialWindows();
-        common::globals().ugsdm = QStringLiteral("b");
+        test::startMaterialsSession();
         common::globals().ugsmc = QStringLiteral("海湾建材");
         test::materialsClock().set(QDateTime(QDate(2014, 2, 10), QTime(9, 0)));   // January 2014
         exec(QStringLiteral(
