@@ -8,6 +8,7 @@
 
 #include "common/globals/app_globals.h"
 #include "common/log/register_system_procedures.h"
+#include "masterdata/materials/material_procedures.h"
 
 #include "db/sqlca.h"
 #include "settings/profile.h"
@@ -100,6 +101,7 @@ void drosmere::open(const QString& /*commandline*/)
         return;
     }
     common::registerSystemProcedures(sqlca, logClock());
+    masterdata::registerMaterialProcedures(sqlca);
 
     if (rt::Window* splash = rt::findWindow(QStringLiteral("w_welc1")))
         rt::close(splash);

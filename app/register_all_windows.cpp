@@ -46,6 +46,7 @@
 #include "masterdata/accounts/register_account_windows.h"
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
+#include "masterdata/materials/register_material_windows.h"
 #include "masterdata/origins/register_origin_windows.h"
 #include "masterdata/partners/register_partner_windows.h"
 #include "masterdata/products/register_product_windows.h"
@@ -94,6 +95,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     chrome::registerToolbarDemoWindows(classes);
     masterdata::registerCategoryWindows(classes);
     masterdata::registerOriginWindows(classes);
+    masterdata::registerMaterialWindows(classes);
     masterdata::registerProductWindows(classes);
     masterdata::registerPartnerWindows(classes);
     pickers::registerPartnerPickerWindows(classes);

@@ -13,6 +13,7 @@
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
 #include "masterdata/keyed/code_in_use.h"
+#include "masterdata/materials/material_category_tree.h"
 #include "masterdata/subjects/uo_splitbar.h"
 
 #include "db/sql_cursor.h"
@@ -29,33 +30,17 @@
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
 #include "widgets/picture_control.h"
-#include "widgets/picture_library.h"
 #include "widgets/static_text.h"
 
 #include <QTreeWidget>
 
-#include <array>
 
 namespace legacy {
 
 namespace {
 
-const QString kRoot = QStringLiteral("原料种类");
 const QString kBox = QStringLiteral("提示框");
 const QString kJob = QStringLiteral("人事信息维护成功");
-
-// The tree's picture list; an item names its pictures by their place in it, from 1.
-constexpr std::array<const char16_t*, 3> kTreePictures{u"Structure5!", u"Custom038!", u"DataWindow5!"};
-
-QIcon treePicture(int picture, int selectedPicture)
-{
-    const auto load = [](int place) {
-        return rt::pictures::load(QStringView(kTreePictures[size_t(place - 1)]), QSize(16, 16));
-    };
-    QIcon icon(load(picture));
-    icon.addPixmap(load(selectedPicture), QIcon::Selected);
-    return icon;
-}
 
 } // namespace
 
@@ -128,7 +113,7 @@ w_rsgl_lr_temp::w_rsgl_lr_temp()
     connect(tv_1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         // A chosen category is kept for the record to add; personnel rows carry no material
         // category, so the list is not filtered by it.
-        ls_data = item && item->text(0) != kRoot ? item->data(0, Qt::UserRole).toString() : QString();
+        ls_data = item && item->text(0) != masterdata::kMaterialTreeRoot ? item->data(0, Qt::UserRole).toString() : QString();
     });
 }
 
@@ -164,17 +149,11 @@ long w_rsgl_lr_temp::resize(unsigned long sizeType, int newWidth, int newHeight)
 
 void w_rsgl_lr_temp::fillTree()
 {
-    auto* root = new QTreeWidgetItem(tv_1, QStringList{kRoot});
-    root->setData(0, Qt::UserRole, 100);
-    root->setIcon(0, treePicture(1, 1));
-    const QIcon category = treePicture(3, 2);
-    rt::SqlCursor categories = rt::sqlca().query(u"SELECT fldm, flmc FROM ylfl ORDER BY fldm");
-    while (categories.next()) {
-        auto* item = new QTreeWidgetItem(root, QStringList{categories.value(1).toString()});
-        item->setData(0, Qt::UserRole, categories.value(0).toString());
-        item->setIcon(0, category);
-    }
-    tv_1->expandAll();
+    std::vector<std::pair<QString, QString>> categories;
+    rt::SqlCursor rows = rt::sqlca().query(u"SELECT fldm, flmc FROM ylfl ORDER BY fldm");
+    while (rows.next())
+        categories.emplace_back(rows.value(0).toString(), rows.value(1).toString());
+    masterdata::fillMaterialCategoryTree(*tv_1, categories);
 }
 
 std::optional<QByteArray> w_rsgl_lr_temp::f_select_pic(long long l_id)

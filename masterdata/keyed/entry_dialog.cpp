@@ -32,11 +32,6 @@ namespace {
 
 const QString kBox = QStringLiteral("提示框");
 
-bool blank(const rt::Value& value)
-{
-    return value.isNull() || value.toString().trimmed().isEmpty();
-}
-
 } // namespace
 
 EntryDialogLook recordDialogLook(const QString& table, const QString& keyColumn, const QString& definition,
@@ -162,7 +157,7 @@ bool EntryDialog::saveRecord()
         return false;
     const int row = dw_1->getRow() >= 1 ? dw_1->getRow() : 1;
     for (const RequiredField& field : m_look.required) {
-        if (row > form.rowCount() || blank(form.item(row, field.column))) {
+        if (row > form.rowCount() || isBlankValue(form.item(row, field.column))) {
             rt::messageBox(kBox, field.message);
             dw_1->setFocus();
             return false;

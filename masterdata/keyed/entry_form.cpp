@@ -8,6 +8,7 @@
 #include "list/views/list_control.h"
 #include "ui/message_box.h"
 #include "ui/window.h"
+#include "value/value.h"
 #include "ui/window_functions.h"
 
 #include <any>
@@ -46,6 +47,11 @@ bool confirmEntry(rt::list::ListControl& form, const QString& keyColumn, const Q
         return false;
     }
     return writeTellAndLog(*form.store(), kBox, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"), logSubject);
+}
+
+bool isBlankValue(const rt::Value& value)
+{
+    return value.isNull() || value.toString().trimmed().isEmpty();
 }
 
 } // namespace masterdata

@@ -3,6 +3,7 @@
 #include <QString>
 
 namespace rt {
+class Value;
 class Window;
 }
 namespace rt::list {
@@ -13,6 +14,9 @@ namespace masterdata {
 
 // The key column of the form's current row as text; "" when the form has no current row.
 QString formCode(const rt::list::ListControl& form, const QString& keyColumn);
+
+// Whether a required value is missing: null, or blanks only.
+bool isBlankValue(const rt::Value& value);
 
 // Closes an entry dialog with an st_return record: `lx`, and as bh the code its form holds.
 void closeWithFormCode(rt::Window& dialog, const rt::list::ListControl& form, const QString& keyColumn, short lx);

@@ -163,7 +163,7 @@ void DocumentPickList::dateSearch()
 
 void DocumentPickList::choose(int)
 {
-    returnCurrentRow(*this, *dw_1, u"ywdj_djhm");
+    returnCurrentRow(*this, *dw_1, m_member.returnColumn);
 }
 
 void DocumentPickList::cancel()

@@ -56,6 +56,8 @@ struct PickListMember {
     QString rb_2Caption;
     // The column the search box is bound to at open and by rb_1.
     QString searchColumn = QStringLiteral("ywdj_djhm");
+    // The column whose value of the chosen row the pick list hands back.
+    QString returnColumn = QStringLiteral("ywdj_djhm");
     // The column rb_2 binds the search box to; rb_1 and the opening bind the number.
     QString secondColumn = QStringLiteral("yhda_zjm");
     bool rb_1Preset = false;
@@ -66,5 +68,9 @@ struct PickListMember {
 
 // Every document pick list of the system, one entry each.
 const std::vector<PickListMember>& documentPickLists();
+
+// The pick lists of the materials store: the issue notes w_sel_ckd, the provisional receipts
+// w_sel_zgd and the suppliers w_sle_gongyin, without title bars.
+const std::vector<PickListMember>& materialPickLists();
 
 } // namespace pickers

@@ -231,14 +231,16 @@ TEST_F(StartUp, AnotherProgramWritesWhileTheLogInOrTheFrameStands)
     expectLogin = false;
     int atLogin = -1;
     ui.modal.whenOpened(QStringLiteral("w_login"), [&](rt::Window& login) {
-        atLogin = insertByAnotherProgram(databaseFile(), "INSERT INTO bmxx VALUES ('050', '试', '')");
+        atLogin = insertByAnotherProgram(databaseFile(),
+                                         "INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('050', '试', '')");
         login.triggerEvent(QStringLiteral("p_2"), QStringLiteral("clicked"));
     });
     app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
     application.open(QString());
     ASSERT_NE(rt::findWindow(QStringLiteral("w_main")), nullptr);
     EXPECT_EQ(atLogin, SQLITE_OK);
-    EXPECT_EQ(insertByAnotherProgram(databaseFile(), "INSERT INTO bmxx VALUES ('051', '试', '')"), SQLITE_OK);
+    EXPECT_EQ(insertByAnotherProgram(databaseFile(), "INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('051', '试', '')"),
+              SQLITE_OK);
 
     rt::Value seen;
     ASSERT_TRUE(rt::sqlca().selectInto(u"SELECT count(*) FROM bmxx WHERE bmmc = '试'", {}, {&seen}).ok());

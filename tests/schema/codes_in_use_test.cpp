@@ -37,7 +37,9 @@ protected:
                           "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '张三');"
                           "INSERT INTO dqdm (dqdm, dqmc) VALUES ('001', '华东');"
                           "INSERT INTO khlb (lbdm, lbmc) VALUES ('001', '批发');"
-                          "INSERT INTO hydm (hydm, hymc) VALUES ('001', '零售');"),
+                          "INSERT INTO hydm (hydm, hymc) VALUES ('001', '零售');"
+                          "INSERT INTO ylfl (fldm, flmc) VALUES ('01', '水泥'), ('09', '其他');"
+                          "INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('A1', '水泥', '09');"),
                   "");
     }
 
@@ -149,7 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"IndustryOfAPartner", "UPDATE yhda SET hydm = '001' WHERE orderno = '0001'",
                   "DELETE FROM hydm WHERE hydm = '001'"},
         GuardCase{"RecodedIndustryOfAPartner", "UPDATE yhda SET hydm = '001' WHERE orderno = '0001'",
-                  "UPDATE hydm SET hydm = '002' WHERE hydm = '001'"}),
+                  "UPDATE hydm SET hydm = '002' WHERE hydm = '001'"},
+        GuardCase{"CategoryOfAMaterial", "UPDATE ylxx SET fldm = '01' WHERE yldm = 'A1'",
+                  "DELETE FROM ylfl WHERE fldm = '01'"},
+        GuardCase{"RecodedCategoryOfAMaterial", "UPDATE ylxx SET fldm = '01' WHERE yldm = 'A1'",
+                  "UPDATE ylfl SET fldm = '02' WHERE fldm = '01'"},
+        GuardCase{"MaterialOfAPrice", "INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'b', '202603', 1)",
+                  "DELETE FROM ylxx WHERE yldm = 'A1'"},
+        GuardCase{"MaterialOfAnIssue", "INSERT INTO ckdmx (ckdh, xh, yldm, sl) VALUES ('C1', 1, 'A1', 1)",
+                  "DELETE FROM ylxx WHERE yldm = 'A1'"},
+        GuardCase{"RecodedMaterialOfAReceipt", "INSERT INTO zgdmx (zgdh, xh, yldm, sl) VALUES ('Z1', 1, 'A1', 1)",
+                  "UPDATE ylxx SET yldm = 'A2' WHERE yldm = 'A1'"}),
     [](const auto& info) { return info.param.name; });
 
 // Stock rows stay when their balance comes back to 0, and then hold the product no longer;

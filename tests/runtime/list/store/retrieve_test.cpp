@@ -132,6 +132,11 @@ TEST(Retrieval, TheDropDownListsOfTheSalesWindowRead)
 TEST(Retrieval, EveryQueryOfTheSalesDefinitionsPreparesOnTheSchema)
 {
     SalesDatabase db;
+    // The material stock list reads a procedure of the materials store: a stand-in of its name.
+    db.sqlca().procedures().add(QStringLiteral("p_ylkc"), {QStringLiteral("rq"), QStringLiteral("gsdm")},
+                                [](rt::Transaction&, const QList<rt::Value>&) {
+                                    return rt::ProcedureResult::withRows({});
+                                });
     const QStringList failures = checkAllAgainstDatabase(db.library(), db.sqlca());
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 

@@ -1,0 +1,206 @@
+// The monthly material report: its month, period and procedure arguments, the department
+// columns, the category filter and the amount columns.
+#include "material_windows.h"
+
+#include "masterdata/materials/material_procedures.h"
+#include "masterdata/materials/material_report_columns.h"
+
+#include "tests/masterdata/support/master_data_fixture.h"
+
+#include "list/instance/list_instance.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/radio_button.h"
+
+#include <QApplication>
+
+namespace {
+
+class MaterialReport : public test::MasterDataFixture {
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        test::startMaterialsSession();
+        common::globals().ugsmc = QStringLiteral("海湾建材");
+        test::materialsClock().set(QDateTime(QDate(2014, 2, 10), QTime(9, 0)));   // January 2014
+        exec(QStringLiteral(
+            "INSERT INTO ylfl (fldm, flmc) VALUES ('01', '水泥'), ('02', '砂石');"
+            "INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('A1', '普通水泥', '01'), ('A2', '中砂', '02');"
+            "INSERT INTO bmxx (bmdm, bmmc, tjxh) VALUES ('001', '搅拌一站', 2), ('002', '搅拌二站', 1),"
+            " ('003', '车队', 3), ('004', '不报', 0), ('005', '未排', NULL);"
+            "INSERT INTO ckd (ckdh, rq, bmdm, gsdm) VALUES ('C1', '2013-12-26 00:00:00', '001', 'b'),"
+            " ('C2', '2014-01-25 23:59:00', '001', 'b'), ('C3', '2013-12-25 10:00:00', '001', 'b'),"
+            " ('C4', '2014-01-26 00:00:00', '001', 'b'), ('C5', '2014-01-10 00:00:00', '002', 'c');"
+            "INSERT INTO ckdmx (ckdh, xh, yldm, sl) VALUES ('C1', 1, 'A1', 1), ('C2', 1, 'A1', 2), ('C3', 1, 'A1', 4),"
+            " ('C4', 1, 'A1', 8), ('C5', 1, 'A1', 16)"));
+    }
+
+    rt::Window& openReport() { return open(QStringLiteral("w_kcbb")); }
+    static QString text(rt::Window& w, const char* object)
+    {
+        return list(w).instance()->propertyValue(QString::fromLatin1(object), QStringLiteral("text"), 1).toString();
+    }
+    static int rowOf(rt::Window& w, const char* yldm)
+    {
+        return rows(w).find(QStringLiteral("t_ylkcbb_yldm = '%1'").arg(QString::fromLatin1(yldm)), 1, rows(w).rowCount());
+    }
+    static void chooseCategory(rt::Window& w, const QString& text)
+    {
+        w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->setText(text);
+        click(w, "cb_3");
+    }
+};
+
+TEST_F(MaterialReport, OpensOnTheLastBusinessMonth)
+{
+    struct Case {
+        QDate today;
+        const char* shown;
+    };
+    for (const Case& c : {Case{QDate(2026, 3, 25), "2026年02月"}, Case{QDate(2026, 3, 26), "2026年03月"},
+                          Case{QDate(2026, 1, 10), "2025年12月"}}) {
+        test::materialsClock().set(QDateTime(c.today, QTime(9, 0)));
+        rt::Window& w = openReport();
+        EXPECT_EQ(w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(text(w, "t_2"), QString::fromUtf8(c.shown));
+        rt::close(&w);
+    }
+}
+
+TEST_F(MaterialReport, JanuaryPassesItsPeriodBoundAndCountsItsIssuesByDepartment)
+{
+    QList<rt::Value> received;
+    rt::sqlca().procedures().add(QStringLiteral("p_ylkcbb"),
+                                 {QStringLiteral("rq"), QStringLiteral("lastrq"), QStringLiteral("gsdm")},
+                                 [&](rt::Transaction& tx, const QList<rt::Value>& arguments) {
+                                     received = arguments;
+                                     return masterdata::p_ylkcbb(tx, arguments);
+                                 });
+    rt::Window& w = openReport();
+    ASSERT_EQ(received.size(), 3);
+    EXPECT_EQ(received[0].toString() + u'|' + received[1].toString() + u'|' + received[2].toString(),
+              QStringLiteral("2014.01.25|2013.12.26|b"));
+    EXPECT_EQ(text(w, "t_2"), QStringLiteral("2014年01月"));
+    EXPECT_EQ(text(w, "t_1"), QStringLiteral("[海湾建材]物资收，发，存(数量)月度报表"));
+    EXPECT_EQ(rows(w).rowCount(), 2);
+
+    // Slots by report order: 搅拌二站, 搅拌一站, 车队; the rest blank.
+    const int a1 = rowOf(w, "A1");
+    EXPECT_EQ(rows(w).item(a1, u"t_ylkcbb_bm1").toString(), QStringLiteral("搅拌二站"));
+    EXPECT_EQ(rows(w).item(a1, u"t_ylkcbb_bm2").toString(), QStringLiteral("搅拌一站"));
+    EXPECT_EQ(rows(w).item(a1, u"t_ylkcbb_bm3").toString(), QStringLiteral("车队"));
+    for (int slot = 4; slot <= 10; ++slot)
+        EXPECT_TRUE(rows(w).item(a1, QStringLiteral("t_ylkcbb_bm%1").arg(slot)).isNull()) << slot;
+    EXPECT_EQ(text(w, "t_ylkcbb_hy2_t"), QStringLiteral("搅拌一站"));
+    // 26 Dec and 25 Jan 23:59 count, 25 Dec and 26 Jan do not; another company's issue neither.
+    EXPECT_EQ(rows(w).item(a1, u"t_ylkcbb_hy2").toDecimal(), rt::Decimal::fromUnscaled(3000, 3));
+    EXPECT_TRUE(rows(w).item(a1, u"t_ylkcbb_hy1").isNull());   // no issue: blank, not 0
+    EXPECT_EQ(rows(w).item(a1, u"t_ylkcbb_bqhy").toDecimal(), rt::Decimal::fromUnscaled(3000, 3));
+    EXPECT_EQ(rows(w).item(a1, u"t_ylkcbb_qckc").toDecimal(), rt::Decimal::fromUnscaled(-4000, 3));
+}
+
+TEST_F(MaterialReport, ElevenDepartmentsGiveTheTenLowest)
+{
+    exec(QStringLiteral("DELETE FROM bmxx"));
+    for (int n = 1; n <= 11; ++n)
+        exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, tjxh) VALUES ('%1', 'B%2', %3)")
+                 .arg(n, 3, 10, QLatin1Char('0'))
+                 .arg(n)
+                 .arg(12 - n));
+    rt::Window& w = openReport();
+    EXPECT_EQ(rows(w).item(1, u"t_ylkcbb_bm1").toString(), QStringLiteral("B11"));
+    EXPECT_EQ(rows(w).item(1, u"t_ylkcbb_bm10").toString(), QStringLiteral("B2"));
+}
+
+TEST_F(MaterialReport, TheCategoryFilterAndItsRemovalCoverEveryRow)
+{
+    rt::Window& w = openReport();
+    for (const QString& none : {QStringLiteral("none"), QString(), QStringLiteral("   "), QStringLiteral(" none ")}) {
+        chooseCategory(w, none);
+        EXPECT_EQ(rows(w).rowCount(), 2) << none.toStdString();
+        EXPECT_EQ(text(w, "t_3"), QString());
+    }
+    chooseCategory(w, QStringLiteral("砂石"));
+    EXPECT_EQ(shown(w, "t_ylkcbb_yldm"), QStringLiteral("A2"));
+    EXPECT_EQ(text(w, "t_3"), QStringLiteral("原料类别: 砂石"));
+    chooseCategory(w, QStringLiteral("none"));
+    ASSERT_EQ(rows(w).rowCount(), 2);
+    EXPECT_EQ(rows(w).item(rowOf(w, "A1"), u"t_ylkcbb_hy2").toDecimal(), rt::Decimal::fromUnscaled(3000, 3));
+    EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_bm1").toString(), QStringLiteral("搅拌二站"));
+}
+
+TEST_F(MaterialReport, TheCategorySummarySumsByCategoryAndDepartmentName)
+{
+    exec(QStringLiteral("INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('A3', '快硬水泥', '01');"
+                        "INSERT INTO ckd (ckdh, rq, bmdm, gsdm) VALUES ('C7', '2014-01-12 00:00:00', '001', 'b');"
+                        "INSERT INTO ckdmx (ckdh, xh, yldm, sl) VALUES ('C7', 1, 'A3', 9.5)"));
+    rt::Window& w = open(QStringLiteral("w_kcbb_flhz"));
+    EXPECT_EQ(w.title(), QStringLiteral("物资收，发，存月度报表(分类汇总)"));
+    EXPECT_FALSE(w.control<QWidget>(QStringLiteral("rb_2"))->isEnabled());
+    EXPECT_FALSE(w.control<QWidget>(QStringLiteral("ddlb_1"))->isEnabled());
+    EXPECT_EQ(text(w, "t_1"), QStringLiteral("[海湾建材]物资收，发，存(数量)月度报表"));
+    EXPECT_EQ(shown(w, "t_ylkcbb_flmc"), QStringLiteral("01,02"));
+    EXPECT_EQ(rows(w).item(1, u"bm2").toString(), QStringLiteral("搅拌一站"));
+    EXPECT_EQ(rows(w).item(1, u"hy2").toDecimal(), rt::Decimal::fromUnscaled(12500, 3));   // 1 + 2 + 9.5
+    EXPECT_EQ(rows(w).item(1, u"bqhy").toDecimal(), rt::Decimal::fromUnscaled(12500, 3));
+    EXPECT_TRUE(rows(w).item(2, u"hy2").isNull());
+    EXPECT_EQ(text(w, "hy1_t"), QStringLiteral("搅拌二站"));
+    const rt::Value closing = list(w).instance()->store()->evaluate(QStringLiteral("compute_1"), 1);
+    EXPECT_EQ(closing.toDecimal(), rt::Decimal::fromUnscaled(-16500, 3));   // -4 - 12.5 over the two cements
+}
+
+// With MATERIALS_SCREENSHOT_DIR set, the window is also saved as a picture to look at.
+TEST_F(MaterialReport, ShowsFourDepartmentColumnsUnderTheirNames)
+{
+    exec(QStringLiteral("UPDATE bmxx SET tjxh = 4 WHERE bmdm = '004';"
+                        "INSERT INTO ckd (ckdh, rq, bmdm, gsdm) VALUES ('C6', '2014-01-12 00:00:00', '004', 'b');"
+                        "INSERT INTO ckdmx (ckdh, xh, yldm, sl) VALUES ('C6', 1, 'A2', 12.5)"));
+    rt::Window& w = openReport();
+    QStringList headings;
+    for (int slot = 1; slot <= 5; ++slot)
+        headings.append(text(w, QStringLiteral("t_ylkcbb_hy%1_t").arg(slot).toLatin1().constData()));
+    EXPECT_EQ(headings, (QStringList{"搅拌二站", "搅拌一站", "车队", "不报", ""}));
+    EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_hy4").toDecimal(), rt::Decimal::fromUnscaled(12500, 3));
+    if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QApplication::processEvents();
+        w.widget()->grab().save(folder + QStringLiteral("/w_kcbb.png"));
+    }
+}
+
+// The prices stand as the fixture puts them: the monthly computation is a stand-in here.
+TEST_F(MaterialReport, AmountsComeFromBothMonthsPricesRoundedHalfAwayFromZero)
+{
+    rt::sqlca().procedures().add(QStringLiteral("p_getyldj"),
+                                 {QStringLiteral("ny"), QStringLiteral("syny"), QStringLiteral("jsrq"),
+                                  QStringLiteral("ksrq"), QStringLiteral("gsdm")},
+                                 [](rt::Transaction&, const QList<rt::Value>&) {
+                                     return rt::ProcedureResult::of(rt::SqlStatus::success(0));
+                                 });
+    exec(QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'b', '201312', 2.5), ('A1', 'b', '201401', 3)"));
+    rt::Window& w = openReport();
+    click(w, "rb_2");
+    w.control<rt::widgets::RadioButton>(QStringLiteral("rb_2"))->setChecked(true);
+    click(w, "rb_2");
+    EXPECT_EQ(text(w, "t_1"), QStringLiteral("[海湾建材]物资收，发，存(金额)月度报表"));
+    const int a1 = rowOf(w, "A1");
+    rt::list::ListStore& report = rows(w);
+    // Quantities set as the amounts' cases need them; the amounts are worked out again.
+    report.setItem(a1, u"t_ylkcbb_qckc", rt::Decimal::fromUnscaled(10000, 3));
+    report.setItem(a1, u"t_ylkcbb_qmjc", rt::Decimal::fromUnscaled(4000, 3));
+    report.setItem(a1, u"t_ylkcbb_hy1", rt::Decimal::fromUnscaled(125, 3));
+    exec(QStringLiteral("UPDATE yldj SET dj = 1 WHERE ny = '201401'"));
+    masterdata::wf_getje(QStringLiteral("201401"), list(w));
+    EXPECT_EQ(report.item(a1, u"t_ylkcbb_qckcje").toDecimal(), rt::Decimal::fromUnscaled(2500, 2));
+    EXPECT_EQ(report.item(a1, u"t_ylkcbb_qmjcje").toDecimal(), rt::Decimal::fromUnscaled(400, 2));
+    EXPECT_EQ(report.item(a1, u"t_ylkcbb_hy1je").toDecimal(), rt::Decimal::fromUnscaled(13, 2));
+    report.setItem(a1, u"t_ylkcbb_hy1", rt::Decimal::fromUnscaled(-125, 3));
+    exec(QStringLiteral("UPDATE yldj SET dj = 3 WHERE ny = '201401'"));
+    masterdata::wf_getje(QStringLiteral("201401"), list(w));
+    EXPECT_EQ(report.item(a1, u"t_ylkcbb_qmjcje").toDecimal(), rt::Decimal::fromUnscaled(1200, 2));
+    EXPECT_EQ(report.item(a1, u"t_ylkcbb_hy1je").toDecimal(), rt::Decimal::fromUnscaled(-38, 2));
+    EXPECT_TRUE(report.item(a1, u"t_ylkcbb_hy4je").isNull());   // no department there
+    EXPECT_TRUE(report.item(rowOf(w, "A2"), u"t_ylkcbb_qckcje").isNull());   // no price row
+}
+
+} // namespace

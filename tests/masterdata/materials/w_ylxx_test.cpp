@@ -1,0 +1,181 @@
+// The material list with its category tree, and the material entry dialog.
+#include "material_windows.h"
+
+#include "common/records/st_appstyle.h"
+#include "common/records/st_return.h"
+
+#include "tests/masterdata/support/master_data_fixture.h"
+
+#include "ui/message.h"
+
+#include <QTreeWidget>
+
+#include <any>
+
+namespace {
+
+class Materials : public test::MasterDataFixture {
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        test::registerMaterialWindows();
+        exec(QStringLiteral("INSERT INTO ylfl (fldm, flmc) VALUES ('01', '水泥'), ('02', '砂石');"
+                            "INSERT INTO ylxx (yldm, ylmc, fldm, jldw) VALUES ('A1', '普通水泥', '01', 't'),"
+                            " ('A2', '中砂', '02', NULL), ('A3', '矿粉', '09', NULL)"));
+    }
+
+    static void choose(rt::Window& w, int item)
+    {
+        auto* tree = w.control<QTreeWidget>(QStringLiteral("tv_1"));
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        tree->setCurrentItem(item == 0 ? root : root->child(item - 1));
+    }
+
+    // Opens the entry dialog as the list would and hands back what it returned.
+    st_return runDialog(short lx, const QString& dh, std::function<void(rt::Window&)> action)
+    {
+        st_appstyle request;
+        request.lx = lx;
+        request.dh = dh;
+        ui.modal.whenOpened(QStringLiteral("w_ylxxlr"), std::move(action));
+        rt::openWithParm(QStringLiteral("w_ylxxlr"), std::any(request));
+        const st_return* back = rt::message().powerObject<st_return>();
+        return back ? *back : st_return{};
+    }
+};
+
+TEST_F(Materials, TheRootShowsEveryMaterialACategoryItsOwn)
+{
+    rt::Window& w = open(QStringLiteral("w_ylxx"));
+    EXPECT_EQ(w.title(), QStringLiteral("原料信息"));
+    auto* tree = w.control<QTreeWidget>(QStringLiteral("tv_1"));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("原料种类"));
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(rows(w).rowCount(), 3);
+    choose(w, 2);
+    EXPECT_EQ(shown(w, "yldm"), QStringLiteral("A2"));
+    choose(w, 0);
+    EXPECT_EQ(rows(w).rowCount(), 3);   // the category without a row shows under the root
+}
+
+TEST_F(Materials, AMaterialInUseIsToldOnceAndKept)
+{
+    exec(QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'b', '202603', 2.5)"));
+    rt::Window& w = open(QStringLiteral("w_ylxx"));
+    list(w).setRow(rows(w).find(QStringLiteral("yldm = 'A1'"), 1, 3));
+    ui.dialogs.answer(1);
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_3");
+    const QStringList texts = ui.dialogs.messageTexts();
+    EXPECT_EQ(texts.count(QStringLiteral("该代码已经在其它地方使用，不能更改或删除")), 1) << texts.join('|').toStdString();
+    EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示框"));
+    EXPECT_EQ(rows(w).rowCount(), 3);
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM LOG")), QStringLiteral("0"));
+
+    list(w).setRow(rows(w).find(QStringLiteral("yldm = 'A2'"), 1, 3));
+    ui.dialogs.answer(1);
+    click(w, "cb_3");
+    EXPECT_EQ(column(QStringLiteral("SELECT yldm AS v FROM ylxx ORDER BY yldm")), QStringLiteral("A1,A3"));
+    EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("原料信息维护成功"));
+}
+
+TEST_F(Materials, ADeleteWithoutTheModifyRightIsRefused)
+{
+    common::globals().uxgqx = QString();
+    rt::Window& w = open(QStringLiteral("w_ylxx"));
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备删除数据权限")});
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
+}
+
+TEST_F(Materials, TheEntryDialogRefusesAnEmptyCodeOrCategory)
+{
+    struct Case {
+        const char* code;
+        const char* category;
+        const char* message;
+    };
+    for (const Case& c : {Case{"   ", "01", "原料代码不能为空!"}, Case{"  ", "", "原料代码不能为空!"},
+                          Case{"B1", "", "原料种类不能为空!"}}) {
+        ui.dialogs.acknowledgeOkMessages();
+        const st_return back = runDialog(1, QString(), [&](rt::Window& d) {
+            EXPECT_EQ(d.title(), QStringLiteral("成品信息"));
+            ASSERT_EQ(list(d).setText(1, u"yldm", QString::fromLatin1(c.code)), 1);
+            list(d).setText(1, u"fldm", QString::fromLatin1(c.category));
+            click(d, "cb_1");
+            EXPECT_EQ(ui.dialogs.messageTexts().back(), QString::fromUtf8(c.message)) << c.code << "/" << c.category;
+            EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示框"));
+            click(d, "cb_2");
+        });
+        EXPECT_EQ(back.lx, 4);
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM LOG")), QStringLiteral("0"));
+}
+
+TEST_F(Materials, TheEntryDialogSavesLogsAndHandsBackTheCode)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    st_return back = runDialog(1, QStringLiteral("02"), [&](rt::Window& d) {
+        EXPECT_EQ(rows(d).item(1, u"fldm").toString(), QStringLiteral("02"));
+        ASSERT_EQ(list(d).setText(1, u"yldm", QStringLiteral("B1")), 1);
+        ASSERT_EQ(list(d).setText(1, u"ylmc", QStringLiteral("粗砂")), 1);
+        click(d, "cb_1");
+    });
+    EXPECT_EQ(back.lx, 1);
+    EXPECT_EQ(back.dh, QStringLiteral("B1"));
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
+    EXPECT_EQ(column(QStringLiteral("SELECT fldm || ylmc AS v FROM ylxx WHERE yldm = 'B1'")), QStringLiteral("02粗砂"));
+    EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("原料信息保存成功"));
+
+    // Modifying shows its title and the one material; a code already stored is refused and
+    // the dialog stays with the input.
+    back = runDialog(2, QStringLiteral("B1"), [&](rt::Window& d) {
+        EXPECT_EQ(d.title(), QStringLiteral("修改记录"));
+        ASSERT_EQ(rows(d).rowCount(), 1);
+        ASSERT_EQ(list(d).setText(1, u"yldm", QStringLiteral("A1")), 1);
+        click(d, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts().back().left(5), QStringLiteral("存盘失败!"));
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_EQ(rows(d).item(1, u"yldm").toString(), QStringLiteral("A1"));
+        click(d, "cb_2");
+    });
+    EXPECT_EQ(back.lx, 4);
+    EXPECT_EQ(column(QStringLiteral("SELECT yldm AS v FROM ylxx ORDER BY yldm")), QStringLiteral("A1,A2,A3,B1"));
+}
+
+TEST_F(Materials, TheListFindsTheChangedMaterialAndAddsUnderTheChosenCategory)
+{
+    rt::Window& w = open(QStringLiteral("w_ylxx"));
+    choose(w, 1);
+    ui.dialogs.acknowledgeOkMessages();
+    ui.modal.whenOpened(QStringLiteral("w_ylxxlr"), [&](rt::Window& d) {
+        EXPECT_EQ(rows(d).item(1, u"fldm").toString(), QStringLiteral("01"));
+        list(d).setText(1, u"yldm", QStringLiteral("A0"));
+        click(d, "cb_1");
+    });
+    click(w, "cb_1");
+    EXPECT_EQ(shown(w, "yldm").split(u',').size(), 2);
+    EXPECT_EQ(list(w).getRow(), 2);
+
+    ui.modal.whenOpened(QStringLiteral("w_ylxxlr"), [&](rt::Window& d) {
+        list(d).setText(1, u"ylmc", QStringLiteral("快硬水泥"));
+        click(d, "cb_1");
+    });
+    list(w).setRow(1);
+    const QString code = rows(w).item(1, u"yldm").toString();
+    click(w, "cb_2");
+    EXPECT_EQ(rows(w).item(list(w).getRow(), u"yldm").toString(), code);
+    EXPECT_EQ(column(QStringLiteral("SELECT ylmc AS v FROM ylxx WHERE yldm = '%1'").arg(code)), QStringLiteral("快硬水泥"));
+
+    choose(w, 2);
+    choose(w, 0);
+    click(w, "cb_4");
+    EXPECT_FALSE(w.isOpen());
+}
+
+} // namespace
