@@ -1,6 +1,5 @@
 #include "partner_sums.h"
 
-#include "db/transaction.h"
 #include "value/value.h"
 
 namespace reports {
@@ -25,37 +24,22 @@ rt::SqlParams PartnerSums::period(const QDate& from, const QDate& to) const
     return params;
 }
 
-std::array<rt::Decimal, 2> PartnerSums::pair(const QString& sql, const rt::SqlParams& params)
-{
-    if (failed())
-        return {};
-    rt::Value first;
-    rt::Value second;
-    const rt::SqlStatus status = m_transaction.selectInto(sql, params, {&first, &second});
-    if (status.failed()) {
-        m_failure = status;
-        return {};
-    }
-    return {first.isNull() ? rt::Decimal() : first.toDecimal(),
-            second.isNull() ? rt::Decimal() : second.toDecimal()};
-}
-
 std::array<rt::Decimal, 2> PartnerSums::opening()
 {
-    return pair(QStringLiteral("SELECT sum(je), sum(yfje) FROM qcysk WHERE orderno = :code"),
+    return m_sums.pair(QStringLiteral("SELECT sum(je), sum(yfje) FROM qcysk WHERE orderno = :code"),
                 {{QStringLiteral("code"), rt::Value(m_orderno)}});
 }
 
 std::array<rt::Decimal, 2> PartnerSums::lines(const QDate& from, const QDate& to, const QString& leftOut)
 {
-    return pair(QStringLiteral("SELECT sum(ysje), sum(yfje) FROM v_ywdj WHERE orderno = :code")
+    return m_sums.pair(QStringLiteral("SELECT sum(ysje), sum(yfje) FROM v_ywdj WHERE orderno = :code")
                     + periodCondition(from) + QStringLiteral(" AND lx NOT IN (%1)").arg(leftOut),
                 period(from, to));
 }
 
 rt::Decimal PartnerSums::linesOfKind(const QDate& from, const QDate& to, int kind, bool payable)
 {
-    return pair(QStringLiteral("SELECT sum(%1), 0 FROM v_ywdj WHERE orderno = :code")
+    return m_sums.pair(QStringLiteral("SELECT sum(%1), 0 FROM v_ywdj WHERE orderno = :code")
                         .arg(payable ? QStringLiteral("yfje") : QStringLiteral("ysje"))
                     + periodCondition(from) + QStringLiteral(" AND lx = %1").arg(kind),
                 period(from, to))[0];
@@ -63,7 +47,7 @@ rt::Decimal PartnerSums::linesOfKind(const QDate& from, const QDate& to, int kin
 
 std::array<rt::Decimal, 2> PartnerSums::cash(const QDate& from, const QDate& to)
 {
-    return pair(QStringLiteral("SELECT sum(skje), sum(fkje) FROM xjdj WHERE orderno = :code")
+    return m_sums.pair(QStringLiteral("SELECT sum(skje), sum(fkje) FROM xjdj WHERE orderno = :code")
                     + periodCondition(from)
                     + QStringLiteral(" AND xjdjhm NOT LIKE 'THXSK%' AND xjdjhm NOT LIKE 'THJHK%'"),
                 period(from, to));

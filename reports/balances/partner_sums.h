@@ -1,26 +1,19 @@
 #pragma once
 
-#include "db/sql_params.h"
-#include "db/sql_status.h"
-#include "value/decimal.h"
+#include "row_sums.h"
 
 #include <QDate>
 #include <QString>
 
 #include <array>
 
-namespace rt {
-class Transaction;
-}
-
 namespace reports {
 
 // The single-row sums that a partner's balance is made of, each bound to one partner code.
-// A sum over no row is 0. The first statement that fails is kept, and every sum asked
-// after it gives 0 without running: a caller tests failed() once per partner.
+// A sum over no row is 0; after a failed statement the sums are 0 (see RowSums).
 class PartnerSums {
 public:
-    explicit PartnerSums(rt::Transaction& transaction) : m_transaction(transaction) {}
+    explicit PartnerSums(rt::Transaction& transaction) : m_sums(transaction) {}
 
     void setPartner(const QString& orderno) { m_orderno = orderno; }
 
@@ -35,16 +28,14 @@ public:
     // the refunds of returns (numbers "THXSK…", "THJHK…") and rows without a number.
     std::array<rt::Decimal, 2> cash(const QDate& from, const QDate& to);
 
-    bool failed() const { return m_failure.failed(); }
-    const rt::SqlStatus& failure() const { return m_failure; }
+    bool failed() const { return m_sums.failed(); }
+    const rt::SqlStatus& failure() const { return m_sums.failure(); }
 
 private:
-    std::array<rt::Decimal, 2> pair(const QString& sql, const rt::SqlParams& params);
     rt::SqlParams period(const QDate& from, const QDate& to) const;
 
-    rt::Transaction& m_transaction;
+    RowSums m_sums;
     QString m_orderno;
-    rt::SqlStatus m_failure;
 };
 
 } // namespace reports
