@@ -137,6 +137,15 @@ BalanceRun computeBalances(rt::Transaction& transaction, BalanceReport report, c
     return run;
 }
 
+rt::SqlStatus readPartnerNames(rt::Transaction& transaction, BalanceReport report, QStringList& names)
+{
+    QList<Partner> partners;
+    const rt::SqlStatus status = readPartners(transaction, report, partners);
+    for (const Partner& partner : partners)
+        names << partner.unit;
+    return status;
+}
+
 QString balanceFilter(BalanceReport report)
 {
     if (report == BalanceReport::Receivables || report == BalanceReport::Payables)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,9 @@ using BalanceProgress = std::function<bool(int partner, int count)>;
 // opening balances and everything up to `end`; the opening is derived back from it.
 BalanceRun computeBalances(rt::Transaction& transaction, BalanceReport report, const QDate& begin,
                            const QDate& end, const BalanceProgress& progress = {});
+
+// The names of the report's partners, in the order the report lists them.
+rt::SqlStatus readPartnerNames(rt::Transaction& transaction, BalanceReport report, QStringList& names);
 
 // The filter the report leaves on its list, and the same test on one row: a row with a
 // null column fails every comparison with it.

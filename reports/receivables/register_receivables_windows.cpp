@@ -1,0 +1,22 @@
+#include "register_receivables_windows.h"
+
+#include "w_yfkbb_ysk.h"
+
+#include "ui/window_classes.h"
+#include "value/system_clock.h"
+
+#include <memory>
+
+namespace reports {
+
+void registerReceivablesWindows(rt::WindowClasses& classes)
+{
+    registerReceivablesWindows(classes, rt::SystemClock::instance());
+}
+
+void registerReceivablesWindows(rt::WindowClasses& classes, const rt::Clock& clock)
+{
+    classes.add(QStringLiteral("w_yfkbb_ysk"), [&clock] { return std::make_unique<w_yfkbb_ysk>(clock); });
+}
+
+} // namespace reports

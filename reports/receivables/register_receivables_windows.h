@@ -1,0 +1,15 @@
+#pragma once
+
+namespace rt {
+class Clock;
+class WindowClasses;
+}
+
+namespace reports {
+
+// The receivables and payables report w_yfkbb_ysk, on the computer's clock or on `clock`,
+// which must outlive the registration.
+void registerReceivablesWindows(rt::WindowClasses& classes);
+void registerReceivablesWindows(rt::WindowClasses& classes, const rt::Clock& clock);
+
+} // namespace reports
