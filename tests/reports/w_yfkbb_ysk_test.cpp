@@ -154,6 +154,21 @@ TEST_F(ReceivablesReport, AFailedSumIsToldAndShowsNoRow)
     EXPECT_TRUE(w.pages[0].retrieve->isEnabled());
 }
 
+// Under a display, REPORT_SCREENSHOT_DIR keeps a picture of the receivables page after 检索.
+TEST_F(ReceivablesReport, TheComputedPageIsDrawn)
+{
+    reports::w_yfkbb_ysk& w = report();
+    common::globals().ugsmc = QStringLiteral("海湾通讯");
+    click(w, "cb_3");
+    QApplication::processEvents();
+    QWidget* shown = w.pages[0].list->window();
+    const QImage image = shown->grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    const QString folder = qEnvironmentVariable("REPORT_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        image.save(folder + QStringLiteral("/w_yfkbb_ysk.png"));
+}
+
 TEST_F(ReceivablesReport, ThePrintIsTitledByThePage)
 {
     reports::w_yfkbb_ysk& w = report();
