@@ -1,5 +1,7 @@
 #include "w_yfkbb_ysk.h"
 
+#include "balance_list.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
@@ -8,7 +10,6 @@
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "list/def/program_definitions.h"
-#include "list/expr/literal_quoting.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
@@ -60,11 +61,6 @@ const std::array<PageLook, 3> kPages{{
 QString name(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-rt::Value amount(const std::optional<rt::Decimal>& value)
-{
-    return value ? rt::Value(value->rounded(2)) : rt::Value();
 }
 
 } // namespace
@@ -166,9 +162,7 @@ void w_yfkbb_ysk::retrieve(Page& page)
         return;
     const QDate begin = em_1->date();
     const QDate end = em_2->date();
-    // The work table is emptied at every retrieval; the rows live in the lists alone.
-    rt::sqlca().executeImmediate(u"truncate table t_yfkbb");
-    rt::sqlca().commit();
+    emptyBalanceWorkTable();
 
     m_computing = true;
     for (Page& each : pages) {
@@ -203,47 +197,21 @@ void w_yfkbb_ysk::retrieve(Page& page)
                        rt::MessageIcon::StopSign);
         return;
     }
-    showRows(page, run.rows);
+    showBalanceRows(*page.list->store(), page.report, run.rows);
     if (rt::list::ListInstance* shown = page.list->instance()) {
         shown->setObjectProperty(QStringLiteral("t_2"), QStringLiteral("text"), rt::Value(em_1->text()));
         shown->setObjectProperty(QStringLiteral("t_3"), QStringLiteral("text"), rt::Value(em_2->text()));
     }
 }
 
-void w_yfkbb_ysk::showRows(const Page& page, const QList<BalanceRow>& rows)
-{
-    rt::list::ListStore& store = *page.list->store();
-    for (const BalanceRow& row : rows) {
-        const int at = store.insertRow(0);
-        store.setItem(at, u"gysmc", rt::Value(row.gysmc));
-        store.setItem(at, u"orderno", rt::Value(row.orderno));
-        store.setItem(at, u"csje", amount(row.csje));
-        store.setItem(at, u"qcje", amount(row.qcje));
-        store.setItem(at, u"byje", amount(row.byje));
-        store.setItem(at, u"ljfk", amount(row.ljfk));
-        store.setItem(at, u"byje1", amount(row.byje1));
-        store.setItem(at, u"ljqtfk", amount(row.ljqtfk));
-    }
-    store.resetUpdate();
-    store.setFilter(balanceFilter(page.report));
-    store.filter();
-}
-
 void w_yfkbb_ysk::filterExactly(const Page& page)
 {
-    rt::list::ListStore& store = *page.list->store();
-    store.setFilter(QStringLiteral("gysmc = ") + rt::expr::quoteLiteral(page.names->text()));
-    store.filter();
+    filterByName(*page.list->store(), page.names->text());
 }
 
 void w_yfkbb_ysk::filterContaining(const Page& page)
 {
-    // The operator's % and _ stay wildcards; a quote is an ordinary character.
-    rt::list::ListStore& store = *page.list->store();
-    const QString pattern =
-        QLatin1Char('%') + rt::expr::likePatternKeepingWildcards(page.names->text()) + QLatin1Char('%');
-    store.setFilter(QStringLiteral("gysmc like ") + rt::expr::quoteLiteral(pattern));
-    store.filter();
+    filterByNamePart(*page.list->store(), page.names->text());
 }
 
 void w_yfkbb_ysk::print(const Page& page)

@@ -65,7 +65,6 @@ private:
     void print(const Page& page);
     void filterExactly(const Page& page);
     void filterContaining(const Page& page);
-    void showRows(const Page& page, const QList<BalanceRow>& rows);
 
     const rt::Clock& m_clock;
     bool m_computing = false;
