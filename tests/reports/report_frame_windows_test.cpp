@@ -2,8 +2,15 @@
 // w_yhzhzjbb (the bank funds): their periods, resize, computation into the list, print title.
 #include "master_data_fixture.h"
 
-#include "reports/receivables/register_receivables_windows.h"
+#include "reports/register_report_windows.h"
 #include "reports/frame/report_frame.h"
+#include "reports/due/w_dqdj.h"
+
+#include "common/lists/sle_filter.h"
+#include "ui/message.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/command_button.h"
+#include "widgets/radio_button.h"
 
 #include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
@@ -29,7 +36,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        reports::registerReceivablesWindows(rt::windowClasses(), frameClock());
+        reports::registerReportWindows(rt::windowClasses(), frameClock());
         common::registerPreviewWindows(rt::windowClasses());
         common::registerCommonWindows(rt::windowClasses());
     }
@@ -111,6 +118,85 @@ TEST_F(ReportFrameWindows, TheBankFundsOfEveryAccountOnce)
     EXPECT_EQ(listed(w, "qmje"), "125.00,0.00");
     common::globals().ugsmc.clear();
     EXPECT_EQ(printTitle(w), QStringLiteral("[银行帐户资金]"));
+}
+
+} // namespace
+
+namespace {
+
+class DueDocuments : public ReportFrameWindows {
+protected:
+    void SetUp() override
+    {
+        ReportFrameWindows::SetUp();
+        // Stand-ins for the partner picker and the sales view: only what is handed to them counts.
+        for (const QString& name : {QStringLiteral("w_sel_khxx"), QStringLiteral("w_xsd_v")})
+            rt::windowClasses().add(name, [] { return std::make_unique<rt::Window>(rt::WindowKind::Response); });
+        exec(QStringLiteral(
+            "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲''店', '客户'), ('s1', '乙厂', '供应商');"
+            "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('01', '张三');"
+            "INSERT INTO ywdj (djhm, rq, orderno, jsr, lx, qx, je, yk) VALUES"
+            " ('XS1', '2024-03-01 00:00:00', 'c1', '张三', 2, '2024-03-05 00:00:00', 100, 60),"
+            " ('XS2', '2024-03-01 00:00:00', 'c1', '李四', 2, '2024-03-01 00:00:00', 50, -5),"
+            " ('XS3', '2024-03-01 00:00:00', 'c1', '张三', 2, '2024-03-01 00:00:00', 50, 0),"
+            " ('XS4', '2024-03-01 00:00:00', 'c1', '张三', 2, '2024-03-06 00:00:00', 50, 50),"
+            " ('JH1', '2024-03-01 00:00:00', 's1', '张三', 1, '2024-03-02 00:00:00', 80, 80),"
+            " ('BJ1', '2024-03-01 00:00:00', 'c1', '张三', 20, '2024-03-02 00:00:00', 80, 80);"));
+    }
+};
+
+TEST_F(DueDocuments, ItListsWhatIsDueByTheCutOffWithAnAmountOpen)
+{
+    reports::ReportFrame& w = frame("w_dqdj");
+    EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
+    EXPECT_FALSE(w.print->isVisible());
+    const auto sumsShown = [&] {
+        return w.list->instance()->describe(QStringLiteral("compute_1.visible")).toStdString();
+    };
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2,JH1");
+    EXPECT_EQ(sumsShown(), "0");
+
+    w.control<rt::widgets::RadioButton>(QStringLiteral("rb_4"))->click();
+    EXPECT_EQ(listed(w, "djhm"), "JH1");
+    EXPECT_EQ(sumsShown(), "1");
+    EXPECT_EQ(w.list->instance()->describe(QStringLiteral("evaluate('sum(yk for all)', 1)")).toStdString(), "80.00");
+    w.control<rt::widgets::RadioButton>(QStringLiteral("rb_3"))->click();
+    EXPECT_EQ(sumsShown(), "0");
+}
+
+TEST_F(DueDocuments, TheHandlerAndThePartnerNarrowByTheirExactText)
+{
+    auto& w = static_cast<reports::w_dqdj&>(frame("w_dqdj"));
+    const int index = w.ddlb_2->findText(QStringLiteral("张三"));
+    w.ddlb_2->setCurrentIndex(index);
+    emit w.ddlb_2->activated(index);
+    EXPECT_EQ(listed(w, "djhm"), "XS1,JH1");
+    // A partner picked by its code: its name, quote and all, matches as written.
+    ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) {
+        rt::closeWithReturn(&picker, QStringLiteral("c1"));
+    });
+    click(w, "cb_1");
+    EXPECT_EQ(w.sle_1->text(), QStringLiteral("甲'店"));
+    EXPECT_EQ(listed(w, "djhm"), "XS1");
+}
+
+TEST_F(DueDocuments, ADoubleClickOpensTheViewOfTheKind)
+{
+    reports::ReportFrame& w = frame("w_dqdj");
+    QString opened;
+    ui.modal.whenOpened(QStringLiteral("w_xsd_v"), [&](rt::Window& view) {
+        opened = rt::message().stringParm;
+        rt::close(&view);
+    });
+    w.list->setRow(1);
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
+    EXPECT_EQ(opened, QStringLiteral("XS1"));
+
+    rows(w, "dw_2").setFilter(QStringLiteral("1=0"));
+    rows(w, "dw_2").filter();
+    ui.dialogs.acknowledgeOkMessages();
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("无单据可查看!")});
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#include "register_report_windows.h"
+
+#include "due/w_dqdj.h"
+#include "receivables/register_receivables_windows.h"
+
+#include "ui/window_classes.h"
+#include "value/system_clock.h"
+
+#include <memory>
+
+namespace reports {
+
+void registerReportWindows(rt::WindowClasses& classes)
+{
+    registerReportWindows(classes, rt::SystemClock::instance());
+}
+
+void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
+{
+    registerReceivablesWindows(classes, clock);
+    classes.add(QStringLiteral("w_dqdj"), [&clock] { return std::make_unique<w_dqdj>(clock); });
+}
+
+} // namespace reports
