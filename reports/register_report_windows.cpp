@@ -2,6 +2,7 @@
 
 #include "due/w_dqdj.h"
 #include "receivables/register_receivables_windows.h"
+#include "summary/w_yskbb.h"
 
 #include "ui/window_classes.h"
 #include "value/system_clock.h"
@@ -19,6 +20,7 @@ void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
 {
     registerReceivablesWindows(classes, clock);
     classes.add(QStringLiteral("w_dqdj"), [&clock] { return std::make_unique<w_dqdj>(clock); });
+    classes.add(QStringLiteral("w_yskbb"), [&clock] { return std::make_unique<w_yskbb>(clock); });
 }
 
 } // namespace reports

@@ -5,6 +5,9 @@
 #include "reports/register_report_windows.h"
 #include "reports/frame/report_frame.h"
 #include "reports/due/w_dqdj.h"
+#include "reports/summary/w_yskbb.h"
+#include "db/procedure_registry.h"
+#include "db/transaction.h"
 
 #include "common/lists/sle_filter.h"
 #include "ui/message.h"
@@ -197,6 +200,90 @@ TEST_F(DueDocuments, ADoubleClickOpensTheViewOfTheKind)
     ui.dialogs.acknowledgeOkMessages();
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("无单据可查看!")});
+}
+
+} // namespace
+
+namespace {
+
+class ReceivablesSummary : public ReportFrameWindows {
+protected:
+    void SetUp() override
+    {
+        ReportFrameWindows::SetUp();
+        for (const QString& name : {QStringLiteral("w_wait")})
+            rt::windowClasses().add(name, [] { return std::make_unique<rt::Window>(rt::WindowKind::Popup); });
+        exec(QStringLiteral(
+            "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('01', '张三'), ('02', '李四');"
+            "INSERT INTO htb (htno, rq, dzf, dwname, ywydm, ywbz, htje, yfk) VALUES"
+            " ('H1', '2024-01-10 00:00:00', '一建', '大楼', '01', '已完已清', 500, 100),"
+            " ('H2', '2024-02-10 00:00:00', '二建', '桥', '02', '未完未清', 300, 0);"));
+    }
+
+    // Replaces `name` by a procedure that keeps its arguments and, when `fail`, writes a row
+    // and then fails.
+    void record(const QString& name, int parameters, bool fail = false)
+    {
+        QStringList names;
+        for (int i = 0; i < parameters; ++i)
+            names << QStringLiteral("a%1").arg(i);
+        rt::sqlca().procedures().add(name, names, [this, name, fail](rt::Transaction& on, const QList<rt::Value>& args) {
+            QStringList texts;
+            for (const rt::Value& arg : args)
+                texts << arg.toString();
+            calls << name + QLatin1Char('(') + texts.join(QLatin1Char(',')) + QLatin1Char(')');
+            if (!fail)
+                return rt::ProcedureResult::of(rt::SqlStatus::success());
+            on.execute(u"INSERT INTO jshzb (htno) VALUES ('H1')");
+            return rt::ProcedureResult::of(rt::SqlStatus::error(1, QStringLiteral("no summary")));
+        });
+    }
+
+    QStringList calls;
+};
+
+TEST_F(ReceivablesSummary, TheStateChoosesTheProcedureAndEveryArgumentIsBound)
+{
+    record(QStringLiteral("p_hltjs"), 5);
+    record(QStringLiteral("p_hltjs_ywbz"), 6);
+    auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
+    EXPECT_EQ(w.em_1->text(), QStringLiteral("2023-03-05"));
+    EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
+    click(w, "cb_3");
+    w.ddlb_2->setText(QStringLiteral("已完已清"));
+    click(w, "cb_3");
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("p_hltjs(2023-03-05,2024-03-05,,,)"),
+                                  QStringLiteral("p_hltjs_ywbz(2023-03-05,2024-03-05,,,,已完已清)")}));
+}
+
+TEST_F(ReceivablesSummary, TheSummaryIsShownNarrowedAndPrintedWithTheSalesman)
+{
+    auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
+    click(w, "cb_3");
+    EXPECT_EQ(listed(w, "jshzb_htno"), "H2,H1");  // by state, date and number
+    EXPECT_EQ(listed(w, "jshzb_tqk"), "300.00,400.00");
+    const int index = w.ddlb_1->findText(QStringLiteral("张三"));
+    w.ddlb_1->setCurrentIndex(index);
+    emit w.ddlb_1->activated(index);
+    EXPECT_EQ(listed(w, "jshzb_htno"), "H1");
+    QString salesman;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+        salesman = static_cast<common::PreviewWindow&>(preview).record().text[4];
+        rt::close(&preview);
+    });
+    click(w, "cb_4");
+    EXPECT_EQ(salesman, QStringLiteral("张三"));
+}
+
+TEST_F(ReceivablesSummary, AFailedCallIsToldAndNothingOfItIsCommitted)
+{
+    record(QStringLiteral("p_hltjs"), 5, true);
+    auto& w = frame("w_yskbb");
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_3");
+    ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.dialogs.messageTexts()[0].startsWith(QStringLiteral("数据汇总失败!")));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jshzb")), QStringLiteral("0"));
 }
 
 } // namespace
