@@ -1,6 +1,7 @@
 #include "register_report_windows.h"
 
 #include "due/w_dqdj.h"
+#include "prices/price_inquiry_window.h"
 #include "receivables/register_receivables_windows.h"
 #include "summary/w_yskbb.h"
 
@@ -20,6 +21,8 @@ void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
 {
     registerReceivablesWindows(classes, clock);
     classes.add(QStringLiteral("w_dqdj"), [&clock] { return std::make_unique<w_dqdj>(clock); });
+    classes.add(QStringLiteral("w_xjxt"), [] { return std::make_unique<PriceInquiryWindow>(NarrowedSide::Sale); });
+    classes.add(QStringLiteral("w_xjxt_jh"), [] { return std::make_unique<PriceInquiryWindow>(NarrowedSide::Purchase); });
     classes.add(QStringLiteral("w_yskbb"), [&clock] { return std::make_unique<w_yskbb>(clock); });
 }
 
