@@ -1,5 +1,7 @@
 #include "w_dqdj.h"
 
+#include "reports/frame/partner_name_picker.h"
+
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
@@ -11,7 +13,6 @@
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
-#include "ui/message.h"
 #include "ui/window_functions.h"
 #include "value/clock.h"
 #include "widgets/command_button.h"
@@ -136,15 +137,10 @@ void w_dqdj::chooseKind(bool showSums)
 
 void w_dqdj::pickPartner()
 {
-    rt::message().stringParm = QStringLiteral("-1");
-    rt::openWithParm(QStringLiteral("w_sel_khxx"), QStringLiteral("1"));
-    const QString orderno = rt::message().stringParm;
-    if (orderno == QLatin1String("-1"))
+    const std::optional<QString> name = pickPartnerName(QStringLiteral("1"));
+    if (!name)
         return;
-    rt::Value unit;
-    rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
-                           {{QStringLiteral("orderno"), rt::Value(orderno)}}, {&unit});
-    sle_1->setText(unit.isNull() ? QString() : unit.toString());
+    sle_1->setText(*name);
     retrieve();
 }
 

@@ -1,10 +1,12 @@
 #include "report_frame.h"
 
 #include "common/lists/uo_dwsort.h"
+#include "common/preview/st_preview.h"
 
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "ui/control_builder.h"
+#include "ui/open_windows.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "value/clock.h"
@@ -14,6 +16,8 @@
 #include "widgets/edit_mask.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
+
+#include <any>
 
 namespace reports {
 
@@ -77,6 +81,29 @@ void ReportFrame::setPeriod(int daysBack)
     const QDate today = m_clock.today();
     em_2->setText(today.toString(QStringLiteral("yyyy-MM-dd")));
     em_1->setText(today.addDays(-daysBack).toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void ReportFrame::printList(const QString& definition, int bz, const QString& title)
+{
+    common::st_preview preview;
+    preview.s_dataname = definition;
+    preview.d_dataname = list->instance();
+    preview.bz = bz;
+    preview.text[1] = title;
+    preview.text[2] = em_1->text();
+    preview.text[3] = em_2->text();
+    rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
+}
+
+void ReportFrame::showNotice()
+{
+    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总中......."));
+}
+
+void ReportFrame::closeNotice()
+{
+    if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
+        rt::close(notice);
 }
 
 void ReportFrame::setListText(const QString& object, const QString& text)

@@ -75,6 +75,12 @@ protected:
     const rt::Clock& clock() const { return m_clock; }
     // Writes `text` into the list's layout text `object`.
     void setListText(const QString& object, const QString& text);
+    // Hands the rows the list shows to the common preview in `definition` with mode `bz`, the
+    // title `title` and the two dates as the edits show them.
+    void printList(const QString& definition, int bz, const QString& title);
+    // The notice "数据汇总中......." over a computation.
+    static void showNotice();
+    static void closeNotice();
 
 private:
     const ReportFrameLook& m_look;

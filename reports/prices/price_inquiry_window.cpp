@@ -1,5 +1,7 @@
 #include "price_inquiry_window.h"
 
+#include "reports/frame/partner_name_picker.h"
+
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -121,16 +123,9 @@ void PriceInquiryWindow::pickProduct()
 
 void PriceInquiryWindow::pickPartner()
 {
-    rt::message().stringParm = QStringLiteral("-1");
-    rt::openWithParm(QStringLiteral("w_sel_khxx"), QStringLiteral("kh"));
-    const QString orderno = rt::message().stringParm;
-    if (orderno == QLatin1String("-1"))
-        return;
-    rt::Value unit;
-    rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
-                           {{QStringLiteral("orderno"), rt::Value(orderno)}}, {&unit});
-    if (!unit.isNull())
-        ddlb_1->selectItem(unit.toString(), 1);
+    // The entry after the first, empty one carrying the name; none leaves the choice as it was.
+    if (const std::optional<QString> name = pickPartnerName(QStringLiteral("kh")); name && !name->isEmpty())
+        ddlb_1->selectItem(*name, 1);
 }
 
 } // namespace reports

@@ -4,21 +4,17 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
-#include "ui/open_windows.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 #include "widgets/static_text.h"
-
-#include <any>
 
 namespace reports {
 
@@ -66,10 +62,9 @@ void w_yfkbb::cb_3_clicked()
     emptyBalanceWorkTable();
     query->setEnabled(false);
     print->setEnabled(false);
-    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总中......."));
+    showNotice();
     const BalanceRun run = computeBalances(rt::sqlca(), BalanceReport::Net, em_1->date(), em_2->date());
-    if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
-        rt::close(notice);
+    closeNotice();
     query->setEnabled(true);
     print->setEnabled(true);
     if (run.failure.failed()) {
@@ -85,14 +80,7 @@ void w_yfkbb::cb_3_clicked()
 
 void w_yfkbb::cb_4_clicked()
 {
-    common::st_preview preview;
-    preview.s_dataname = QStringLiteral("d_yfkbb");
-    preview.d_dataname = list->instance();
-    preview.bz = 3;
-    preview.text[1] = common::globals().ugsmc + QStringLiteral("[应收,应付款报表汇总]");
-    preview.text[2] = em_1->text();
-    preview.text[3] = em_2->text();
-    rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
+    printList(QStringLiteral("d_yfkbb"), 3, common::globals().ugsmc + QStringLiteral("[应收,应付款报表汇总]"));
 }
 
 } // namespace reports

@@ -6,18 +6,14 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "ui/message_box.h"
-#include "ui/open_windows.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 #include "widgets/edit_mask.h"
-
-#include <any>
 
 namespace reports {
 
@@ -51,10 +47,9 @@ void w_yhzhzjbb::cb_3_clicked()
     emptyBalanceWorkTable();
     rt::list::ListStore& rows = *list->store();
     rows.reset();
-    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总中......."));
+    showNotice();
     const BankFundsRun run = computeBankFunds(rt::sqlca(), m_accounts, em_1->date(), em_2->date());
-    if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
-        rt::close(notice);
+    closeNotice();
     if (run.failure.failed()) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + run.failure.sqlErrText,
                        rt::MessageIcon::StopSign);
@@ -75,14 +70,7 @@ void w_yhzhzjbb::cb_3_clicked()
 
 void w_yhzhzjbb::cb_4_clicked()
 {
-    common::st_preview preview;
-    preview.s_dataname = QStringLiteral("d_yhzhzjbb");
-    preview.d_dataname = list->instance();
-    preview.bz = 3;
-    preview.text[1] = common::globals().ugsmc + QStringLiteral("[银行帐户资金]");
-    preview.text[2] = em_1->text();
-    preview.text[3] = em_2->text();
-    rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
+    printList(QStringLiteral("d_yhzhzjbb"), 3, common::globals().ugsmc + QStringLiteral("[银行帐户资金]"));
 }
 
 } // namespace reports
