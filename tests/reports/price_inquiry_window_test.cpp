@@ -9,6 +9,7 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/single_line_edit.h"
 
+#include <QPixmap>
 #include <QTest>
 
 namespace {
@@ -77,6 +78,9 @@ TEST_F(PriceInquiry, TheFiguresOfAProductSoldButNeverBought)
     supplier.ddlb_1->setCurrentIndex(supplier.ddlb_1->findText(QStringLiteral("甲店")));
     click(supplier, "cb_1");
     EXPECT_EQ(figures(supplier), QStringLiteral("1100|1200.5|1100|0||"));
+    // Under a display, REPORT_SCREENSHOT_DIR keeps a picture of the customer side's figures.
+    if (const QString folder = qEnvironmentVariable("REPORT_SCREENSHOT_DIR"); !folder.isEmpty())
+        w.sle_1->window()->grab().save(folder + QStringLiteral("/w_xjxt.png"));
 }
 
 } // namespace
