@@ -1,5 +1,6 @@
 // The price inquiry windows: the product check, the figures shown, the partner narrowing.
 #include "master_data_fixture.h"
+#include "report_test_clock.h"
 
 #include "reports/prices/price_inquiry_window.h"
 #include "reports/register_report_windows.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        reports::registerReportWindows(rt::windowClasses());
+        reports::registerReportWindows(rt::windowClasses(), reportTestClock());
         common::registerCommonWindows(rt::windowClasses());
         exec(QStringLiteral(
             "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户'), ('c2', '乙店', '客户');"

@@ -1,6 +1,7 @@
 // The report windows of the shared frame: w_yfkbb (the net position per partner) and
 // w_yhzhzjbb (the bank funds): their periods, resize, computation into the list, print title.
 #include "master_data_fixture.h"
+#include "report_test_clock.h"
 
 #include "reports/register_report_windows.h"
 #include "reports/frame/report_frame.h"
@@ -28,18 +29,12 @@
 
 namespace {
 
-const rt::ManualClock& frameClock()
-{
-    static const rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    return clock;
-}
-
 class ReportFrameWindows : public test::MasterDataFixture {
 protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        reports::registerReportWindows(rt::windowClasses(), frameClock());
+        reports::registerReportWindows(rt::windowClasses(), reportTestClock());
         common::registerPreviewWindows(rt::windowClasses());
         common::registerCommonWindows(rt::windowClasses());
     }

@@ -1,5 +1,6 @@
 // The sales delivery list: a partner is required; its sales and sales-return lines by name.
 #include "master_data_fixture.h"
+#include "report_test_clock.h"
 
 #include "reports/register_report_windows.h"
 #include "reports/statements/w_xhqd.h"
@@ -18,26 +19,20 @@
 
 namespace {
 
-const rt::ManualClock& listClock()
-{
-    static const rt::ManualClock clock{QDateTime(QDate(2014, 4, 11), QTime(9, 0))};
-    return clock;
-}
-
 class DeliveryList : public test::MasterDataFixture {
 protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        reports::registerReportWindows(rt::windowClasses(), listClock());
+        reports::registerReportWindows(rt::windowClasses(), reportTestClock());
         common::registerPreviewWindows(rt::windowClasses());
         common::registerCommonWindows(rt::windowClasses());
         exec(QStringLiteral(
             "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户|供应'), ('c9', '甲店', '客户');"
             "INSERT INTO spxx (spdm, spmc, xh, dw, orderno) VALUES ('P1', '手机', 'X1', '部', 'zzsys');"
-            "INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('S1', '2014-04-05 00:00:00', 'c1', 2),"
-            " ('S2', '2014-04-11 15:00:00', 'c9', 2), ('T1', '2014-04-10 00:00:00', 'c1', 41),"
-            " ('J1', '2014-04-10 00:00:00', 'c1', 1), ('S0', '2014-04-03 00:00:00', 'c1', 2);"
+            "INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('S1', '2024-02-28 00:00:00', 'c1', 2),"
+            " ('S2', '2024-03-05 15:00:00', 'c9', 2), ('T1', '2024-03-01 00:00:00', 'c1', 41),"
+            " ('J1', '2024-03-01 00:00:00', 'c1', 1), ('S0', '2024-02-26 00:00:00', 'c1', 2);"
             "INSERT INTO ywdjmx (djhm, spdm, ckdm, sl, lx, zkdj, ysje) VALUES ('S1', 'P1', '01', 2, 2, 100, 200),"
             " ('S2', 'P1', '01', 1, 2, 90, 90), ('T1', 'P1', '01', 1, 41, 100, 100), ('J1', 'P1', '01', 5, 1, 80, 0),"
             " ('S0', 'P1', '01', 1, 2, 1, 1);"));
@@ -49,8 +44,8 @@ protected:
 TEST_F(DeliveryList, WithoutAPartnerItAsksForOne)
 {
     auto& w = static_cast<reports::w_xhqd&>(open(QStringLiteral("w_xhqd")));
-    EXPECT_EQ(w.em_1->text(), QStringLiteral("2014-04-04"));
-    EXPECT_EQ(w.em_2->text(), QStringLiteral("2014-04-11"));
+    EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-27"));
+    EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
     for (const QString& text : {QStringLiteral("none"), QString()}) {
         w.ddlb_1->setText(text);
         ui.dialogs.answer(1);

@@ -1,6 +1,7 @@
 // The receivables and payables report window: the period and partner lists it opens with,
 // its resize, a page's computation into the list, the name filters and the print.
 #include "master_data_fixture.h"
+#include "report_test_clock.h"
 
 #include "reports/receivables/register_receivables_windows.h"
 #include "reports/receivables/w_yfkbb_ysk.h"
@@ -25,18 +26,12 @@
 
 namespace {
 
-const rt::ManualClock& reportClock()
-{
-    static const rt::ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    return clock;
-}
-
 class ReceivablesReport : public test::MasterDataFixture {
 protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        reports::registerReceivablesWindows(rt::windowClasses(), reportClock());
+        reports::registerReceivablesWindows(rt::windowClasses(), reportTestClock());
         common::registerPreviewWindows(rt::windowClasses());
         common::registerCommonWindows(rt::windowClasses());
         exec(QStringLiteral(
