@@ -21,7 +21,9 @@
 #include "widgets/tab_control.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -147,6 +149,26 @@ TEST_F(ReceivablesReport, AFailedSumIsToldAndShowsNoRow)
     EXPECT_TRUE(ui.dialogs.messageTexts()[0].startsWith(QStringLiteral("数据汇总失败!")));
     EXPECT_EQ(rows(w, "dw_2").rowCount() + rows(w, "dw_2").filteredCount(), 0);
     EXPECT_TRUE(w.pages[0].retrieve->isEnabled());
+}
+
+TEST_F(ReceivablesReport, ClosingDuringTheRunEndsItAndTheButtonsWaitMeanwhile)
+{
+    reports::w_yfkbb_ysk& w = report();
+    QPointer<QWidget> shown(w.pages[0].list);
+    bool disabledMeanwhile = false;
+    int closeAnswer = 0;
+    // Runs at the first partner, when the computation lets the window's events through.
+    QTimer::singleShot(0, [&] {
+        disabledMeanwhile = !w.pages[0].retrieve->isEnabled() && !w.pages[2].print->isEnabled() && w.computing();
+        closeAnswer = rt::close(&w);
+    });
+    click(w, "cb_3");
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_EQ(closeAnswer, 0);  // kept open until the run has ended
+    for (int i = 0; i < 5 && shown; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(ui.dialogs.messages().empty());
 }
 
 // Under a display, REPORT_SCREENSHOT_DIR keeps a picture of the receivables page after 检索.
