@@ -1,6 +1,6 @@
 #include "w_dqdj.h"
 
-#include "reports/frame/partner_name_picker.h"
+#include "reports/tab_frame/partner_name_picker.h"
 
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
@@ -25,7 +25,7 @@ namespace reports {
 
 namespace {
 
-const ReportFrameLook kLook{"到款期限提醒", 3845, 2104, {9, 216, 3781, 1680}, "tabpage_1", "   到款期限提醒  ",
+const TabReportFrameLook kLook{"到款期限提醒", 3845, 2104, {9, 216, 3781, 1680}, "tabpage_1", "   到款期限提醒  ",
                             "dw_2", "d_dqdj", {5, 284, 3712, 1268}, "截止日期:", {96, 64, 280, 64},
                             {366, 52, 434, 84}, "st_3", "终止日:", {820, 60, 200, 64}, {553, 52, 434, 92},
                             {"cb_3", "检索[&F]", {37, 60, 379, 96}}, {"cb_4", "打印[&P]", {416, 60, 379, 96}},
@@ -57,7 +57,7 @@ bool chosen(const QString& text)
 } // namespace
 
 w_dqdj::w_dqdj(const rt::Clock& clock)
-    : ReportFrame(kLook, clock)
+    : TabReportFrame(kLook, clock)
 {
     em_1->hide();
     between->hide();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/report_frame.h"
+#include "reports/tab_frame/tab_report_frame.h"
 
 namespace common {
 class sle_filter;
@@ -16,7 +16,7 @@ namespace reports {
 // 到款期限提醒: the purchase and sales documents due on or before a cut-off date whose amount
 // is still open, narrowed by kind, handler and partner; a double-click opens the document's
 // view window.
-class w_dqdj : public ReportFrame {
+class w_dqdj : public TabReportFrame {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "price_inquiry_window.h"
 
-#include "reports/frame/partner_name_picker.h"
+#include "reports/tab_frame/partner_name_picker.h"
 
 #include "common/windows/centre_on_screen.h"
 

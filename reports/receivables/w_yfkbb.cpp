@@ -20,7 +20,7 @@ namespace reports {
 
 namespace {
 
-const ReportFrameLook kLook{"应收,应付款报表", 3712, 2068, {9, 220, 3639, 1676}, "tabpage_1", "   应收,应付款报表   ",
+const TabReportFrameLook kLook{"应收,应付款报表", 3712, 2068, {9, 220, 3639, 1676}, "tabpage_1", "   应收,应付款报表   ",
                             "dw_2", "d_yfkbb", {5, 196, 3589, 1352}, "日期:", {119, 60, 200, 64},
                             {366, 52, 434, 84}, "st_6", "到", {814, 60, 100, 64}, {974, 52, 434, 92},
                             {"cb_3", "检索[&F]", {37, 60, 379, 96}}, {"cb_4", "打印[&P]", {416, 60, 379, 96}},
@@ -29,7 +29,7 @@ const ReportFrameLook kLook{"应收,应付款报表", 3712, 2068, {9, 220, 3639,
 } // namespace
 
 w_yfkbb::w_yfkbb(const rt::Clock& clock)
-    : ReportFrame(kLook, clock)
+    : TabReportFrame(kLook, clock)
 {
     rt::ControlBuilder onPage(page());
     st_1 = onPage.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("快速检索(按单位名称)"), {1220, 76, 640, 64}));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/report_frame.h"
+#include "reports/tab_frame/tab_report_frame.h"
 
 namespace rt::widgets {
 class DropDownListBox;
@@ -12,7 +12,7 @@ namespace reports {
 // 应收,应付款报表 of one page: per partner the net position, its movement in the period and
 // the balance before it, each on its receivable or payable side; 筛选 and the drop-down
 // narrow the rows by the partner's name.
-class w_yfkbb : public ReportFrame {
+class w_yfkbb : public TabReportFrame {
     Q_OBJECT
 
 public:

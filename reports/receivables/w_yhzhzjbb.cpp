@@ -19,7 +19,7 @@ namespace reports {
 
 namespace {
 
-const ReportFrameLook kLook{"银行帐户资金报表", 3639, 2068, {9, 220, 3579, 1676}, "tabpage_1", "   银行帐户报表   ",
+const TabReportFrameLook kLook{"银行帐户资金报表", 3639, 2068, {9, 220, 3579, 1676}, "tabpage_1", "   银行帐户报表   ",
                             "dw_2", "d_yhzhzjbb", {5, 196, 3511, 1352}, "日期:", {96, 64, 200, 64},
                             {366, 52, 434, 84}, "ln_1", "—", {832, 60, 100, 64}, {969, 48, 434, 92},
                             {"cb_3", "检索[&F]", {37, 60, 379, 96}}, {"cb_4", "打印[&P]", {416, 60, 379, 96}},
@@ -28,7 +28,7 @@ const ReportFrameLook kLook{"银行帐户资金报表", 3639, 2068, {9, 220, 357
 } // namespace
 
 w_yhzhzjbb::w_yhzhzjbb(const rt::Clock& clock)
-    : ReportFrame(kLook, clock)
+    : TabReportFrame(kLook, clock)
 {
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("cb_4", "clicked", [this] { cb_4_clicked(); });

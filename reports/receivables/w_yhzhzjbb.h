@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/report_frame.h"
+#include "reports/tab_frame/tab_report_frame.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@ namespace reports {
 // 银行帐户资金报表: per bank or cash account what it held when the range began, what it
 // received and paid within it, and what it held at its end, with a totals row. The accounts
 // are read once, when the window opens.
-class w_yhzhzjbb : public ReportFrame {
+class w_yhzhzjbb : public TabReportFrame {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "w_xhqd.h"
 
-#include "reports/frame/partner_name_picker.h"
+#include "reports/tab_frame/partner_name_picker.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"

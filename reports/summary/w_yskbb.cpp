@@ -24,7 +24,7 @@ namespace reports {
 
 namespace {
 
-const ReportFrameLook kLook{"应收款报表", 3639, 2116, {9, 168, 3602, 1840}, "tabpage_1", "   应收款报表汇总   ",
+const TabReportFrameLook kLook{"应收款报表", 3639, 2116, {9, 168, 3602, 1840}, "tabpage_1", "   应收款报表汇总   ",
                             "dw_2", "d_hltjs_view", {0, 196, 3534, 1508}, "起始日:", {91, 64, 260, 64},
                             {366, 52, 434, 84}, "st_3", "终止日:", {841, 60, 260, 64}, {1111, 48, 434, 92},
                             {"cb_3", "汇总", {2267, 40, 361, 104}}, {"cb_4", "打印", {2665, 40, 361, 104}},
@@ -38,7 +38,7 @@ bool noChoice(const QString& text)
 } // namespace
 
 w_yskbb::w_yskbb(const rt::Clock& clock)
-    : ReportFrame(kLook, clock)
+    : TabReportFrame(kLook, clock)
 {
     rt::ControlBuilder build(*this);
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/report_frame.h"
+#include "reports/tab_frame/tab_report_frame.h"
 
 namespace rt::widgets {
 class DropDownListBox;
@@ -12,7 +12,7 @@ namespace reports {
 // 应收款报表: the database's receivables summary of the contracts of a period (p_hltjs, or
 // p_hltjs_ywbz for one project state), narrowed by salesman and project state, with the
 // query-condition dialog and the print.
-class w_yskbb : public ReportFrame {
+class w_yskbb : public TabReportFrame {
     Q_OBJECT
 
 public:

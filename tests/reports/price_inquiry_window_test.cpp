@@ -3,7 +3,7 @@
 #include "report_test_clock.h"
 
 #include "reports/prices/price_inquiry_window.h"
-#include "reports/register_report_windows.h"
+#include "reports/register_balance_report_windows.h"
 
 #include "common/windows/register_common_windows.h"
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        reports::registerReportWindows(rt::windowClasses(), reportTestClock());
+        reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
         common::registerCommonWindows(rt::windowClasses());
         exec(QStringLiteral(
             "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户'), ('c2', '乙店', '客户');"

@@ -3,8 +3,8 @@
 #include "master_data_fixture.h"
 #include "report_test_clock.h"
 
-#include "reports/register_report_windows.h"
-#include "reports/frame/report_frame.h"
+#include "reports/register_balance_report_windows.h"
+#include "reports/tab_frame/tab_report_frame.h"
 #include "reports/due/w_dqdj.h"
 #include "reports/summary/w_yskbb.h"
 #include "db/procedure_registry.h"
@@ -34,12 +34,12 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        reports::registerReportWindows(rt::windowClasses(), reportTestClock());
+        reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
         common::registerPreviewWindows(rt::windowClasses());
         common::registerCommonWindows(rt::windowClasses());
     }
 
-    reports::ReportFrame& frame(const char* name) { return static_cast<reports::ReportFrame&>(open(QString::fromLatin1(name))); }
+    reports::TabReportFrame& frame(const char* name) { return static_cast<reports::TabReportFrame&>(open(QString::fromLatin1(name))); }
     static std::string listed(rt::Window& w, const char* column) { return shown(w, column, "dw_2").toStdString(); }
 
     QString printTitle(rt::Window& w)
@@ -66,7 +66,7 @@ TEST_F(ReportFrameWindows, TheNetPositionOfEachPartner)
         " ('J1', 'P1', '01', 1, 1, 0, 80);"
         "INSERT INTO xjdj (xjdjhm, rq, orderno, skje, fkje) VALUES ('SK1', '2024-03-02 00:00:00', 'c1', 30, 0),"
         " ('FK1', '2024-03-02 00:00:00', 's1', 0, 50), ('THXSK1', '2024-03-02 00:00:00', 'c1', 0, 999);"));
-    reports::ReportFrame& w = frame("w_yfkbb");
+    reports::TabReportFrame& w = frame("w_yfkbb");
     EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-24"));
     EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
     click(w, "cb_3");
@@ -85,7 +85,7 @@ TEST_F(ReportFrameWindows, TheTabAndTheListFollowTheWindow)
 {
     for (const auto& [name, cut] : {std::pair{"w_yfkbb", 360}, std::pair{"w_yhzhzjbb", 360}}) {
         SCOPED_TRACE(name);
-        reports::ReportFrame& w = frame(name);
+        reports::TabReportFrame& w = frame(name);
         w.setSize(4000, 2516);
         w.triggerEvent(QStringLiteral("resize"));
         const rt::UnitRect tab = rt::layout::geometry(w.tab_1);
@@ -106,7 +106,7 @@ TEST_F(ReportFrameWindows, TheBankFundsOfEveryAccountOnce)
         "INSERT INTO xjdj (xjdjhm, rq, orderno, zh, skje, fkje) VALUES"
         " ('S1', '2024-02-04 00:00:00', '零售', 'A1', 10, 0), ('S2', '2024-02-05 00:00:00', '零售', 'A1', 20, 0),"
         " ('F1', '2024-03-05 00:00:00', '零售', 'A1', 0, 5);"));
-    reports::ReportFrame& w = frame("w_yhzhzjbb");
+    reports::TabReportFrame& w = frame("w_yhzhzjbb");
     EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-04"));
     click(w, "cb_3");
     click(w, "cb_3");
@@ -145,7 +145,7 @@ protected:
 
 TEST_F(DueDocuments, ItListsWhatIsDueByTheCutOffWithAnAmountOpen)
 {
-    reports::ReportFrame& w = frame("w_dqdj");
+    reports::TabReportFrame& w = frame("w_dqdj");
     EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
     EXPECT_FALSE(w.print->isVisible());
     const auto sumsShown = [&] {
@@ -180,7 +180,7 @@ TEST_F(DueDocuments, TheHandlerAndThePartnerNarrowByTheirExactText)
 
 TEST_F(DueDocuments, ADoubleClickOpensTheViewOfTheKind)
 {
-    reports::ReportFrame& w = frame("w_dqdj");
+    reports::TabReportFrame& w = frame("w_dqdj");
     QString opened;
     ui.modal.whenOpened(QStringLiteral("w_xsd_v"), [&](rt::Window& view) {
         opened = rt::message().stringParm;

@@ -2,7 +2,7 @@
 #include "master_data_fixture.h"
 #include "report_test_clock.h"
 
-#include "reports/register_report_windows.h"
+#include "reports/register_balance_report_windows.h"
 #include "reports/statements/w_xhqd.h"
 
 #include "common/preview/preview_window.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         MasterDataFixture::SetUp();
-        reports::registerReportWindows(rt::windowClasses(), reportTestClock());
+        reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
         common::registerPreviewWindows(rt::windowClasses());
         common::registerCommonWindows(rt::windowClasses());
         exec(QStringLiteral(

@@ -9,7 +9,7 @@ namespace reports {
 
 // Every report window of this folder, on the computer's clock or on `clock`, which must
 // outlive the registration.
-void registerReportWindows(rt::WindowClasses& classes);
-void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock);
+void registerBalanceReportWindows(rt::WindowClasses& classes);
+void registerBalanceReportWindows(rt::WindowClasses& classes, const rt::Clock& clock);
 
 } // namespace reports

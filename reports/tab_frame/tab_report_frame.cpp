@@ -1,4 +1,4 @@
-#include "report_frame.h"
+#include "tab_report_frame.h"
 
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
@@ -30,7 +30,7 @@ QString latin(const char* text)
 
 } // namespace
 
-ReportFrame::ReportFrame(const ReportFrameLook& look, const rt::Clock& clock)
+TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& clock)
     : Window(rt::WindowKind::Popup)
     , m_look(look)
     , m_clock(clock)
@@ -54,7 +54,7 @@ ReportFrame::ReportFrame(const ReportFrameLook& look, const rt::Clock& clock)
     m_page = tab_1->addPage(latin(look.page), QString::fromUtf8(look.pageText));
     rt::widgets::applyBackColor(*m_page, rt::widgets::colors::kButtonFace);
     rt::ControlBuilder onPage(m_page);
-    const auto button = [&onPage](const ReportFrameLook::Button& b, int order) {
+    const auto button = [&onPage](const TabReportFrameLook::Button& b, int order) {
         return onPage.add(new rt::widgets::CommandButton(latin(b.name), QString::fromUtf8(b.caption), b.rect), order);
     };
     query = button(look.query, 10);
@@ -66,7 +66,7 @@ ReportFrame::ReportFrame(const ReportFrameLook& look, const rt::Clock& clock)
     on(look.quit.name, "clicked", [this] { rt::close(this); });
 }
 
-long ReportFrame::resize(unsigned long sizeType, int newWidth, int newHeight)
+long TabReportFrame::resize(unsigned long sizeType, int newWidth, int newHeight)
 {
     Window::resize(sizeType, newWidth, newHeight);
     rt::layout::setWidth(tab_1, width());
@@ -76,14 +76,14 @@ long ReportFrame::resize(unsigned long sizeType, int newWidth, int newHeight)
     return 0;
 }
 
-void ReportFrame::setPeriod(int daysBack)
+void TabReportFrame::setPeriod(int daysBack)
 {
     const QDate today = m_clock.today();
     em_2->setText(today.toString(QStringLiteral("yyyy-MM-dd")));
     em_1->setText(today.addDays(-daysBack).toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-void ReportFrame::printList(const QString& definition, int bz, const QString& title)
+void TabReportFrame::printList(const QString& definition, int bz, const QString& title)
 {
     common::st_preview preview;
     preview.s_dataname = definition;
@@ -95,18 +95,18 @@ void ReportFrame::printList(const QString& definition, int bz, const QString& ti
     rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
 }
 
-void ReportFrame::showNotice()
+void TabReportFrame::showNotice()
 {
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总中......."));
 }
 
-void ReportFrame::closeNotice()
+void TabReportFrame::closeNotice()
 {
     if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
         rt::close(notice);
 }
 
-void ReportFrame::setListText(const QString& object, const QString& text)
+void TabReportFrame::setListText(const QString& object, const QString& text)
 {
     if (rt::list::ListInstance* shown = list->instance())
         shown->setObjectProperty(object, QStringLiteral("text"), rt::Value(text));

@@ -1,4 +1,4 @@
-#include "register_report_windows.h"
+#include "register_balance_report_windows.h"
 
 #include "due/w_dqdj.h"
 #include "prices/price_inquiry_window.h"
@@ -13,12 +13,12 @@
 
 namespace reports {
 
-void registerReportWindows(rt::WindowClasses& classes)
+void registerBalanceReportWindows(rt::WindowClasses& classes)
 {
-    registerReportWindows(classes, rt::SystemClock::instance());
+    registerBalanceReportWindows(classes, rt::SystemClock::instance());
 }
 
-void registerReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
+void registerBalanceReportWindows(rt::WindowClasses& classes, const rt::Clock& clock)
 {
     registerReceivablesWindows(classes, clock);
     classes.add(QStringLiteral("w_dqdj"), [&clock] { return std::make_unique<w_dqdj>(clock); });

@@ -20,7 +20,7 @@ namespace reports {
 
 // What one report window of the frame looks like: its title and size, the one tab page with
 // its list, the two dates and their labels, and the query, print and exit buttons.
-struct ReportFrameLook {
+struct TabReportFrameLook {
     struct Button {
         const char* name;
         const char* caption;
@@ -50,11 +50,11 @@ struct ReportFrameLook {
 
 // The shape the report windows share: a pop-up window whose tab control and list follow its
 // size, two date edits, and an exit button that closes it at once.
-class ReportFrame : public rt::Window {
+class TabReportFrame : public rt::Window {
     Q_OBJECT
 
 public:
-    ReportFrame(const ReportFrameLook& look, const rt::Clock& clock);
+    TabReportFrame(const TabReportFrameLook& look, const rt::Clock& clock);
 
     rt::widgets::StaticText* st_2;
     rt::widgets::EditMask* em_1;
@@ -83,7 +83,7 @@ protected:
     static void closeNotice();
 
 private:
-    const ReportFrameLook& m_look;
+    const TabReportFrameLook& m_look;
     const rt::Clock& m_clock;
     QWidget* m_page;
 };
