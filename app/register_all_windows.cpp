@@ -18,6 +18,7 @@
 #include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
 #include "documents/assembly/window/register_assembly_windows.h"
+#include "reports/register_balance_report_windows.h"
 #include "cash/opening/register_opening_balance_windows.h"
 #include "documents/cash/register/register_cash_windows.h"
 #include "documents/stock_records/register_stock_record_windows.h"
@@ -114,6 +115,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::sales::registerSalesViewWindows(classes);
     documents::registerSalesRankingWindows(classes);
     reports::registerReportWindows(classes);
+    reports::registerBalanceReportWindows(classes);
     documents::stock_in::registerStockInWindows(classes);
     documents::stock_in::registerStockInViewWindows(classes);
     documents::transfer::registerTransferWindows(classes);

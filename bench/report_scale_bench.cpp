@@ -15,7 +15,7 @@
 #include "app/register_all_windows.h"
 #include "common/globals/app_globals.h"
 #include "common/log/register_system_procedures.h"
-#include "reports/balance/stock_balance.h"
+#include "reports/stock_balance/stock_balance.h"
 #include "reports/ledger/stock_ledger.h"
 #include "reports/money/sales_money.h"
 

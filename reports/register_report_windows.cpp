@@ -1,6 +1,6 @@
 #include "register_report_windows.h"
 
-#include "balance/w_sfcbb.h"
+#include "stock_balance/w_sfcbb.h"
 #include "branches/w_fgsxx.h"
 #include "daily/daily_report.h"
 #include "history/history_window.h"

@@ -233,24 +233,26 @@ ConsoleMember makeStockCountQuery()
     return m;
 }
 
-ConsoleMember makeReceiptQuery()
+// The receipt and the payment query: one console over the cash rows of their kind.
+ConsoleMember cashQuery(const char* className, const char* title, const char* definition, const char* account,
+                        const char* method, const char* layout, const char* printTitle)
 {
-    ConsoleMember m = smallMember("w_cx_sk", "收款查询", "d_cx_sk");
+    ConsoleMember m = smallMember(className, title, definition);
     addSmallDates(m.panel);
     m.panel.push_back(label("st_3", "单位名称", 2000, 112));
     m.panel.push_back(dropDown("ddlb_1", "none", 2280, 112, 900, 848, 40));
     m.panel.push_back(button("cb_4", "查单位", 3200, 108, 220, 88, 50));
-    m.panel.push_back(label("st_4", "收款帐户 ", 87, 248));
+    m.panel.push_back(label("st_4", account, 87, 248));
     m.panel.push_back(dropDown("ddlb_2", "", 389, 248, 603, 600, 60));
     m.panel.push_back(label("st_5", "经手人", 1100, 248));
     m.panel.push_back(edit("sle_1", 1380, 248, 498, 70));
-    m.panel.push_back(label("st_6", "收款方式", 2000, 248));
+    m.panel.push_back(label("st_6", method, 2000, 248));
     m.panel.push_back(dropDown("ddlb_3", "none", 2280, 248, 900, 600, 75));
     addSmallButtons(m.panel, 80);
     m.lookups = {{"ddlb_1", "d_sel_khxx", "unit"}, {"ddlb_2", "d_yhzh", "zh"}, {"ddlb_3", "d_skfs", "skmc"}};
     m.pickers = {{"cb_4", PickerAction::PartnerEntryExact, "ddlb_1"}};
-    m.printLayout = QStringLiteral("d_skcx_print");
-    m.printTitle = QStringLiteral("[收款查询打印]");
+    m.printLayout = QString::fromLatin1(layout);
+    m.printTitle = QString::fromUtf8(printTitle);
     m.criteria = receiptCriteria;
     return m;
 }
@@ -279,7 +281,8 @@ std::vector<ConsoleMember> frameMembers()
     return {makeTransferQuery(),
             makePriceAdjustmentQuery(),
             makeStockCountQuery(),
-            makeReceiptQuery(),
+            cashQuery("w_cx_sk", "收款查询", "d_cx_sk", "收款帐户 ", "收款方式", "d_skcx_print", "[收款查询打印]"),
+            cashQuery("w_cx_fk", "付款查询", "d_cx_fk", "付款帐户 ", "付款方式", "d_fkcx_print", "[付款查询打印]"),
             otherMoneyQuery("w_cx_fk_qtfy", "其它费用支出查询", "d_cx_fk_qtfy", "d_fkcx_qtfy_print", "[其它费用支出查询打印]"),
             otherMoneyQuery("w_cx_sk_qtfy", "其它收入查询", "d_cx_sk_qtfy", "d_skcx_qtfy_print", "[其它收入查询打印]")};
 }

@@ -88,8 +88,7 @@ protected:
 
 TEST_F(ContractNumberCheck, BlanksAtEitherEndAreIgnored)
 {
-    ASSERT_TRUE(db->execute(u"CREATE TABLE htb (htno VARCHAR(20))").ok());
-    ASSERT_TRUE(db->execute(u"INSERT INTO htb VALUES (' HT001 '), ('HT002')").ok());
+    ASSERT_TRUE(db->execute(u"INSERT INTO htb (htno) VALUES (' HT001 '), ('HT002')").ok());
     db->commit();
     for (const char* number : {"HT001", "  HT001", "HT002  ", " HT002 "})
         EXPECT_EQ(common::f_checkhtno(*db, QString::fromUtf8(number)), 0) << number;
@@ -98,6 +97,7 @@ TEST_F(ContractNumberCheck, BlanksAtEitherEndAreIgnored)
 
 TEST_F(ContractNumberCheck, AMissingNumberOrAnUnreadableCountWarns)
 {
+    ASSERT_TRUE(db->executeScript(u"DROP TABLE htb").ok());
     ui.dialogs.answer(1);
     EXPECT_EQ(common::f_checkhtno(*db, QStringLiteral("HT001")), 1);   // no htb at all
     ASSERT_TRUE(db->execute(u"CREATE TABLE htb (htno VARCHAR(20))").ok());

@@ -98,6 +98,12 @@ const std::vector<Case>& cases()
         {"w_cx_sk", "one character of a handler", withoutDates({{"sle_1", "三"}}), "SK1", "xjdjhm"},
         {"w_cx_sk", "an account", withoutDates({{"ddlb_2", "Z2"}}), "SK2", "xjdjhm"},
         {"w_cx_sk", "a payment method", withoutDates({{"ddlb_3", "转帐"}}), "SK2", "xjdjhm"},
+        // The payment query: cash rows of kind 1, the same conditions.
+        {"w_cx_fk", "the opening's week", {}, "FK1", "xjdjhm"},
+        {"w_cx_fk", "partner, handler and account together",
+         withoutDates({{"ddlb_1", "甲厂"}, {"sle_1", "张"}, {"ddlb_2", "Z1"}}), "FK1", "xjdjhm"},
+        {"w_cx_fk", "another account", withoutDates({{"ddlb_2", "Z2"}}), "", "xjdjhm"},
+        {"w_cx_fk", "a partner with a quote", withoutDates({{"ddlb_1", "O'Neil"}}), "", "xjdjhm"},
         // The other-expense and other-income queries: kinds 3 and 4.
         {"w_cx_fk_qtfy", "the opening's week", {}, "QF1", "xjdjhm"},
         {"w_cx_fk_qtfy", "a handler searched with its blanks", withoutDates({{"sle_1", " 王 "}}), "QF1", "xjdjhm"},

@@ -1,0 +1,57 @@
+#include "balance_list.h"
+
+#include "db/sqlca.h"
+#include "db/transaction.h"
+#include "list/expr/literal_quoting.h"
+#include "list/store/list_store.h"
+
+namespace reports {
+
+namespace {
+
+rt::Value amount(const std::optional<rt::Decimal>& value)
+{
+    return value ? rt::Value(value->rounded(2)) : rt::Value();
+}
+
+} // namespace
+
+void emptyBalanceWorkTable()
+{
+    rt::sqlca().executeImmediate(u"truncate table t_yfkbb");
+    rt::sqlca().commit();
+}
+
+void showBalanceRows(rt::list::ListStore& list, BalanceReport report, const QList<BalanceRow>& rows)
+{
+    list.reset();
+    for (const BalanceRow& row : rows) {
+        const int at = list.insertRow(0);
+        list.setItem(at, u"gysmc", rt::Value(row.gysmc));
+        list.setItem(at, u"orderno", rt::Value(row.orderno));
+        list.setItem(at, u"csje", amount(row.csje));
+        list.setItem(at, u"qcje", amount(row.qcje));
+        list.setItem(at, u"byje", amount(row.byje));
+        list.setItem(at, u"ljfk", amount(row.ljfk));
+        list.setItem(at, u"byje1", amount(row.byje1));
+        list.setItem(at, u"ljqtfk", amount(row.ljqtfk));
+    }
+    list.resetUpdate();
+    list.setFilter(balanceFilter(report));
+    list.filter();
+}
+
+void filterByName(rt::list::ListStore& list, const QString& name)
+{
+    list.setFilter(QStringLiteral("gysmc = ") + rt::expr::quoteLiteral(name));
+    list.filter();
+}
+
+void filterByNamePart(rt::list::ListStore& list, const QString& text)
+{
+    const QString pattern = QLatin1Char('%') + rt::expr::likePatternKeepingWildcards(text) + QLatin1Char('%');
+    list.setFilter(QStringLiteral("gysmc like ") + rt::expr::quoteLiteral(pattern));
+    list.filter();
+}
+
+} // namespace reports

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reports/balances/partner_balances.h"
+
+namespace rt::list {
+class ListStore;
+}
+
+namespace reports {
+
+// Empties the report work table t_yfkbb and commits; the reports' rows live in their lists.
+void emptyBalanceWorkTable();
+
+// Puts the computed rows into a report list, in their order, and leaves the report's filter
+// on it.
+void showBalanceRows(rt::list::ListStore& list, BalanceReport report, const QList<BalanceRow>& rows);
+
+// The rows of exactly the partner `name`.
+void filterByName(rt::list::ListStore& list, const QString& name);
+// The rows whose partner name contains `text`, whose % and _ stay wildcards.
+void filterByNamePart(rt::list::ListStore& list, const QString& text);
+
+} // namespace reports

@@ -1,0 +1,87 @@
+// The price inquiry windows: the product check, the figures shown, the partner narrowing.
+#include "master_data_fixture.h"
+#include "report_test_clock.h"
+
+#include "reports/prices/price_inquiry_window.h"
+#include "reports/register_balance_report_windows.h"
+
+#include "common/windows/register_common_windows.h"
+
+#include "widgets/drop_down_list_box.h"
+#include "widgets/single_line_edit.h"
+
+#include <QPixmap>
+#include <QTest>
+
+namespace {
+
+class PriceInquiry : public test::MasterDataFixture {
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
+        common::registerCommonWindows(rt::windowClasses());
+        exec(QStringLiteral(
+            "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户'), ('c2', '乙店', '客户');"
+            "INSERT INTO spxx (spdm, spmc, orderno) VALUES ('P1', '手机', 'zzsys');"
+            "INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('S1', '2024-03-01 00:00:00', 'c1', 2),"
+            " ('S2', '2024-03-02 00:00:00', 'c2', 2), ('R1', '2024-03-03 00:00:00', 'c1', 41);"
+            "INSERT INTO ywdjmx (djhm, spdm, ckdm, sl, lx, zkdj) VALUES ('S1', 'P1', '01', 1, 2, 1200.5),"
+            " ('S2', 'P1', '01', 1, 2, 1100), ('R1', 'P1', '01', 1, 41, 1);"));
+    }
+
+    reports::PriceInquiryWindow& inquiry(const char* name)
+    {
+        return static_cast<reports::PriceInquiryWindow&>(open(QString::fromLatin1(name)));
+    }
+
+    static QString figures(const reports::PriceInquiryWindow& w)
+    {
+        QStringList texts;
+        for (const auto* field : w.figures)
+            texts << field->text();
+        return texts.join(QLatin1Char('|'));
+    }
+};
+
+TEST_F(PriceInquiry, WithoutAProductItAsksForOne)
+{
+    auto& w = inquiry("w_xjxt");
+    for (const char* typed : {"", "   ", "none"}) {
+        w.sle_1->setText(QString());
+        QTest::keyClicks(w.sle_1, QString::fromLatin1(typed));
+        ui.dialogs.answer(1);
+        click(w, "cb_1");
+    }
+    const auto asked = ui.dialogs.messages();
+    ASSERT_EQ(asked.size(), 3u);
+    for (const auto& message : asked) {
+        EXPECT_EQ(message.title, QStringLiteral("提示:"));
+        EXPECT_EQ(message.text, QStringLiteral("请选择需要询价的商品代码"));
+    }
+    EXPECT_EQ(figures(w), QStringLiteral("|||||"));
+}
+
+TEST_F(PriceInquiry, TheFiguresOfAProductSoldButNeverBought)
+{
+    auto& w = inquiry("w_xjxt");
+    QTest::keyClicks(w.sle_1, QStringLiteral("P1"));
+    click(w, "cb_1");
+    EXPECT_EQ(figures(w), QStringLiteral("1100|1200.5|1100|0||"));
+    const int index = w.ddlb_1->findText(QStringLiteral("甲店"));
+    w.ddlb_1->setCurrentIndex(index);
+    click(w, "cb_1");
+    EXPECT_EQ(figures(w), QStringLiteral("1200.5|1200.5|1200.5|0||"));
+    // On the supplier side the partner narrows the purchases; the sales stay overall.
+    auto& supplier = inquiry("w_xjxt_jh");
+    QTest::keyClicks(supplier.sle_1, QStringLiteral("P1"));
+    supplier.ddlb_1->setCurrentIndex(supplier.ddlb_1->findText(QStringLiteral("甲店")));
+    click(supplier, "cb_1");
+    EXPECT_EQ(figures(supplier), QStringLiteral("1100|1200.5|1100|0||"));
+    // Under a display, REPORT_SCREENSHOT_DIR keeps a picture of the customer side's figures.
+    if (const QString folder = qEnvironmentVariable("REPORT_SCREENSHOT_DIR"); !folder.isEmpty())
+        w.sle_1->window()->grab().save(folder + QStringLiteral("/w_xjxt.png"));
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+// The report windows of the shared frame: w_yfkbb (the net position per partner) and
+// w_yhzhzjbb (the bank funds): their periods, resize, computation into the list, print title.
+#include "master_data_fixture.h"
+#include "report_test_clock.h"
+
+#include "reports/register_balance_report_windows.h"
+#include "reports/tab_frame/tab_report_frame.h"
+#include "reports/due/w_dqdj.h"
+#include "reports/summary/w_yskbb.h"
+#include "db/procedure_registry.h"
+#include "db/transaction.h"
+
+#include "common/lists/sle_filter.h"
+#include "ui/message.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/command_button.h"
+#include "widgets/radio_button.h"
+
+#include "common/globals/app_globals.h"
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+#include "common/windows/register_common_windows.h"
+
+#include "common/lists/uo_dwsort.h"
+#include "ui/unit_geometry.h"
+#include "value/manual_clock.h"
+#include "widgets/edit_mask.h"
+#include "widgets/tab_control.h"
+
+namespace {
+
+class ReportFrameWindows : public test::MasterDataFixture {
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
+        common::registerPreviewWindows(rt::windowClasses());
+        common::registerCommonWindows(rt::windowClasses());
+    }
+
+    reports::TabReportFrame& frame(const char* name) { return static_cast<reports::TabReportFrame&>(open(QString::fromLatin1(name))); }
+    static std::string listed(rt::Window& w, const char* column) { return shown(w, column, "dw_2").toStdString(); }
+
+    QString printTitle(rt::Window& w)
+    {
+        QString title;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            title = static_cast<common::PreviewWindow&>(preview).record().text[1];
+            rt::close(&preview);
+        });
+        click(w, "cb_4");
+        return title;
+    }
+};
+
+TEST_F(ReportFrameWindows, TheNetPositionOfEachPartner)
+{
+    exec(QStringLiteral(
+        "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户'), ('s1', '乙厂', '供应商');"
+        "INSERT INTO spxx (spdm, spmc, orderno) VALUES ('P1', '手机', 'zzsys');"
+        "INSERT INTO qcysk (orderno, je, yfje) VALUES ('c1', 100, 0), ('s1', 0, 200);"
+        "INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('X1', '2024-03-01 00:00:00', 'c1', 2),"
+        " ('J1', '2024-03-01 00:00:00', 's1', 1);"
+        "INSERT INTO ywdjmx (djhm, spdm, ckdm, sl, lx, ysje, yfje) VALUES ('X1', 'P1', '01', 1, 2, 50, 0),"
+        " ('J1', 'P1', '01', 1, 1, 0, 80);"
+        "INSERT INTO xjdj (xjdjhm, rq, orderno, skje, fkje) VALUES ('SK1', '2024-03-02 00:00:00', 'c1', 30, 0),"
+        " ('FK1', '2024-03-02 00:00:00', 's1', 0, 50), ('THXSK1', '2024-03-02 00:00:00', 'c1', 0, 999);"));
+    reports::TabReportFrame& w = frame("w_yfkbb");
+    EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-24"));
+    EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
+    click(w, "cb_3");
+    EXPECT_EQ(listed(w, "gysmc"), "乙厂,甲店");
+    EXPECT_EQ(listed(w, "ljqtfk"), ",20.00");
+    EXPECT_EQ(listed(w, "byje1"), ",120.00");
+    EXPECT_EQ(listed(w, "qcje"), ",100.00");
+    EXPECT_EQ(listed(w, "ljfk"), "30.00,");
+    EXPECT_EQ(listed(w, "byje"), "230.00,");
+    EXPECT_EQ(listed(w, "csje"), "200.00,");
+    common::globals().ugsmc = QStringLiteral("海湾");
+    EXPECT_EQ(printTitle(w), QStringLiteral("海湾[应收,应付款报表汇总]"));
+}
+
+TEST_F(ReportFrameWindows, TheTabAndTheListFollowTheWindow)
+{
+    for (const auto& [name, cut] : {std::pair{"w_yfkbb", 360}, std::pair{"w_yhzhzjbb", 360}}) {
+        SCOPED_TRACE(name);
+        reports::TabReportFrame& w = frame(name);
+        w.setSize(4000, 2516);
+        w.triggerEvent(QStringLiteral("resize"));
+        const rt::UnitRect tab = rt::layout::geometry(w.tab_1);
+        const rt::UnitRect list = rt::layout::geometry(w.list);
+        EXPECT_EQ(tab.width, w.width());
+        EXPECT_EQ(tab.height, w.height() - 220 - 100);
+        EXPECT_EQ(list.width, tab.width - 80);
+        EXPECT_EQ(list.height, tab.height - cut);
+        rt::close(&w);
+    }
+}
+
+TEST_F(ReportFrameWindows, TheBankFundsOfEveryAccountOnce)
+{
+    exec(QStringLiteral(
+        "INSERT INTO yhzh (zh, zhmc) VALUES ('B1', '工行'), ('A1', '现金');"
+        "INSERT INTO qcyhzh (zh, je) VALUES ('A1', 100);"
+        "INSERT INTO xjdj (xjdjhm, rq, orderno, zh, skje, fkje) VALUES"
+        " ('S1', '2024-02-04 00:00:00', '零售', 'A1', 10, 0), ('S2', '2024-02-05 00:00:00', '零售', 'A1', 20, 0),"
+        " ('F1', '2024-03-05 00:00:00', '零售', 'A1', 0, 5);"));
+    reports::TabReportFrame& w = frame("w_yhzhzjbb");
+    EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-04"));
+    click(w, "cb_3");
+    click(w, "cb_3");
+    EXPECT_EQ(listed(w, "zhmc"), "A1,B1");
+    EXPECT_EQ(listed(w, "qcje"), "100.00,0.00");
+    EXPECT_EQ(listed(w, "bqsk"), "30.00,0.00");
+    EXPECT_EQ(listed(w, "qmje"), "125.00,0.00");
+    common::globals().ugsmc.clear();
+    EXPECT_EQ(printTitle(w), QStringLiteral("[银行帐户资金]"));
+}
+
+} // namespace
+
+namespace {
+
+class DueDocuments : public ReportFrameWindows {
+protected:
+    void SetUp() override
+    {
+        ReportFrameWindows::SetUp();
+        // Stand-ins for the partner picker and the sales view: only what is handed to them counts.
+        for (const QString& name : {QStringLiteral("w_sel_khxx"), QStringLiteral("w_xsd_v")})
+            rt::windowClasses().add(name, [] { return std::make_unique<rt::Window>(rt::WindowKind::Response); });
+        exec(QStringLiteral(
+            "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲''店', '客户'), ('s1', '乙厂', '供应商');"
+            "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('01', '张三');"
+            "INSERT INTO ywdj (djhm, rq, orderno, jsr, lx, qx, je, yk) VALUES"
+            " ('XS1', '2024-03-01 00:00:00', 'c1', '张三', 2, '2024-03-05 00:00:00', 100, 60),"
+            " ('XS2', '2024-03-01 00:00:00', 'c1', '李四', 2, '2024-03-01 00:00:00', 50, -5),"
+            " ('XS3', '2024-03-01 00:00:00', 'c1', '张三', 2, '2024-03-01 00:00:00', 50, 0),"
+            " ('XS4', '2024-03-01 00:00:00', 'c1', '张三', 2, '2024-03-06 00:00:00', 50, 50),"
+            " ('JH1', '2024-03-01 00:00:00', 's1', '张三', 1, '2024-03-02 00:00:00', 80, 80),"
+            " ('BJ1', '2024-03-01 00:00:00', 'c1', '张三', 20, '2024-03-02 00:00:00', 80, 80);"));
+    }
+};
+
+TEST_F(DueDocuments, ItListsWhatIsDueByTheCutOffWithAnAmountOpen)
+{
+    reports::TabReportFrame& w = frame("w_dqdj");
+    EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
+    EXPECT_FALSE(w.print->isVisible());
+    const auto sumsShown = [&] {
+        return w.list->instance()->describe(QStringLiteral("compute_1.visible")).toStdString();
+    };
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2,JH1");
+    EXPECT_EQ(sumsShown(), "0");
+
+    w.control<rt::widgets::RadioButton>(QStringLiteral("rb_4"))->click();
+    EXPECT_EQ(listed(w, "djhm"), "JH1");
+    EXPECT_EQ(sumsShown(), "1");
+    EXPECT_EQ(w.list->instance()->describe(QStringLiteral("evaluate('sum(yk for all)', 1)")).toStdString(), "80.00");
+    w.control<rt::widgets::RadioButton>(QStringLiteral("rb_3"))->click();
+    EXPECT_EQ(sumsShown(), "0");
+}
+
+TEST_F(DueDocuments, TheHandlerAndThePartnerNarrowByTheirExactText)
+{
+    auto& w = static_cast<reports::w_dqdj&>(frame("w_dqdj"));
+    const int index = w.ddlb_2->findText(QStringLiteral("张三"));
+    w.ddlb_2->setCurrentIndex(index);
+    emit w.ddlb_2->activated(index);
+    EXPECT_EQ(listed(w, "djhm"), "XS1,JH1");
+    // A partner picked by its code: its name, quote and all, matches as written.
+    ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) {
+        rt::closeWithReturn(&picker, QStringLiteral("c1"));
+    });
+    click(w, "cb_1");
+    EXPECT_EQ(w.sle_1->text(), QStringLiteral("甲'店"));
+    EXPECT_EQ(listed(w, "djhm"), "XS1");
+}
+
+TEST_F(DueDocuments, ADoubleClickOpensTheViewOfTheKind)
+{
+    reports::TabReportFrame& w = frame("w_dqdj");
+    QString opened;
+    ui.modal.whenOpened(QStringLiteral("w_xsd_v"), [&](rt::Window& view) {
+        opened = rt::message().stringParm;
+        rt::close(&view);
+    });
+    w.list->setRow(1);
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
+    EXPECT_EQ(opened, QStringLiteral("XS1"));
+
+    rows(w, "dw_2").setFilter(QStringLiteral("1=0"));
+    rows(w, "dw_2").filter();
+    ui.dialogs.acknowledgeOkMessages();
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("无单据可查看!")});
+}
+
+} // namespace
+
+namespace {
+
+class ReceivablesSummary : public ReportFrameWindows {
+protected:
+    void SetUp() override
+    {
+        ReportFrameWindows::SetUp();
+        for (const QString& name : {QStringLiteral("w_wait")})
+            rt::windowClasses().add(name, [] { return std::make_unique<rt::Window>(rt::WindowKind::Popup); });
+        exec(QStringLiteral(
+            "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('01', '张三'), ('02', '李四');"
+            "INSERT INTO htb (htno, rq, dzf, dwname, ywydm, ywbz, htje, yfk) VALUES"
+            " ('H1', '2024-01-10 00:00:00', '一建', '大楼', '01', '已完已清', 500, 100),"
+            " ('H2', '2024-02-10 00:00:00', '二建', '桥', '02', '未完未清', 300, 0);"));
+    }
+
+    // Replaces `name` by a procedure that keeps its arguments and, when `fail`, writes a row
+    // and then fails.
+    void record(const QString& name, int parameters, bool fail = false)
+    {
+        QStringList names;
+        for (int i = 0; i < parameters; ++i)
+            names << QStringLiteral("a%1").arg(i);
+        rt::sqlca().procedures().add(name, names, [this, name, fail](rt::Transaction& on, const QList<rt::Value>& args) {
+            QStringList texts;
+            for (const rt::Value& arg : args)
+                texts << arg.toString();
+            calls << name + QLatin1Char('(') + texts.join(QLatin1Char(',')) + QLatin1Char(')');
+            if (!fail)
+                return rt::ProcedureResult::of(rt::SqlStatus::success());
+            on.execute(u"INSERT INTO jshzb (htno) VALUES ('H1')");
+            return rt::ProcedureResult::of(rt::SqlStatus::error(1, QStringLiteral("no summary")));
+        });
+    }
+
+    QStringList calls;
+};
+
+TEST_F(ReceivablesSummary, TheStateChoosesTheProcedureAndEveryArgumentIsBound)
+{
+    record(QStringLiteral("p_hltjs"), 5);
+    record(QStringLiteral("p_hltjs_ywbz"), 6);
+    auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
+    EXPECT_EQ(w.em_1->text(), QStringLiteral("2023-03-05"));
+    EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
+    click(w, "cb_3");
+    w.ddlb_2->setText(QStringLiteral("已完已清"));
+    click(w, "cb_3");
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("p_hltjs(2023-03-05,2024-03-05,,,)"),
+                                  QStringLiteral("p_hltjs_ywbz(2023-03-05,2024-03-05,,,,已完已清)")}));
+}
+
+TEST_F(ReceivablesSummary, TheSummaryIsShownNarrowedAndPrintedWithTheSalesman)
+{
+    auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
+    click(w, "cb_3");
+    EXPECT_EQ(listed(w, "jshzb_htno"), "H2,H1");  // by state, date and number
+    EXPECT_EQ(listed(w, "jshzb_tqk"), "300.00,400.00");
+    const int index = w.ddlb_1->findText(QStringLiteral("张三"));
+    w.ddlb_1->setCurrentIndex(index);
+    emit w.ddlb_1->activated(index);
+    EXPECT_EQ(listed(w, "jshzb_htno"), "H1");
+    QString salesman;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+        salesman = static_cast<common::PreviewWindow&>(preview).record().text[4];
+        rt::close(&preview);
+    });
+    click(w, "cb_4");
+    EXPECT_EQ(salesman, QStringLiteral("张三"));
+}
+
+TEST_F(ReceivablesSummary, AFailedCallIsToldAndNothingOfItIsCommitted)
+{
+    record(QStringLiteral("p_hltjs"), 5, true);
+    auto& w = frame("w_yskbb");
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_3");
+    ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.dialogs.messageTexts()[0].startsWith(QStringLiteral("数据汇总失败!")));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jshzb")), QStringLiteral("0"));
+}
+
+} // namespace

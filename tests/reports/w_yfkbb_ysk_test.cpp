@@ -1,0 +1,202 @@
+// The receivables and payables report window: the period and partner lists it opens with,
+// its resize, a page's computation into the list, the name filters and the print.
+#include "master_data_fixture.h"
+#include "report_test_clock.h"
+
+#include "reports/receivables/register_receivables_windows.h"
+#include "reports/receivables/w_yfkbb_ysk.h"
+
+#include "common/globals/app_globals.h"
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+#include "common/windows/register_common_windows.h"
+
+#include "common/lists/uo_dwsort.h"
+#include "list/instance/list_instance.h"
+#include "ui/unit_geometry.h"
+#include "value/manual_clock.h"
+#include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/tab_control.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+#include <QTest>
+
+namespace {
+
+class ReceivablesReport : public test::MasterDataFixture {
+protected:
+    void SetUp() override
+    {
+        MasterDataFixture::SetUp();
+        reports::registerReceivablesWindows(rt::windowClasses(), reportTestClock());
+        common::registerPreviewWindows(rt::windowClasses());
+        common::registerCommonWindows(rt::windowClasses());
+        exec(QStringLiteral(
+            "INSERT INTO yhda (orderno, unit, khxz) VALUES ('b1', '两用店', '客户|供应'), ('c1', '甲店', '客户'),"
+            " ('c2', '甲店分号', '客户'), ('c3', '乙''s店', '客户'), ('s1', '丙厂', '供应商');"
+            "INSERT INTO spxx (spdm, spmc, orderno) VALUES ('P1', '手机', 'zzsys');"
+            "INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('X1', '2024-03-01 00:00:00', 'c1', 2),"
+            " ('X2', '2024-03-02 00:00:00', 'c2', 2), ('X3', '2024-03-03 00:00:00', 'c3', 2);"
+            "INSERT INTO ywdjmx (djhm, spdm, ckdm, sl, lx, ysje, yfje) VALUES ('X1', 'P1', '01', 1, 2, 100, 0),"
+            " ('X2', 'P1', '01', 1, 2, 40, 0), ('X3', 'P1', '01', 1, 2, 7.5, 0);"
+            "INSERT INTO xjdj (xjdjhm, rq, orderno, skje, fkje) VALUES ('SK1', '2024-03-04 00:00:00', 'c1', 30, 0);"));
+    }
+
+    reports::w_yfkbb_ysk& report() { return static_cast<reports::w_yfkbb_ysk&>(open(QStringLiteral("w_yfkbb_ysk"))); }
+
+    static QStringList entries(const rt::widgets::DropDownListBox* box)
+    {
+        QStringList all;
+        for (int i = 1; i <= box->totalItems(); ++i)
+            all << box->itemText(i);
+        return all;
+    }
+
+    // As the operator's choice of an entry in the drop-down's list.
+    static void choose(rt::widgets::DropDownListBox* box, const QString& entry)
+    {
+        const int index = box->findText(entry);
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    // The partners shown on page 1, in order.
+    static std::string partnersShown(rt::Window& w) { return shown(w, "gysmc", "dw_2").toStdString(); }
+    static std::string page1(rt::Window& w, const char* column) { return shown(w, column, "dw_2").toStdString(); }
+};
+
+TEST_F(ReceivablesReport, ItOpensWithTenDaysAndEachPageItsPartners)
+{
+    reports::w_yfkbb_ysk& w = report();
+    EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-24"));
+    EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
+    EXPECT_FALSE(w.hpb_1->isVisible());
+    const QStringList customers = entries(w.pages[0].names);
+    const QStringList suppliers = entries(w.pages[1].names);
+    const QStringList everyone = entries(w.pages[2].names);
+    for (const QStringList& names : {customers, suppliers, everyone}) {
+        EXPECT_EQ(names.value(0), QString());
+        EXPECT_TRUE(names.contains(QStringLiteral("两用店")));
+        EXPECT_FALSE(names.contains(QStringLiteral("默认")));  // zzsys
+    }
+    EXPECT_TRUE(customers.contains(QStringLiteral("甲店")));
+    EXPECT_FALSE(suppliers.contains(QStringLiteral("甲店")));
+    EXPECT_TRUE(everyone.contains(QStringLiteral("甲店")));
+    EXPECT_FALSE(customers.contains(QStringLiteral("丙厂")));
+    EXPECT_TRUE(suppliers.contains(QStringLiteral("丙厂")));
+    EXPECT_TRUE(everyone.contains(QStringLiteral("丙厂")));
+}
+
+TEST_F(ReceivablesReport, TheTabAndTheListsFollowTheWindowsSize)
+{
+    reports::w_yfkbb_ysk& w = report();
+    w.setSize(4018, 2104);
+    w.triggerEvent(QStringLiteral("resize"));
+    // At the design size 4018 × 2104: the tab control 4018 × 1784, each list 3938 × 1424.
+    const rt::UnitRect tab = rt::layout::geometry(w.tab_1);
+    EXPECT_EQ(tab.width, w.width());
+    EXPECT_EQ(tab.height, w.height() - 220 - 100);
+    for (const auto& page : w.pages) {
+        const rt::UnitRect list = rt::layout::geometry(page.list);
+        EXPECT_EQ(list.width, tab.width - 80);
+        EXPECT_EQ(list.height, tab.height - 360);
+    }
+}
+
+TEST_F(ReceivablesReport, ARetrievalFillsThePageAndTheFiltersNarrowIt)
+{
+    reports::w_yfkbb_ysk& w = report();
+    exec(QStringLiteral("INSERT INTO t_yfkbb (gysmc) VALUES ('old')"));
+    click(w, "cb_3");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM t_yfkbb")), QStringLiteral("0"));
+    // The partners without figures are hidden; the rest stand by name.
+    EXPECT_EQ(partnersShown(w), "乙's店,甲店,甲店分号");
+    EXPECT_EQ(page1(w, "byje1"), "7.50,70.00,40.00");
+    EXPECT_EQ(page1(w, "ljfk"), "7.50,100.00,40.00");
+    rt::list::ListInstance& list = *w.pages[0].list->instance();
+    EXPECT_EQ(list.describe(QStringLiteral("t_2.text")).toStdString(), "2024-02-24");
+
+    choose(w.pages[0].names, QStringLiteral("甲店"));
+    EXPECT_EQ(partnersShown(w), "甲店");
+    EXPECT_EQ(list.describe(QStringLiteral("evaluate('sum(byje1 for all)', 1)")).toStdString(), "70.00");
+    EXPECT_EQ(list.describe(QStringLiteral("evaluate('getrow()', 1)")).toStdString(), "1");
+
+    click(w, "cb_1");  // the same text, contained
+    EXPECT_EQ(partnersShown(w), "甲店,甲店分号");
+    w.pages[0].names->setText(QString());
+    click(w, "cb_1");  // every row, the partners without figures too
+    EXPECT_EQ(partnersShown(w), "两用店,乙's店,甲店,甲店分号,零售");
+    w.pages[0].names->setText(QStringLiteral("乙'"));
+    click(w, "cb_1");  // a quote is a character like any other
+    EXPECT_EQ(partnersShown(w), "乙's店");
+    choose(w.pages[0].names, QStringLiteral("乙's店"));
+    EXPECT_EQ(partnersShown(w), "乙's店");
+}
+
+TEST_F(ReceivablesReport, AFailedSumIsToldAndShowsNoRow)
+{
+    reports::w_yfkbb_ysk& w = report();
+    exec(QStringLiteral("DROP TABLE qcysk"));
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_3");
+    ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.dialogs.messageTexts()[0].startsWith(QStringLiteral("数据汇总失败!")));
+    EXPECT_EQ(rows(w, "dw_2").rowCount() + rows(w, "dw_2").filteredCount(), 0);
+    EXPECT_TRUE(w.pages[0].retrieve->isEnabled());
+}
+
+TEST_F(ReceivablesReport, ClosingDuringTheRunEndsItAndTheButtonsWaitMeanwhile)
+{
+    reports::w_yfkbb_ysk& w = report();
+    QPointer<QWidget> shown(w.pages[0].list);
+    bool disabledMeanwhile = false;
+    int closeAnswer = 0;
+    // Runs at the first partner, when the computation lets the window's events through.
+    QTimer::singleShot(0, [&] {
+        disabledMeanwhile = !w.pages[0].retrieve->isEnabled() && !w.pages[2].print->isEnabled() && w.computing();
+        closeAnswer = rt::close(&w);
+    });
+    click(w, "cb_3");
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_EQ(closeAnswer, 0);  // kept open until the run has ended
+    for (int i = 0; i < 5 && shown; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+// Under a display, REPORT_SCREENSHOT_DIR keeps a picture of the receivables page after 检索.
+TEST_F(ReceivablesReport, TheComputedPageIsDrawn)
+{
+    reports::w_yfkbb_ysk& w = report();
+    common::globals().ugsmc = QStringLiteral("海湾通讯");
+    click(w, "cb_3");
+    QApplication::processEvents();
+    QWidget* shown = w.pages[0].list->window();
+    const QImage image = shown->grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    const QString folder = qEnvironmentVariable("REPORT_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        image.save(folder + QStringLiteral("/w_yfkbb_ysk.png"));
+}
+
+TEST_F(ReceivablesReport, ThePrintIsTitledByThePage)
+{
+    reports::w_yfkbb_ysk& w = report();
+    common::globals().ugsmc.clear();
+    QString title;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+        title = static_cast<common::PreviewWindow&>(preview).record().text[1];
+        rt::close(&preview);
+    });
+    click(w, "cb_4");
+    EXPECT_EQ(title, QStringLiteral("[应收款报表汇总]"));
+}
+
+} // namespace
