@@ -2,6 +2,8 @@
 
 #include "p_log.h"
 
+#include "common/procedures/p_hltjs.h"
+
 #include "db/transaction.h"
 
 namespace common {
@@ -13,6 +15,7 @@ void registerSystemProcedures(rt::Transaction& transaction, const rt::Clock& clo
         [&clock](rt::Transaction& on, const QList<rt::Value>& arguments) {
             return p_log(on, arguments, clock);
         });
+    registerContractSummaryProcedures(transaction.procedures());
 }
 
 } // namespace common
