@@ -10,6 +10,8 @@ packages=(
   xlsx2csv poppler-utils
   fonts-noto-cjk
   oxygen-icon-theme
+  qt6-charts-dev
+  libqt6opengl6-dev
 )
 missing=()
 for p in "${packages[@]}"; do
