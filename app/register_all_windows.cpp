@@ -62,6 +62,7 @@
 #include "pickers/products/inventory/inventory_product_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
+#include "production/charts/register_chart_windows.h"
 
 namespace app {
 
@@ -128,6 +129,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerContractWindows(classes);
     queries::registerServiceWindows(classes);
     queries::registerQueryConsoles(classes);
+    production::registerChartWindows(classes);
     legacy::registerPersonnelWindows(classes);
 }
 
