@@ -63,6 +63,7 @@
 #include "pickers/quick_copy/register_quick_copy.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 #include "production/charts/register_chart_windows.h"
+#include "production/credit/register_credit_windows.h"
 
 namespace app {
 
@@ -130,6 +131,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerServiceWindows(classes);
     queries::registerQueryConsoles(classes);
     production::registerChartWindows(classes);
+    production::registerCreditWindows(classes);
     legacy::registerPersonnelWindows(classes);
 }
 
