@@ -64,6 +64,7 @@
 #include "pickers/warehouses/register_warehouse_picker.h"
 #include "production/charts/register_chart_windows.h"
 #include "production/credit/register_credit_windows.h"
+#include "production/reports/register_report_windows.h"
 
 namespace app {
 
@@ -132,6 +133,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerQueryConsoles(classes);
     production::registerChartWindows(classes);
     production::registerCreditWindows(classes);
+    production::registerReportWindows(classes);
     legacy::registerPersonnelWindows(classes);
 }
 
