@@ -1,6 +1,7 @@
 #include "w_report_scbb.h"
 
 #include "class_summary_fill.h"
+#include "ticked_warehouses.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -42,8 +43,6 @@ const Report kReports[] = {
     {400, "产量产值费用汇总表", "产量，产值，费用汇总"},
     {500, nullptr, "产品分类汇总(月汇总,年汇总)"},
 };
-
-constexpr int kSlots = 30;
 
 } // namespace
 
@@ -139,26 +138,18 @@ void w_report_scbb::print()
         return;
     }
     const QDate month = em_1->date();
-    common::st_preview record;
-    QString warehouses = QStringLiteral("仓库:");
-    for (int i = 1; i <= kSlots; ++i)
-        record.ckdm[i] = QStringLiteral("");
     // The ticked warehouses fill the slots in list order; more than the slots hold is refused
-    // before any work.
-    const rt::list::ListStore& rows = *dw_1->store();
-    int ticked = 0;
-    for (int row = 1; row <= rows.rowCount(); ++row) {
-        if (rows.item(row, u"flag").toInteger() != 1)
-            continue;
-        if (++ticked > kSlots && !(ll_data == 300 && cbx_1->isChecked())) {
-            rt::messageBox(QStringLiteral("提示"), QStringLiteral("最多只能选择%1个仓库!").arg(kSlots),
-                           rt::MessageIcon::Exclamation);
-            return;
-        }
-        if (ticked <= kSlots)
-            record.ckdm[ticked] = rows.item(row, u"ckdm").toString();
-        warehouses += u'[' + rows.item(row, u"ckmc").toString() + QStringLiteral("],");
+    // before any work, but for the contract summary over all warehouses, which names none.
+    const TickedWarehouses ticked = TickedWarehouses::of(*dw_1->store());
+    const bool overAll = ll_data == 300 && cbx_1->isChecked();
+    if (ticked.tooMany() && !overAll) {
+        TickedWarehouses::refuse();
+        return;
     }
+    common::st_preview record;
+    for (int i = 1; i <= TickedWarehouses::kSlots; ++i)
+        record.ckdm[i] = ticked.codes.value(i - 1, QStringLiteral(""));
+    QString warehouses = QStringLiteral("仓库:") + ticked.names;
     if (cbx_1->isChecked())
         warehouses = QStringLiteral("所有仓库");
     record.text[10] = month.toString(QStringLiteral("yyyyMM"));
@@ -201,7 +192,8 @@ void w_report_scbb::print()
         record.bz = -101;
         rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总....."));
         QString error;
-        const bool filled = fillClassSummary(rt::sqlca(), record.text[10].trimmed(), &error);
+        const bool filled = fillClassSummary(rt::sqlca(), record.text[10].trimmed(), fixedWarehouseGroups(),
+                                             SummaryYear::Calendar, &error);
         if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
             rt::close(notice);
         if (!filled) {

@@ -13,7 +13,8 @@ protected:
     static bool fill(const char* ny)
     {
         QString error;
-        const bool done = production::fillClassSummary(rt::sqlca(), QString::fromLatin1(ny), &error);
+        const bool done = production::fillClassSummary(rt::sqlca(), QString::fromLatin1(ny), production::fixedWarehouseGroups(),
+                                                         production::SummaryYear::Calendar, &error);
         EXPECT_TRUE(done) << error.toStdString();
         return done;
     }
@@ -72,7 +73,8 @@ TEST_F(ClassSummaryFill, AFailingStatementIsReportedAndKeepsNothing)
     exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON t_scbb_flhz WHEN new.lb = '水下砼' AND new.fl = '1'"
                         " BEGIN SELECT RAISE(ABORT, 'full'); END;"));
     QString error;
-    EXPECT_FALSE(production::fillClassSummary(rt::sqlca(), QStringLiteral("202603"), &error));
+    EXPECT_FALSE(production::fillClassSummary(rt::sqlca(), QStringLiteral("202603"), production::fixedWarehouseGroups(),
+                                              production::SummaryYear::Calendar, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("full"))) << error.toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM t_scbb_flhz")), QStringLiteral("0"));
 }
