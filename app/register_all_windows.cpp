@@ -64,6 +64,7 @@
 #include "pickers/warehouses/register_warehouse_picker.h"
 #include "production/charts/register_chart_windows.h"
 #include "production/credit/register_credit_windows.h"
+#include "production/prices/register_price_windows.h"
 #include "production/reports/register_report_windows.h"
 
 namespace app {
@@ -133,6 +134,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerQueryConsoles(classes);
     production::registerChartWindows(classes);
     production::registerCreditWindows(classes);
+    production::registerPriceWindows(classes);
     production::registerReportWindows(classes);
     legacy::registerPersonnelWindows(classes);
 }
