@@ -2,11 +2,33 @@
 -- per delivery of a grade from a warehouse under a contract, and the views the production
 -- reports and charts read.
 
--- One concrete grade (scbh, such as "C30" or "C30S") with its product class lb: 非泵送砼,
--- 泵送砼, 水下砼 or 道路砼.
+-- One concrete grade (scbh, such as "C30" or "C30S") with its product class lb (非泵送砼,
+-- 泵送砼, 水下砼 or 道路砼) and its budget quota: the cost make-up per cubic metre and the
+-- material quantities it takes, as the quota price table prints them.
 CREATE TABLE cpxx (
-    scbh VARCHAR(20) NOT NULL PRIMARY KEY,
-    lb   VARCHAR(8)
+    scbh  VARCHAR(25) NOT NULL PRIMARY KEY,
+    lb    VARCHAR(8),
+    rgclf DECIMAL(15,2),
+    clf   DECIMAL(15,2),
+    zjf   DECIMAL(15,2),
+    qtzjf DECIMAL(15,2),
+    sgbgf DECIMAL(15,2),
+    xcjf  DECIMAL(15,2),
+    jjf   DECIMAL(15,2),
+    lr    DECIMAL(15,2),
+    zzs   DECIMAL(15,2),
+    jyc   DECIMAL(15,2),
+    xxdj  DECIMAL(15,2),
+    sl325 DECIMAL(15,3),
+    sl425 DECIMAL(15,3),
+    sl525 DECIMAL(15,3),
+    s     DECIMAL(15,3),
+    sz15  DECIMAL(15,3),
+    sz20  DECIMAL(15,3),
+    sz40  DECIMAL(15,3),
+    szt   DECIMAL(15,3),
+    shui  DECIMAL(15,3),
+    mg    DECIMAL(15,3)
 );
 
 -- One production record: the day rq and its month ny ("yyyymm"), the warehouse (plant)

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
   libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
@@ -11,7 +11,6 @@ packages=(
   fonts-noto-cjk
   oxygen-icon-theme
   qt6-charts-dev
-  libqt6opengl6-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -18,6 +18,8 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -123,6 +125,11 @@ TEST_F(CreditAlarm, TheSearchCallsTheProcedureAndListsByMarkThenDate)
     EXPECT_EQ(sum(w, "g_tqk", 3), QStringLiteral("350.50"));
     EXPECT_EQ(sum(w, "a_tqk"), QStringLiteral("1210.50"));
     EXPECT_EQ(list(w).instance()->describe(QStringLiteral("t_1.text")), QString::fromUtf8("海湾混凝土客户信用报警清单"));
+    // Kept beside the test for a look at the list.
+    w.widget()->window()->resize(1400, 700);
+    w.widget()->window()->show();
+    QApplication::processEvents();
+    w.widget()->window()->grab().save(QDir::current().filePath(QStringLiteral("w_xybj.png")));
 
     // A longer period alarms fewer contracts (H6, signed 2026-01-20, is still older than
     // five months); the saved cement codes go along.

@@ -12,6 +12,9 @@
 #include "widgets/check_box.h"
 #include "widgets/edit_mask.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -156,6 +159,10 @@ TEST_F(ProductionReports, TheTickedWarehousesFillTheSlotsInListOrder)
         EXPECT_TRUE(two.record.ckdm[3].isEmpty());
         EXPECT_EQ(two.record.text[2], QString::fromUtf8("类别：单位工程汇总表仓库:[二站],[码头],"));
         EXPECT_EQ(two.layout, QStringLiteral("d_scbb_dwgc_scbh_fck"));
+        // Kept beside the test for a look at the window.
+        w.widget()->window()->show();
+        QApplication::processEvents();
+        w.widget()->window()->grab().save(QDir::current().filePath(QStringLiteral("w_report_scbb.png")));
         // Ordered by contract: H1 of b2, H2 of the quoted warehouse; b4's H2 row stays out.
         EXPECT_EQ(two.contracts.join(u','), QStringLiteral("H1,H2"));
 
@@ -185,6 +192,34 @@ TEST_F(ProductionReports, MoreWarehousesThanSlotsAreRefusedExceptOverAll)
         EXPECT_FALSE(print(w, false).shown);
         ASSERT_EQ(ui.dialogs.messages().size(), 1u);
         EXPECT_EQ(ui.dialogs.messages()[0].text, QStringLiteral("最多只能选择30个仓库!"));
+    });
+}
+
+// Clearing a row with a click clears 选择所有仓库; ticking it again leaves the box cleared;
+// ticking the box ticks every row.
+TEST_F(ProductionReports, ARowClearedByMouseClearsTheBoxAndTheBoxTicksAll)
+{
+    withWindow([&](rt::Window& w) {
+        w.widget()->window()->show();
+        auto* all = w.control<rt::widgets::CheckBox>(QStringLiteral("cbx_1"));
+        const auto clickOn = [&](int row) {
+            QApplication::processEvents();
+            const QRect place = list(w).objectRect(row, QStringLiteral("flag"));
+            ASSERT_FALSE(place.isEmpty());
+            QWidget* target = list(w).childAt(place.center());
+            ASSERT_NE(target, nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list(w), place.center()));
+        };
+        clickOn(2);
+        EXPECT_EQ(shown(w, "flag"), QStringLiteral("1,0,1,1,1"));
+        EXPECT_FALSE(all->isChecked());
+        clickOn(2);
+        EXPECT_EQ(shown(w, "flag"), QStringLiteral("1,1,1,1,1"));
+        EXPECT_FALSE(all->isChecked());
+        clickOn(4);
+        QTest::mouseClick(all, Qt::LeftButton);
+        EXPECT_TRUE(all->isChecked());
+        EXPECT_EQ(shown(w, "flag"), QStringLiteral("1,1,1,1,1"));
     });
 }
 
