@@ -69,6 +69,10 @@
 #include "pickers/products/inventory/inventory_product_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
+#include "production/charts/register_chart_windows.h"
+#include "production/credit/register_credit_windows.h"
+#include "production/prices/register_price_windows.h"
+#include "production/reports/register_report_windows.h"
 
 namespace app {
 
@@ -142,6 +146,10 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerInventoryConsoles(classes);
     queries::registerPurchaseQueries(classes);
     queries::registerStockQueries(classes);
+    production::registerChartWindows(classes);
+    production::registerCreditWindows(classes);
+    production::registerPriceWindows(classes);
+    production::registerReportWindows(classes);
     legacy::registerPersonnelWindows(classes);
 }
 

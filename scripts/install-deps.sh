@@ -3,13 +3,14 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
   libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
   xlsx2csv poppler-utils
   fonts-noto-cjk
   oxygen-icon-theme
+  qt6-charts-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "p_log.h"
 
 #include "common/procedures/p_hltjs.h"
+#include "common/procedures/p_khxybj.h"
 
 #include "db/transaction.h"
 
@@ -16,6 +17,7 @@ void registerSystemProcedures(rt::Transaction& transaction, const rt::Clock& clo
             return p_log(on, arguments, clock);
         });
     registerContractSummaryProcedures(transaction.procedures());
+    registerCreditAlarmProcedure(transaction.procedures());
 }
 
 } // namespace common

@@ -1,6 +1,8 @@
 #include "preview_modes.h"
 #include "preview_window.h"
 
+#include "list/report/list_preview_control.h"
+#include "list/store/list_store.h"
 #include "widgets/command_button.h"
 
 namespace common {
@@ -32,7 +34,12 @@ void prepareDeliveryList(PreviewWindow& preview)
 void preparePeriodReport(PreviewWindow& preview)
 {
     preview.setNumberedTexts(1);
-    preview.retrieve({rt::Value(preview.record().date_begin), rt::Value(preview.record().date_end)});
+    // The period goes to a layout that takes it; the class summaries take no argument.
+    QList<rt::Value> period{rt::Value(preview.record().date_begin), rt::Value(preview.record().date_end)};
+    const rt::list::ListStore* layout = preview.dw_pre->store();
+    if (layout)
+        period = period.mid(0, qsizetype(layout->definition().arguments.size()));
+    preview.retrieve(period);
 }
 
 } // namespace common

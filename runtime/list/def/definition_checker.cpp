@@ -346,7 +346,7 @@ Outcome Checker::propertyExpression(const QString& owner, const QString& key, co
 
 Outcome Checker::layout()
 {
-    static const QStringList kinds{"text", "button", "line", "picture", "groupbox", "rectangle", "ellipse", "report"};
+    static const QStringList kinds{"text", "button", "line", "picture", "groupbox", "rectangle", "ellipse", "report", "graph"};
     static const QStringList numeric{"x", "y", "width", "height", "x1", "y1", "x2", "y2"};
     for (LayoutObject& object : m_definition.objects) {
         const bool isColumn = m_definition.columnIndex(object.name) >= 0;

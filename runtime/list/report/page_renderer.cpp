@@ -1,5 +1,7 @@
 #include "page_renderer.h"
 
+#include "list/chart/chart_drawing.h"
+
 #include "report_document.h"
 #include "widgets/color_code.h"
 #include "widgets/font_faces.h"
@@ -67,6 +69,10 @@ public:
         case Kind::Rectangle:
         case Kind::Ellipse: drawShape(primitive); break;
         case Kind::Picture: drawPicture(primitive); break;
+        case Kind::Chart:
+            if (primitive.chart)
+                drawChart(m_painter, deviceRect(primitive.rect), *primitive.chart);
+            break;
         }
     }
 

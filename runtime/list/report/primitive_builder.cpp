@@ -1,6 +1,7 @@
 #include "primitive_builder.h"
 
 #include "report_context.h"
+#include "list/chart/chart_data.h"
 #include "text/display_format.h"
 
 #include <algorithm>
@@ -26,6 +27,15 @@ QRect PrimitiveBuilder::rectOf(const ReportObject& object, int row, QPoint origi
     const int width = std::max(0, m_layout.unitsX(object.width.integer(m_context, row, 0)));
     const int height = std::max(0, m_layout.unitsY(object.height.integer(m_context, row, 0)));
     return QRect(origin.x() + x, origin.y() + y, width, height);
+}
+
+std::shared_ptr<const ChartData> PrimitiveBuilder::chartOf(const ReportObject& object) const
+{
+    const ListDefinition& definition = m_context.definition();
+    const int index = definition.objectIndex(object.name);
+    if (index < 0)
+        return nullptr;
+    return std::make_shared<const ChartData>(ChartData::of(GraphSpec::of(definition.objects[index]), m_context));
 }
 
 QString PrimitiveBuilder::textOf(const ReportObject& object, int row, rt::Value* value) const
@@ -86,6 +96,13 @@ void PrimitiveBuilder::build(const ReportObject& object, int row, QPoint origin,
         primitive.kind = ReportPrimitive::Kind::Picture;
         primitive.rect = rectOf(object, row, origin);
         primitive.picture = object.filename;
+        out.push_back(std::move(primitive));
+        return;
+    case Kind::Graph:
+        primitive.kind = ReportPrimitive::Kind::Chart;
+        primitive.rect = rectOf(object, row, origin);
+        primitive.fillColor = -1;
+        primitive.chart = chartOf(object);
         out.push_back(std::move(primitive));
         return;
     case Kind::GroupBox: {

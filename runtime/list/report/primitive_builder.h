@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace rt::list {
@@ -33,6 +34,7 @@ public:
 
 private:
     QRect rectOf(const ReportObject& object, int row, QPoint origin) const;
+    std::shared_ptr<const ChartData> chartOf(const ReportObject& object) const;
     QString textOf(const ReportObject& object, int row, rt::Value* value) const;
 
     const ReportLayout& m_layout;

@@ -32,6 +32,8 @@ ReportObject::Kind kindOf(const QString& kind)
         return Kind::Button;
     if (kind == u"report")
         return Kind::Report;
+    if (kind == u"graph")
+        return Kind::Graph;
     return Kind::Text;
 }
 
@@ -140,9 +142,12 @@ ReportLayout::ReportLayout(const ListDefinition& definition, const ListPropertie
 }
 
 // A list that places none of its columns prints every shown column left to right,
-// under its heading, at the widths the grid gives them.
+// under its heading, at the widths the grid gives them; a graph prints none.
 void ReportLayout::placeUnplacedColumns()
 {
+    // A graph draws its rows as its chart.
+    if (m_definition->style == u"graph")
+        return;
     for (const ReportObject& object : m_objects)
         if (object.kind == ReportObject::Kind::Column || object.kind == ReportObject::Kind::Compute)
             return;

@@ -12,7 +12,7 @@ namespace rt::list {
 
 // A layout object of a definition as a report draws it, its attributes read once.
 struct ReportObject {
-    enum class Kind { Column, Compute, Text, Line, Rectangle, Ellipse, Picture, GroupBox, Button, Report };
+    enum class Kind { Column, Compute, Text, Line, Rectangle, Ellipse, Picture, GroupBox, Button, Report, Graph };
 
     QString name;
     Kind kind = Kind::Text;

@@ -7,12 +7,16 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 namespace rt::list {
+
+struct ChartData;
 
 // One thing drawn on a page, placed in layout units from the sheet's top-left corner.
 // Colours are the system's colour longs (widgets/color_code.h); -1 is none.
 struct ReportPrimitive {
-    enum class Kind { Text, Line, Rectangle, Ellipse, Picture };
+    enum class Kind { Text, Line, Rectangle, Ellipse, Picture, Chart };
     enum class Border { None, Box, Underline };
     enum class Align { Left, Right, Center, Justify };
 
@@ -38,6 +42,7 @@ struct ReportPrimitive {
     qint64 penColor = 0;
     int penWidth = 0;        // layout units across; 0 is the thinnest line of the device
     QString picture;         // the picture's name
+    std::shared_ptr<const ChartData> chart;   // what a chart draws
 };
 
 } // namespace rt::list

@@ -2,6 +2,7 @@
 
 #include "cell_editor_factory.h"
 #include "cell_text.h"
+#include "chart_presenter.h"
 #include "drop_down_children.h"
 #include "form_presenter.h"
 #include "grid_presenter.h"
@@ -253,6 +254,10 @@ void ListControl::relayout()
         if (m_indicator != FocusIndicator::Off)
             m_grid->setRowIndicator(rowIndicatorIcon(m_indicator == FocusIndicator::Hand));
         m_headingPictures = HeadingPictures::overHeadings(*m_instance, *m_layout, *m_grid->view()->horizontalHeader());
+    } else if (shown.style == u"graph" && GraphSpec::find(shown)) {
+        auto* chart = new ChartPresenter(*m_store, *GraphSpec::find(shown), this);
+        m_presenter = chart;
+        m_presenterWidget = chart;
     } else {
         // Forms, tabular lists and the report styles shown in a window: one band per row.
         m_form = new FormPresenter(*m_store, *m_layout, *m_factory, *this, this);
