@@ -34,10 +34,11 @@ void prepareDeliveryList(PreviewWindow& preview)
 void preparePeriodReport(PreviewWindow& preview)
 {
     preview.setNumberedTexts(1);
-    // The period goes to a layout that takes it; the class summaries take no argument.
+    // The period goes to a layout that takes it; the class summaries take no argument. A
+    // crosstab shown once holds its pivot, which names no arguments: its lines take the period.
     QList<rt::Value> period{rt::Value(preview.record().date_begin), rt::Value(preview.record().date_end)};
     const rt::list::ListStore* layout = preview.dw_pre->store();
-    if (layout)
+    if (layout && layout->definition().source != rt::list::ListDefinition::Source::External)
         period = period.mid(0, qsizetype(layout->definition().arguments.size()));
     preview.retrieve(period);
 }
