@@ -40,7 +40,7 @@ const CriteriaTable& InventoryConsole::criteria()
 }
 
 InventoryConsole::InventoryConsole(const InventoryConsoleMember& member, const rt::Clock& clock)
-    : QueryConsole(clock, member.title, 3666, 2260)
+    : ConsoleBase(clock, member.title, 3666, 2260)
     , m_member(member)
 {
     rt::ControlBuilder build(*this);

@@ -49,7 +49,7 @@ const CriteriaTable& w_cx_jhd::criteria()
 }
 
 w_cx_jhd::w_cx_jhd(const rt::Clock& clock)
-    : QueryConsole(clock, QStringLiteral("进货查询"), 3749, 2260)
+    : ConsoleBase(clock, QStringLiteral("进货查询"), 3749, 2260)
 {
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {27, 16, 3667, 608}));

@@ -28,13 +28,15 @@ class StaticText;
 
 namespace queries {
 
-// What the query consoles over document lines share: a pop-up window with the panel gb_1
-// "查询控制台", the two date edits em_1 and em_2 proposed as the last days up to today, the
-// result list dw_cx_qd that follows the window's size, the hidden scratch list dw_1 through
-// which the drop-downs are loaded, and the handlers of their common buttons (product and
-// partner pickers, sort, advanced query, print). A console builds its own controls, each by
-// its name, and runs its search with its own table of criteria.
-class QueryConsole : public rt::Window {
+// The base class of the query consoles written as classes of their own (the inventory consoles,
+// the purchase query); the consoles that are members of a table are windows of QueryConsole
+// (frame/) instead. A pop-up window with the panel gb_1 "查询控制台", the two date edits em_1
+// and em_2 proposed as the last days up to today, the result list dw_cx_qd that follows the
+// window's size, the hidden scratch list dw_1 through which the drop-downs are loaded, and the
+// handlers of their common buttons (product and partner pickers, sort, advanced query, print).
+// A console builds its own controls, each by its name, and runs its search with its own table
+// of criteria.
+class ConsoleBase : public rt::Window {
     Q_OBJECT
 
 public:
@@ -45,7 +47,7 @@ public:
     rt::list::ListControl* dw_1 = nullptr;
 
 protected:
-    QueryConsole(const rt::Clock& clock, const QString& title, int width, int height);
+    ConsoleBase(const rt::Clock& clock, const QString& title, int width, int height);
 
     // Controls the consoles place alike.
     static rt::widgets::StaticText* addLabel(rt::ControlBuilder& build, const char* name, const QString& caption,

@@ -1,4 +1,4 @@
-#include "query_console.h"
+#include "console_base.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -41,7 +41,7 @@ QString selectText(const QString& sql, const QString& key)
 
 } // namespace
 
-QueryConsole::QueryConsole(const rt::Clock& clock, const QString& title, int width, int height)
+ConsoleBase::ConsoleBase(const rt::Clock& clock, const QString& title, int width, int height)
     : Window(rt::WindowKind::Popup)
     , m_clock(clock)
 {
@@ -50,13 +50,13 @@ QueryConsole::QueryConsole(const rt::Clock& clock, const QString& title, int wid
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 }
 
-rt::widgets::StaticText* QueryConsole::addLabel(rt::ControlBuilder& build, const char* name, const QString& caption,
+rt::widgets::StaticText* ConsoleBase::addLabel(rt::ControlBuilder& build, const char* name, const QString& caption,
                                                 const rt::UnitRect& rect)
 {
     return build.add(new rt::widgets::StaticText(QString::fromLatin1(name), caption, rect), rt::ControlBuilder::kNoTabOrder);
 }
 
-rt::widgets::EditMask* QueryConsole::addDateEdit(rt::ControlBuilder& build, const char* name, const rt::UnitRect& rect,
+rt::widgets::EditMask* ConsoleBase::addDateEdit(rt::ControlBuilder& build, const char* name, const rt::UnitRect& rect,
                                                  bool autoSkip, int tabOrder)
 {
     auto* edit = build.add(new rt::widgets::EditMask(QString::fromLatin1(name), kDateMask, rect), tabOrder);
@@ -67,7 +67,7 @@ rt::widgets::EditMask* QueryConsole::addDateEdit(rt::ControlBuilder& build, cons
     return edit;
 }
 
-rt::widgets::DropDownListBox* QueryConsole::addDropDown(rt::ControlBuilder& build, const char* name,
+rt::widgets::DropDownListBox* ConsoleBase::addDropDown(rt::ControlBuilder& build, const char* name,
                                                         const rt::UnitRect& rect, int tabOrder)
 {
     auto* box = build.add(new rt::widgets::DropDownListBox(QString::fromLatin1(name), rect), tabOrder);
@@ -76,19 +76,19 @@ rt::widgets::DropDownListBox* QueryConsole::addDropDown(rt::ControlBuilder& buil
     return box;
 }
 
-rt::widgets::CommandButton* QueryConsole::addButton(rt::ControlBuilder& build, const char* name, const char* caption,
+rt::widgets::CommandButton* ConsoleBase::addButton(rt::ControlBuilder& build, const char* name, const char* caption,
                                                     const rt::UnitRect& rect, int tabOrder)
 {
     return build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption), rect), tabOrder);
 }
 
-rt::widgets::SingleLineEdit* QueryConsole::addEdit(rt::ControlBuilder& build, const char* name,
+rt::widgets::SingleLineEdit* ConsoleBase::addEdit(rt::ControlBuilder& build, const char* name,
                                                    const rt::UnitRect& rect, int tabOrder)
 {
     return build.add(new rt::widgets::SingleLineEdit(QString::fromLatin1(name), rect), tabOrder);
 }
 
-void QueryConsole::addResultList(rt::ControlBuilder& build, const rt::UnitRect& rect, const QString& definition,
+void ConsoleBase::addResultList(rt::ControlBuilder& build, const rt::UnitRect& rect, const QString& definition,
                                  int tabOrder)
 {
     dw_cx_qd = build.add(new common::uo_dwsort(QStringLiteral("dw_cx_qd"), rect), tabOrder);
@@ -97,7 +97,7 @@ void QueryConsole::addResultList(rt::ControlBuilder& build, const rt::UnitRect& 
     dw_1->setVisible(false);
 }
 
-void QueryConsole::openConsole(int daysBack)
+void ConsoleBase::openConsole(int daysBack)
 {
     const QDate today = m_clock.today();
     em_1->setDate(today.addDays(-daysBack));
@@ -106,7 +106,7 @@ void QueryConsole::openConsole(int daysBack)
     dw_cx_qd->setTransaction(&rt::sqlca());
 }
 
-void QueryConsole::fillDropDown(rt::widgets::DropDownListBox& box, const QString& definition, const QString& column)
+void ConsoleBase::fillDropDown(rt::widgets::DropDownListBox& box, const QString& definition, const QString& column)
 {
     if (dw_1->setDataObject(rt::list::programDefinitions(), definition) == 1) {
         dw_1->setTransaction(&rt::sqlca());
@@ -117,13 +117,13 @@ void QueryConsole::fillDropDown(rt::widgets::DropDownListBox& box, const QString
     box.addItem(QString());
 }
 
-void QueryConsole::fitResultList(int bottomMargin)
+void ConsoleBase::fitResultList(int bottomMargin)
 {
     const rt::UnitRect panel = rt::layout::geometry(gb_1);
     rt::layout::resize(dw_cx_qd, width() - 70, height() - panel.y - panel.height - bottomMargin);
 }
 
-void QueryConsole::pickProduct(rt::widgets::SingleLineEdit& field, const QString& column)
+void ConsoleBase::pickProduct(rt::widgets::SingleLineEdit& field, const QString& column)
 {
     const QString code = pickers::pickOneProduct();
     if (code == u"-1")
@@ -131,7 +131,7 @@ void QueryConsole::pickProduct(rt::widgets::SingleLineEdit& field, const QString
     field.setText(selectText(QStringLiteral("SELECT %1 FROM spxx WHERE spdm = ?").arg(column), code));
 }
 
-std::optional<QString> QueryConsole::pickPartnerName(const QString& kind)
+std::optional<QString> ConsoleBase::pickPartnerName(const QString& kind)
 {
     rt::message().stringParm = QStringLiteral("-1");
     rt::openWithParm(QStringLiteral("w_sel_khxx"), kind);
@@ -141,17 +141,17 @@ std::optional<QString> QueryConsole::pickPartnerName(const QString& kind)
     return selectText(QStringLiteral("SELECT unit FROM yhda WHERE orderno = ?"), code);
 }
 
-void QueryConsole::openSort()
+void ConsoleBase::openSort()
 {
     rt::openWithParm(QStringLiteral("w_sort"), std::any(static_cast<rt::list::ListControl*>(dw_cx_qd)));
 }
 
-void QueryConsole::openAdvancedQuery()
+void ConsoleBase::openAdvancedQuery()
 {
     rt::openWithParm(QStringLiteral("w_lcondition"), std::any(static_cast<rt::list::ListControl*>(dw_cx_qd)));
 }
 
-void QueryConsole::printRows(const QString& layout, const QString& title, const QString& preview)
+void ConsoleBase::printRows(const QString& layout, const QString& title, const QString& preview)
 {
     common::st_preview record;
     record.bz = 1;
