@@ -2,11 +2,11 @@
 
 #include "stock_rebuild.h"
 
+#include "queries/consoles/kit/console_actions.h"
 #include "queries/consoles/kit/console_category_tree.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 #include "pickers/products/plain/pick_one_product.h"
 
@@ -203,12 +203,7 @@ void StockWindow::cb_5_clicked()
 
 void StockWindow::cb_4_clicked()
 {
-    common::st_preview record;
-    record.bz = 1;
-    record.s_dataname = m_look.printLayout;
-    record.d_dataname = dw_1->instance();
-    record.text[1] = common::globals().ugsmc + QStringLiteral("[商品库存]");
-    rt::openWithParm(QStringLiteral("w_preview"), std::any(record));
+    printRows(*dw_1, m_look.printLayout, QStringLiteral("[商品库存]"), QStringLiteral("w_preview"));
 }
 
 bool StockWindow::wf_kcbd()

@@ -288,6 +288,21 @@ TEST_F(ConsoleWindow, PickersFillTheirBoxesAndCancelChangesNothing)
     EXPECT_EQ(pickerArguments.last(), QStringLiteral("-1"));
 }
 
+TEST_F(ConsoleWindow, TheStockCountsProductButtonWritesThePickedCodeItself)
+{
+    rt::Window& count = open(QStringLiteral("w_cx_cktz"));
+    answerPicker("w_sel_cpxx_1", "P002");
+    click(count, "cb_4");
+    EXPECT_EQ(text(count, "sle_2"), QStringLiteral("P002"));
+    // A code no product has is written as it came; a cancelled picker changes nothing.
+    answerPicker("w_sel_cpxx_1", "NOSUCH");
+    click(count, "cb_4");
+    EXPECT_EQ(text(count, "sle_2"), QStringLiteral("NOSUCH"));
+    answerPicker("w_sel_cpxx_1", "-1");
+    click(count, "cb_4");
+    EXPECT_EQ(text(count, "sle_2"), QStringLiteral("NOSUCH"));
+}
+
 TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
 {
     rt::Window& w = open(QStringLiteral("w_cx_wxd"));
