@@ -290,17 +290,18 @@ TEST_F(ConsoleWindow, PickersFillTheirBoxesAndCancelChangesNothing)
 
 TEST_F(ConsoleWindow, TheStockCountsProductButtonWritesThePickedCodeItself)
 {
+    struct Pick {
+        const char* answer;
+        const char* box;
+    };
     rt::Window& count = open(QStringLiteral("w_cx_cktz"));
-    answerPicker("w_sel_cpxx_1", "P002");
-    click(count, "cb_4");
-    EXPECT_EQ(text(count, "sle_2"), QStringLiteral("P002"));
     // A code no product has is written as it came; a cancelled picker changes nothing.
-    answerPicker("w_sel_cpxx_1", "NOSUCH");
-    click(count, "cb_4");
-    EXPECT_EQ(text(count, "sle_2"), QStringLiteral("NOSUCH"));
-    answerPicker("w_sel_cpxx_1", "-1");
-    click(count, "cb_4");
-    EXPECT_EQ(text(count, "sle_2"), QStringLiteral("NOSUCH"));
+    for (const Pick& pick : {Pick{"P002", "P002"}, Pick{"NOSUCH", "NOSUCH"}, Pick{"-1", "NOSUCH"}}) {
+        SCOPED_TRACE(pick.answer);
+        answerPicker("w_sel_cpxx_1", pick.answer);
+        click(count, "cb_4");
+        EXPECT_EQ(text(count, "sle_2"), QString::fromLatin1(pick.box));
+    }
 }
 
 TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
