@@ -1,5 +1,7 @@
 #include "inventory_console.h"
 
+#include "queries/consoles/kit/console_actions.h"
+#include "queries/consoles/kit/console_lookups.h"
 #include "queries/criteria/criteria_search.h"
 #include "queries/criteria/window_fields.h"
 
@@ -40,7 +42,7 @@ const CriteriaTable& InventoryConsole::criteria()
 }
 
 InventoryConsole::InventoryConsole(const InventoryConsoleMember& member, const rt::Clock& clock)
-    : QueryConsole(clock, member.title, 3666, 2260)
+    : ConsoleBase(clock, member.title, 3666, 2260)
     , m_member(member)
 {
     rt::ControlBuilder build(*this);
@@ -95,19 +97,19 @@ InventoryConsole::InventoryConsole(const InventoryConsoleMember& member, const r
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("cb_2", "clicked", [this] { rt::close(this); });
-    on("cb_5", "clicked", [this] { pickProduct(*sle_1, QStringLiteral("spmc")); });
-    on("cb_8", "clicked", [this] { pickProduct(*sle_3, QStringLiteral("xh")); });
-    on("cb_6", "clicked", [this] { openAdvancedQuery(); });
-    on("cb_7", "clicked", [this] { openSort(); });
+    on("cb_5", "clicked", [this] { pickProductInto(*sle_1, QStringLiteral("spmc")); });
+    on("cb_8", "clicked", [this] { pickProductInto(*sle_3, QStringLiteral("xh")); });
+    on("cb_6", "clicked", [this] { openAdvancedQuery(*dw_cx_qd); });
+    on("cb_7", "clicked", [this] { openSort(*dw_cx_qd); });
 }
 
 long InventoryConsole::open()
 {
     openConsole(7);
     if (ddlb_name)
-        fillDropDown(*ddlb_name, QStringLiteral("d_bmxx"), QStringLiteral("bmmc"));
-    fillDropDown(*ddlb_1, QStringLiteral("d_ck"), QStringLiteral("ckmc"));
-    fillDropDown(*ddlb_2, QStringLiteral("d_ywyxx"), QStringLiteral("ywymc"));
+        fillDropDown(*dw_1, *ddlb_name, QStringLiteral("d_bmxx"), QStringLiteral("bmmc"));
+    fillDropDown(*dw_1, *ddlb_1, QStringLiteral("d_ck"), QStringLiteral("ckmc"));
+    fillDropDown(*dw_1, *ddlb_2, QStringLiteral("d_ywyxx"), QStringLiteral("ywymc"));
     const QString& warehouse = common::globals().uckmc;
     if (!warehouse.isEmpty()) {
         ddlb_1->setEnabled(false);
@@ -135,7 +137,8 @@ void InventoryConsole::cb_1_clicked()
 
 void InventoryConsole::cb_3_clicked()
 {
-    printRows(grouped() ? m_member.groupedPrint : m_member.detailPrint, m_member.printTitle);
+    printRows(*dw_cx_qd, grouped() ? m_member.groupedPrint : m_member.detailPrint, m_member.printTitle,
+              QStringLiteral("w_preview_selcol"));
 }
 
 void InventoryConsole::switchView()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queries/console/query_console.h"
+#include "queries/consoles/base/console_base.h"
 #include "queries/criteria/criteria_table.h"
 
 namespace rt::widgets {
@@ -39,7 +39,7 @@ struct InventoryConsoleMember {
 // or contained with "模糊查询"), model, serial, document number and handler; in the detail
 // view one row a line, in the grouped view one row a department and product name. It writes
 // nothing.
-class InventoryConsole : public QueryConsole {
+class InventoryConsole : public ConsoleBase {
     Q_OBJECT
 
 public:

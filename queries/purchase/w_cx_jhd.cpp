@@ -1,5 +1,7 @@
 #include "w_cx_jhd.h"
 
+#include "queries/consoles/kit/console_actions.h"
+#include "queries/consoles/kit/console_lookups.h"
 #include "queries/criteria/criteria_search.h"
 #include "queries/criteria/window_fields.h"
 
@@ -49,7 +51,7 @@ const CriteriaTable& w_cx_jhd::criteria()
 }
 
 w_cx_jhd::w_cx_jhd(const rt::Clock& clock)
-    : QueryConsole(clock, QStringLiteral("进货查询"), 3749, 2260)
+    : ConsoleBase(clock, QStringLiteral("进货查询"), 3749, 2260)
 {
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {27, 16, 3667, 608}));
@@ -99,27 +101,30 @@ w_cx_jhd::w_cx_jhd(const rt::Clock& clock)
         box->setText(QStringLiteral("none"));
 
     on("cb_1", "clicked", [this] { runCriteriaSearch(*dw_cx_qd, criteriaQuery(criteria(), fieldsOfWindow(*this))); });
-    on("cb_3", "clicked", [this] { printRows(QStringLiteral("d_cx_jhd_print"), QStringLiteral("[进货查询打印]")); });
+    on("cb_3", "clicked", [this] {
+        printRows(*dw_cx_qd, QStringLiteral("d_cx_jhd_print"), QStringLiteral("[进货查询打印]"),
+                  QStringLiteral("w_preview_selcol"));
+    });
     on("cb_2", "clicked", [this] { rt::close(this); });
     on("cb_4", "clicked", [this] { cb_4_clicked(); });
-    on("cb_5", "clicked", [this] { pickProduct(*sle_1, QStringLiteral("spmc")); });
-    on("cb_8", "clicked", [this] { pickProduct(*sle_3, QStringLiteral("xh")); });
+    on("cb_5", "clicked", [this] { pickProductInto(*sle_1, QStringLiteral("spmc")); });
+    on("cb_8", "clicked", [this] { pickProductInto(*sle_3, QStringLiteral("xh")); });
     on("cb_10", "clicked", [this] {
         if (const std::optional<QString> maker = pickPartnerName(QStringLiteral("gys")))
             sle_5->setText(*maker);
     });
-    on("cb_6", "clicked", [this] { openAdvancedQuery(); });
-    on("cb_7", "clicked", [this] { openSort(); });
+    on("cb_6", "clicked", [this] { openAdvancedQuery(*dw_cx_qd); });
+    on("cb_7", "clicked", [this] { openSort(*dw_cx_qd); });
     on("dw_cx_qd", "doubleclicked", [this] { dw_cx_qd_doubleclicked(); });
 }
 
 long w_cx_jhd::open()
 {
     openConsole(7);
-    fillDropDown(*ddlb_name, QStringLiteral("d_sel_khxx"), QStringLiteral("unit"));
-    fillDropDown(*ddlb_1, QStringLiteral("d_ck"), QStringLiteral("ckmc"));
-    fillDropDown(*ddlb_2, QStringLiteral("d_ywyxx"), QStringLiteral("ywymc"));
-    fillDropDown(*ddlb_3, QStringLiteral("d_spdl"), QStringLiteral("lbmc"));
+    fillDropDown(*dw_1, *ddlb_name, QStringLiteral("d_sel_khxx"), QStringLiteral("unit"));
+    fillDropDown(*dw_1, *ddlb_1, QStringLiteral("d_ck"), QStringLiteral("ckmc"));
+    fillDropDown(*dw_1, *ddlb_2, QStringLiteral("d_ywyxx"), QStringLiteral("ywymc"));
+    fillDropDown(*dw_1, *ddlb_3, QStringLiteral("d_spdl"), QStringLiteral("lbmc"));
     return 0;
 }
 

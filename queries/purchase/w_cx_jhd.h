@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queries/console/query_console.h"
+#include "queries/consoles/base/console_base.h"
 #include "queries/criteria/criteria_table.h"
 
 namespace rt::widgets {
@@ -17,7 +17,7 @@ namespace queries {
 // product (equal, or contained with "模糊查询"), maker, model, note, handler, category,
 // serial, and only the serials not yet sold; a double-click on a purchase line shows its
 // receipt. It writes nothing.
-class w_cx_jhd : public QueryConsole {
+class w_cx_jhd : public ConsoleBase {
     Q_OBJECT
 
 public:

@@ -1,11 +1,12 @@
 #include "stock_window.h"
 
-#include "category_tree.h"
 #include "stock_rebuild.h"
+
+#include "queries/consoles/kit/console_actions.h"
+#include "queries/consoles/kit/console_category_tree.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 #include "pickers/products/plain/pick_one_product.h"
 
@@ -103,7 +104,7 @@ StockWindow::StockWindow(const StockWindowLook& look)
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_7", "clicked", [this] { cb_7_clicked(); });
-    on("cb_8", "clicked", [this] { cb_8_clicked(); });
+    on("cb_8", "clicked", [this] { m_tree->toggle(); });
     on("cb_9", "clicked", [this] { cb_9_clicked(); });
     on("cb_5", "clicked", [this] { cb_5_clicked(); });
     on("cb_4", "clicked", [this] { cb_4_clicked(); });
@@ -113,8 +114,7 @@ StockWindow::StockWindow(const StockWindowLook& look)
         if (code != u"-1")
             sle_1->setText(selectText(QStringLiteral("SELECT spmc FROM spxx WHERE spdm = ?"), code));
     });
-    connect(tv_1, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { populateCategory(*item); });
-    connect(tv_1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { chooseCategory(item); });
+    m_tree = new ConsoleCategoryTree(*tv_1, *sle_2);
 }
 
 StockWindow::~StockWindow() = default;
@@ -134,7 +134,7 @@ long StockWindow::open()
     dw_1->setTransaction(&rt::sqlca());
     dw_1->setReadOnly(true);
     dw_1->store()->retrieve();
-    fillCategoryTree(*tv_1);
+    m_tree->fill();
     return 0;
 }
 
@@ -169,7 +169,7 @@ void StockWindow::cb_7_clicked()
     if (filled(category)) {
         // A minor category from the tree is found by its joined names; a major category and
         // typed text by containment in the major category's name.
-        if (!m_minorCategory.isEmpty() && category == m_minorCategory)
+        if (m_tree->boxHoldsMinorCategory())
             pieces << QStringLiteral("splbmc=") + literal(category);
         else
             pieces << QStringLiteral("(spdl_lbmc like ") + literal(u'%' + rt::expr::likePatternKeepingWildcards(category) + u'%') + u')';
@@ -180,24 +180,6 @@ void StockWindow::cb_7_clicked()
     if (rows.setFilter(pieces.join(QStringLiteral(" and "))) != 1 || rows.filter() != 1)
         rt::messageBox(QStringLiteral("警告"), QStringLiteral("过滤条件不能执行：\n") + rows.lastError(),
                        rt::MessageIcon::StopSign);
-}
-
-void StockWindow::cb_8_clicked()
-{
-    if (!tv_1->isVisible()) {
-        tv_1->setVisible(true);
-        tv_1->raise();
-        return;
-    }
-    chooseCategory(nullptr);
-}
-
-void StockWindow::chooseCategory(const QTreeWidgetItem* item)
-{
-    const CategoryChoice choice = categoryChoice(item);
-    sle_2->setText(choice.text);
-    m_minorCategory = choice.minor ? choice.text : QString();
-    tv_1->setVisible(false);
 }
 
 void StockWindow::cb_9_clicked()
@@ -221,12 +203,7 @@ void StockWindow::cb_5_clicked()
 
 void StockWindow::cb_4_clicked()
 {
-    common::st_preview record;
-    record.bz = 1;
-    record.s_dataname = m_look.printLayout;
-    record.d_dataname = dw_1->instance();
-    record.text[1] = common::globals().ugsmc + QStringLiteral("[商品库存]");
-    rt::openWithParm(QStringLiteral("w_preview"), std::any(record));
+    printRows(*dw_1, m_look.printLayout, QStringLiteral("[商品库存]"), QStringLiteral("w_preview"));
 }
 
 bool StockWindow::wf_kcbd()

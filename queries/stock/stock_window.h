@@ -8,7 +8,6 @@
 #include <memory>
 
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace common {
 class uo_dwsort;
@@ -26,6 +25,8 @@ class StaticText;
 }
 
 namespace queries {
+
+class ConsoleCategoryTree;
 
 // Where one stock window places its controls and what it shows.
 struct StockWindowLook {
@@ -83,18 +84,16 @@ protected:
 private:
     void cb_1_clicked();
     void cb_7_clicked();
-    void cb_8_clicked();
     void cb_9_clicked();
     void cb_5_clicked();
     void cb_4_clicked();
-    void chooseCategory(const QTreeWidgetItem* item);
 
     const StockWindowLook& m_look;
     // The stock rebuild's working lists dw_jh, dw_ck, dw_dbrk and dw_cbdj, never shown: made
     // when the rebuild runs.
     std::unique_ptr<rt::list::ListInstance> dw_jh, dw_ck, dw_dbrk, dw_cbdj;
     QString ls_orderno;
-    QString m_minorCategory;   // the text a minor category choice wrote into sle_2
+    ConsoleCategoryTree* m_tree = nullptr;   // tv_1 writing into sle_2; cb_8 shows and hides it
 };
 
 } // namespace queries

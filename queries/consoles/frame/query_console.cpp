@@ -1,5 +1,6 @@
 #include "query_console.h"
 
+#include "queries/consoles/kit/console_actions.h"
 #include "queries/consoles/kit/console_category_tree.h"
 #include "queries/consoles/kit/console_lookups.h"
 #include "queries/criteria/criteria_search.h"
@@ -7,17 +8,13 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
-#include "pickers/products/plain/pick_one_product.h"
 
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
-#include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
-#include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "value/clock.h"
 #include "widgets/color_code.h"
@@ -28,8 +25,6 @@
 
 #include <QLineEdit>
 #include <QTreeWidget>
-
-#include <any>
 
 namespace queries {
 
@@ -69,12 +64,8 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
 
     on(member.searchButton, "clicked", [this] { search(); });
     on(member.printButton, "clicked", [this] { print(); });
-    on(member.sortButton, "clicked", [this] {
-        rt::openWithParm(QStringLiteral("w_sort"), std::any(static_cast<rt::list::ListControl*>(dw_cx_qd)));
-    });
-    on(member.advancedButton, "clicked", [this] {
-        rt::openWithParm(QStringLiteral("w_lcondition"), std::any(static_cast<rt::list::ListControl*>(dw_cx_qd)));
-    });
+    on(member.sortButton, "clicked", [this] { openSort(*dw_cx_qd); });
+    on(member.advancedButton, "clicked", [this] { openAdvancedQuery(*dw_cx_qd); });
     on(member.closeButton, "clicked", [this] { rt::close(this); });
     for (const ConsolePicker& picker : member.pickers)
         on(picker.button, "clicked", [this, &picker] { pick(picker); });
@@ -88,11 +79,9 @@ QueryConsole::~QueryConsole() = default;
 
 long QueryConsole::open()
 {
-    if (m_member.openingDaysBack >= 0) {
-        const QDate today = m_clock.today();
-        control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setDate(today.addDays(-m_member.openingDaysBack));
-        control<rt::widgets::EditMask>(QStringLiteral("em_2"))->setDate(today);
-    }
+    if (m_member.openingDaysBack >= 0)
+        proposeDates(*control<rt::widgets::EditMask>(QStringLiteral("em_1")),
+                     *control<rt::widgets::EditMask>(QStringLiteral("em_2")), m_clock.today(), m_member.openingDaysBack);
     common::centreOnScreen(*this);
     dw_cx_qd->setTransaction(&rt::sqlca());
     for (const ConsoleLookup& lookup : m_member.lookups)
@@ -113,9 +102,7 @@ long QueryConsole::open()
 long QueryConsole::resize(unsigned long sizeType, int newWidth, int newHeight)
 {
     Window::resize(sizeType, newWidth, newHeight);
-    const rt::UnitRect band = rt::layout::geometry(find(kGroupBox));
-    rt::layout::setWidth(dw_cx_qd, width() - m_member.widthMargin);
-    rt::layout::setHeight(dw_cx_qd, height() - band.y - band.height - m_member.heightMargin);
+    fitUnderPanel(*dw_cx_qd, *find(kGroupBox), *this, m_member.widthMargin, m_member.heightMargin);
     return 0;
 }
 
@@ -146,12 +133,7 @@ void QueryConsole::search()
 
 void QueryConsole::print()
 {
-    common::st_preview preview;
-    preview.bz = 1;
-    preview.s_dataname = m_member.printLayout;
-    preview.d_dataname = dw_cx_qd->instance();
-    preview.text[1] = common::globals().ugsmc + m_member.printTitle;
-    rt::openWithParm(m_member.preview, std::any(preview));
+    printRows(*dw_cx_qd, m_member.printLayout, m_member.printTitle, m_member.preview);
 }
 
 void QueryConsole::pick(const ConsolePicker& picker)
@@ -160,16 +142,11 @@ void QueryConsole::pick(const ConsolePicker& picker)
     switch (picker.action) {
     case PickerAction::ProductName:
     case PickerAction::ProductModel:
-    case PickerAction::ProductCode: {
-        const QString code = pickers::pickOneProduct();
-        if (code == u"-1")
-            return;
-        const QString value = picker.action == PickerAction::ProductCode ? code
-                              : productColumn(code, picker.action == PickerAction::ProductName ? QStringLiteral("spmc")
-                                                                                                : QStringLiteral("xh"));
-        control<QLineEdit>(target)->setText(value);
+    case PickerAction::ProductCode:
+        pickProductInto(*control<QLineEdit>(target), picker.action == PickerAction::ProductCode   ? QString()
+                                                     : picker.action == PickerAction::ProductName ? QStringLiteral("spmc")
+                                                                                                  : QStringLiteral("xh"));
         return;
-    }
     case PickerAction::PartnerName:
     case PickerAction::PartnerEntry:
     case PickerAction::PartnerEntryExact: {

@@ -9,8 +9,8 @@ class QTreeWidgetItem;
 
 namespace queries {
 
-// The category tree of a query console: the root "双击选择", the major categories under it, the
-// minor ones of a major category read at its first expansion. A double-click writes the chosen
+// The category tree of a query console and of the stock windows: the root "双击选择", the major
+// categories under it, the minor ones of a major category read at its first expansion. A double-click writes the chosen
 // category into the category box (a minor one after its major one's name, without a separator),
 // the root or no item empties it, and the tree hides. The tree remembers what it wrote: while
 // the box still holds a minor category's text, the search compares the joined names.

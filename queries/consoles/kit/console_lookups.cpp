@@ -1,5 +1,7 @@
 #include "console_lookups.h"
 
+#include "pickers/products/plain/pick_one_product.h"
+
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
@@ -7,6 +9,8 @@
 #include "ui/message.h"
 #include "ui/window_functions.h"
 #include "widgets/drop_down_list_box.h"
+
+#include <QLineEdit>
 
 namespace queries {
 
@@ -49,6 +53,14 @@ QString lookedUpCode(const QString& sql, const QString& name, const QString& fal
     rt::Value value;
     const rt::SqlStatus status = rt::sqlca().selectInto(sql, {{QStringLiteral("key"), name}}, {&value});
     return status.ok() && !value.isNull() ? value.toString() : fallback;
+}
+
+void pickProductInto(QLineEdit& field, const QString& column)
+{
+    const QString code = pickers::pickOneProduct();
+    if (code == u"-1")
+        return;
+    field.setText(column.isEmpty() ? code : productColumn(code, column));
 }
 
 QString pickPartner(const QString& kind)

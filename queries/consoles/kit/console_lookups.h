@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 namespace rt::list {
 class ListControl;
 }
@@ -24,6 +26,11 @@ QString partnerName(const QString& orderno);
 // The code of the one row whose name is `name`: `fallback` when none is found, so that the
 // condition compares the name itself.
 QString lookedUpCode(const QString& sql, const QString& name, const QString& fallback);
+
+// Opens w_sel_cpxx_1 and waits; the picked product's `column` (spmc or xh), or with no column
+// its code, goes into `field`. A code without a product empties the field; a cancelled picker
+// changes nothing.
+void pickProductInto(QLineEdit& field, const QString& column);
 
 // Opens w_sel_khxx (with `kind`: "kh", "gys", or none) and waits: the picked code, or "-1".
 QString pickPartner(const QString& kind);

@@ -1,6 +1,8 @@
 #include "console_panel.h"
 
 #include "ui/control_builder.h"
+#include "ui/unit_geometry.h"
+#include "ui/window.h"
 #include "widgets/check_box.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
@@ -29,13 +31,8 @@ QWidget* makeControl(const PanelControl& c)
         edit->setText(text);
         return edit;
     }
-    case PanelControl::Kind::Date: {
-        auto* date = new rt::widgets::EditMask(name, QStringLiteral("yyyy-mm-dd"), c.rect);
-        date->setSpin(true);
-        date->setSpinRange(QStringLiteral("1992.01.01~2200.01.01"));
-        date->setAutoSkip(true);
-        return date;
-    }
+    case PanelControl::Kind::Date:
+        return makeDateEdit(name, c.rect);
     case PanelControl::Kind::DropDown: {
         auto* list = new rt::widgets::DropDownListBox(name, c.rect);
         list->setSorted(!(c.flags & PanelControl::Unsorted));
@@ -60,6 +57,27 @@ QWidget* makeControl(const PanelControl& c)
 }
 
 } // namespace
+
+rt::widgets::EditMask* makeDateEdit(const QString& name, const rt::UnitRect& rect)
+{
+    auto* date = new rt::widgets::EditMask(name, QStringLiteral("yyyy-mm-dd"), rect);
+    date->setSpin(true);
+    date->setSpinRange(QStringLiteral("1992.01.01~2200.01.01"));
+    date->setAutoSkip(true);
+    return date;
+}
+
+void proposeDates(rt::widgets::EditMask& from, rt::widgets::EditMask& to, const QDate& today, int daysBack)
+{
+    from.setDate(today.addDays(-daysBack));
+    to.setDate(today);
+}
+
+void fitUnderPanel(QWidget& list, const QWidget& panel, const rt::Window& window, int widthMargin, int heightMargin)
+{
+    const rt::UnitRect band = rt::layout::geometry(&panel);
+    rt::layout::resize(&list, window.width() - widthMargin, window.height() - band.y - band.height - heightMargin);
+}
 
 void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& panel)
 {

@@ -6,9 +6,15 @@
 
 #include <vector>
 
+class QDate;
+class QWidget;
+
 namespace rt {
 class ControlBuilder;
 class Window;
+}
+namespace rt::widgets {
+class EditMask;
 }
 
 namespace queries {
@@ -34,9 +40,17 @@ struct PanelControl {
 };
 
 // Puts every control of `panel` into the window under its name, in the console's font
-// (Arial 9; buttons and group boxes bold), the date edits with the spin range every console
-// gives them.
+// (Arial 9; buttons and group boxes bold), the date edits as makeDateEdit makes them.
 void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& panel);
+
+// A console's date edit: "yyyy-mm-dd", spinning within 1992.01.01~2200.01.01, skipping on to
+// the next control when full.
+rt::widgets::EditMask* makeDateEdit(const QString& name, const rt::UnitRect& rect);
+// The dates a console opens with: `from` `daysBack` days before `today`, `to` today.
+void proposeDates(rt::widgets::EditMask& from, rt::widgets::EditMask& to, const QDate& today, int daysBack);
+// The result list as wide as the window less `widthMargin` and as high as the window less the
+// panel's bottom and `heightMargin`.
+void fitUnderPanel(QWidget& list, const QWidget& panel, const rt::Window& window, int widthMargin, int heightMargin);
 
 // The panel's rows as the members write them: a label stands 12 units below its field's top.
 inline PanelControl label(const char* name, const char* text, int x, int y, int width = 274, int flags = 0)

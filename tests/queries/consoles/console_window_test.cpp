@@ -288,6 +288,22 @@ TEST_F(ConsoleWindow, PickersFillTheirBoxesAndCancelChangesNothing)
     EXPECT_EQ(pickerArguments.last(), QStringLiteral("-1"));
 }
 
+TEST_F(ConsoleWindow, TheStockCountsProductButtonWritesThePickedCodeItself)
+{
+    struct Pick {
+        const char* answer;
+        const char* box;
+    };
+    rt::Window& count = open(QStringLiteral("w_cx_cktz"));
+    // A code no product has is written as it came; a cancelled picker changes nothing.
+    for (const Pick& pick : {Pick{"P002", "P002"}, Pick{"NOSUCH", "NOSUCH"}, Pick{"-1", "NOSUCH"}}) {
+        SCOPED_TRACE(pick.answer);
+        answerPicker("w_sel_cpxx_1", pick.answer);
+        click(count, "cb_4");
+        EXPECT_EQ(text(count, "sle_2"), QString::fromLatin1(pick.box));
+    }
+}
+
 TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
 {
     rt::Window& w = open(QStringLiteral("w_cx_wxd"));

@@ -4,6 +4,7 @@
 #include "queries/stock/w_cx_cpkc.h"
 
 #include "common/lists/uo_dwsort.h"
+#include "common/preview/preview_window.h"
 
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -169,6 +170,28 @@ TEST_F(StockWindows, TheTreeLoadsAMajorCategoryOnceAndItsRootEmptiesTheField)
     window.cb_8->click();
     window.cb_8->click();
     EXPECT_FALSE(window.tv_1->isVisible());
+}
+
+TEST_F(StockWindows, PrintHandsThePreviewTheRowsTheFilterLeavesUnderTheCompanysTitle)
+{
+    w_cx_cpkc& window = open();
+    EXPECT_EQ(previewed("w_preview", [&window] { window.cb_4->click(); }),
+              QStringLiteral("d_cx_spkc_print|甲公司[商品库存]|6"));
+    window.ddlb_1->setText(QStringLiteral("门店"));
+    window.cb_7->click();
+    EXPECT_EQ(previewed("w_preview", [&window] { window.cb_4->click(); }),
+              QStringLiteral("d_cx_spkc_print|甲公司[商品库存]|2"));
+    rt::close(&window);
+    // The quantity window's layout has no title text of its own: the record still carries it.
+    auto& quantities = open<queries::w_cx_cpkc_sl>("w_cx_cpkc_sl");
+    QString handed;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&handed](rt::Window& w) {
+        const common::st_preview& record = static_cast<common::PreviewWindow&>(w).record();
+        handed = record.s_dataname + u'|' + record.text[1];
+        rt::close(&w);
+    });
+    quantities.cb_4->click();
+    EXPECT_EQ(handed, QStringLiteral("d_cx_spkc_sl_print|甲公司[商品库存]"));
 }
 
 TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInStock)

@@ -28,13 +28,15 @@ class StaticText;
 
 namespace queries {
 
-// What the query consoles over document lines share: a pop-up window with the panel gb_1
-// "查询控制台", the two date edits em_1 and em_2 proposed as the last days up to today, the
-// result list dw_cx_qd that follows the window's size, the hidden scratch list dw_1 through
-// which the drop-downs are loaded, and the handlers of their common buttons (product and
-// partner pickers, sort, advanced query, print). A console builds its own controls, each by
-// its name, and runs its search with its own table of criteria.
-class QueryConsole : public rt::Window {
+// The base class of the query consoles written as classes of their own (the inventory consoles,
+// the purchase query); the consoles that are members of a table are windows of QueryConsole
+// (frame/) instead. A pop-up window with the panel gb_1 "查询控制台", the two date edits em_1
+// and em_2 proposed as the last days up to today, the result list dw_cx_qd that follows the
+// window's size, the hidden scratch list dw_1 through which the drop-downs are loaded, and the
+// supplier picker; the product pickers, drop-down fills, sort, advanced query and print are the
+// kit's, as the console window's are. A console builds its own controls, each by its name, and
+// runs its search with its own table of criteria.
+class ConsoleBase : public rt::Window {
     Q_OBJECT
 
 public:
@@ -45,7 +47,7 @@ public:
     rt::list::ListControl* dw_1 = nullptr;
 
 protected:
-    QueryConsole(const rt::Clock& clock, const QString& title, int width, int height);
+    ConsoleBase(const rt::Clock& clock, const QString& title, int width, int height);
 
     // Controls the consoles place alike.
     static rt::widgets::StaticText* addLabel(rt::ControlBuilder& build, const char* name, const QString& caption,
@@ -62,23 +64,14 @@ protected:
 
     // em_1 `daysBack` days before today, em_2 today; the window centred; dw_cx_qd bound.
     void openConsole(int daysBack);
-    // The rows of `definition` read through dw_1, the value of `column` of each an entry of
-    // `box`, then one empty entry.
-    void fillDropDown(rt::widgets::DropDownListBox& box, const QString& definition, const QString& column);
     // The size rule: dw_cx_qd as wide as the window less 70 and as high as the window less
     // the panel's bottom and `bottomMargin`.
     void fitResultList(int bottomMargin);
 
-    // A product picked in w_sel_cpxx_1 writes its `column` (spmc or xh) into `field`; a code
-    // without a product empties it; a cancelled picker changes nothing.
-    static void pickProduct(rt::widgets::SingleLineEdit& field, const QString& column);
     // The name of a partner picked in w_sel_khxx with `kind` ("gys"), empty for a code
-    // without a partner; nothing when cancelled.
+    // without a partner; nothing when cancelled. Unlike the kit's pickPartner, the code is
+    // looked up as the picker hands it back, untrimmed.
     static std::optional<QString> pickPartnerName(const QString& kind);
-    void openSort();
-    void openAdvancedQuery();
-    // The rows dw_cx_qd holds, in `layout`, titled the company name followed by `title`.
-    void printRows(const QString& layout, const QString& title, const QString& preview = QStringLiteral("w_preview_selcol"));
 
     const rt::Clock& clock() const { return m_clock; }
 
