@@ -39,6 +39,32 @@ TEST(SpreadsheetExport, ReadsBackWithTheHeadingsAndValuesTheListShows)
     EXPECT_EQ(csv->trimmed().split(u'\n'), expected) << csv->toStdString();
 }
 
+// The subtotal of each partner follows its lines and the grand total ends the sheet, each
+// value under the column it stands over in the report.
+TEST(SpreadsheetExport, GroupTrailersAndTheSummaryAreWrittenWhereTheReportPrintsThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    auto store = reportStore(QStringLiteral("d_partner_totals"));
+    ASSERT_TRUE(store);
+    ASSERT_EQ(store->groupCalc(), 1);
+    ListReport report(*store);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("totals.xlsx"));
+    ASSERT_EQ(report.saveAsSpreadsheet(path), 1) << report.lastError().toStdString();
+    const QStringList expected{
+        QString::fromUtf8("客户名称,商品名称,数量,金额"),
+        QString::fromUtf8("一号店,诺基亚,1,100"),
+        QString::fromUtf8("一号店,华为,3,90"),
+        QString::fromUtf8(",小计,4,190"),
+        QString::fromUtf8("二号店,小米,2,200"),
+        QString::fromUtf8(",小计,2,200"),
+        QString::fromUtf8(",总计,6,390"),
+    };
+    const QString csv = runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString());
+    EXPECT_EQ(csv.trimmed().split(u'\n'), expected) << csv.toStdString();
+}
+
 TEST(SpreadsheetExport, RunTimeHeadingTextsAreTheOnesWritten)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
