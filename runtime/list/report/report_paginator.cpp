@@ -241,15 +241,7 @@ void ReportPaginator::appendRowUnits(int source, std::vector<Unit>& units, bool 
             units.push_back(unitOf(detail, 0));
     }
     using Kind = rt::expr::FlowBand::Kind;
-    auto bandOf = [&layout](Kind kind, int level) {
-        switch (kind) {
-        case Kind::GroupHeader: return layout.groupHeader(level);
-        case Kind::GroupTrailer: return layout.groupTrailer(level);
-        case Kind::Summary: return layout.summary();
-        case Kind::Detail: break;
-        }
-        return layout.detail();
-    };
+    auto bandOf = [&layout](Kind kind, int level) { return layout.flowBand(kind, level); };
     const std::vector<rt::expr::FlowBand> flow
         = rt::expr::bandFlow(context, levels, [&bandOf](Kind kind, int level) { return bandOf(kind, level) >= 0; });
     int rowBegun = 0;

@@ -130,15 +130,7 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
     // The rows, with the group headers and trailers and the summary between and after them
     // as the report prints them: a band's objects go to the column they stand over.
     using Kind = rt::expr::FlowBand::Kind;
-    auto bandOf = [&layout](Kind kind, int level) {
-        switch (kind) {
-        case Kind::GroupHeader: return layout.groupHeader(level);
-        case Kind::GroupTrailer: return layout.groupTrailer(level);
-        case Kind::Summary: return layout.summary();
-        case Kind::Detail: break;
-        }
-        return layout.detail();
-    };
+    auto bandOf = [&layout](Kind kind, int level) { return layout.flowBand(kind, level); };
     const std::vector<rt::expr::FlowBand> flow = rt::expr::bandFlow(
         context, context.groupLevels(), [&](Kind kind, int level) {
             return kind == Kind::Detail || (bandOf(kind, level) >= 0 && !bandLine(layout, bandOf(kind, level), columns).empty());

@@ -55,9 +55,21 @@ QString BandStrip::textOf(const ViewObject& object, int row) const
     return rt::text::formatValue(value, object.format);
 }
 
+void BandStrip::setRow(int row)
+{
+    m_row = row;
+    refresh();
+    place();
+}
+
+int BandStrip::shownRow() const
+{
+    return m_row > 0 ? m_row : m_store->rowCount();
+}
+
 void BandStrip::refresh()
 {
-    const int row = m_store->rowCount();
+    const int row = shownRow();
     for (const Shown& shown : m_shown) {
         const ViewObject& object = *shown.object;
         const bool visible = object.isVisibleAt(m_store->context(), row);
@@ -79,7 +91,7 @@ void BandStrip::refresh()
 
 void BandStrip::place()
 {
-    const int row = m_store->rowCount();
+    const int row = shownRow();
     for (const Shown& shown : m_shown) {
         QRect laidOut = m_layout->toPixels(shown.object->rectAt(m_store->context(), row));
         laidOut.translate(0, shown.bandTop);
