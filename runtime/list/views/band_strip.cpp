@@ -10,13 +10,14 @@
 
 namespace rt::list {
 
-BandStrip::BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent)
+BandStrip::BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent,
+                     const Choice& shows)
     : QWidget(parent), m_store(&store), m_layout(&layout)
 {
     for (const QString& band : bands) {
         const int height = layout.yToPixels(layout.bandHeight(band));
         for (const ViewObject* object : layout.objects(band)) {
-            if (object->kind != u"text" && !object->isCell())
+            if ((object->kind != u"text" && !object->isCell()) || (shows && !shows(*object)))
                 continue;
             auto* label = new QLabel(this);
             label->setObjectName(object->name);

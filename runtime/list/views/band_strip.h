@@ -26,8 +26,11 @@ class BandStrip : public QWidget {
 
 public:
     using Placement = std::function<QRect(const ViewObject& object, const QRect& laidOut)>;
+    using Choice = std::function<bool(const ViewObject& object)>;
 
-    BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent = nullptr);
+    // With `shows`, only the objects it chooses are shown.
+    BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent = nullptr,
+              const Choice& shows = {});
 
     bool isEmpty() const { return m_shown.empty(); }
     // The strip's height: its bands' heights one under another.
