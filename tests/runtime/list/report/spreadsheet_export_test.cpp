@@ -14,6 +14,17 @@
 namespace rt::list::test {
 namespace {
 
+// The workbook the report of `store` writes, read back line by line.
+QStringList exportedLines(const ListStore& store)
+{
+    ListReport report(store);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
+    if (report.saveAsSpreadsheet(path) != 1)
+        return {report.lastError()};
+    return runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString()).trimmed().split(u'\n');
+}
+
 TEST(SpreadsheetExport, ReadsBackWithTheHeadingsAndValuesTheListShows)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
@@ -48,10 +59,6 @@ TEST(SpreadsheetExport, GroupTrailersAndTheSummaryAreWrittenWhereTheReportPrints
     auto store = reportStore(QStringLiteral("d_partner_totals"));
     ASSERT_TRUE(store);
     ASSERT_EQ(store->groupCalc(), 1);
-    ListReport report(*store);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("totals.xlsx"));
-    ASSERT_EQ(report.saveAsSpreadsheet(path), 1) << report.lastError().toStdString();
     const QStringList expected{
         QString::fromUtf8("客户名称,商品名称,数量,金额"),
         QString::fromUtf8("一号店,诺基亚,1,100"),
@@ -61,8 +68,7 @@ TEST(SpreadsheetExport, GroupTrailersAndTheSummaryAreWrittenWhereTheReportPrints
         QString::fromUtf8(",小计,2,200"),
         QString::fromUtf8(",总计,6,390"),
     };
-    const QString csv = runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString());
-    EXPECT_EQ(csv.trimmed().split(u'\n'), expected) << csv.toStdString();
+    EXPECT_EQ(exportedLines(*store), expected);
 }
 
 TEST(SpreadsheetExport, RunTimeHeadingTextsAreTheOnesWritten)
