@@ -5,13 +5,6 @@
 
 #include "common/preview/preview_window.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QImage>
-#include <QLabel>
-
-#include <algorithm>
-
 namespace {
 
 class DailyReports : public test::ReportFixture {
@@ -63,23 +56,8 @@ TEST_F(DailyReports, TheSubtotalsAndTheTotalShowUnderTheLinesOnScreen)
     rt::Window& w = open(QStringLiteral("w_xsrb"));
     w.widget()->window()->resize(1000, 500);
     w.widget()->window()->show();
-    QApplication::processEvents();
-    QWidget* shown = list(w).presenterWidget();
-    std::vector<std::pair<int, QString>> totals;
-    for (const QLabel* label : shown->findChildren<QLabel*>()) {
-        const QString name = label->objectName();
-        if (!label->isHidden() && (name == u"t_2" || name == u"t_3" || name == u"compute_2" || name == u"compute_4"))
-            totals.emplace_back(label->mapTo(shown, QPoint(0, 0)).y() * 10 + (name.startsWith(u"t_") ? 0 : 1),
-                                label->text());
-    }
-    std::sort(totals.begin(), totals.end());
-    QStringList texts;
-    for (const auto& [top, text] : totals)
-        texts.append(text);
-    EXPECT_EQ(texts.join(u' '), QStringLiteral("小计 160.00 小计 200.00 总计 360.00"));
-    const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        w.widget()->window()->grab().toImage().save(folder + QStringLiteral("/w_xsrb.png"));
+    EXPECT_EQ(shownTexts(w, {"t_2", "t_3", "compute_2", "compute_4"}, "w_xsrb"),
+              QStringLiteral("小计 160.00 小计 200.00 总计 360.00"));
 }
 
 TEST_F(DailyReports, AStartAfterTheEndFindsNothing)
