@@ -72,5 +72,25 @@ TEST_F(GroupBands, EachPartnersSubtotalFollowsItsRowsAndTheTotalEndsTheList)
         << shownTexts(list).toStdString();
 }
 
+// In a view too low for every band, scrolling to the last row brings it into sight with
+// the subtotal under it.
+TEST_F(GroupBands, TheLastRowScrolledToShowsAboveItsSubtotal)
+{
+    db.library().addFolder(QStringLiteral(SOURCE_ROOT "/tests/runtime/list/report/data"));
+    ListControl list(QStringLiteral("dw_1"), {0, 0, 2000, 400});
+    ASSERT_EQ(list.setDataObject(db.library(), QStringLiteral("d_partner_totals")), 1);
+    list.resize(700, 90);
+    list.show();
+    ASSERT_EQ(list.scrollToRow(3), 1);
+    const QRect last = list.objectRect(3, u"spmc");
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_GE(last.top(), 0);
+    EXPECT_LE(last.bottom(), list.height());
+    int lowest = -1;
+    for (const QLabel* label : list.presenterWidget()->findChildren<QLabel*>(QStringLiteral("t_2")))
+        lowest = std::max(lowest, label->mapTo(&list, QPoint(0, 0)).y());
+    EXPECT_GE(lowest, last.bottom());
+}
+
 } // namespace
 } // namespace rt::list::test
