@@ -49,6 +49,17 @@ TEST_F(DailyReports, TheSalesReportOpensOnYesterdayAndTodayByPartnerWithSubtotal
     EXPECT_EQ(describe(w, "unit_t.text"), QStringLiteral("客户名称"));
 }
 
+// On screen each partner's subtotal follows its lines and the total ends the list, as in the
+// print; with REPORTS_SCREENSHOT_DIR set the picture is kept for a look by eye.
+TEST_F(DailyReports, TheSubtotalsAndTheTotalShowUnderTheLinesOnScreen)
+{
+    rt::Window& w = open(QStringLiteral("w_xsrb"));
+    w.widget()->window()->resize(1000, 500);
+    w.widget()->window()->show();
+    EXPECT_EQ(shownTexts(w, {"t_2", "t_3", "compute_2", "compute_4"}, "w_xsrb"),
+              QStringLiteral("小计 160.00 小计 200.00 总计 360.00"));
+}
+
 TEST_F(DailyReports, AStartAfterTheEndFindsNothing)
 {
     rt::Window& w = open(QStringLiteral("w_xsrb"));

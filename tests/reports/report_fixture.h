@@ -14,7 +14,13 @@
 #include "value/manual_clock.h"
 #include "widgets/edit_mask.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -77,6 +83,27 @@ protected:
     static QString evaluated(rt::Window& w, const char* expression, int row = 1)
     {
         return rows(w).evaluate(QString::fromLatin1(expression), row).toString();
+    }
+    // The texts dw_1 shows in its objects named `names`, from the top down and left to right;
+    // with REPORTS_SCREENSHOT_DIR set the window's picture is kept as <picture>.png.
+    static QString shownTexts(rt::Window& w, const QStringList& names, const char* picture)
+    {
+        QApplication::processEvents();
+        QWidget* shown = list(w).presenterWidget();
+        std::vector<std::pair<QPoint, QString>> found;
+        for (const QLabel* label : shown->findChildren<QLabel*>())
+            if (!label->isHidden() && names.contains(label->objectName()))
+                found.emplace_back(label->mapTo(shown, QPoint(0, 0)), label->text());
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.first.y(), a.first.x()) < std::pair(b.first.y(), b.first.x());
+        });
+        QStringList texts;
+        for (const auto& [at, text] : found)
+            texts.append(text);
+        const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            w.widget()->window()->grab().toImage().save(folder + u'/' + QString::fromLatin1(picture) + QStringLiteral(".png"));
+        return texts.join(u' ');
     }
 };
 

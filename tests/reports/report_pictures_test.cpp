@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -74,6 +75,22 @@ TEST_F(ReportPictures, TheLedgerAndTheCrosstabAsShown)
     EXPECT_FALSE(shownPicture(statistics, "w_xssptj").isNull());
     statistics.control<rt::widgets::RadioButton>(QStringLiteral("rb_2"))->click();
     EXPECT_FALSE(shownPicture(statistics, "w_xssptj_je").isNull());
+}
+
+// The title of the crosstab's header band shows above the month headings, as it prints.
+TEST_F(ReportPictures, TheCrosstabsTitleStandsAboveItsHeadings)
+{
+    rt::Window& statistics = open(QStringLiteral("w_xssptj"));
+    statistics.widget()->window()->show();
+    QApplication::processEvents();
+    const rt::list::ListControl& grid = list(statistics);
+    const QRect title = grid.objectRect(0, u"t_1");
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_LE(title.bottom(), grid.objectRect(0, u"spdm_t").top());
+    auto* label = grid.presenterWidget()->findChild<QLabel*>(QStringLiteral("t_1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), describe(statistics, "t_1.text"));
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("海湾通讯[销售数量统计(")));
 }
 
 } // namespace

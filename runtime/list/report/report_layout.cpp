@@ -229,6 +229,18 @@ int ReportLayout::groupTrailer(int level) const
     return bandIndex(QString(QStringLiteral("trailer.") + QString::number(level)));
 }
 
+int ReportLayout::flowBand(rt::expr::FlowBand::Kind kind, int level) const
+{
+    using Kind = rt::expr::FlowBand::Kind;
+    switch (kind) {
+    case Kind::GroupHeader: return groupHeader(level);
+    case Kind::GroupTrailer: return groupTrailer(level);
+    case Kind::Summary: return summary();
+    case Kind::Detail: break;
+    }
+    return detail();
+}
+
 int ReportLayout::unitsX(qint64 length) const
 {
     return m_pixels ? rt::units::xFromPixels(int(length)) : int(length);

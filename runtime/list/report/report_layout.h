@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report_object.h"
+#include "list/expr/band_flow.h"
 
 #include <QString>
 #include <QStringView>
@@ -48,6 +49,8 @@ public:
     int foreground() const { return bandIndex(u"foreground"); }
     int groupHeader(int level) const;
     int groupTrailer(int level) const;
+    // The band of a place in the flow of bands between the rows, -1 when there is none.
+    int flowBand(rt::expr::FlowBand::Kind kind, int level) const;
 
     // Layout units of a length the definition gives, across and down.
     int unitsX(qint64 length) const;

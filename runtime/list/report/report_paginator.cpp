@@ -4,6 +4,7 @@
 #include "primitive_builder.h"
 #include "report_context.h"
 #include "report_layout.h"
+#include "list/expr/band_flow.h"
 #include "list/store/list_store.h"
 
 #include <algorithm>
@@ -239,54 +240,32 @@ void ReportPaginator::appendRowUnits(int source, std::vector<Unit>& units, bool 
         if (detail >= 0 && !layout.band(detail).reports.empty())
             units.push_back(unitOf(detail, 0));
     }
-    std::vector<bool> starts(size_t(levels) + 1, false);
-    for (int row = 1; row <= rows; ++row) {
-        for (int level = 1; level <= levels; ++level) {
-            const std::optional<rt::expr::RowRange> range = context.groupRange(level, row);
-            starts[size_t(level)] = range && range->first == row;
-        }
-        if (row > 1) {
-            for (int level = levels; level >= 1; --level) {
-                const int trailer = layout.groupTrailer(level);
-                if (starts[size_t(level)] && trailer >= 0 && context.groupRange(level, row - 1))
-                    units.push_back(unitOf(trailer, row - 1));
-            }
-        }
-        bool newPage = false;
-        bool resets = false;
-        if (forPages && row > 1) {
-            for (int level = 1; level <= levels; ++level) {
+    using Kind = rt::expr::FlowBand::Kind;
+    auto bandOf = [&layout](Kind kind, int level) { return layout.flowBand(kind, level); };
+    const std::vector<rt::expr::FlowBand> flow
+        = rt::expr::bandFlow(context, levels, [&bandOf](Kind kind, int level) { return bandOf(kind, level) >= 0; });
+    int rowBegun = 0;
+    for (const rt::expr::FlowBand& band : flow) {
+        Unit unit = unitOf(bandOf(band.kind, band.level), band.row);
+        if (band.kind == Kind::Detail)
+            for (FlowItem& item : unit.items)
+                item.detailRow = forPages ? band.row : 0;
+        // The first band of a row (a group's header or its detail) is where a group that
+        // begins with the row starts its new page.
+        const bool beginsRow = (band.kind == Kind::GroupHeader || band.kind == Kind::Detail) && band.row != rowBegun;
+        if (beginsRow) {
+            rowBegun = band.row;
+            for (int level = 1; forPages && band.row > 1 && level <= levels; ++level) {
                 const GroupLevel& group = definition.groups[size_t(level - 1)];
-                if (starts[size_t(level)] && (group.newPage || group.resetPageCount)) {
-                    newPage = true;
-                    resets = resets || group.resetPageCount;
+                const std::optional<rt::expr::RowRange> range = context.groupRange(level, band.row);
+                if (range && range->first == band.row && (group.newPage || group.resetPageCount)) {
+                    unit.newPage = true;
+                    unit.resetsPageCount = unit.resetsPageCount || group.resetPageCount;
                 }
             }
         }
-        const size_t firstOfRow = units.size();
-        for (int level = 1; level <= levels; ++level) {
-            const int header = layout.groupHeader(level);
-            if (starts[size_t(level)] && header >= 0)
-                units.push_back(unitOf(header, row));
-        }
-        if (layout.detail() >= 0) {
-            Unit detail = unitOf(layout.detail(), row);
-            for (FlowItem& item : detail.items)
-                item.detailRow = forPages ? row : 0;
-            units.push_back(std::move(detail));
-        }
-        if (units.size() > firstOfRow) {
-            units[firstOfRow].newPage = newPage;
-            units[firstOfRow].resetsPageCount = resets;
-        }
+        units.push_back(std::move(unit));
     }
-    for (int level = levels; level >= 1; --level) {
-        const int trailer = layout.groupTrailer(level);
-        if (rows > 0 && trailer >= 0 && context.groupRange(level, rows))
-            units.push_back(unitOf(trailer, rows));
-    }
-    if (layout.summary() >= 0)
-        units.push_back(unitOf(layout.summary(), rows));
 }
 
 void ReportPaginator::draw(const FlowItem& item, QPoint at, std::vector<ReportPrimitive>& out) const

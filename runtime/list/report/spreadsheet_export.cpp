@@ -4,6 +4,7 @@
 #include "report_layout.h"
 #include "sheet_writer.h"
 #include "workbook_close.h"
+#include "list/expr/band_flow.h"
 #include "ui/units.h"
 
 #include <QFile>
@@ -58,6 +59,41 @@ std::vector<ExportColumn> columnsOf(const ReportLayout& layout, const ReportCont
     return columns;
 }
 
+// The objects of a band other than the detail that a line of the sheet shows, each under the
+// column whose place across it begins in: its column and the object.
+std::vector<std::pair<int, const ReportObject*>> bandLine(const ReportLayout& layout, int band,
+                                                          const std::vector<ExportColumn>& columns)
+{
+    std::vector<std::pair<int, const ReportObject*>> line;
+    for (int index : layout.band(band).objects) {
+        const ReportObject& object = layout.object(index);
+        if (object.kind != ReportObject::Kind::Column && object.kind != ReportObject::Kind::Compute
+            && object.kind != ReportObject::Kind::Text)
+            continue;
+        const int x = layout.unitsX(object.x.defaultInteger(0));
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (x >= columns[c].x && x < columns[c].x + std::max(columns[c].width, 1)) {
+                line.emplace_back(int(c), &object);
+                break;
+            }
+        }
+    }
+    return line;
+}
+
+// One object's value for `row` in the cell of `line` and `column`: a text its text, a field
+// its value, or the text its code table shows.
+void writeObject(SheetWriter& writer, const ReportContext& context, int line, int column, const ReportObject& object,
+                 int row)
+{
+    if (object.kind == ReportObject::Kind::Text)
+        writer.text(line, column, object.text.text(context, row));
+    else if (object.showsCode)
+        writer.text(line, column, context.lookupDisplay(row, object.column));
+    else
+        writer.value(line, column, context.value(row, object.column), object.format);
+}
+
 int fail(QString* error, const QString& reason)
 {
     if (error)
@@ -91,15 +127,25 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
                                     nullptr);
         writer.text(0, int(c), columns[c].heading, bold);
     }
-    const int rows = context.rowCount();
-    for (int row = 1; row <= rows; ++row) {
-        for (size_t c = 0; c < columns.size(); ++c) {
-            const ReportObject& object = *columns[c].object;
-            if (object.showsCode)
-                writer.text(row, int(c), context.lookupDisplay(row, object.column));
-            else
-                writer.value(row, int(c), context.value(row, object.column), object.format);
+    // The rows, with the group headers and trailers and the summary between and after them
+    // as the report prints them: a band's objects go to the column they stand over.
+    using Kind = rt::expr::FlowBand::Kind;
+    auto bandOf = [&layout](Kind kind, int level) { return layout.flowBand(kind, level); };
+    const std::vector<rt::expr::FlowBand> flow = rt::expr::bandFlow(
+        context, context.groupLevels(), [&](Kind kind, int level) {
+            return kind == Kind::Detail || (bandOf(kind, level) >= 0 && !bandLine(layout, bandOf(kind, level), columns).empty());
+        });
+    int line = 0;
+    for (const rt::expr::FlowBand& band : flow) {
+        ++line;
+        if (band.kind != Kind::Detail) {
+            for (const auto& [c, object] : bandLine(layout, bandOf(band.kind, band.level), columns))
+                if (object->visible.flag(context, band.row, true))
+                    writeObject(writer, context, line, c, *object, band.row);
+            continue;
         }
+        for (size_t c = 0; c < columns.size(); ++c)
+            writeObject(writer, context, line, int(c), *columns[c].object, band.row);
     }
     return closeWorkbook(workbook, writer.firstError(), path, error);
 }

@@ -10,7 +10,9 @@ namespace rt::list {
 // Writes a list to an .xlsx workbook as its report shows it: one column per column or
 // computed field of the detail band that shows, left to right by x, under the text of
 // its heading (<name>_t, else the declared heading, else its name); one line per row,
-// in the store's order. Numbers stay numbers and dates dates, in the spreadsheet's
+// in the store's order, with a line for each group header and trailer and one for the
+// summary where the report prints them, their texts and fields under the columns they
+// stand over. Numbers stay numbers and dates dates, in the spreadsheet's
 // form of their display format (ExcelFormat); code tables and drop-downs write the
 // text shown; column widths follow the layout.
 class SpreadsheetExport {

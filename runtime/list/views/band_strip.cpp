@@ -10,13 +10,14 @@
 
 namespace rt::list {
 
-BandStrip::BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent)
+BandStrip::BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent,
+                     const Choice& shows)
     : QWidget(parent), m_store(&store), m_layout(&layout)
 {
     for (const QString& band : bands) {
         const int height = layout.yToPixels(layout.bandHeight(band));
         for (const ViewObject* object : layout.objects(band)) {
-            if (object->kind != u"text" && !object->isCell())
+            if ((object->kind != u"text" && !object->isCell()) || (shows && !shows(*object)))
                 continue;
             auto* label = new QLabel(this);
             label->setObjectName(object->name);
@@ -55,9 +56,21 @@ QString BandStrip::textOf(const ViewObject& object, int row) const
     return rt::text::formatValue(value, object.format);
 }
 
+void BandStrip::setRow(int row)
+{
+    m_row = row;
+    refresh();
+    place();
+}
+
+int BandStrip::shownRow() const
+{
+    return m_row > 0 ? m_row : m_store->rowCount();
+}
+
 void BandStrip::refresh()
 {
-    const int row = m_store->rowCount();
+    const int row = shownRow();
     for (const Shown& shown : m_shown) {
         const ViewObject& object = *shown.object;
         const bool visible = object.isVisibleAt(m_store->context(), row);
@@ -79,7 +92,7 @@ void BandStrip::refresh()
 
 void BandStrip::place()
 {
-    const int row = m_store->rowCount();
+    const int row = shownRow();
     for (const Shown& shown : m_shown) {
         QRect laidOut = m_layout->toPixels(shown.object->rectAt(m_store->context(), row));
         laidOut.translate(0, shown.bandTop);

@@ -20,18 +20,24 @@ struct ViewObject;
 // grid, the header above a form): texts, computed fields and columns, read for the last
 // row (totals "for all" read the same on every row). It shows them at their layout places,
 // or where `placement` puts them (a grid lines them up under the columns they stand under).
+// A group's header or trailer between the rows reads the row it is drawn for instead.
 class BandStrip : public QWidget {
     Q_OBJECT
 
 public:
     using Placement = std::function<QRect(const ViewObject& object, const QRect& laidOut)>;
+    using Choice = std::function<bool(const ViewObject& object)>;
 
-    BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent = nullptr);
+    // With `shows`, only the objects it chooses are shown.
+    BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent = nullptr,
+              const Choice& shows = {});
 
     bool isEmpty() const { return m_shown.empty(); }
     // The strip's height: its bands' heights one under another.
     int stripHeight() const { return m_height; }
     void setPlacement(Placement placement);
+    // Reads row `row` from now on; 0 reads the last row.
+    void setRow(int row);
     // The values and texts again.
     void refresh();
     // The places again (a grid scrolled sideways or a column resized).
@@ -45,12 +51,14 @@ private:
         int bandTop;                // pixels from the strip's top to the object's band
     };
     QString textOf(const ViewObject& object, int row) const;
+    int shownRow() const;
 
     const ListStore* m_store;
     const ViewLayout* m_layout;
     std::vector<Shown> m_shown;
     Placement m_placement;
     int m_height = 0;
+    int m_row = 0;
 };
 
 } // namespace rt::list

@@ -4,6 +4,7 @@
 #include "cell_editor_factory.h"
 #include "cell_text.h"
 #include "editor_style.h"
+#include "group_band_rows.h"
 #include "list_input.h"
 #include "view_layout.h"
 
@@ -112,6 +113,7 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
     const int declared = layout.yToPixels(layout.bandHeight(u"detail"));
     m_bandHeight = declared > 0 ? declared : std::max(bottom, 1);
     m_bandWidth = right + 4;
+    m_groupBands = std::make_unique<GroupBandRows>(store, layout, m_bandHeight, m_surface);
 
     // The header band stays in sight above the rows, as headings do; it moves sideways with them.
     m_header = new BandStrip(store, layout, {QStringLiteral("header")}, this);
@@ -125,6 +127,7 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
             label->installEventFilter(this);
 
     auto again = [this] {
+        relayoutGroupBands();
         arrange();
         rebindAll();
     };
@@ -136,6 +139,11 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
             rebindAll();
         else
             rebindRow(row);
+        // A changed value may move a row into another group.
+        if (m_groupBands->hasGroupBands()) {
+            relayoutGroupBands();
+            arrange();
+        }
         m_header->refresh();
         m_summary->refresh();
     });
@@ -145,6 +153,7 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { arrange(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_header, [this] { m_header->place(); });
+    relayoutGroupBands();
     arrange();
     rebindAll();
 }
@@ -169,7 +178,12 @@ bool FormPresenter::hasRowDependence() const
 
 int FormPresenter::rowTop(int row) const
 {
-    return (row - 1) * m_bandHeight;
+    return m_groupBands->rowTop(row);
+}
+
+void FormPresenter::relayoutGroupBands()
+{
+    m_groupBands->relayout(std::max(m_bandWidth, viewport()->width()));
 }
 
 std::unique_ptr<FormPresenter::RowSlot> FormPresenter::makeSlot()
@@ -257,15 +271,16 @@ void FormPresenter::arrange()
     const int rows = m_store->rowCount();
     const int summary = m_summary->isEmpty() ? 0 : m_summary->stripHeight();
     const int width = std::max(m_bandWidth, viewport()->width());
-    m_surface->resize(width, std::max(rows * m_bandHeight + summary, viewport()->height()));
+    const int body = m_groupBands->height();
+    m_surface->resize(width, std::max(body + summary, viewport()->height()));
     m_header->setGeometry(viewport()->x(), frameWidth(), viewport()->width(), m_header->stripHeight());
     m_header->place();
-    m_summary->setGeometry(0, rows * m_bandHeight, width, summary);
+    m_summary->setGeometry(0, body, width, summary);
     m_summary->place();
 
     const int inSight = std::max(1, viewport()->height() / m_bandHeight + 2);
     const int count = std::min(rows, inSight);
-    int first = std::clamp(verticalScrollBar()->value() / m_bandHeight + 1, 1, std::max(1, rows - count + 1));
+    int first = std::clamp(m_groupBands->rowAt(verticalScrollBar()->value()), 1, std::max(1, rows - count + 1));
     const int last = first + count - 1;
 
     // Slots keep their rows while in sight; the current row's slot keeps an edit not yet accepted.
@@ -374,6 +389,7 @@ void FormPresenter::rebindAll()
             bind(*slot, slot->row);
     m_header->refresh();
     m_summary->refresh();
+    m_groupBands->refresh();
 }
 
 void FormPresenter::rebindRow(int row)

@@ -11,6 +11,7 @@ namespace rt::list {
 
 class BandStrip;
 class CellEditorFactory;
+class GroupBandRows;
 class ListInput;
 class ListStore;
 class ViewLayout;
@@ -19,7 +20,8 @@ struct ViewObject;
 // A list in the free-form style: the detail band once per row, one under another, its
 // objects at their layout places (fields with the editors of their edit style, texts,
 // buttons and pictures that raise buttonclicked, group boxes and lines); the header band
-// above the rows, the summary and footer below them. A one-row entry form is the usual
+// above the rows, the headers and trailers of its groups between them as the report prints
+// them, the summary and footer below them. A one-row entry form is the usual
 // case; for more rows only the bands in sight hold widgets, and they move to the rows
 // that scroll into sight.
 class FormPresenter : public QScrollArea, public ListPresenter {
@@ -54,6 +56,7 @@ private:
     QWidget* makeWidget(const ViewObject& object, QWidget* band, RowSlot& slot, int cell);
     void bind(RowSlot& slot, int row);
     void arrange();
+    void relayoutGroupBands();
     void rebindAll();
     void rebindRow(int row);
     RowSlot* slotOf(int row) const;
@@ -68,6 +71,7 @@ private:
     QWidget* m_surface;
     BandStrip* m_header;
     BandStrip* m_summary;
+    std::unique_ptr<GroupBandRows> m_groupBands;
     std::vector<std::unique_ptr<RowSlot>> m_slots;
     int m_bandHeight;
     int m_bandWidth;

@@ -89,9 +89,10 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(m_view, 1);
+    makeTitle();
     makeSummary();
-    connect(headings, &QHeaderView::sectionResized, this, [this] { m_summary->place(); });
-    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_summary->place(); });
+    connect(headings, &QHeaderView::sectionResized, this, &GridPresenter::placeStrips);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridPresenter::placeStrips);
     applyLayout();
 }
 
@@ -101,7 +102,7 @@ void GridPresenter::applyBandHeights()
     m_view->verticalHeader()->setDefaultSectionSize(
         std::max(m_layout->yToPixels(m_layout->bandHeight(u"detail")), lineHeight + 4));
     QHeaderView* headings = m_view->horizontalHeader();
-    const int headerBand = m_layout->yToPixels(m_layout->bandHeight(u"header"));
+    const int headerBand = m_layout->yToPixels(m_layout->bandHeight(u"header") - titleHeight());
     if (m_layout->definition().band(u"header") && headerBand == 0) {
         headings->hide();
     } else {
@@ -124,15 +125,47 @@ void GridPresenter::makeSummary()
     connect(m_store, &ListStore::rowsRemoved, m_summary, summaryAgain);
 }
 
+int GridPresenter::titleHeight() const
+{
+    int headings = -1;
+    for (int cell = 0; cell < int(m_layout->cells().size()); ++cell)
+        if (const ViewObject* heading = m_layout->heading(cell))
+            headings = headings < 0 ? heading->rect.y : std::min(headings, heading->rect.y);
+    if (headings <= 0)
+        return 0;
+    for (const ViewObject* object : m_layout->objects(u"header"))
+        if (object->kind == u"text" && object->rect.y + object->rect.height <= headings)
+            return headings;
+    return 0;
+}
+
+void GridPresenter::makeTitle()
+{
+    const int height = titleHeight();
+    m_title = new BandStrip(*m_store, *m_layout, {QStringLiteral("header")}, this, [height](const ViewObject& object) {
+        return object.kind == u"text" && object.rect.y + object.rect.height <= height;
+    });
+    m_title->setFixedHeight(m_layout->yToPixels(height));
+    m_title->setPlacement([this](const ViewObject&, const QRect& laidOut) {
+        return laidOut.translated(-m_view->horizontalScrollBar()->value(), 0);
+    });
+    static_cast<QVBoxLayout*>(QWidget::layout())->insertWidget(0, m_title);
+    m_title->setVisible(height > 0 && !m_title->isEmpty());
+}
+
 void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory& factory)
 {
     m_view->closeCurrentEditor();
     m_currentCell = -1;
     delete m_summary;
+    delete m_title;
+    m_summary = nullptr;
+    m_title = nullptr;
     m_layout = &layout;
     m_delegate->setFactory(factory);
     m_model->setLayout(layout);
     applyBandHeights();
+    makeTitle();
     makeSummary();
     applyLayout();
 }
@@ -146,7 +179,7 @@ void GridPresenter::applyLayout()
         m_view->setColumnWidth(cell, std::max(m_layout->xToPixels(shown.rect.width), 4));
         m_view->setColumnHidden(cell, shown.isAlwaysHidden());
     }
-    m_summary->place();
+    placeStrips();
 }
 
 void GridPresenter::setRowIndicator(const QIcon& icon)
@@ -233,9 +266,11 @@ QRect GridPresenter::objectRect(int row, QStringView name) const
                                 headings->height());
             return section.translated(headings->viewport()->mapTo(this, QPoint(0, 0)));
         }
-        const QRect summary = m_summary->objectRect(name);
-        if (!summary.isEmpty())
-            return summary.translated(m_summary->pos());
+        for (const BandStrip* strip : {m_summary, m_title}) {
+            const QRect found = strip->objectRect(name);
+            if (!found.isEmpty())
+                return found.translated(strip->pos());
+        }
     }
     return {};
 }
@@ -246,7 +281,16 @@ void GridPresenter::refresh()
         emit m_model->dataChanged(m_model->index(0, 0),
                                   m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
     m_summary->refresh();
-    m_summary->place();
+    m_title->refresh();
+    placeStrips();
+}
+
+void GridPresenter::placeStrips()
+{
+    // Either may be gone for a moment while another layout takes their place.
+    for (BandStrip* strip : {m_summary, m_title})
+        if (strip)
+            strip->place();
 }
 
 QRect GridPresenter::underColumn(const ViewObject& object, const QRect& laidOut) const
@@ -268,7 +312,7 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_view && event->type() == QEvent::FocusIn)
         openEditor();
     if (watched == m_view && event->type() == QEvent::Resize)
-        m_summary->place();
+        placeStrips();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -21,8 +21,9 @@ struct ViewObject;
 
 // A list in the grid style (and the tabular style without grid lines): a table view over
 // the store's model, one column per cell of the layout, as wide as the layout makes them,
-// headed by the header band's texts, rows as high as the detail band; the summary and
-// footer bands under it, their objects under the columns they stand under. Only the
+// headed by the header band's texts, rows as high as the detail band; the header band's texts
+// that stand above every heading (a report's title) above the headings where the band places
+// them; the summary and footer bands under it, their objects under the columns they stand under. Only the
 // current cell ever has an editor: a grid of any number of rows holds no widget per cell.
 class GridPresenter : public QWidget, public ListPresenter {
     Q_OBJECT
@@ -55,6 +56,11 @@ private:
     void applyLayout();
     void applyBandHeights();
     void makeSummary();
+    void makeTitle();
+    void placeStrips();
+    // Layout units of the header band above its highest heading that texts of their own fill;
+    // 0 when none do.
+    int titleHeight() const;
     void openEditor();
     QRect underColumn(const ViewObject& object, const QRect& laidOut) const;
 
@@ -65,6 +71,7 @@ private:
     CellDelegate* m_delegate;
     GridView* m_view;
     BandStrip* m_summary;
+    BandStrip* m_title = nullptr;
     int m_currentCell = -1;
 };
 

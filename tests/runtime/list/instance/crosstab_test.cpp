@@ -124,10 +124,12 @@ TEST_F(Crosstab, TheSpreadsheetHasAColumnPerMonth)
     QProcess tool;
     tool.start(QStringLiteral("xlsx2csv"), {path});
     ASSERT_TRUE(tool.waitForFinished());
-    // The month headings keep their two lines; the totals follow the months.
+    // The month headings keep their two lines; the totals follow the months, the totals of
+    // the months end the sheet as they end the report.
     const QString expected = QString::fromUtf8("商品代码,商品名称,\"日期\n2021.01\",\"日期\n2021.03\",\"日期\n2021.04\",合计\n"
                                                "P1,甲机,1.5,3,,4.5\n"
-                                               "P2,甲机,,1,4,5");
+                                               "P2,甲机,,1,4,5\n"
+                                               "总计,,1.5,4,4,9.5");
     EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()).trimmed(), expected);
 }
 

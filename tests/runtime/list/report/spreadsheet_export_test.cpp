@@ -14,6 +14,17 @@
 namespace rt::list::test {
 namespace {
 
+// The workbook the report of `store` writes, read back line by line.
+QStringList exportedLines(const ListStore& store)
+{
+    ListReport report(store);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
+    if (report.saveAsSpreadsheet(path) != 1)
+        return {report.lastError()};
+    return runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString()).trimmed().split(u'\n');
+}
+
 TEST(SpreadsheetExport, ReadsBackWithTheHeadingsAndValuesTheListShows)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
@@ -37,6 +48,27 @@ TEST(SpreadsheetExport, ReadsBackWithTheHeadingsAndValuesTheListShows)
         QString::fromUtf8("C001,三星,1234.5,1200,1481400,配件,2020-12-31,"),
     };
     EXPECT_EQ(csv->trimmed().split(u'\n'), expected) << csv->toStdString();
+}
+
+// The subtotal of each partner follows its lines and the grand total ends the sheet, each
+// value under the column it stands over in the report.
+TEST(SpreadsheetExport, GroupTrailersAndTheSummaryAreWrittenWhereTheReportPrintsThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    auto store = reportStore(QStringLiteral("d_partner_totals"));
+    ASSERT_TRUE(store);
+    ASSERT_EQ(store->groupCalc(), 1);
+    const QStringList expected{
+        QString::fromUtf8("客户名称,商品名称,数量,金额"),
+        QString::fromUtf8("一号店,诺基亚,1,100"),
+        QString::fromUtf8("一号店,华为,3,90"),
+        QString::fromUtf8(",小计,4,190"),
+        QString::fromUtf8("二号店,小米,2,200"),
+        QString::fromUtf8(",小计,2,200"),
+        QString::fromUtf8(",总计,6,390"),
+    };
+    EXPECT_EQ(exportedLines(*store), expected);
 }
 
 TEST(SpreadsheetExport, RunTimeHeadingTextsAreTheOnesWritten)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+class QWidget;
+
+namespace rt::list {
+
+class BandStrip;
+class ListStore;
+class ViewLayout;
+
+// Where the rows of a list stand down a view that shows its bands, with the headers and
+// trailers of its groups between them in the order the report prints them and read for the
+// rows it reads them for, so a trailer's "sum(x for group 1)" shows its group's total. The
+// group bands are strips on `surface`. A list without group bands lays its rows one detail
+// band apart and makes no strips.
+class GroupBandRows {
+public:
+    GroupBandRows(const ListStore& store, const ViewLayout& layout, int rowHeight, QWidget* surface);
+    ~GroupBandRows();
+    GroupBandRows(const GroupBandRows&) = delete;
+    GroupBandRows& operator=(const GroupBandRows&) = delete;
+
+    bool hasGroupBands() const { return m_hasGroupBands; }
+    // The rows or their groups changed: the bands are laid out again, `width` wide.
+    void relayout(int width);
+    // The values of the group bands again.
+    void refresh();
+
+    int rowTop(int row) const;
+    // The row whose band holds `y`, or the first below it; 1 for a point above the rows.
+    int rowAt(int y) const;
+    // Of the rows and group bands together.
+    int height() const;
+
+private:
+    const ListStore* m_store;
+    const ViewLayout* m_layout;
+    int m_rowHeight;
+    QWidget* m_surface;
+    bool m_hasGroupBands = false;
+    std::vector<int> m_tops;            // per row, with group bands
+    int m_height = 0;
+    std::vector<BandStrip*> m_strips;
+};
+
+} // namespace rt::list
