@@ -34,7 +34,7 @@ long w_ywyyj::open()
 
 void w_ywyyj::retrieve()
 {
-    dw_1->instance()->retrieve(periodArguments());
+    retrieveTitled(title());
 }
 
 QString w_ywyyj::title() const

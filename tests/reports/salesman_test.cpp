@@ -34,6 +34,8 @@ TEST_F(SalesmanPerformance, GroupsBySalesmanWithProfitSubtotalsAndTotal)
 {
     rt::Window& w = open(QStringLiteral("w_ywyyj"));
     EXPECT_EQ(w.title(), QStringLiteral("业务员业绩报表"));
+    // The title stands above the headings on screen as in the print, not the design's text.
+    EXPECT_EQ(describe(w, "t_1.text"), QStringLiteral("海湾通讯[业务员业绩(2014-04-10--2014-04-11)]"));
     EXPECT_EQ(shown(w, "v_ywdj_jsr"), QStringLiteral("Li,Li,Wang,Wangfei"));
     EXPECT_EQ(rows(w).groups(1).size(), 3u);
     // 2 × (100 − 80) + 5 = 45; a return of the sale takes its profit back.
