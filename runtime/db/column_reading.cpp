@@ -9,101 +9,100 @@ namespace {
 
 using Kind = ColumnType::Kind;
 
-QString textOf(sqlite3_stmt* statement, int column)
+// The helpers read the column through its one value: each sqlite3_column_* call looks the
+// column up again and checks for a failed allocation, and a retrieval reads every column of
+// every row. The connections run without a mutex, where a column's value is read as safely
+// as the column.
+QString textOf(sqlite3_value* value)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
 }
 
-QByteArray blobOf(sqlite3_stmt* statement, int column)
+QByteArray blobOf(sqlite3_value* value)
 {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-    return QByteArray(bytes, sqlite3_column_bytes(statement, column));
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+    return QByteArray(bytes, sqlite3_value_bytes(value));
 }
 
-Value byStorageClass(sqlite3_stmt* statement, int column, int storage)
+Value byStorageClass(sqlite3_value* value, int storage)
 {
     switch (storage) {
     case SQLITE_INTEGER:
-        return Value(qint64(sqlite3_column_int64(statement, column)));
+        return Value(qint64(sqlite3_value_int64(value)));
     case SQLITE_FLOAT:
-        return Value(decimalOfStoredReal(sqlite3_column_double(statement, column)));
+        return Value(decimalOfStoredReal(sqlite3_value_double(value)));
     case SQLITE_TEXT:
-        return Value(textOf(statement, column));
+        return Value(textOf(value));
     case SQLITE_BLOB:
-        return Value(blobOf(statement, column));
+        return Value(blobOf(value));
     default:
         return Value();
     }
 }
 
-Value asDecimal(sqlite3_stmt* statement, int column, int storage, int scale)
+Value asDecimal(sqlite3_value* value, int storage, int scale)
 {
-    const auto atScale = [scale](const Decimal& value) {
-        return scale == ColumnType::kScaleOfValue ? value : value.rounded(scale);
+    const auto atScale = [scale](const Decimal& decimal) {
+        return scale == ColumnType::kScaleOfValue ? decimal : decimal.rounded(scale);
     };
     switch (storage) {
     case SQLITE_FLOAT: {
-        const double stored = sqlite3_column_double(statement, column);
+        const double stored = sqlite3_value_double(value);
         return Value(scale == ColumnType::kScaleOfValue ? decimalOfStoredReal(stored)
                                                         : Decimal::fromDouble(stored, scale));
     }
     case SQLITE_INTEGER:
-        return Value(atScale(Decimal((long long)sqlite3_column_int64(statement, column))));
+        return Value(atScale(Decimal((long long)sqlite3_value_int64(value))));
     case SQLITE_TEXT:
-        if (const std::optional<Decimal> parsed = Decimal::parse(textOf(statement, column).toStdString()))
+        if (const std::optional<Decimal> parsed = Decimal::parse(textOf(value).toStdString()))
             return Value(atScale(*parsed));
         break;
     default:
         break;
     }
-    return byStorageClass(statement, column, storage);
+    return byStorageClass(value, storage);
 }
 
-Value asInteger(sqlite3_stmt* statement, int column, int storage)
+Value asInteger(sqlite3_value* value, int storage)
 {
     if (storage == SQLITE_INTEGER)
-        return Value(qint64(sqlite3_column_int64(statement, column)));
-    return byStorageClass(statement, column, storage);
+        return Value(qint64(sqlite3_value_int64(value)));
+    return byStorageClass(value, storage);
 }
 
-Value asBoolean(sqlite3_stmt* statement, int column, int storage)
+Value asBoolean(sqlite3_value* value, int storage)
 {
     if (storage == SQLITE_INTEGER)
-        return Value(sqlite3_column_int64(statement, column) != 0);
-    return byStorageClass(statement, column, storage);
+        return Value(sqlite3_value_int64(value) != 0);
+    return byStorageClass(value, storage);
 }
 
-Value asReal(sqlite3_stmt* statement, int column, int storage)
+Value asReal(sqlite3_value* value, int storage)
 {
     if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
-        return Value(sqlite3_column_double(statement, column));
-    return byStorageClass(statement, column, storage);
+        return Value(sqlite3_value_double(value));
+    return byStorageClass(value, storage);
 }
 
-Value asText(sqlite3_stmt* statement, int column, int storage)
+Value asText(sqlite3_value* value, int storage)
 {
     if (storage == SQLITE_BLOB)
-        return Value(blobOf(statement, column));
-    return Value(textOf(statement, column));
+        return Value(blobOf(value));
+    return Value(textOf(value));
 }
 
-Value asBlob(sqlite3_stmt* statement, int column)
-{
-    return Value(blobOf(statement, column));
-}
-
-Value asDateOrTime(sqlite3_stmt* statement, int column, int storage, Kind kind, DateTextCache* dates)
+Value asDateOrTime(sqlite3_value* value, int storage, Kind kind, DateTextCache* dates)
 {
     if (storage != SQLITE_TEXT)
-        return byStorageClass(statement, column, storage);
+        return byStorageClass(value, storage);
     if (kind == Kind::DateTime && dates) {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        if (const std::optional<QDateTime> dateTime = dates->dateTime(bytes, sqlite3_column_bytes(statement, column)))
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        if (const std::optional<QDateTime> dateTime = dates->dateTime(bytes, sqlite3_value_bytes(value)))
             return Value(*dateTime);
-        return byStorageClass(statement, column, storage);
+        return byStorageClass(value, storage);
     }
-    const QString text = textOf(statement, column);
+    const QString text = textOf(value);
     if (kind == Kind::Date) {
         if (const std::optional<QDate> date = parseDateText(text))
             return Value(*date);
@@ -146,28 +145,29 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement)
 
 Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates)
 {
-    const int storage = sqlite3_column_type(statement, column);
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL)
         return Value();
     switch (type.kind) {
     case Kind::Untyped:
-        return byStorageClass(statement, column, storage);
+        return byStorageClass(value, storage);
     case Kind::Integer:
-        return asInteger(statement, column, storage);
+        return asInteger(value, storage);
     case Kind::Decimal:
-        return asDecimal(statement, column, storage, type.scale);
+        return asDecimal(value, storage, type.scale);
     case Kind::Real:
-        return asReal(statement, column, storage);
+        return asReal(value, storage);
     case Kind::Text:
-        return asText(statement, column, storage);
+        return asText(value, storage);
     case Kind::Date:
     case Kind::DateTime:
     case Kind::Time:
-        return asDateOrTime(statement, column, storage, type.kind, dates);
+        return asDateOrTime(value, storage, type.kind, dates);
     case Kind::Blob:
-        return asBlob(statement, column);
+        return Value(blobOf(value));
     case Kind::Boolean:
-        return asBoolean(statement, column, storage);
+        return asBoolean(value, storage);
     }
     return Value();
 }

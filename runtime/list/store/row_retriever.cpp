@@ -95,10 +95,9 @@ std::optional<RowRetriever::Rows> RowRetriever::read(rt::Transaction& transactio
         }
         rows.reserve(size_t(result.rows->rows.size()));
         for (const QList<rt::Value>& values : result.rows->rows) {
-            std::unique_ptr<StoreRow> row = StoreRow::make(nextRowId(), int(columnCount), false);
-            for (qsizetype column = 0; column < columnCount; ++column)
-                row->assign(int(column), typed(definition.columns[size_t(column)].type, values[column]));
-            rows.push_back(std::move(row));
+            rows.push_back(StoreRow::make(nextRowId(), int(columnCount), false, [&](int column) {
+                return typed(definition.columns[size_t(column)].type, values[column]);
+            }));
         }
         return rows;
     }
@@ -130,13 +129,13 @@ std::optional<RowRetriever::Rows> RowRetriever::read(rt::Transaction& transactio
         return std::nullopt;
     }
     while (cursor.next()) {
-        std::unique_ptr<StoreRow> row = StoreRow::make(nextRowId(), int(columnCount), false);
-        for (qsizetype column = 0; column < columnCount; ++column) {
-            rt::Value value = cursor.value(int(column));
+        rows.push_back(StoreRow::make(nextRowId(), int(columnCount), false, [&](int column) {
+            rt::Value value = cursor.value(column);
             const ColumnType& type = definition.columns[size_t(column)].type;
-            row->assign(int(column), type.holds(value) ? std::move(value) : typed(type, value));
-        }
-        rows.push_back(std::move(row));
+            if (!type.holds(value))
+                value = typed(type, value);
+            return value;
+        }));
     }
     if (cursor.status().failed()) {
         fail(error, cursor.status().sqlErrText, cursor.status().sqlDbCode);

@@ -10,20 +10,13 @@ StoreRow::StoreRow(quint64 id, int columnCount, bool isNew) : m_id(id), m_column
 
 std::unique_ptr<StoreRow> StoreRow::make(quint64 id, std::vector<rt::Value> values, bool isNew)
 {
-    std::unique_ptr<StoreRow> row = make(id, int(values.size()), isNew);
-    for (int column = 0; column < row->m_columnCount; ++column)
-        row->cells()[column] = std::move(values[size_t(column)]);
-    return row;
+    return make(id, int(values.size()), isNew, [&values](int column) { return std::move(values[size_t(column)]); });
 }
 
-std::unique_ptr<StoreRow> StoreRow::make(quint64 id, int columnCount, bool isNew)
+StoreRow* StoreRow::allocate(quint64 id, int columnCount, bool isNew)
 {
     void* memory = ::operator new(sizeof(StoreRow) + sizeof(rt::Value) * size_t(columnCount));
-    auto* row = new (memory) StoreRow(id, columnCount, isNew);
-    rt::Value* cells = row->cells();
-    for (int column = 0; column < columnCount; ++column)
-        new (cells + column) rt::Value();
-    return std::unique_ptr<StoreRow>(row);
+    return new (memory) StoreRow(id, 0, isNew);
 }
 
 StoreRow::~StoreRow()

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,17 @@ namespace rt::list {
 class StoreRow {
 public:
     static std::unique_ptr<StoreRow> make(quint64 id, std::vector<rt::Value> values, bool isNew);
-    // A row of `columnCount` nulls, for a reader that puts each value in its place with
-    // assign(): a row read from the database is made in one allocation, with no vector
-    // of its values before it.
-    static std::unique_ptr<StoreRow> make(quint64 id, int columnCount, bool isNew);
+    // A row whose values `valueOf(column)` gives, each built where the row holds it: a
+    // retrieval makes its rows this way, with no null to replace nor value to move.
+    template <class ValueOf>
+    static std::unique_ptr<StoreRow> make(quint64 id, int columnCount, bool isNew, ValueOf&& valueOf)
+    {
+        std::unique_ptr<StoreRow> row(allocate(id, columnCount, isNew));
+        rt::Value* cells = row->cells();
+        for (; row->m_columnCount < columnCount; ++row->m_columnCount)
+            new (cells + row->m_columnCount) rt::Value(valueOf(row->m_columnCount));
+        return row;
+    }
     ~StoreRow();
     StoreRow(const StoreRow&) = delete;
     StoreRow& operator=(const StoreRow&) = delete;
@@ -88,6 +96,8 @@ private:
     };
 
     StoreRow(quint64 id, int columnCount, bool isNew);
+    // A row of no values yet, in a block with room for `columnCount` of them.
+    static StoreRow* allocate(quint64 id, int columnCount, bool isNew);
     rt::Value* cells() { return reinterpret_cast<rt::Value*>(this + 1); }
     const rt::Value* cells() const { return reinterpret_cast<const rt::Value*>(this + 1); }
 
