@@ -5,6 +5,7 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
+#include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/failure_cause.h"
@@ -98,6 +99,7 @@ w_kcbb::w_kcbb(const rt::Clock& clock, MaterialReportLook look)
         fixed->setEnabled(!m_look.byCategory);
 
     on("cb_3", "clicked", [this] { run(); });
+    on("cb_1", "clicked", [this] { print(); });
     on("cb_4", "clicked", [this] { rt::close(this); });
     on("cb_5", "clicked", [] { rt::open(QStringLiteral("w_yldj")); });
     on("rb_1", "clicked", [this, quantities] { showLayout(quantities); });
@@ -164,10 +166,11 @@ void w_kcbb::run()
     report.retrieve();
     const QStringList departments = m_look.byCategory ? wf_getbmhf_flhz(rq, lastrq, *dw_1, *dw_bmxx)
                                                       : wf_getbmhf(rq, lastrq, *dw_1, *dw_bmxx);
-    for (int slot = 1; slot <= departments.size(); ++slot) {
-        for (const QString& heading : {QStringLiteral("t_ylkcbb_hy%1_t"), QStringLiteral("t_ylkcbb_hy%1je_t"),
-                                       QStringLiteral("hy%1_t")})
-            setText(heading.arg(slot), departments[slot - 1]);
+    // The report by material heads its columns from the rows' department names; the category
+    // summary's layout carries heading texts.
+    if (m_look.byCategory) {
+        for (int slot = 1; slot <= departments.size(); ++slot)
+            setText(QStringLiteral("hy%1_t").arg(slot), departments[slot - 1]);
     }
     if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
         rt::close(notice);
@@ -184,13 +187,33 @@ void w_kcbb::run()
         setText(QStringLiteral("t_3"), QStringLiteral(""));
     }
     setText(QStringLiteral("t_2"), m_ls_ny);
-    const QString company = QStringLiteral("[") + common::globals().ugsmc + QStringLiteral("]");
-    if (rb_2->isChecked()) {
-        setText(QStringLiteral("t_1"), company + QStringLiteral("物资收，发，存(金额)月度报表"));
+    setText(QStringLiteral("t_1"), reportTitle());
+    if (rb_2->isChecked())
         wf_getje(ny, *dw_1);
-    } else {
-        setText(QStringLiteral("t_1"), company + QStringLiteral("物资收，发，存(数量)月度报表"));
-    }
+}
+
+QString w_kcbb::reportTitle() const
+{
+    const QString company = QStringLiteral("[") + common::globals().ugsmc + QStringLiteral("]");
+    return company + (rb_2->isChecked() ? QStringLiteral("物资收，发，存(金额)月度报表")
+                                        : QStringLiteral("物资收，发，存(数量)月度报表"));
+}
+
+// The rows as shown go to the preview, which does not retrieve them again; the category line
+// is the box's text at the click, the period the month of the last run.
+void w_kcbb::print()
+{
+    common::st_preview preview;
+    preview.bz = 3;
+    preview.s_dataname = dw_1->dataObject();
+    preview.d_dataname = dw_1->instance();
+    preview.text[1] = reportTitle();
+    preview.text[2] = m_ls_ny;
+    const QString category = ddlb_1->text();
+    const QString chosen = category.trimmed();
+    preview.text[3] = !chosen.isEmpty() && chosen != u"none" ? QStringLiteral("原料类别: ") + category
+                                                                 : QStringLiteral("");
+    rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
 }
 
 } // namespace masterdata
