@@ -166,11 +166,10 @@ void w_kcbb::run()
     report.retrieve();
     const QStringList departments = m_look.byCategory ? wf_getbmhf_flhz(rq, lastrq, *dw_1, *dw_bmxx)
                                                       : wf_getbmhf(rq, lastrq, *dw_1, *dw_bmxx);
-    // The report by material heads its columns from the rows' department names; the category
-    // summary's layout carries heading texts.
-    if (m_look.byCategory) {
-        for (int slot = 1; slot <= departments.size(); ++slot)
-            setText(QStringLiteral("hy%1_t").arg(slot), departments[slot - 1]);
+    for (int slot = 1; slot <= departments.size(); ++slot) {
+        for (const QString& heading : {QStringLiteral("t_ylkcbb_hy%1_t"), QStringLiteral("t_ylkcbb_hy%1je_t"),
+                                       QStringLiteral("hy%1_t")})
+            setText(heading.arg(slot), departments[slot - 1]);
     }
     if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
         rt::close(notice);

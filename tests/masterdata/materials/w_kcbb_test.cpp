@@ -251,6 +251,11 @@ TEST_F(MaterialReport, PrintShowsTheRowsOnScreenUnderTheWindowsTexts)
             // The rows as shown, the departments in the header from the rows' names.
             EXPECT_EQ(preview.dw_pre->store()->rowCount(), 2);
             EXPECT_EQ(preview.dw_pre->store()->item(1, u"t_ylkcbb_bm2").toString(), QStringLiteral("搅拌一站"));
+            if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+                shown.widget()->resize(1400, 900);
+                QApplication::processEvents();
+                shown.widget()->grab().save(folder + QStringLiteral("/w_preview_%1.png").arg(QString::fromUtf8(c.layout)));
+            }
             rt::close(&shown);
         });
         click(w, "cb_1");
