@@ -2,20 +2,19 @@
 
 #include "business_month.h"
 #include "material_report_columns.h"
+#include "report_fill.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
-#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/expr/literal_quoting.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
-#include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "value/clock.h"
 #include "widgets/color_code.h"
@@ -149,17 +148,9 @@ void w_kcbb::run()
     const QString rq = ny.left(4) + u'.' + ny.right(2) + QStringLiteral(".25");
     const QString lastrq = lastny.left(4) + u'.' + lastny.right(2) + QStringLiteral(".26");
     const QString& gsdm = common::globals().ugsdm;
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::ProcedureResult filled = sqlca.call(u"p_ylkcbb", rt::SqlParams::positional({rq, lastrq, gsdm}));
-    const bool committed = !filled.status.failed() && sqlca.commit().ok();
-    if (!committed) {
-        const rt::SqlStatus failure = filled.status.failed() ? filled.status : sqlca.lastFailure();
-        sqlca.rollback();
-        if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
-            rt::close(notice);
-        rt::messageBox(QStringLiteral("提示"), rt::saveFailedText(failure, QStringLiteral("报表计算失败!")));
+    if (!fillReportTable(QStringLiteral("p_ylkcbb"), {rq, lastrq, gsdm}))
         return;
-    }
+    rt::Transaction& sqlca = rt::sqlca();
     // The department columns cover every row the new category filter can show.
     report.setFilter(QString());
     report.filter();
@@ -171,8 +162,7 @@ void w_kcbb::run()
                                        QStringLiteral("hy%1_t")})
             setText(heading.arg(slot), departments[slot - 1]);
     }
-    if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
-        rt::close(notice);
+    closeComputingNotice();
 
     const QString flmc = ddlb_1->text();
     const QString chosen = flmc.trimmed();

@@ -5,13 +5,13 @@
 #include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
-#include "db/failure_cause.h"
+#include "masterdata/materials/report_fill.h"
+
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
-#include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "value/clock.h"
 #include "widgets/color_code.h"
@@ -121,22 +121,10 @@ void w_sntdyb::run()
     const QString end = em_2->date().toString(kDay);
     dw_1->setTransaction(&rt::sqlca());
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("计算中......."));
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::ProcedureResult filled =
-        sqlca.call(u"p_sntdyb", rt::SqlParams::positional({end, start, common::globals().ugsdm}));
-    // A failed fill is told and nothing is committed after it.
-    const bool committed = !filled.status.failed() && sqlca.commit().ok();
-    if (!committed) {
-        const rt::SqlStatus failure = filled.status.failed() ? filled.status : sqlca.lastFailure();
-        sqlca.rollback();
-        if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
-            rt::close(notice);
-        rt::messageBox(QStringLiteral("提示"), rt::saveFailedText(failure, QStringLiteral("报表计算失败!")));
+    if (!masterdata::fillReportTable(QStringLiteral("p_sntdyb"), {end, start, common::globals().ugsdm}))
         return;
-    }
     dw_1->store()->retrieve();
-    if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
-        rt::close(notice);
+    masterdata::closeComputingNotice();
     setText(QStringLiteral("t_2"), start);
     setText(QStringLiteral("t_3"), end);
     setText(QStringLiteral("t_1"), title());
