@@ -9,6 +9,7 @@
 #include "common/globals/app_globals.h"
 #include "common/log/register_system_procedures.h"
 #include "masterdata/materials/material_procedures.h"
+#include "production/cement/cement_procedures.h"
 
 #include "db/sqlca.h"
 #include "settings/profile.h"
@@ -102,6 +103,7 @@ void drosmere::open(const QString& /*commandline*/)
     }
     common::registerSystemProcedures(sqlca, logClock());
     masterdata::registerMaterialProcedures(sqlca);
+    production::registerCementProcedures(sqlca);
 
     if (rt::Window* splash = rt::findWindow(QStringLiteral("w_welc1")))
         rt::close(splash);

@@ -70,6 +70,7 @@
 #include "pickers/quick_copy/register_quick_copy.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 #include "production/charts/register_chart_windows.h"
+#include "production/cement/register_cement_windows.h"
 #include "production/credit/register_credit_windows.h"
 #include "production/prices/register_price_windows.h"
 #include "production/reports/register_report_windows.h"
@@ -147,6 +148,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     queries::registerPurchaseQueries(classes);
     queries::registerStockQueries(classes);
     production::registerChartWindows(classes);
+    production::registerCementWindows(classes);
     production::registerCreditWindows(classes);
     production::registerPriceWindows(classes);
     production::registerReportWindows(classes);

@@ -2,19 +2,19 @@
 
 #include "business_month.h"
 #include "material_report_columns.h"
+#include "report_fill.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
+#include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
-#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/expr/literal_quoting.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
-#include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "value/clock.h"
 #include "widgets/color_code.h"
@@ -98,6 +98,7 @@ w_kcbb::w_kcbb(const rt::Clock& clock, MaterialReportLook look)
         fixed->setEnabled(!m_look.byCategory);
 
     on("cb_3", "clicked", [this] { run(); });
+    on("cb_1", "clicked", [this] { print(); });
     on("cb_4", "clicked", [this] { rt::close(this); });
     on("cb_5", "clicked", [] { rt::open(QStringLiteral("w_yldj")); });
     on("rb_1", "clicked", [this, quantities] { showLayout(quantities); });
@@ -147,17 +148,9 @@ void w_kcbb::run()
     const QString rq = ny.left(4) + u'.' + ny.right(2) + QStringLiteral(".25");
     const QString lastrq = lastny.left(4) + u'.' + lastny.right(2) + QStringLiteral(".26");
     const QString& gsdm = common::globals().ugsdm;
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::ProcedureResult filled = sqlca.call(u"p_ylkcbb", rt::SqlParams::positional({rq, lastrq, gsdm}));
-    const bool committed = !filled.status.failed() && sqlca.commit().ok();
-    if (!committed) {
-        const rt::SqlStatus failure = filled.status.failed() ? filled.status : sqlca.lastFailure();
-        sqlca.rollback();
-        if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
-            rt::close(notice);
-        rt::messageBox(QStringLiteral("提示"), rt::saveFailedText(failure, QStringLiteral("报表计算失败!")));
+    if (!fillReportTable(QStringLiteral("p_ylkcbb"), {rq, lastrq, gsdm}))
         return;
-    }
+    rt::Transaction& sqlca = rt::sqlca();
     // The department columns cover every row the new category filter can show.
     report.setFilter(QString());
     report.filter();
@@ -169,8 +162,7 @@ void w_kcbb::run()
                                        QStringLiteral("hy%1_t")})
             setText(heading.arg(slot), departments[slot - 1]);
     }
-    if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
-        rt::close(notice);
+    closeComputingNotice();
 
     const QString flmc = ddlb_1->text();
     const QString chosen = flmc.trimmed();
@@ -184,13 +176,33 @@ void w_kcbb::run()
         setText(QStringLiteral("t_3"), QStringLiteral(""));
     }
     setText(QStringLiteral("t_2"), m_ls_ny);
-    const QString company = QStringLiteral("[") + common::globals().ugsmc + QStringLiteral("]");
-    if (rb_2->isChecked()) {
-        setText(QStringLiteral("t_1"), company + QStringLiteral("物资收，发，存(金额)月度报表"));
+    setText(QStringLiteral("t_1"), reportTitle());
+    if (rb_2->isChecked())
         wf_getje(ny, *dw_1);
-    } else {
-        setText(QStringLiteral("t_1"), company + QStringLiteral("物资收，发，存(数量)月度报表"));
-    }
+}
+
+QString w_kcbb::reportTitle() const
+{
+    const QString company = QStringLiteral("[") + common::globals().ugsmc + QStringLiteral("]");
+    return company + (rb_2->isChecked() ? QStringLiteral("物资收，发，存(金额)月度报表")
+                                        : QStringLiteral("物资收，发，存(数量)月度报表"));
+}
+
+// The rows as shown go to the preview, which does not retrieve them again; the category line
+// is the box's text at the click, the period the month of the last run.
+void w_kcbb::print()
+{
+    common::st_preview preview;
+    preview.bz = 3;
+    preview.s_dataname = dw_1->dataObject();
+    preview.d_dataname = dw_1->instance();
+    preview.text[1] = reportTitle();
+    preview.text[2] = m_ls_ny;
+    const QString category = ddlb_1->text();
+    const QString chosen = category.trimmed();
+    preview.text[3] = !chosen.isEmpty() && chosen != u"none" ? QStringLiteral("原料类别: ") + category
+                                                                 : QStringLiteral("");
+    rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
 }
 
 } // namespace masterdata

@@ -63,6 +63,8 @@ protected:
 
 private:
     void run();
+    void print();
+    QString reportTitle() const;
     void showLayout(const QString& definition);
     void setText(const QString& object, const QString& text);
 

@@ -80,8 +80,10 @@ bool w_cd::write()
 void w_cd::cb_1_clicked()
 {
     const int row = dw_1->store()->insertRow(0);
-    dw_1->scrollToRow(row);
+    // Focused first: taking the focus opens the editor on the current cell, which the scroll
+    // then moves to the new row.
     dw_1->setFocus();
+    dw_1->scrollToRow(row);
 }
 
 void w_cd::cb_2_clicked()

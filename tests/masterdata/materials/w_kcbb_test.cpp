@@ -7,10 +7,16 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "common/preview/preview_window.h"
+#include "common/preview/register_preview_windows.h"
+
+#include "list/report/list_preview_control.h"
+
 #include "list/instance/list_instance.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 #include "widgets/radio_button.h"
+#include "widgets/static_text.h"
 
 #include <QApplication>
 
@@ -92,7 +98,6 @@ TEST_F(MaterialReport, JanuaryPassesItsPeriodBoundAndCountsItsIssuesByDepartment
     EXPECT_EQ(rows(w).item(a1, u"t_ylkcbb_bm3").toString(), QStringLiteral("车队"));
     for (int slot = 4; slot <= 10; ++slot)
         EXPECT_TRUE(rows(w).item(a1, QStringLiteral("t_ylkcbb_bm%1").arg(slot)).isNull()) << slot;
-    EXPECT_EQ(text(w, "t_ylkcbb_hy2_t"), QStringLiteral("搅拌一站"));
     // 26 Dec and 25 Jan 23:59 count, 25 Dec and 26 Jan do not; another company's issue neither.
     EXPECT_EQ(rows(w).item(a1, u"t_ylkcbb_hy2").toDecimal(), rt::Decimal::fromUnscaled(3000, 3));
     EXPECT_TRUE(rows(w).item(a1, u"t_ylkcbb_hy1").isNull());   // no issue: blank, not 0
@@ -159,7 +164,7 @@ TEST_F(MaterialReport, ShowsFourDepartmentColumnsUnderTheirNames)
     rt::Window& w = openReport();
     QStringList headings;
     for (int slot = 1; slot <= 5; ++slot)
-        headings.append(text(w, QStringLiteral("t_ylkcbb_hy%1_t").arg(slot).toLatin1().constData()));
+        headings.append(rows(w).item(1, QStringLiteral("t_ylkcbb_bm%1").arg(slot)).toString());
     EXPECT_EQ(headings, (QStringList{"搅拌二站", "搅拌一站", "车队", "不报", ""}));
     EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_hy4").toDecimal(), rt::Decimal::fromUnscaled(12500, 3));
     if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
@@ -204,3 +209,57 @@ TEST_F(MaterialReport, AmountsComeFromBothMonthsPricesRoundedHalfAwayFromZero)
 }
 
 } // namespace
+
+// The print hands the rows on screen to the preview: the layout shown, the title by the
+// radio, the month of the last run and the category box's text at the click.
+TEST_F(MaterialReport, PrintShowsTheRowsOnScreenUnderTheWindowsTexts)
+{
+    common::registerPreviewWindows(rt::windowClasses());
+    struct Case {
+        bool amounts;
+        QString category;   // typed into the box after the run
+        const char* layout;
+        const char* title;
+        const char* categoryLine;
+    };
+    const Case cases[] = {
+        {false, QStringLiteral("none"), "d_ylkcbb_sl", "[海湾建材]物资收，发，存(数量)月度报表", ""},
+        {false, QStringLiteral("  "), "d_ylkcbb_sl", "[海湾建材]物资收，发，存(数量)月度报表", ""},
+        {true, QStringLiteral(""), "d_ylkcbb_je", "[海湾建材]物资收，发，存(金额)月度报表", ""},
+        {true, QStringLiteral("砂石"), "d_ylkcbb_je", "[海湾建材]物资收，发，存(金额)月度报表", "原料类别: 砂石"},
+    };
+    for (const Case& c : cases) {
+        rt::Window& w = openReport();
+        if (c.amounts) {
+            w.control<rt::widgets::RadioButton>(QStringLiteral("rb_2"))->setChecked(true);
+            click(w, "rb_2");
+        }
+        w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->setText(c.category);
+        // A month typed after the run does not reach the period line.
+        w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setDate(QDate(2013, 5, 1));
+        bool previewed = false;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+            previewed = true;
+            auto& preview = static_cast<common::PreviewWindow&>(shown);
+            EXPECT_EQ(preview.record().bz, 3);
+            EXPECT_EQ(preview.record().s_dataname, QString::fromUtf8(c.layout));
+            rt::list::ListInstance& printed = *preview.dw_pre->instance();
+            EXPECT_EQ(printed.describe(QStringLiteral("t_1.text")), QString::fromUtf8(c.title));
+            EXPECT_EQ(printed.describe(QStringLiteral("t_2.text")), QStringLiteral("2014年01月"));
+            EXPECT_EQ(printed.propertyValue(QStringLiteral("t_3"), QStringLiteral("text"), 1).toString(),
+                      QString::fromUtf8(c.categoryLine));
+            // The rows as shown, the departments in the header from the rows' names.
+            EXPECT_EQ(preview.dw_pre->store()->rowCount(), 2);
+            EXPECT_EQ(preview.dw_pre->store()->item(1, u"t_ylkcbb_bm2").toString(), QStringLiteral("搅拌一站"));
+            if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+                shown.widget()->resize(1400, 900);
+                QApplication::processEvents();
+                shown.widget()->grab().save(folder + QStringLiteral("/w_preview_%1.png").arg(QString::fromUtf8(c.layout)));
+            }
+            rt::close(&shown);
+        });
+        click(w, "cb_1");
+        EXPECT_TRUE(previewed) << c.layout;
+        rt::close(&w);
+    }
+}

@@ -4,6 +4,8 @@
 
 #include "masterdata_database.h"
 
+#include "tests/runtime/list/views/typing.h"
+
 #include "common/globals/app_globals.h"
 
 #include "list/store/list_store.h"
@@ -11,6 +13,10 @@
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -145,3 +151,24 @@ TEST_F(Origins, StoredOriginsNeedTheModifyRight)
 }
 
 } // namespace
+
+// After 增加 the keys go into the new row's cell, not into the row the editor stood on.
+TEST_F(Origins, KeysTypedAfterAddGoIntoTheNewRow)
+{
+    exec(QStringLiteral("INSERT INTO cd (cdmc) VALUES ('广州')"));
+    rt::Window& w = open();
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    click("cb_1");
+    ASSERT_EQ(grid().getRow(), 2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    if (auto* edit = editor->findChild<QLineEdit*>())
+        editor = edit;
+    rt::list::test::typeText(editor, QStringLiteral("深圳"));
+    ASSERT_EQ(grid().acceptText(), 1);
+    EXPECT_EQ(rows().item(1, u"cdmc").toString(), QStringLiteral("广州"));
+    EXPECT_EQ(rows().item(2, u"cdmc").toString(), QStringLiteral("深圳"));
+}

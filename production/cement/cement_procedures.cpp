@@ -1,0 +1,44 @@
+#include "cement_procedures.h"
+
+#include "db/procedure_registry.h"
+#include "db/sql_cursor.h"
+#include "db/transaction.h"
+
+namespace production {
+
+rt::ProcedureResult p_sntdyb(rt::Transaction& transaction, const QList<rt::Value>& arguments)
+{
+    const rt::SqlStatus cleared = transaction.execute(u"DELETE FROM t_sntdyb");
+    if (cleared.failed())
+        return rt::ProcedureResult::of(cleared);
+    // Bills (k 1) and deliveries (k 2) of the company with their day as "yyyy.mm.dd".
+    return rt::ProcedureResult::of(transaction.execute(uR"(
+    WITH moves AS (
+        SELECT yldm, gysdm, 1 AS k, replace(substr(rq, 1, 10), '-', '.') AS d, sl
+          FROM sntd WHERE gsdm = :gsdm
+        UNION ALL
+        SELECT zgdmx.yldm, zgd.gysdm, 2, replace(substr(zgd.rq, 1, 10), '-', '.'), zgdmx.sl
+          FROM zgd JOIN zgdmx ON zgdmx.zgdh = zgd.zgdh
+         WHERE zgd.gsdm = :gsdm AND zgdmx.yldm IN (SELECT yldm FROM sntd)),
+    sums AS (
+        SELECT yldm, gysdm,
+               SUM(CASE WHEN d < :start THEN (CASE k WHEN 1 THEN sl ELSE -sl END) END) AS syjc,
+               SUM(CASE WHEN k = 1 AND d >= :start AND d <= :end THEN sl END) AS bysr,
+               SUM(CASE WHEN k = 2 AND d >= :start AND d <= :end THEN sl END) AS sjjc
+          FROM moves GROUP BY yldm, gysdm)
+    INSERT INTO t_sntdyb (ylmc, gysmc, syjc, bysr, sjjc)
+    SELECT IFNULL(ylxx.ylmc, s.yldm), IFNULL(gysxx.gysmc, s.gysdm),
+           ROUND(s.syjc, 3), ROUND(s.bysr, 3), ROUND(s.sjjc, 3)
+      FROM sums s LEFT JOIN ylxx ON ylxx.yldm = s.yldm LEFT JOIN gysxx ON gysxx.gysdm = s.gysdm)",
+        {{QStringLiteral("end"), arguments.value(0)},
+         {QStringLiteral("start"), arguments.value(1)},
+         {QStringLiteral("gsdm"), arguments.value(2)}}));
+}
+
+void registerCementProcedures(rt::Transaction& transaction)
+{
+    transaction.procedures().add(QStringLiteral("p_sntdyb"),
+                                 {QStringLiteral("end"), QStringLiteral("start"), QStringLiteral("gsdm")}, &p_sntdyb);
+}
+
+} // namespace production

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace rt {
+class Clock;
+class WindowClasses;
+}
+
+namespace production {
+
+// w_sntdyb, the cement bill-of-lading balance.
+void registerCementWindows(rt::WindowClasses& classes);
+void registerCementWindows(rt::WindowClasses& classes, const rt::Clock& clock);
+
+} // namespace production
