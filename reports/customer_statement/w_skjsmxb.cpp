@@ -1,7 +1,6 @@
 #include "w_skjsmxb.h"
 
 #include "common/globals/app_globals.h"
-#include "common/lists/uo_dwsort.h"
 #include "common/preview/customer_statement.h"
 #include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
@@ -9,6 +8,7 @@
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "list/instance/list_instance.h"
+#include "list/report/list_preview_control.h"
 #include "ui/control_builder.h"
 #include "ui/message.h"
 #include "ui/window_functions.h"
@@ -29,7 +29,7 @@ const TabReportFrameLook kLook{"客户对帐单", 3799, 2648, {14, 280, 3538, 17
                             "dw_1", "d_sk_js_print", {0, 164, 3506, 1532}, "起始日:", {1746, 108, 270, 64},
                             {2021, 96, 434, 84}, "st_3", "终止日:", {2496, 104, 270, 64}, {2766, 92, 434, 92},
                             {"cb_1", "检索[&F]", {27, 32, 370, 100}}, {"cb_2", "打印[&P]", {398, 32, 370, 100}},
-                            {"cb_6", "退出[&W]", {768, 32, 370, 100}}, 320};
+                            {"cb_6", "退出[&W]", {768, 32, 370, 100}}, 320, true};
 
 } // namespace
 
@@ -94,7 +94,7 @@ void w_skjsmxb::pickPartner()
 
 void w_skjsmxb::retrieve()
 {
-    if (rt::list::ListInstance* statement = list->instance())
+    if (rt::list::ListInstance* statement = printed->instance())
         common::showCustomerStatement(*statement, {st_orderno->text(), ddlb_1->text(), em_1->date(), em_2->date()});
 }
 

@@ -7,7 +7,6 @@
 #include "reports/register_balance_report_windows.h"
 
 #include "common/globals/app_globals.h"
-#include "common/lists/uo_dwsort.h"
 #include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
 #include "common/windows/register_common_windows.h"
@@ -15,10 +14,14 @@
 #include "list/report/list_preview_control.h"
 #include "list/store/list_store.h"
 #include "ui/message.h"
+#include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 #include "widgets/static_text.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -63,7 +66,7 @@ protected:
     }
 
     reports::w_skjsmxb& window() { return static_cast<reports::w_skjsmxb&>(open(QStringLiteral("w_skjsmxb"))); }
-    static rt::list::ListInstance& statement(reports::w_skjsmxb& w) { return *w.list->instance(); }
+    static rt::list::ListInstance& statement(reports::w_skjsmxb& w) { return *w.printed->instance(); }
     static QString childColumn(reports::w_skjsmxb& w, const char* child, const char* column)
     {
         QStringList values;
@@ -150,6 +153,24 @@ TEST_F(CustomerStatementWindow, AFailedSumIsToldInTheWindowAndThePrint)
     ASSERT_EQ(said.size(), 4) << said.join(u'|').toStdString();
     EXPECT_TRUE(said.at(0).startsWith(QStringLiteral("期初、期末金额计算失败!")));
     EXPECT_TRUE(said.at(2).startsWith(QStringLiteral("期初、期末金额计算失败!")));
+}
+
+// Shown as the operator sees it after choosing the partner and clicking 检索; with
+// REPORTS_SCREENSHOT_DIR set the picture is kept for a look by eye.
+TEST_F(CustomerStatementWindow, TheStatementAsShown)
+{
+    common::globals().ugsmc = QStringLiteral("海湾");
+    reports::w_skjsmxb& w = window();
+    w.widget()->window()->show();
+    w.ddlb_1->selectItem(2);
+    emit w.ddlb_1->selectionChanged(2);
+    QTest::mouseClick(w.query, Qt::LeftButton);
+    QApplication::processEvents();
+    const QImage picture = w.widget()->window()->grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        picture.save(folder + QStringLiteral("/w_skjsmxb.png"));
 }
 
 } // namespace
