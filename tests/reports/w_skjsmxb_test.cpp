@@ -1,7 +1,6 @@
 // The customer statement w_skjsmxb: the partner by name or picker, the period, the statement
 // computed at open and on 检索, and the print that builds its own from the window's fields.
-#include "master_data_fixture.h"
-#include "report_test_clock.h"
+#include "balance_windows_fixture.h"
 
 #include "reports/customer_statement/w_skjsmxb.h"
 #include "reports/register_balance_report_windows.h"
@@ -41,14 +40,11 @@ QString balances(rt::list::ListInstance& statement)
     return shown.join(u' ');
 }
 
-class CustomerStatementWindow : public test::MasterDataFixture {
+class CustomerStatementWindow : public test::BalanceWindowsFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
-        reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
-        common::registerPreviewWindows(rt::windowClasses());
-        common::registerCommonWindows(rt::windowClasses());
+        BalanceWindowsFixture::SetUp();
         // A stand-in for the partner picker: only what it hands back counts.
         rt::windowClasses().add(QStringLiteral("w_sel_khxx"),
                                 [] { return std::make_unique<rt::Window>(rt::WindowKind::Response); });
