@@ -17,6 +17,9 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -116,6 +119,13 @@ TEST_F(PurchasePayments, SevenPaymentsPrintAsTwoFormsOfFive)
             printed << form.describe(QString::fromLatin1(t));
         // Two forms of five: rows 6 and 7 and three empty ones on the second.
         printed << QString::number(preview.dw_pre->rowCount());
+        // With REPORTS_SCREENSHOT_DIR set the first form is kept for a look by eye.
+        if (const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            opened.widget()->window()->show();
+            QApplication::processEvents();
+            if (QDir().mkpath(folder))
+                opened.widget()->window()->grab().toImage().save(folder + QStringLiteral("/w_cgfk_preview.png"));
+        }
         rt::close(&opened);
     });
     click(w, "cb_3");
