@@ -1,30 +1,14 @@
 #include "w_xhqd.h"
 
-#include "reports/tab_frame/partner_name_picker.h"
-
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
-#include "common/windows/centre_on_screen.h"
 
-#include "db/sqlca.h"
-#include "db/transaction.h"
-#include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
-#include "ui/control_builder.h"
-#include "ui/message_box.h"
-#include "ui/open_windows.h"
-#include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
-#include "value/clock.h"
-#include "widgets/color_code.h"
-#include "widgets/command_button.h"
-#include "widgets/control_colors.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
-#include "widgets/group_box.h"
-#include "widgets/static_text.h"
 
 #include <any>
 
@@ -37,72 +21,17 @@ const QString kTitle = QStringLiteral("销     货     清      单");
 } // namespace
 
 w_xhqd::w_xhqd(const rt::Clock& clock)
-    : Window(rt::WindowKind::Popup)
-    , m_clock(clock)
+    : StatementConsole(QStringLiteral("销货清单"), QStringLiteral("d_xhqd"), QString(), clock)
 {
-    setTitle(QStringLiteral("销货清单"));
-    setResizable(true);
-    setSize(3625, 2260);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
-    rt::ControlBuilder build(*this);
-    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {23, 36, 3529, 516}), 20);
-    st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("开始日期"), {91, 132, 274, 64}));
-    em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy-mm-dd"), {361, 120, 603, 96}), 40);
-    st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("结束日期"), {1033, 140, 274, 64}));
-    em_2 = build.add(new rt::widgets::EditMask(QStringLiteral("em_2"), QStringLiteral("yyyy-mm-dd"), {1335, 128, 608, 96}), 50);
-    st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("单位名称"), {2112, 144, 315, 64}));
-    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {2441, 124, 782, 632}), 60);
-    ddlb_1->setSorted(true);
-    ddlb_1->setText(QStringLiteral("none"));
-    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("查单位"), {3241, 124, 251, 88}), 70);
-    cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("检索(&F)"), {2126, 408, 352, 96}), 100);
-    cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("打 印(&P)"), {2478, 408, 352, 96}), 110);
-    cb_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("返 回(&W)"), {2830, 408, 352, 96}), 140);
-    dw_cx_qd = build.add(new common::uo_dwsort(QStringLiteral("dw_cx_qd"), {27, 584, 3470, 1172}), 30);
-    dw_cx_qd->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_xhqd"));
-    gb_1->lower();
-    for (rt::widgets::EditMask* date : {em_1, em_2}) {
-        date->setSpin(true);
-        date->setAutoSkip(true);
-        date->setClock(clock);
-    }
     on("cb_1", "clicked", [this] { retrieve(); });
     on("cb_3", "clicked", [this] { printList(); });
-    on("cb_4", "clicked", [this] { pickPartner(); });
-    on("cb_2", "clicked", [this] { rt::close(this); });
-}
-
-long w_xhqd::open()
-{
-    const QDate today = m_clock.today();
-    em_1->setText(today.addDays(-7).toString(QStringLiteral("yyyy-MM-dd")));
-    em_2->setText(today.toString(QStringLiteral("yyyy-MM-dd")));
-    common::centreOnScreen(*this);
-    rt::SqlCursor partners = rt::sqlca().query(u"SELECT unit FROM yhda WHERE orderno <> 'zzsys' ORDER BY unit");
-    while (partners.next())
-        ddlb_1->addItem(partners.value(0).toString());
-    ddlb_1->addItem(QString());
-    ddlb_1->setText(QStringLiteral("none"));
-    dw_cx_qd->setTransaction(&rt::sqlca());
-    return 0;
-}
-
-long w_xhqd::resize(unsigned long sizeType, int newWidth, int newHeight)
-{
-    Window::resize(sizeType, newWidth, newHeight);
-    const rt::UnitRect group = rt::layout::geometry(gb_1);
-    rt::layout::setHeight(dw_cx_qd, height() - (group.y + group.height) - 200);
-    rt::layout::setWidth(dw_cx_qd, width() - 80);
-    return 0;
 }
 
 void w_xhqd::retrieve()
 {
-    if (ddlb_1->text().trimmed().isEmpty() || ddlb_1->text() == QLatin1String("none")) {
-        rt::messageBox(QStringLiteral("提示:"), QStringLiteral("请选择单位"));
+    if (!partnerChosen())
         return;
-    }
-    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("查询中....."));
+    showNotice();
     dw_cx_qd->store()->retrieve({rt::Value(QDateTime(em_1->date(), QTime(0, 0))),
                                  rt::Value(QDateTime(em_2->date(), QTime(0, 0))), rt::Value(ddlb_1->text())});
     if (rt::list::ListInstance* shown = dw_cx_qd->instance()) {
@@ -110,8 +39,7 @@ void w_xhqd::retrieve()
         shown->setObjectProperty(QStringLiteral("t_3"), QStringLiteral("text"), rt::Value(ddlb_1->text()));
         shown->setObjectProperty(QStringLiteral("t_2"), QStringLiteral("text"), rt::Value(common::globals().uname));
     }
-    if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
-        rt::close(notice);
+    closeNotice();
 }
 
 void w_xhqd::printList()
@@ -124,12 +52,6 @@ void w_xhqd::printList()
     preview.text[2] = common::globals().uname;
     preview.text[3] = ddlb_1->text();
     rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
-}
-
-void w_xhqd::pickPartner()
-{
-    if (const std::optional<QString> name = pickPartnerName(QString()); name && !name->isEmpty())
-        ddlb_1->selectItem(*name, 1);
 }
 
 } // namespace reports

@@ -1,5 +1,7 @@
 #include "tab_report_frame.h"
 
+#include "list/report/list_preview_control.h"
+
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
 
@@ -60,8 +62,13 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
     query = button(look.query, 10);
     print = button(look.print, 20);
     quit = button(look.quit, 30);
-    list = onPage.add(new common::uo_dwsort(latin(look.list), look.listRect), 40);
-    list->setDataObject(rt::list::programDefinitions(), latin(look.definition));
+    if (look.listAsPrinted) {
+        printed = onPage.add(new rt::list::ListPreviewControl(latin(look.list), look.listRect), 40);
+        printed->setDataObject(rt::list::programDefinitions(), latin(look.definition));
+    } else {
+        list = onPage.add(new common::uo_dwsort(latin(look.list), look.listRect), 40);
+        list->setDataObject(rt::list::programDefinitions(), latin(look.definition));
+    }
     tab_1->setCurrentIndex(0);
     on(look.quit.name, "clicked", [this] { rt::close(this); });
 }
@@ -70,9 +77,10 @@ long TabReportFrame::resize(unsigned long sizeType, int newWidth, int newHeight)
 {
     Window::resize(sizeType, newWidth, newHeight);
     rt::layout::setWidth(tab_1, width());
-    rt::layout::setWidth(list, width() - 80);
     rt::layout::setHeight(tab_1, height() - m_look.tab.y - 100);
-    rt::layout::setHeight(list, height() - m_look.tab.y - 100 - m_look.listHeightCut);
+    QWidget* shown = list ? static_cast<QWidget*>(list) : printed;
+    rt::layout::setWidth(shown, width() - 80);
+    rt::layout::setHeight(shown, height() - m_look.tab.y - 100 - m_look.listHeightCut);
     return 0;
 }
 
@@ -108,7 +116,7 @@ void TabReportFrame::closeNotice()
 
 void TabReportFrame::setListText(const QString& object, const QString& text)
 {
-    if (rt::list::ListInstance* shown = list->instance())
+    if (rt::list::ListInstance* shown = list ? list->instance() : printed->instance())
         shown->setObjectProperty(object, QStringLiteral("text"), rt::Value(text));
 }
 

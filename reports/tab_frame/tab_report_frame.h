@@ -9,6 +9,9 @@ class uo_dwsort;
 namespace rt {
 class Clock;
 }
+namespace rt::list {
+class ListPreviewControl;
+}
 namespace rt::widgets {
 class CommandButton;
 class EditMask;
@@ -46,6 +49,7 @@ struct TabReportFrameLook {
     Button print;
     Button quit;
     int listHeightCut;   // the list is this much lower than the tab control
+    bool listAsPrinted = false;  // the list shows its rows as printed pages (a composite report)
 };
 
 // The shape the report windows share: a pop-up window whose tab control and list follow its
@@ -64,7 +68,8 @@ public:
     rt::widgets::CommandButton* query;
     rt::widgets::CommandButton* print;
     rt::widgets::CommandButton* quit;
-    common::uo_dwsort* list;
+    common::uo_dwsort* list = nullptr;              // the list, unless it shows as printed
+    rt::list::ListPreviewControl* printed = nullptr;  // the list when it shows as printed
 
 protected:
     long resize(unsigned long sizeType, int newWidth, int newHeight) override;

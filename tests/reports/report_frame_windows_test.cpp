@@ -1,7 +1,6 @@
 // The report windows of the shared frame: w_yfkbb (the net position per partner) and
 // w_yhzhzjbb (the bank funds): their periods, resize, computation into the list, print title.
-#include "master_data_fixture.h"
-#include "report_test_clock.h"
+#include "balance_windows_fixture.h"
 
 #include "reports/register_balance_report_windows.h"
 #include "reports/tab_frame/tab_report_frame.h"
@@ -29,16 +28,8 @@
 
 namespace {
 
-class ReportFrameWindows : public test::MasterDataFixture {
+class ReportFrameWindows : public test::BalanceWindowsFixture {
 protected:
-    void SetUp() override
-    {
-        MasterDataFixture::SetUp();
-        reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
-        common::registerPreviewWindows(rt::windowClasses());
-        common::registerCommonWindows(rt::windowClasses());
-    }
-
     reports::TabReportFrame& frame(const char* name) { return static_cast<reports::TabReportFrame&>(open(QString::fromLatin1(name))); }
     static std::string listed(rt::Window& w, const char* column) { return shown(w, column, "dw_2").toStdString(); }
 

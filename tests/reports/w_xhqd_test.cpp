@@ -1,6 +1,5 @@
 // The sales delivery list: a partner is required; its sales and sales-return lines by name.
-#include "master_data_fixture.h"
-#include "report_test_clock.h"
+#include "balance_windows_fixture.h"
 
 #include "reports/register_balance_report_windows.h"
 #include "reports/statements/w_xhqd.h"
@@ -19,14 +18,11 @@
 
 namespace {
 
-class DeliveryList : public test::MasterDataFixture {
+class DeliveryList : public test::BalanceWindowsFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
-        reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
-        common::registerPreviewWindows(rt::windowClasses());
-        common::registerCommonWindows(rt::windowClasses());
+        BalanceWindowsFixture::SetUp();
         exec(QStringLiteral(
             "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户|供应'), ('c9', '甲店', '客户');"
             "INSERT INTO spxx (spdm, spmc, xh, dw, orderno) VALUES ('P1', '手机', 'X1', '部', 'zzsys');"

@@ -1,0 +1,141 @@
+// The purchase payment statement w_cgfk on the statement console: its period and partner, the
+// statement with its totals, the refused retrieval, the double-click and the five-row forms.
+#include "balance_windows_fixture.h"
+
+#include "reports/settlement/settlement_window.h"
+
+#include "common/functions/uf_money2string.h"
+#include "common/globals/app_globals.h"
+#include "common/lists/uo_dwsort.h"
+#include "common/preview/preview_window.h"
+#include "list/expr/program_functions.h"
+#include "list/instance/list_instance.h"
+#include "list/report/list_preview_control.h"
+#include "list/store/list_store.h"
+#include "ui/message.h"
+#include "ui/unit_geometry.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+class PurchasePayments : public test::BalanceWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        BalanceWindowsFixture::SetUp();
+        common::registerMoneyFunctions(rt::expr::programFunctions());
+        rt::windowClasses().add(QStringLiteral("w_ysd_v"),
+                                [] { return std::make_unique<rt::Window>(rt::WindowKind::Response); });
+        QString sql = QStringLiteral(
+            "INSERT INTO yhda (orderno, unit, khxz, address, phone, bank, account) VALUES"
+            " ('s1', '乙厂', '供应商', ' 海路1号 ', ' 5551 ', '工行', '62');"
+            "INSERT INTO ywdj (djhm, rq, orderno, lx, je, yk) VALUES ('J1', '2024-03-01 00:00:00', 's1', 1, 700, 0);");
+        for (int i = 1; i <= 7; ++i)
+            sql += QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, fkje, wb2) VALUES"
+                                  " ('F%1', 'J1', '2024-03-0%2 00:00:00', 's1', 100, '现金');")
+                       .arg(i)
+                       .arg(i > 5 ? 5 : i);
+        exec(sql);
+    }
+
+    reports::SettlementWindow& window()
+    {
+        auto& w = static_cast<reports::SettlementWindow&>(open(QStringLiteral("w_cgfk")));
+        w.ddlb_1->selectItem(QStringLiteral("乙厂"), 1);
+        return w;
+    }
+    static QString totals(reports::SettlementWindow& w)
+    {
+        QStringList shown;
+        for (const char* t : {"t_1.text", "t_2.text", "t_3.text"})
+            shown << w.dw_cx_qd->instance()->describe(QString::fromLatin1(t));
+        return shown.join(u' ');
+    }
+};
+
+TEST_F(PurchasePayments, OpensOnAWeekWithoutPartnerAndBuildsTheStatement)
+{
+    auto& w = static_cast<reports::SettlementWindow&>(open(QStringLiteral("w_cgfk")));
+    EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-27"));
+    EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(w.ddlb_1->text(), QStringLiteral("none"));
+    EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 0);
+    const rt::UnitRect list = rt::layout::geometry(w.dw_cx_qd);
+    EXPECT_EQ(list.width, 3545);
+    EXPECT_EQ(list.height, 1508);
+
+    w.ddlb_1->selectItem(QStringLiteral("乙厂"), 1);
+    click(w, "cb_1");
+    EXPECT_EQ(shown(w, "djhm", "dw_cx_qd"), QStringLiteral("J1,,,,,,"));
+    EXPECT_EQ(totals(w), QStringLiteral("700 700 0"));
+
+    // Refused: neither the rows nor the totals of the statement before stay.
+    w.ddlb_1->selectItem(1);
+    ui.dialogs.answer(1);
+    click(w, "cb_1");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("请选择单位")});
+    EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 0);
+    EXPECT_EQ(totals(w), QStringLiteral("? ? ?"));
+}
+
+TEST_F(PurchasePayments, ADoubleClickOnANumberOpensThePurchase)
+{
+    reports::SettlementWindow& w = window();
+    click(w, "cb_1");
+    auto& args = const_cast<rt::list::ListEventArgs&>(w.dw_cx_qd->eventArgs());
+    QString opened;
+    ui.modal.whenOpened(QStringLiteral("w_ysd_v"), [&](rt::Window& view) {
+        opened = rt::message().stringParm;
+        rt::close(&view);
+    });
+    args.row = 1;
+    args.objectName = QStringLiteral("djhm");
+    w.triggerEvent(QStringLiteral("dw_cx_qd"), QStringLiteral("doubleclicked"));
+    EXPECT_EQ(opened, QStringLiteral("J1"));
+    // A row without number and another column open nothing (an unexpected view would fail).
+    args.row = 2;
+    w.triggerEvent(QStringLiteral("dw_cx_qd"), QStringLiteral("doubleclicked"));
+    args.row = 1;
+    args.objectName = QStringLiteral("rq");
+    w.triggerEvent(QStringLiteral("dw_cx_qd"), QStringLiteral("doubleclicked"));
+}
+
+TEST_F(PurchasePayments, SevenPaymentsPrintAsTwoFormsOfFive)
+{
+    reports::SettlementWindow& w = window();
+    click(w, "cb_1");
+    common::globals().ugsmc = QStringLiteral("海湾");
+    QStringList printed;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& opened) {
+        auto& preview = static_cast<common::PreviewWindow&>(opened);
+        rt::list::ListInstance& form = *preview.dw_pre->instance();
+        for (const char* t : {"t_1.text", "t_5.text", "t_7.text", "t_13.text"})
+            printed << form.describe(QString::fromLatin1(t));
+        // Two forms of five: rows 6 and 7 and three empty ones on the second.
+        printed << QString::number(preview.dw_pre->rowCount());
+        // With REPORTS_SCREENSHOT_DIR set the first form is kept for a look by eye.
+        if (const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            opened.widget()->window()->show();
+            QApplication::processEvents();
+            if (QDir().mkpath(folder))
+                opened.widget()->window()->grab().toImage().save(folder + QStringLiteral("/w_cgfk_preview.png"));
+        }
+        rt::close(&opened);
+    });
+    click(w, "cb_3");
+    ASSERT_EQ(printed.size(), 5);
+    EXPECT_EQ(printed.at(0), QStringLiteral("进   货   付   款   单"));
+    EXPECT_EQ(printed.at(1), QStringLiteral("海路1号5551"));
+    EXPECT_EQ(printed.at(2), QStringLiteral("工行62"));
+    EXPECT_EQ(printed.at(3), QStringLiteral("?"));  // t_13 prints empty
+    EXPECT_EQ(printed.at(4), QStringLiteral("10"));
+    EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 10);  // the empty rows stay in the statement
+}
+
+} // namespace
