@@ -29,6 +29,7 @@ void registerBalanceReportWindows(rt::WindowClasses& classes, const rt::Clock& c
     classes.add(QStringLiteral("w_xhqd"), [&clock] { return std::make_unique<w_xhqd>(clock); });
     classes.add(QStringLiteral("w_skjsmxb"), [&clock] { return std::make_unique<w_skjsmxb>(clock); });
     classes.add(QStringLiteral("w_cgfk"), [&clock] { return std::make_unique<SettlementWindow>(kPurchasePaymentLook, clock); });
+    classes.add(QStringLiteral("w_xssk"), [&clock] { return std::make_unique<SettlementWindow>(kSalesReceiptLook, clock); });
     classes.add(QStringLiteral("w_yskbb"), [&clock] { return std::make_unique<w_yskbb>(clock); });
 }
 

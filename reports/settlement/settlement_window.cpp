@@ -24,6 +24,9 @@ namespace reports {
 const SettlementLook kPurchasePaymentLook{"采购付款", "d_cgfk", "d_cgfk_temp_1", "d_cgfk_print",
                                           "进   货   付   款   单", "双击进货单号查看凭证", "w_ysd_v", "gys",
                                           kPurchasePayments};
+const SettlementLook kSalesReceiptLook{"销售收款", "d_xsskd", "d_xssk_temp_1", "d_xssk_print",
+                                       "销   售   收   款   单", "双击销售单号查看凭证", "w_xsd_v", "kh",
+                                       kSalesReceipts};
 
 SettlementWindow::SettlementWindow(const SettlementLook& look, const rt::Clock& clock)
     : StatementConsole(QString::fromUtf8(look.title), QString::fromLatin1(look.statement),

@@ -25,6 +25,7 @@ struct SettlementLook {
 };
 
 extern const SettlementLook kPurchasePaymentLook;
+extern const SettlementLook kSalesReceiptLook;
 
 // A settlement statement on the statement console: 检索 builds one row per payment or receipt
 // of the partner in the period with the period's totals, 打印 prints it as five-row forms, a

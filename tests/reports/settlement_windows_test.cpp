@@ -1,5 +1,6 @@
-// The purchase payment statement w_cgfk on the statement console: its period and partner, the
-// statement with its totals, the refused retrieval, the double-click and the five-row forms.
+// The settlement statements on the statement console, the purchase payments w_cgfk and the
+// sales receipts w_xssk: their period and partner, the statement with its totals, the refused
+// retrieval, the double-click and the five-row forms.
 #include "balance_windows_fixture.h"
 
 #include "reports/settlement/settlement_window.h"
@@ -24,29 +25,51 @@
 
 namespace {
 
-class PurchasePayments : public test::BalanceWindowsFixture {
+// One look of the settlement statement with the cash column and document kind its rows use.
+struct Look {
+    const char* window;
+    const char* amount;  // the cash row's column of the side
+    int kind;            // the kind of the settled document
+    const char* view;    // the document view of a double-click
+    const char* heading; // the list's heading of its number column
+    const char* printTitle;
+};
+
+const Look kLooks[] = {
+    {"w_cgfk", "fkje", 1, "w_ysd_v", "进货单号", "进   货   付   款   单"},
+    {"w_xssk", "skje", 2, "w_xsd_v", "销售单号", "销   售   收   款   单"},
+};
+
+class SettlementStatements : public test::BalanceWindowsFixture, public ::testing::WithParamInterface<Look> {
 protected:
     void SetUp() override
     {
         BalanceWindowsFixture::SetUp();
         common::registerMoneyFunctions(rt::expr::programFunctions());
-        rt::windowClasses().add(QStringLiteral("w_ysd_v"),
+        rt::windowClasses().add(QString::fromLatin1(GetParam().view),
                                 [] { return std::make_unique<rt::Window>(rt::WindowKind::Response); });
+        // The partner is on both sides; the cash rows of the other side's column enter neither.
+        const char* other = GetParam().kind == 1 ? "skje" : "fkje";
         QString sql = QStringLiteral(
-            "INSERT INTO yhda (orderno, unit, khxz, address, phone, bank, account) VALUES"
-            " ('s1', '乙厂', '供应商', ' 海路1号 ', ' 5551 ', '工行', '62');"
-            "INSERT INTO ywdj (djhm, rq, orderno, lx, je, yk) VALUES ('J1', '2024-03-01 00:00:00', 's1', 1, 700, 0);");
+                          "INSERT INTO yhda (orderno, unit, khxz, address, phone, bank, account) VALUES"
+                          " ('s1', '乙厂', '客户|供应', ' 海路1号 ', ' 5551 ', '工行', '62');"
+                          "INSERT INTO ywdj (djhm, rq, orderno, lx, je, yk) VALUES ('J1', '2024-03-01 00:00:00', 's1', %1, 700, 0);"
+                          "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, %2, wb2) VALUES"
+                          " ('X0', 'J1', '2024-03-01 00:00:00', 's1', 50, '现金');")
+                          .arg(GetParam().kind)
+                          .arg(QString::fromLatin1(other));
         for (int i = 1; i <= 7; ++i)
-            sql += QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, fkje, wb2) VALUES"
+            sql += QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, %3, wb2) VALUES"
                                   " ('F%1', 'J1', '2024-03-0%2 00:00:00', 's1', 100, '现金');")
                        .arg(i)
-                       .arg(i > 5 ? 5 : i);
+                       .arg(i > 5 ? 5 : i)
+                       .arg(QString::fromLatin1(GetParam().amount));
         exec(sql);
     }
 
     reports::SettlementWindow& window()
     {
-        auto& w = static_cast<reports::SettlementWindow&>(open(QStringLiteral("w_cgfk")));
+        auto& w = static_cast<reports::SettlementWindow&>(open(QString::fromLatin1(GetParam().window)));
         w.ddlb_1->selectItem(QStringLiteral("乙厂"), 1);
         return w;
     }
@@ -59,9 +82,9 @@ protected:
     }
 };
 
-TEST_F(PurchasePayments, OpensOnAWeekWithoutPartnerAndBuildsTheStatement)
+TEST_P(SettlementStatements, OpensOnAWeekWithoutPartnerAndBuildsTheStatement)
 {
-    auto& w = static_cast<reports::SettlementWindow&>(open(QStringLiteral("w_cgfk")));
+    auto& w = static_cast<reports::SettlementWindow&>(open(QString::fromLatin1(GetParam().window)));
     EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-27"));
     EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
     EXPECT_EQ(w.ddlb_1->text(), QStringLiteral("none"));
@@ -69,6 +92,7 @@ TEST_F(PurchasePayments, OpensOnAWeekWithoutPartnerAndBuildsTheStatement)
     const rt::UnitRect list = rt::layout::geometry(w.dw_cx_qd);
     EXPECT_EQ(list.width, 3545);
     EXPECT_EQ(list.height, 1508);
+    EXPECT_EQ(w.dw_cx_qd->instance()->describe(QStringLiteral("djhm_t.text")), QString::fromUtf8(GetParam().heading));
 
     w.ddlb_1->selectItem(QStringLiteral("乙厂"), 1);
     click(w, "cb_1");
@@ -84,13 +108,13 @@ TEST_F(PurchasePayments, OpensOnAWeekWithoutPartnerAndBuildsTheStatement)
     EXPECT_EQ(totals(w), QStringLiteral("? ? ?"));
 }
 
-TEST_F(PurchasePayments, ADoubleClickOnANumberOpensThePurchase)
+TEST_P(SettlementStatements, ADoubleClickOnANumberOpensTheDocument)
 {
     reports::SettlementWindow& w = window();
     click(w, "cb_1");
     auto& args = const_cast<rt::list::ListEventArgs&>(w.dw_cx_qd->eventArgs());
     QString opened;
-    ui.modal.whenOpened(QStringLiteral("w_ysd_v"), [&](rt::Window& view) {
+    ui.modal.whenOpened(QString::fromLatin1(GetParam().view), [&](rt::Window& view) {
         opened = rt::message().stringParm;
         rt::close(&view);
     });
@@ -106,7 +130,7 @@ TEST_F(PurchasePayments, ADoubleClickOnANumberOpensThePurchase)
     w.triggerEvent(QStringLiteral("dw_cx_qd"), QStringLiteral("doubleclicked"));
 }
 
-TEST_F(PurchasePayments, SevenPaymentsPrintAsTwoFormsOfFive)
+TEST_P(SettlementStatements, SevenPaymentsPrintAsTwoFormsOfFive)
 {
     reports::SettlementWindow& w = window();
     click(w, "cb_1");
@@ -124,18 +148,22 @@ TEST_F(PurchasePayments, SevenPaymentsPrintAsTwoFormsOfFive)
             opened.widget()->window()->show();
             QApplication::processEvents();
             if (QDir().mkpath(folder))
-                opened.widget()->window()->grab().toImage().save(folder + QStringLiteral("/w_cgfk_preview.png"));
+                opened.widget()->window()->grab().toImage().save(
+                    folder + QStringLiteral("/%1_preview.png").arg(QString::fromLatin1(GetParam().window)));
         }
         rt::close(&opened);
     });
     click(w, "cb_3");
     ASSERT_EQ(printed.size(), 5);
-    EXPECT_EQ(printed.at(0), QStringLiteral("进   货   付   款   单"));
+    EXPECT_EQ(printed.at(0), QString::fromUtf8(GetParam().printTitle));
     EXPECT_EQ(printed.at(1), QStringLiteral("海路1号5551"));
     EXPECT_EQ(printed.at(2), QStringLiteral("工行62"));
     EXPECT_EQ(printed.at(3), QStringLiteral("?"));  // t_13 prints empty
     EXPECT_EQ(printed.at(4), QStringLiteral("10"));
     EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 10);  // the empty rows stay in the statement
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSides, SettlementStatements, ::testing::ValuesIn(kLooks),
+                         [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.window); });
 
 } // namespace
