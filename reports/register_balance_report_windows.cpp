@@ -3,6 +3,7 @@
 #include "customer_statement/w_skjsmxb.h"
 #include "due/w_dqdj.h"
 #include "settlement/settlement_window.h"
+#include "settlement/w_cgfk_print.h"
 #include "prices/price_inquiry_window.h"
 #include "receivables/register_receivables_windows.h"
 #include "statements/w_xhqd.h"
@@ -30,6 +31,7 @@ void registerBalanceReportWindows(rt::WindowClasses& classes, const rt::Clock& c
     classes.add(QStringLiteral("w_skjsmxb"), [&clock] { return std::make_unique<w_skjsmxb>(clock); });
     classes.add(QStringLiteral("w_cgfk"), [&clock] { return std::make_unique<SettlementWindow>(kPurchasePaymentLook, clock); });
     classes.add(QStringLiteral("w_xssk"), [&clock] { return std::make_unique<SettlementWindow>(kSalesReceiptLook, clock); });
+    classes.add(QStringLiteral("w_cgfk_print"), [&clock] { return std::make_unique<w_cgfk_print>(clock); });
     classes.add(QStringLiteral("w_yskbb"), [&clock] { return std::make_unique<w_yskbb>(clock); });
 }
 

@@ -15,6 +15,26 @@ QString documentOf(const rt::Value& number)
     return number.isNull() ? QString() : number.toString();
 }
 
+// Appends the statement row of work row `row`: the document's columns only when its number
+// differs from the previous row's, then the cash row's date and amount.
+int appendRow(const rt::list::ListStore& work, int row, rt::list::ListStore& statement, const rt::Value& amount,
+              std::optional<QString>& previous)
+{
+    const int added = statement.insertRow(0);
+    const QString number = documentOf(work.item(row, u"ywdj_djhm"));
+    if (number != previous) {
+        statement.setItem(added, u"djhm", work.item(row, u"ywdj_djhm"));
+        statement.setItem(added, u"rq", work.item(row, u"ywdj_rq"));
+        statement.setItem(added, u"zje", work.item(row, u"ywdj_je"));
+        statement.setItem(added, u"yfje", work.item(row, u"yfk"));
+        statement.setItem(added, u"wfje", work.item(row, u"ywdj_yk"));
+    }
+    statement.setItem(added, u"fkrq", work.item(row, u"xjdj_rq"));
+    statement.setItem(added, u"bcfk", amount);
+    previous = number;
+    return added;
+}
+
 } // namespace
 
 SettlementTotals buildSettlementStatement(rt::Transaction& transaction, rt::list::ListStore& work,
@@ -35,19 +55,8 @@ SettlementTotals buildSettlementStatement(rt::Transaction& transaction, rt::list
         const rt::Value paid = work.item(row, amount);
         if (paid.isNull() || paid.toDecimal().isZero())
             continue;
-        const int added = statement.insertRow(0);
-        const QString number = documentOf(work.item(row, u"ywdj_djhm"));
-        if (number != previous) {
-            statement.setItem(added, u"djhm", work.item(row, u"ywdj_djhm"));
-            statement.setItem(added, u"rq", work.item(row, u"ywdj_rq"));
-            statement.setItem(added, u"zje", work.item(row, u"ywdj_je"));
-            statement.setItem(added, u"yfje", work.item(row, u"yfk"));
-            statement.setItem(added, u"wfje", work.item(row, u"ywdj_yk"));
-        }
-        statement.setItem(added, u"fkrq", work.item(row, u"xjdj_rq"));
-        statement.setItem(added, u"bcfk", paid);
+        const int added = appendRow(work, row, statement, paid, previous);
         statement.setItem(added, u"fkfs", work.item(row, u"wb2"));
-        previous = number;
     }
 
     rt::Value je;
@@ -68,6 +77,35 @@ SettlementTotals buildSettlementStatement(rt::Transaction& transaction, rt::list
     totals.open = yk.isNull() ? rt::Decimal() : yk.toDecimal();
     totals.paid = totals.je - totals.open;
     return totals;
+}
+
+PaymentStatement buildPaymentStatement(rt::list::ListStore& work, rt::list::ListStore& statement,
+                                       const QString& number)
+{
+    PaymentStatement built;
+    statement.reset();
+    const long long found = work.retrieve({rt::Value(number)});
+    if (found < 0) {
+        built.failure = rt::SqlStatus::error(work.lastDbError().sqlDbCode, work.lastDbError().sqlErrText);
+        return built;
+    }
+    std::optional<QString> previous;
+    for (long long i = 1; i <= found; ++i) {
+        const int row = static_cast<int>(i);
+        appendRow(work, row, statement, work.item(row, u"xjdj_fkje"), previous);
+        const rt::Value unit = work.item(row, u"yhda_unit");
+        if (built.partner.isEmpty() && !unit.isNull())
+            built.partner = unit.toString();
+        const rt::Value paidOn = work.item(row, u"xjdj_rq");
+        if (paidOn.isNull())
+            continue;
+        const QDate day = paidOn.toDateTime().date();
+        if (!built.begin.isValid() || day < built.begin)
+            built.begin = day;
+        if (!built.end.isValid() || day > built.end)
+            built.end = day;
+    }
+    return built;
 }
 
 } // namespace reports

@@ -41,4 +41,17 @@ SettlementTotals buildSettlementStatement(rt::Transaction& transaction, rt::list
                                           rt::list::ListStore& statement, const SettlementSide& side,
                                           const QDate& begin, const QDate& end, const QString& partner);
 
+// The statement of one payment: every cash row of the number, whatever its amount, with the
+// document each settles (its columns once per document) and no payment method; the partner and
+// the first and last payment dates come from those rows.
+struct PaymentStatement {
+    QString partner;
+    QDate begin;
+    QDate end;
+    rt::SqlStatus failure;  // a failed retrieval; the statement is then empty
+};
+
+PaymentStatement buildPaymentStatement(rt::list::ListStore& work, rt::list::ListStore& statement,
+                                       const QString& number);
+
 } // namespace reports

@@ -84,11 +84,17 @@ void SettlementWindow::retrieve()
     dw_cx_qd->scrollToRow(dw_cx_qd->store()->rowCount());
 }
 
+SettlementWindow::PrintHeader SettlementWindow::printHeader() const
+{
+    return {em_1->date(), em_2->date(), ddlb_1->text()};
+}
+
 void SettlementWindow::printStatement()
 {
+    const PrintHeader header = printHeader();
     rt::Value dz, dh, yhdm, khyh, khzh;
     rt::sqlca().selectInto(u"SELECT address, phone, orderno, bank, account FROM yhda WHERE unit = :unit",
-                           {{QStringLiteral("unit"), rt::Value(ddlb_1->text())}}, {&dz, &dh, &yhdm, &khyh, &khzh});
+                           {{QStringLiteral("unit"), rt::Value(header.partner)}}, {&dz, &dh, &yhdm, &khyh, &khzh});
     const auto text = [](const rt::Value& value) { return value.isNull() ? QString() : value.toString(); };
     const common::AppGlobals& g = common::globals();
     common::st_preview preview;
@@ -96,9 +102,9 @@ void SettlementWindow::printStatement()
     preview.s_dataname = QString::fromLatin1(m_look.print);
     preview.d_dataname = dw_cx_qd->instance();
     preview.text[1] = QString::fromUtf8(m_look.printTitle);
-    preview.text[2] = em_1->date().toString(QStringLiteral("yyyy-MM-dd"));
-    preview.text[3] = em_2->date().toString(QStringLiteral("yyyy-MM-dd"));
-    preview.text[4] = ddlb_1->text();
+    preview.text[2] = header.begin.toString(QStringLiteral("yyyy-MM-dd"));
+    preview.text[3] = header.end.toString(QStringLiteral("yyyy-MM-dd"));
+    preview.text[4] = header.partner;
     preview.text[5] = text(dz).trimmed() + text(dh).trimmed();
     preview.text[6] = text(yhdm);
     preview.text[7] = text(khyh).trimmed() + text(khzh).trimmed();

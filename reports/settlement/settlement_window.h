@@ -40,13 +40,21 @@ public:
     rt::list::ListControl* dw_2;
 
 protected:
+    // The period and partner the printed forms name.
+    struct PrintHeader {
+        QDate begin;
+        QDate end;
+        QString partner;
+    };
+
     long open() override;
+    virtual void retrieve();
+    virtual PrintHeader printHeader() const;
+    void showTotals(const QString& je, const QString& paid, const QString& open);
 
 private:
-    void retrieve();
     void printStatement();
     void openDocument();
-    void showTotals(const QString& je, const QString& paid, const QString& open);
 
     const SettlementLook& m_look;
 };

@@ -4,16 +4,20 @@
 #include "balance_windows_fixture.h"
 
 #include "reports/settlement/settlement_window.h"
+#include "reports/settlement/w_cgfk_print.h"
 
 #include "common/functions/uf_money2string.h"
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/preview_window.h"
+#include "common/preview/st_preview.h"
 #include "list/expr/program_functions.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
 #include "list/store/list_store.h"
 #include "ui/message.h"
+#include "ui/open_windows.h"
+#include "ui/window_functions.h"
 #include "ui/unit_geometry.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
@@ -161,6 +165,62 @@ TEST_P(SettlementStatements, SevenPaymentsPrintAsTwoFormsOfFive)
     EXPECT_EQ(printed.at(3), QStringLiteral("?"));  // t_13 prints empty
     EXPECT_EQ(printed.at(4), QStringLiteral("10"));
     EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 10);  // the empty rows stay in the statement
+}
+
+// w_cgfk_print: the statement of one payment, named by its number in the opening record.
+class SinglePayment : public test::BalanceWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        BalanceWindowsFixture::SetUp();
+        common::registerMoneyFunctions(rt::expr::programFunctions());
+        // New cash rows hold a number alone; a database of older versions may hold one twice.
+        exec(QStringLiteral(
+            "DROP TRIGGER xjdj_number_insert;"
+            "INSERT INTO yhda (orderno, unit, khxz, address, phone) VALUES ('s1', '乙厂', '供应商', '海路1号', '5551');"
+            "INSERT INTO ywdj (djhm, rq, orderno, lx, je, yk) VALUES ('J1', '2024-03-01 00:00:00', 's1', 1, 700, 660),"
+            " ('J2', '2024-02-01 00:00:00', 's1', 1, 300, 100);"
+            "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, fkje, wb2) VALUES"
+            " ('P9', 'J1', '2024-02-22 00:00:00', 's1', 40, '现金'),"
+            " ('P9', 'J2', '2024-02-20 00:00:00', 's1', 0, '现金'),"
+            " ('P8', 'J2', '2024-02-21 00:00:00', 's1', 200, '现金');"));
+    }
+
+    reports::w_cgfk_print& openPayment(const QString& number)
+    {
+        common::st_preview record;
+        record.djhm = number;
+        rt::openWithParm(QStringLiteral("w_cgfk_print"), std::any(record));
+        return *static_cast<reports::w_cgfk_print*>(rt::openWindows().find(QStringLiteral("w_cgfk_print")));
+    }
+};
+
+TEST_F(SinglePayment, ListsEveryRowOfThePaymentAndPrintsItsOwnPartnerAndDates)
+{
+    reports::w_cgfk_print& w = openPayment(QStringLiteral("P9"));
+    EXPECT_EQ(w.em_1->text(), QStringLiteral("0000-00-00"));  // left empty
+    EXPECT_EQ(w.ddlb_1->text(), QStringLiteral("none"));
+    // Both documents, the row of amount 0 too, the older document first; no method.
+    EXPECT_EQ(shown(w, "djhm", "dw_cx_qd"), QStringLiteral("J2,J1"));
+    EXPECT_EQ(shown(w, "bcfk", "dw_cx_qd"), QStringLiteral("0.00,40.00"));
+    EXPECT_EQ(shown(w, "fkfs", "dw_cx_qd"), QStringLiteral(","));
+
+    // The dates typed on the console change nothing.
+    w.em_1->setText(QStringLiteral("2020-01-01"));
+    click(w, "cb_1");
+    EXPECT_EQ(shown(w, "djhm", "dw_cx_qd"), QStringLiteral("J2,J1"));
+
+    QStringList printed;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& opened) {
+        const common::st_preview* given = rt::message().powerObject<common::st_preview>();
+        if (given)
+            printed << given->text[2] << given->text[3] << given->text[4] << given->text[5];
+        rt::close(&opened);
+    });
+    click(w, "cb_3");
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("2024-02-20"), QStringLiteral("2024-02-22"),
+                                    QStringLiteral("乙厂"), QStringLiteral("海路1号5551")}));
+    rt::close(&w);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, SettlementStatements, ::testing::ValuesIn(kLooks),
