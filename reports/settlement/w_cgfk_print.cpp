@@ -16,6 +16,8 @@ namespace reports {
 w_cgfk_print::w_cgfk_print(const rt::Clock& clock)
     : SettlementWindow(kPurchasePaymentLook, clock)
 {
+    setMaximizeBox(false);
+    setResizable(false);
     dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_cgfk_temp"));
     dw_2->show();
 }
