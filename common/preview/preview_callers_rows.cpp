@@ -2,6 +2,7 @@
 #include "preview_window.h"
 
 #include "list/report/list_preview_control.h"
+#include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "widgets/command_button.h"
 
@@ -34,12 +35,10 @@ void prepareDeliveryList(PreviewWindow& preview)
 void preparePeriodReport(PreviewWindow& preview)
 {
     preview.setNumberedTexts(1);
-    // The period goes to a layout that takes it; the class summaries take no argument. A
-    // crosstab shown once holds its pivot, which names no arguments: its lines take the period.
+    // The period goes to a layout that takes it; the class summaries take no argument.
     QList<rt::Value> period{rt::Value(preview.record().date_begin), rt::Value(preview.record().date_end)};
-    const rt::list::ListStore* layout = preview.dw_pre->store();
-    if (layout && layout->definition().source != rt::list::ListDefinition::Source::External)
-        period = period.mid(0, qsizetype(layout->definition().arguments.size()));
+    if (preview.dw_pre->store())
+        period = period.mid(0, qsizetype(preview.dw_pre->instance()->retrievalArguments().size()));
     preview.retrieve(period);
 }
 

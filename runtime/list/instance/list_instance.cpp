@@ -179,6 +179,14 @@ int ListInstance::retrieveOnce(const OneOffQuery& query, const QList<rt::Value>&
     return result;
 }
 
+const std::vector<RetrievalArgument>& ListInstance::retrievalArguments() const
+{
+    static const std::vector<RetrievalArgument> none;
+    if (m_crosstab)
+        return m_crosstab->arguments;
+    return m_store ? m_store->definition().arguments : none;
+}
+
 int ListInstance::retrieveCrosstab(const QList<rt::Value>& arguments)
 {
     ListStore lines(m_crosstab);

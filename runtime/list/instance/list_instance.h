@@ -67,6 +67,9 @@ public:
     rt::Transaction* transaction() const;
 
     int retrieve(const QList<rt::Value>& arguments = {});
+    // The arguments retrieve() takes: the definition's, for a crosstab those its lines are
+    // retrieved with (the pivot it shows names none). Empty before a DataObject is set.
+    const std::vector<RetrievalArgument>& retrievalArguments() const;
     // One retrieval narrowed and ordered as `query` says; the statement the list
     // keeps is the same before and after, whatever the outcome.
     int retrieveOnce(const OneOffQuery& query, const QList<rt::Value>& arguments = {});
