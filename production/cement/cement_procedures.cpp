@@ -35,10 +35,39 @@ rt::ProcedureResult p_sntdyb(rt::Transaction& transaction, const QList<rt::Value
          {QStringLiteral("gsdm"), arguments.value(2)}}));
 }
 
+rt::ProcedureResult p_snzbz(rt::Transaction& transaction, const QList<rt::Value>& arguments)
+{
+    const rt::SqlStatus cleared = transaction.execute(u"DELETE FROM t_snzb");
+    if (cleared.failed())
+        return rt::ProcedureResult::of(cleared);
+    // Each production record up to the end under a contract, with its day as "yyyy.mm.dd".
+    return rt::ProcedureResult::of(transaction.execute(uR"(
+    WITH produced AS (
+        SELECT htb.dzf, htb.dwname, replace(substr(mrscb.rq, 1, 10), '-', '.') AS d,
+               mrscb.scsl * cpxx.sl325 AS yj325, mrscb.scsl * cpxx.sl425 AS yj425, mrscb.scsl * cpxx.sl525 AS yj525,
+               mrscb.bh325 AS jiao325, mrscb.bh425 AS jiao425, mrscb.bh525 AS jiao525
+          FROM mrscb JOIN htb ON htb.htno = mrscb.htno LEFT JOIN cpxx ON cpxx.scbh = mrscb.scbh
+         WHERE replace(substr(mrscb.rq, 1, 10), '-', '.') <= :end)
+    INSERT INTO t_snzb (dzf, dwname, yj325, yj425, yj525, jiao325, jiao425, jiao525,
+                        hyj325, hyj425, hyj525, hjiao325, hjiao425, hjiao525)
+    SELECT dzf, dwname,
+           ROUND(SUM(CASE WHEN d >= :start THEN yj325 END), 3), ROUND(SUM(CASE WHEN d >= :start THEN yj425 END), 3),
+           ROUND(SUM(CASE WHEN d >= :start THEN yj525 END), 3), ROUND(SUM(CASE WHEN d >= :start THEN jiao325 END), 3),
+           ROUND(SUM(CASE WHEN d >= :start THEN jiao425 END), 3), ROUND(SUM(CASE WHEN d >= :start THEN jiao525 END), 3),
+           ROUND(SUM(yj325), 3), ROUND(SUM(yj425), 3), ROUND(SUM(yj525), 3),
+           ROUND(SUM(jiao325), 3), ROUND(SUM(jiao425), 3), ROUND(SUM(jiao525), 3)
+      FROM produced GROUP BY dzf, dwname)",
+        {{QStringLiteral("end"), arguments.value(0)}, {QStringLiteral("start"), arguments.value(1)}}));
+}
+
 void registerCementProcedures(rt::Transaction& transaction)
 {
     transaction.procedures().add(QStringLiteral("p_sntdyb"),
                                  {QStringLiteral("end"), QStringLiteral("start"), QStringLiteral("gsdm")}, &p_sntdyb);
+    transaction.procedures().add(QStringLiteral("p_snzbz"),
+                                 {QStringLiteral("end"), QStringLiteral("start"), QStringLiteral("sndm1"),
+                                  QStringLiteral("sndm2"), QStringLiteral("sndm3")},
+                                 &p_snzbz);
 }
 
 } // namespace production

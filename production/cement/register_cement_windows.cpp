@@ -1,6 +1,7 @@
 #include "register_cement_windows.h"
 
 #include "w_sntdyb.h"
+#include "w_snzbzyb.h"
 
 #include "ui/window_classes.h"
 #include "value/system_clock.h"
@@ -17,6 +18,7 @@ void registerCementWindows(rt::WindowClasses& classes)
 void registerCementWindows(rt::WindowClasses& classes, const rt::Clock& clock)
 {
     classes.add(QStringLiteral("w_sntdyb"), [&clock] { return std::make_unique<w_sntdyb>(clock); });
+    classes.add(QStringLiteral("w_snzbzyb"), [&clock] { return std::make_unique<w_snzbzyb>(clock); });
 }
 
 } // namespace production

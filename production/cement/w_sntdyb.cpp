@@ -1,5 +1,7 @@
 #include "w_sntdyb.h"
 
+#include "cement_headings.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
@@ -107,12 +109,7 @@ void w_sntdyb::setText(const QString& object, const QString& text)
 
 QString w_sntdyb::title() const
 {
-    return QStringLiteral("[") + common::globals().ugsmc + QStringLiteral("]水泥提单月度报表");
-}
-
-QString w_sntdyb::preparer() const
-{
-    return QStringLiteral("制表：[") + common::globals().uname + QStringLiteral("]");
+    return companyTitle(QStringLiteral("水泥提单月度报表"));
 }
 
 void w_sntdyb::run()
@@ -128,7 +125,7 @@ void w_sntdyb::run()
     setText(QStringLiteral("t_2"), start);
     setText(QStringLiteral("t_3"), end);
     setText(QStringLiteral("t_1"), title());
-    setText(QStringLiteral("t_4"), preparer());
+    setText(QStringLiteral("t_4"), preparerLine());
 }
 
 // The rows of the last run under the dates the boxes show now.
@@ -141,7 +138,7 @@ void w_sntdyb::print()
     preview.text[1] = title();
     preview.text[2] = em_1->text();
     preview.text[3] = em_2->text();
-    preview.text[4] = preparer();
+    preview.text[4] = preparerLine();
     rt::openWithParm(QStringLiteral("w_preview"), std::any(preview));
 }
 

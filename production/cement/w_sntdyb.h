@@ -49,7 +49,6 @@ private:
     void run();
     void print();
     QString title() const;
-    QString preparer() const;
     void setText(const QString& object, const QString& text);
 
     const rt::Clock& m_clock;
