@@ -18,7 +18,7 @@ struct AppGlobals {
     QString errtext;               // appended to failure log texts: the last database error kept
     QString ugsmc;                 // own company: name (dwxx.dwmc)
     QString ugsdm;                 // company code (gsdm)
-    QStringList ls_sndm;           // read by three reports; nothing fills it
+    QStringList ls_sndm;           // the cement codes of the last code-list save; empty until one
     QString ugsdz;                 // address (dwdz)
     QString ulxdh;                 // telephone (lxdh)
     QString ugsyb;                 // postcode (dwyb)
