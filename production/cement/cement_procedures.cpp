@@ -6,13 +6,24 @@
 
 namespace production {
 
-rt::ProcedureResult p_sntdyb(rt::Transaction& transaction, const QList<rt::Value>& arguments)
+namespace {
+
+// Empties a work table and fills it again with `insert`; the first failure is handed back.
+rt::ProcedureResult refill(rt::Transaction& transaction, QStringView clear, QStringView insert,
+                           const rt::SqlParams& params)
 {
-    const rt::SqlStatus cleared = transaction.execute(u"DELETE FROM t_sntdyb");
+    const rt::SqlStatus cleared = transaction.execute(clear);
     if (cleared.failed())
         return rt::ProcedureResult::of(cleared);
+    return rt::ProcedureResult::of(transaction.execute(insert, params));
+}
+
+} // namespace
+
+rt::ProcedureResult p_sntdyb(rt::Transaction& transaction, const QList<rt::Value>& arguments)
+{
     // Bills (k 1) and deliveries (k 2) of the company with their day as "yyyy.mm.dd".
-    return rt::ProcedureResult::of(transaction.execute(uR"(
+    return refill(transaction, u"DELETE FROM t_sntdyb", uR"(
     WITH moves AS (
         SELECT yldm, gysdm, 1 AS k, replace(substr(rq, 1, 10), '-', '.') AS d, sl
           FROM sntd WHERE gsdm = :gsdm
@@ -32,16 +43,13 @@ rt::ProcedureResult p_sntdyb(rt::Transaction& transaction, const QList<rt::Value
       FROM sums s LEFT JOIN ylxx ON ylxx.yldm = s.yldm LEFT JOIN gysxx ON gysxx.gysdm = s.gysdm)",
         {{QStringLiteral("end"), arguments.value(0)},
          {QStringLiteral("start"), arguments.value(1)},
-         {QStringLiteral("gsdm"), arguments.value(2)}}));
+         {QStringLiteral("gsdm"), arguments.value(2)}});
 }
 
 rt::ProcedureResult p_snzbz(rt::Transaction& transaction, const QList<rt::Value>& arguments)
 {
-    const rt::SqlStatus cleared = transaction.execute(u"DELETE FROM t_snzb");
-    if (cleared.failed())
-        return rt::ProcedureResult::of(cleared);
     // Each production record up to the end under a contract, with its day as "yyyy.mm.dd".
-    return rt::ProcedureResult::of(transaction.execute(uR"(
+    return refill(transaction, u"DELETE FROM t_snzb", uR"(
     WITH produced AS (
         SELECT htb.dzf, htb.dwname, replace(substr(mrscb.rq, 1, 10), '-', '.') AS d,
                mrscb.scsl * cpxx.sl325 AS yj325, mrscb.scsl * cpxx.sl425 AS yj425, mrscb.scsl * cpxx.sl525 AS yj525,
@@ -57,7 +65,7 @@ rt::ProcedureResult p_snzbz(rt::Transaction& transaction, const QList<rt::Value>
            ROUND(SUM(yj325), 3), ROUND(SUM(yj425), 3), ROUND(SUM(yj525), 3),
            ROUND(SUM(jiao325), 3), ROUND(SUM(jiao425), 3), ROUND(SUM(jiao525), 3)
       FROM produced GROUP BY dzf, dwname)",
-        {{QStringLiteral("end"), arguments.value(0)}, {QStringLiteral("start"), arguments.value(1)}}));
+        {{QStringLiteral("end"), arguments.value(0)}, {QStringLiteral("start"), arguments.value(1)}});
 }
 
 void registerCementProcedures(rt::Transaction& transaction)
