@@ -162,7 +162,8 @@ void w_snzbzyb::print()
 // keep their changes, and the codes the other reports pass stay those of the last good save.
 void w_snzbzyb::save()
 {
-    dw_2->acceptText();
+    if (dw_2->acceptText() != 1)
+        return;   // the list has told why it refuses the value typed
     const rt::CauseToldBySave toldHere(rt::CauseToldBySave::Told::EveryFailure);
     if (!masterdata::writeAndCommit(*dw_2->store())) {
         masterdata::tellWriteFailure(QStringLiteral("提示"), QStringLiteral("数据保存失败!"));
