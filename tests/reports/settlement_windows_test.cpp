@@ -135,7 +135,7 @@ TEST_P(SettlementStatements, ADoubleClickOnANumberOpensTheDocument)
     w.triggerEvent(QStringLiteral("dw_cx_qd"), QStringLiteral("doubleclicked"));
 }
 
-// What one printed page shows: its amounts, the total in figures and in capitals, the
+// What one printed page shows: its title and page, its amounts, the total in figures and in capitals, the
 // company's texts t_8 to t_12 and the empty t_13 to t_15, each group between bars.
 QString printedForm(const rt::list::ReportDocument& pages, int page)
 {
@@ -145,7 +145,7 @@ QString printedForm(const rt::list::ReportDocument& pages, int page)
             shown << pages.texts(page, QString::fromLatin1(name)).join(u',');
         return shown.join(u' ');
     };
-    return QStringList{texts({"t_1"}), texts({"bcfk"}), texts({"compute_4", "compute_6"}),
+    return QStringList{texts({"t_1", "page_1"}), texts({"bcfk"}), texts({"compute_4", "compute_6"}),
                        texts({"t_8", "t_9", "t_10", "t_11", "t_12"}), texts({"t_13", "t_14", "t_15"})}
         .join(QStringLiteral(" | "));
 }
@@ -201,8 +201,8 @@ TEST_P(SettlementStatements, EveryFormOfFiveCarriesTheWholeTotalAndTheCompany)
         click(w, "cb_3");
         const QString total = QString::fromUtf8(c.total);
         EXPECT_EQ(printed.join(u'\n').toStdString(),
-                  (title + QStringLiteral(" | 100,100,100,100,100 | ") + total + QStringLiteral(" | ") + trailer +
-                   u'\n' + title + QStringLiteral(" | ") + QString::fromUtf8(c.secondRows) + QStringLiteral(" | ") +
+                  (title + QStringLiteral(" Page 1 of 2 | 100,100,100,100,100 | ") + total + QStringLiteral(" | ") + trailer +
+                   u'\n' + title + QStringLiteral(" Page 2 of 2 | ") + QString::fromUtf8(c.secondRows) + QStringLiteral(" | ") +
                    total + QStringLiteral(" | ") + trailer)
                       .toStdString());
         // The partner's address and telephone, and its bank and account, joined as they are.

@@ -96,17 +96,26 @@ TEST_F(ReceivablesReport, ItOpensWithTenDaysAndEachPageItsPartners)
 TEST_F(ReceivablesReport, TheTabAndTheListsFollowTheWindowsSize)
 {
     reports::w_yfkbb_ysk& w = report();
-    w.setSize(4018, 2104);
-    w.triggerEvent(QStringLiteral("resize"));
+    const auto sizes = [&] {
+        QStringList all;
+        const auto size = [&](QWidget* control) {
+            const rt::UnitRect r = rt::layout::geometry(control);
+            all << QStringLiteral("%1x%2").arg(r.width).arg(r.height);
+        };
+        size(w.tab_1);
+        for (const auto& page : w.pages)
+            size(page.list);
+        return all.join(u' ').toStdString();
+    };
     // At the design size 4018 × 2104: the tab control 4018 × 1784, each list 3938 × 1424.
-    const rt::UnitRect tab = rt::layout::geometry(w.tab_1);
-    EXPECT_EQ(tab.width, w.width());
-    EXPECT_EQ(tab.height, w.height() - 220 - 100);
-    for (const auto& page : w.pages) {
-        const rt::UnitRect list = rt::layout::geometry(page.list);
-        EXPECT_EQ(list.width, tab.width - 80);
-        EXPECT_EQ(list.height, tab.height - 360);
-    }
+    EXPECT_EQ(w.width(), 4018);
+    EXPECT_EQ(w.height(), 2104);
+    EXPECT_EQ(sizes(), "4018x1784 3938x1424 3938x1424 3938x1424");
+    // The window made larger as its frame is dragged: 4480 × 2240 units are 980 × 560 pixels.
+    QWidget* frame = w.widget()->window();
+    frame->resize(980, 560);
+    QApplication::processEvents();
+    EXPECT_EQ(sizes(), "4480x1920 4400x1560 4400x1560 4400x1560");
 }
 
 TEST_F(ReceivablesReport, ARetrievalFillsThePageAndTheFiltersNarrowIt)
