@@ -15,6 +15,8 @@
 #include "widgets/command_button.h"
 #include "widgets/radio_button.h"
 
+#include "common/dialogs/condition/register_condition_windows.h"
+#include "common/dialogs/condition/w_lcondition.h"
 #include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
@@ -25,6 +27,9 @@
 #include "value/manual_clock.h"
 #include "widgets/edit_mask.h"
 #include "widgets/tab_control.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -199,6 +204,7 @@ protected:
         ReportFrameWindows::SetUp();
         for (const QString& name : {QStringLiteral("w_wait")})
             rt::windowClasses().add(name, [] { return std::make_unique<rt::Window>(rt::WindowKind::Popup); });
+        common::registerConditionWindows(rt::windowClasses());
         exec(QStringLiteral(
             "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('01', '张三'), ('02', '李四');"
             "INSERT INTO htb (htno, rq, dzf, dwname, ywydm, ywbz, htje, yfk) VALUES"
@@ -270,6 +276,51 @@ TEST_F(ReceivablesSummary, AFailedCallIsToldAndNothingOfItIsCommitted)
     ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(ui.dialogs.messageTexts()[0].startsWith(QStringLiteral("数据汇总失败!")));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jshzb")), QStringLiteral("0"));
+}
+
+TEST_F(ReceivablesSummary, TheAdvancedQueryOffersTheSummaryFirstAndNarrowsByTheCondition)
+{
+    auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
+    struct Case {
+        const char* step;
+        int answer;             // to "是否重新汇总数据?", 0 when it is not to be asked
+        const char* condition;  // a contract number the condition keeps, none to cancel
+        const char* offered;    // the rows the dialog opens on
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"an empty list, no summary", 2, nullptr, "", ""},
+        {"an empty list, the summary first", 1, "H2", "H2,H1", "H2"},
+        {"a list with rows asks nothing", 0, "H1", "H2", "H1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        if (c.answer)
+            ui.dialogs.answer(c.answer);
+        QString offered;
+        ui.modal.whenOpened(QStringLiteral("w_lcondition"), [&](rt::Window& opened) {
+            auto& dialog = static_cast<common::w_lcondition&>(opened);
+            offered = QString::fromStdString(listed(w, "jshzb_htno"));
+            if (!c.condition) {
+                QTest::mouseClick(dialog.control(QStringLiteral("cb_2")), Qt::LeftButton);
+                return;
+            }
+            rt::list::ListControl& rows = *dialog.dw_1;
+            EXPECT_EQ(rows.setText(1, u"s_field", QStringLiteral("合同编号")), 1);
+            QApplication::processEvents();
+            EXPECT_EQ(rows.setText(1, u"s_compare", QStringLiteral("=")), 1);
+            EXPECT_EQ(rows.setText(1, u"s_value", QString::fromLatin1(c.condition)), 1);
+            QTest::mouseClick(dialog.control(QStringLiteral("cb_1")), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.control(QStringLiteral("cb_1")), Qt::LeftButton);
+        const QStringList asked = ui.dialogs.messageTexts().mid(before);
+        EXPECT_EQ(asked, c.answer ? QStringList{QStringLiteral("是否重新汇总数据?")} : QStringList{});
+        if (c.answer)
+            EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示信息"));
+        EXPECT_EQ(offered.toStdString(), c.offered);
+        EXPECT_EQ(listed(w, "jshzb_htno"), c.listed);
+    }
 }
 
 } // namespace
