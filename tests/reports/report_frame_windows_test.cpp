@@ -174,6 +174,51 @@ TEST_F(DueDocuments, TheHandlerAndThePartnerNarrowByTheirExactText)
     EXPECT_EQ(listed(w, "djhm"), "XS1");
 }
 
+// The type-ahead box as the operator types into it: its narrowing takes the place of the
+// query's filter until the next 检索, which compares the box's text exactly.
+TEST_F(DueDocuments, TypingNarrowsByAnyPartOfTheNameUntilTheNextQuery)
+{
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit, khxz) VALUES ('c9', 'Abc店', '客户');"
+                        "INSERT INTO ywdj (djhm, rq, orderno, jsr, lx, qx, je, yk) VALUES"
+                        " ('XS9', '2024-03-01 00:00:00', 'c9', '张三', 2, '2024-03-01 00:00:00', 9, 9)"));
+    auto& w = static_cast<reports::w_dqdj&>(frame("w_dqdj"));
+    QWidget* box = w.sle_1;
+    const auto type = [&](const QString& text) {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    };
+    box->setFocus();
+    QTest::mouseClick(w.control(QStringLiteral("rb_4")), Qt::LeftButton);
+    EXPECT_EQ(listed(w, "djhm"), "JH1");
+    type(QStringLiteral("甲"));
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2");  // every kind again: the box's filter alone
+    type(QStringLiteral("'"));
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2");  // a quote is a character like any other
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2,JH1,XS9");
+    type(QStringLiteral("bC"));
+    EXPECT_EQ(listed(w, "djhm"), "XS9");  // in any letter case
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    type(QStringLiteral("%"));
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2,JH1,XS9");
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(w.list->getRow(), 2);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(w.list->getRow(), 1);
+    EXPECT_EQ(ui.dialogs.beeps(), 0);
+    // The query then takes the box's text as the whole partner name.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    type(QStringLiteral("乙"));
+    EXPECT_EQ(listed(w, "djhm"), "JH1");
+    QTest::mouseClick(w.control(QStringLiteral("cb_3")), Qt::LeftButton);
+    EXPECT_EQ(listed(w, "djhm"), "");
+    type(QStringLiteral("厂"));
+    QTest::mouseClick(w.control(QStringLiteral("cb_3")), Qt::LeftButton);
+    EXPECT_EQ(listed(w, "djhm"), "JH1");
+}
+
 TEST_F(DueDocuments, ADoubleClickOpensTheViewOfTheKind)
 {
     reports::TabReportFrame& w = frame("w_dqdj");
