@@ -73,6 +73,8 @@ TEST_F(ReportFrameWindows, TheNetPositionOfEachPartner)
     EXPECT_EQ(listed(w, "ljfk"), "30.00,");
     EXPECT_EQ(listed(w, "byje"), "230.00,");
     EXPECT_EQ(listed(w, "csje"), "200.00,");
+    // The net figures stand under the payables report's own headings.
+    EXPECT_EQ(w.list->instance()->describe(QStringLiteral("ljfk_t.text")), QStringLiteral("本期进货"));
     common::globals().ugsmc = QStringLiteral("海湾");
     EXPECT_EQ(printTitle(w), QStringLiteral("海湾[应收,应付款报表汇总]"));
 }

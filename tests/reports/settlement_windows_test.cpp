@@ -109,6 +109,8 @@ TEST_P(SettlementStatements, OpensOnAWeekWithoutPartnerAndBuildsTheStatement)
     ui.dialogs.answer(1);
     click(w, "cb_1");
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("请选择单位")});
+    EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示:"));
+    EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_message")), nullptr);  // the notice closed
     EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 0);
     EXPECT_EQ(totals(w), QStringLiteral("? ? ?"));
 }
