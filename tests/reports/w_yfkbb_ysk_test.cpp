@@ -21,6 +21,7 @@
 #include "widgets/tab_control.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
@@ -133,16 +134,27 @@ TEST_F(ReceivablesReport, ARetrievalFillsThePageAndTheFiltersNarrowIt)
 
     choose(w.pages[0].names, QStringLiteral("甲店"));
     EXPECT_EQ(partnersShown(w), "甲店");
-    EXPECT_EQ(list.describe(QStringLiteral("evaluate('sum(byje1 for all)', 1)")).toStdString(), "70.00");
-    EXPECT_EQ(list.describe(QStringLiteral("evaluate('getrow()', 1)")).toStdString(), "1");
+    // The totals row then holds that partner's figures alone.
+    QStringList totals;
+    for (const char* total : {"sum_qcje", "sum_ljfk", "sum_ljqtfk", "sum_csje", "sum_byje1"})
+        totals << list.describe(QStringLiteral("evaluate('%1', 1)").arg(QString::fromLatin1(total)));
+    EXPECT_EQ(totals.join(u' ').toStdString(), "0.00 100.00 30.00 0.00 70.00");
+    EXPECT_EQ(list.describe(QStringLiteral("evaluate('compute_1', 1)")).toStdString(), "1");  // 序号
 
     click(w, "cb_1");  // the same text, contained
     EXPECT_EQ(partnersShown(w), "甲店,甲店分号");
     w.pages[0].names->setText(QString());
     click(w, "cb_1");  // every row, the partners without figures too
     EXPECT_EQ(partnersShown(w), "两用店,乙's店,甲店,甲店分号,零售");
-    w.pages[0].names->setText(QStringLiteral("乙'"));
-    click(w, "cb_1");  // a quote is a character like any other
+    w.pages[0].names->setText(QStringLiteral("%"));
+    click(w, "cb_1");  // a pattern of its own: every named row
+    EXPECT_EQ(partnersShown(w), "两用店,乙's店,甲店,甲店分号,零售");
+    // Typed into the box as the operator types: a quote is a character like any other.
+    w.pages[0].names->setText(QString());
+    for (const QChar typed : QStringLiteral("乙'"))
+        QTest::sendKeyEvent(QTest::Click, w.pages[0].names->lineEdit(), Qt::Key_unknown,
+                            QString(typed), Qt::NoModifier);
+    QTest::mouseClick(w.pages[0].filter, Qt::LeftButton);
     EXPECT_EQ(partnersShown(w), "乙's店");
     choose(w.pages[0].names, QStringLiteral("乙's店"));
     EXPECT_EQ(partnersShown(w), "乙's店");
