@@ -295,6 +295,17 @@ TEST_F(ReceivablesSummary, TheStateChoosesTheProcedureAndEveryArgumentIsBound)
                                   QStringLiteral("p_hltjs_ywbz(2023-03-05,2024-03-05,,,,已完已清)")}));
 }
 
+TEST_F(ReceivablesSummary, ThePeriodIsTheLast366Days)
+{
+    for (const auto& [today, first] : {std::pair{QDate(2024, 3, 1), "2023-03-01"}, std::pair{QDate(2025, 3, 1), "2024-02-29"}}) {
+        const ReportTestDay day(today);
+        auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
+        EXPECT_EQ(w.em_1->text().toStdString(), first);
+        EXPECT_EQ(w.em_2->text(), today.toString(QStringLiteral("yyyy-MM-dd")));
+        rt::close(&w);
+    }
+}
+
 TEST_F(ReceivablesSummary, TheSummaryIsShownNarrowedAndPrintedWithTheSalesman)
 {
     auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
