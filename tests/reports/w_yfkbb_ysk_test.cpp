@@ -160,6 +160,22 @@ TEST_F(ReceivablesReport, ARetrievalFillsThePageAndTheFiltersNarrowIt)
     EXPECT_EQ(partnersShown(w), "乙's店");
 }
 
+TEST_F(ReceivablesReport, TheProgressBarStandsAtTheNextPartnerWhileEachIsComputed)
+{
+    reports::w_yfkbb_ysk& w = report();
+    QStringList positions;
+    QObject::connect(w.hpb_1, &QProgressBar::valueChanged, [&](int value) {
+        if (w.hpb_1->isVisible())
+            positions << QString::number(value);
+    });
+    click(w, "cb_3");
+    // Five customers (the walk-in one among them): positions 2 to 6 over a maximum of 5, the
+    // last one beyond it leaving the bar full.
+    EXPECT_EQ(w.hpb_1->maximum(), 5);
+    EXPECT_EQ(positions.join(u',').toStdString(), "2,3,4,5");
+    EXPECT_FALSE(w.hpb_1->isVisible());
+}
+
 TEST_F(ReceivablesReport, AFailedSumIsToldAndShowsNoRow)
 {
     reports::w_yfkbb_ysk& w = report();
