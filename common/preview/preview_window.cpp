@@ -105,6 +105,10 @@ PreviewWindow::PreviewWindow(PrinterSetupButton button)
         control->setFont(arial(9));
     for (StaticText* label : {st_1, st_2, st_33})
         label->setEnabled(false);
+    // The hint's two lines have boxes that overlap: each line stands at the top of its box,
+    // so the second does not cover the first.
+    for (StaticText* line : {st_3, st_4})
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (cb_9)
         cb_9->setFont(arial(9));
     fillPaperList(false);

@@ -24,10 +24,12 @@ protected:
     {
         book.partner(QStringLiteral("c1"), QStringLiteral("甲店"), QStringLiteral("客户"));
         book.partner(QStringLiteral("c2"), QStringLiteral("乙店"), QStringLiteral("客户"));
-        // Sales of P1: 1200 and, later on the latest day, 1150 and then 1180; a return at 999.
+        // Sales of P1: 1200 and, later on the latest day, 1150, 1180 and last 1160, which is
+        // neither the highest nor the lowest of that day; a return at 999.
         line("S1", "2024-03-01", "c1", 2, "1200");
         line("S2", "2024-03-04", "c2", 2, "1150");
         line("S3", "2024-03-04", "c1", 2, "1180");
+        line("S5", "2024-03-04", "c1", 2, "1160");
         line("R1", "2024-03-05", "c1", 41, "999");
         line("S4", "2024-02-01", "c2", 2, "1300");
     }
@@ -50,7 +52,7 @@ TEST_F(PriceFigures, AProductSoldButNeverBought)
 {
     const reports::PriceFigures figures = reports::inquirePrices(*book, QStringLiteral("P1"), QString(), reports::NarrowedSide::Sale);
     EXPECT_FALSE(figures.failure.failed());
-    EXPECT_EQ(side(figures.sale), "1180 1300 1150");
+    EXPECT_EQ(side(figures.sale), "1160 1300 1150");
     EXPECT_EQ(side(figures.purchase), "0 empty empty");
 }
 
@@ -61,7 +63,7 @@ TEST_F(PriceFigures, APartnerNarrowsOnlyItsSide)
     EXPECT_EQ(side(sale.sale), "1150 1300 1150");
     EXPECT_EQ(side(sale.purchase), "900 900 900");
     const auto purchase = reports::inquirePrices(*book, QStringLiteral("P1"), QStringLiteral("甲店"), reports::NarrowedSide::Purchase);
-    EXPECT_EQ(side(purchase.sale), "1180 1300 1150");
+    EXPECT_EQ(side(purchase.sale), "1160 1300 1150");
     EXPECT_EQ(side(purchase.purchase), "0 empty empty");
 }
 

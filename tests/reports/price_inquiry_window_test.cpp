@@ -5,13 +5,19 @@
 #include "reports/prices/price_inquiry_window.h"
 #include "reports/register_balance_report_windows.h"
 
+#include "pickers/partners/register_partner_picker_windows.h"
+#include "pickers/products/plain/plain_product_pickers.h"
+
 #include "common/windows/register_common_windows.h"
 
 #include "widgets/drop_down_list_box.h"
+#include "widgets/radio_button.h"
 #include "widgets/single_line_edit.h"
 
 #include <QPixmap>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -22,9 +28,12 @@ protected:
         MasterDataFixture::SetUp();
         reports::registerBalanceReportWindows(rt::windowClasses(), reportTestClock());
         common::registerCommonWindows(rt::windowClasses());
+        pickers::registerPartnerPickerWindows(rt::windowClasses());
+        pickers::registerPlainProductPickers(rt::windowClasses());
         exec(QStringLiteral(
-            "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户'), ('c2', '乙店', '客户');"
-            "INSERT INTO spxx (spdm, spmc, orderno) VALUES ('P1', '手机', 'zzsys');"
+            "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户'), ('c2', '乙店', '客户'),"
+            " ('s1', '丙厂', '供应商');"
+            "INSERT INTO spxx (spdm, spmc, orderno) VALUES ('P1', '手机', 'zzsys'), ('P2', '耳机', 'zzsys');"
             "INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('S1', '2024-03-01 00:00:00', 'c1', 2),"
             " ('S2', '2024-03-02 00:00:00', 'c2', 2), ('R1', '2024-03-03 00:00:00', 'c1', 41);"
             "INSERT INTO ywdjmx (djhm, spdm, ckdm, sl, lx, zkdj) VALUES ('S1', 'P1', '01', 1, 2, 1200.5),"
@@ -34,6 +43,21 @@ protected:
     reports::PriceInquiryWindow& inquiry(const char* name)
     {
         return static_cast<reports::PriceInquiryWindow&>(open(QString::fromLatin1(name)));
+    }
+
+    // Types `text` into the box `name` of `w` key by key, as the operator does.
+    static void type(rt::Window& w, const char* name, const QString& text)
+    {
+        QWidget* box = w.control(QString::fromLatin1(name));
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+
+    // Runs `steps` in the picker `name` once a click on `button` of `w` has opened it.
+    void inPicker(rt::Window& w, const char* button, const char* name, const std::function<void(rt::Window&)>& steps)
+    {
+        ui.modal.whenOpened(QString::fromLatin1(name), steps);
+        QTest::mouseClick(w.control(QString::fromLatin1(button)), Qt::LeftButton);
     }
 
     static QString figures(const reports::PriceInquiryWindow& w)
@@ -82,6 +106,42 @@ TEST_F(PriceInquiry, TheFiguresOfAProductSoldButNeverBought)
     // Under a display, REPORT_SCREENSHOT_DIR keeps a picture of the customer side's figures.
     if (const QString folder = qEnvironmentVariable("REPORT_SCREENSHOT_DIR"); !folder.isEmpty())
         w.sle_1->window()->grab().save(folder + QStringLiteral("/w_xjxt.png"));
+}
+
+// The pickers as the operator uses them: a code typed into a search box and OK, or cancel.
+TEST_F(PriceInquiry, ThePickersFillTheCodeAndChooseThePartnerAndCancelChangesNothing)
+{
+    for (const char* name : {"w_xjxt", "w_xjxt_jh"}) {
+        SCOPED_TRACE(name);
+        auto& w = inquiry(name);
+        inPicker(w, "cb_5", "w_sel_cpxx_1", [&](rt::Window& picker) {
+            type(picker, "sle_3", QStringLiteral("P2"));
+            QTest::mouseClick(picker.control(QStringLiteral("cb_1")), Qt::LeftButton);
+        });
+        EXPECT_EQ(w.sle_1->text(), QStringLiteral("P2"));
+        inPicker(w, "cb_5", "w_sel_cpxx_1", [&](rt::Window& picker) {
+            QTest::mouseClick(picker.control(QStringLiteral("cb_2")), Qt::LeftButton);
+        });
+        EXPECT_EQ(w.sle_1->text(), QStringLiteral("P2"));
+
+        // Both sides start the partner picker on its customers; a supplier is one click away.
+        bool customersFirst = false;
+        inPicker(w, "cb_4", "w_sel_khxx", [&](rt::Window& picker) {
+            customersFirst = picker.control<rt::widgets::RadioButton>(QStringLiteral("rb_6"))->isChecked();
+            QTest::mouseClick(picker.control(QStringLiteral("rb_7")), Qt::LeftButton);
+            type(picker, "sle_1", QStringLiteral("丙"));
+            QTest::mouseClick(picker.control(QStringLiteral("cb_1")), Qt::LeftButton);
+        });
+        EXPECT_TRUE(customersFirst);
+        EXPECT_EQ(w.ddlb_1->text(), QStringLiteral("丙厂"));
+        inPicker(w, "cb_4", "w_sel_khxx", [&](rt::Window& picker) {
+            QTest::mouseClick(picker.control(QStringLiteral("cb_2")), Qt::LeftButton);
+        });
+        EXPECT_EQ(w.ddlb_1->text(), QStringLiteral("丙厂"));
+        // Picking computes nothing: the figures wait for 检索.
+        EXPECT_EQ(figures(w), QStringLiteral("|||||"));
+        rt::close(&w);
+    }
 }
 
 } // namespace

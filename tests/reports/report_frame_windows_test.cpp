@@ -15,6 +15,8 @@
 #include "widgets/command_button.h"
 #include "widgets/radio_button.h"
 
+#include "common/dialogs/condition/register_condition_windows.h"
+#include "common/dialogs/condition/w_lcondition.h"
 #include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
@@ -25,6 +27,9 @@
 #include "value/manual_clock.h"
 #include "widgets/edit_mask.h"
 #include "widgets/tab_control.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -68,6 +73,8 @@ TEST_F(ReportFrameWindows, TheNetPositionOfEachPartner)
     EXPECT_EQ(listed(w, "ljfk"), "30.00,");
     EXPECT_EQ(listed(w, "byje"), "230.00,");
     EXPECT_EQ(listed(w, "csje"), "200.00,");
+    // The net figures stand under the payables report's own headings.
+    EXPECT_EQ(w.list->instance()->describe(QStringLiteral("ljfk_t.text")), QStringLiteral("本期进货"));
     common::globals().ugsmc = QStringLiteral("海湾");
     EXPECT_EQ(printTitle(w), QStringLiteral("海湾[应收,应付款报表汇总]"));
 }
@@ -169,6 +176,51 @@ TEST_F(DueDocuments, TheHandlerAndThePartnerNarrowByTheirExactText)
     EXPECT_EQ(listed(w, "djhm"), "XS1");
 }
 
+// The type-ahead box as the operator types into it: its narrowing takes the place of the
+// query's filter until the next 检索, which compares the box's text exactly.
+TEST_F(DueDocuments, TypingNarrowsByAnyPartOfTheNameUntilTheNextQuery)
+{
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit, khxz) VALUES ('c9', 'Abc店', '客户');"
+                        "INSERT INTO ywdj (djhm, rq, orderno, jsr, lx, qx, je, yk) VALUES"
+                        " ('XS9', '2024-03-01 00:00:00', 'c9', '张三', 2, '2024-03-01 00:00:00', 9, 9)"));
+    auto& w = static_cast<reports::w_dqdj&>(frame("w_dqdj"));
+    QWidget* box = w.sle_1;
+    const auto type = [&](const QString& text) {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    };
+    box->setFocus();
+    QTest::mouseClick(w.control(QStringLiteral("rb_4")), Qt::LeftButton);
+    EXPECT_EQ(listed(w, "djhm"), "JH1");
+    type(QStringLiteral("甲"));
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2");  // every kind again: the box's filter alone
+    type(QStringLiteral("'"));
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2");  // a quote is a character like any other
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2,JH1,XS9");
+    type(QStringLiteral("bC"));
+    EXPECT_EQ(listed(w, "djhm"), "XS9");  // in any letter case
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    type(QStringLiteral("%"));
+    EXPECT_EQ(listed(w, "djhm"), "XS1,XS2,JH1,XS9");
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(w.list->getRow(), 2);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(w.list->getRow(), 1);
+    EXPECT_EQ(ui.dialogs.beeps(), 0);
+    // The query then takes the box's text as the whole partner name.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    type(QStringLiteral("乙"));
+    EXPECT_EQ(listed(w, "djhm"), "JH1");
+    QTest::mouseClick(w.control(QStringLiteral("cb_3")), Qt::LeftButton);
+    EXPECT_EQ(listed(w, "djhm"), "");
+    type(QStringLiteral("厂"));
+    QTest::mouseClick(w.control(QStringLiteral("cb_3")), Qt::LeftButton);
+    EXPECT_EQ(listed(w, "djhm"), "JH1");
+}
+
 TEST_F(DueDocuments, ADoubleClickOpensTheViewOfTheKind)
 {
     reports::TabReportFrame& w = frame("w_dqdj");
@@ -199,6 +251,7 @@ protected:
         ReportFrameWindows::SetUp();
         for (const QString& name : {QStringLiteral("w_wait")})
             rt::windowClasses().add(name, [] { return std::make_unique<rt::Window>(rt::WindowKind::Popup); });
+        common::registerConditionWindows(rt::windowClasses());
         exec(QStringLiteral(
             "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('01', '张三'), ('02', '李四');"
             "INSERT INTO htb (htno, rq, dzf, dwname, ywydm, ywbz, htje, yfk) VALUES"
@@ -242,6 +295,17 @@ TEST_F(ReceivablesSummary, TheStateChoosesTheProcedureAndEveryArgumentIsBound)
                                   QStringLiteral("p_hltjs_ywbz(2023-03-05,2024-03-05,,,,已完已清)")}));
 }
 
+TEST_F(ReceivablesSummary, ThePeriodIsTheLast366Days)
+{
+    for (const auto& [today, first] : {std::pair{QDate(2024, 3, 1), "2023-03-01"}, std::pair{QDate(2025, 3, 1), "2024-02-29"}}) {
+        const ReportTestDay day(today);
+        auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
+        EXPECT_EQ(w.em_1->text().toStdString(), first);
+        EXPECT_EQ(w.em_2->text(), today.toString(QStringLiteral("yyyy-MM-dd")));
+        rt::close(&w);
+    }
+}
+
 TEST_F(ReceivablesSummary, TheSummaryIsShownNarrowedAndPrintedWithTheSalesman)
 {
     auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
@@ -270,6 +334,51 @@ TEST_F(ReceivablesSummary, AFailedCallIsToldAndNothingOfItIsCommitted)
     ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(ui.dialogs.messageTexts()[0].startsWith(QStringLiteral("数据汇总失败!")));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jshzb")), QStringLiteral("0"));
+}
+
+TEST_F(ReceivablesSummary, TheAdvancedQueryOffersTheSummaryFirstAndNarrowsByTheCondition)
+{
+    auto& w = static_cast<reports::w_yskbb&>(frame("w_yskbb"));
+    struct Case {
+        const char* step;
+        int answer;             // to "是否重新汇总数据?", 0 when it is not to be asked
+        const char* condition;  // a contract number the condition keeps, none to cancel
+        const char* offered;    // the rows the dialog opens on
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"an empty list, no summary", 2, nullptr, "", ""},
+        {"an empty list, the summary first", 1, "H2", "H2,H1", "H2"},
+        {"a list with rows asks nothing", 0, "H1", "H2", "H1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        if (c.answer)
+            ui.dialogs.answer(c.answer);
+        QString offered;
+        ui.modal.whenOpened(QStringLiteral("w_lcondition"), [&](rt::Window& opened) {
+            auto& dialog = static_cast<common::w_lcondition&>(opened);
+            offered = QString::fromStdString(listed(w, "jshzb_htno"));
+            if (!c.condition) {
+                QTest::mouseClick(dialog.control(QStringLiteral("cb_2")), Qt::LeftButton);
+                return;
+            }
+            rt::list::ListControl& rows = *dialog.dw_1;
+            EXPECT_EQ(rows.setText(1, u"s_field", QStringLiteral("合同编号")), 1);
+            QApplication::processEvents();
+            EXPECT_EQ(rows.setText(1, u"s_compare", QStringLiteral("=")), 1);
+            EXPECT_EQ(rows.setText(1, u"s_value", QString::fromLatin1(c.condition)), 1);
+            QTest::mouseClick(dialog.control(QStringLiteral("cb_1")), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.control(QStringLiteral("cb_1")), Qt::LeftButton);
+        const QStringList asked = ui.dialogs.messageTexts().mid(before);
+        EXPECT_EQ(asked, c.answer ? QStringList{QStringLiteral("是否重新汇总数据?")} : QStringList{});
+        if (c.answer)
+            EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示信息"));
+        EXPECT_EQ(offered.toStdString(), c.offered);
+        EXPECT_EQ(listed(w, "jshzb_htno"), c.listed);
+    }
 }
 
 } // namespace

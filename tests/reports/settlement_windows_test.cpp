@@ -14,6 +14,7 @@
 #include "list/expr/program_functions.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
 #include "list/store/list_store.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
@@ -108,6 +109,8 @@ TEST_P(SettlementStatements, OpensOnAWeekWithoutPartnerAndBuildsTheStatement)
     ui.dialogs.answer(1);
     click(w, "cb_1");
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("请选择单位")});
+    EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示:"));
+    EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_message")), nullptr);  // the notice closed
     EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 0);
     EXPECT_EQ(totals(w), QStringLiteral("? ? ?"));
 }
@@ -134,37 +137,81 @@ TEST_P(SettlementStatements, ADoubleClickOnANumberOpensTheDocument)
     w.triggerEvent(QStringLiteral("dw_cx_qd"), QStringLiteral("doubleclicked"));
 }
 
-TEST_P(SettlementStatements, SevenPaymentsPrintAsTwoFormsOfFive)
+// What one printed page shows: its title and page, its amounts, the total in figures and in capitals, the
+// company's texts t_8 to t_12 and the empty t_13 to t_15, each group between bars.
+QString printedForm(const rt::list::ReportDocument& pages, int page)
 {
-    reports::SettlementWindow& w = window();
-    click(w, "cb_1");
-    common::globals().ugsmc = QStringLiteral("海湾");
-    QStringList printed;
-    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& opened) {
-        auto& preview = static_cast<common::PreviewWindow&>(opened);
-        rt::list::ListInstance& form = *preview.dw_pre->instance();
-        for (const char* t : {"t_1.text", "t_5.text", "t_7.text", "t_13.text"})
-            printed << form.describe(QString::fromLatin1(t));
-        // Two forms of five: rows 6 and 7 and three empty ones on the second.
-        printed << QString::number(preview.dw_pre->rowCount());
-        // With REPORTS_SCREENSHOT_DIR set the first form is kept for a look by eye.
-        if (const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            opened.widget()->window()->show();
-            QApplication::processEvents();
-            if (QDir().mkpath(folder))
-                opened.widget()->window()->grab().toImage().save(
-                    folder + QStringLiteral("/%1_preview.png").arg(QString::fromLatin1(GetParam().window)));
-        }
-        rt::close(&opened);
-    });
-    click(w, "cb_3");
-    ASSERT_EQ(printed.size(), 5);
-    EXPECT_EQ(printed.at(0), QString::fromUtf8(GetParam().printTitle));
-    EXPECT_EQ(printed.at(1), QStringLiteral("海路1号5551"));
-    EXPECT_EQ(printed.at(2), QStringLiteral("工行62"));
-    EXPECT_EQ(printed.at(3), QStringLiteral("?"));  // t_13 prints empty
-    EXPECT_EQ(printed.at(4), QStringLiteral("10"));
-    EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 10);  // the empty rows stay in the statement
+    const auto texts = [&](std::initializer_list<const char*> names) {
+        QStringList shown;
+        for (const char* name : names)
+            shown << pages.texts(page, QString::fromLatin1(name)).join(u',');
+        return shown.join(u' ');
+    };
+    return QStringList{texts({"t_1", "page_1"}), texts({"bcfk"}), texts({"compute_4", "compute_6"}),
+                       texts({"t_8", "t_9", "t_10", "t_11", "t_12"}), texts({"t_13", "t_14", "t_15"})}
+        .join(QStringLiteral(" | "));
+}
+
+TEST_P(SettlementStatements, EveryFormOfFiveCarriesTheWholeTotalAndTheCompany)
+{
+    struct Case {
+        int payments;
+        const char* total;
+        const char* secondRows;
+    };
+    const Case cases[] = {
+        {7, "700.00 柒佰元整", "100,100,,,"},       // the second form filled with three empty rows
+        {10, "1,000.00 壹仟元整", "100,100,100,100,100"},  // two full forms, nothing added
+    };
+    common::AppGlobals& company = common::globals();
+    company.ugsmc = QStringLiteral("海湾");
+    company.ugsdz = QStringLiteral(" 海路2号 ");
+    company.ulxdh = QStringLiteral(" 5552");
+    company.udwsh = QStringLiteral("91 ");
+    company.ukhyh = QStringLiteral("建行 ");
+    company.uyhzh = QStringLiteral("77");
+    company.uname = QStringLiteral("张三");
+    const QString title = QString::fromUtf8(GetParam().printTitle);
+    const QString trailer = QStringLiteral("海湾 海路2号5552 91 建行77 张三 |   ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payments);
+        for (int i = 8; i <= c.payments; ++i)
+            exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, %2, wb2) VALUES"
+                                " ('F%1', 'J1', '2024-03-05 00:00:00', 's1', 100, '现金')")
+                     .arg(i)
+                     .arg(QString::fromLatin1(GetParam().amount)));
+        reports::SettlementWindow& w = window();
+        click(w, "cb_1");
+        QStringList printed;
+        QStringList partner;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& opened) {
+            auto& preview = static_cast<common::PreviewWindow&>(opened);
+            const rt::list::ReportDocument& pages = preview.dw_pre->report()->document();
+            for (int page = 1; page <= pages.pageCount(); ++page)
+                printed << printedForm(pages, page);
+            partner << pages.texts(1, QStringLiteral("t_5")) << pages.texts(1, QStringLiteral("t_7"));
+            // With REPORTS_SCREENSHOT_DIR set the first form is kept for a look by eye.
+            if (const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+                opened.widget()->window()->show();
+                QApplication::processEvents();
+                if (QDir().mkpath(folder))
+                    opened.widget()->window()->grab().toImage().save(
+                        folder + QStringLiteral("/%1_preview.png").arg(QString::fromLatin1(GetParam().window)));
+            }
+            rt::close(&opened);
+        });
+        click(w, "cb_3");
+        const QString total = QString::fromUtf8(c.total);
+        EXPECT_EQ(printed.join(u'\n').toStdString(),
+                  (title + QStringLiteral(" Page 1 of 2 | 100,100,100,100,100 | ") + total + QStringLiteral(" | ") + trailer +
+                   u'\n' + title + QStringLiteral(" Page 2 of 2 | ") + QString::fromUtf8(c.secondRows) + QStringLiteral(" | ") +
+                   total + QStringLiteral(" | ") + trailer)
+                      .toStdString());
+        // The partner's address and telephone, and its bank and account, joined as they are.
+        EXPECT_EQ(partner.join(u' ').toStdString(), "海路1号5551 工行62");
+        EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 10);  // the empty rows stay in the statement
+        rt::close(&w);
+    }
 }
 
 // w_cgfk_print: the statement of one payment, named by its number in the opening record.

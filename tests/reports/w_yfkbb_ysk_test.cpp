@@ -21,6 +21,7 @@
 #include "widgets/tab_control.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
@@ -96,17 +97,26 @@ TEST_F(ReceivablesReport, ItOpensWithTenDaysAndEachPageItsPartners)
 TEST_F(ReceivablesReport, TheTabAndTheListsFollowTheWindowsSize)
 {
     reports::w_yfkbb_ysk& w = report();
-    w.setSize(4018, 2104);
-    w.triggerEvent(QStringLiteral("resize"));
+    const auto sizes = [&] {
+        QStringList all;
+        const auto size = [&](QWidget* control) {
+            const rt::UnitRect r = rt::layout::geometry(control);
+            all << QStringLiteral("%1x%2").arg(r.width).arg(r.height);
+        };
+        size(w.tab_1);
+        for (const auto& page : w.pages)
+            size(page.list);
+        return all.join(u' ').toStdString();
+    };
     // At the design size 4018 × 2104: the tab control 4018 × 1784, each list 3938 × 1424.
-    const rt::UnitRect tab = rt::layout::geometry(w.tab_1);
-    EXPECT_EQ(tab.width, w.width());
-    EXPECT_EQ(tab.height, w.height() - 220 - 100);
-    for (const auto& page : w.pages) {
-        const rt::UnitRect list = rt::layout::geometry(page.list);
-        EXPECT_EQ(list.width, tab.width - 80);
-        EXPECT_EQ(list.height, tab.height - 360);
-    }
+    EXPECT_EQ(w.width(), 4018);
+    EXPECT_EQ(w.height(), 2104);
+    EXPECT_EQ(sizes(), "4018x1784 3938x1424 3938x1424 3938x1424");
+    // The window made larger as its frame is dragged: 4480 × 2240 units are 980 × 560 pixels.
+    QWidget* frame = w.widget()->window();
+    frame->resize(980, 560);
+    QApplication::processEvents();
+    EXPECT_EQ(sizes(), "4480x1920 4400x1560 4400x1560 4400x1560");
 }
 
 TEST_F(ReceivablesReport, ARetrievalFillsThePageAndTheFiltersNarrowIt)
@@ -124,19 +134,46 @@ TEST_F(ReceivablesReport, ARetrievalFillsThePageAndTheFiltersNarrowIt)
 
     choose(w.pages[0].names, QStringLiteral("甲店"));
     EXPECT_EQ(partnersShown(w), "甲店");
-    EXPECT_EQ(list.describe(QStringLiteral("evaluate('sum(byje1 for all)', 1)")).toStdString(), "70.00");
-    EXPECT_EQ(list.describe(QStringLiteral("evaluate('getrow()', 1)")).toStdString(), "1");
+    // The totals row then holds that partner's figures alone.
+    QStringList totals;
+    for (const char* total : {"sum_qcje", "sum_ljfk", "sum_ljqtfk", "sum_csje", "sum_byje1"})
+        totals << list.describe(QStringLiteral("evaluate('%1', 1)").arg(QString::fromLatin1(total)));
+    EXPECT_EQ(totals.join(u' ').toStdString(), "0.00 100.00 30.00 0.00 70.00");
+    EXPECT_EQ(list.describe(QStringLiteral("evaluate('compute_1', 1)")).toStdString(), "1");  // 序号
 
     click(w, "cb_1");  // the same text, contained
     EXPECT_EQ(partnersShown(w), "甲店,甲店分号");
     w.pages[0].names->setText(QString());
     click(w, "cb_1");  // every row, the partners without figures too
     EXPECT_EQ(partnersShown(w), "两用店,乙's店,甲店,甲店分号,零售");
-    w.pages[0].names->setText(QStringLiteral("乙'"));
-    click(w, "cb_1");  // a quote is a character like any other
+    w.pages[0].names->setText(QStringLiteral("%"));
+    click(w, "cb_1");  // a pattern of its own: every named row
+    EXPECT_EQ(partnersShown(w), "两用店,乙's店,甲店,甲店分号,零售");
+    // Typed into the box as the operator types: a quote is a character like any other.
+    w.pages[0].names->setText(QString());
+    for (const QChar typed : QStringLiteral("乙'"))
+        QTest::sendKeyEvent(QTest::Click, w.pages[0].names->lineEdit(), Qt::Key_unknown,
+                            QString(typed), Qt::NoModifier);
+    QTest::mouseClick(w.pages[0].filter, Qt::LeftButton);
     EXPECT_EQ(partnersShown(w), "乙's店");
     choose(w.pages[0].names, QStringLiteral("乙's店"));
     EXPECT_EQ(partnersShown(w), "乙's店");
+}
+
+TEST_F(ReceivablesReport, TheProgressBarStandsAtTheNextPartnerWhileEachIsComputed)
+{
+    reports::w_yfkbb_ysk& w = report();
+    QStringList positions;
+    QObject::connect(w.hpb_1, &QProgressBar::valueChanged, [&](int value) {
+        if (w.hpb_1->isVisible())
+            positions << QString::number(value);
+    });
+    click(w, "cb_3");
+    // Five customers (the walk-in one among them): positions 2 to 6 over a maximum of 5, the
+    // last one beyond it leaving the bar full.
+    EXPECT_EQ(w.hpb_1->maximum(), 5);
+    EXPECT_EQ(positions.join(u',').toStdString(), "2,3,4,5");
+    EXPECT_FALSE(w.hpb_1->isVisible());
 }
 
 TEST_F(ReceivablesReport, AFailedSumIsToldAndShowsNoRow)

@@ -3,7 +3,10 @@
 #include "cash_fixture.h"
 
 #include "list/store/list_store.h"
+#include "ui/open_windows.h"
 #include "ui/unit_geometry.h"
+
+#include <QTest>
 
 namespace {
 
@@ -92,6 +95,19 @@ TEST_F(CashList, DeleteNeedsTheRightAndLogsTheNumberOfTheOtherKinds)
     click(w, "cb_2");
     EXPECT_EQ(logged(), QStringLiteral("其它费用删除成功FY20140411003"));
     EXPECT_EQ(text("SELECT group_concat(xjdjhm) FROM xjdj WHERE lx = 3"), "FY20140411004");
+}
+
+TEST_F(CashList, QueryOpensTheQueryOfItsKind)
+{
+    for (const auto& [list, query] : {std::pair{"w_fkd", "w_cx_fk"}, std::pair{"w_skd", "w_cx_sk"}}) {
+        rt::windowClasses().add(QString::fromLatin1(query), [] { return std::make_unique<rt::Window>(rt::WindowKind::Popup); });
+        rt::Window& w = open(QString::fromLatin1(list));
+        QTest::mouseClick(w.control(QStringLiteral("cb_6")), Qt::LeftButton);
+        rt::Window* opened = rt::openWindows().find(QString::fromLatin1(query));
+        EXPECT_NE(opened, nullptr) << list;
+        if (opened)
+            rt::close(opened);
+    }
 }
 
 TEST_F(CashList, TheListGrowsWithTheWindow)

@@ -6,6 +6,8 @@
 
 #include "list/instance/list_instance.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace queries::test {
@@ -155,6 +157,38 @@ TEST_F(ConsoleCriteria, ASecondSearchKeepsOnlyItsOwnConditions)
     fill(w, {{"sle_1", ""}, {"ddlb_1", "分仓"}});
     click(w, "cb_1");
     EXPECT_EQ(found(w), QStringLiteral("XS2"));
+}
+
+// The payment query with every field filled: each payment below misses one condition but
+// the first two, and a second search with the partner alone keeps none of the first's.
+TEST_F(ConsoleCriteria, ThePaymentQueryKeepsThePaymentsMeetingEveryField)
+{
+    exec(QStringLiteral(
+        "INSERT INTO yhda (orderno, unit, khxz) VALUES ('x1', '示例单位', '供应商');"
+        "INSERT INTO yhzh (zh, zhmc) VALUES ('现金', '现金'), ('银行', '银行');"
+        "INSERT INTO skfs (skfs, skmc) VALUES ('01', '支票'), ('02', '现金');"
+        "INSERT INTO xjdj (xjdjhm, rq, orderno, jsr, zh, fkje, skje, lx, wb2) VALUES"
+        " ('FA', '2014-01-15 00:00:00', 'x1', '老甲', '现金', 1, 0, 1, '支票'),"
+        " ('FB', '2014-01-01 00:00:00', 'x1', '甲', '现金', 1, 0, 1, '支票'),"
+        " ('FD', '2014-02-01 00:00:00', 'x1', '甲', '现金', 1, 0, 1, '支票'),"
+        " ('FE', '2014-01-15 00:00:00', 'm1', '甲', '现金', 1, 0, 1, '支票'),"
+        " ('FF', '2014-01-15 00:00:00', 'x1', '乙', '现金', 1, 0, 1, '支票'),"
+        " ('FG', '2014-01-15 00:00:00', 'x1', '甲', '银行', 1, 0, 1, '支票'),"
+        " ('FH', '2014-01-15 00:00:00', 'x1', '甲', '现金', 1, 0, 1, '现金'),"
+        " ('SA', '2014-01-15 00:00:00', 'x1', '甲', '现金', 0, 1, 2, '支票'),"
+        " ('FQ', '2013-12-01 00:00:00', 'k2', '丙', '银行', 1, 0, 1, '现金');"));
+    rt::Window& w = open(QStringLiteral("w_cx_fk"));
+    fill(w, withoutDates({}));
+    click(w, "cb_1");
+    EXPECT_EQ(found(w, "xjdjhm"), QStringLiteral("FA,FB,FD,FE,FF,FG,FH,FK1,FQ"));  // every payment
+    fill(w, {{"em_1", "2014-01-01"}, {"em_2", "2014-01-31"}, {"ddlb_1", "示例单位"}, {"ddlb_2", "现金"}, {"ddlb_3", "支票"}});
+    QTest::sendKeyEvent(QTest::Click, w.control(QStringLiteral("sle_1")), Qt::Key_unknown, QStringLiteral("甲"),
+                        Qt::NoModifier);
+    click(w, "cb_1");
+    EXPECT_EQ(found(w, "xjdjhm"), QStringLiteral("FA,FB"));
+    fill(w, withoutDates({{"ddlb_1", "O'Neil"}, {"ddlb_2", ""}, {"ddlb_3", ""}, {"sle_1", ""}}));
+    click(w, "cb_1");
+    EXPECT_EQ(found(w, "xjdjhm"), QStringLiteral("FQ"));
 }
 
 TEST_F(ConsoleCriteria, TheCurrentWarehouseLocksTheExchangeQuerysWarehouse)
