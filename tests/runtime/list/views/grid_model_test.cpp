@@ -5,6 +5,7 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
+#include "list/views/heading_pictures.h"
 #include "list/views/list_table_model.h"
 #include "list/views/view_layout.h"
 
@@ -183,6 +184,11 @@ TEST_F(GridModel, AGridLayoutShownBeforeIsShownAgainAsItsDefinitionLaysItOut)
     EXPECT_EQ(lines->viewLayout(), taxed);
     EXPECT_EQ(shown(1, "ywdjmx_ckdm"), warehouse);
     EXPECT_EQ(lines->gridView()->columnWidth(column("spxx_spmc")), 189);
+    // The pictures over the headings come and go with their layouts: one stands over the
+    // headings, the other waits with the layout kept, and switching makes no more of them.
+    const QList<HeadingPictures*> pictures = lines->findChildren<HeadingPictures*>();
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(), [](const QWidget* p) { return !p->isHidden(); }), 1);
 }
 
 struct ShownCase {
