@@ -5,6 +5,7 @@
 #include "list_table_model.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -37,6 +38,23 @@ CellDelegate::CellDelegate(const ListTableModel& model, const CellEditorFactory&
                            QObject* parent)
     : QStyledItemDelegate(parent), m_model(&model), m_factory(&factory), m_input(&input)
 {
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    if (!CellTextLayouts::draws(item)) {
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        return;
+    }
+    // The style draws the cell without its text, and the text is drawn from the layout kept for it.
+    QStyleOptionViewItem bare = item;
+    bare.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+    m_texts.draw(*painter, item, *style);
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include "cell_text_layouts.h"
+
 namespace rt::list {
 
 class CellEditorFactory;
@@ -23,6 +25,7 @@ public:
     // Editors of another layout's cells (the grid kept for another definition).
     void setFactory(const CellEditorFactory& factory) { m_factory = &factory; }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
@@ -39,6 +42,7 @@ private:
     const ListTableModel* m_model;
     const CellEditorFactory* m_factory;
     ListInput* m_input;
+    mutable CellTextLayouts m_texts;
 };
 
 } // namespace rt::list
