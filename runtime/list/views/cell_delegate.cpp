@@ -1,6 +1,7 @@
 #include "cell_delegate.h"
 
 #include "cell_editor_factory.h"
+#include "cell_text_layouts.h"
 #include "list_input.h"
 #include "list_table_model.h"
 
@@ -54,7 +55,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyleOptionViewItem bare = item;
     bare.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
-    m_texts.draw(*painter, item, *style);
+    CellTextLayouts::shared().draw(*painter, item, *style);
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

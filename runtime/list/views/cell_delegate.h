@@ -2,8 +2,6 @@
 
 #include <QStyledItemDelegate>
 
-#include "cell_text_layouts.h"
-
 namespace rt::list {
 
 class CellEditorFactory;
@@ -42,7 +40,6 @@ private:
     const ListTableModel* m_model;
     const CellEditorFactory* m_factory;
     ListInput* m_input;
-    mutable CellTextLayouts m_texts;
 };
 
 } // namespace rt::list

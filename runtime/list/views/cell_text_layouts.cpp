@@ -13,7 +13,7 @@ namespace rt::list {
 namespace {
 
 // Forgotten all at once when full: a grid shows some hundreds of texts at a time.
-constexpr size_t kCapacity = 4096;
+constexpr size_t kCapacity = 2048;
 
 // The text laid out on one line of `width` pixels, as an item view lays out an unwrapped text.
 std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, const QTextOption& option, int width)
@@ -32,6 +32,14 @@ std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, cons
 }
 
 } // namespace
+
+CellTextLayouts& CellTextLayouts::shared()
+{
+    // Never destroyed: the fonts its layouts hold go with the application, before the
+    // destructors of statics would run.
+    static CellTextLayouts* layouts = new CellTextLayouts;
+    return *layouts;
+}
 
 CellTextLayouts::CellTextLayouts() = default;
 CellTextLayouts::~CellTextLayouts() = default;

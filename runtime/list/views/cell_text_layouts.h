@@ -22,6 +22,9 @@ namespace rt::list {
 // icon, a check box, wrapped or several lines, the focus frame) are left to the style.
 class CellTextLayouts {
 public:
+    // The layouts every grid draws from: the same values stand in many of them.
+    static CellTextLayouts& shared();
+
     CellTextLayouts();
     ~CellTextLayouts();
 
