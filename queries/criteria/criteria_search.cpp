@@ -19,12 +19,13 @@ int runCriteriaSearch(rt::list::ListControl& list, const rt::list::OneOffQuery& 
     rt::openWithParm(QStringLiteral("w_message"), notice);
     if (!instance->transaction())
         list.setTransaction(&rt::sqlca());
-    list.store()->reset();
     // A statement refused before it ran never reached the store, which reports the
-    // failures of the retrievals it makes itself.
+    // failures of the retrievals it makes itself. The retrieval replaces the rows; a refused
+    // one leaves them, and the list is emptied before the refusal is told.
     const rt::list::DbError before = list.store()->lastDbError();
     const int rows = instance->retrieveOnce(query);
     if (rows < 0) {
+        list.store()->reset();
         const rt::list::DbError& after = list.store()->lastDbError();
         if (after.sqlErrText == before.sqlErrText && after.sql == before.sql)
             rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(rt::SqlStatus::error(-1, instance->lastError())),

@@ -21,6 +21,22 @@ rt::Value typed(const ColumnType& type, const rt::Value& value)
     return type.coerce(value).value_or(rt::Value());
 }
 
+// The same, made once for a run of equal dates: a column of dates read into date-times holds
+// the same date row after row, and a date-time costs far more to make than to copy.
+struct DateTyping {
+    rt::Value read;
+    rt::Value typed;
+};
+
+rt::Value typedDate(const ColumnType& type, const rt::Value& value, DateTyping& last)
+{
+    if (value.kind() != rt::Value::Kind::Date)
+        return typed(type, value);
+    if (last.read.kind() != rt::Value::Kind::Date || last.read.toDate() != value.toDate())
+        last = {value, typed(type, value)};
+    return last.typed;
+}
+
 } // namespace
 
 std::optional<rt::SqlParams> RowRetriever::boundArguments(const ListDefinition& definition, const Request& request,
@@ -128,12 +144,13 @@ std::optional<RowRetriever::Rows> RowRetriever::read(rt::Transaction& transactio
                         + QString::number(columnCount));
         return std::nullopt;
     }
+    std::vector<DateTyping> lastDates(static_cast<size_t>(columnCount));
     while (cursor.next()) {
         rows.push_back(StoreRow::make(nextRowId(), int(columnCount), false, [&](int column) {
             rt::Value value = cursor.value(column);
             const ColumnType& type = definition.columns[size_t(column)].type;
             if (!type.holds(value))
-                value = typed(type, value);
+                value = typedDate(type, value, lastDates[size_t(column)]);
             return value;
         }));
     }

@@ -1,10 +1,12 @@
 #include "cell_delegate.h"
 
 #include "cell_editor_factory.h"
+#include "cell_text_layouts.h"
 #include "list_input.h"
 #include "list_table_model.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -37,6 +39,23 @@ CellDelegate::CellDelegate(const ListTableModel& model, const CellEditorFactory&
                            QObject* parent)
     : QStyledItemDelegate(parent), m_model(&model), m_factory(&factory), m_input(&input)
 {
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    if (!CellTextLayouts::draws(item)) {
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        return;
+    }
+    // The style draws the cell without its text, and the text is drawn from the layout kept for it.
+    QStyleOptionViewItem bare = item;
+    bare.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+    CellTextLayouts::shared().draw(*painter, item, *style);
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

@@ -23,6 +23,7 @@ public:
     // Editors of another layout's cells (the grid kept for another definition).
     void setFactory(const CellEditorFactory& factory) { m_factory = &factory; }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

@@ -103,6 +103,14 @@ void HeadingPictures::refresh()
     update();
 }
 
+void HeadingPictures::showAgain()
+{
+    if (m_host)
+        setGeometry(m_host->rect());
+    show();
+    raise();
+}
+
 void HeadingPictures::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -43,6 +43,8 @@ public:
     // Where the picture shows, in the pixels of the widget it is drawn over; empty when it is not shown.
     QRect pictureRect(QStringView name) const;
     void refresh();
+    // Shows again, over the whole of the host, pictures hidden while their layout was kept.
+    void showAgain();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,40 @@
 #include "kept_layouts.h"
 
+#include "heading_pictures.h"
+
 #include "list/instance/list_instance.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt::list {
+
+KeptPictures::KeptPictures(HeadingPictures* pictures) : m_pictures(pictures)
+{
+    if (pictures)
+        pictures->hide();
+}
+
+KeptPictures::KeptPictures(KeptPictures&& other) noexcept : m_pictures(std::exchange(other.m_pictures, nullptr)) {}
+
+KeptPictures& KeptPictures::operator=(KeptPictures&& other) noexcept
+{
+    if (this != &other) {
+        delete m_pictures.data();
+        m_pictures = std::exchange(other.m_pictures, nullptr);
+    }
+    return *this;
+}
+
+KeptPictures::~KeptPictures()
+{
+    delete m_pictures.data();
+}
+
+HeadingPictures* KeptPictures::release()
+{
+    return std::exchange(m_pictures, nullptr).data();
+}
 
 void KeptLayouts::keep(ReadLayout left)
 {

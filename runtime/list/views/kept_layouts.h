@@ -6,20 +6,42 @@
 
 #include "list/def/list_definition.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
 namespace rt::list {
 
+class HeadingPictures;
 class ListInstance;
 
+// The heading pictures of a layout kept for later, hidden over the grid's headings. They go with
+// what holds them, unless the grid they stand over took them with it first.
+class KeptPictures {
+public:
+    KeptPictures() = default;
+    explicit KeptPictures(HeadingPictures* pictures);
+    KeptPictures(KeptPictures&& other) noexcept;
+    KeptPictures& operator=(KeptPictures&& other) noexcept;
+    ~KeptPictures();
+
+    // Hands the pictures back (null when there are none): they are no longer kept here.
+    HeadingPictures* release();
+
+private:
+    QPointer<HeadingPictures> m_pictures;
+};
+
 // What a list control read for a grid layout it showed: the layout, the drop-down children and
-// the editor factory over them, for the definition they were read from.
+// the editor factory over them, and the pictures over its headings, for the definition they
+// were read from.
 struct ReadLayout {
     std::shared_ptr<const ListDefinition> definition;
     std::unique_ptr<ViewLayout> layout;
     std::unique_ptr<DropDownChildren> children;
     std::unique_ptr<CellEditorFactory> factory;
+    KeptPictures pictures;
 };
 
 // The layouts a list control read for the definitions it left, each as the definition's own

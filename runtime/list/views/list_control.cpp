@@ -221,14 +221,14 @@ void ListControl::relayout()
     std::unique_ptr<ViewLayout> leftLayout;
     std::unique_ptr<DropDownChildren> leftChildren;
     std::unique_ptr<CellEditorFactory> leftFactory;
+    KeptPictures leftPictures;
     if (kept) {
-        delete m_headingPictures;
-        m_headingPictures = nullptr;
         m_edit = {};
         leftDefinition = std::move(m_shownDefinition);
         leftLayout = std::move(m_layout);
         leftChildren = std::move(m_children);
         leftFactory = std::move(m_factory);
+        leftPictures = KeptPictures(std::exchange(m_headingPictures, nullptr));
     } else {
         teardown();
     }
@@ -236,8 +236,9 @@ void ListControl::relayout()
     if (kept && m_layoutAsDefined && KeptLayouts::sameDropDowns(*leftDefinition, *next)) {
         disconnect(leftChildren.get(), nullptr, m_presenterWidget, nullptr);
         m_keptLayouts.keep({std::move(leftDefinition), std::move(leftLayout), std::move(leftChildren),
-                            std::move(leftFactory)});
+                            std::move(leftFactory), std::move(leftPictures)});
     }
+    leftPictures = KeptPictures();
     readLayout(next);
     const ListDefinition& shown = *m_shownDefinition;
     m_readOnly = m_instance->properties().isReadOnly();
@@ -253,7 +254,10 @@ void ListControl::relayout()
         m_grid->setReadOnly(m_readOnly);
         if (m_indicator != FocusIndicator::Off)
             m_grid->setRowIndicator(rowIndicatorIcon(m_indicator == FocusIndicator::Hand));
-        m_headingPictures = HeadingPictures::overHeadings(*m_instance, *m_layout, *m_grid->view()->horizontalHeader());
+        if (m_headingPictures)
+            m_headingPictures->showAgain();
+        else
+            m_headingPictures = HeadingPictures::overHeadings(*m_instance, *m_layout, *m_grid->view()->horizontalHeader());
     } else if (shown.style == u"graph" && GraphSpec::find(shown)) {
         auto* chart = new ChartPresenter(*m_store, *GraphSpec::find(shown), this);
         m_presenter = chart;
@@ -286,6 +290,7 @@ void ListControl::readLayout(const std::shared_ptr<const ListDefinition>& next)
         m_layout = std::move(kept.layout);
         m_children = std::move(kept.children);
         m_factory = std::move(kept.factory);
+        m_headingPictures = kept.pictures.release();
         return;
     }
     m_children = std::make_unique<DropDownChildren>(*m_instance);

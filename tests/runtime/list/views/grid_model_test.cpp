@@ -5,6 +5,7 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
+#include "list/views/heading_pictures.h"
 #include "list/views/list_table_model.h"
 #include "list/views/view_layout.h"
 
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -183,6 +185,31 @@ TEST_F(GridModel, AGridLayoutShownBeforeIsShownAgainAsItsDefinitionLaysItOut)
     EXPECT_EQ(lines->viewLayout(), taxed);
     EXPECT_EQ(shown(1, "ywdjmx_ckdm"), warehouse);
     EXPECT_EQ(lines->gridView()->columnWidth(column("spxx_spmc")), 189);
+    // The pictures over the headings come and go with their layouts: one stands over the
+    // headings, the other waits with the layout kept, and switching makes no more of them.
+    const QList<HeadingPictures*> pictures = lines->findChildren<HeadingPictures*>();
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(), [](const QWidget* p) { return !p->isHidden(); }), 1);
+}
+
+// The cells' texts are drawn as the style draws an item's text, those that fit their column,
+// those cut short in a narrow one and those aligned right alike, painted afresh or from what
+// an earlier paint laid out: the view shows the pixels the plain delegate paints.
+TEST_F(GridModel, CellTextsArePaintedAsTheStylePaintsThem)
+{
+    activate();
+    GridView* view = lines->gridView();
+    view->setColumnWidth(column("spxx_spmc"), 30);
+    ASSERT_NE(shown(1, "zkdj"), QString());
+    const QImage first = view->viewport()->grab().toImage();
+    const QImage again = view->viewport()->grab().toImage();
+    QAbstractItemDelegate* own = view->itemDelegate();
+    QStyledItemDelegate plain;
+    view->setItemDelegate(&plain);
+    const QImage styled = view->viewport()->grab().toImage();
+    view->setItemDelegate(own);
+    EXPECT_TRUE(first == styled);
+    EXPECT_TRUE(again == styled);
 }
 
 struct ShownCase {
