@@ -1,4 +1,5 @@
 #include "console_searches.h"
+#include "plain_rows.h"
 
 #include "queries/consoles/frame/query_console.h"
 
@@ -102,18 +103,7 @@ void floorSide(benchmark::State& state, const Search* search, const QString* dat
             return;
         }
         rt::sqlite::bindParams(statement, query.values);
-        rows = 0;
-        const int columns = sqlite3_column_count(statement);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(QString::fromUtf8(
-                        reinterpret_cast<const char*>(sqlite3_column_text(statement, c)), sqlite3_column_bytes(statement, c)));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
-            }
-            ++rows;
-        }
+        rows = readAllRows(statement);
         sqlite3_finalize(statement);
     }
     state.counters["rows"] = rows;

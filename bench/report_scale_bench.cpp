@@ -8,6 +8,7 @@
 //     report_scale_bench [--database=FILE] [--benchmark_repetitions=N]
 //
 // --database keeps the generated database (made there when the file is missing).
+#include "balance_report_tasks.h"
 #include "database_option.h"
 #include "ratio_reporter.h"
 
@@ -211,6 +212,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Floor/Crosstab of a year", floorCrosstab)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Window/Money of 31 days", windowTask, "w_xszjrb", 31, "cb_1")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Floor/Money of 31 days", floorMoney)->Unit(benchmark::kMillisecond);
+    for (benchmark::internal::Benchmark* task : bench::registerBalanceReports(path, lastDay))
+        task->Unit(benchmark::kMillisecond);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
