@@ -4,7 +4,6 @@
 
 #include "db/sqlca.h"
 #include "db/transaction.h"
-#include "list/report/list_preview_control.h"
 #include "list/store/list_store.h"
 #include "common/lists/uo_dwsort.h"
 #include "ui/window.h"
@@ -103,22 +102,14 @@ void search(rt::Window& window, const Report& report)
     settle();
 }
 
-int rowsShown(rt::Window& window, const Report& report)
-{
-    QWidget* list = window.control<QWidget>(QString::fromLatin1(report.list));
-    if (auto* rows = qobject_cast<common::uo_dwsort*>(list))
-        return rows->store()->rowCount();
-    if (auto* printed = qobject_cast<rt::list::ListPreviewControl*>(list))
-        return printed->rowCount();
-    return 0;
-}
-
 void windowSide(benchmark::State& state, const Report* report)
 {
     rt::Window& window = openReport(*report);
     for (auto _ : state)
         search(window, *report);
-    state.counters["rows"] = rowsShown(window, *report);
+    // A statement shown as printed pages holds its rows in its nested reports.
+    if (auto* rows = window.control<common::uo_dwsort>(QString::fromLatin1(report->list)))
+        state.counters["rows"] = rows->store()->rowCount();
     rt::close(&window);
     settle();
 }
