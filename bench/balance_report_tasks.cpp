@@ -1,6 +1,7 @@
 #include "balance_report_tasks.h"
 
 #include "recorded_statements.h"
+#include "window_opening.h"
 
 #include "db/sqlca.h"
 #include "db/transaction.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -73,15 +73,7 @@ QString findBusiestCustomer()
 // it posted handled.
 rt::Window& openReport(const Report& report)
 {
-    const QString name = QString::fromLatin1(report.window);
-    if (rt::Window* open = rt::findWindow(name))
-        rt::close(open);
-    rt::open(name);
-    rt::Window* window = rt::findWindow(name);
-    if (!window) {
-        std::fprintf(stderr, "%s does not open\n", report.window);
-        std::exit(1);
-    }
+    rt::Window* window = &openAnew(report.window);
     if (report.statement) {
         auto* partners = window->control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
         const int chosen = partners->selectItem(busiestCustomer, 0);

@@ -1,5 +1,6 @@
 #include "console_searches.h"
 #include "plain_rows.h"
+#include "window_opening.h"
 
 #include "queries/consoles/frame/query_console.h"
 
@@ -42,13 +43,9 @@ sqlite3* plainConnection(const QString& database)
 
 queries::QueryConsole& openConsole(const Search& search)
 {
-    const QString name = QString::fromLatin1(search.console);
-    if (rt::Window* open = rt::findWindow(name))
-        rt::close(open);
-    rt::open(name);
-    auto* console = qobject_cast<queries::QueryConsole*>(rt::findWindow(name));
+    auto* console = qobject_cast<queries::QueryConsole*>(&openAnew(search.console));
     if (!console) {
-        std::fprintf(stderr, "%s does not open\n", search.console);
+        std::fprintf(stderr, "%s is no query console\n", search.console);
         std::exit(1);
     }
     for (const auto& [field, value] : search.fields) {
