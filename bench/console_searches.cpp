@@ -1,4 +1,6 @@
 #include "console_searches.h"
+#include "plain_rows.h"
+#include "window_opening.h"
 
 #include "queries/consoles/frame/query_console.h"
 
@@ -41,13 +43,9 @@ sqlite3* plainConnection(const QString& database)
 
 queries::QueryConsole& openConsole(const Search& search)
 {
-    const QString name = QString::fromLatin1(search.console);
-    if (rt::Window* open = rt::findWindow(name))
-        rt::close(open);
-    rt::open(name);
-    auto* console = qobject_cast<queries::QueryConsole*>(rt::findWindow(name));
+    auto* console = qobject_cast<queries::QueryConsole*>(&openAnew(search.console));
     if (!console) {
-        std::fprintf(stderr, "%s does not open\n", search.console);
+        std::fprintf(stderr, "%s is no query console\n", search.console);
         std::exit(1);
     }
     for (const auto& [field, value] : search.fields) {
@@ -102,18 +100,7 @@ void floorSide(benchmark::State& state, const Search* search, const QString* dat
             return;
         }
         rt::sqlite::bindParams(statement, query.values);
-        rows = 0;
-        const int columns = sqlite3_column_count(statement);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(QString::fromUtf8(
-                        reinterpret_cast<const char*>(sqlite3_column_text(statement, c)), sqlite3_column_bytes(statement, c)));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
-            }
-            ++rows;
-        }
+        rows = readAllRows(statement);
         sqlite3_finalize(statement);
     }
     state.counters["rows"] = rows;

@@ -499,6 +499,23 @@ private:
     GeneratedDocuments m_made;
 };
 
+// The opening balances, computed from the codes alone so that nothing else changes: four
+// customers in five owe an amount and three suppliers in four are owed one, every tenth of
+// them over two rows; each account holds an opening amount, the cash over two rows.
+void openingBalances(sqlite3* db)
+{
+    exec(db, "INSERT INTO qcysk (orderno, je, yfje, bz)"
+             " SELECT orderno, CASE WHEN khxz = '客户' THEN 200 + n * 37 % 9800 ELSE 0 END,"
+             "        CASE WHEN khxz = '供应商' THEN 1000 + n * 997 % 49000 ELSE 0 END, '期初余额'"
+             "   FROM (SELECT orderno, khxz, CAST(substr(orderno, 2) AS INTEGER) AS n FROM yhda"
+             "          WHERE orderno NOT IN ('zzsys', '零售')),"
+             "        (SELECT 0 AS part UNION ALL SELECT 1)"
+             "  WHERE n % (CASE WHEN khxz = '客户' THEN 5 ELSE 4 END) <> 0 AND (part = 0 OR n % 10 = 1)"
+             "  ORDER BY orderno, part;"
+             "INSERT INTO qcyhzh (zh, je, bz) VALUES ('001', 3000, '期初现金'), ('001', 1850.5, '期初备用金'),"
+             " ('002', 126000, '期初余额'), ('003', 58000, '期初余额');");
+}
+
 } // namespace
 
 GeneratedDocuments generateDocuments(const QString& path, const DocumentVolume& volume)
@@ -524,6 +541,7 @@ GeneratedDocuments generateDocuments(const QString& path, const DocumentVolume& 
         Generator generator(db, volume);
         made = generator.run();
     }
+    openingBalances(db);
     exec(db, "COMMIT");
     sqlite3_close(db);
     return made;

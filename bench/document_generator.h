@@ -38,7 +38,8 @@ struct GeneratedDocuments {
 // opening-stock records qckc. Handsets carry a serial number on every line
 // (purchased and opening serials are sold, returned and exchanged later); sales and purchases
 // carry their receipt or payment rows in xjdj, and yk follows from them; other expense and
-// other income rows by subject follow, one for every 50 documents. The stock triggers
+// other income rows by subject follow, one for every 50 documents; then the partners' and
+// accounts' opening balances qcysk and qcyhzh. The stock triggers
 // fire on every line. The same volume and days always give the same database. Exits the program
 // with a message when SQLite refuses a statement.
 GeneratedDocuments generateDocuments(const QString& path, const DocumentVolume& volume = {});

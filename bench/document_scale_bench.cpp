@@ -20,6 +20,7 @@
 // --iterations fixes the iterations of every task (otherwise the library chooses), so that
 // two runs of one task, one per side, can be timed as whole processes and compared.
 #include "console_searches.h"
+#include "database_option.h"
 #include "document_generator.h"
 #include "generated_days.h"
 #include "ratio_reporter.h"
@@ -45,8 +46,6 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -87,11 +86,10 @@ void timing(bool on)
 Options takeOptions(int& argc, char** argv)
 {
     Options taken;
+    taken.database = bench::takeDatabaseOption(argc, argv);
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--database=", 11) == 0)
-            taken.database = QString::fromLocal8Bit(argv[i] + 11);
-        else if (std::strncmp(argv[i], "--documents=", 12) == 0)
+        if (std::strncmp(argv[i], "--documents=", 12) == 0)
             taken.volume.documents = std::max(1, std::atoi(argv[i] + 12));
         else if (std::strncmp(argv[i], "--lines=", 8) == 0)
             taken.volume.lines = std::max(1, std::atoi(argv[i] + 8));
@@ -106,20 +104,6 @@ Options takeOptions(int& argc, char** argv)
     }
     argc = kept;
     return taken;
-}
-
-QString prepareDatabase(const QTemporaryDir& folder)
-{
-    const QString path = options.database.isEmpty() ? folder.filePath(QStringLiteral("documents.db")) : options.database;
-    if (QFile::exists(path))
-        return path;
-    QElapsedTimer timer;
-    timer.start();
-    const bench::GeneratedDocuments made = bench::generateDocuments(path, options.volume);
-    std::printf("Generated %s in %.1f s: %d documents (%d sales), %d lines (%d with a serial), %d cash rows\n",
-                qPrintable(path), double(timer.elapsed()) / 1000.0, made.documents, made.sales, made.lines,
-                made.serialLines, made.cashRows);
-    return path;
 }
 
 QString databasePath;
@@ -557,7 +541,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir folder;
-    databasePath = prepareDatabase(folder);
+    databasePath = bench::generatedDatabase(options.database, folder, options.volume);
     namespace sales = documents::sales;
     floorConnection = std::make_unique<bench::SalesFloor>(
         databasePath, bench::SalesFloor::Queries{queryOf(sales::kHeaderList), queryOf(sales::kPlainLineList),

@@ -5,9 +5,12 @@
 namespace reports {
 namespace {
 
+// Without a first day, "rq IS NOT NULL" drops no row that "rq < :after" keeps, but it gives
+// the date index a lower end: SQLite then reads the documents by date instead of every line.
 QString periodCondition(const QDate& from)
 {
-    return from.isValid() ? QStringLiteral(" AND rq >= :from AND rq < :after") : QStringLiteral(" AND rq < :after");
+    return from.isValid() ? QStringLiteral(" AND rq >= :from AND rq < :after")
+                          : QStringLiteral(" AND rq IS NOT NULL AND rq < :after");
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+#include "balance_report_tasks.h"
+
+#include "recorded_statements.h"
+#include "window_opening.h"
+
+#include "db/sqlca.h"
+#include "db/transaction.h"
+#include "list/store/list_store.h"
+#include "common/lists/uo_dwsort.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
+#include "widgets/tab_control.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace bench {
+namespace {
+
+struct Report {
+    const char* task;
+    const char* window;
+    int page;            // the tab page shown first
+    const char* button;  // its 检索
+    const char* list;    // that shows the rows
+    bool period;         // em_1 and em_2 span the year; otherwise em_2 is the cut-off
+    bool statement;      // the busiest customer is chosen first
+};
+
+const Report kReports[] = {
+    {"Receivables of a year", "w_yfkbb_ysk", 0, "cb_3", "dw_2", true, false},
+    {"Payables of a year", "w_yfkbb_ysk", 1, "cb_2", "dw_3", true, false},
+    {"Receivables and payables combined, a year", "w_yfkbb_ysk", 2, "cb_9", "dw_4", true, false},
+    {"Receivables and payables report of a year", "w_yfkbb", 0, "cb_3", "dw_2", true, false},
+    {"Bank funds of a year", "w_yhzhzjbb", 0, "cb_3", "dw_2", true, false},
+    {"Due documents", "w_dqdj", 0, "cb_3", "dw_2", false, false},
+    {"Customer statement of a year", "w_skjsmxb", 0, "cb_1", "dw_1", true, true},
+};
+
+QDate lastDayOfData;
+QString busiestCustomer;
+std::unique_ptr<StatementReplay> replay;
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The named customer with the most documents in the year.
+QString findBusiestCustomer()
+{
+    rt::SqlCursor busiest = rt::sqlca().query(
+        u"SELECT yhda.unit FROM ywdj JOIN yhda ON yhda.orderno = ywdj.orderno"
+        u" WHERE yhda.khxz = '客户' AND yhda.orderno NOT IN ('zzsys', '零售') AND ywdj.rq >= :from"
+        u" GROUP BY yhda.orderno ORDER BY count(*) DESC, yhda.orderno LIMIT 1",
+        {{QStringLiteral("from"), rt::Value(lastDayOfData.addYears(-1).addDays(1))}});
+    QString unit;
+    if (busiest.next())
+        unit = busiest.value(0).toString();
+    busiest.close();
+    return unit;
+}
+
+// Opens the report's window with its dates (and partner) set, its page shown and everything
+// it posted handled.
+rt::Window& openReport(const Report& report)
+{
+    rt::Window* window = &openAnew(report.window);
+    if (report.statement) {
+        auto* partners = window->control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
+        const int chosen = partners->selectItem(busiestCustomer, 0);
+        emit partners->selectionChanged(chosen);
+    }
+    if (report.period)
+        window->control<rt::widgets::EditMask>(QStringLiteral("em_1"))
+            ->setText(lastDayOfData.addYears(-1).addDays(1).toString(Qt::ISODate));
+    window->control<rt::widgets::EditMask>(QStringLiteral("em_2"))->setText(lastDayOfData.toString(Qt::ISODate));
+    window->control<rt::widgets::TabControl>(QStringLiteral("tab_1"))->setCurrentIndex(report.page);
+    settle();
+    return *window;
+}
+
+void search(rt::Window& window, const Report& report)
+{
+    window.triggerEvent(QString::fromLatin1(report.button), QStringLiteral("clicked"));
+    settle();
+}
+
+void windowSide(benchmark::State& state, const Report* report)
+{
+    rt::Window& window = openReport(*report);
+    for (auto _ : state)
+        search(window, *report);
+    // A statement shown as printed pages holds its rows in its nested reports.
+    if (auto* rows = window.control<common::uo_dwsort>(QString::fromLatin1(report->list)))
+        state.counters["rows"] = rows->store()->rowCount();
+    rt::close(&window);
+    settle();
+}
+
+void floorSide(benchmark::State& state, const Report* report, const QString* database)
+{
+    static sqlite3* program = reconnectProgramConnection();
+    if (!replay)
+        replay = std::make_unique<StatementReplay>(*database);
+    rt::Window& window = openReport(*report);
+    const std::vector<RecordedStatement> statements =
+        recordStatements(program, [&window, report] { search(window, *report); });
+    rt::close(&window);
+    settle();
+    int rows = 0;
+    for (auto _ : state)
+        rows = replay->run(statements);
+    state.counters["statements"] = double(statements.size());
+    state.counters["rows read"] = rows;
+}
+
+} // namespace
+
+std::vector<benchmark::internal::Benchmark*> registerBalanceReports(const QString& database, const QDate& lastDay)
+{
+    std::vector<benchmark::internal::Benchmark*> tasks;
+    rt::Value openings;
+    rt::sqlca().selectInto(u"SELECT count(*) FROM qcysk", {}, {&openings});
+    if (openings.toInteger() == 0) {
+        std::fprintf(stderr, "%s holds no opening balances (made by an earlier generator): the receivables "
+                             "reports are left out; make it anew\n", qPrintable(database));
+        return tasks;
+    }
+    static const QString path = database;
+    lastDayOfData = lastDay;
+    busiestCustomer = findBusiestCustomer();
+    for (const Report& report : kReports) {
+        tasks.push_back(benchmark::RegisterBenchmark((std::string("Window/") + report.task).c_str(), windowSide, &report));
+        tasks.push_back(
+            benchmark::RegisterBenchmark((std::string("Floor/") + report.task).c_str(), floorSide, &report, &path));
+    }
+    return tasks;
+}
+
+} // namespace bench

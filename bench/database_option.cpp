@@ -1,0 +1,40 @@
+#include "database_option.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+
+namespace bench {
+
+QString takeDatabaseOption(int& argc, char** argv)
+{
+    QString database;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--database=", 11) == 0)
+            database = QString::fromLocal8Bit(argv[i] + 11);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return database;
+}
+
+QString generatedDatabase(const QString& option, const QTemporaryDir& folder, const DocumentVolume& volume)
+{
+    const QString path = option.isEmpty() ? folder.filePath(QStringLiteral("documents.db")) : option;
+    if (QFile::exists(path))
+        return path;
+    QElapsedTimer timer;
+    timer.start();
+    const GeneratedDocuments made = generateDocuments(path, volume);
+    std::printf("Generated %s in %.1f s: %d documents (%d sales), %d lines (%d with a serial), %d cash rows\n",
+                qPrintable(path), double(timer.elapsed()) / 1000.0, made.documents, made.sales, made.lines,
+                made.serialLines, made.cashRows);
+    return path;
+}
+
+} // namespace bench
