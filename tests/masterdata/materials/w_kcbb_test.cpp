@@ -21,6 +21,7 @@
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -302,7 +303,7 @@ TEST_F(MaterialReport, TheCategorySummaryPrintsItsDepartmentsAndItsOwnTitle)
         }
         rt::close(&shown);
     });
-    click(w, "cb_1");
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
     EXPECT_TRUE(previewed);
     if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
         QApplication::processEvents();
