@@ -196,7 +196,8 @@ void w_kcbb::print()
     preview.bz = 3;
     preview.s_dataname = dw_1->dataObject();
     preview.d_dataname = dw_1->instance();
-    preview.text[1] = reportTitle();
+    // The category summary says so in print only.
+    preview.text[1] = reportTitle() + (m_look.byCategory ? QStringLiteral("(分类汇总)") : QString());
     preview.text[2] = m_ls_ny;
     const QString category = ddlb_1->text();
     const QString chosen = category.trimmed();

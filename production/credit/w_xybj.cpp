@@ -73,14 +73,6 @@ w_xybj::w_xybj(const rt::Clock& clock)
     on("ddlb_1", "selectionchanged", [this] { filterBySalesman(); });
 }
 
-w_xybj::~w_xybj()
-{
-    // The lists stop sharing while both are whole: the rows' owner going first would tell the
-    // other of its new current row through a window half taken down.
-    if (rt::list::ListStore* rows = dw_1->store())
-        rows->shareDataOff();
-}
-
 long w_xybj::open()
 {
     common::centreOnScreen(*this);

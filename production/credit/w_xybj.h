@@ -26,7 +26,6 @@ class w_xybj : public rt::Window {
 
 public:
     explicit w_xybj(const rt::Clock& clock);
-    ~w_xybj() override;
 
     rt::widgets::DropDownListBox* ddlb_1;   // the salesman
     rt::widgets::StaticText* st_5;

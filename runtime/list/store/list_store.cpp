@@ -42,7 +42,16 @@ ListStore::ListStore(std::shared_ptr<const ListDefinition> definition, QObject* 
 
 ListStore::~ListStore()
 {
-    shareDataOff();
+    // A secondary going only leaves its primary's list. The rows go with their owner: the
+    // lists that showed them are left empty as a reset leaves them, with no row focus change
+    // told to their windows, which may be going down with this one.
+    if (m_sharePrimary) {
+        auto& siblings = m_sharePrimary->m_shareSecondaries;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        return;
+    }
+    for (ListStore* secondary : m_shareSecondaries)
+        secondary->leaveSharing(false);
 }
 
 std::unique_ptr<ListStore> ListStore::create(DefinitionLibrary& library, const QString& name, QString* error)
@@ -522,25 +531,34 @@ int ListStore::shareData(ListStore& secondary)
 
 int ListStore::shareDataOff()
 {
-    auto leave = [](ListStore& store) {
-        store.m_sharePrimary = nullptr;
-        emit store.rowsAboutToBeReset();
-        store.bindBuffers(std::make_shared<RowBuffers>());
-        store.m_buffers->filter = {};
-        store.m_buffers->sort = {};
-        emit store.rowsReset();
-        store.setCurrent(0);
-    };
     if (m_sharePrimary) {
         auto& siblings = m_sharePrimary->m_shareSecondaries;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        leave(*this);
+        leaveSharing(true);
         return 1;
     }
     for (ListStore* secondary : m_shareSecondaries)
-        leave(*secondary);
+        secondary->leaveSharing(true);
     m_shareSecondaries.clear();
     return 1;
+}
+
+void ListStore::leaveSharing(bool tellCurrentRow)
+{
+    m_sharePrimary = nullptr;
+    emit rowsAboutToBeReset();
+    bindBuffers(std::make_shared<RowBuffers>());
+    m_buffers->filter = {};
+    m_buffers->sort = {};
+    if (tellCurrentRow) {
+        emit rowsReset();
+        setCurrent(0);
+        return;
+    }
+    m_currentId = 0;
+    m_currentHint = 0;
+    m_context.invalidate();
+    emit rowsReset();
 }
 
 int ListStore::insertRows(std::vector<std::unique_ptr<StoreRow>> rows, int before, Buffer to)

@@ -150,7 +150,8 @@ public:
     // `secondary` shows this store's rows, in their order and filter, and what it
     // changes or adds is this store's; -1 when its columns differ in number or type.
     int shareData(ListStore& secondary);
-    // A secondary leaves the sharing with no rows; the primary ends it for all.
+    // A secondary leaves the sharing with no rows; the primary ends it for all. A primary
+    // destroyed leaves its secondaries with no rows too, telling them no row focus change.
     int shareDataOff();
     bool isSharing() const { return m_sharePrimary || !m_shareSecondaries.empty(); }
 
@@ -209,6 +210,9 @@ private:
     int failDb(const DbError& error);
     int retrieveRows(const QList<rt::Value>& arguments, const QString& condition, const rt::SqlParams& values);
     void bindBuffers(std::shared_ptr<RowBuffers> buffers);
+    // This secondary shows rows of its own again, none; the row focus change is told only
+    // when a script ends the sharing.
+    void leaveSharing(bool tellCurrentRow);
     void loadStoredRows();
     void startOver();
     std::unique_ptr<StoreRow> newRow(bool withInitialValues);

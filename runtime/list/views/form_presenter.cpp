@@ -514,7 +514,8 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType())
         return QScrollArea::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->parentWidget() == m_header || widget->parentWidget() == m_summary) {
+    // Filtered while being built: the strips may not be there yet.
+    if (widget->parentWidget() && (widget->parentWidget() == m_header || widget->parentWidget() == m_summary)) {
         // The texts and totals of the header and summary: row 0, as outside the rows.
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
             const auto* press = static_cast<QMouseEvent*>(event);

@@ -68,9 +68,9 @@ private:
     const ViewLayout* m_layout;
     const CellEditorFactory* m_factory;
     ListInput* m_input;
-    QWidget* m_surface;
-    BandStrip* m_header;
-    BandStrip* m_summary;
+    QWidget* m_surface = nullptr;
+    BandStrip* m_header = nullptr;
+    BandStrip* m_summary = nullptr;
     std::unique_ptr<GroupBandRows> m_groupBands;
     std::vector<std::unique_ptr<RowSlot>> m_slots;
     int m_bandHeight;

@@ -11,6 +11,8 @@
 #include "common/preview/register_preview_windows.h"
 
 #include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "list/report/report_document.h"
 
 #include "list/instance/list_instance.h"
 #include "widgets/drop_down_list_box.h"
@@ -19,6 +21,7 @@
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -261,5 +264,49 @@ TEST_F(MaterialReport, PrintShowsTheRowsOnScreenUnderTheWindowsTexts)
         click(w, "cb_1");
         EXPECT_TRUE(previewed) << c.layout;
         rt::close(&w);
+    }
+}
+
+// The category summary prints its own rows through its own layout: the department names in
+// the header from the rows, the closing stock in three places, the title saying "(分类汇总)",
+// which the title on screen does not.
+TEST_F(MaterialReport, TheCategorySummaryPrintsItsDepartmentsAndItsOwnTitle)
+{
+    common::registerPreviewWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO zgd (zgdh, rq, gsdm) VALUES ('Z1', '2014-01-05 00:00:00', 'b');"
+                        "INSERT INTO zgdmx (zgdh, xh, yldm, sl, dj) VALUES ('Z1', 1, 'A2', 12.5, 1)"));
+    rt::Window& w = open(QStringLiteral("w_kcbb_flhz"));
+    EXPECT_EQ(text(w, "t_1"), QStringLiteral("[海湾建材]物资收，发，存(数量)月度报表"));
+    bool previewed = false;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+        previewed = true;
+        auto& preview = static_cast<common::PreviewWindow&>(shown);
+        EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_ylkcbb_sl_flhz"));
+        const rt::list::ReportDocument& printed = preview.dw_pre->report()->document();
+        ASSERT_EQ(printed.pageCount(), 1);
+        const auto page = [&](const char* object) { return printed.texts(1, QString::fromLatin1(object)); };
+        EXPECT_EQ(page("t_1"), QStringList{QStringLiteral("[海湾建材]物资收，发，存(数量)月度报表(分类汇总)")});
+        EXPECT_EQ(page("t_2"), QStringList{QStringLiteral("2014年01月")});
+        EXPECT_EQ(page("bm1") + page("bm2") + page("bm3") + page("bm4"),
+                  (QStringList{"搅拌二站", "搅拌一站", "车队", ""}));
+        EXPECT_EQ(page("t_ylkcbb_flmc"), (QStringList{"水泥", "砂石"}));
+        EXPECT_EQ(page("hy2"), (QStringList{"3", ""}));   // 1 + 2 issued to 搅拌一站, none of the sand
+        EXPECT_EQ(page("compute_1"), (QStringList{"-7.000", "12.500"}));
+        EXPECT_EQ(page("compute_6"), QStringList{QStringLiteral("3")});
+        EXPECT_EQ(page("compute_15"), QStringList{QStringLiteral("5.500")});
+        EXPECT_EQ(page("t_3"), QStringList{QString()});
+        if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            shown.widget()->window()->resize(1500, 900);
+            preview.dw_pre->instance()->modify(QStringLiteral("DataWindow.Print.Preview.Zoom=60"));
+            QApplication::processEvents();
+            shown.widget()->window()->grab().save(folder + QStringLiteral("/w_preview_d_ylkcbb_sl_flhz.png"));
+        }
+        rt::close(&shown);
+    });
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+    EXPECT_TRUE(previewed);
+    if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QApplication::processEvents();
+        w.widget()->grab().save(folder + QStringLiteral("/w_kcbb_flhz.png"));
     }
 }

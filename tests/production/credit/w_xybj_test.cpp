@@ -18,9 +18,14 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -87,6 +92,20 @@ protected:
             lines << store.item(row, u"ywbz").toString() + u' ' + store.item(row, u"htno").toString() + u' '
                          + store.item(row, u"tqk").toString();
         return lines.join(u'|').toStdString();
+    }
+    // The texts the window's list shows of `object`, from the top down.
+    static QStringList onScreen(rt::Window& w, const char* object)
+    {
+        QWidget* shown = list(w).presenterWidget();
+        std::vector<std::pair<int, QString>> found;
+        for (const QLabel* label : shown->findChildren<QLabel*>(QString::fromLatin1(object)))
+            if (label->isVisibleTo(shown))
+                found.emplace_back(label->mapTo(shown, QPoint(0, 0)).y(), label->text());
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList texts;
+        for (const auto& [y, text] : found)
+            texts << text;
+        return texts;
     }
     static QString sum(rt::Window& w, const char* name, int row = 1)
     {
@@ -157,6 +176,48 @@ TEST_F(CreditAlarm, TheSalesmanNarrowsRowsAndSums)
     EXPECT_EQ(rows(w).rowCount(), 4);
     chooseSalesman(w, QStringLiteral("none"));
     EXPECT_EQ(rows(w).rowCount(), 4);
+}
+
+// The window's list shows each settlement mark's header above its rows and its sums below
+// them, then the totals, as the print does; a salesman chosen narrows them on screen too.
+TEST_F(CreditAlarm, TheListShowsEachMarkWithItsSumsOnScreen)
+{
+    rt::Window& w = open(QStringLiteral("w_xybj"));
+    w.widget()->window()->resize(1400, 700);
+    w.widget()->window()->show();
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(onScreen(w, "t_js"), (QStringList{"结算：", "结算："}));
+    EXPECT_EQ(onScreen(w, "ywbz"), (QStringList{"未完未清", "已完未清"}));
+    EXPECT_EQ(onScreen(w, "htno_t"), (QStringList{"合同编号", "合同编号"}));
+    EXPECT_EQ(onScreen(w, "htno"), (QStringList{"H1", "H6", "H4", "H3"}));
+    EXPECT_EQ(onScreen(w, "t_5"), (QStringList{"合计：", "合计："}));
+    EXPECT_EQ(onScreen(w, "g_tqk"), (QStringList{"860", "350.5"}));
+    EXPECT_EQ(onScreen(w, "g_wjsl"), (QStringList{"12.5", "0"}));
+    EXPECT_EQ(onScreen(w, "a_tqk"), QStringList{QStringLiteral("1210.5")});
+    // Each mark's sums stand under its last row and above the next mark.
+    QWidget* shown = list(w).presenterWidget();
+    std::vector<int> trailers;
+    for (const QLabel* label : shown->findChildren<QLabel*>(QStringLiteral("t_5")))
+        trailers.push_back(label->mapTo(shown, QPoint(0, 0)).y());
+    std::sort(trailers.begin(), trailers.end());
+    ASSERT_EQ(trailers.size(), 2u);
+    EXPECT_GT(trailers[0], list(w).objectRect(2, u"htno").top());
+    EXPECT_LT(trailers[0], list(w).objectRect(3, u"htno").top());
+    if (const QString folder = qEnvironmentVariable("CREDIT_SCREENSHOT_DIR"); !folder.isEmpty())
+        w.widget()->window()->grab().save(folder + QStringLiteral("/w_xybj_groups.png"));
+
+    // Chosen in the opened drop-down with the keys.
+    rt::widgets::DropDownListBox& box = salesmen(w);
+    box.showPopup();
+    for (int step = 0; step < box.count() && box.view()->currentIndex().data().toString() != u"王五"; ++step)
+        QTest::keyClick(box.view(), Qt::Key_Down);
+    QTest::keyClick(box.view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(box.currentText(), QString::fromUtf8("王五"));
+    EXPECT_EQ(onScreen(w, "htno"), (QStringList{"H1", "H4"}));
+    EXPECT_EQ(onScreen(w, "g_tqk"), (QStringList{"800", "50"}));
+    EXPECT_EQ(onScreen(w, "a_tqk"), QStringList{QStringLiteral("850")});
 }
 
 // The print previews the rows shown under the date now in the edit.
