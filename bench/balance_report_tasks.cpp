@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -88,9 +89,10 @@ rt::Window& openReport(const Report& report)
     return *window;
 }
 
+// Clicks 检索 and handles what the click posted, the repaint of the rows among it.
 void search(rt::Window& window, const Report& report)
 {
-    window.triggerEvent(QString::fromLatin1(report.button), QStringLiteral("clicked"));
+    window.control<QAbstractButton>(QString::fromLatin1(report.button))->click();
     settle();
 }
 
