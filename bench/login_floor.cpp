@@ -1,9 +1,15 @@
 // The floor of the program's start-up: a plain Qt program that shows one dialog, the
 // operators of an existing rozovu.db read by SQLite into its drop-down, and ends the
 // process once the dialog has painted, as the program ends at its painted log-in with
-// KESTRAVA_QUIT_AT_LOGIN set. Timed as whole processes, side by side:
+// KESTRAVA_QUIT_AT_LOGIN set. It sets up Qt as any window of the program would have it,
+// Qt's own texts in Chinese and the system's default font in the one CJK face, so that
+// its Chinese labels draw in the face the program's do. Timed as whole processes, side by
+// side:
 //     QT_QPA_PLATFORM=offscreen KESTRAVA_QUIT_AT_LOGIN=1 build/app/kestrava FOLDER
 //     QT_QPA_PLATFORM=offscreen build/bench/login_floor FOLDER/rozovu.db
+#include "ui/qt_translations.h"
+#include "widgets/font_faces.h"
+
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -44,6 +50,8 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    rt::installQtTranslations();
+    rt::widgets::installDefaultFont();
     if (argc < 2) {
         std::fprintf(stderr, "login_floor DATABASE\n");
         return 2;
