@@ -83,6 +83,11 @@ BenchDatabase::BenchDatabase(int rows) : m_path(m_folder.filePath(QStringLiteral
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
     sqlite3_close(db);
 
+    m_definition = benchLinesDefinition();
+}
+
+std::shared_ptr<const rt::list::ListDefinition> benchLinesDefinition()
+{
     auto parsed = rt::list::DefinitionParser::parse(QStringLiteral("d_bench_lines"), definitionText());
     if (parsed.index() == 1) {
         std::fprintf(stderr, "%s\n", qPrintable(std::get<1>(parsed)));
@@ -93,7 +98,7 @@ BenchDatabase::BenchDatabase(int rows) : m_path(m_folder.filePath(QStringLiteral
         std::fprintf(stderr, "%s\n", qPrintable(*failure));
         std::exit(1);
     }
-    m_definition = definition;
+    return definition;
 }
 
 } // namespace bench

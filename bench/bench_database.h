@@ -30,4 +30,7 @@ private:
     std::shared_ptr<const rt::list::ListDefinition> m_definition;
 };
 
+// The list definition that reads and updates bench_lines, as BenchDatabase holds it.
+std::shared_ptr<const rt::list::ListDefinition> benchLinesDefinition();
+
 } // namespace bench

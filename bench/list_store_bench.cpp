@@ -1,9 +1,12 @@
 // The data store of a list on 100,000 rows beside its floor: retrieval beside a plain
 // SQLite reader, the type-ahead filter and the sorts beside the same work on the rows
 // already read (plain values, GBK order for names), an update of 1,000 changed rows in
-// one transaction beside plain SQLite, and the memory a retrieved row takes.
+// one transaction beside plain SQLite, and the memory a retrieved row takes: the heap a row
+// holds, and the peak resident memory of the whole retrieval, each side in a process of
+// its own.
 // Run the Release or RelWithDebInfo build; the table at the end gives the ratios.
 #include "bench_database.h"
+#include "peak_memory.h"
 #include "ratio_reporter.h"
 
 #include "db/transaction.h"
@@ -19,9 +22,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +76,10 @@ QDateTime dateTimeOf(sqlite3_stmt* statement, int column)
 
 class RawConnection {
 public:
-    RawConnection() { sqlite3_open_v2(database->path().toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr); }
+    explicit RawConnection(const QString& path = database->path())
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    }
     ~RawConnection() { sqlite3_close(m_db); }
     sqlite3* get() const { return m_db; }
 
@@ -109,9 +117,11 @@ const std::vector<PlainRow>& plainRows()
 // A store on the bench definition, bound to its own transaction on the file.
 class StoreOnFile {
 public:
-    StoreOnFile() : m_store(database->definition())
+    StoreOnFile() : StoreOnFile(database->path(), database->definition()) {}
+    StoreOnFile(const QString& path, const std::shared_ptr<const rt::list::ListDefinition>& definition)
+        : m_store(definition)
     {
-        m_transaction.connect(database->path());
+        m_transaction.connect(path);
         m_store.setTransaction(&m_transaction);
     }
     ~StoreOnFile() { m_transaction.disconnect(); }
@@ -328,10 +338,84 @@ void printMemoryPerRow()
                 floor, store / floor);
 }
 
+const char* const kPeakSideOption = "--peak-memory-side=";
+const char* const kPeakDatabaseOption = "--peak-memory-database=";
+
+// One side's retrieval in a process of its own (this program run again with the two
+// options above): both sides start alike, with the definition read and the connection
+// open, and print the peak resident memory above what was resident then, in bytes.
+int measurePeakOfSide(const QString& side, const QString& path)
+{
+    const auto definition = bench::benchLinesDefinition();
+    std::unique_ptr<StoreOnFile> list;
+    std::unique_ptr<RawConnection> raw;
+    if (side == u"store")
+        list = std::make_unique<StoreOnFile>(path, definition);
+    else
+        raw = std::make_unique<RawConnection>(path);
+    bench::restartPeakResident();
+    const std::size_t baseline = bench::residentBytes();
+    std::size_t rows = 0;
+    std::vector<PlainRow> plain;
+    if (list) {
+        list->retrieveAll();
+        rows = size_t(list->store().rowCount());
+    } else {
+        plain = raw->read(bench::BenchDatabase::kSelect);
+        rows = plain.size();
+    }
+    const std::size_t peak = bench::peakResidentBytes();
+    if (rows != size_t(kRows) || peak < baseline)
+        return 1;
+    std::printf("%zu\n", peak - baseline);
+    return 0;
+}
+
+// The peak resident memory of retrieving the rows, the store beside the struct of plain
+// values, each side in its own process, in turn; the medians of five pairs.
+void printPeakMemory()
+{
+    std::vector<double> store;
+    std::vector<double> floor;
+    const QString database = QString::fromUtf8(kPeakDatabaseOption) + ::database->path();
+    for (int pair = 0; pair < 5; ++pair) {
+        for (auto [side, peaks] : {std::pair{"store", &store}, std::pair{"floor", &floor}}) {
+            const auto peak = bench::numberFromOwnProcess({QString::fromUtf8(kPeakSideOption) + QLatin1String(side), database});
+            if (!peak) {
+                std::printf("Peak resident memory: the %s side failed\n", side);
+                return;
+            }
+            peaks->push_back(*peak / (1024.0 * 1024.0));
+        }
+    }
+    auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const double storePeak = median(store);
+    const double floorPeak = median(floor);
+    std::printf("%-40s %-10s %10.1f %10.1f %7.2f   (MB of peak resident memory above the start)\n",
+                "Peak memory of retrieving 100000 rows", "Store", storePeak, floorPeak, storePeak / floorPeak);
+}
+
+// The value of `option` among the arguments, if given.
+std::optional<QString> optionValue(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+            return QString::fromLocal8Bit(argv[i] + std::strlen(option));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const auto peakSide = optionValue(argc, argv, kPeakSideOption);
+    const auto peakDatabase = optionValue(argc, argv, kPeakDatabaseOption);
+    if (peakSide && peakDatabase)
+        return measurePeakOfSide(*peakSide, *peakDatabase);
     benchmark::Initialize(&argc, argv);
     database = std::make_unique<bench::BenchDatabase>(kRows);
     const auto unit = benchmark::kMillisecond;
@@ -350,6 +434,7 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printMemoryPerRow();
+    printPeakMemory();
     benchmark::Shutdown();
     database.reset();
     return 0;

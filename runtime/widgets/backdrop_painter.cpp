@@ -207,12 +207,14 @@ void paintButtonFace(QPainter& p, const QRect& area, bool highlighted, const QSt
     const int pixels = qMax(8, area.height() * 3 / 7);
     const QFont font = chineseFont(pixels, true);
     const int textWidth = QFontMetrics(font).horizontalAdvance(caption);
-    const bool withIcon = paintThemedIcon(theme, icon, QSize(side, side), false).has_value();
+    // The icon is painted once, both to learn whether the theme has it and to draw it.
+    const std::optional<QPixmap> iconPicture =
+        icon.isEmpty() ? std::nullopt : paintThemedIcon(theme, icon, QSize(side, side), false);
     const int gap = side / 3;
-    const int whole = textWidth + (withIcon ? side + gap : 0);
+    const int whole = textWidth + (iconPicture ? side + gap : 0);
     int x = area.left() + (area.width() - whole) / 2;
-    if (withIcon) {
-        drawIcon(p, theme, icon, QRect(x, area.top() + (area.height() - side) / 2, side, side));
+    if (iconPicture) {
+        p.drawPixmap(QPoint(x, area.top() + (area.height() - side) / 2), *iconPicture);
         x += side + gap;
     }
     drawText(p, QRect(x, area.top(), area.right() - x, area.height()), caption, pixels, true,

@@ -112,13 +112,19 @@ void expectTheSameStock(const std::vector<std::string>& leftOut)
 
 TEST(StockKindTests, BookTheSameStockAsTheInLists)
 {
-    expectTheSameStock({"100_stock_kind_tests.sql", "240_stock_rounding.sql"});
+    expectTheSameStock({"100_stock_kind_tests.sql", "240_stock_rounding.sql", "300_stock_insert_trigger.sql"});
 }
 
 // 240_stock_rounding.sql rounds only what has a fraction.
 TEST(StockKindTests, BookTheSameStockAsRoundingEveryValue)
 {
-    expectTheSameStock({"240_stock_rounding.sql"});
+    expectTheSameStock({"240_stock_rounding.sql", "300_stock_insert_trigger.sql"});
+}
+
+// 300_stock_insert_trigger.sql books a new line in fewer steps.
+TEST(StockKindTests, BookTheSameStockAsTheFormerInsertTrigger)
+{
+    expectTheSameStock({"300_stock_insert_trigger.sql"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sheet_writer.h"
 
 #include "excel_format.h"
+#include "xlsx_kit.h"
 #include "text/display_format.h"
 
 namespace rt::list {
@@ -15,7 +16,7 @@ void SheetWriter::text(int row, int column, const QString& text, lxw_format* for
     if (text.isEmpty())
         return;
     const QByteArray utf8 = text.left(kMaxCellText).toUtf8();
-    note(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), utf8.constData(), format));
+    note(xlsxKit()->worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), utf8.constData(), format));
 }
 
 void SheetWriter::value(int row, int column, const rt::Value& value, const QString& mask)
@@ -30,7 +31,7 @@ void SheetWriter::value(int row, int column, const rt::Value& value, const QStri
         if (const std::optional<int> places = ExcelFormat::roundingPlaces(mask))
             number = number.rounded(*places);
         // The spreadsheet holds numbers as doubles: the one place a value becomes one.
-        note(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), number.toDouble(),
+        note(xlsxKit()->worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), number.toDouble(),
                                     format(ExcelFormat::numberFormat(mask))));
         return;
     }
@@ -52,7 +53,7 @@ void SheetWriter::value(int row, int column, const rt::Value& value, const QStri
             moment.min = time.minute();
             moment.sec = time.second();
         }
-        note(worksheet_write_datetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &moment,
+        note(xlsxKit()->worksheet_write_datetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &moment,
                                       format(ExcelFormat::dateFormat(mask, value.kind()))));
         return;
     }
@@ -65,8 +66,8 @@ lxw_format* SheetWriter::format(const QString& numberFormat)
 {
     auto found = m_formats.find(numberFormat);
     if (found == m_formats.end()) {
-        lxw_format* added = workbook_add_format(m_workbook);
-        format_set_num_format(added, numberFormat.toUtf8().constData());
+        lxw_format* added = xlsxKit()->workbook_add_format(m_workbook);
+        xlsxKit()->format_set_num_format(added, numberFormat.toUtf8().constData());
         found = m_formats.insert(numberFormat, added);
     }
     return *found;

@@ -4,6 +4,7 @@
 #include "report_layout.h"
 #include "sheet_writer.h"
 #include "workbook_close.h"
+#include "xlsx_kit.h"
 #include "list/expr/band_flow.h"
 #include "ui/units.h"
 
@@ -112,18 +113,18 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
     const ReportContext context(source);
     const std::vector<ExportColumn> columns = columnsOf(layout, context, texts);
 
-    const QByteArray fileName = QFile::encodeName(path);
-    lxw_workbook* workbook = workbook_new(fileName.constData());
+    lxw_workbook* workbook = newWorkbook(path);
     if (!workbook)
         return fail(error, "the workbook " + path + " could not be made");
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    const XlsxKit& kit = *xlsxKit();
+    lxw_worksheet* sheet = kit.workbook_add_worksheet(workbook, nullptr);
     SheetWriter writer(workbook, sheet);
-    lxw_format* bold = workbook_add_format(workbook);
-    format_set_bold(bold);
+    lxw_format* bold = kit.workbook_add_format(workbook);
+    kit.format_set_bold(bold);
 
     for (size_t c = 0; c < columns.size(); ++c) {
         // The layout's width in screen pixels, which is what the spreadsheet's widths count.
-        worksheet_set_column_pixels(sheet, lxw_col_t(c), lxw_col_t(c), uint32_t(std::max(1, rt::units::xToPixels(columns[c].width))),
+        kit.worksheet_set_column_pixels(sheet, lxw_col_t(c), lxw_col_t(c), uint32_t(std::max(1, rt::units::xToPixels(columns[c].width))),
                                     nullptr);
         writer.text(0, int(c), columns[c].heading, bold);
     }

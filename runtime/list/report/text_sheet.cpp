@@ -2,20 +2,19 @@
 
 #include "sheet_writer.h"
 #include "workbook_close.h"
-
-#include <QFile>
+#include "xlsx_kit.h"
 
 namespace rt::list {
 
 int writeTextSheet(const TextRows& rows, const QString& path, QString* error)
 {
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    lxw_workbook* workbook = newWorkbook(path);
     if (!workbook) {
         if (error)
             *error = "the workbook " + path + " could not be made";
         return -1;
     }
-    SheetWriter writer(workbook, workbook_add_worksheet(workbook, nullptr));
+    SheetWriter writer(workbook, xlsxKit()->workbook_add_worksheet(workbook, nullptr));
     for (int r = 0; r < rows.size(); ++r) {
         const QList<QString>& cells = rows.at(r);
         for (int c = 0; c < cells.size(); ++c)
