@@ -69,13 +69,27 @@ HeadingPictures* HeadingPictures::overHeaderBand(const ListInstance& instance, c
     return pictures;
 }
 
+const QStringList& HeadingPictures::pictureNames() const
+{
+    if (!m_names) {
+        const ListProperties& properties = m_instance->properties();
+        m_names.emplace();
+        for (const QString& name : properties.objectNames()) {
+            const std::optional<ListProperties::Object> object = properties.object(name);
+            if (object && isForegroundPicture(properties, *object))
+                m_names->append(name);
+        }
+    }
+    return *m_names;
+}
+
 std::vector<HeadingPictures::Placed> HeadingPictures::placed() const
 {
     std::vector<Placed> pictures;
     if (!m_host || !m_instance->store())
         return pictures;
     const ListProperties& properties = m_instance->properties();
-    for (const QString& name : properties.objectNames()) {
+    for (const QString& name : pictureNames()) {
         const std::optional<ListProperties::Object> object = properties.object(name);
         if (!object || !isForegroundPicture(properties, *object))
             continue;
@@ -100,11 +114,14 @@ QRect HeadingPictures::pictureRect(QStringView name) const
 
 void HeadingPictures::refresh()
 {
+    m_names.reset();
     update();
 }
 
 void HeadingPictures::showAgain()
 {
+    // A layout is kept, and shown again, only over the properties its definition defines:
+    // the pictures are those it was kept with.
     if (m_host)
         setGeometry(m_host->rect());
     show();
@@ -113,8 +130,11 @@ void HeadingPictures::showAgain()
 
 void HeadingPictures::paintEvent(QPaintEvent*)
 {
+    const std::vector<Placed> pictures = placed();
+    if (pictures.empty())
+        return;
     QPainter painter(this);
-    for (const Placed& picture : placed()) {
+    for (const Placed& picture : pictures) {
         const QPixmap pixmap = rt::pictures::load(picture.file);
         if (pixmap.isNull() || picture.rect.isEmpty())
             continue;

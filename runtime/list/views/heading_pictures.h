@@ -10,6 +10,7 @@
 #include "ui/unit_rect.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QHeaderView;
@@ -43,7 +44,8 @@ public:
     // Where the picture shows, in the pixels of the widget it is drawn over; empty when it is not shown.
     QRect pictureRect(QStringView name) const;
     void refresh();
-    // Shows again, over the whole of the host, pictures hidden while their layout was kept.
+    // Shows again, over the whole of the host, pictures hidden while their layout was kept
+    // (over the same properties as when it was kept).
     void showAgain();
 
 protected:
@@ -60,10 +62,14 @@ private:
         QRect rect;
     };
     std::vector<Placed> placed() const;
+    const QStringList& pictureNames() const;
 
     const ListInstance* m_instance;
     QPointer<QWidget> m_host;
     Placement m_placement;
+    // The names of the foreground band's pictures, found again after refresh(): only a Modify
+    // of such pictures alone changes them while these pictures stand.
+    mutable std::optional<QStringList> m_names;
 };
 
 // True when the objects a Modify changed are all pictures of the foreground band (created,
