@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace rt::list {
 namespace {
 
@@ -91,6 +93,7 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     box->addWidget(m_view, 1);
     makeTitle();
     makeSummary();
+    addStrips();
     connect(headings, &QHeaderView::sectionResized, this, &GridPresenter::placeStrips);
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridPresenter::placeStrips);
     applyLayout();
@@ -116,13 +119,37 @@ void GridPresenter::makeSummary()
 {
     m_summary = new BandStrip(*m_store, *m_layout, {QStringLiteral("summary"), QStringLiteral("footer")}, this);
     m_summary->setPlacement([this](const ViewObject& object, const QRect& laidOut) { return underColumn(object, laidOut); });
-    static_cast<QVBoxLayout*>(QWidget::layout())->addWidget(m_summary);
-    m_summary->setVisible(!m_summary->isEmpty());
-    auto summaryAgain = [this] { m_summary->refresh(); };
+    // A strip kept with a layout not shown reads the rows when it shows again.
+    auto summaryAgain = [summary = m_summary] {
+        if (!summary->isHidden())
+            summary->refresh();
+    };
     connect(m_store, &ListStore::valueChanged, m_summary, summaryAgain);
     connect(m_store, &ListStore::rowsReset, m_summary, summaryAgain);
     connect(m_store, &ListStore::rowsInserted, m_summary, summaryAgain);
     connect(m_store, &ListStore::rowsRemoved, m_summary, summaryAgain);
+}
+
+void GridPresenter::addStrips()
+{
+    auto* box = static_cast<QVBoxLayout*>(QWidget::layout());
+    box->insertWidget(0, m_title);
+    box->addWidget(m_summary);
+    m_title->setVisible(titleHeight() > 0 && !m_title->isEmpty());
+    m_summary->setVisible(!m_summary->isEmpty());
+}
+
+KeptStrips GridPresenter::takeStrips()
+{
+    // Out of the grid, so that nothing looking for the grid's objects by name finds them.
+    for (BandStrip* strip : {m_title, m_summary}) {
+        if (!strip)
+            continue;
+        QWidget::layout()->removeWidget(strip);
+        strip->hide();
+        strip->setParent(nullptr);
+    }
+    return {KeptWidget<BandStrip>(std::exchange(m_title, nullptr)), KeptWidget<BandStrip>(std::exchange(m_summary, nullptr))};
 }
 
 int GridPresenter::titleHeight() const
@@ -149,24 +176,32 @@ void GridPresenter::makeTitle()
     m_title->setPlacement([this](const ViewObject&, const QRect& laidOut) {
         return laidOut.translated(-m_view->horizontalScrollBar()->value(), 0);
     });
-    static_cast<QVBoxLayout*>(QWidget::layout())->insertWidget(0, m_title);
-    m_title->setVisible(height > 0 && !m_title->isEmpty());
 }
 
-void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory& factory)
+void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory& factory, KeptStrips strips)
 {
     m_view->closeCurrentEditor();
     m_currentCell = -1;
     delete m_summary;
     delete m_title;
-    m_summary = nullptr;
-    m_title = nullptr;
     m_layout = &layout;
     m_delegate->setFactory(factory);
     m_model->setLayout(layout);
     applyBandHeights();
-    makeTitle();
-    makeSummary();
+    m_title = strips.title.release();
+    m_summary = strips.summary.release();
+    if (m_title && m_summary) {
+        for (BandStrip* strip : {m_title, m_summary}) {
+            strip->setParent(this);
+            strip->refresh();
+        }
+    } else {
+        delete m_title;
+        delete m_summary;
+        makeTitle();
+        makeSummary();
+    }
+    addStrips();
     applyLayout();
 }
 
@@ -266,7 +301,9 @@ QRect GridPresenter::objectRect(int row, QStringView name) const
                                 headings->height());
             return section.translated(headings->viewport()->mapTo(this, QPoint(0, 0)));
         }
-        for (const BandStrip* strip : {m_summary, m_title}) {
+        for (BandStrip* strip : {m_summary, m_title}) {
+            if (!strip)
+                continue;
             const QRect found = strip->objectRect(name);
             if (!found.isEmpty())
                 return found.translated(strip->pos());
@@ -280,8 +317,9 @@ void GridPresenter::refresh()
     if (m_model->rowCount() > 0 && m_model->columnCount() > 0)
         emit m_model->dataChanged(m_model->index(0, 0),
                                   m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
-    m_summary->refresh();
-    m_title->refresh();
+    for (BandStrip* strip : {m_summary, m_title})
+        if (strip)
+            strip->refresh();
     placeStrips();
 }
 

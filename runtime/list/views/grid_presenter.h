@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "kept_layouts.h"
 #include "list_presenter.h"
 
 class QIcon;
@@ -35,9 +36,13 @@ public:
 
     GridView* view() const { return m_view; }
     ListTableModel* model() const { return m_model; }
+    // Lets go of the title and summary strips of the layout shown, hidden and out of the grid,
+    // for whoever keeps that layout; the grid shows none until it takes another layout.
+    KeptStrips takeStrips();
     // Shows the same rows in another layout (the list took another definition): the view
-    // and its headings stay, columns, heights and the summary follow the new layout.
-    void setLayout(const ViewLayout& layout, const CellEditorFactory& factory);
+    // and its headings stay, columns, heights and the strips follow the new layout, `strips`
+    // when they were made for it before (the values they show read again), else new ones.
+    void setLayout(const ViewLayout& layout, const CellEditorFactory& factory, KeptStrips strips = {});
     void setRowIndicator(const QIcon& icon);
     void setReadOnly(bool readOnly);
 
@@ -57,6 +62,8 @@ private:
     void applyBandHeights();
     void makeSummary();
     void makeTitle();
+    // Puts the strips above and under the rows, shown when they show anything.
+    void addStrips();
     void placeStrips();
     // Layout units of the header band above its highest heading that texts of their own fill;
     // 0 when none do.
@@ -70,7 +77,7 @@ private:
     CurrentCellGate* m_gate;
     CellDelegate* m_delegate;
     GridView* m_view;
-    BandStrip* m_summary;
+    BandStrip* m_summary = nullptr;
     BandStrip* m_title = nullptr;
     int m_currentCell = -1;
 };

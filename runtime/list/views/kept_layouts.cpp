@@ -1,5 +1,6 @@
 #include "kept_layouts.h"
 
+#include "band_strip.h"
 #include "heading_pictures.h"
 
 #include "list/instance/list_instance.h"
@@ -8,33 +9,6 @@
 #include <utility>
 
 namespace rt::list {
-
-KeptPictures::KeptPictures(HeadingPictures* pictures) : m_pictures(pictures)
-{
-    if (pictures)
-        pictures->hide();
-}
-
-KeptPictures::KeptPictures(KeptPictures&& other) noexcept : m_pictures(std::exchange(other.m_pictures, nullptr)) {}
-
-KeptPictures& KeptPictures::operator=(KeptPictures&& other) noexcept
-{
-    if (this != &other) {
-        delete m_pictures.data();
-        m_pictures = std::exchange(other.m_pictures, nullptr);
-    }
-    return *this;
-}
-
-KeptPictures::~KeptPictures()
-{
-    delete m_pictures.data();
-}
-
-HeadingPictures* KeptPictures::release()
-{
-    return std::exchange(m_pictures, nullptr).data();
-}
 
 void KeptLayouts::keep(ReadLayout left)
 {
@@ -58,6 +32,11 @@ ReadLayout KeptLayouts::take(const std::shared_ptr<const ListDefinition>& next, 
 void KeptLayouts::keepOnlyLike(const ListDefinition& next)
 {
     std::erase_if(m_kept, [&next](const ReadLayout& kept) { return !sameDropDowns(*kept.definition, next); });
+}
+
+void KeptLayouts::clear()
+{
+    m_kept.clear();
 }
 
 bool KeptLayouts::sameDropDowns(const ListDefinition& a, const ListDefinition& b)

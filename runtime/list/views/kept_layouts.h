@@ -2,46 +2,40 @@
 
 #include "cell_editor_factory.h"
 #include "drop_down_children.h"
+#include "kept_widget.h"
 #include "view_layout.h"
 
 #include "list/def/list_definition.h"
-
-#include <QPointer>
 
 #include <memory>
 #include <vector>
 
 namespace rt::list {
 
+class BandStrip;
 class HeadingPictures;
 class ListInstance;
 
-// The heading pictures of a layout kept for later, hidden over the grid's headings. They go with
-// what holds them, unless the grid they stand over took them with it first.
-class KeptPictures {
-public:
-    KeptPictures() = default;
-    explicit KeptPictures(HeadingPictures* pictures);
-    KeptPictures(KeptPictures&& other) noexcept;
-    KeptPictures& operator=(KeptPictures&& other) noexcept;
-    ~KeptPictures();
+// The heading pictures of a layout kept for later, hidden over the grid's headings.
+using KeptPictures = KeptWidget<HeadingPictures>;
 
-    // Hands the pictures back (null when there are none): they are no longer kept here.
-    HeadingPictures* release();
-
-private:
-    QPointer<HeadingPictures> m_pictures;
+// The strips a grid made for a layout kept for later, out of the grid: the title above its
+// headings and the summary under its rows.
+struct KeptStrips {
+    KeptWidget<BandStrip> title;
+    KeptWidget<BandStrip> summary;
 };
 
 // What a list control read for a grid layout it showed: the layout, the drop-down children and
-// the editor factory over them, and the pictures over its headings, for the definition they
-// were read from.
+// the editor factory over them, the pictures over its headings and the grid's title and summary
+// strips, for the definition they were read from.
 struct ReadLayout {
     std::shared_ptr<const ListDefinition> definition;
     std::unique_ptr<ViewLayout> layout;
     std::unique_ptr<DropDownChildren> children;
     std::unique_ptr<CellEditorFactory> factory;
     KeptPictures pictures;
+    KeptStrips strips;      // before the layout they show goes
 };
 
 // The layouts a list control read for the definitions it left, each as the definition's own
@@ -57,7 +51,7 @@ public:
     // Lets go of what was kept for definitions whose drop-down columns `next` does not share:
     // the parent lets go of their child lists as it takes `next`.
     void keepOnlyLike(const ListDefinition& next);
-    void clear() { m_kept.clear(); }
+    void clear();
 
     // True when `a` and `b` show the same drop-down child lists in the same columns.
     static bool sameDropDowns(const ListDefinition& a, const ListDefinition& b);

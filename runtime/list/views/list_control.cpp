@@ -1,5 +1,6 @@
 #include "list_control.h"
 
+#include "band_strip.h"
 #include "cell_editor_factory.h"
 #include "cell_text.h"
 #include "chart_presenter.h"
@@ -222,6 +223,7 @@ void ListControl::relayout()
     std::unique_ptr<DropDownChildren> leftChildren;
     std::unique_ptr<CellEditorFactory> leftFactory;
     KeptPictures leftPictures;
+    KeptStrips leftStrips;
     if (kept) {
         m_edit = {};
         leftDefinition = std::move(m_shownDefinition);
@@ -229,6 +231,7 @@ void ListControl::relayout()
         leftChildren = std::move(m_children);
         leftFactory = std::move(m_factory);
         leftPictures = KeptPictures(std::exchange(m_headingPictures, nullptr));
+        leftStrips = m_grid->takeStrips();
     } else {
         teardown();
     }
@@ -236,15 +239,16 @@ void ListControl::relayout()
     if (kept && m_layoutAsDefined && KeptLayouts::sameDropDowns(*leftDefinition, *next)) {
         disconnect(leftChildren.get(), nullptr, m_presenterWidget, nullptr);
         m_keptLayouts.keep({std::move(leftDefinition), std::move(leftLayout), std::move(leftChildren),
-                            std::move(leftFactory), std::move(leftPictures)});
+                            std::move(leftFactory), std::move(leftPictures), std::move(leftStrips)});
     }
+    leftStrips = KeptStrips();
     leftPictures = KeptPictures();
-    readLayout(next);
+    KeptStrips strips = readLayout(next);
     const ListDefinition& shown = *m_shownDefinition;
     m_readOnly = m_instance->properties().isReadOnly();
 
     if (kept) {
-        m_grid->setLayout(*m_layout, *m_factory);
+        m_grid->setLayout(*m_layout, *m_factory, std::move(strips));
     } else if (shown.style == u"grid") {
         m_grid = new GridPresenter(*m_store, *m_layout, *m_factory, *this, true, this);
         m_presenter = m_grid;
@@ -281,7 +285,7 @@ void ListControl::relayout()
         m_presenter->focusCurrent();
 }
 
-void ListControl::readLayout(const std::shared_ptr<const ListDefinition>& next)
+KeptStrips ListControl::readLayout(const std::shared_ptr<const ListDefinition>& next)
 {
     m_layoutAsDefined = m_propertiesAsDefined;
     ReadLayout kept = m_propertiesAsDefined ? m_keptLayouts.take(next, *m_instance) : ReadLayout();
@@ -291,11 +295,12 @@ void ListControl::readLayout(const std::shared_ptr<const ListDefinition>& next)
         m_children = std::move(kept.children);
         m_factory = std::move(kept.factory);
         m_headingPictures = kept.pictures.release();
-        return;
+        return std::move(kept.strips);
     }
     m_children = std::make_unique<DropDownChildren>(*m_instance);
     m_layout = std::make_unique<ViewLayout>(*next, m_instance->properties());
     m_factory = std::make_unique<CellEditorFactory>(*next, m_children.get());
+    return {};
 }
 
 void ListControl::onPropertiesChanged(const QStringList& objects)

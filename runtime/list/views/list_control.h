@@ -152,7 +152,9 @@ private:
     void leaveDefinition(const ListDefinition& next);
     void takeDefinition();
     void rebuild();
-    void readLayout(const std::shared_ptr<const ListDefinition>& next);
+    // The layout, children and factory for `next`, kept or read anew; the strips a grid made
+    // for it before, empty when it shows it for the first time.
+    KeptStrips readLayout(const std::shared_ptr<const ListDefinition>& next);
     void relayout();
     void teardown();
     void connectStore();

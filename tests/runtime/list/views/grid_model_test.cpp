@@ -14,6 +14,7 @@
 #include <QBrush>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -190,6 +191,42 @@ TEST_F(GridModel, AGridLayoutShownBeforeIsShownAgainAsItsDefinitionLaysItOut)
     const QList<HeadingPictures*> pictures = lines->findChildren<HeadingPictures*>();
     ASSERT_EQ(pictures.size(), 2);
     EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(), [](const QWidget* p) { return !p->isHidden(); }), 1);
+}
+
+// The strips over and under a grid go with the layout they were made for: a switch back shows
+// the same ones, reading the rows shown now, and no strip of a layout kept stays among the
+// list's objects. A total read after a write is the new one.
+TEST_F(GridModel, AGridLayoutShownAgainShowsItsOwnStripsWithTheTotalsOfTheRowsShown)
+{
+    const auto total = [this] { return lines->presenterWidget()->findChild<QLabel*>(QStringLiteral("compute_3")); };
+    ListStore& store = *lines->store();
+    ASSERT_EQ(lines->setDataObject(db.library(), QStringLiteral("d_xsdmx_hs")), 1);
+    ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+    QLabel* taxed = total();
+    ASSERT_NE(taxed, nullptr);
+    EXPECT_EQ(taxed->text(), QStringLiteral("350"));
+
+    ASSERT_EQ(lines->setDataObject(db.library(), QStringLiteral("d_xsdmx")), 1);
+    QLabel* plain = total();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain, taxed);
+    const QString noRows = plain->text();
+    EXPECT_NE(noRows, QStringLiteral("350"));
+    ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+    ASSERT_EQ(store.setItem(2, u"ysje", rt::Value(*rt::Decimal::parse("200"))), 1);
+    EXPECT_FALSE(lines->objectRect(0, u"compute_3").isEmpty());
+    EXPECT_EQ(plain->text(), QStringLiteral("450"));
+
+    ASSERT_EQ(lines->setDataObject(db.library(), QStringLiteral("d_xsdmx_hs")), 1);
+    ASSERT_EQ(total(), taxed);
+    EXPECT_EQ(taxed->text(), noRows);
+    EXPECT_FALSE(taxed->isHidden());
+    ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(taxed->text(), QStringLiteral("350"));
+    EXPECT_EQ(lines->findChildren<QLabel*>(QStringLiteral("compute_3")).size(), 1);
+    EXPECT_EQ(lines->findChildren<QLabel*>(QStringLiteral("t_1")).size(), 1);
+    EXPECT_FALSE(lines->objectRect(0, u"t_1").isEmpty());
 }
 
 // The cells' texts are drawn as the style draws an item's text, those that fit their column,
