@@ -1,4 +1,5 @@
 #include "document_generator.h"
+#include "material_rows.h"
 
 #include "db/schema_installer.h"
 #include "db/transaction.h"
@@ -524,6 +525,7 @@ GeneratedDocuments generateDocuments(const QString& path, const DocumentVolume& 
         Generator generator(db, volume);
         made = generator.run();
     }
+    generateMaterialRows(db, volume.firstDay, volume.lastDay);
     exec(db, "COMMIT");
     sqlite3_close(db);
     return made;

@@ -39,7 +39,8 @@ struct GeneratedDocuments {
 // (purchased and opening serials are sold, returned and exchanged later); sales and purchases
 // carry their receipt or payment rows in xjdj, and yk follows from them; other expense and
 // other income rows by subject follow, one for every 50 documents. The stock triggers
-// fire on every line. The same volume and days always give the same database. Exits the program
+// fire on every line. The materials store and the plant's production follow over the same
+// days (material_rows.h). The same volume and days always give the same database. Exits the program
 // with a message when SQLite refuses a statement.
 GeneratedDocuments generateDocuments(const QString& path, const DocumentVolume& volume = {});
 

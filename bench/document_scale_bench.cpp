@@ -19,6 +19,7 @@
 // 1,000,000 lines over the three years up to today unless given); a kept file stays as made.
 // --iterations fixes the iterations of every task (otherwise the library chooses), so that
 // two runs of one task, one per side, can be timed as whole processes and compared.
+#include "bench_options.h"
 #include "console_searches.h"
 #include "document_generator.h"
 #include "generated_days.h"
@@ -45,13 +46,10 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,7 +67,7 @@ QDate documentListStart()
 }
 
 struct Options {
-    QString database;
+    std::optional<QString> database;
     bench::DocumentVolume volume;
     int iterations = 0;
     bool traceSql = false;
@@ -87,39 +85,17 @@ void timing(bool on)
 Options takeOptions(int& argc, char** argv)
 {
     Options taken;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--database=", 11) == 0)
-            taken.database = QString::fromLocal8Bit(argv[i] + 11);
-        else if (std::strncmp(argv[i], "--documents=", 12) == 0)
-            taken.volume.documents = std::max(1, std::atoi(argv[i] + 12));
-        else if (std::strncmp(argv[i], "--lines=", 8) == 0)
-            taken.volume.lines = std::max(1, std::atoi(argv[i] + 8));
-        else if (std::strncmp(argv[i], "--days=", 7) == 0)
-            taken.volume.firstDay = taken.volume.lastDay.addDays(1 - std::max(1, std::atoi(argv[i] + 7)));
-        else if (std::strncmp(argv[i], "--iterations=", 13) == 0)
-            taken.iterations = std::atoi(argv[i] + 13);
-        else if (std::strcmp(argv[i], "--trace-sql") == 0)
-            taken.traceSql = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
+    taken.database = bench::takeOption(argc, argv, "--database=");
+    if (const auto documents = bench::takeOption(argc, argv, "--documents="))
+        taken.volume.documents = std::max(1, documents->toInt());
+    if (const auto lines = bench::takeOption(argc, argv, "--lines="))
+        taken.volume.lines = std::max(1, lines->toInt());
+    if (const auto days = bench::takeOption(argc, argv, "--days="))
+        taken.volume.firstDay = taken.volume.lastDay.addDays(1 - std::max(1, days->toInt()));
+    if (const auto iterations = bench::takeOption(argc, argv, "--iterations="))
+        taken.iterations = iterations->toInt();
+    taken.traceSql = bench::takeOption(argc, argv, "--trace-sql").has_value();
     return taken;
-}
-
-QString prepareDatabase(const QTemporaryDir& folder)
-{
-    const QString path = options.database.isEmpty() ? folder.filePath(QStringLiteral("documents.db")) : options.database;
-    if (QFile::exists(path))
-        return path;
-    QElapsedTimer timer;
-    timer.start();
-    const bench::GeneratedDocuments made = bench::generateDocuments(path, options.volume);
-    std::printf("Generated %s in %.1f s: %d documents (%d sales), %d lines (%d with a serial), %d cash rows\n",
-                qPrintable(path), double(timer.elapsed()) / 1000.0, made.documents, made.sales, made.lines,
-                made.serialLines, made.cashRows);
-    return path;
 }
 
 QString databasePath;
@@ -557,7 +533,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir folder;
-    databasePath = prepareDatabase(folder);
+    databasePath = bench::generatedDatabase(options.database, folder, options.volume);
     namespace sales = documents::sales;
     floorConnection = std::make_unique<bench::SalesFloor>(
         databasePath, bench::SalesFloor::Queries{queryOf(sales::kHeaderList), queryOf(sales::kPlainLineList),

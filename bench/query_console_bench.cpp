@@ -8,7 +8,7 @@
 //
 // --database names the generated database, made there when the file is missing. The stock
 // rebuild rewrites spkc, so both of its sides run on a copy of the file made for the run.
-#include "document_generator.h"
+#include "bench_options.h"
 #include "generated_days.h"
 #include "ratio_reporter.h"
 
@@ -347,23 +347,13 @@ void floorRebuild(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--database=", 11) == 0)
-            databasePath = QString::fromLocal8Bit(argv[i] + 11);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
+    const std::optional<QString> database = bench::takeOption(argc, argv, "--database=");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
-    if (databasePath.isEmpty())
-        databasePath = folder.filePath(QStringLiteral("documents.db"));
-    if (!QFile::exists(databasePath))
-        bench::generateDocuments(databasePath);
+    databasePath = bench::generatedDatabase(database, folder);
     rebuildPath = folder.filePath(QStringLiteral("rebuild.db"));
     QFile::copy(databasePath, rebuildPath);
     floorConnection = std::make_unique<Floor>(databasePath);

@@ -8,7 +8,7 @@
 //     report_scale_bench [--database=FILE] [--benchmark_repetitions=N]
 //
 // --database keeps the generated database (made there when the file is missing).
-#include "document_generator.h"
+#include "bench_options.h"
 #include "ratio_reporter.h"
 
 #include "app/register_all_functions.h"
@@ -36,7 +36,6 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -179,24 +178,14 @@ QByteArray firstText(const char* sql)
 
 int main(int argc, char** argv)
 {
-    QString database;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--database=", 11) == 0)
-            database = QString::fromLocal8Bit(argv[i] + 11);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
+    const std::optional<QString> database = bench::takeOption(argc, argv, "--database=");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir folder;
-    const QString path = database.isEmpty() ? folder.filePath(QStringLiteral("documents.db")) : database;
-    if (!QFile::exists(path))
-        bench::generateDocuments(path);
+    const QString path = bench::generatedDatabase(database, folder);
     if (sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
         || !rt::sqlca().connect(path).ok()) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
