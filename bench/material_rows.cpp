@@ -143,7 +143,7 @@ void movements(Rows& rows, const MaterialVolume& volume)
                    "       round((SELECT dj FROM yldj WHERE yldj.yldm = l.yldm AND yldj.gsdm = :gsdm"
                    "                AND yldj.ny = strftime('%Y%m', zgd.rq)) * (0.98 + (l.i % 5) / 100.0), 4)"
                    "  FROM (SELECT i, printf('ZG%07d', i / 5 + 1) AS zgdh, " + materialOf("6007", volume.materials)
-                 + " AS yldm, 20 + (i * 11) % 81 AS sl FROM n) AS l JOIN zgd ON zgd.zgdh = l.zgdh",
+                 + " AS yldm, 60 + (i * 11) % 81 AS sl FROM n) AS l JOIN zgd ON zgd.zgdh = l.zgdh",
              volume.receiptLines);
 }
 

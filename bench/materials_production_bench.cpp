@@ -11,9 +11,11 @@
 //   - the production charts and the sales charts of the last whole year, in both measures
 //     (w_sctb, w_xstb, 检索).
 //
-//     materials_production_bench [--database=FILE] [benchmark options]
+//     materials_production_bench [--database=FILE] [--print-statements] [benchmark options]
 //
-// --database keeps the generated database (made there when the file is missing).
+// --database keeps the generated database (made there when the file is missing);
+// --print-statements writes each task's recorded statements, with their values, on standard
+// error.
 #include "bench_options.h"
 #include "generated_days.h"
 #include "ratio_reporter.h"
@@ -178,6 +180,7 @@ bool holdsMaterialsAndProduction()
 int main(int argc, char** argv)
 {
     const std::optional<QString> database = bench::takeOption(argc, argv, "--database=");
+    const bool printStatements = bench::takeOption(argc, argv, "--print-statements").has_value();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -253,6 +256,10 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<bench::StatementReplay>> floors;
     for (const Task& task : tasks) {
         floors.push_back(recordedFloor(task));
+        if (printStatements) {
+            std::fprintf(stderr, "%s:\n", task.name);
+            floors.back()->print();
+        }
         const std::string name(task.name);
         benchmark::RegisterBenchmark(("Window/" + name).c_str(), windowTask, &task)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Floor/" + name).c_str(), floorTask, floors.back().get())

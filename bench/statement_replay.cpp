@@ -189,6 +189,25 @@ sqlite3_stmt* StatementReplay::prepared(const QByteArray& sql)
     return statement;
 }
 
+void StatementReplay::print() const
+{
+    for (const RecordedStatement& one : m_statements) {
+        std::fprintf(stderr, "%s", QByteArray(one.sql).replace('\n', ' ').constData());
+        for (std::size_t index = 1; index < one.values.size(); ++index) {
+            const RecordedStatement::Value& value = one.values[index];
+            if (const auto* integer = std::get_if<long long>(&value))
+                std::fprintf(stderr, " [%zu]=%lld", index, *integer);
+            else if (const auto* real = std::get_if<double>(&value))
+                std::fprintf(stderr, " [%zu]=%.15g", index, *real);
+            else if (const auto* text = std::get_if<QByteArray>(&value))
+                std::fprintf(stderr, " [%zu]='%s'", index, text->constData());
+            else
+                std::fprintf(stderr, " [%zu]=NULL", index);
+        }
+        std::fprintf(stderr, "\n");
+    }
+}
+
 long long StatementReplay::run()
 {
     long long rows = 0;

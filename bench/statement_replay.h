@@ -40,6 +40,8 @@ public:
 
     // The rows read. Exits the program with a message when SQLite refuses a statement.
     long long run();
+    // Writes every statement with its values to standard error, one a line.
+    void print() const;
     std::size_t size() const { return m_statements.size(); }
 
 private:
