@@ -181,13 +181,12 @@ int main(int argc, char** argv)
 {
     const std::optional<QString> database = bench::takeOption(argc, argv, "--database=");
     const bool printStatements = bench::takeOption(argc, argv, "--print-statements").has_value();
+    QTemporaryDir folder;
+    const QString path = bench::generatedDatabase(database, folder);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-
-    QTemporaryDir folder;
-    const QString path = bench::generatedDatabase(database, folder);
     // The floor's connection is opened before the recording hooks in, so it runs unhooked.
     const bool plainOpened = sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     bench::recordConnectionsOpenedFromNowOn();
@@ -225,33 +224,25 @@ int main(int argc, char** argv)
     const QDate businessMonth = lastDay.addDays(-25);
     const QDate month = lastDay.addMonths(-1);
     const QString year = QString::number(lastDay.month() == 12 && lastDay.day() == 31 ? lastDay.year() : lastDay.year() - 1);
-    const auto setYear = [year](rt::Window& window) {
-        window.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(year);
+    using Setting = std::function<void(rt::Window&)>;
+    const Setting setYear = [year](rt::Window& w) { w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(year); };
+    const Setting setBusinessMonth = [businessMonth](rt::Window& w) { setMonth(w, businessMonth); };
+    // The setting, then the second measure or layout chosen.
+    const auto andSecond = [](Setting set) {
+        return [set](rt::Window& w) {
+            set(w);
+            chooseSecond(w);
+        };
     };
     const std::vector<Task> tasks{
-        {"Material report in quantities", "w_kcbb", [&](rt::Window& w) { setMonth(w, businessMonth); }, "cb_3"},
-        {"Material report in amounts", "w_kcbb",
-         [&](rt::Window& w) {
-             setMonth(w, businessMonth);
-             chooseSecond(w);
-         },
-         "cb_3"},
-        {"Material category summary", "w_kcbb_flhz", [&](rt::Window& w) { setMonth(w, businessMonth); }, "cb_3"},
-        {"Product class summary to its preview", "w_cpflhz", [&](rt::Window& w) { setMonth(w, month); }, "cb_1"},
+        {"Material report in quantities", "w_kcbb", setBusinessMonth, "cb_3"},
+        {"Material report in amounts", "w_kcbb", andSecond(setBusinessMonth), "cb_3"},
+        {"Material category summary", "w_kcbb_flhz", setBusinessMonth, "cb_3"},
+        {"Product class summary to its preview", "w_cpflhz", [month](rt::Window& w) { setMonth(w, month); }, "cb_1"},
         {"Production chart of a year, quantity", "w_sctb", setYear, "cb_1"},
-        {"Production chart of a year, value", "w_sctb",
-         [&](rt::Window& w) {
-             setYear(w);
-             chooseSecond(w);
-         },
-         "cb_1"},
+        {"Production chart of a year, value", "w_sctb", andSecond(setYear), "cb_1"},
         {"Sales chart of a year, quantity", "w_xstb", setYear, "cb_1"},
-        {"Sales chart of a year, amount", "w_xstb",
-         [&](rt::Window& w) {
-             setYear(w);
-             chooseSecond(w);
-         },
-         "cb_1"},
+        {"Sales chart of a year, amount", "w_xstb", andSecond(setYear), "cb_1"},
     };
     std::vector<std::unique_ptr<bench::StatementReplay>> floors;
     for (const Task& task : tasks) {
