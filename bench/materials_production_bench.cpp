@@ -2,7 +2,7 @@
 // years (bench/document_generator.h with bench/material_rows.h), each from its button to the
 // rows or the chart painted, beside its floor: the statements the window ran for it, recorded
 // once and replayed in their order with their values on a plain SQLite connection
-// (statement_replay.h):
+// (recorded_statements.h):
 //   - the monthly material report of the last business month, in quantities and in amounts,
 //     with its ten department columns (w_kcbb, 检索);
 //   - its category summary (w_kcbb_flhz, 检索);
@@ -15,11 +15,11 @@
 //
 // --database keeps the generated database (made there when the file is missing);
 // --print-statements writes each task's recorded statements, with their values, on standard
-// error.
-#include "bench_options.h"
-#include "generated_days.h"
+// error. Each window task counts the rows its list shows, each floor the rows it read.
+#include "database_option.h"
 #include "ratio_reporter.h"
-#include "statement_replay.h"
+#include "recorded_statements.h"
+#include "window_opening.h"
 
 #include "app/load_company_globals.h"
 #include "app/register_all_functions.h"
@@ -31,6 +31,9 @@
 
 #include "db/sqlca.h"
 #include "list/expr/program_functions.h"
+#include "list/report/list_preview_control.h"
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
 #include "ui/dialog_provider.h"
 #include "ui/open_windows.h"
 #include "ui/window.h"
@@ -53,6 +56,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -68,17 +72,20 @@ public:
     void beep() override {}
 };
 
-// One task: the window, how it is set before the timing (the period, the layout) and the
-// button clicked on every iteration.
+// One task: the window, how it is set before the timing (the period, the layout), the button
+// clicked on every iteration and the lists that show its rows (none when it shows them in
+// its preview).
 struct Task {
     const char* name;
     const char* className;
     std::function<void(rt::Window&)> set;
     const char* button;
+    std::vector<const char*> lists;
 };
 
-QDate lastDay;
-sqlite3* plain = nullptr;
+std::unique_ptr<bench::StatementReplay> replay;
+// The rows of the last preview painted (of a composite its own row, not its nested reports').
+int previewRows = 0;
 
 void settle()
 {
@@ -86,15 +93,13 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-rt::Window& opened(const char* className)
+rt::Window& opened(const Task& task)
 {
-    if (rt::open(QString::fromLatin1(className)) != 1) {
-        std::fprintf(stderr, "%s does not open\n", className);
-        std::exit(1);
-    }
-    rt::Window* window = rt::findWindow(QString::fromLatin1(className));
+    rt::Window& window = bench::openAnew(task.className);
     settle();
-    return *window;
+    task.set(window);
+    settle();
+    return window;
 }
 
 // Clicks the button and waits until what it shows is painted.
@@ -103,6 +108,17 @@ void clickAndShow(rt::Window& window, const char* button)
     window.control<rt::widgets::CommandButton>(QString::fromLatin1(button))->click();
     settle();
     rt::paintNow(&window);
+}
+
+// The rows the task's lists show, or its preview when it has none.
+int rowsShown(const rt::Window& window, const Task& task)
+{
+    if (task.lists.empty())
+        return previewRows;
+    int rows = 0;
+    for (const char* list : task.lists)
+        rows += window.control<rt::list::ListControl>(QString::fromLatin1(list))->store()->rowCount();
+    return rows;
 }
 
 // The preview a task opens is painted and closed from inside its modal loop.
@@ -115,6 +131,8 @@ void closePreviewsWhenPainted()
             if (!shown)
                 return;
             rt::paintNow(shown);
+            if (auto* pages = shown->control<rt::list::ListPreviewControl>(QStringLiteral("dw_pre")))
+                previewRows = pages->rowCount();
             rt::close(shown);
         });
     });
@@ -122,36 +140,33 @@ void closePreviewsWhenPainted()
 
 void windowTask(benchmark::State& state, const Task* task)
 {
-    rt::Window& window = opened(task->className);
-    task->set(window);
-    settle();
+    rt::Window& window = opened(*task);
     for (auto _ : state)
         clickAndShow(window, task->button);
+    state.counters["rows"] = rowsShown(window, *task);
     rt::close(&window);
     settle();
 }
 
-void floorTask(benchmark::State& state, bench::StatementReplay* replay)
+void floorTask(benchmark::State& state, const std::vector<bench::RecordedStatement>* statements)
 {
-    long long rows = 0;
+    int rows = 0;
     for (auto _ : state)
-        rows = replay->run();
-    state.counters["rows"] = double(rows);
-    state.counters["statements"] = double(replay->size());
+        rows = replay->run(*statements);
+    state.counters["statements"] = double(statements->size());
+    state.counters["rows read"] = rows;
 }
 
-// The statements one click of the task runs, recorded on a click of their own.
-std::unique_ptr<bench::StatementReplay> recordedFloor(const Task& task)
+// The statements one click of the task runs on the program's connection, recorded on a
+// click of their own.
+std::vector<bench::RecordedStatement> recordedClick(sqlite3* program, const Task& task)
 {
-    rt::Window& window = opened(task.className);
-    task.set(window);
-    settle();
-    bench::startRecording();
-    clickAndShow(window, task.button);
-    std::vector<bench::RecordedStatement> statements = bench::stopRecording();
+    rt::Window& window = opened(task);
+    std::vector<bench::RecordedStatement> statements
+        = bench::recordStatements(program, [&window, &task] { clickAndShow(window, task.button); });
     rt::close(&window);
     settle();
-    return std::make_unique<bench::StatementReplay>(plain, std::move(statements));
+    return statements;
 }
 
 void setMonth(rt::Window& window, const QDate& month)
@@ -167,19 +182,23 @@ void chooseSecond(rt::Window& window)
 
 bool holdsMaterialsAndProduction()
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(plain, "SELECT EXISTS (SELECT 1 FROM ckdmx) AND EXISTS (SELECT 1 FROM mrscb)", -1, &statement,
-                       nullptr);
-    const bool held = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) == 1;
-    sqlite3_finalize(statement);
-    return held;
+    rt::Value held;
+    rt::sqlca().selectInto(u"SELECT EXISTS (SELECT 1 FROM ckdmx) AND EXISTS (SELECT 1 FROM mrscb)", {}, {&held});
+    return held.toInteger() == 1;
+}
+
+QDate lastGeneratedDay()
+{
+    rt::Value last;
+    rt::sqlca().selectInto(u"SELECT substr(max(rq), 1, 10) FROM ywdj", {}, {&last});
+    return QDate::fromString(last.toString(), Qt::ISODate);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::optional<QString> database = bench::takeOption(argc, argv, "--database=");
+    const QString database = bench::takeDatabaseOption(argc, argv);
     const bool printStatements = bench::takeOption(argc, argv, "--print-statements").has_value();
     QTemporaryDir folder;
     const QString path = bench::generatedDatabase(database, folder);
@@ -187,22 +206,18 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // The floor's connection is opened before the recording hooks in, so it runs unhooked.
-    const bool plainOpened = sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    bench::recordConnectionsOpenedFromNowOn();
     rt::Transaction& sqlca = rt::sqlca();
     sqlca.setAutoCommit(false);
-    if (!plainOpened || !sqlca.connect(path).ok()) {
+    if (!sqlca.connect(path).ok()) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
         return 1;
     }
-    sqlite3_busy_timeout(plain, 5000);
     if (!holdsMaterialsAndProduction()) {
         std::fprintf(stderr, "no materials or no production in %s: a database of an earlier generator; make it anew\n",
                      qPrintable(path));
         return 1;
     }
-    lastDay = bench::lastGeneratedDay(plain);
+    const QDate lastDay = lastGeneratedDay();
 
     static const rt::SystemClock clock;
     app::registerAllFunctions(rt::expr::programFunctions());
@@ -218,6 +233,8 @@ int main(int argc, char** argv)
     NoMessages answering;
     rt::ScopedDialogProvider answered(answering);
     closePreviewsWhenPainted();
+    sqlite3* program = bench::reconnectProgramConnection();
+    replay = std::make_unique<bench::StatementReplay>(path);
 
     // The business month that ended last, the calendar month before the last day's and the
     // last whole calendar year.
@@ -234,33 +251,34 @@ int main(int argc, char** argv)
             chooseSecond(w);
         };
     };
+    // A chart window shows its rows as the chart dw_1 and as the table dw_2.
+    const std::vector<const char*> chart{"dw_1", "dw_2"};
     const std::vector<Task> tasks{
-        {"Material report in quantities", "w_kcbb", setBusinessMonth, "cb_3"},
-        {"Material report in amounts", "w_kcbb", andSecond(setBusinessMonth), "cb_3"},
-        {"Material category summary", "w_kcbb_flhz", setBusinessMonth, "cb_3"},
-        {"Product class summary to its preview", "w_cpflhz", [month](rt::Window& w) { setMonth(w, month); }, "cb_1"},
-        {"Production chart of a year, quantity", "w_sctb", setYear, "cb_1"},
-        {"Production chart of a year, value", "w_sctb", andSecond(setYear), "cb_1"},
-        {"Sales chart of a year, quantity", "w_xstb", setYear, "cb_1"},
-        {"Sales chart of a year, amount", "w_xstb", andSecond(setYear), "cb_1"},
+        {"Material report in quantities", "w_kcbb", setBusinessMonth, "cb_3", {"dw_1"}},
+        {"Material report in amounts", "w_kcbb", andSecond(setBusinessMonth), "cb_3", {"dw_1"}},
+        {"Material category summary", "w_kcbb_flhz", setBusinessMonth, "cb_3", {"dw_1"}},
+        {"Product class summary to its preview", "w_cpflhz", [month](rt::Window& w) { setMonth(w, month); }, "cb_1", {}},
+        {"Production chart of a year, quantity", "w_sctb", setYear, "cb_1", chart},
+        {"Production chart of a year, value", "w_sctb", andSecond(setYear), "cb_1", chart},
+        {"Sales chart of a year, quantity", "w_xstb", setYear, "cb_1", chart},
+        {"Sales chart of a year, amount", "w_xstb", andSecond(setYear), "cb_1", chart},
     };
-    std::vector<std::unique_ptr<bench::StatementReplay>> floors;
+    // One floor for each task, which the registered floor keeps pointing to.
+    std::vector<std::vector<bench::RecordedStatement>> floors;
+    floors.reserve(tasks.size());
     for (const Task& task : tasks) {
-        floors.push_back(recordedFloor(task));
-        if (printStatements) {
-            std::fprintf(stderr, "%s:\n", task.name);
-            floors.back()->print();
-        }
+        floors.push_back(recordedClick(program, task));
+        if (printStatements)
+            bench::printStatements(task.name, floors.back());
         const std::string name(task.name);
         benchmark::RegisterBenchmark(("Window/" + name).c_str(), windowTask, &task)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Floor/" + name).c_str(), floorTask, floors.back().get())
+        benchmark::RegisterBenchmark(("Floor/" + name).c_str(), floorTask, &floors.back())
             ->Unit(benchmark::kMillisecond);
     }
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    floors.clear();
+    replay.reset();
     sqlca.disconnect();
-    sqlite3_close(plain);
     return 0;
 }
