@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -23,11 +24,18 @@ std::string planOf(PlainDatabase& db, const std::string& sql)
     return plan;
 }
 
-TEST(ReportIndexes, APartnersSumsReadItsRowsByPartnerAndDay)
+// Each statement's plan on the whole schema holds its expected searches.
+void expectPlans(std::initializer_list<Case> cases)
 {
     PlainDatabase db;
     ASSERT_EQ(db.applySchema(), "");
-    const Case cases[] = {
+    for (const Case& c : cases)
+        EXPECT_NE(planOf(db, c.sql).find(c.search), std::string::npos) << c.sql << "\n" << planOf(db, c.sql);
+}
+
+TEST(ReportIndexes, APartnersSumsReadItsRowsByPartnerAndDay)
+{
+    expectPlans({
         {"SELECT sum(ysje), sum(yfje) FROM v_ywdj WHERE orderno = ?1 AND rq >= ?2 AND rq < ?3 AND lx NOT IN (20, 3, 4)",
          "SEARCH ywdj USING INDEX ywdj_orderno_rq (orderno=? AND rq>? AND rq<?)"},
         {"SELECT sum(ysje), sum(yfje) FROM v_ywdj WHERE orderno = ?1 AND rq IS NOT NULL AND rq < ?2"
@@ -39,16 +47,12 @@ TEST(ReportIndexes, APartnersSumsReadItsRowsByPartnerAndDay)
         {"SELECT sum(skje), sum(fkje) FROM xjdj WHERE orderno = ?1 AND rq < ?2"
          " AND xjdjhm NOT LIKE 'THXSK%' AND xjdjhm NOT LIKE 'THJHK%'",
          "SEARCH xjdj USING INDEX xjdj_orderno_rq (orderno=? AND rq<?)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_NE(planOf(db, c.sql).find(c.search), std::string::npos) << c.sql << "\n" << planOf(db, c.sql);
+    });
 }
 
 TEST(ReportIndexes, TheDepartmentSumsReadAMonthsIssueNotesByTheirDay)
 {
-    PlainDatabase db;
-    ASSERT_EQ(db.applySchema(), "");
-    const Case cases[] = {
+    expectPlans({
         {"SELECT SUM(sl) FROM v_ckd WHERE yldm = ?1 AND gsdm = ?2 AND replace(substr(rq, 1, 10), '-', '.') >= ?3"
          " AND replace(substr(rq, 1, 10), '-', '.') <= ?4 AND bmdm = ?5",
          "SEARCH ckd USING COVERING INDEX ckd_bmdm_day (bmdm=? AND gsdm=? AND <expr>>? AND <expr><?)\n"
@@ -56,9 +60,7 @@ TEST(ReportIndexes, TheDepartmentSumsReadAMonthsIssueNotesByTheirDay)
         {"SELECT SUM(sl) FROM v_ckd_cx WHERE flmc = ?1 AND gsdm = ?2 AND replace(substr(rq, 1, 10), '-', '.') >= ?3"
          " AND replace(substr(rq, 1, 10), '-', '.') <= ?4 AND bmmc = ?5",
          "SEARCH ckd USING COVERING INDEX ckd_day (gsdm=? AND <expr>>? AND <expr><?)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_NE(planOf(db, c.sql).find(c.search), std::string::npos) << c.sql << "\n" << planOf(db, c.sql);
+    });
 }
 
 } // namespace
