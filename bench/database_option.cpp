@@ -9,18 +9,24 @@
 
 namespace bench {
 
-QString takeDatabaseOption(int& argc, char** argv)
+std::optional<QString> takeOption(int& argc, char** argv, const char* prefix)
 {
-    QString database;
+    std::optional<QString> value;
+    const std::size_t length = std::strlen(prefix);
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--database=", 11) == 0)
-            database = QString::fromLocal8Bit(argv[i] + 11);
+        if (std::strncmp(argv[i], prefix, length) == 0)
+            value = QString::fromLocal8Bit(argv[i] + length);
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
-    return database;
+    return value;
+}
+
+QString takeDatabaseOption(int& argc, char** argv)
+{
+    return takeOption(argc, argv, "--database=").value_or(QString());
 }
 
 QString generatedDatabase(const QString& option, const QTemporaryDir& folder, const DocumentVolume& volume)

@@ -1,4 +1,5 @@
 #include "document_generator.h"
+#include "material_rows.h"
 
 #include "db/schema_installer.h"
 #include "db/transaction.h"
@@ -542,6 +543,7 @@ GeneratedDocuments generateDocuments(const QString& path, const DocumentVolume& 
         made = generator.run();
     }
     openingBalances(db);
+    generateMaterialRows(db, volume.firstDay, volume.lastDay);
     exec(db, "COMMIT");
     sqlite3_close(db);
     return made;

@@ -39,9 +39,10 @@ struct GeneratedDocuments {
 // (purchased and opening serials are sold, returned and exchanged later); sales and purchases
 // carry their receipt or payment rows in xjdj, and yk follows from them; other expense and
 // other income rows by subject follow, one for every 50 documents; then the partners' and
-// accounts' opening balances qcysk and qcyhzh. The stock triggers
-// fire on every line. The same volume and days always give the same database. Exits the program
-// with a message when SQLite refuses a statement.
+// accounts' opening balances qcysk and qcyhzh. The stock triggers fire on every line. The
+// materials store and the plant's production follow over the same days (material_rows.h),
+// touching none of the rows before them. The same volume and days always give the same
+// database. Exits the program with a message when SQLite refuses a statement.
 GeneratedDocuments generateDocuments(const QString& path, const DocumentVolume& volume = {});
 
 } // namespace bench

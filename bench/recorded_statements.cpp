@@ -138,7 +138,8 @@ std::vector<std::pair<QByteArray, BoundValue>> parametersOf(const QByteArray& sq
 
 int record(unsigned int, void* context, void* statement, void* text)
 {
-    // A trigger's program reports itself as a comment; its statement is recorded already.
+    // A trigger's program, and a statement run while another runs, come as a comment ("-- "
+    // before the text); the statement that ran them is recorded already.
     if (std::strncmp(static_cast<const char*>(text), "--", 2) == 0)
         return 0;
     auto* statements = static_cast<std::vector<RecordedStatement>*>(context);
@@ -191,6 +192,26 @@ std::vector<RecordedStatement> recordStatements(sqlite3* connection, const std::
     operation();
     sqlite3_trace_v2(connection, 0, nullptr, nullptr);
     return statements;
+}
+
+void printStatements(const char* title, const std::vector<RecordedStatement>& statements)
+{
+    std::fprintf(stderr, "%s:\n", title);
+    for (const RecordedStatement& recorded : statements) {
+        std::fprintf(stderr, "%s", QByteArray(recorded.sql).replace('\n', ' ').constData());
+        for (const auto& [name, value] : recorded.parameters) {
+            switch (value.type) {
+            case BoundValue::Type::Null: std::fprintf(stderr, " %s=NULL", name.constData()); break;
+            case BoundValue::Type::Integer: std::fprintf(stderr, " %s=%lld", name.constData(), value.integer); break;
+            case BoundValue::Type::Real: std::fprintf(stderr, " %s=%.15g", name.constData(), value.real); break;
+            case BoundValue::Type::Text: std::fprintf(stderr, " %s='%s'", name.constData(), value.bytes.constData()); break;
+            case BoundValue::Type::Blob:
+                std::fprintf(stderr, " %s=x'%s'", name.constData(), value.bytes.toHex().constData());
+                break;
+            }
+        }
+        std::fprintf(stderr, "\n");
+    }
 }
 
 StatementReplay::StatementReplay(const QString& database)

@@ -34,9 +34,14 @@ struct RecordedStatement {
 // connection it then holds, so that its statements can be recorded.
 sqlite3* reconnectProgramConnection();
 
-// The statements `connection` runs while `operation` runs, in their order; those of a
-// trigger are part of the statement that fired it.
+// The statements `connection` runs while `operation` runs, in their order. Those of a trigger
+// and those run while another statement runs are left out: they are part of the statement
+// that ran them, which runs them again when replayed.
 std::vector<RecordedStatement> recordStatements(sqlite3* connection, const std::function<void()>& operation);
+
+// Writes `statements` on standard error under the heading `title`, one a line with its
+// values.
+void printStatements(const char* title, const std::vector<RecordedStatement>& statements);
 
 // A plain SQLite client of `database` that runs recorded statements one after the other: each
 // text prepared the first time it comes and kept, its values bound, and every row read

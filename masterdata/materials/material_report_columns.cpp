@@ -54,7 +54,9 @@ struct DepartmentSlots {
     QString nameColumn;       // "%1" stands for the slot number
     QString quantityColumn;
     std::function<QString(const rt::list::ListStore& report, int row)> keyOf;
-    const char16_t* sum;      // binds key, gsdm, lastrq, rq and department
+    // Binds key, gsdm, lastrq, rq and department. The day is compared as the indexes of
+    // 302_material_issue_indexes.sql hold it, so that a month's issue notes are read as a range.
+    const char16_t* sum;
     QString departmentColumn;
 };
 

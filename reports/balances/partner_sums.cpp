@@ -5,8 +5,9 @@
 namespace reports {
 namespace {
 
-// Without a first day, "rq IS NOT NULL" drops no row that "rq < :after" keeps, but it gives
-// the date index a lower end: SQLite then reads the documents by date instead of every line.
+// Without a first day, "rq IS NOT NULL" drops no row that "rq < :after" keeps. Either way the
+// sums read the partner's own documents and cash rows of those days, by the index on
+// partner and day (301_partner_balance_indexes.sql).
 QString periodCondition(const QDate& from)
 {
     return from.isValid() ? QStringLiteral(" AND rq >= :from AND rq < :after")

@@ -13,8 +13,8 @@ rt::Decimal balanceBefore(RowSums& sums, const QString& orderno, const QDate& da
     const rt::SqlParams params{{QStringLiteral("code"), rt::Value(orderno)}, {QStringLiteral("day"), rt::Value(day)}};
     // Each side summed by itself: a line or cash row with one side empty still counts.
     const auto opening = sums.pair(QStringLiteral("SELECT sum(je), sum(yfje) FROM qcysk WHERE orderno = :code"), params);
-    // Quotations and transfers move no money. "rq IS NOT NULL" drops no row, but lets SQLite
-    // read the documents by the date index instead of every line.
+    // Quotations and transfers move no money. "rq IS NOT NULL" drops no row; the partner's
+    // documents are read by the index on partner and day.
     const auto documents = sums.pair(
         QStringLiteral("SELECT sum(ysje), sum(yfje) FROM v_ywdj WHERE orderno = :code"
                        " AND rq IS NOT NULL AND rq < :day AND lx NOT IN (20, 3, 4)"),
