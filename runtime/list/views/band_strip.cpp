@@ -68,8 +68,33 @@ int BandStrip::shownRow() const
     return m_row > 0 ? m_row : m_store->rowCount();
 }
 
+void BandStrip::refreshLater()
+{
+    if (m_stale)
+        return;
+    m_stale = true;
+    update();
+    QMetaObject::invokeMethod(this, [this] {
+        if (!isHidden())
+            refreshIfStale();
+    }, Qt::QueuedConnection);
+}
+
+void BandStrip::refreshIfStale()
+{
+    if (m_stale)
+        refresh();
+}
+
+void BandStrip::paintEvent(QPaintEvent*)
+{
+    // The labels are painted after the strip: they show what they read here.
+    refreshIfStale();
+}
+
 void BandStrip::refresh()
 {
+    m_stale = false;
     const int row = shownRow();
     for (const Shown& shown : m_shown) {
         const ViewObject& object = *shown.object;

@@ -40,9 +40,18 @@ public:
     void setRow(int row);
     // The values and texts again.
     void refresh();
+    // The values and texts again once the events queued now are handled, or before the strip
+    // is painted or an object's place read, whichever comes first: a run of writes into the rows
+    // reads the strip's totals once. A strip hidden (kept for another layout) waits until it
+    // is refreshed.
+    void refreshLater();
+    void refreshIfStale();
     // The places again (a grid scrolled sideways or a column resized).
     void place();
     QRect objectRect(QStringView name) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Shown {
@@ -59,6 +68,7 @@ private:
     Placement m_placement;
     int m_height = 0;
     int m_row = 0;
+    bool m_stale = false;
 };
 
 } // namespace rt::list

@@ -119,12 +119,13 @@ void GridPresenter::makeSummary()
 {
     m_summary = new BandStrip(*m_store, *m_layout, {QStringLiteral("summary"), QStringLiteral("footer")}, this);
     m_summary->setPlacement([this](const ViewObject& object, const QRect& laidOut) { return underColumn(object, laidOut); });
-    // A strip kept with a layout not shown reads the rows when it shows again.
+    // A run of writes into cells (a report filling its columns) sums the rows once, after it;
+    // a strip kept with a layout not shown reads the rows when it shows again.
+    connect(m_store, &ListStore::valueChanged, m_summary, &BandStrip::refreshLater);
     auto summaryAgain = [summary = m_summary] {
         if (!summary->isHidden())
             summary->refresh();
     };
-    connect(m_store, &ListStore::valueChanged, m_summary, summaryAgain);
     connect(m_store, &ListStore::rowsReset, m_summary, summaryAgain);
     connect(m_store, &ListStore::rowsInserted, m_summary, summaryAgain);
     connect(m_store, &ListStore::rowsRemoved, m_summary, summaryAgain);
@@ -304,6 +305,7 @@ QRect GridPresenter::objectRect(int row, QStringView name) const
         for (BandStrip* strip : {m_summary, m_title}) {
             if (!strip)
                 continue;
+            strip->refreshIfStale();
             const QRect found = strip->objectRect(name);
             if (!found.isEmpty())
                 return found.translated(strip->pos());

@@ -195,7 +195,7 @@ TEST_F(GridModel, AGridLayoutShownBeforeIsShownAgainAsItsDefinitionLaysItOut)
 
 // The strips over and under a grid go with the layout they were made for: a switch back shows
 // the same ones, reading the rows shown now, and no strip of a layout kept stays among the
-// list's objects. A total read after a write is the new one.
+// list's objects. A total read or painted after a write is the new one.
 TEST_F(GridModel, AGridLayoutShownAgainShowsItsOwnStripsWithTheTotalsOfTheRowsShown)
 {
     const auto total = [this] { return lines->presenterWidget()->findChild<QLabel*>(QStringLiteral("compute_3")); };
@@ -216,6 +216,10 @@ TEST_F(GridModel, AGridLayoutShownAgainShowsItsOwnStripsWithTheTotalsOfTheRowsSh
     ASSERT_EQ(store.setItem(2, u"ysje", rt::Value(*rt::Decimal::parse("200"))), 1);
     EXPECT_FALSE(lines->objectRect(0, u"compute_3").isEmpty());
     EXPECT_EQ(plain->text(), QStringLiteral("450"));
+    // Painted before the events queued are handled, the strip shows the total of now.
+    ASSERT_EQ(store.setItem(2, u"ysje", rt::Value(*rt::Decimal::parse("300"))), 1);
+    lines->presenterWidget()->grab();
+    EXPECT_EQ(plain->text(), QStringLiteral("550"));
 
     ASSERT_EQ(lines->setDataObject(db.library(), QStringLiteral("d_xsdmx_hs")), 1);
     ASSERT_EQ(total(), taxed);
