@@ -78,8 +78,10 @@ public:
         case Kind::Ellipse: drawShape(primitive); break;
         case Kind::Picture: drawPicture(primitive); break;
         case Kind::Chart:
-            if (primitive.chart)
+            if (primitive.chart) {
                 drawChart(m_painter, deviceRect(primitive.rect), *primitive.chart);
+                m_paintersFont.clear();
+            }
             break;
         }
     }
@@ -104,7 +106,7 @@ private:
         double inkSpread = 0;
     };
 
-    const PrintFont& fontOf(const rt::widgets::ControlFont& declared)
+    const PrintFont& useFont(const rt::widgets::ControlFont& declared)
     {
         const QString key = fontKey(declared);
         auto found = m_fonts.find(key);
@@ -121,6 +123,12 @@ private:
                 : 0;
             found = m_fonts.insert(key, PrintFont{font, spread});
         }
+        // Set on the painter only when it changes: a font set anew finds its font engines
+        // again for every text laid out in it.
+        if (key != m_paintersFont) {
+            m_painter.setFont(found->font);
+            m_paintersFont = key;
+        }
         return *found;
     }
 
@@ -133,8 +141,7 @@ private:
                 m_painter.fillRect(rect, fill);
         }
         if (!primitive.text.isEmpty()) {
-            const PrintFont& font = fontOf(primitive.font);
-            m_painter.setFont(font.font);
+            const PrintFont& font = useFont(primitive.font);
             m_painter.setPen(colorOf(primitive.textColor, Qt::black));
             const QRectF area = PageRenderer::textArea(rect, m_scaleX);
             if (!drawInside(primitive, area, font.inkSpread))
@@ -226,6 +233,7 @@ private:
     int m_deviceDpiY = 96;
     bool m_outlines = false;   // a PDF: glyphs drawn as their outlines, clips kept in the file
     QHash<QString, PrintFont> m_fonts;
+    QString m_paintersFont;   // the key of the font set on the painter, empty before the first
     QHash<QString, QPixmap> m_pictures;
 };
 
