@@ -3,6 +3,7 @@
 #include "list/chart/chart_drawing.h"
 
 #include "report_document.h"
+#include "single_line_text.h"
 #include "widgets/color_code.h"
 #include "widgets/font_faces.h"
 #include "widgets/picture_library.h"
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -28,16 +30,20 @@ QColor colorOf(qint64 code, const QColor& fallback)
     return color.isValid() ? color : fallback;
 }
 
+Qt::Alignment horizontalOf(const ReportPrimitive& primitive)
+{
+    switch (primitive.align) {
+    case ReportPrimitive::Align::Left: return Qt::AlignLeft;
+    case ReportPrimitive::Align::Right: return Qt::AlignRight;
+    case ReportPrimitive::Align::Center: return Qt::AlignHCenter;
+    case ReportPrimitive::Align::Justify: return Qt::AlignJustify;
+    }
+    return Qt::AlignLeft;
+}
+
 Qt::Alignment alignmentOf(const ReportPrimitive& primitive)
 {
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    switch (primitive.align) {
-    case ReportPrimitive::Align::Left: horizontal = Qt::AlignLeft; break;
-    case ReportPrimitive::Align::Right: horizontal = Qt::AlignRight; break;
-    case ReportPrimitive::Align::Center: horizontal = Qt::AlignHCenter; break;
-    case ReportPrimitive::Align::Justify: horizontal = Qt::AlignJustify; break;
-    }
-    return horizontal | (primitive.wordWrap ? Qt::AlignTop : Qt::AlignVCenter);
+    return horizontalOf(primitive) | (primitive.wordWrap ? Qt::AlignTop : Qt::AlignVCenter);
 }
 
 QString fontKey(const rt::widgets::ControlFont& font)
@@ -59,6 +65,8 @@ public:
         m_hairline = std::max(dpiX / 96.0, 1.0) * geometry.layoutZoom() / 100.0;
         const QPaintDevice* device = painter.device();
         m_deviceDpiY = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+        const QPaintEngine* engine = painter.paintEngine();
+        m_outlines = engine && engine->type() == QPaintEngine::Pdf;
     }
 
     void draw(const ReportPrimitive& primitive)
@@ -70,8 +78,10 @@ public:
         case Kind::Ellipse: drawShape(primitive); break;
         case Kind::Picture: drawPicture(primitive); break;
         case Kind::Chart:
-            if (primitive.chart)
+            if (primitive.chart) {
                 drawChart(m_painter, deviceRect(primitive.rect), *primitive.chart);
+                m_paintersFont.clear();
+            }
             break;
         }
     }
@@ -89,7 +99,14 @@ private:
         return pen;
     }
 
-    const QFont& fontOf(const rt::widgets::ControlFont& declared)
+    // A declared font as drawn here, and how far its glyphs may be drawn beside their
+    // outlines: a bold the face lacks is printed twice, half a line width apart.
+    struct PrintFont {
+        QFont font;
+        double inkSpread = 0;
+    };
+
+    const PrintFont& useFont(const rt::widgets::ControlFont& declared)
     {
         const QString key = fontKey(declared);
         auto found = m_fonts.find(key);
@@ -101,7 +118,16 @@ private:
             // Points on paper, scaled by the layout, as the painter's device counts them.
             font.setPointSizeF(std::max(1, declared.points) * m_document.geometry().layoutZoom() / 100.0 * m_dpiY
                                / m_deviceDpiY);
-            found = m_fonts.insert(key, font);
+            const double spread = declared.weight > QFont::Normal && m_painter.device()
+                ? 2 * QFontMetricsF(font, m_painter.device()).lineWidth()
+                : 0;
+            found = m_fonts.insert(key, PrintFont{font, spread});
+        }
+        // Set on the painter only when it changes: a font set anew finds its font engines
+        // again for every text laid out in it.
+        if (key != m_paintersFont) {
+            m_painter.setFont(found->font);
+            m_paintersFont = key;
         }
         return *found;
     }
@@ -115,24 +141,11 @@ private:
                 m_painter.fillRect(rect, fill);
         }
         if (!primitive.text.isEmpty()) {
-            const QFont& font = fontOf(primitive.font);
-            m_painter.setFont(font);
+            const PrintFont& font = useFont(primitive.font);
             m_painter.setPen(colorOf(primitive.textColor, Qt::black));
             const QRectF area = PageRenderer::textArea(rect, m_scaleX);
-            const int flags = int(alignmentOf(primitive)) | (primitive.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-            // Text cut at the sides of its box as on screen; the clip only where it is
-            // needed, as it costs. A CJK font's line is taller than the rows it is set in
-            // (9 points in 64 units), so the height alone never calls for it.
-            const QFontMetricsF metrics(font, m_painter.device());
-            const bool overflows = primitive.wordWrap || metrics.horizontalAdvance(primitive.text) > area.width();
-            if (overflows) {
-                m_painter.save();
-                m_painter.setClipRect(rect, Qt::IntersectClip);
-                m_painter.drawText(area, flags, primitive.text);
-                m_painter.restore();
-            } else {
-                m_painter.drawText(area, flags, primitive.text);
-            }
+            if (!drawInside(primitive, area, font.inkSpread))
+                drawClipped(primitive, font.font, rect, area);
         }
         if (primitive.border != ReportPrimitive::Border::None) {
             m_painter.setPen(penOf(primitive));
@@ -141,6 +154,42 @@ private:
                 m_painter.drawLine(rect.bottomLeft(), rect.bottomRight());
             else
                 m_painter.drawRect(rect);
+        }
+    }
+
+    // Text is cut at its area as on screen, but a clip costs: on a PDF each is a graphics
+    // state of its own, and drawText clips wherever the line is taller or wider than the
+    // area, which a CJK font's line always is in the rows it is set in (9 points in 64
+    // units). A line whose glyph outlines stay inside the area is drawn from its one layout
+    // without a clip, which leaves on the page just what the clip would have left. A slant
+    // the face lacks is drawn sheared past the outlines' boxes, so italics are left to the
+    // clip, as are underlines, wrapped and justified texts.
+    bool drawInside(const ReportPrimitive& primitive, const QRectF& area, double inkSpread)
+    {
+        if (!m_outlines || primitive.wordWrap || primitive.align == ReportPrimitive::Align::Justify
+            || primitive.font.italic || primitive.font.underline)
+            return false;
+        const SingleLineText line(primitive.text, m_painter, area, horizontalOf(primitive));
+        if (!line.isAsDrawn() || !area.contains(line.ink().adjusted(-inkSpread, -inkSpread, inkSpread, inkSpread)))
+            return false;
+        line.draw(m_painter);
+        return true;
+    }
+
+    // drawText clips to the area itself where the line does not fit it; a text wider than
+    // the area is clipped to its box as well.
+    void drawClipped(const ReportPrimitive& primitive, const QFont& font, const QRectF& rect, const QRectF& area)
+    {
+        const int flags = int(alignmentOf(primitive)) | (primitive.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+        const QFontMetricsF metrics(font, m_painter.device());
+        const bool overflows = primitive.wordWrap || metrics.horizontalAdvance(primitive.text) > area.width();
+        if (overflows) {
+            m_painter.save();
+            m_painter.setClipRect(rect, Qt::IntersectClip);
+            m_painter.drawText(area, flags, primitive.text);
+            m_painter.restore();
+        } else {
+            m_painter.drawText(area, flags, primitive.text);
         }
     }
 
@@ -182,7 +231,9 @@ private:
     double m_scaleY = 1;
     double m_hairline = 1;
     int m_deviceDpiY = 96;
-    QHash<QString, QFont> m_fonts;
+    bool m_outlines = false;   // a PDF: glyphs drawn as their outlines, clips kept in the file
+    QHash<QString, PrintFont> m_fonts;
+    QString m_paintersFont;   // the key of the font set on the painter, empty before the first
     QHash<QString, QPixmap> m_pictures;
 };
 

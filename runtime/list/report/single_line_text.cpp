@@ -1,0 +1,74 @@
+#include "single_line_text.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextOption>
+
+namespace rt::list {
+namespace {
+
+// What drawText turns into something else before it lays a text out: carriage returns,
+// line feeds and tabs, and U+009C, which starts a shorter variant of the text.
+bool drawTextRewrites(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'\r' || code == u'\n' || code == u'\t' || code == 0x9c)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SingleLineText::SingleLineText(const QString& text, const QPainter& painter, const QRectF& box, Qt::Alignment horizontal)
+    : m_layout(text, painter.font())
+{
+    // The layout drawText makes: the painter's direction, left-aligned (the box aligns it),
+    // a line as wide as it needs, set at the top.
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    m_layout.setTextOption(option);
+    m_layout.setCacheEnabled(true);
+    m_layout.beginLayout();
+    QTextLine line = m_layout.createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    m_layout.endLayout();
+
+    // Right-to-left text is aligned from the other side and line separators make more
+    // lines: those are left to drawText.
+    m_asDrawn = line.isValid() && line.textLength() == text.size() && !drawTextRewrites(text)
+        && painter.layoutDirection() != Qt::RightToLeft && !text.isRightToLeft();
+    if (!m_asDrawn)
+        return;
+    const double height = line.ascent() + line.descent();
+    double across = 0;
+    if (horizontal & Qt::AlignRight)
+        across = box.width() - line.horizontalAdvance();
+    else if (horizontal & Qt::AlignHCenter)
+        across = (box.width() - line.horizontalAdvance()) / 2;
+    m_origin = QPointF(box.x() + across, box.y() + (box.height() - height) / 2);
+}
+
+QRectF SingleLineText::ink() const
+{
+    QRectF ink;
+    for (const QGlyphRun& run : m_layout.lineAt(0).glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return ink.translated(m_origin);
+}
+
+void SingleLineText::draw(QPainter& painter) const
+{
+    m_layout.lineAt(0).draw(&painter, m_origin);
+}
+
+} // namespace rt::list
