@@ -4,7 +4,9 @@
 
 namespace rt::list {
 
-ReportContext::ReportContext(const ReportSource& source) : m_definition(source.definition), m_rows(source.rows)
+ReportContext::ReportContext(const ReportSource& source)
+    : m_definition(source.definition), m_rows(source.rows), m_currentRow(source.rows->currentRow()),
+      m_madeAt(source.rows->currentDateTime())
 {
     for (int level = 1; level <= int(m_definition->groups.size()); ++level)
         m_groups.push_back(source.groups ? source.groups(level) : std::vector<rt::expr::RowRange>{});

@@ -13,7 +13,8 @@ namespace rt::list {
 //
 // Computed fields are evaluated here rather than by the source, so that one reading
 // page() ("'Page ' + page() + ' of ' + pageCount()") shows the page it prints on; the
-// aggregates are cached here for the same reason.
+// aggregates are cached here for the same reason. The current row and the time are those
+// of the moment the report was made, however much later a page of it is drawn.
 class ReportContext : public rt::expr::EvalContext {
 public:
     explicit ReportContext(const ReportSource& source);
@@ -28,20 +29,22 @@ public:
     int rowCount() const override { return m_rows->rowCount(); }
     rt::Value value(int row, int column) const override;
     const rt::expr::ColumnNames& columns() const override { return m_definition->names(); }
-    int currentRow() const override { return m_rows->currentRow(); }
+    int currentRow() const override { return m_currentRow; }
     std::optional<rt::expr::RowRange> groupRange(int level, int row) const override;
     int page(int row) const override;
     int pageCount() const override { return m_pageCount; }
     QString describe(const QString& request) const override { return m_rows->describe(request); }
     QString lookupDisplay(int row, int column) const override { return m_rows->lookupDisplay(row, column); }
     const rt::expr::FunctionRegistry* functions() const override { return m_definition->functions; }
-    QDateTime currentDateTime() const override { return m_rows->currentDateTime(); }
+    QDateTime currentDateTime() const override { return m_madeAt; }
     rt::expr::AggregateCache* aggregateCache() const override { return &m_cache; }
 
 private:
     const ListDefinition* m_definition;
     const rt::expr::EvalContext* m_rows;
     std::vector<std::vector<rt::expr::RowRange>> m_groups;
+    int m_currentRow;
+    QDateTime m_madeAt;
     mutable int m_page = 1;
     mutable int m_pageCount = 1;
     mutable rt::expr::AggregateCache m_cache;

@@ -4,6 +4,41 @@
 
 namespace rt::list {
 
+ReportDocument::ReportDocument(PageGeometry geometry, std::vector<ReportPage> pages, PageDrawer drawer)
+    : m_geometry(std::move(geometry)), m_pages(std::move(pages))
+{
+    if (!drawer)
+        return;
+    m_drawing = std::make_shared<Drawing>();
+    m_drawing->draw = std::move(drawer);
+    m_undrawn.assign(m_pages.size(), true);
+}
+
+void ReportDocument::drawPage(size_t index) const
+{
+    if (!m_drawing)
+        return;
+    const std::lock_guard<std::mutex> lock(m_drawing->mutex);
+    if (!m_undrawn[index])
+        return;
+    m_drawing->draw(m_pages[index]);
+    m_undrawn[index] = false;
+}
+
+const ReportPage& ReportDocument::page(int number) const
+{
+    const ReportPage& page = m_pages.at(size_t(number - 1));
+    drawPage(size_t(number - 1));
+    return page;
+}
+
+const std::vector<ReportPage>& ReportDocument::pages() const
+{
+    for (size_t index = 0; index < m_pages.size(); ++index)
+        drawPage(index);
+    return m_pages;
+}
+
 int ReportDocument::pageOfRow(int row) const
 {
     for (const ReportPage& page : m_pages)

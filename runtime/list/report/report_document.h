@@ -6,23 +6,32 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace rt::list {
 
 // A list's report as pages of positioned primitives: what the preview shows, the
 // printer and the PDF get, and tests read. Made by ReportPaginator.
+//
+// The pages are known at once, their primitives may be drawn when a page is first read:
+// a preview that shows the first page of a long report draws that page alone.
 class ReportDocument {
 public:
+    // Draws the primitives of `page` (its numbers and rows set) into it.
+    using PageDrawer = std::function<void(ReportPage& page)>;
+
     ReportDocument() = default;
-    ReportDocument(PageGeometry geometry, std::vector<ReportPage> pages)
-        : m_geometry(std::move(geometry)), m_pages(std::move(pages)) {}
+    // Pages as given; with `drawer`, their primitives are drawn by it when first read.
+    ReportDocument(PageGeometry geometry, std::vector<ReportPage> pages, PageDrawer drawer = {});
 
     const PageGeometry& geometry() const { return m_geometry; }
     int pageCount() const { return int(m_pages.size()); }
     // `number` is 1-based.
-    const ReportPage& page(int number) const { return m_pages.at(size_t(number - 1)); }
-    const std::vector<ReportPage>& pages() const { return m_pages; }
+    const ReportPage& page(int number) const;
+    const std::vector<ReportPage>& pages() const;
     // The page that holds detail row `row`, 0 when none does.
     int pageOfRow(int row) const;
 
@@ -32,8 +41,17 @@ public:
     QStringList texts(int number, const QString& name) const;
 
 private:
+    // One drawer for the copies of a document; pages may be read from several threads.
+    struct Drawing {
+        PageDrawer draw;
+        std::mutex mutex;
+    };
+    void drawPage(size_t index) const;
+
     PageGeometry m_geometry;
-    std::vector<ReportPage> m_pages;
+    mutable std::vector<ReportPage> m_pages;
+    mutable std::vector<bool> m_undrawn;
+    std::shared_ptr<Drawing> m_drawing;
 };
 
 } // namespace rt::list

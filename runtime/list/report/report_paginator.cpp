@@ -47,6 +47,7 @@ ReportPaginator::ReportPaginator(const ReportSource& source, const PrintSettings
     sourceFor(source, QString(), 0);
 }
 
+ReportPaginator::ReportPaginator(ReportPaginator&&) noexcept = default;
 ReportPaginator::~ReportPaginator() = default;
 
 const ReportLayout& ReportPaginator::layoutOf(const ReportSource& source)
@@ -349,9 +350,11 @@ ReportDocument ReportPaginator::paginate()
         start = end;
     }
 
+    // What each page's header and footer hold, read with that page's numbers, as the
+    // children they meet are.
     int carriedRow = rows > 0 ? 1 : 0;
     for (size_t i = 0; i < plans.size(); ++i) {
-        const PagePlan& plan = plans[i];
+        PagePlan& plan = plans[i];
         ReportPage& page = pages[i];
         page.firstRow = plan.firstRow;
         page.lastRow = plan.lastRow;
@@ -359,34 +362,44 @@ ReportDocument ReportPaginator::paginate()
         m_shownCount = page.shownCount;
         for (const auto& source : m_sources)
             source->context->setPage(m_shownPage, m_shownCount);
-        const int firstRow = plan.firstRow > 0 ? plan.firstRow : carriedRow;
-        const int lastRow = plan.lastRow > 0 ? plan.lastRow : firstRow;
-        carriedRow = lastRow;
-
-        std::vector<ReportPrimitive>& out = page.primitives;
-        const QPoint origin = content.topLeft();
-        if (layout.background() >= 0)
-            drawWhole(0, layout.background(), firstRow, origin, out);
-        if (header >= 0) {
-            int top = 0;
-            for (const FlowItem& item : bandItems(0, header, firstRow)) {
-                draw(item, origin + QPoint(0, top), out);
-                top += item.height;
-            }
-        }
-        for (const auto& [top, item] : plan.body)
-            draw(item, origin + QPoint(0, top), out);
-        if (footer >= 0) {
-            int top = bodyBottom;
-            for (const FlowItem& item : bandItems(0, footer, lastRow)) {
-                draw(item, origin + QPoint(0, top), out);
-                top += item.height;
-            }
-        }
-        if (layout.foreground() >= 0)
-            drawWhole(0, layout.foreground(), firstRow, origin, out);
+        plan.headRow = plan.firstRow > 0 ? plan.firstRow : carriedRow;
+        plan.footRow = plan.lastRow > 0 ? plan.lastRow : plan.headRow;
+        carriedRow = plan.footRow;
+        if (header >= 0)
+            plan.header = bandItems(0, header, plan.headRow);
+        if (footer >= 0)
+            plan.footer = bandItems(0, footer, plan.footRow);
     }
-    return ReportDocument(m_geometry, std::move(pages));
+    m_plans = std::move(plans);
+    m_bodyBottom = bodyBottom;
+
+    const PageGeometry geometry = m_geometry;
+    auto drawing = std::make_shared<const ReportPaginator>(std::move(*this));
+    return ReportDocument(geometry, std::move(pages), [drawing](ReportPage& page) { drawing->drawPage(page); });
+}
+
+void ReportPaginator::drawPage(ReportPage& page) const
+{
+    const PagePlan& plan = m_plans[size_t(page.number - 1)];
+    for (const auto& source : m_sources)
+        source->context->setPage(page.shownNumber, page.shownCount);
+    const ReportLayout& layout = *m_sources.front()->layout;
+    std::vector<ReportPrimitive>& out = page.primitives;
+    const QPoint origin = m_geometry.content().topLeft();
+    auto drawItems = [&](const std::vector<FlowItem>& items, int top) {
+        for (const FlowItem& item : items) {
+            draw(item, origin + QPoint(0, top), out);
+            top += item.height;
+        }
+    };
+    if (layout.background() >= 0)
+        drawWhole(0, layout.background(), plan.headRow, origin, out);
+    drawItems(plan.header, 0);
+    for (const auto& [top, item] : plan.body)
+        draw(item, origin + QPoint(0, top), out);
+    drawItems(plan.footer, m_bodyBottom);
+    if (layout.foreground() >= 0)
+        drawWhole(0, layout.foreground(), plan.headRow, origin, out);
 }
 
 } // namespace rt::list

@@ -43,6 +43,11 @@ public:
     ReportPaginator(const ReportSource& source, const PrintSettings& settings, NestedReportRows* nested = nullptr);
     ~ReportPaginator();
 
+    ReportPaginator(ReportPaginator&&) noexcept;
+
+    // The pages with their numbers and rows; each page's primitives are drawn when the page
+    // is first read, from the rows as they stand now. The paginator goes with the document
+    // for that, so the rows must outlive the document as they outlive the report.
     ReportDocument paginate();
 
 private:
@@ -57,6 +62,11 @@ private:
         int firstRow = 0;
         int lastRow = 0;
         bool resetsPageCount = false;
+        // The rows the header, the background and the foreground show, and the footer.
+        int headRow = 0;
+        int footRow = 0;
+        std::vector<FlowItem> header;
+        std::vector<FlowItem> footer;
     };
 
     int sourceFor(const ReportSource& source, const QString& path, int depth);
@@ -68,12 +78,15 @@ private:
     static int heightOf(const std::vector<FlowItem>& items);
     void draw(const FlowItem& item, QPoint at, std::vector<ReportPrimitive>& out) const;
     void drawWhole(int source, int band, int row, QPoint at, std::vector<ReportPrimitive>& out) const;
+    void drawPage(ReportPage& page) const;
 
     PrintSettings m_settings;
     PageGeometry m_geometry;
     NestedReportRows* m_nested;
     int m_shownPage = 1;
     int m_shownCount = 1;
+    std::vector<PagePlan> m_plans;
+    int m_bodyBottom = 0;
     // Sources are held by pointer: references to them stay valid while children are added.
     std::vector<std::unique_ptr<Source>> m_sources;
     std::map<std::pair<const ListStore*, QString>, int> m_childSources;

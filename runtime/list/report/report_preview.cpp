@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -24,15 +25,27 @@ ReportPreview::ReportPreview(ListReport& report, QWidget* parent) : QAbstractScr
     viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
-    connect(&m_report, &ListReport::documentChanged, this, [this] {
-        relayout();
-        viewport()->update();
-    });
-    connect(&m_report, &ListReport::previewChanged, this, [this] {
-        relayout();
-        viewport()->update();
-    });
+    // A window that writes several texts and retrieves several nested reports in one go
+    // changes the pages as often: they are laid out again once, when next shown or asked for.
+    connect(&m_report, &ListReport::documentChanged, this, &ReportPreview::relayoutLater);
+    connect(&m_report, &ListReport::previewChanged, this, &ReportPreview::relayoutLater);
     relayout();
+}
+
+void ReportPreview::relayoutLater()
+{
+    viewport()->update();
+    if (m_stale)
+        return;
+    m_stale = true;
+    QTimer::singleShot(0, this, [this] { laidOut(); });
+}
+
+void ReportPreview::laidOut() const
+{
+    // Laying the pages out again changes no page or place a caller reads: it brings them up to date.
+    if (m_stale)
+        const_cast<ReportPreview*>(this)->relayout();
 }
 
 int ReportPreview::zoom() const
@@ -95,6 +108,7 @@ int ReportPreview::pageCount() const
 
 void ReportPreview::relayout()
 {
+    m_stale = false;
     const QSize page = pageSize();
     const int count = pageCount();
     m_pageTops.clear();
@@ -114,6 +128,7 @@ void ReportPreview::relayout()
 
 QRect ReportPreview::pageRect(int page) const
 {
+    laidOut();
     if (page < 1 || page > int(m_pageTops.size()))
         return QRect();
     const QSize size = pageSize();
@@ -126,6 +141,7 @@ QRect ReportPreview::pageRect(int page) const
 
 int ReportPreview::currentPage() const
 {
+    laidOut();
     if (m_pageTops.empty())
         return 0;
     // The page that holds the top of the view, or the first below a gap there.
@@ -139,6 +155,7 @@ int ReportPreview::currentPage() const
 
 void ReportPreview::showPage(int page)
 {
+    laidOut();
     if (m_pageTops.empty())
         return;
     page = std::clamp(page, 1, int(m_pageTops.size()));
@@ -207,6 +224,7 @@ void ReportPreview::keyPressEvent(QKeyEvent* event)
 
 void ReportPreview::paintEvent(QPaintEvent*)
 {
+    laidOut();
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
     const ReportDocument& document = m_report.document();

@@ -54,6 +54,9 @@ protected:
 
 private:
     void relayout();
+    void relayoutLater();
+    // Brings the places of the pages up to date with the pages, if they changed.
+    void laidOut() const;
     double pixelsPerInch() const;
     QSize pageSize() const;
     int rulerWidth() const;
@@ -64,6 +67,7 @@ private:
     std::vector<int> m_pageTops;     // in content pixels
     QSize m_contentSize;
     int m_lastCurrent = 0;
+    bool m_stale = false;            // the pages changed since m_pageTops was laid out
 };
 
 } // namespace rt::list

@@ -194,6 +194,37 @@ TEST(LongReport, LandscapeTurnsTheSheet)
     EXPECT_EQ(report.document().geometry().paper(), QSize(3628, 4490));
 }
 
+// Every text of every page, page by page, read in the order given.
+std::vector<QStringList> pageTexts(const ReportDocument& document, const std::vector<int>& order)
+{
+    std::vector<QStringList> pages(size_t(document.pageCount()));
+    for (int page : order)
+        for (const ReportPrimitive& primitive : document.page(page).primitives)
+            pages[size_t(page - 1)].append(primitive.object + u'=' + primitive.text);
+    return pages;
+}
+
+TEST(LongReport, APageReadLaterShowsWhatItWouldHaveShownWhenTheReportWasMade)
+{
+    QString text = longListText();
+    text.replace(QStringLiteral("[bands]"),
+                 QStringLiteral("mark  char(1) = if(getrow() = currentrow(), '>', '')\n\n[bands]"));
+    text.replace(QStringLiteral("[rows]"), QStringLiteral("mark   x=500 y=8 width=100 height=64\n\n[rows]"));
+    auto store = storeOf(text);
+    ASSERT_TRUE(store);
+    store->setRow(1);
+    ListReport inOrder(*store);
+    const std::vector<QStringList> expected = pageTexts(inOrder.document(), {1, 2, 3});
+    ASSERT_EQ(expected.size(), 3u);
+    EXPECT_TRUE(expected[0].contains(QStringLiteral("mark=>")));
+
+    ListReport backwards(*store);
+    ASSERT_EQ(backwards.document().pageCount(), 3);
+    // The current row moves after the report was made and before its pages are read.
+    store->setRow(60);
+    EXPECT_EQ(pageTexts(backwards.document(), {3, 2, 1}), expected);
+}
+
 TEST(EmptyReport, PrintsItsHeaderAndSummaryOnOnePage)
 {
     auto store = storeOf(QStringLiteral(R"([columns]
