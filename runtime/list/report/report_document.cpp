@@ -9,19 +9,15 @@ ReportDocument::ReportDocument(PageGeometry geometry, std::vector<ReportPage> pa
 {
     if (!drawer)
         return;
-    m_drawing = std::make_shared<Drawing>();
-    m_drawing->draw = std::move(drawer);
+    m_drawer = std::make_shared<const PageDrawer>(std::move(drawer));
     m_undrawn.assign(m_pages.size(), true);
 }
 
 void ReportDocument::drawPage(size_t index) const
 {
-    if (!m_drawing)
+    if (!m_drawer || !m_undrawn[index])
         return;
-    const std::lock_guard<std::mutex> lock(m_drawing->mutex);
-    if (!m_undrawn[index])
-        return;
-    m_drawing->draw(m_pages[index]);
+    (*m_drawer)(m_pages[index]);
     m_undrawn[index] = false;
 }
 

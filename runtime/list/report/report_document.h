@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace rt::list {
@@ -41,17 +40,13 @@ public:
     QStringList texts(int number, const QString& name) const;
 
 private:
-    // One drawer for the copies of a document; pages may be read from several threads.
-    struct Drawing {
-        PageDrawer draw;
-        std::mutex mutex;
-    };
     void drawPage(size_t index) const;
 
     PageGeometry m_geometry;
     mutable std::vector<ReportPage> m_pages;
     mutable std::vector<bool> m_undrawn;
-    std::shared_ptr<Drawing> m_drawing;
+    // One drawer for the copies of a document, each drawing its own pages.
+    std::shared_ptr<const PageDrawer> m_drawer;
 };
 
 } // namespace rt::list
