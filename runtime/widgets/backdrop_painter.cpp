@@ -20,6 +20,9 @@ const QColor kInk(0x1f, 0x3a, 0x5f);
 const QColor kWarmLight(0xff, 0xf4, 0xd2);
 const QColor kWarm(0xff, 0xcf, 0x31);
 
+// The icon beside the system's name.
+constexpr char16_t kSystemIcon[] = u"smartphone";
+
 QString systemName() { return QString::fromUtf16(kSystemName); }
 QString versionText() { return QStringLiteral("版本 ") + QString::fromUtf16(kSystemVersion); }
 QString purposeText() { return QStringLiteral("手机 · 数码产品进销存管理"); }
@@ -99,7 +102,7 @@ void paintLogIn(QPainter& p, const QRect& area, const IconTheme& theme)
     blue.setColorAt(1, kDeepBlue);
     p.fillRect(panel, blue);
     drawRings(p, QPointF(panel.right(), panel.bottom()), panel.width() * 0.35, Qt::white);
-    drawIcon(p, theme, QStringLiteral("smartphone"), at(18, 28, 48, 48));
+    drawIcon(p, theme, QString::fromUtf16(kSystemIcon), at(18, 28, 48, 48));
     drawText(p, at(18, 92, 186, 26), systemName(), qRound(18 * sy), true, Qt::white,
              Qt::AlignLeft | Qt::AlignVCenter);
     drawText(p, at(18, 122, 186, 20), purposeText(), qRound(12 * sy), false, QColor(0xe4, 0xee, 0xfa),
@@ -131,7 +134,7 @@ void paintSplash(QPainter& p, const QRect& area, const IconTheme& theme)
     drawRings(p, QPointF(area.left(), area.bottom()), area.height() * 0.3, Qt::white);
     const int unit = qMax(1, area.height() / 26);   // 12 pixels at the splash's own size
     const int iconSide = unit * 6;
-    drawIcon(p, theme, QStringLiteral("smartphone"),
+    drawIcon(p, theme, QString::fromUtf16(kSystemIcon),
              QRect(area.center().x() - iconSide / 2, unit * 4, iconSide, iconSide));
     const QRect lines(area.left() + unit * 2, unit * 11, area.width() - unit * 4, unit * 4);
     drawText(p, lines, systemName(), unit * 3, true, Qt::white, Qt::AlignCenter);
@@ -239,9 +242,19 @@ bool isBackdropLook(PlaceholderLook look)
     }
 }
 
-QPixmap drawBackdrop(PlaceholderLook look, QSize size, bool highlighted, const QString& caption,
-                     const QString& icon, const IconTheme& theme)
+QStringList iconsDrawnIn(const BackdropRequest& request)
 {
+    switch (request.look) {
+    case PlaceholderLook::LogInBackdrop:
+    case PlaceholderLook::Splash: return {QString::fromUtf16(kSystemIcon)};
+    case PlaceholderLook::LogInButton: return request.icon.isEmpty() ? QStringList() : QStringList{request.icon};
+    default: return {};
+    }
+}
+
+QPixmap drawBackdrop(const BackdropRequest& request, const IconTheme& theme)
+{
+    const auto& [look, size, highlighted, caption, icon] = request;
     QPixmap pixmap(size.expandedTo(QSize(1, 1)));
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);

@@ -158,6 +158,26 @@ std::optional<QString> IconTheme::iconFile(QStringView iconName, int pixels) con
     return largest;
 }
 
+QStringList IconTheme::iconFiles(QStringView iconName) const
+{
+    const QString fileName = iconName.toString() + QStringLiteral(".png");
+    QStringList files;
+    for (const IconThemeIndex::Folder& folder : m_index->folders) {
+        const QString path = folder.path + u'/' + fileName;
+        if (QFileInfo::exists(path))
+            files << path;
+    }
+    return files;
+}
+
+QStringList IconTheme::folders() const
+{
+    QStringList paths;
+    for (const IconThemeIndex::Folder& folder : m_index->folders)
+        paths << folder.path;
+    return paths;
+}
+
 std::optional<QPixmap> paintThemedIcon(const IconTheme& theme, QStringView iconName, QSize size,
                                        bool highlighted)
 {

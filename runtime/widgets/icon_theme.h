@@ -32,6 +32,10 @@ public:
     // The file of the named icon ("document-save") drawn nearest to `pixels`: the
     // smallest drawing at least that large, else the largest there is.
     std::optional<QString> iconFile(QStringView iconName, int pixels) const;
+    // Every drawing of the named icon, smallest first.
+    QStringList iconFiles(QStringView iconName) const;
+    // The folders the theme's drawings lie in, smallest drawings first.
+    QStringList folders() const;
 
 private:
     QString m_name;

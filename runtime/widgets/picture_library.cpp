@@ -2,6 +2,7 @@
 
 #include "backdrop_painter.h"
 #include "case_blind_path.h"
+#include "made_backdrops.h"
 #include "picture_catalogue.h"
 #include "picture_name.h"
 #include "placeholder_painter.h"
@@ -99,8 +100,12 @@ Picture PictureLibrary::drawn(const QString& normalised, QSize shown) const
         const QString icon = entry && entry->icon ? QString::fromUtf16(entry->icon) : QString();
         const QString caption = entry && entry->caption ? QString::fromUtf16(entry->caption) : QString();
         return {cached(QStringLiteral("rt-drawn") + key, [&] {
-                    if (isBackdropLook(look))
-                        return drawBackdrop(look, size, highlighted, caption, icon, m_theme);
+                    if (isBackdropLook(look)) {
+                        const BackdropRequest request{look, size, highlighted, caption, icon};
+                        if (auto made = madeBackdrop(request, m_theme))
+                            return *std::move(made);
+                        return drawBackdrop(request, m_theme);
+                    }
                     return paintPlaceholder(QString(), size, look, highlighted);
                 }),
                 PictureSource::Drawing};

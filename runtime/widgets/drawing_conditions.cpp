@@ -1,0 +1,161 @@
+#include "drawing_conditions.h"
+
+#include "font_faces.h"
+#include "icon_theme.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <fontconfig/fontconfig.h>
+#include <link.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace rt::pictures {
+namespace {
+
+// The loaded libraries that decide how text and pictures are drawn.
+QStringList drawingLibraries()
+{
+    QStringList found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const QString path = QString::fromLocal8Bit(info->dlpi_name);
+            const QString name = QFileInfo(path).fileName();
+            for (const char* library :
+                 {"libQt6Core.", "libQt6Gui.", "libfreetype.", "libfontconfig.", "libharfbuzz.", "libpng"})
+                if (name.startsWith(QLatin1String(library)))
+                    static_cast<QStringList*>(data)->append(path);
+            return 0;
+        },
+        &found);
+    found.sort();
+    return found;
+}
+
+QStringList fromFontconfigList(FcStrList* list)
+{
+    QStringList strings;
+    while (FcChar8* string = FcStrListNext(list))
+        strings << QString::fromUtf8(reinterpret_cast<const char*>(string));
+    FcStrListDone(list);
+    return strings;
+}
+
+QStringList fontconfigFiles()
+{
+    return fromFontconfigList(FcConfigGetConfigFiles(FcConfigGetCurrent()));
+}
+
+// Every font fontconfig offers, as "file#index", with the families of each.
+struct KnownFont {
+    QString file;
+    QStringList families;
+};
+
+std::vector<KnownFont> knownFonts()
+{
+    std::vector<KnownFont> fonts;
+    const FcFontSet* set = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+        KnownFont font{QString::fromUtf8(reinterpret_cast<const char*>(file)) + u'#' + QString::number(index), {}};
+        FcChar8* family = nullptr;
+        for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+            font.families << QString::fromUtf8(reinterpret_cast<const char*>(family));
+        fonts.push_back(std::move(font));
+    }
+    std::sort(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+    return fonts;
+}
+
+QByteArray digest(const QStringList& lines)
+{
+    return QCryptographicHash::hash(lines.join(u'\n').toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+// The facts that do not change while the program runs.
+QByteArray processFacts()
+{
+    QStringList fonts;
+    for (const KnownFont& font : knownFonts())
+        fonts << font.file + u' ' + font.families.join(u',');
+    QByteArray facts;
+    facts += "qt " + QByteArray(qVersion()) + '\n';
+    facts += "platform " + QGuiApplication::platformName().toUtf8() + '\n';
+    facts += "libraries " + drawingLibraries().join(u' ').toUtf8() + '\n';
+    facts += "freetype-properties " + qgetenv("FREETYPE_PROPERTIES") + '\n';
+    facts += "fontconfig " + QByteArray::number(FcGetVersion()) + ' ' + digest(fontconfigFiles()) + '\n';
+    facts += "fonts " + QByteArray::number(fonts.size()) + ' ' + digest(fonts) + '\n';
+    return facts;
+}
+
+} // namespace
+
+QByteArray drawingFacts(const IconTheme& theme)
+{
+    static const QByteArray fixed = processFacts();
+    QPixmap probe(1, 1);
+    probe.fill(Qt::transparent);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QByteArray facts = fixed;
+    facts += "pixmap " + QByteArray::number(int(probe.toImage().format())) + " dpi "
+             + QByteArray::number(probe.logicalDpiX()) + ' ' + QByteArray::number(probe.logicalDpiY())
+             + " screen " + QByteArray::number(screen ? screen->devicePixelRatio() : 0.0) + '\n';
+    facts += "font " + QGuiApplication::font().toString().toUtf8() + '\n';
+    facts += "families " + rt::widgets::installedFamilies(u"黑体").join(u',').toUtf8() + '\n';
+    facts += "icons " + theme.name().toUtf8() + ' ' + digest(theme.folders()) + '\n';
+    return facts;
+}
+
+QStringList filesDrawnFrom(const IconTheme& theme, const QStringList& icons)
+{
+    QStringList files = drawingLibraries() + fontconfigFiles();
+    const QStringList families = rt::widgets::installedFamilies(u"黑体");
+    for (const KnownFont& font : knownFonts()) {
+        const bool ofTheFace = std::any_of(font.families.begin(), font.families.end(),
+                                           [&](const QString& family) { return families.contains(family); });
+        const QString file = font.file.left(font.file.lastIndexOf(u'#'));
+        if (ofTheFace && !files.contains(file))
+            files << file;
+    }
+    for (const QString& icon : icons)
+        files += theme.iconFiles(icon);
+    return files;
+}
+
+QByteArray fileStamps(const QStringList& paths)
+{
+    QByteArray stamps;
+    for (const QString& path : paths) {
+        struct stat file {};
+        stamps += path.toUtf8();
+        if (::stat(QFile::encodeName(path).constData(), &file) == 0)
+            stamps += '\t' + QByteArray::number(qint64(file.st_size)) + '\t'
+                      + QByteArray::number(qint64(file.st_mtim.tv_sec)) + '.'
+                      + QByteArray::number(qint64(file.st_mtim.tv_nsec));
+        stamps += '\n';
+    }
+    return stamps;
+}
+
+bool stampsHold(const QByteArray& stamps)
+{
+    QStringList paths;
+    for (const QByteArray& line : stamps.split('\n'))
+        if (!line.isEmpty())
+            paths << QString::fromUtf8(line.split('\t').constFirst());
+    return fileStamps(paths) == stamps;
+}
+
+} // namespace rt::pictures

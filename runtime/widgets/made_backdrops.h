@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backdrop_painter.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace rt::pictures {
+
+class IconTheme;
+
+// Where the program carries the backdrops drawn when it was built.
+inline constexpr char16_t kMadeBackdrops[] = u":/made-backdrops/backdrops.bin";
+
+struct MadeBackdrop {
+    BackdropRequest request;
+    QImage image;   // as drawBackdrop draws it: premultiplied ARGB
+};
+
+// The set of drawn backdrops with what they were drawn under (drawingFacts and the
+// stamps of filesDrawnFrom), each picture's pixels as they lie in memory.
+QByteArray writeMadeBackdrops(const QByteArray& facts, const QByteArray& stamps,
+                              const std::vector<MadeBackdrop>& backdrops);
+
+// The backdrop drawn at build time for `request`, where this run would draw the same
+// pixels: the same facts, every stamped file unchanged. None otherwise, or where the
+// build drew none. The pixels are copied once into the pixmap.
+std::optional<QPixmap> madeBackdrop(const BackdropRequest& request, const IconTheme& theme,
+                                    QStringView resource = kMadeBackdrops);
+
+} // namespace rt::pictures
