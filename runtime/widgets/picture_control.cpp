@@ -4,6 +4,7 @@
 #include "picture_library.h"
 #include "ui/unit_geometry.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace rt::widgets {
@@ -63,13 +64,32 @@ void PictureControl::showPicture(const QPixmap& picture)
     update();
 }
 
-void PictureControl::paintEvent(QPaintEvent*)
+namespace {
+
+// Qt's raster engine hands a copy of more than 96 lines to its thread pool, 64 lines to a
+// thread; in bands of 64 lines it copies them on this thread, pixel for pixel the same.
+constexpr int kBandLines = 64;
+
+void drawUnscaledInBands(QPainter& painter, const QPixmap& picture, const QRect& area)
+{
+    for (int top = area.top(); top <= area.bottom(); top += kBandLines) {
+        const QRect band(area.left(), top, area.width(), qMin(kBandLines, area.bottom() + 1 - top));
+        painter.drawPixmap(band.topLeft(), picture, band);
+    }
+}
+
+} // namespace
+
+void PictureControl::paintEvent(QPaintEvent* event)
 {
     if (m_picture.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_picture);
+    if (m_picture.size() == size() && m_picture.devicePixelRatio() == 1 && devicePixelRatio() == 1)
+        drawUnscaledInBands(painter, m_picture, event->rect() & rect());
+    else
+        painter.drawPixmap(rect(), m_picture);
 }
 
 } // namespace rt::widgets
