@@ -114,7 +114,7 @@ QByteArray drawingFacts(const IconTheme& theme)
              + " screen " + QByteArray::number(screen ? screen->devicePixelRatio() : 0.0) + '\n';
     facts += "font " + QGuiApplication::font().toString().toUtf8() + '\n';
     facts += "families " + rt::widgets::installedFamilies(u"黑体").join(u',').toUtf8() + '\n';
-    facts += "icons " + theme.name().toUtf8() + ' ' + digest(theme.folders()) + '\n';
+    facts += "icons " + theme.name().toUtf8() + ' ' + theme.indexFiles().join(u' ').toUtf8() + '\n';
     return facts;
 }
 
@@ -129,6 +129,7 @@ QStringList filesDrawnFrom(const IconTheme& theme, const QStringList& icons)
         if (ofTheFace && !files.contains(file))
             files << file;
     }
+    files += theme.indexFiles();
     for (const QString& icon : icons)
         files += theme.iconFiles(icon);
     return files;

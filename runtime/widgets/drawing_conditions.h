@@ -16,7 +16,8 @@ class IconTheme;
 QByteArray drawingFacts(const IconTheme& theme);
 
 // The files whose stamps the drawings of `icons` depend on: the drawing libraries,
-// fontconfig's configuration, the fonts of the Chinese face and the icons' drawings.
+// fontconfig's configuration, the fonts of the Chinese face, the icon theme's index files
+// (those missing too, so a theme installed later counts) and the icons' drawings.
 QStringList filesDrawnFrom(const IconTheme& theme, const QStringList& icons);
 
 // One line per file: its path, size and time of change; a missing file has none.

@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace rt::pictures {
@@ -133,21 +134,32 @@ QStringList iconThemeFolders()
     return folders;
 }
 
+struct IconTheme::Index {
+    std::once_flag read;
+    std::shared_ptr<const IconThemeIndex> index;
+};
+
 IconTheme::IconTheme(QString name, QStringList folders)
-    : m_name(std::move(name)), m_index(cachedIndex(m_name, folders))
+    : m_name(std::move(name)), m_folders(std::move(folders)), m_index(std::make_shared<Index>())
 {
+}
+
+const IconThemeIndex& IconTheme::index() const
+{
+    std::call_once(m_index->read, [this] { m_index->index = cachedIndex(m_name, m_folders); });
+    return *m_index->index;
 }
 
 bool IconTheme::isInstalled() const
 {
-    return !m_index->folders.empty();
+    return !index().folders.empty();
 }
 
 std::optional<QString> IconTheme::iconFile(QStringView iconName, int pixels) const
 {
     const QString fileName = iconName.toString() + QStringLiteral(".png");
     std::optional<QString> largest;
-    for (const IconThemeIndex::Folder& folder : m_index->folders) {
+    for (const IconThemeIndex::Folder& folder : index().folders) {
         const QString path = folder.path + u'/' + fileName;
         if (!QFileInfo::exists(path))
             continue;
@@ -162,7 +174,7 @@ QStringList IconTheme::iconFiles(QStringView iconName) const
 {
     const QString fileName = iconName.toString() + QStringLiteral(".png");
     QStringList files;
-    for (const IconThemeIndex::Folder& folder : m_index->folders) {
+    for (const IconThemeIndex::Folder& folder : index().folders) {
         const QString path = folder.path + u'/' + fileName;
         if (QFileInfo::exists(path))
             files << path;
@@ -170,12 +182,12 @@ QStringList IconTheme::iconFiles(QStringView iconName) const
     return files;
 }
 
-QStringList IconTheme::folders() const
+QStringList IconTheme::indexFiles() const
 {
-    QStringList paths;
-    for (const IconThemeIndex::Folder& folder : m_index->folders)
-        paths << folder.path;
-    return paths;
+    QStringList files;
+    for (const QString& folder : m_folders)
+        files << folder + u'/' + m_name + QStringLiteral("/index.theme");
+    return files;
 }
 
 std::optional<QPixmap> paintThemedIcon(const IconTheme& theme, QStringView iconName, QSize size,

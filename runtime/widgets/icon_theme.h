@@ -20,8 +20,8 @@ inline constexpr char16_t kIconTheme[] = u"oxygen";
 // The folders icon themes are installed in: the user's and the system's.
 QStringList iconThemeFolders();
 
-// One installed icon theme, read from its index.theme. A theme that is not installed
-// finds no icon; that is not an error.
+// One installed icon theme, read from its index.theme when an icon is first looked for. A
+// theme that is not installed finds no icon; that is not an error.
 class IconTheme {
 public:
     explicit IconTheme(QString name = QString::fromUtf16(kIconTheme),
@@ -34,12 +34,17 @@ public:
     std::optional<QString> iconFile(QStringView iconName, int pixels) const;
     // Every drawing of the named icon, smallest first.
     QStringList iconFiles(QStringView iconName) const;
-    // The folders the theme's drawings lie in, smallest drawings first.
-    QStringList folders() const;
+    // The index files the theme is read from, in each folder themes are looked for in,
+    // whether there or not.
+    QStringList indexFiles() const;
 
 private:
+    struct Index;
+    const IconThemeIndex& index() const;
+
     QString m_name;
-    std::shared_ptr<const IconThemeIndex> m_index;
+    QStringList m_folders;
+    std::shared_ptr<Index> m_index;   // shared by copies, read once
 };
 
 // The named icon drawn to fill `size` (centred, aspect kept). A highlighted icon is
