@@ -20,11 +20,6 @@ using SchemaFiles = QList<QPair<QString, QString>>;
 
 const QString kRecordTable = QStringLiteral("schema_file");
 
-QString checksumOf(const QString& text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
 // The statement as a message names it: from its first word, on one line, cut short.
 QString shownStatement(const QString& statement)
 {
@@ -59,7 +54,7 @@ SqlStatus recordFile(Transaction& transaction, const QString& fileName, const QS
 {
     const SqlStatus recorded = transaction.execute(
         QStringLiteral("INSERT OR REPLACE INTO %1 (name, checksum) VALUES (:name, :checksum)").arg(kRecordTable),
-        {{QStringLiteral("name"), fileName}, {QStringLiteral("checksum"), checksumOf(text)}});
+        {{QStringLiteral("name"), fileName}, {QStringLiteral("checksum"), schemaChecksum(text)}});
     if (recorded.failed()) {
         SqlStatus named = recorded;
         named.sqlErrText = fileName + QStringLiteral(": ") + recorded.sqlErrText;
@@ -159,7 +154,7 @@ Plan planOf(Transaction& transaction, const SchemaFiles& files)
             const auto found = recorded.constFind(files[i].first);
             if (found == recorded.cend())
                 plan.missing.append(i);
-            else if (*found != checksumOf(files[i].second))
+            else if (*found != schemaChecksum(files[i].second))
                 plan.edited.append(files[i].first);
         }
         return plan;
@@ -205,6 +200,23 @@ SqlStatus applyAndRecord(Transaction& transaction, const SchemaFiles& files, con
 }
 
 } // namespace
+
+QString schemaChecksum(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+bool recordsEveryFile(Transaction& transaction, const QList<QPair<QString, QString>>& checksums)
+{
+    SqlStatus status;
+    const QHash<QString, QString> recorded = recordedFiles(transaction, &status);
+    if (status.failed() || recorded.isEmpty())
+        return false;
+    return std::all_of(checksums.begin(), checksums.end(), [&](const QPair<QString, QString>& file) {
+        const auto found = recorded.constFind(file.first);
+        return found != recorded.cend() && *found == file.second;
+    });
+}
 
 SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files)
 {

@@ -38,4 +38,13 @@ struct SchemaUpgrade {
 // every file. A database that needs nothing is only read.
 SchemaUpgrade upgradeSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files);
 
+// The checksum a database records of a schema file's text.
+QString schemaChecksum(const QString& text);
+
+// Whether the connected database records every file of `checksums` (file name, checksum)
+// with that checksum, so that upgradeSchema of those files would apply nothing and find
+// nothing edited: a start can tell that without reading the files' texts. Only reads; a
+// failure to read the record answers false (upgradeSchema then says what failed).
+bool recordsEveryFile(Transaction& transaction, const QList<QPair<QString, QString>>& checksums);
+
 } // namespace rt
