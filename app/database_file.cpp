@@ -17,13 +17,14 @@ QString databasePath(const QString& workingFolder)
 namespace {
 
 rt::SqlStatus buildNewDatabase(rt::Transaction& transaction, const QString& target,
-                               const QList<QPair<QString, QString>>& schemaFiles)
+                               const QList<QPair<QString, QString>>& schemaFiles,
+                               const QList<QPair<QString, QString>>& checksums)
 {
     const QString partial = target + QStringLiteral(".new");
     QFile::remove(partial);
     rt::SqlStatus status = transaction.connect(partial, rt::Transaction::OpenMode::CreateIfMissing);
     if (status.ok())
-        status = rt::installSchema(transaction, schemaFiles);
+        status = rt::installSchema(transaction, schemaFiles, checksums);
     const rt::SqlStatus closed = transaction.disconnect();
     if (status.ok())
         status = closed;
@@ -52,7 +53,7 @@ rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& worki
 {
     const QString path = databasePath(workingFolder);
     if (!QFile::exists(path)) {
-        const rt::SqlStatus built = buildNewDatabase(transaction, path, schemaFiles());
+        const rt::SqlStatus built = buildNewDatabase(transaction, path, schemaFiles(), checksums);
         if (!built.ok())
             return built;
     }

@@ -50,11 +50,17 @@ SqlStatus createRecordTable(Transaction& transaction)
                                               "checksum TEXT NOT NULL)").arg(kRecordTable));
 }
 
-SqlStatus recordFile(Transaction& transaction, const QString& fileName, const QString& text)
+// The checksums already known of some files, by file name: the others are computed.
+using KnownChecksums = QHash<QString, QString>;
+
+SqlStatus recordFile(Transaction& transaction, const QString& fileName, const QString& text,
+                     const KnownChecksums& known)
 {
+    const auto knownChecksum = known.constFind(fileName);
+    const QString checksum = knownChecksum != known.cend() ? *knownChecksum : schemaChecksum(text);
     const SqlStatus recorded = transaction.execute(
         QStringLiteral("INSERT OR REPLACE INTO %1 (name, checksum) VALUES (:name, :checksum)").arg(kRecordTable),
-        {{QStringLiteral("name"), fileName}, {QStringLiteral("checksum"), schemaChecksum(text)}});
+        {{QStringLiteral("name"), fileName}, {QStringLiteral("checksum"), checksum}});
     if (recorded.failed()) {
         SqlStatus named = recorded;
         named.sqlErrText = fileName + QStringLiteral(": ") + recorded.sqlErrText;
@@ -182,17 +188,17 @@ Plan planOf(Transaction& transaction, const SchemaFiles& files)
 }
 
 SqlStatus applyAndRecord(Transaction& transaction, const SchemaFiles& files, const QList<int>& held,
-                         const QList<int>& missing)
+                         const QList<int>& missing, const KnownChecksums& known = {})
 {
     for (int i : held) {
-        const SqlStatus recorded = recordFile(transaction, files[i].first, files[i].second);
+        const SqlStatus recorded = recordFile(transaction, files[i].first, files[i].second, known);
         if (recorded.failed())
             return recorded;
     }
     for (int i : missing) {
         SqlStatus done = applyFile(transaction, files[i].first, files[i].second);
         if (done.ok())
-            done = recordFile(transaction, files[i].first, files[i].second);
+            done = recordFile(transaction, files[i].first, files[i].second, known);
         if (done.failed())
             return done;
     }
@@ -218,14 +224,18 @@ bool recordsEveryFile(Transaction& transaction, const QList<QPair<QString, QStri
     });
 }
 
-SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files)
+SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files,
+                        const QList<QPair<QString, QString>>& checksums)
 {
+    KnownChecksums known;
+    for (const auto& [name, checksum] : checksums)
+        known.insert(name, checksum);
     TransactionGuard guard(transaction);
     QList<int> all(files.size());
     std::iota(all.begin(), all.end(), 0);
     SqlStatus done = createRecordTable(transaction);
     if (done.ok())
-        done = applyAndRecord(transaction, files, {}, all);
+        done = applyAndRecord(transaction, files, {}, all, known);
     if (done.failed())
         return done;
     if (!guard.commit())

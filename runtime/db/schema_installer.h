@@ -18,7 +18,10 @@ class Transaction;
 // Applies every file to the connected (new) database in one transaction and records
 // each: either every file is in and committed, or nothing is and the failure names the
 // file and the refused statement ("020_stock.sql: CREATE TRIGGER …: no such table: ywdjmx").
-SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files);
+// `checksums` (file name, checksum) may give the checksums of some files where they are
+// known already (made when the program was built); the others are computed.
+SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files,
+                        const QList<QPair<QString, QString>>& checksums = {});
 
 struct SchemaUpgrade {
     SqlStatus status;
