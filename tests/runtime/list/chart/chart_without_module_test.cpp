@@ -1,5 +1,6 @@
 // Without the charts module a graph's place in a window stays empty and its printed place
 // blank, and the operator is told once which module is missing.
+#include "graph_list.h"
 #include "../store/text_list.h"
 
 #include "list/chart/chart_drawing.h"
@@ -17,30 +18,11 @@
 namespace rt::list::test {
 namespace {
 
-const char* const kChart = R"def(
-[list]
-style = graph
-
-[columns]
-ny    char(6)
-scsl  decimal(3)
-
-[bands]
-header  height=1200
-detail  height=0
-
-[layout]
-gr_1 graph band=header x=0 y=0 width=2800 height=1200 type=stackedcolumn3d category=ny value=scsl title="生产量图表"
-
-[rows]
-ny=202601 scsl=12.25
-)def";
-
 TEST(ChartsWithoutTheModule, LeaveTheGraphsPlaceEmptyAndSaySoOnce)
 {
     rt::testing::DialogAnswerer dialogs;
     dialogs.acknowledgeOkMessages();
-    auto store = storeOf(QString::fromUtf8(kChart));
+    auto store = storeOf(QString::fromUtf8(kGraphList));
     ASSERT_TRUE(store);
     const std::optional<GraphSpec> spec = GraphSpec::find(store->definition());
     ASSERT_TRUE(spec);
@@ -51,7 +33,7 @@ TEST(ChartsWithoutTheModule, LeaveTheGraphsPlaceEmptyAndSaySoOnce)
     EXPECT_EQ(presenter->widget()->objectName(), QStringLiteral("gr_1"));
     EXPECT_TRUE(presenter->widget()->children().isEmpty());
     EXPECT_TRUE(presenter->objectRect(0, u"gr_1").isEmpty());
-    EXPECT_EQ(store->insertRow(0), 2);
+    EXPECT_EQ(store->insertRow(0), 4);
     presenter->refresh();
 
     QImage page(200, 100, QImage::Format_RGB32);
