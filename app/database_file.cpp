@@ -17,13 +17,14 @@ QString databasePath(const QString& workingFolder)
 namespace {
 
 rt::SqlStatus buildNewDatabase(rt::Transaction& transaction, const QString& target,
-                               const QList<QPair<QString, QString>>& schemaFiles)
+                               const QList<QPair<QString, QString>>& schemaFiles,
+                               const QList<QPair<QString, QString>>& checksums)
 {
     const QString partial = target + QStringLiteral(".new");
     QFile::remove(partial);
     rt::SqlStatus status = transaction.connect(partial, rt::Transaction::OpenMode::CreateIfMissing);
     if (status.ok())
-        status = rt::installSchema(transaction, schemaFiles);
+        status = rt::installSchema(transaction, schemaFiles, checksums);
     const rt::SqlStatus closed = transaction.disconnect();
     if (status.ok())
         status = closed;
@@ -40,16 +41,26 @@ rt::SqlStatus buildNewDatabase(rt::Transaction& transaction, const QString& targ
 rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& workingFolder,
                               const QList<QPair<QString, QString>>& schemaFiles)
 {
+    QList<QPair<QString, QString>> checksums;
+    for (const auto& [name, text] : schemaFiles)
+        checksums.append({name, rt::schemaChecksum(text)});
+    return connectDatabase(transaction, workingFolder, checksums, [&] { return schemaFiles; });
+}
+
+rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& workingFolder,
+                              const QList<QPair<QString, QString>>& checksums,
+                              const std::function<QList<QPair<QString, QString>>()>& schemaFiles)
+{
     const QString path = databasePath(workingFolder);
     if (!QFile::exists(path)) {
-        const rt::SqlStatus built = buildNewDatabase(transaction, path, schemaFiles);
+        const rt::SqlStatus built = buildNewDatabase(transaction, path, schemaFiles(), checksums);
         if (!built.ok())
             return built;
     }
     const rt::SqlStatus connected = transaction.connect(path);
-    if (!connected.ok())
+    if (!connected.ok() || rt::recordsEveryFile(transaction, checksums))
         return connected;
-    const rt::SchemaUpgrade upgrade = rt::upgradeSchema(transaction, schemaFiles);
+    const rt::SchemaUpgrade upgrade = rt::upgradeSchema(transaction, schemaFiles());
     for (const QString& edited : upgrade.edited)
         qWarning("%s: changed since the database got it; the change is not applied", qPrintable(edited));
     if (upgrade.foreign || upgrade.status.failed()) {

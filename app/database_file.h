@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 namespace rt {
 class Transaction;
 }
@@ -24,5 +26,12 @@ QString databasePath(const QString& workingFolder);
 // database of another program is refused and left as it is.
 rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& workingFolder,
                               const QList<QPair<QString, QString>>& schemaFiles);
+
+// The same for files known first by their checksums (file name, checksum, as the
+// database records them) and read, as (file name, text), only when needed: a database
+// that records every file with its checksum is only read, and the texts are not read.
+rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& workingFolder,
+                              const QList<QPair<QString, QString>>& checksums,
+                              const std::function<QList<QPair<QString, QString>>()>& schemaFiles);
 
 } // namespace app

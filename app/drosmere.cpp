@@ -94,7 +94,7 @@ void drosmere::open(const QString& /*commandline*/)
 
     rt::Transaction& sqlca = rt::sqlca();
     sqlca.setAutoCommit(false);
-    const rt::SqlStatus connected = connectDatabase(sqlca, folder, schema::files());
+    const rt::SqlStatus connected = connectDatabase(sqlca, folder, schema::checksums(), &schema::files);
     if (!connected.ok()) {
         // The driver's text: the connection has no password that it could show.
         rt::messageBox(QStringLiteral("不能连接数据库!"), connected.sqlErrText);

@@ -1,5 +1,7 @@
 #include "schema_files.h"
 
+#include "schema_checksums.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -15,6 +17,14 @@ QList<QPair<QString, QString>> files()
         if (file.open(QIODevice::ReadOnly))
             result.append({name, QString::fromUtf8(file.readAll())});
     }
+    return result;
+}
+
+QList<QPair<QString, QString>> checksums()
+{
+    QList<QPair<QString, QString>> result;
+    for (const FileChecksum& file : builtChecksums())
+        result.append({QString::fromLatin1(file.name), QString::fromLatin1(file.checksum)});
     return result;
 }
 

@@ -1,6 +1,6 @@
 #include "is_password_hash.h"
 
-#include <crypt.h>
+#include "crypt_kit.h"
 
 namespace common {
 
@@ -9,7 +9,10 @@ bool isPasswordHash(const QString& stored)
     constexpr int kLongestClearText = 10;
     if (stored.size() <= kLongestClearText || !stored.startsWith(QLatin1Char('$')))
         return false;
-    return crypt_checksalt(stored.toLatin1().constData()) == CRYPT_SALT_OK;
+    // Without the library the value cannot be a clear text either (too long), so it is
+    // taken for a hash that cannot be checked: it never matches as typed text would.
+    const CryptKit* kit = cryptKit();
+    return !kit || kit->crypt_checksalt(stored.toLatin1().constData()) == CRYPT_SALT_OK;
 }
 
 } // namespace common

@@ -20,11 +20,6 @@ using SchemaFiles = QList<QPair<QString, QString>>;
 
 const QString kRecordTable = QStringLiteral("schema_file");
 
-QString checksumOf(const QString& text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
 // The statement as a message names it: from its first word, on one line, cut short.
 QString shownStatement(const QString& statement)
 {
@@ -55,11 +50,17 @@ SqlStatus createRecordTable(Transaction& transaction)
                                               "checksum TEXT NOT NULL)").arg(kRecordTable));
 }
 
-SqlStatus recordFile(Transaction& transaction, const QString& fileName, const QString& text)
+// The checksums already known of some files, by file name: the others are computed.
+using KnownChecksums = QHash<QString, QString>;
+
+SqlStatus recordFile(Transaction& transaction, const QString& fileName, const QString& text,
+                     const KnownChecksums& known)
 {
+    const auto knownChecksum = known.constFind(fileName);
+    const QString checksum = knownChecksum != known.cend() ? *knownChecksum : schemaChecksum(text);
     const SqlStatus recorded = transaction.execute(
         QStringLiteral("INSERT OR REPLACE INTO %1 (name, checksum) VALUES (:name, :checksum)").arg(kRecordTable),
-        {{QStringLiteral("name"), fileName}, {QStringLiteral("checksum"), checksumOf(text)}});
+        {{QStringLiteral("name"), fileName}, {QStringLiteral("checksum"), checksum}});
     if (recorded.failed()) {
         SqlStatus named = recorded;
         named.sqlErrText = fileName + QStringLiteral(": ") + recorded.sqlErrText;
@@ -159,7 +160,7 @@ Plan planOf(Transaction& transaction, const SchemaFiles& files)
             const auto found = recorded.constFind(files[i].first);
             if (found == recorded.cend())
                 plan.missing.append(i);
-            else if (*found != checksumOf(files[i].second))
+            else if (*found != schemaChecksum(files[i].second))
                 plan.edited.append(files[i].first);
         }
         return plan;
@@ -187,17 +188,17 @@ Plan planOf(Transaction& transaction, const SchemaFiles& files)
 }
 
 SqlStatus applyAndRecord(Transaction& transaction, const SchemaFiles& files, const QList<int>& held,
-                         const QList<int>& missing)
+                         const QList<int>& missing, const KnownChecksums& known = {})
 {
     for (int i : held) {
-        const SqlStatus recorded = recordFile(transaction, files[i].first, files[i].second);
+        const SqlStatus recorded = recordFile(transaction, files[i].first, files[i].second, known);
         if (recorded.failed())
             return recorded;
     }
     for (int i : missing) {
         SqlStatus done = applyFile(transaction, files[i].first, files[i].second);
         if (done.ok())
-            done = recordFile(transaction, files[i].first, files[i].second);
+            done = recordFile(transaction, files[i].first, files[i].second, known);
         if (done.failed())
             return done;
     }
@@ -206,14 +207,35 @@ SqlStatus applyAndRecord(Transaction& transaction, const SchemaFiles& files, con
 
 } // namespace
 
-SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files)
+QString schemaChecksum(const QString& text)
 {
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+bool recordsEveryFile(Transaction& transaction, const QList<QPair<QString, QString>>& checksums)
+{
+    SqlStatus status;
+    const QHash<QString, QString> recorded = recordedFiles(transaction, &status);
+    if (status.failed() || recorded.isEmpty())
+        return false;
+    return std::all_of(checksums.begin(), checksums.end(), [&](const QPair<QString, QString>& file) {
+        const auto found = recorded.constFind(file.first);
+        return found != recorded.cend() && *found == file.second;
+    });
+}
+
+SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files,
+                        const QList<QPair<QString, QString>>& checksums)
+{
+    KnownChecksums known;
+    for (const auto& [name, checksum] : checksums)
+        known.insert(name, checksum);
     TransactionGuard guard(transaction);
     QList<int> all(files.size());
     std::iota(all.begin(), all.end(), 0);
     SqlStatus done = createRecordTable(transaction);
     if (done.ok())
-        done = applyAndRecord(transaction, files, {}, all);
+        done = applyAndRecord(transaction, files, {}, all, known);
     if (done.failed())
         return done;
     if (!guard.commit())

@@ -18,7 +18,10 @@ class Transaction;
 // Applies every file to the connected (new) database in one transaction and records
 // each: either every file is in and committed, or nothing is and the failure names the
 // file and the refused statement ("020_stock.sql: CREATE TRIGGER …: no such table: ywdjmx").
-SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files);
+// `checksums` (file name, checksum) may give the checksums of some files where they are
+// known already (made when the program was built); the others are computed.
+SqlStatus installSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files,
+                        const QList<QPair<QString, QString>>& checksums = {});
 
 struct SchemaUpgrade {
     SqlStatus status;
@@ -37,5 +40,14 @@ struct SchemaUpgrade {
 // defines them; a file of rows only, when it holds any file. An empty database gets
 // every file. A database that needs nothing is only read.
 SchemaUpgrade upgradeSchema(Transaction& transaction, const QList<QPair<QString, QString>>& files);
+
+// The checksum a database records of a schema file's text.
+QString schemaChecksum(const QString& text);
+
+// Whether the connected database records every file of `checksums` (file name, checksum)
+// with that checksum, so that upgradeSchema of those files would apply nothing and find
+// nothing edited: a start can tell that without reading the files' texts. Only reads; a
+// failure to read the record answers false (upgradeSchema then says what failed).
+bool recordsEveryFile(Transaction& transaction, const QList<QPair<QString, QString>>& checksums);
 
 } // namespace rt

@@ -27,15 +27,30 @@ public:
     QList<SqlToken> scan()
     {
         QList<SqlToken> tokens;
-        while (m_at < m_sql.size()) {
-            const qsizetype start = m_at;
-            const SqlToken::Kind kind = scanOne();
-            tokens.append({kind, start, m_at - start});
+        while (m_at < m_sql.size())
+            tokens.append(next());
+        return tokens;
+    }
+
+    QList<SqlToken> scanSignificant(qsizetype count)
+    {
+        QList<SqlToken> tokens;
+        while (m_at < m_sql.size() && tokens.size() < count) {
+            const SqlToken token = next();
+            if (token.isSignificant())
+                tokens.append(token);
         }
         return tokens;
     }
 
 private:
+    SqlToken next()
+    {
+        const qsizetype start = m_at;
+        const SqlToken::Kind kind = scanOne();
+        return {kind, start, m_at - start};
+    }
+
     QChar at(qsizetype offset = 0) const
     {
         return m_at + offset < m_sql.size() ? m_sql[m_at + offset] : QChar();
@@ -158,6 +173,11 @@ bool SqlToken::isSymbol(QStringView sql, QStringView symbol) const
 QList<SqlToken> scanSql(QStringView sql)
 {
     return Scanner(sql).scan();
+}
+
+QList<SqlToken> leadingSignificantTokens(QStringView sql, qsizetype count)
+{
+    return Scanner(sql).scanSignificant(count);
 }
 
 } // namespace rt

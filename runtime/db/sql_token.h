@@ -34,4 +34,8 @@ struct SqlToken {
 // comment runs to the end of the text.
 QList<SqlToken> scanSql(QStringView sql);
 
+// The first `count` tokens of `sql` that are neither space nor comment (fewer where it
+// has fewer), the text read no further than they reach.
+QList<SqlToken> leadingSignificantTokens(QStringView sql, qsizetype count);
+
 } // namespace rt

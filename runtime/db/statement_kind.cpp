@@ -8,13 +8,7 @@ namespace rt {
 
 StatementKind statementKind(QStringView sql)
 {
-    QList<SqlToken> words;
-    for (const SqlToken& token : scanSql(sql)) {
-        if (token.isSignificant())
-            words.append(token);
-        if (words.size() == 3)
-            break;
-    }
+    const QList<SqlToken> words = leadingSignificantTokens(sql, 3);
     if (words.isEmpty())
         return StatementKind::Other;
     const SqlToken& first = words[0];

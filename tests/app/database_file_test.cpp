@@ -1,6 +1,7 @@
 #include "app/database_file.h"
 #include "schema_files.h"
 
+#include "db/schema_installer.h"
 #include "db/transaction.h"
 #include "value/value.h"
 
@@ -58,6 +59,33 @@ TEST(DatabaseFile, AnExistingDatabaseIsOpenedAsItIs)
     rt::Transaction again;
     ASSERT_TRUE(app::connectDatabase(again, folder.path(), {}).ok());
     EXPECT_EQ(countRows(again, QStringLiteral("ywdj")), 1);
+}
+
+// A start knows the files by their checksums first: the texts are read to build a new
+// database or to bring one up, never to open one that holds them all.
+TEST(DatabaseFile, TheTextsAreReadOnlyWhenTheDatabaseLacksAFile)
+{
+    QTemporaryDir folder;
+    int reads = 0;
+    QList<QPair<QString, QString>> files = schema::files();
+    const auto countedFiles = [&] { ++reads; return files; };
+    {
+        rt::Transaction db;
+        ASSERT_TRUE(app::connectDatabase(db, folder.path(), schema::checksums(), countedFiles).ok());
+        EXPECT_EQ(reads, 1) << "built from the texts";
+    }
+    {
+        rt::Transaction db;
+        ASSERT_TRUE(app::connectDatabase(db, folder.path(), schema::checksums(), countedFiles).ok());
+        EXPECT_EQ(reads, 1) << "held: opened without reading them";
+    }
+    files.append({QStringLiteral("999_later.sql"), QStringLiteral("CREATE TABLE later_table (n INTEGER);")});
+    QList<QPair<QString, QString>> checksums = schema::checksums();
+    checksums.append({files.last().first, rt::schemaChecksum(files.last().second)});
+    rt::Transaction db;
+    ASSERT_TRUE(app::connectDatabase(db, folder.path(), checksums, countedFiles).ok());
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(countRows(db, QStringLiteral("later_table")), 0) << "the file it lacked is applied";
 }
 
 TEST(DatabaseFile, AnEmptyFileOrEmptyDatabaseIsBuiltLikeAMissingOne)

@@ -3,6 +3,8 @@
 #include "plain_database.h"
 #include "schema_files.h"
 
+#include "db/schema_installer.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,19 @@ TEST(SchemaFiles, CarriedInFileNameOrder)
     for (std::size_t i = 0; i < paths.size(); ++i) {
         EXPECT_EQ(carried[i].first.toStdString(), std::filesystem::path(paths[i]).filename().string());
         EXPECT_EQ(carried[i].second.toStdString(), readTextFile(paths[i]));
+    }
+}
+
+// The checksums made by the build are those a database records of the carried texts:
+// a start that compares them finds every file held where the texts would.
+TEST(SchemaFiles, ChecksumsMadeAtBuildAreThoseOfTheCarriedTexts)
+{
+    const auto carried = schema::files();
+    const auto checksums = schema::checksums();
+    ASSERT_EQ(checksums.size(), carried.size());
+    for (qsizetype i = 0; i < carried.size(); ++i) {
+        EXPECT_EQ(checksums[i].first, carried[i].first);
+        EXPECT_EQ(checksums[i].second, rt::schemaChecksum(carried[i].second)) << carried[i].first.toStdString();
     }
 }
 

@@ -1,78 +1,13 @@
 #include "chart_drawing.h"
 
-#include "widgets/control_font.h"
-
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QPainter>
-#include <QStackedBarSeries>
-#include <QValueAxis>
-
-#include <algorithm>
-#include <memory>
+#include "chart_module.h"
 
 namespace rt::list {
 
-QChart* makeChart(const ChartData& data)
-{
-    auto* chart = new QChart;
-    chart->setTitle(data.title);
-    QFont titleFont = chart->titleFont();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(std::max(10.0, titleFont.pointSizeF() * 1.3));
-    chart->setTitleFont(titleFont);
-    chart->legend()->setVisible(!data.seriesLabel.isEmpty());
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->setAnimationOptions(QChart::NoAnimation);
-
-    auto* set = new QBarSet(data.seriesLabel);
-    set->append(data.values);
-    auto* series = new QStackedBarSeries;
-    series->append(set);
-    chart->addSeries(series);
-
-    auto* categories = new QBarCategoryAxis;
-    categories->append(data.categories);
-    categories->setTitleText(data.categoryLabel);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-
-    auto* values = new QValueAxis;
-    values->setTitleText(data.valueLabel);
-    double top = 0;
-    double bottom = 0;
-    for (double v : data.values) {
-        top = std::max(top, v);
-        bottom = std::min(bottom, v);
-    }
-    values->setRange(bottom, top > bottom ? top : bottom + 1);
-    values->applyNiceNumbers();
-    values->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    return chart;
-}
-
 void drawChart(QPainter& painter, const QRectF& target, const ChartData& data)
 {
-    if (target.width() < 1 || target.height() < 1)
-        return;
-    // The chart is laid out at a screen's size and scaled onto the target, so its
-    // fonts keep their proportion to it on every device.
-    const double width = 960;
-    const double height = width * target.height() / target.width();
-    QGraphicsScene scene;
-    QChart* chart = makeChart(data);
-    scene.addItem(chart);
-    chart->setGeometry(QRectF(0, 0, width, height));
-    if (QGraphicsLayout* layout = chart->layout())
-        layout->activate();
-    chart->setBackgroundRoundness(0);
-    scene.setSceneRect(0, 0, width, height);
-    scene.render(&painter, target, QRectF(0, 0, width, height));
+    if (const ChartModule* module = chartModule())
+        module->drawChart(painter, target, data);
 }
 
 } // namespace rt::list

@@ -4,17 +4,13 @@
 
 #include <QRectF>
 
-class QChart;
 class QPainter;
 
 namespace rt::list {
 
-// Builds the stacked-column chart of `data`: one bar set, a category axis along the
-// bottom and a value axis on the left, both labelled, and the title above.
-QChart* makeChart(const ChartData& data);
-
 // Draws the chart of `data` into `target` of any painter (a preview page, a printer,
-// a PDF), at the painter's own resolution.
+// a PDF), at the painter's own resolution; without the charts module the place stays
+// empty.
 void drawChart(QPainter& painter, const QRectF& target, const ChartData& data);
 
 } // namespace rt::list

@@ -1,33 +1,46 @@
 #include "chart_presenter.h"
 
+#include "list_presenter.h"
+
 #include "list/chart/chart_data.h"
-#include "list/chart/chart_drawing.h"
+#include "list/chart/chart_module.h"
 #include "list/store/list_store.h"
 
+#include <QWidget>
+
 namespace rt::list {
+namespace {
 
-ChartPresenter::ChartPresenter(ListStore& store, GraphSpec spec, QWidget* parent)
-    : QChartView(parent), m_store(store), m_spec(std::move(spec))
-{
-    setObjectName(m_spec.name);
-    setRenderHint(QPainter::Antialiasing);
-    connect(&m_store, &ListStore::rowsReset, this, [this] { refresh(); });
-    connect(&m_store, &ListStore::rowsInserted, this, [this] { refresh(); });
-    connect(&m_store, &ListStore::rowsRemoved, this, [this] { refresh(); });
-    connect(&m_store, &ListStore::valueChanged, this, [this] { refresh(); });
-    refresh();
-}
+// The graph's place when the charts module cannot be loaded: named as the graph, empty.
+class EmptyChartPlace : public QWidget, public ListPresenter {
+public:
+    EmptyChartPlace(const QString& name, QWidget* parent) : QWidget(parent) { setObjectName(name); }
 
-QRect ChartPresenter::objectRect(int row, QStringView name) const
-{
-    return row == 0 && name.compare(m_spec.name, Qt::CaseInsensitive) == 0 ? rect() : QRect();
-}
+    QWidget* widget() override { return this; }
+    void showCurrent(int, int) override {}
+    QWidget* editorAt(int, int) const override { return nullptr; }
+    void focusCurrent() override { setFocus(); }
+    void scrollToRow(int) override {}
+    QRect objectRect(int, QStringView) const override { return {}; }
+    void refresh() override {}
+};
 
-void ChartPresenter::refresh()
+} // namespace
+
+ListPresenter* newChartPresenter(ListStore& store, const GraphSpec& spec, QWidget* parent)
 {
-    QChart* old = chart();
-    setChart(makeChart(ChartData::of(m_spec, m_store.context())));
-    delete old;
+    const ChartModule* module = chartModule();
+    if (!module)
+        return new EmptyChartPlace(spec.name, parent);
+    ListPresenter* presenter = module->newPresenter(
+        spec.name, [&store, spec] { return ChartData::of(spec, store.context()); }, parent);
+    QWidget* view = presenter->widget();
+    const auto refresh = [presenter] { presenter->refresh(); };
+    QObject::connect(&store, &ListStore::rowsReset, view, refresh);
+    QObject::connect(&store, &ListStore::rowsInserted, view, refresh);
+    QObject::connect(&store, &ListStore::rowsRemoved, view, refresh);
+    QObject::connect(&store, &ListStore::valueChanged, view, refresh);
+    return presenter;
 }
 
 } // namespace rt::list

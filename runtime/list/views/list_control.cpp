@@ -263,9 +263,8 @@ void ListControl::relayout()
         else
             m_headingPictures = HeadingPictures::overHeadings(*m_instance, *m_layout, *m_grid->view()->horizontalHeader());
     } else if (shown.style == u"graph" && GraphSpec::find(shown)) {
-        auto* chart = new ChartPresenter(*m_store, *GraphSpec::find(shown), this);
-        m_presenter = chart;
-        m_presenterWidget = chart;
+        m_presenter = newChartPresenter(*m_store, *GraphSpec::find(shown), this);
+        m_presenterWidget = m_presenter->widget();
     } else {
         // Forms, tabular lists and the report styles shown in a window: one band per row.
         m_form = new FormPresenter(*m_store, *m_layout, *m_factory, *this, this);

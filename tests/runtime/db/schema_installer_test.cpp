@@ -108,4 +108,34 @@ TEST(SchemaUpgrade, AnEmptyDatabaseGetsEveryFileAndAnotherProgramsIsLeftAlone)
     EXPECT_EQ(committedRows(other.path(), "SELECT name FROM sqlite_master"), QStringList{"accounts"});
 }
 
+// What a start asks before it reads the texts: only a database that records every file
+// with the checksum given holds them all.
+TEST(SchemaUpgrade, RecordsEveryFileOnlyWhenEachIsRecordedWithItsChecksum)
+{
+    const SchemaFiles files = {{"010_t.sql", "CREATE TABLE t (x INTEGER);"}, {"020_u.sql", "CREATE TABLE u (y INTEGER);"}};
+    SchemaFiles checksums;
+    for (const auto& [name, text] : files)
+        checksums.append({name, rt::schemaChecksum(text)});
+
+    TestDatabase empty;
+    EXPECT_FALSE(rt::recordsEveryFile(empty.sqlca(), checksums)) << "no record at all";
+
+    TestDatabase unrecorded;
+    makeUnrecorded(unrecorded, files);
+    EXPECT_FALSE(rt::recordsEveryFile(unrecorded.sqlca(), checksums)) << "made by a release before the record";
+
+    TestDatabase db;
+    ASSERT_TRUE(rt::installSchema(db.sqlca(), files).ok());
+    EXPECT_TRUE(rt::recordsEveryFile(db.sqlca(), checksums));
+    EXPECT_TRUE(rt::recordsEveryFile(db.sqlca(), checksums.mid(0, 1))) << "a later release's files do not count";
+
+    SchemaFiles edited = checksums;
+    edited[1].second = rt::schemaChecksum(files[1].second + "\n-- changed");
+    EXPECT_FALSE(rt::recordsEveryFile(db.sqlca(), edited)) << "a file changed since";
+
+    SchemaFiles longer = checksums;
+    longer.append({"030_v.sql", rt::schemaChecksum("CREATE TABLE v (z INTEGER);")});
+    EXPECT_FALSE(rt::recordsEveryFile(db.sqlca(), longer)) << "a file the database lacks";
+}
+
 } // namespace

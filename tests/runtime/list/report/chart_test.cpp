@@ -1,6 +1,7 @@
 // Graph definitions: the chart's columns follow the rows, the page document carries the
 // chart that the preview and the PDF draw.
 #include "report_lists.h"
+#include "../chart/graph_list.h"
 #include "../store/text_list.h"
 
 #include "list/chart/chart_data.h"
@@ -15,31 +16,9 @@
 namespace rt::list::test {
 namespace {
 
-const char* const kChart = R"def(
-[list]
-style = graph
-
-[columns]
-ny    char(6)
-scsl  decimal(3)
-xxdj  decimal(2)
-
-[bands]
-header  height=1200
-detail  height=0
-
-[layout]
-gr_1 graph band=header x=0 y=0 width=2800 height=1200 type=stackedcolumn3d category=ny value=scsl title="生产量图表" category.label="统计年月" value.label="产量(M3)" series.label="产量（M3）"
-
-[rows]
-ny=202603 scsl=30.5 xxdj=100
-ny=202602 xxdj=50
-ny=202601 scsl=12.25 xxdj=40
-)def";
-
 TEST(GraphDefinition, TheChartShowsOneColumnPerRowInRowOrder)
 {
-    auto store = storeOf(QString::fromUtf8(kChart));
+    auto store = storeOf(QString::fromUtf8(kGraphList));
     ASSERT_TRUE(store);
     const std::optional<GraphSpec> spec = GraphSpec::find(store->definition());
     ASSERT_TRUE(spec);
@@ -60,7 +39,7 @@ TEST(GraphDefinition, TheChartShowsOneColumnPerRowInRowOrder)
 
 TEST(GraphDefinition, ThePageCarriesTheChartOfTheRowsAndThePdfShowsItsTexts)
 {
-    auto store = storeOf(QString::fromUtf8(kChart));
+    auto store = storeOf(QString::fromUtf8(kGraphList));
     ASSERT_TRUE(store);
     ListReport report(*store);
     const ReportDocument& document = report.document();
