@@ -4,11 +4,12 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QHash>
 #include <QMutex>
 #include <QResource>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace rt::pictures {
 namespace {
@@ -81,15 +82,15 @@ MadeSet readSet(const uchar* data, qint64 size)
 const MadeSet& setIn(const QString& resource)
 {
     static QMutex mutex;
-    static QHash<QString, MadeSet> sets;
+    static std::map<QString, MadeSet> sets;   // its elements stay where they are
     const QMutexLocker lock(&mutex);
     auto found = sets.find(resource);
     if (found == sets.end()) {
         const QResource file(resource);
         const bool readable = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression;
-        found = sets.insert(resource, readable ? readSet(file.data(), file.size()) : MadeSet());
+        found = sets.emplace(resource, readable ? readSet(file.data(), file.size()) : MadeSet()).first;
     }
-    return *found;
+    return found->second;
 }
 
 } // namespace
