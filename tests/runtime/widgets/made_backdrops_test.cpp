@@ -68,7 +68,11 @@ TEST_F(MadeBackdrops, EachIsByteForByteWhatThisRunDraws)
     for (const BackdropRequest& request : requests) {
         SCOPED_TRACE(request.caption.isEmpty() ? int(request.look) : request.highlighted + 10);
         const auto made = madeBackdrop(request, programIconTheme());
-        ASSERT_TRUE(made.has_value()) << drawingFacts(programIconTheme()).toStdString();
+        ASSERT_TRUE(made.has_value())
+            << "the build's pictures are not this run's (fonts, icons or libraries changed since the "
+               "build? remove runtime/widgets/made/backdrops.bin from the build folder and build "
+               "again); this run draws under:\n"
+            << drawingFacts(programIconTheme()).toStdString();
         expectSamePixels(*made, drawBackdrop(request, programIconTheme()));
     }
     // The library hands out the same pixels.
