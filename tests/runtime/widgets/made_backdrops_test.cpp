@@ -66,7 +66,10 @@ TEST_F(MadeBackdrops, EachIsByteForByteWhatThisRunDraws)
     const auto requests = firstScreensBackdrops();
     ASSERT_EQ(requests.size(), 6u);
     for (const BackdropRequest& request : requests) {
-        SCOPED_TRACE(request.caption.isEmpty() ? int(request.look) : request.highlighted + 10);
+        SCOPED_TRACE(QStringLiteral("look %1, %2 x %3, %4%5")
+                         .arg(int(request.look)).arg(request.size.width()).arg(request.size.height())
+                         .arg(request.caption, request.highlighted ? QStringLiteral(", highlighted") : QString())
+                         .toStdString());
         const auto made = madeBackdrop(request, programIconTheme());
         ASSERT_TRUE(made.has_value())
             << "the build's pictures are not this run's (fonts, icons or libraries changed since the "
