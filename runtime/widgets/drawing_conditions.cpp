@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
 #include <QPixmap>
 #include <QScreen>
 
@@ -92,12 +96,44 @@ QByteArray processFacts()
         fonts << font.file + u' ' + font.families.join(u',');
     QByteArray facts;
     facts += "qt " + QByteArray(qVersion()) + '\n';
-    facts += "platform " + QGuiApplication::platformName().toUtf8() + '\n';
     facts += "libraries " + drawingLibraries().join(u' ').toUtf8() + '\n';
     facts += "freetype-properties " + qgetenv("FREETYPE_PROPERTIES") + '\n';
     facts += "fontconfig " + QByteArray::number(FcGetVersion()) + ' ' + digest(fontconfigFiles()) + '\n';
     facts += "fonts " + QByteArray::number(fonts.size()) + ' ' + digest(fonts) + '\n';
     return facts;
+}
+
+// How this run draws text: two letters of the default font drawn as a backdrop draws
+// its texts, antialiased, at a position between pixels. Where the platform brings font
+// settings of its own (antialiasing, hinting, the desktop's resources), they show here.
+// The glyphs are drawn as they stand, without shaping: the default font is the one the
+// first windows load anyway, and its settings are every size's.
+QByteArray textProbe()
+{
+    const QRawFont font = QRawFont::fromFont(QGuiApplication::font());
+    QGlyphRun glyphs;
+    glyphs.setRawFont(font);
+    const QList<quint32> indexes = font.glyphIndexesForString(QStringLiteral("登g"));
+    glyphs.setGlyphIndexes(indexes);
+    QList<QPointF> positions;
+    qreal x = 1.5;
+    for (const QPointF& advance : font.advancesForGlyphIndexes(indexes)) {
+        positions << QPointF(x, 15.0);
+        x += advance.x();
+    }
+    glyphs.setPositions(positions);
+    QPixmap pixmap(32, 20);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(Qt::white);
+        p.drawGlyphRun(QPointF(), glyphs);
+    }
+    const QImage image = pixmap.toImage();
+    return QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
+                                    QCryptographicHash::Sha1).toHex();
 }
 
 } // namespace
@@ -112,9 +148,19 @@ QByteArray drawingFacts(const IconTheme& theme)
     facts += "pixmap " + QByteArray::number(int(probe.toImage().format())) + " dpi "
              + QByteArray::number(probe.logicalDpiX()) + ' ' + QByteArray::number(probe.logicalDpiY())
              + " screen " + QByteArray::number(screen ? screen->devicePixelRatio() : 0.0) + '\n';
-    facts += "font " + QGuiApplication::font().toString().toUtf8() + '\n';
+    // The probe is drawn once for each default font the program sets.
+    static QHash<QString, QByteArray> probes;
+    const QString font = QGuiApplication::font().toString();
+    auto text = probes.constFind(font);
+    if (text == probes.cend())
+        text = probes.insert(font, textProbe());
+    facts += "font " + font.toUtf8() + ' ' + *text + '\n';
     facts += "families " + rt::widgets::installedFamilies(u"黑体").join(u',').toUtf8() + '\n';
-    facts += "icons " + theme.name().toUtf8() + ' ' + theme.indexFiles().join(u' ').toUtf8() + '\n';
+    // The theme's folders in the order they are searched: those that hold its index (the
+    // others add nothing, and the stamps tell when one of them gets it).
+    QStringList indexes = theme.indexFiles();
+    indexes.removeIf([](const QString& index) { return !QFileInfo::exists(index); });
+    facts += "icons " + theme.name().toUtf8() + ' ' + indexes.join(u' ').toUtf8() + '\n';
     return facts;
 }
 

@@ -9,8 +9,9 @@ class IconTheme;
 
 // What a drawing's pixels depend on besides what it is asked to draw, so that a picture
 // drawn in one run can stand for the same drawing in another: the libraries that draw
-// (Qt, FreeType, fontconfig, HarfBuzz, libpng), the platform and its pixmaps, the default
-// font, the Chinese face's families and the fonts fontconfig knows, and the icon theme.
+// (Qt, FreeType, fontconfig, HarfBuzz, libpng), the platform's pixmaps, the default font
+// and how this run draws it (which shows the platform's own font settings), the Chinese
+// face's families and the fonts fontconfig knows, and the icon theme.
 // The facts are what a run can tell from memory; the stamps are the size and time of
 // change of each file the drawing reads or that decides how it reads them.
 QByteArray drawingFacts(const IconTheme& theme);
