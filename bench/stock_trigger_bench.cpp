@@ -1,8 +1,9 @@
 // Inserting 100,000 document lines by one INSERT … SELECT into a database made from the
 // schema files, beside the same insert into the table without its stock triggers (the
 // floor), and beside the triggers as they were with IN lists (020_stock.sql alone), with
-// every value rounded (100_stock_kind_tests.sql, before 240_stock_rounding.sql) and with
-// the insert trigger of 240_stock_rounding.sql (before 300_stock_insert_trigger.sql). Two
+// every value rounded (100_stock_kind_tests.sql, before 240_stock_rounding.sql), with
+// the insert trigger of 240_stock_rounding.sql (before 300_stock_insert_trigger.sql) and
+// with that of 300_stock_insert_trigger.sql (before 303_stock_insert_trigger_tests.sql). Two
 // workloads: 500 products in turn with some lines that move no stock, and 5,000 products
 // picked at random with every line moving stock and foreign keys on. Each run starts from
 // an empty database file; the plain runs use SQLite alone, as any client does, and check
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -72,12 +74,14 @@ const Workload kSequential{&kSequentialLines, false};
 const Workload kRandom{&kRandomLines, true};
 
 // The stock triggers as each file left them: 020_stock.sql, 100_stock_kind_tests.sql,
-// 240_stock_rounding.sql, and all of them (300_stock_insert_trigger.sql last).
-enum class Triggers { None, InLists, RoundingEveryValue, FractionsRounded, Current };
+// 240_stock_rounding.sql, 300_stock_insert_trigger.sql, and all of them
+// (303_stock_insert_trigger_tests.sql last).
+enum class Triggers { None, InLists, RoundingEveryValue, FractionsRounded, KindRanges, Current };
 
 // The files that made the stock triggers anew after 020_stock.sql, in order.
 const char* const kLaterStockTriggers[] = {"100_stock_kind_tests.sql", "240_stock_rounding.sql",
-                                           "300_stock_insert_trigger.sql"};
+                                           "300_stock_insert_trigger.sql", "303_stock_insert_trigger_tests.sql"};
+constexpr int kLaterFiles = int(std::size(kLaterStockTriggers));
 
 // Whether the database of `triggers` leaves out the schema file `name`.
 bool leftOut(Triggers triggers, const QString& name)
@@ -85,8 +89,9 @@ bool leftOut(Triggers triggers, const QString& name)
     const int later = triggers == Triggers::InLists              ? 0
                       : triggers == Triggers::RoundingEveryValue ? 1
                       : triggers == Triggers::FractionsRounded   ? 2
-                                                                 : 3;
-    for (int i = later; i < 3; ++i) {
+                      : triggers == Triggers::KindRanges         ? 3
+                                                                 : kLaterFiles;
+    for (int i = later; i < kLaterFiles; ++i) {
         if (name == QLatin1String(kLaterStockTriggers[i]))
             return true;
     }
@@ -188,6 +193,7 @@ int main(int argc, char** argv)
         Triggers triggers;
     };
     const Side sides[] = {{"Triggers", Triggers::Current},
+                          {"Ranges", Triggers::KindRanges},
                           {"Fractions", Triggers::FractionsRounded},
                           {"Rounding", Triggers::RoundingEveryValue},
                           {"IN lists", Triggers::InLists},
