@@ -39,6 +39,7 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 
+#include "db/library_setup.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 
@@ -532,6 +533,8 @@ void floorStepToNext(benchmark::State& state, const Measured* measured, bench::S
 
 int main(int argc, char** argv)
 {
+    // Both sides under the settings the program's connections make, whichever opens first.
+    rt::sqlite::setUpLibrary();
     options = takeOptions(argc, argv);
     if (options.traceSql)
         bench::traceConnectionsOpenedFromNowOn();

@@ -11,6 +11,7 @@
 // connection with its registered functions. Times are the process's CPU time.
 #include "ratio_reporter.h"
 
+#include "db/library_setup.h"
 #include "db/sql_params.h"
 #include "db/transaction.h"
 #include "schema_files.h"
@@ -273,6 +274,8 @@ void programInsert(benchmark::State& state, Triggers triggers, const Workload* w
 
 int main(int argc, char** argv)
 {
+    // Both sides under the settings the program's connections make, whichever opens first.
+    rt::sqlite::setUpLibrary();
     benchmark::Initialize(&argc, argv);
     struct Side {
         const char* name;

@@ -2,6 +2,7 @@
 
 #include "column_reading.h"
 #include "dialect_functions.h"
+#include "library_setup.h"
 #include "owner_only_file.h"
 
 #include <initializer_list>
@@ -24,6 +25,7 @@ bool isBlank(const char* text)
 SqlStatus Connection::open(const QString& path, bool createIfMissing)
 {
     close();
+    setUpLibrary();
     if (createIfMissing && !createOwnerOnlyFile(path))
         return SqlStatus::error(SQLITE_CANTOPEN, QStringLiteral("%1: cannot create the file").arg(path));
     // A connection lives on the one thread that opened it, so SQLite need not lock it
