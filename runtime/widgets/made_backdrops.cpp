@@ -44,6 +44,13 @@ QDataStream& operator>>(QDataStream& in, BackdropRequest& request)
     return in;
 }
 
+// The bytes before a picture's pixels that start them at a multiple of 16 from the start
+// of the set: where the set lies so aligned too, the pixels are read where they lie.
+qint64 paddingAt(qint64 position)
+{
+    return (16 - position % 16) % 16;
+}
+
 // The set in `data`, which outlives it; empty where the data is not such a set.
 MadeSet readSet(const uchar* data, qint64 size)
 {
@@ -65,6 +72,7 @@ MadeSet readSet(const uchar* data, qint64 size)
         qint64 bytesPerLine = 0;
         qint64 length = 0;
         in >> entry.request >> format >> bytesPerLine >> length;
+        in.skipRawData(int(paddingAt(buffer.pos())));
         if (in.status() != QDataStream::Ok || length != bytesPerLine * entry.request.size.height()
             || buffer.pos() + length > size)
             return {};
@@ -105,6 +113,7 @@ QByteArray writeMadeBackdrops(const QByteArray& facts, const QByteArray& stamps,
     for (const MadeBackdrop& backdrop : backdrops) {
         const QImage& image = backdrop.image;
         out << backdrop.request << qint32(image.format()) << qint64(image.bytesPerLine()) << qint64(image.sizeInBytes());
+        out.writeRawData(QByteArray(paddingAt(bytes.size()), '\0').constData(), int(paddingAt(bytes.size())));
         out.writeRawData(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
     }
     return bytes;
@@ -117,6 +126,12 @@ std::optional<QPixmap> madeBackdrop(const BackdropRequest& request, const IconTh
                                     [&](const Entry& made) { return made.request == request; });
     if (entry == set.entries.end() || !set.stampsHeld || set.facts != drawingFacts(theme))
         return std::nullopt;
+    // Pixels that lie on a word boundary are shown where they lie in the program's file, read
+    // only (a painter on the pixmap would copy them first); others are copied once.
+    if (quintptr(entry->pixels) % alignof(quint32) == 0)
+        return QPixmap::fromImage(QImage(entry->pixels, request.size.width(), request.size.height(),
+                                         entry->bytesPerLine, entry->format),
+                                  Qt::NoFormatConversion);
     QImage image(request.size, entry->format);
     if (image.bytesPerLine() != entry->bytesPerLine)
         return std::nullopt;

@@ -29,7 +29,8 @@ QByteArray writeMadeBackdrops(const QByteArray& facts, const QByteArray& stamps,
 
 // The backdrop drawn at build time for `request`, where this run would draw the same
 // pixels: the same facts, every stamped file unchanged. None otherwise, or where the
-// build drew none. The pixels are copied once into the pixmap.
+// build drew none. The pixmap shows the pixels where they lie in the program (copied once
+// where they do not lie on a word boundary).
 std::optional<QPixmap> madeBackdrop(const BackdropRequest& request, const IconTheme& theme,
                                     QStringView resource = kMadeBackdrops);
 
