@@ -83,9 +83,14 @@ std::vector<KnownFont> knownFonts()
     return fonts;
 }
 
+QByteArray digest(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
+
 QByteArray digest(const QStringList& lines)
 {
-    return QCryptographicHash::hash(lines.join(u'\n').toUtf8(), QCryptographicHash::Sha1).toHex();
+    return digest(lines.join(u'\n').toUtf8());
 }
 
 // The facts that do not change while the program runs.
@@ -132,8 +137,7 @@ QByteArray textProbe()
         p.drawGlyphRun(QPointF(), glyphs);
     }
     const QImage image = pixmap.toImage();
-    return QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
-                                    QCryptographicHash::Sha1).toHex();
+    return digest(QByteArrayView(image.constBits(), image.sizeInBytes()));
 }
 
 } // namespace
