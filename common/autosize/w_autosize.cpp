@@ -117,6 +117,11 @@ void w_autosize::rescale(QWidget* list, int newWidth, int newHeight)
     rt::layout::setHeight(list, int(float(newHeight) * *heightRatio));
 }
 
+void w_autosize::lowerTopLine(int y)
+{
+    ln_3->setEnds({ln_3->beginUnits().x(), y}, {ln_3->endUnits().x(), y});
+}
+
 void w_autosize::ue_setline()
 {
     ln_2->setEnds({ln_3->endUnits().x(), ln_1->beginUnits().y()}, {ln_3->endUnits().x(), ln_1->endUnits().y()});

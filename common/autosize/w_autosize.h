@@ -42,6 +42,10 @@ public:
     rt::widgets::Line* ln_4;
 
 protected:
+    // Lays the top frame line at `y` along its whole length, as the report windows whose
+    // heading stands higher do.
+    void lowerTopLine(int y);
+
     long open() override;
     long resize(unsigned long sizeType, int newWidth, int newHeight) override;
 

@@ -51,6 +51,7 @@ w_kcbb::w_kcbb(const rt::Clock& clock, MaterialReportLook look)
     setTitle(m_look.title);
     setResizable(true);
     setSize(3538, 1912);
+    lowerTopLine(84);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont label = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
     const QFont buttonFont = rt::widgets::systemFont({QStringLiteral("Arial"), 10, 700});

@@ -42,6 +42,7 @@ w_yldj::w_yldj(const rt::Clock& clock)
     setTitle(QStringLiteral("原料加权平均单价"));
     setResizable(true);
     setSize(2638, 1768);
+    lowerTopLine(84);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);

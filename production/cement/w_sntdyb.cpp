@@ -22,6 +22,7 @@
 #include "widgets/edit_mask.h"
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
+#include "widgets/line.h"
 #include "widgets/static_text.h"
 
 #include <any>
@@ -41,6 +42,7 @@ w_sntdyb::w_sntdyb(const rt::Clock& clock)
     setTitle(QStringLiteral("水泥提单结存月度统计报表"));
     setResizable(true);
     setSize(3538, 1912);
+    lowerTopLine(84);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont buttonFont = rt::widgets::systemFont({QStringLiteral("Arial"), 10, 700});
     const QFont noteFont = rt::widgets::systemFont({QStringLiteral("宋体"), 10, 400});
@@ -83,6 +85,7 @@ w_sntdyb::w_sntdyb(const rt::Clock& clock)
     em_2 = dateBox("em_2", {914, 292, 407, 92}, 30);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {1970, 220, 1458, 184}));
     gb_1->lower();
+    ln_5 = build.add(new rt::widgets::Line(QStringLiteral("ln_5"), {786, 336}, {910, 336}, 1, 0));
 
     on("cb_3", "clicked", [this] { run(); });
     on("cb_1", "clicked", [this] { print(); });

@@ -15,6 +15,7 @@ namespace rt::widgets {
 class CommandButton;
 class EditMask;
 class GroupBox;
+class Line;
 class StaticText;
 }
 
@@ -41,6 +42,7 @@ public:
     rt::widgets::StaticText* st_4;
     rt::widgets::EditMask* em_2;
     rt::widgets::GroupBox* gb_1;
+    rt::widgets::Line* ln_5;
 
 protected:
     long open() override;

@@ -45,7 +45,7 @@ w_snzbzyb::w_snzbzyb(const rt::Clock& clock) : m_clock(clock)
     setTitle(QStringLiteral("水泥指标账报表"));
     setResizable(true);
     setSize(3538, 1912);
-    ln_3->setEnds({ln_3->beginUnits().x(), 84}, {ln_3->endUnits().x(), 84});
+    lowerTopLine(84);
 
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {50, 516, 3401, 1268}), 10);
