@@ -1,6 +1,7 @@
 #include "band_strip.h"
 
 #include "cell_text.h"
+#include "layout_shapes.h"
 #include "view_layout.h"
 
 #include "list/store/list_store.h"
@@ -17,13 +18,17 @@ BandStrip::BandStrip(const ListStore& store, const ViewLayout& layout, const QSt
     for (const QString& band : bands) {
         const int height = layout.yToPixels(layout.bandHeight(band));
         for (const ViewObject* object : layout.objects(band)) {
-            if ((object->kind != u"text" && !object->isCell()) || (shows && !shows(*object)))
+            if ((object->kind != u"text" && !object->isCell() && !isShape(*object)) || (shows && !shows(*object)))
                 continue;
-            auto* label = new QLabel(this);
+            if (isShape(*object)) {
+                QWidget* shape = newShape(*object, this);
+                shape->setObjectName(object->name);
+                m_shown.push_back({object, shape, nullptr, m_height});
+                continue;
+            }
+            auto* label = new FramedLabel(*object, this);
             label->setObjectName(object->name);
-            label->setAlignment(object->alignment);
-            label->setWordWrap(object->text.contains(u'\n'));
-            m_shown.push_back({object, label, m_height});
+            m_shown.push_back({object, label, label, m_height});
         }
         if (!layout.objects(band).empty())
             m_height += height;
@@ -99,8 +104,8 @@ void BandStrip::refresh()
     for (const Shown& shown : m_shown) {
         const ViewObject& object = *shown.object;
         const bool visible = object.isVisibleAt(m_store->context(), row);
-        shown.label->setVisible(visible);
-        if (!visible)
+        shown.widget->setVisible(visible);
+        if (!visible || !shown.label)
             continue;
         shown.label->setText(textOf(object, row));
         const QColor background = object.backgroundAt(m_store->context(), row, palette());
@@ -119,17 +124,17 @@ void BandStrip::place()
 {
     const int row = shownRow();
     for (const Shown& shown : m_shown) {
-        QRect laidOut = m_layout->toPixels(shown.object->rectAt(m_store->context(), row));
+        QRect laidOut = shapePlace(*m_layout, *shown.object, m_layout->toPixels(shown.object->rectAt(m_store->context(), row)));
         laidOut.translate(0, shown.bandTop);
-        shown.label->setGeometry(m_placement ? m_placement(*shown.object, laidOut) : laidOut);
+        shown.widget->setGeometry(m_placement ? m_placement(*shown.object, laidOut) : laidOut);
     }
 }
 
 QRect BandStrip::objectRect(QStringView name) const
 {
     for (const Shown& shown : m_shown)
-        if (shown.object->name.compare(name, Qt::CaseInsensitive) == 0 && !shown.label->isHidden())
-            return shown.label->geometry();
+        if (shown.object->name.compare(name, Qt::CaseInsensitive) == 0 && !shown.widget->isHidden())
+            return shown.widget->geometry();
     return {};
 }
 

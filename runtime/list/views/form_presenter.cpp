@@ -5,6 +5,7 @@
 #include "cell_text.h"
 #include "editor_style.h"
 #include "group_band_rows.h"
+#include "layout_shapes.h"
 #include "list_input.h"
 #include "view_layout.h"
 
@@ -246,19 +247,10 @@ QWidget* FormPresenter::makeWidget(const ViewObject& object, QWidget* band, RowS
     }
     if (object.kind == u"groupbox") {
         widget = new QGroupBox(object.text, band);
-    } else if (object.kind == u"line" || object.kind == u"rectangle" || object.kind == u"ellipse") {
-        auto* frame = new QFrame(band);
-        if (object.kind == u"line") {
-            frame->setFrameShape(object.y1 == object.y2 ? QFrame::HLine : QFrame::VLine);
-        } else {
-            frame->setFrameShape(QFrame::Box);
-        }
-        widget = frame;
+    } else if (isShape(object)) {
+        widget = newShape(object, band);
     } else {
-        auto* label = new QLabel(band);
-        label->setAlignment(object.alignment);
-        label->setWordWrap(object.text.contains(u'\n'));
-        widget = label;
+        widget = new FramedLabel(object, band);
     }
     widget->setObjectName(object.name);
     widget->setFocusPolicy(Qt::NoFocus);
@@ -329,11 +321,7 @@ void FormPresenter::bind(RowSlot& slot, int row)
         item.widget->setVisible(visible);
         if (!visible)
             continue;
-        QRect placed = m_layout->toPixels(object.rectAt(context, row));
-        if (object.kind == u"line") {
-            const UnitRect ends{object.x1, object.y1, object.x2 - object.x1, object.y2 - object.y1};
-            placed = m_layout->toPixels(ends).normalized().adjusted(0, 0, 1, 1);
-        }
+        QRect placed = shapePlace(*m_layout, object, m_layout->toPixels(object.rectAt(context, row)));
         // A one-line field lower than a line of the font grows about its middle, so its
         // text is never cut; the fonts standing in for the system's have more leading.
         if (item.editor && !object.multiline) {

@@ -1,6 +1,7 @@
 #include "grid_presenter.h"
 
 #include "band_strip.h"
+#include "layout_shapes.h"
 #include "cell_delegate.h"
 #include "current_cell_gate.h"
 #include "editor_style.h"
@@ -117,7 +118,9 @@ void GridPresenter::applyBandHeights()
 
 void GridPresenter::makeSummary()
 {
-    m_summary = new BandStrip(*m_store, *m_layout, {QStringLiteral("summary"), QStringLiteral("footer")}, this);
+    // Texts and cells line up under the columns they stand under; shapes have no column.
+    m_summary = new BandStrip(*m_store, *m_layout, {QStringLiteral("summary"), QStringLiteral("footer")}, this,
+                              [](const ViewObject& object) { return !isShape(object); });
     m_summary->setPlacement([this](const ViewObject& object, const QRect& laidOut) { return underColumn(object, laidOut); });
     // A run of writes into cells (a report filling its columns) sums the rows once, after it;
     // a strip kept with a layout not shown reads the rows when it shows again.

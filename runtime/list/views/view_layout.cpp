@@ -153,6 +153,7 @@ ViewObject ViewLayout::readObject(const ListProperties::Object& object, int orde
     if (value(u"text").contains(u'\t'))
         read.textExpression = property(u"text");
     read.pictureName = value(u"filename");
+    read.border = value(u"border").trimmed().toInt();
     read.enabled = !attribute(&object, u"enabled") || isYes(value(u"enabled"));
     std::optional<Qt::Alignment> aligned = alignmentOf(value(u"alignment"));
     read.alignment = aligned.value_or(read.band == u"header" ? Qt::AlignHCenter | Qt::AlignVCenter

@@ -52,6 +52,7 @@ struct ViewObject {
     QString pictureName;
     bool enabled = true;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;     // the ends of a line
+    int border = 0;                 // 0 none, 4 underline, 5 and 6 sunk and raised, others a box
 
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     std::optional<rt::expr::PropertyExpression> background;
