@@ -124,7 +124,8 @@ void BandStrip::place()
 {
     const int row = shownRow();
     for (const Shown& shown : m_shown) {
-        QRect laidOut = shapePlace(*m_layout, *shown.object, m_layout->toPixels(shown.object->rectAt(m_store->context(), row)));
+        const QRect box = m_layout->toPixels(shown.object->rectAt(m_store->context(), row));
+        QRect laidOut = shapePlace(*m_layout, *shown.object, box);
         laidOut.translate(0, shown.bandTop);
         shown.widget->setGeometry(m_placement ? m_placement(*shown.object, laidOut) : laidOut);
     }

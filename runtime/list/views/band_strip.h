@@ -18,8 +18,9 @@ struct ViewObject;
 
 // The objects of bands shown once rather than per row (the summary and footer under a
 // grid, the header above a form): texts, computed fields and columns, read for the last
-// row (totals "for all" read the same on every row), and lines, rectangles and ellipses. It shows them at their layout places,
-// or where `placement` puts them (a grid lines them up under the columns they stand under).
+// row (totals "for all" read the same on every row), and lines, rectangles and ellipses.
+// It shows them at their layout places, or where `placement` puts them (a grid lines them
+// up under the columns they stand under).
 // A group's header or trailer between the rows reads the row it is drawn for instead.
 class BandStrip : public QWidget {
     Q_OBJECT

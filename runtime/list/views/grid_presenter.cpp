@@ -1,11 +1,11 @@
 #include "grid_presenter.h"
 
 #include "band_strip.h"
-#include "layout_shapes.h"
 #include "cell_delegate.h"
 #include "current_cell_gate.h"
 #include "editor_style.h"
 #include "grid_view.h"
+#include "layout_shapes.h"
 #include "list_table_model.h"
 #include "view_layout.h"
 
