@@ -154,6 +154,9 @@ struct DocumentMember {
     // The account the cash row of the document started at opening names: that account when
     // yhzh holds it, else the empty text. None: the first account, as 增加 gives it.
     const char* openingAccount = nullptr;
+    // Whether a new cash row starts on the first account; without, it names none, so a document
+    // saved without a receipt carries no account.
+    bool presetsAccount = true;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

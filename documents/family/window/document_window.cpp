@@ -217,6 +217,8 @@ void DocumentWindow::startNewDocument()
 void DocumentWindow::addCashRow()
 {
     const int row = dw_3->store()->insertRow(0);
+    if (!m_member.presetsAccount)
+        return;
     const QString account = defaultAccount();
     if (!account.isEmpty())
         dw_3->store()->setItem(row, u"zh", account);

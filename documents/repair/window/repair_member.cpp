@@ -93,6 +93,7 @@ const DocumentMember& repairMember()
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .partnerButtonColumn = "wb2",
+        .presetsAccount = false,
     };
     return member;
 }

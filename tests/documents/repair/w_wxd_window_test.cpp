@@ -55,4 +55,25 @@ TEST_F(RepairWindow, WithoutTheModifyRightOnlyANewRepairIsStored)
     });
 }
 
+// The hidden receipt row names no account unless a stored receipt gives one: neither the
+// opening nor 增加 takes the first account, so a repair without a receipt prints none.
+TEST_F(RepairWindow, OnlyAStoredReceiptNamesAnAccount)
+{
+    const auto account = [](documents::DocumentWindow& w) {
+        EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+        return w.dw_3->store()->item(1, u"zh").toString();
+    };
+    auto& w = openRepair();
+    EXPECT_EQ(account(w), QString());
+    press(w, "cb_1");
+    EXPECT_EQ(account(w), QString());
+    storeRepair();
+    w.loadDocument(QStringLiteral("WX140401001"));
+    EXPECT_EQ(account(w), QString());
+    exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj"));
+    storeRepair(nullptr, "30");
+    w.loadDocument(QStringLiteral("WX140401001"));
+    EXPECT_EQ(account(w), QStringLiteral("1-现金"));
+}
+
 } // namespace
