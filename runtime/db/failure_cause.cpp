@@ -56,6 +56,13 @@ QString failureCause(const SqlStatus& failure)
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return QStringLiteral("数据库文件已损坏,请用备份恢复!");
+    // The system refused the file or its journal: its rights, an immutable file, a disk
+    // that fails or went away, a file larger than the system handles.
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_NOLFS:
+        return QStringLiteral("数据库文件无法读写,请检查文件的权限和磁盘!");
     case SQLITE_CONSTRAINT:
         return QString();
     default:

@@ -8,7 +8,8 @@ namespace rt {
 
 // A failed statement or commit in the operator's words, by its SQLite result code: the
 // database busy or locked by another client, a read-only file, a full disk, a damaged
-// file, or "数据库错误:" with SQLite's code name. Empty for a refusal by a constraint
+// file, a file the system does not let it read or write, or "数据库错误:" with SQLite's code
+// name. Empty for a refusal by a constraint
 // (547, a trigger's guard, a unique key): the caller's own text for it stands. SQLite's
 // English text is never part of it; it belongs to the operation log.
 QString failureCause(const SqlStatus& failure);

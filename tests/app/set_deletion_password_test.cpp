@@ -2,8 +2,12 @@
 
 #include "common/globals/app_globals.h"
 #include "common/maintenance/deletion_password.h"
+#include "common/rights/is_password_hash.h"
+
+#include "settings/profile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,6 +40,36 @@ TEST(SetDeletionPassword, AnEmptyLineStoresNothing)
     QTextStream output(&said);
     EXPECT_EQ(app::setDeletionPasswordFrom(input, folder.path(), output), 1);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("server.ini"))));
+    common::globals() = {};
+}
+
+// The program itself, as the owner runs it from a console with no display: the line on
+// standard input is kept as a salted hash, a fresh salt at each run.
+TEST(SetDeletionPassword, TheProgramStoresItWhereThereIsNoDisplay)
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("server.ini"));
+    QProcessEnvironment console = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        console.remove(QString::fromLatin1(name));
+    QStringList hashes;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        QProcess program;
+        program.setProcessEnvironment(console);
+        program.start(QStringLiteral(KESTRAVA_PROGRAM), {QStringLiteral("--set-deletion-password"), folder.path()});
+        ASSERT_TRUE(program.waitForStarted());
+        program.write("Qing Chu 2014\n");
+        program.closeWriteChannel();
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        hashes << rt::profileString(settings, QStringLiteral("server"), QStringLiteral("cshmm"), QString());
+        EXPECT_TRUE(common::isPasswordHash(hashes.last())) << hashes.last().toStdString();
+    }
+    EXPECT_NE(hashes[0], hashes[1]);
+    common::globals().startupfile = settings;
+    EXPECT_TRUE(common::deletionPasswordMatches(QStringLiteral("Qing Chu 2014")));
     common::globals() = {};
 }
 

@@ -83,6 +83,7 @@ const DocumentMember& exchangeMember()
         .firstLineAtOpen = false,
         .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
+        .ownRowsAfterLines = true,
         .writesOutstanding = false,
         .logsNumber = false,
         .deleteLogKeepsNumber = true,

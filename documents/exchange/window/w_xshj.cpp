@@ -108,20 +108,28 @@ bool w_xshj::linesAcceptable()
     return true;
 }
 
-bool w_xshj::writeOwnRows(const QString& number)
+void w_xshj::completeLines()
 {
-    rt::list::ListStore& header = *dw_1->store();
     rt::list::ListStore& olds = *dw_2->store();
     rt::list::ListStore& news = *dw_5->store();
-    const rt::Value warehouse = header.item(1, u"ckdm");
+    const rt::Value warehouse = dw_1->store()->item(1, u"ckdm");
     // Row i of the one side was exchanged for row i of the other: the old line keeps the new
     // handset's serial and product.
     for (int line = 1; line <= news.rowCount(); ++line) {
-        setIfDifferent(news, line, u"djhm", number);
         setIfDifferent(news, line, u"ywdjmx_ckdm", warehouse);
         setIfDifferent(olds, line, u"wb2", news.item(line, u"ywdjmx_wb1"));
         setIfDifferent(olds, line, u"wb3", news.item(line, u"spdm"));
     }
+}
+
+bool w_xshj::writeOwnRows(const QString& number)
+{
+    rt::list::ListStore& header = *dw_1->store();
+    rt::list::ListStore& news = *dw_5->store();
+    // The number as the save settled it under the write lock: a proposed one found taken has
+    // been replaced since completeLines().
+    for (int line = 1; line <= news.rowCount(); ++line)
+        setIfDifferent(news, line, u"djhm", number);
     // The header's trigger has carried the stored lines to a new number already.
     const QString stored = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
     const rt::list::MovedValues moved = !m_newLinesNumber.isEmpty() && stored == m_newLinesNumber && stored != number

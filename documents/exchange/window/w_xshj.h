@@ -16,10 +16,10 @@ class ExchangeLineEntry;
 // 销售换机: a customer hands handsets back (dw_2, kind 45, into stock) and takes others in
 // their place (dw_5, kind 46, out of stock), row i of the one list against row i of the
 // other. The header's total je is the sum of the old side's differences; the receipt part
-// stays hidden. dw_5 is written, read and put back with the document inside the family's save;
-// what the family does for dw_2 (Enter, 删行, the pending entry at a close or save) this
-// window does for dw_5 too, and the old side's 增行, pick and quick copy add a new-side line
-// to every old one.
+// stays hidden. dw_5 is written after dw_2, read and put back with the document inside the
+// family's save; what the family does for dw_2 (Enter, 删行, the pending entry at a close or
+// save) this window does for dw_5 too, and the old side's 增行, pick and quick copy add a
+// new-side line to every old one.
 class w_xshj : public DocumentWindow {
     Q_OBJECT
 
@@ -36,6 +36,8 @@ protected:
     long resize(unsigned long sizeType, int newWidth, int newHeight) override;
     // Both sides hold as many lines, and every line of either a product.
     bool linesAcceptable() override;
+    void completeLines() override;
+    // dw_5, after dw_2: a handset taken back is in stock before the one handed out leaves it.
     bool writeOwnRows(const QString& number) override;
     void ownRowsSettled(bool committed) override;
     void documentLoaded(const QString& number) override;

@@ -106,6 +106,9 @@ struct DocumentMember {
     bool dropsBlankLastLine = true;
     // The lines take the header's warehouse; otherwise the header takes the first line's.
     bool linesTakeHeaderWarehouse = false;
+    // The save writes the member's own rows (DocumentWindow::writeOwnRows) after the lines;
+    // otherwise between the header and the lines. The stock triggers book them in that order.
+    bool ownRowsAfterLines = false;
     bool writesOutstanding = true;      // the save keeps the header's yk
     // The header keeps the lines' total je, written by the save and taken as the lines lose
     // the focus; otherwise the header has no total and neither touches it.

@@ -127,6 +127,7 @@ bool DocumentWindow::completeDocument()
         if (lineKind != 0 && lines.item(line, u"ywdjmx_lx") != rt::Value(lineKind))
             lines.setItem(line, u"ywdjmx_lx", lineKind);
     }
+    completeLines();
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));
     if (m_member.keepsHeaderTotal)
@@ -169,6 +170,7 @@ bool DocumentWindow::writeDocument(bool withCash)
     rt::list::ListStore& cash = *dw_3->store();
     DocumentWriteSteps steps;
     steps.ownRows = [this](const QString& number) { return writeOwnRows(number); };
+    steps.ownRowsAfterLines = m_member.ownRowsAfterLines;
     steps.fillCash = [this] { return wf_fksj(*dw_1, *dw_3); };
     steps.settled = [this](bool committed) { ownRowsSettled(committed); };
     if (!numberWasTyped())

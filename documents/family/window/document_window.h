@@ -117,10 +117,14 @@ protected:
     // The save's line checks, before anything is written; false after telling the operator
     // what stops the save. The family's: every line has a quantity other than 0 and a product.
     virtual bool linesAcceptable();
+    // The save has checked the lines and given those of dw_2 the number and the warehouse,
+    // before anything is written; a member completes what its lines take besides.
+    virtual void completeLines() {}
     // The header's summary written by the save.
     virtual QString summary(const QString& partnerName) const;
     // Rows of its own a member writes with the document: inside the save's transaction,
-    // after the header and before the lines. false rolls the whole save back.
+    // after the header and before the lines (after the lines where the member's record says
+    // so). false rolls the whole save back.
     virtual bool writeOwnRows(const QString& /*number*/) { return true; }
     // The end of such a save: committed, or rolled back (the member puts its rows back).
     virtual void ownRowsSettled(bool /*committed*/) {}

@@ -56,9 +56,11 @@ DocumentWriteResult DocumentWriter::writeDocument(const DocumentStores& stores, 
     bool written = write(header, {});
     if (written && result.renumbered)
         written = moveCashRows(storedNumber, result.number);
-    written = written && (!steps.ownRows || steps.ownRows(result.number));
+    auto writeOwnRows = [&] { return !steps.ownRows || steps.ownRows(result.number); };
+    written = written && (steps.ownRowsAfterLines || writeOwnRows());
     for (rt::list::ListStore* lines : stores.lines)
         written = written && write(*lines, moved);
+    written = written && (!steps.ownRowsAfterLines || writeOwnRows());
     if (written && withCash)
         written = (!steps.fillCash || steps.fillCash()) && write(*stores.cash, moved);
     written = written && writeOutstanding(result.number) && guard.commit();

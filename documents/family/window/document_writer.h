@@ -14,7 +14,8 @@ class ListStore;
 namespace documents {
 
 // The stores a document save writes, in this order: the header (row 1 holds the number), the
-// member's own rows, each store of lines, the cash row, then the outstanding amount yk.
+// member's own rows, each store of lines, the cash row, then the outstanding amount yk (the
+// member's own rows after the lines where its steps say so).
 struct DocumentStores {
     rt::list::ListStore& header;
     std::vector<rt::list::ListStore*> lines;
@@ -29,6 +30,8 @@ struct DocumentWriteSteps {
     std::function<std::optional<QString>()> nextNumber;
     // Rows of the member's own, after the header and before the lines; false fails the save.
     std::function<bool(const QString& number)> ownRows;
+    // The member's own rows follow the lines instead, before the cash row.
+    bool ownRowsAfterLines = false;
     // Fills the cash row from the header before it is written; false fails the save.
     std::function<bool()> fillCash;
     // The end of the save: committed, or rolled back.

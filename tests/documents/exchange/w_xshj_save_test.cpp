@@ -3,12 +3,39 @@
 #include "exchange_fixture.h"
 
 #include "ui/window_functions.h"
+#include "value/decimal.h"
 
 namespace {
 
 using test::ExchangeFixture;
 
-class ExchangeSave : public ExchangeFixture {};
+class ExchangeSave : public ExchangeFixture {
+protected:
+    // The stock row of `spdm` in 01 as the stored lines replayed in their order, as
+    // "quantity@cost": the even kinds take stock out, a purchase (kind 1) averages the cost in,
+    // and a row that comes to 0 has no cost. Enough for purchases, sales and exchanges.
+    static QString replayedStock(const char* spdm)
+    {
+        const QString lines = text(QStringLiteral("SELECT group_concat(lx || ' ' || sl || ' ' || zkdj, ',') FROM"
+                                                  " (SELECT * FROM ywdjmx WHERE ckdm = '01' AND spdm = '%1' ORDER BY id)")
+                                       .arg(QString::fromLatin1(spdm)));
+        rt::Decimal quantity;
+        rt::Decimal cost;
+        for (const QString& line : lines.split(u',')) {
+            const QStringList fields = line.split(u' ');
+            const int kind = fields[0].toInt();
+            const rt::Decimal moved = rt::Decimal::parse(fields[1].toStdString()).value() * rt::Decimal(kind % 2 ? 1 : -1);
+            if (kind == 1)
+                cost = (quantity.abs() * cost + moved * rt::Decimal::parse(fields[2].toStdString()).value())
+                           .divided(quantity.abs() + moved, 4)
+                           .value();
+            quantity += moved;
+            if (quantity.isZero())
+                cost = rt::Decimal();
+        }
+        return QString::fromStdString(quantity.toString(3) + "@" + cost.toString(4));
+    }
+};
 
 // Both sides hold as many lines, and every line of either a product (a code of blanks none).
 TEST_F(ExchangeSave, BothSidesNeedAsManyLinesEachWithAProduct)
@@ -59,6 +86,30 @@ TEST_F(ExchangeSave, TheSavePairsTheRowsAndMovesTheStockBothWays)
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.0f', sl) FROM spkc WHERE ckdm = '02' AND spdm = 'Q2'")), "-1");
     EXPECT_FALSE(w.if_add);
     EXPECT_FALSE(w.if_changed);
+}
+
+// A handset taken back and one handed out of the same stock row: the one taken back is booked
+// first, so the row never passes through 0 (where its cost would be lost) and stands as its
+// lines replayed in their order, one handset at 1000.
+TEST_F(ExchangeSave, TheHandsetTakenBackIsBookedBeforeTheOneHandedOut)
+{
+    exec(QStringLiteral(
+        "INSERT INTO spxx (spdm, spmc, xh, dw, yssj1) VALUES ('R3', '手机三', 'X3', '台', 1200);"
+        "INSERT INTO ywdj (djhm, lx, rq, ckdm) VALUES ('JH3', 1, '2024-04-05', '01'), ('XS3', 2, '2024-04-06', '01');"
+        "INSERT INTO ywdjmx (djhm, lx, spdm, sl, zkdj, ckdm, wb1) VALUES"
+        " ('JH3', 1, 'R3', 1, 1000, '01', 'SN0001'), ('JH3', 1, 'R3', 1, 1000, '01', 'SN0002'),"
+        " ('XS3', 2, 'R3', 1, 1300, '01', 'SN0001');"));
+    ASSERT_EQ(stock("R3"), "1.000@1000.0000");
+    auto& w = openExchange();
+    typePartner(w);
+    typePair(w, "SN0001", "SN0002");
+    press(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lx || ':' || wb1, ',') FROM"
+                                  " (SELECT * FROM ywdjmx WHERE djhm = '%1' ORDER BY id)").arg(test::number(w))),
+              "45:SN0001,46:SN0002");
+    EXPECT_EQ(stock("R3"), "1.000@1000.0000");
+    EXPECT_EQ(stock("R3"), replayedStock("R3"));
 }
 
 // A line the database refuses, of either side, stores nothing of the exchange and keeps its

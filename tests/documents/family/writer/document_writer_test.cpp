@@ -5,6 +5,7 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "db/sqlca.h"
 #include "value/decimal.h"
 
 #include <memory>
@@ -140,6 +141,28 @@ TEST_F(Writer, ARefusedStepStoresNothingAndTheNextSaveStoresAll)
         EXPECT_TRUE(write(steps).written);
         EXPECT_TRUE(settledCommitted);
         EXPECT_EQ(stored(), QStringLiteral("XS20140411001:150.00/120.00|XS20140411001,XS20140411001|XS20140411001"));
+    }
+}
+
+// The member's own rows go between the header and the lines, or after the lines where its
+// steps say so (the stock triggers book them in that order).
+TEST_F(Writer, TheMembersOwnRowsGoBeforeOrAfterTheLines)
+{
+    for (const bool afterLines : {false, true}) {
+        SCOPED_TRACE(afterLines);
+        exec(QStringLiteral("DELETE FROM xjdj; DELETE FROM ywdjmx; DELETE FROM ywdj;"));
+        freshStores();
+        typeNewSale();
+        DocumentWriteSteps steps;
+        steps.ownRowsAfterLines = afterLines;
+        steps.ownRows = [](const QString& number) {
+            return !rt::sqlca()
+                        .execute(u"INSERT INTO ywdjmx (djhm, lx, spdm, sl) VALUES (:djhm, 46, 'P1', 1)",
+                                 {{QStringLiteral("djhm"), number}})
+                        .failed();
+        };
+        ASSERT_TRUE(write(steps).written);
+        EXPECT_EQ(column(QStringLiteral("SELECT lx AS v FROM ywdjmx ORDER BY id")), afterLines ? "2,2,46" : "46,2,2");
     }
 }
 
