@@ -10,7 +10,9 @@
 #include "widgets/made_backdrops.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -38,7 +40,8 @@ int main(int argc, char** argv)
         return 0;
     held.close();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(conditions) < 0 || !file.commit()) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
+        || file.write(conditions) < 0 || !file.commit()) {
         std::fprintf(stderr, "drawing_conditions_probe: cannot write %s: %s\n", argv[1],
                      qPrintable(file.errorString()));
         return 1;

@@ -112,7 +112,13 @@ TEST(DrawingConditionsProbe, RewritesItsFileOnlyWhenWhatTheBackdropsAreDrawnUnde
     EXPECT_EQ(run(probe, {conditions}, added).exitCode, 0);
     EXPECT_EQ(contentsOf(conditions), rewritten);
 
-    EXPECT_NE(run(probe, {folder.filePath(QStringLiteral("no-such-folder/conditions.txt"))}, headless()).exitCode, 0);
+    // A first build: the folder is made. Where the file cannot be written, the build stops.
+    const QString fresh = folder.filePath(QStringLiteral("made/drawing_conditions.txt"));
+    EXPECT_EQ(run(probe, {fresh}, headless()).exitCode, 0);
+    EXPECT_EQ(contentsOf(fresh), written);
+    const Finished refused = run(probe, {folder.path()}, headless());
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.errors.contains(QLatin1String("cannot write"))) << refused.errors.toStdString();
 }
 
 TEST(MakeBackdropsScript, AFailingMakerStopsTheBuildWithItsReasonAndLeavesNoSet)
