@@ -1,6 +1,7 @@
 #include "made_backdrops.h"
 
 #include "drawing_conditions.h"
+#include "picture_catalogue.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -102,6 +103,18 @@ const MadeSet& setIn(const QString& resource)
 }
 
 } // namespace
+
+std::vector<BackdropRequest> backdropsMadeAtBuild()
+{
+    std::vector<BackdropRequest> requests;
+    for (const CatalogueEntry& entry : catalogue())
+        if (entry.look == PlaceholderLook::Splash || entry.look == PlaceholderLook::LogInBackdrop
+            || entry.look == PlaceholderLook::LogInButton)
+            requests.push_back({entry.look, QSize(entry.width, entry.height), entry.highlighted,
+                                entry.caption ? QString::fromUtf16(entry.caption) : QString(),
+                                entry.icon ? QString::fromUtf16(entry.icon) : QString()});
+    return requests;
+}
 
 QByteArray writeMadeBackdrops(const QByteArray& facts, const QByteArray& stamps,
                               const std::vector<MadeBackdrop>& backdrops)

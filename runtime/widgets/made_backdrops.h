@@ -17,6 +17,10 @@ class IconTheme;
 // Where the program carries the backdrops drawn when it was built.
 inline constexpr char16_t kMadeBackdrops[] = u":/made-backdrops/backdrops.bin";
 
+// The backdrops the build draws: those the first screens show (the welcome window's picture,
+// the log-in window's backdrop and its four button faces), at their catalogue sizes.
+std::vector<BackdropRequest> backdropsMadeAtBuild();
+
 struct MadeBackdrop {
     BackdropRequest request;
     QImage image;   // as drawBackdrop draws it: premultiplied ARGB

@@ -2,16 +2,15 @@
 // picture, the log-in window's backdrop and its four button faces) at their catalogue sizes,
 // as the program would draw them, and writes them to OUTPUT with what they were drawn
 // under. Where the Chinese face is not installed it writes an empty set, and the program
-// draws them itself.
+// draws them itself. It ends with 1 and its reason on standard error where it cannot draw
+// or write the whole set; OUTPUT is then left as it was.
 #include "widgets/backdrop_painter.h"
 #include "widgets/drawing_conditions.h"
 #include "widgets/font_faces.h"
 #include "widgets/icon_theme.h"
 #include "widgets/made_backdrops.h"
-#include "widgets/picture_catalogue.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QSaveFile>
 
@@ -20,12 +19,6 @@
 namespace {
 
 using namespace rt::pictures;
-
-bool shownBeforeTheLogIn(PlaceholderLook look)
-{
-    return look == PlaceholderLook::Splash || look == PlaceholderLook::LogInBackdrop
-           || look == PlaceholderLook::LogInButton;
-}
 
 bool faceInstalled()
 {
@@ -48,15 +41,15 @@ int main(int argc, char** argv)
     std::vector<MadeBackdrop> made;
     QStringList icons;
     if (faceInstalled()) {
-        for (const CatalogueEntry& entry : catalogue()) {
-            if (!shownBeforeTheLogIn(entry.look))
-                continue;
-            const BackdropRequest request{entry.look, QSize(entry.width, entry.height), entry.highlighted,
-                                          entry.caption ? QString::fromUtf16(entry.caption) : QString(),
-                                          entry.icon ? QString::fromUtf16(entry.icon) : QString()};
+        for (const BackdropRequest& request : backdropsMadeAtBuild()) {
             QImage image = drawBackdrop(request, theme).toImage();
-            if (image.format() != QImage::Format_ARGB32_Premultiplied)
-                continue;
+            if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+                std::fprintf(stderr,
+                             "backdrop_maker: a backdrop of %d x %d was drawn in pixel format %d, "
+                             "not premultiplied ARGB\n",
+                             request.size.width(), request.size.height(), int(image.format()));
+                return 1;
+            }
             icons += iconsDrawnIn(request);
             made.push_back({request, std::move(image)});
         }
@@ -68,7 +61,7 @@ int main(int argc, char** argv)
     if (!file.open(QIODevice::WriteOnly)
         || file.write(writeMadeBackdrops(drawingFacts(theme), fileStamps(filesDrawnFrom(theme, icons)), made)) < 0
         || !file.commit()) {
-        std::fprintf(stderr, "backdrop_maker: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "backdrop_maker: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
         return 1;
     }
     return 0;

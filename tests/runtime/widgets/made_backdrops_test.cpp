@@ -4,7 +4,6 @@
 #include "widgets/drawing_conditions.h"
 #include "widgets/font_faces.h"
 #include "widgets/made_backdrops.h"
-#include "widgets/picture_catalogue.h"
 #include "widgets/picture_library.h"
 
 #include <QDir>
@@ -17,24 +16,6 @@
 namespace {
 
 using namespace rt::pictures;
-
-BackdropRequest requestOf(const CatalogueEntry& entry)
-{
-    return {entry.look, QSize(entry.width, entry.height), entry.highlighted,
-            entry.caption ? QString::fromUtf16(entry.caption) : QString(),
-            entry.icon ? QString::fromUtf16(entry.icon) : QString()};
-}
-
-// The welcome window's picture, the log-in backdrop and its four button faces.
-std::vector<BackdropRequest> firstScreensBackdrops()
-{
-    std::vector<BackdropRequest> requests;
-    for (const CatalogueEntry& entry : catalogue())
-        if (entry.look == PlaceholderLook::Splash || entry.look == PlaceholderLook::LogInBackdrop
-            || entry.look == PlaceholderLook::LogInButton)
-            requests.push_back(requestOf(entry));
-    return requests;
-}
 
 void expectSamePixels(const QPixmap& made, const QPixmap& drawn)
 {
@@ -63,7 +44,7 @@ protected:
 // Fails where the build's pictures are missing, stale or drawn otherwise than this run draws.
 TEST_F(MadeBackdrops, EachIsByteForByteWhatThisRunDraws)
 {
-    const auto requests = firstScreensBackdrops();
+    const auto requests = backdropsMadeAtBuild();
     ASSERT_EQ(requests.size(), 6u);
     for (const BackdropRequest& request : requests) {
         SCOPED_TRACE(QStringLiteral("look %1, %2 x %3, %4%5")
@@ -73,8 +54,7 @@ TEST_F(MadeBackdrops, EachIsByteForByteWhatThisRunDraws)
         const auto made = madeBackdrop(request, programIconTheme());
         ASSERT_TRUE(made.has_value())
             << "the build's pictures are not this run's (fonts, icons or libraries changed since the "
-               "build? remove runtime/widgets/made/backdrops.bin from the build folder and build "
-               "again); this run draws under:\n"
+               "build? build again, which draws them anew); this run draws under:\n"
             << drawingFacts(programIconTheme()).toStdString();
         expectSamePixels(*made, drawBackdrop(request, programIconTheme()));
     }
@@ -85,7 +65,7 @@ TEST_F(MadeBackdrops, EachIsByteForByteWhatThisRunDraws)
 
 TEST_F(MadeBackdrops, AnythingElseIsDrawn)
 {
-    const BackdropRequest splash = firstScreensBackdrops().back();
+    const BackdropRequest splash = backdropsMadeAtBuild().back();
     ASSERT_EQ(splash.look, PlaceholderLook::Splash);
     BackdropRequest larger = splash;
     larger.size = QSize(640, 400);
@@ -93,7 +73,7 @@ TEST_F(MadeBackdrops, AnythingElseIsDrawn)
     highlighted.highlighted = true;
     BackdropRequest captioned = splash;
     captioned.caption = QStringLiteral("登 录");
-    BackdropRequest otherIcon = firstScreensBackdrops().front();
+    BackdropRequest otherIcon = backdropsMadeAtBuild().front();
     otherIcon.icon = QStringLiteral("document-save");
     for (const BackdropRequest& request : {larger, highlighted, captioned, otherIcon})
         EXPECT_FALSE(madeBackdrop(request, programIconTheme()).has_value());
