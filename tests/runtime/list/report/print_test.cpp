@@ -69,11 +69,12 @@ TEST_F(ReportPrinting, TheDocumentPrintsToAPdfWithItsTextsOnTheirPages)
     ASSERT_EQ(report->printToPdf(path), 1) << report->lastError().toStdString();
     EXPECT_EQ(pdfPages(path), 3);
     EXPECT_EQ(pdfPageSize(path), QStringLiteral("595 x 842"));
-    // The PDF's text layer loses digits that follow letters ("Page 2 of 3"): Qt maps to
-    // text only the glyphs a font's character map names, so such texts are read from the
-    // page document, not from here.
+    // Every text reads back, digits after letters too ("XS0001", "Page 2 of 3"), which the
+    // CJK face's shaping would draw as glyphs its character map does not name.
     const QString second = pdfText(path, 2);
     EXPECT_TRUE(second.contains(QString::fromUtf8("进货单"))) << second.toStdString();
+    for (const char* shown : {"Page 2 of 3", "XS0001", "2021-03-15", "Apple iPhone"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(shown))) << shown << "\n" << second.toStdString();
     EXPECT_TRUE(second.contains(QString::fromUtf8("小米"))) << second.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("32.35"))) << second.toStdString();
     EXPECT_FALSE(second.contains(QString::fromUtf8("酷派"))) << second.toStdString();
