@@ -71,6 +71,35 @@ TEST(SpreadsheetExport, GroupTrailersAndTheSummaryAreWrittenWhereTheReportPrints
     EXPECT_EQ(exportedLines(*store), expected);
 }
 
+// A letter-like print: the headings are the texts over the columns, not the columns' names;
+// the summary's lines and the footer each in lines of their own, a label and its value side
+// by side, run-time texts as the pages show them, the title and the document's number left
+// to the pages.
+TEST(SpreadsheetExport, ALetterReadsAsItsBandsShowIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    auto store = reportStore(QStringLiteral("d_letter_sheet"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    report.setObjectText(QStringLiteral("t_5"), QString::fromUtf8("货到付款"));
+    report.setObjectText(QStringLiteral("h_ch"), QString::fromUtf8("串号\r\n(IMEI)"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("letter.xlsx"));
+    ASSERT_EQ(report.saveAsSpreadsheet(path), 1) << report.lastError().toStdString();
+    const QString csv = runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString());
+    const QStringList expected{
+        QString::fromUtf8("代码,商品名称,\"串号\n(IMEI)\",数量,单价,金额"),
+        QString::fromUtf8("A001,诺基亚手机,860001234567890,2,100,200"),
+        QString::fromUtf8("A002,摩托罗拉,,1,50.5,50.5"),
+        QString::fromUtf8("合计,,,3,,250.5"),
+        QString::fromUtf8("货到付款,,,,,"),
+        QString::fromUtf8("谢谢惠顾,,,打印日期:,2021-03-16,"),
+        QString::fromUtf8("本单一式三联,,,,,Page 1 of 1"),
+    };
+    EXPECT_EQ(csv.trimmed(), expected.join(u'\n')) << csv.toStdString();
+}
+
 TEST(SpreadsheetExport, RunTimeHeadingTextsAreTheOnesWritten)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())

@@ -1,0 +1,209 @@
+#include "sheet_layout.h"
+
+#include "report_context.h"
+#include "report_layout.h"
+#include "list/def/list_definition.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace rt::list {
+namespace {
+
+using Kind = ReportObject::Kind;
+
+bool isCellObject(const ReportObject& object)
+{
+    return object.kind == Kind::Column || object.kind == Kind::Compute || object.kind == Kind::Text;
+}
+
+int overlap(int x, int width, int otherX, int otherWidth)
+{
+    return std::min(x + width, otherX + otherWidth) - std::max(x, otherX);
+}
+
+// Whether a text `width` wide at `x` stands over the column: it covers at least half of the
+// column, or half of itself when it is the narrower.
+bool standsOver(int x, int width, const SheetColumn& column)
+{
+    const int columnWidth = std::max(column.width, 1);
+    const int cover = overlap(x, width, column.x, columnWidth);
+    return cover > 0 && 2 * cover >= std::min(width, columnWidth);
+}
+
+// The header band's text that stands over `columns[c]` and over no other column, the lowest
+// of them: the headings' line lies nearest the detail, below any heading over a group of
+// columns, and a title across the page heads no column.
+QString headerHeading(const ReportLayout& layout, const ReportContext& context, int sample,
+                      const QHash<QString, QString>* texts, const std::vector<SheetColumn>& columns, size_t c)
+{
+    const int header = layout.header();
+    if (header < 0)
+        return {};
+    QString heading;
+    int bestTop = std::numeric_limits<int>::min();
+    for (int index : layout.band(header).objects) {
+        const ReportObject& object = layout.object(index);
+        if (object.kind != Kind::Text || !object.visible.flag(context, sample, true))
+            continue;
+        const int x = layout.unitsX(object.x.integer(context, sample, 0));
+        const int width = std::max(1, layout.unitsX(object.width.integer(context, sample, 0)));
+        const int top = layout.unitsY(object.y.integer(context, sample, 0));
+        if (top <= bestTop || !standsOver(x, width, columns[c]))
+            continue;
+        const auto over = std::count_if(columns.begin(), columns.end(),
+                                        [&](const SheetColumn& column) { return standsOver(x, width, column); });
+        if (over > 1)
+            continue;
+        const QString text = shownText(object, context, sample, texts);
+        if (text.trimmed().isEmpty())
+            continue;
+        heading = text;
+        bestTop = top;
+    }
+    return heading;
+}
+
+struct PlacedObject {
+    const ReportObject* object;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The column an object beginning at `x` and ending before `right` stands in.
+size_t startColumn(const std::vector<SheetColumn>& columns, int x, int right)
+{
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (x >= columns[c].x && x < columns[c].x + std::max(columns[c].width, 1))
+            return c;
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].x >= x && columns[c].x < right)
+            return c;
+    size_t nearest = 0;
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].x <= x)
+            nearest = c;
+    return nearest;
+}
+
+BandLine cellsOf(std::vector<PlacedObject> line, const std::vector<SheetColumn>& columns)
+{
+    std::stable_sort(line.begin(), line.end(), [](const PlacedObject& a, const PlacedObject& b) { return a.x < b.x; });
+    BandLine cells;
+    auto cellAt = [&cells](size_t column) -> BandCell* {
+        for (BandCell& cell : cells)
+            if (cell.column == int(column))
+                return &cell;
+        return nullptr;
+    };
+    for (const PlacedObject& placed : line) {
+        const int right = placed.x + std::max(placed.width, 1);
+        size_t column = startColumn(columns, placed.x, right);
+        if (cellAt(column)) {
+            for (size_t next = column + 1; next < columns.size()
+                 && overlap(placed.x, right - placed.x, columns[next].x, std::max(columns[next].width, 1)) > 0;
+                 ++next) {
+                if (!cellAt(next)) {
+                    column = next;
+                    break;
+                }
+            }
+        }
+        if (BandCell* cell = cellAt(column))
+            cell->objects.push_back(placed.object);
+        else
+            cells.push_back(BandCell{int(column), {placed.object}});
+    }
+    return cells;
+}
+
+} // namespace
+
+QString shownText(const ReportObject& object, const ReportContext& context, int row,
+                  const QHash<QString, QString>* texts)
+{
+    if (texts) {
+        const auto found = texts->constFind(object.name.toLower());
+        if (found != texts->constEnd())
+            return *found;
+    }
+    return object.text.text(context, row);
+}
+
+std::vector<SheetColumn> sheetColumns(const ReportLayout& layout, const ReportContext& context,
+                                      const QHash<QString, QString>* texts)
+{
+    std::vector<SheetColumn> columns;
+    const int detail = layout.detail();
+    if (detail < 0)
+        return columns;
+    const ListDefinition& definition = layout.definition();
+    const int sample = context.rowCount() > 0 ? 1 : 0;
+    for (int index : layout.band(detail).objects) {
+        const ReportObject& object = layout.object(index);
+        if (object.kind != Kind::Column && object.kind != Kind::Compute)
+            continue;
+        if (!object.visible.flag(context, sample, true))
+            continue;
+        SheetColumn column;
+        column.object = &object;
+        column.x = layout.unitsX(object.x.integer(context, sample, 0));
+        column.width = layout.unitsX(object.width.integer(context, sample, 0));
+        columns.push_back(column);
+    }
+    std::stable_sort(columns.begin(), columns.end(), [](const SheetColumn& a, const SheetColumn& b) { return a.x < b.x; });
+    for (size_t c = 0; c < columns.size(); ++c) {
+        SheetColumn& column = columns[c];
+        const ReportObject& object = *column.object;
+        const QString headingName = object.name.toLower() + QStringLiteral("_t");
+        if (texts && texts->contains(headingName)) {
+            column.heading = texts->value(headingName);
+        } else if (const int placed = layout.objectIndex(headingName); placed >= 0) {
+            column.heading = layout.object(placed).text.text(context, sample);
+        } else if (QString shown = headerHeading(layout, context, sample, texts, columns, c); !shown.isEmpty()) {
+            column.heading = shown;
+        } else if (object.kind == Kind::Column && !definition.columns[size_t(object.column)].heading.isEmpty()) {
+            column.heading = definition.columns[size_t(object.column)].heading;
+        } else {
+            column.heading = object.name;
+        }
+        column.heading.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    return columns;
+}
+
+std::vector<BandLine> bandLines(const ReportLayout& layout, int band, const std::vector<SheetColumn>& columns)
+{
+    std::vector<BandLine> lines;
+    if (band < 0 || columns.empty())
+        return lines;
+    std::vector<PlacedObject> placed;
+    for (int index : layout.band(band).objects) {
+        const ReportObject& object = layout.object(index);
+        if (isCellObject(object))
+            placed.push_back({&object, layout.unitsX(object.x.defaultInteger(0)), layout.unitsY(object.y.defaultInteger(0)),
+                              layout.unitsX(object.width.defaultInteger(0)), layout.unitsY(object.height.defaultInteger(0))});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedObject& a, const PlacedObject& b) { return a.y < b.y; });
+    std::vector<PlacedObject> line;
+    int lineTop = 0;
+    int lineHeight = 0;
+    for (const PlacedObject& object : placed) {
+        if (!line.empty() && object.y >= lineTop + std::max(1, lineHeight / 2)) {
+            lines.push_back(cellsOf(std::move(line), columns));
+            line.clear();
+        }
+        if (line.empty()) {
+            lineTop = object.y;
+            lineHeight = object.height;
+        }
+        line.push_back(object);
+    }
+    if (!line.empty())
+        lines.push_back(cellsOf(std::move(line), columns));
+    return lines;
+}
+
+} // namespace rt::list
