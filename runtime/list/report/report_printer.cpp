@@ -1,6 +1,7 @@
 #include "report_printer.h"
 
 #include "page_renderer.h"
+#include "pdf_text_map.h"
 #include "report_document.h"
 
 #include <QPainter>
@@ -44,6 +45,10 @@ int ReportPrinter::print(const ReportDocument& document, QPrinter& printer, cons
             *error = QStringLiteral("the print job could not be finished");
         return -1;
     }
+    // A PDF the operator keeps is read and searched: its texts must read as they print. The
+    // file is whole without the mending, so a file that will not take it stays as written.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        PdfTextMap::mendFile(printer.outputFileName());
     return int(chosen.size());
 }
 

@@ -33,15 +33,14 @@ QString pdfPageSize(const QString& path)
     return match.captured(1);
 }
 
-// The text layer of a page. Its CJK fonts name some ideographs by their radicals' code
-// points (⼿ for 手), which NFKC folds back.
+// The text layer of a page as a reader copies it: 手 and 小 as themselves, not as the
+// radicals ⼿ and ⼩ that share their glyphs.
 QString pdfText(const QString& path, int page)
 {
     return runTool(QStringLiteral("pdftotext"),
                    {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                     QString::number(page), path, QStringLiteral("-")})
-        .value_or(QString())
-        .normalized(QString::NormalizationForm_KC);
+        .value_or(QString());
 }
 
 class ReportPrinting : public ::testing::Test {
