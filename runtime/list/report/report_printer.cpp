@@ -3,6 +3,7 @@
 #include "page_renderer.h"
 #include "pdf_text_map.h"
 #include "report_document.h"
+#include "widgets/font_faces.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -45,10 +46,17 @@ int ReportPrinter::print(const ReportDocument& document, QPrinter& printer, cons
             *error = QStringLiteral("the print job could not be finished");
         return -1;
     }
-    // A PDF the operator keeps is read and searched: its texts must read as they print. The
+    // A PDF the operator keeps is read and searched: its texts must read as they printed. The
     // file is whole without the mending, so a file that will not take it stays as written.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        PdfTextMap::mendFile(printer.outputFileName());
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QString printed;
+        for (int number : chosen)
+            for (const ReportPrimitive& primitive : document.page(number).primitives)
+                if (primitive.kind == ReportPrimitive::Kind::Text)
+                    printed += primitive.text;
+        PdfTextMap::mendFile(printer.outputFileName(),
+                             PdfTextMap::printedIn(printed, rt::widgets::systemFont(rt::widgets::ControlFont{})));
+    }
     return int(chosen.size());
 }
 

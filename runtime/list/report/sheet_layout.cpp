@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace rt::list {
 namespace {
@@ -72,8 +73,10 @@ struct PlacedObject {
     int height;
 };
 
-// The column an object beginning at `x` and ending before `right` stands in.
-size_t startColumn(const std::vector<SheetColumn>& columns, int x, int right)
+// The column an object beginning at `x` and ending before `right` stands in: the one it
+// begins over, else the first it covers; none when it stands over none (over a column the
+// sheet leaves out, as the report leaves out a hidden column).
+std::optional<size_t> startColumn(const std::vector<SheetColumn>& columns, int x, int right)
 {
     for (size_t c = 0; c < columns.size(); ++c)
         if (x >= columns[c].x && x < columns[c].x + std::max(columns[c].width, 1))
@@ -81,11 +84,7 @@ size_t startColumn(const std::vector<SheetColumn>& columns, int x, int right)
     for (size_t c = 0; c < columns.size(); ++c)
         if (columns[c].x >= x && columns[c].x < right)
             return c;
-    size_t nearest = 0;
-    for (size_t c = 0; c < columns.size(); ++c)
-        if (columns[c].x <= x)
-            nearest = c;
-    return nearest;
+    return std::nullopt;
 }
 
 BandLine cellsOf(std::vector<PlacedObject> line, const std::vector<SheetColumn>& columns)
@@ -100,7 +99,10 @@ BandLine cellsOf(std::vector<PlacedObject> line, const std::vector<SheetColumn>&
     };
     for (const PlacedObject& placed : line) {
         const int right = placed.x + std::max(placed.width, 1);
-        size_t column = startColumn(columns, placed.x, right);
+        const std::optional<size_t> start = startColumn(columns, placed.x, right);
+        if (!start)
+            continue;
+        size_t column = *start;
         if (cellAt(column)) {
             for (size_t next = column + 1; next < columns.size()
                  && overlap(placed.x, right - placed.x, columns[next].x, std::max(columns[next].width, 1)) > 0;

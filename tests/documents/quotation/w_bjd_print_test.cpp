@@ -156,7 +156,7 @@ TEST_F(QuotationPrint, TheLetterExportsAsItShowsToTheWorkbookAndThePdf)
 
     const QString text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* shown : {"BJ20140411001", "Page 1 of 1", "2014-04-11", "手机九", "X9", "Y10", "84.99", "169.98",
-                              "196.98", "83216699", "0755-83216688", "518000"})
+                              "196.98", "83216699", "0755-83216688", "518000", "特为下面客户报价:", "页数:"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }
 
