@@ -32,37 +32,51 @@ bool standsOver(int x, int width, const SheetColumn& column)
     return cover > 0 && 2 * cover >= std::min(width, columnWidth);
 }
 
-// The header band's text that stands over `columns[c]` and over no other column, the lowest
-// of them: the headings' line lies nearest the detail, below any heading over a group of
-// columns, and a title across the page heads no column.
-QString headerHeading(const ReportLayout& layout, const ReportContext& context, int sample,
-                      const QHash<QString, QString>* texts, const std::vector<SheetColumn>& columns, size_t c)
+// The headings the header band prints over the columns, one per column, empty where it prints
+// none. A heading stands over its column and no other (a title across the page, or a heading
+// over a group of columns, heads none) and reaches down into the headings' line, the lowest
+// such texts end in: a label higher up that happens to stand over a column is no heading.
+std::vector<QString> headerHeadings(const ReportLayout& layout, const ReportContext& context, int sample,
+                                    const QHash<QString, QString>* texts, const std::vector<SheetColumn>& columns)
 {
+    struct Candidate {
+        size_t column;
+        int top;
+        int bottom;
+        QString text;
+    };
+    std::vector<Candidate> candidates;
     const int header = layout.header();
-    if (header < 0)
-        return {};
-    QString heading;
-    int bestTop = std::numeric_limits<int>::min();
-    for (int index : layout.band(header).objects) {
+    for (int index : header >= 0 ? layout.band(header).objects : std::vector<int>{}) {
         const ReportObject& object = layout.object(index);
         if (object.kind != Kind::Text || !object.visible.flag(context, sample, true))
             continue;
         const int x = layout.unitsX(object.x.integer(context, sample, 0));
         const int width = std::max(1, layout.unitsX(object.width.integer(context, sample, 0)));
-        const int top = layout.unitsY(object.y.integer(context, sample, 0));
-        if (top <= bestTop || !standsOver(x, width, columns[c]))
-            continue;
-        const auto over = std::count_if(columns.begin(), columns.end(),
-                                        [&](const SheetColumn& column) { return standsOver(x, width, column); });
-        if (over > 1)
+        std::vector<size_t> over;
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (standsOver(x, width, columns[c]))
+                over.push_back(c);
+        if (over.size() != 1)
             continue;
         const QString text = shownText(object, context, sample, texts);
         if (text.trimmed().isEmpty())
             continue;
-        heading = text;
-        bestTop = top;
+        const int top = layout.unitsY(object.y.integer(context, sample, 0));
+        candidates.push_back({over.front(), top, top + layout.unitsY(object.height.integer(context, sample, 0)), text});
     }
-    return heading;
+    int line = std::numeric_limits<int>::min();
+    for (const Candidate& candidate : candidates)
+        line = std::max(line, candidate.bottom);
+    std::vector<QString> headings(columns.size());
+    std::vector<int> chosenTop(columns.size(), std::numeric_limits<int>::min());
+    for (const Candidate& candidate : candidates) {
+        if (2 * candidate.bottom < 2 * line - (candidate.bottom - candidate.top) || candidate.top <= chosenTop[candidate.column])
+            continue;
+        headings[candidate.column] = candidate.text;
+        chosenTop[candidate.column] = candidate.top;
+    }
+    return headings;
 }
 
 struct PlacedObject {
@@ -156,6 +170,7 @@ std::vector<SheetColumn> sheetColumns(const ReportLayout& layout, const ReportCo
         columns.push_back(column);
     }
     std::stable_sort(columns.begin(), columns.end(), [](const SheetColumn& a, const SheetColumn& b) { return a.x < b.x; });
+    const std::vector<QString> printed = headerHeadings(layout, context, sample, texts, columns);
     for (size_t c = 0; c < columns.size(); ++c) {
         SheetColumn& column = columns[c];
         const ReportObject& object = *column.object;
@@ -164,12 +179,12 @@ std::vector<SheetColumn> sheetColumns(const ReportLayout& layout, const ReportCo
             column.heading = texts->value(headingName);
         } else if (const int placed = layout.objectIndex(headingName); placed >= 0) {
             column.heading = layout.object(placed).text.text(context, sample);
-        } else if (QString shown = headerHeading(layout, context, sample, texts, columns, c); !shown.isEmpty()) {
-            column.heading = shown;
-        } else if (object.kind == Kind::Column && !definition.columns[size_t(object.column)].heading.isEmpty()) {
+        } else if (!printed[c].isEmpty()) {
+            column.heading = printed[c];
+        } else if (object.kind == Kind::Column) {
+            // A column the report heads with nothing keeps its heading on screen, if any;
+            // never its name, which no operator reads.
             column.heading = definition.columns[size_t(object.column)].heading;
-        } else {
-            column.heading = object.name;
         }
         column.heading.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }

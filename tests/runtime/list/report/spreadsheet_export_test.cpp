@@ -71,7 +71,7 @@ TEST(SpreadsheetExport, GroupTrailersAndTheSummaryAreWrittenWhereTheReportPrints
     EXPECT_EQ(exportedLines(*store), expected);
 }
 
-// A letter-like print: the headings are the texts over the columns, not the columns' names;
+// A letter-like print: the headings are the texts over the columns, never the columns' names;
 // the summary's lines and the footer each in lines of their own, a label and its value side
 // by side, run-time texts as the pages show them, the title and the document's number left
 // to the pages.
@@ -89,7 +89,7 @@ TEST(SpreadsheetExport, ALetterReadsAsItsBandsShowIt)
     ASSERT_EQ(report.saveAsSpreadsheet(path), 1) << report.lastError().toStdString();
     const QString csv = runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString());
     const QStringList expected{
-        QString::fromUtf8("代码,商品名称,\"串号\n(IMEI)\",数量,单价,金额"),
+        QString::fromUtf8(",商品名称,\"串号\n(IMEI)\",数量,单价,金额"),
         QString::fromUtf8("A001,诺基亚手机,860001234567890,2,100,200"),
         QString::fromUtf8("A002,摩托罗拉,,1,50.5,50.5"),
         QString::fromUtf8("合计,,,3,,250.5"),
