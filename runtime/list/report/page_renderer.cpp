@@ -115,6 +115,12 @@ private:
             // Unhinted, a text keeps its width against its box at every zoom of the preview
             // and on every device: what fits on paper fits on the screen.
             font.setHintingPreference(QFont::PreferNoHinting);
+            // Unshaped, every glyph is the one the font's character map gives its character,
+            // which is all a PDF's text layer maps back to text: the CJK face's shaping swaps
+            // the digits after a Latin letter ("SJ001", "Page 1") for alternates that look
+            // the same but would read as nothing when the PDF is searched or copied. The
+            // system's scripts need no shaping; Qt still shapes those that do.
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
             // Points on paper, scaled by the layout, as the painter's device counts them.
             font.setPointSizeF(std::max(1, declared.points) * m_document.geometry().layoutZoom() / 100.0 * m_dpiY
                                / m_deviceDpiY);

@@ -1,7 +1,9 @@
 #include "report_printer.h"
 
 #include "page_renderer.h"
+#include "pdf_text_map.h"
 #include "report_document.h"
+#include "widgets/font_faces.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -43,6 +45,17 @@ int ReportPrinter::print(const ReportDocument& document, QPrinter& printer, cons
         if (error)
             *error = QStringLiteral("the print job could not be finished");
         return -1;
+    }
+    // A PDF the operator keeps is read and searched: its texts must read as they printed. The
+    // file is whole without the mending, so a file that will not take it stays as written.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QString printed;
+        for (int number : chosen)
+            for (const ReportPrimitive& primitive : document.page(number).primitives)
+                if (primitive.kind == ReportPrimitive::Kind::Text)
+                    printed += primitive.text;
+        PdfTextMap::mendFile(printer.outputFileName(),
+                             PdfTextMap::printedIn(printed, rt::widgets::systemFont(rt::widgets::ControlFont{})));
     }
     return int(chosen.size());
 }

@@ -2,98 +2,87 @@
 
 #include "report_context.h"
 #include "report_layout.h"
+#include "sheet_layout.h"
 #include "sheet_writer.h"
 #include "workbook_close.h"
 #include "xlsx_kit.h"
 #include "list/expr/band_flow.h"
+#include "text/display_format.h"
 #include "ui/units.h"
-
-#include <QFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <map>
 
 namespace rt::list {
 namespace {
 
-struct ExportColumn {
-    const ReportObject* object = nullptr;
-    int x = 0;
-    int width = 0;
-    QString heading;
-};
+using Kind = ReportObject::Kind;
 
-std::vector<ExportColumn> columnsOf(const ReportLayout& layout, const ReportContext& context,
-                                    const QHash<QString, QString>* texts)
-{
-    std::vector<ExportColumn> columns;
-    const int detail = layout.detail();
-    if (detail < 0)
-        return columns;
-    const ListDefinition& definition = layout.definition();
-    const int sample = context.rowCount() > 0 ? 1 : 0;
-    for (int index : layout.band(detail).objects) {
-        const ReportObject& object = layout.object(index);
-        if (object.kind != ReportObject::Kind::Column && object.kind != ReportObject::Kind::Compute)
-            continue;
-        if (!object.visible.flag(context, sample, true))
-            continue;
-        ExportColumn column;
-        column.object = &object;
-        column.x = layout.unitsX(object.x.integer(context, sample, 0));
-        column.width = layout.unitsX(object.width.integer(context, sample, 0));
-        const QString headingName = object.name.toLower() + QStringLiteral("_t");
-        if (texts && texts->contains(headingName)) {
-            column.heading = texts->value(headingName);
-        } else if (const int placed = layout.objectIndex(headingName); placed >= 0) {
-            column.heading = layout.object(placed).text.text(context, sample);
-        } else if (object.kind == ReportObject::Kind::Column
-                   && !definition.columns[size_t(object.column)].heading.isEmpty()) {
-            column.heading = definition.columns[size_t(object.column)].heading;
-        } else {
-            column.heading = object.name;
-        }
-        columns.push_back(column);
+// Writes the lines of the report into the sheet, one line of the sheet after the other.
+class SheetLines {
+public:
+    SheetLines(SheetWriter& writer, const ReportContext& context, const QHash<QString, QString>* texts)
+        : m_writer(writer), m_context(context), m_texts(texts) {}
+
+    void detail(const std::vector<SheetColumn>& columns, int row)
+    {
+        ++m_line;
+        for (size_t c = 0; c < columns.size(); ++c)
+            write(int(c), *columns[c].object, row);
     }
-    std::stable_sort(columns.begin(), columns.end(), [](const ExportColumn& a, const ExportColumn& b) { return a.x < b.x; });
-    return columns;
-}
 
-// The objects of a band other than the detail that a line of the sheet shows, each under the
-// column whose place across it begins in: its column and the object.
-std::vector<std::pair<int, const ReportObject*>> bandLine(const ReportLayout& layout, int band,
-                                                          const std::vector<ExportColumn>& columns)
-{
-    std::vector<std::pair<int, const ReportObject*>> line;
-    for (int index : layout.band(band).objects) {
-        const ReportObject& object = layout.object(index);
-        if (object.kind != ReportObject::Kind::Column && object.kind != ReportObject::Kind::Compute
-            && object.kind != ReportObject::Kind::Text)
-            continue;
-        const int x = layout.unitsX(object.x.defaultInteger(0));
-        for (size_t c = 0; c < columns.size(); ++c) {
-            if (x >= columns[c].x && x < columns[c].x + std::max(columns[c].width, 1)) {
-                line.emplace_back(int(c), &object);
-                break;
+    // A line of a band; a line that shows nothing for `row` takes no line of the sheet.
+    void band(const BandLine& cells, int row)
+    {
+        bool written = false;
+        for (const BandCell& cell : cells) {
+            std::vector<const ReportObject*> shown;
+            for (const ReportObject* object : cell.objects)
+                if (object->visible.flag(m_context, row, true) && !displayText(*object, row).isEmpty())
+                    shown.push_back(object);
+            if (shown.empty())
+                continue;
+            if (!written)
+                ++m_line;
+            written = true;
+            if (shown.size() == 1) {
+                write(cell.column, *shown.front(), row);
+                continue;
             }
+            // Objects that share a cell share it as the texts they show.
+            QStringList joined;
+            for (const ReportObject* object : shown)
+                joined << displayText(*object, row);
+            m_writer.text(m_line, cell.column, joined.join(u' '));
         }
     }
-    return line;
-}
 
-// One object's value for `row` in the cell of `line` and `column`: a text its text, a field
-// its value, or the text its code table shows.
-void writeObject(SheetWriter& writer, const ReportContext& context, int line, int column, const ReportObject& object,
-                 int row)
-{
-    if (object.kind == ReportObject::Kind::Text)
-        writer.text(line, column, object.text.text(context, row));
-    else if (object.showsCode)
-        writer.text(line, column, context.lookupDisplay(row, object.column));
-    else
-        writer.value(line, column, context.value(row, object.column), object.format);
-}
+private:
+    QString displayText(const ReportObject& object, int row) const
+    {
+        if (object.kind == Kind::Text)
+            return shownText(object, m_context, row, m_texts);
+        if (object.showsCode)
+            return m_context.lookupDisplay(row, object.column);
+        return rt::text::formatValue(m_context.value(row, object.column), object.format);
+    }
+
+    // A text its text, a code its code table's text, a value the value in its display format.
+    void write(int column, const ReportObject& object, int row)
+    {
+        if (object.kind == Kind::Text || object.showsCode)
+            m_writer.text(m_line, column, displayText(object, row));
+        else
+            m_writer.value(m_line, column, m_context.value(row, object.column), object.format);
+    }
+
+    SheetWriter& m_writer;
+    const ReportContext& m_context;
+    const QHash<QString, QString>* m_texts;
+    int m_line = 0;   // the sheet's line last written; the headings are line 0
+};
 
 int fail(QString* error, const QString& reason)
 {
@@ -111,7 +100,7 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
         return fail(error, QStringLiteral("no list to export"));
     const ReportLayout layout(*source.definition, source.properties);
     const ReportContext context(source);
-    const std::vector<ExportColumn> columns = columnsOf(layout, context, texts);
+    const std::vector<SheetColumn> columns = sheetColumns(layout, context, texts);
 
     lxw_workbook* workbook = newWorkbook(path);
     if (!workbook)
@@ -119,35 +108,49 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
     const XlsxKit& kit = *xlsxKit();
     lxw_worksheet* sheet = kit.workbook_add_worksheet(workbook, nullptr);
     SheetWriter writer(workbook, sheet);
-    lxw_format* bold = kit.workbook_add_format(workbook);
-    kit.format_set_bold(bold);
+    lxw_format* heading = kit.workbook_add_format(workbook);
+    kit.format_set_bold(heading);
+    lxw_format* wrappedHeading = nullptr;
 
     for (size_t c = 0; c < columns.size(); ++c) {
         // The layout's width in screen pixels, which is what the spreadsheet's widths count.
         kit.worksheet_set_column_pixels(sheet, lxw_col_t(c), lxw_col_t(c), uint32_t(std::max(1, rt::units::xToPixels(columns[c].width))),
                                     nullptr);
-        writer.text(0, int(c), columns[c].heading, bold);
+        // A heading on two lines keeps them.
+        if (columns[c].heading.contains(u'\n') && !wrappedHeading) {
+            wrappedHeading = kit.workbook_add_format(workbook);
+            kit.format_set_bold(wrappedHeading);
+            kit.format_set_text_wrap(wrappedHeading);
+        }
+        writer.text(0, int(c), columns[c].heading, columns[c].heading.contains(u'\n') ? wrappedHeading : heading);
     }
+
     // The rows, with the group headers and trailers and the summary between and after them
-    // as the report prints them: a band's objects go to the column they stand over.
-    using Kind = rt::expr::FlowBand::Kind;
-    auto bandOf = [&layout](Kind kind, int level) { return layout.flowBand(kind, level); };
+    // as the report prints them, and the footer once at the end: each line of a band in a
+    // line of its own, its objects in the columns they stand over.
+    std::map<int, std::vector<BandLine>> linesOfBands;
+    auto linesOf = [&](int band) -> const std::vector<BandLine>& {
+        auto found = linesOfBands.find(band);
+        if (found == linesOfBands.end())
+            found = linesOfBands.emplace(band, bandLines(layout, band, columns)).first;
+        return found->second;
+    };
+    using FlowKind = rt::expr::FlowBand::Kind;
     const std::vector<rt::expr::FlowBand> flow = rt::expr::bandFlow(
-        context, context.groupLevels(), [&](Kind kind, int level) {
-            return kind == Kind::Detail || (bandOf(kind, level) >= 0 && !bandLine(layout, bandOf(kind, level), columns).empty());
+        context, context.groupLevels(), [&](FlowKind kind, int level) {
+            return kind == FlowKind::Detail || !linesOf(layout.flowBand(kind, level)).empty();
         });
-    int line = 0;
+    SheetLines lines(writer, context, texts);
     for (const rt::expr::FlowBand& band : flow) {
-        ++line;
-        if (band.kind != Kind::Detail) {
-            for (const auto& [c, object] : bandLine(layout, bandOf(band.kind, band.level), columns))
-                if (object->visible.flag(context, band.row, true))
-                    writeObject(writer, context, line, c, *object, band.row);
+        if (band.kind == FlowKind::Detail) {
+            lines.detail(columns, band.row);
             continue;
         }
-        for (size_t c = 0; c < columns.size(); ++c)
-            writeObject(writer, context, line, int(c), *columns[c].object, band.row);
+        for (const BandLine& line : linesOf(layout.flowBand(band.kind, band.level)))
+            lines.band(line, band.row);
     }
+    for (const BandLine& line : linesOf(layout.footer()))
+        lines.band(line, context.rowCount());
     return closeWorkbook(workbook, writer.firstError(), path, error);
 }
 

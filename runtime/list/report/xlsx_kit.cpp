@@ -21,6 +21,7 @@ const XlsxKit* load()
         && library.find("worksheet_set_column_pixels", kit.worksheet_set_column_pixels)
         && library.find("format_set_num_format", kit.format_set_num_format)
         && library.find("format_set_bold", kit.format_set_bold)
+        && library.find("format_set_text_wrap", kit.format_set_text_wrap)
         && library.find("lxw_strerror", kit.lxw_strerror);
     return complete ? &kit : nullptr;
 }

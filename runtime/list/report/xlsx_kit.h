@@ -21,6 +21,7 @@ struct XlsxKit {
     decltype(&::worksheet_set_column_pixels) worksheet_set_column_pixels;
     decltype(&::format_set_num_format) format_set_num_format;
     decltype(&::format_set_bold) format_set_bold;
+    decltype(&::format_set_text_wrap) format_set_text_wrap;
     decltype(&::lxw_strerror) lxw_strerror;
 };
 

@@ -11,7 +11,11 @@
 #include "widgets/command_button.h"
 
 #include <QCoreApplication>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -72,6 +76,16 @@ protected:
         EXPECT_EQ(on("compute_2"), QStringLiteral("196.98"));
     }
 
+    // What `program` writes on its output; empty when it fails.
+    static QString toolOutput(const QString& program, const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.start(program, arguments);
+        if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+
     QTemporaryDir folder;
 };
 
@@ -98,6 +112,52 @@ TEST_F(QuotationPrint, TheStoredQuotationPrintsAsALetter)
     }));
     // The view prints the same letter.
     EXPECT_TRUE(printed(openQuotationView(QStringLiteral("BJ20140411001")), expectTheLetter));
+}
+
+// What the letter's preview exports: the workbook under the headings the letter prints, its
+// closing lines each in a line of its own; the PDF with every number it shows in its text.
+TEST_F(QuotationPrint, TheLetterExportsAsItShowsToTheWorkbookAndThePdf)
+{
+    for (const char* tool : {"xlsx2csv", "pdftotext"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    const QString workbook = folder.filePath(QStringLiteral("报价单.xlsx"));
+    const QString pdf = folder.filePath(QStringLiteral("报价单.pdf"));
+    auto& w = openQuotation();
+    w.loadDocument(QStringLiteral("BJ20140411001"));
+    EXPECT_TRUE(printed(w, [&](common::PreviewWindow& preview) {
+        ui.dialogs.answerPath(workbook);
+        preview.cb_8->click();
+        ui.dialogs.answerPath(pdf);
+        preview.cb_2->click();
+    }));
+    EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty()) << ui.dialogs.messageTexts().join(u'|').toStdString();
+
+    const QStringList sheet = toolOutput(QStringLiteral("xlsx2csv"), {workbook}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList expected{
+        QStringLiteral("商品名称,型号及规格,数量,单价,金额,备注"),
+        QStringLiteral("手机九,X9,2,84.99,169.98,"),
+        QStringLiteral("配件十,Y10,3,9,27,"),
+        QStringLiteral("合计,,5,,196.98,"),
+        QStringLiteral("技术指标及事项:,,,,,"),
+        QStringLiteral("\"含税价,保修一年\",,,,,"),
+        QStringLiteral("\"如您有任何疑问,请即联系本公司\",,,,,"),
+    };
+    ASSERT_EQ(sheet.size(), expected.size() + 1) << sheet.join(u'|').toStdString();
+    EXPECT_EQ(sheet.mid(0, expected.size()), expected) << sheet.join(u'|').toStdString();
+    // The print time beside its label, as a date and time.
+    const QString last = sheet.at(expected.size());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^祝事业兴旺发达,,,打印时间:,\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,$"))
+                    .match(last)
+                    .hasMatch())
+        << last.toStdString();
+
+    const QString text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char* shown : {"BJ20140411001", "Page 1 of 1", "2014-04-11", "手机九", "X9", "Y10", "84.99", "169.98",
+                              "196.98", "83216699", "0755-83216688", "518000", "特为下面客户报价:", "页数:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }
 
 // A quotation whose partner row is missing prints no document data: the partner is joined inner.

@@ -33,15 +33,14 @@ QString pdfPageSize(const QString& path)
     return match.captured(1);
 }
 
-// The text layer of a page. Its CJK fonts name some ideographs by their radicals' code
-// points (⼿ for 手), which NFKC folds back.
+// The text layer of a page as a reader copies it: 手 and 小 as themselves, not as the
+// radicals ⼿ and ⼩ that share their glyphs.
 QString pdfText(const QString& path, int page)
 {
     return runTool(QStringLiteral("pdftotext"),
                    {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                     QString::number(page), path, QStringLiteral("-")})
-        .value_or(QString())
-        .normalized(QString::NormalizationForm_KC);
+        .value_or(QString());
 }
 
 class ReportPrinting : public ::testing::Test {
@@ -69,11 +68,12 @@ TEST_F(ReportPrinting, TheDocumentPrintsToAPdfWithItsTextsOnTheirPages)
     ASSERT_EQ(report->printToPdf(path), 1) << report->lastError().toStdString();
     EXPECT_EQ(pdfPages(path), 3);
     EXPECT_EQ(pdfPageSize(path), QStringLiteral("595 x 842"));
-    // The PDF's text layer loses digits that follow letters ("Page 2 of 3"): Qt maps to
-    // text only the glyphs a font's character map names, so such texts are read from the
-    // page document, not from here.
+    // Every text reads back, digits after letters too ("XS0001", "Page 2 of 3"), which the
+    // CJK face's shaping would draw as glyphs its character map does not name.
     const QString second = pdfText(path, 2);
     EXPECT_TRUE(second.contains(QString::fromUtf8("进货单"))) << second.toStdString();
+    for (const char* shown : {"Page 2 of 3", "XS0001", "2021-03-15", "Apple iPhone"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(shown))) << shown << "\n" << second.toStdString();
     EXPECT_TRUE(second.contains(QString::fromUtf8("小米"))) << second.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("32.35"))) << second.toStdString();
     EXPECT_FALSE(second.contains(QString::fromUtf8("酷派"))) << second.toStdString();

@@ -14,15 +14,21 @@
 namespace rt::list::test {
 namespace {
 
+// The workbook `report` writes, read back; the reason when it was not written.
+QString exportedSheet(ListReport& report)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
+    if (report.saveAsSpreadsheet(path) != 1)
+        return report.lastError();
+    return runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString()).trimmed();
+}
+
 // The workbook the report of `store` writes, read back line by line.
 QStringList exportedLines(const ListStore& store)
 {
     ListReport report(store);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
-    if (report.saveAsSpreadsheet(path) != 1)
-        return {report.lastError()};
-    return runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString()).trimmed().split(u'\n');
+    return exportedSheet(report).split(u'\n');
 }
 
 TEST(SpreadsheetExport, ReadsBackWithTheHeadingsAndValuesTheListShows)
@@ -71,6 +77,32 @@ TEST(SpreadsheetExport, GroupTrailersAndTheSummaryAreWrittenWhereTheReportPrints
     EXPECT_EQ(exportedLines(*store), expected);
 }
 
+// A letter-like print: the headings are the texts over the columns, never the columns' names;
+// the summary's lines and the footer each in lines of their own, a label and its value side
+// by side, run-time texts as the pages show them, the title and the document's number left
+// to the pages.
+TEST(SpreadsheetExport, ALetterReadsAsItsBandsShowIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    auto store = reportStore(QStringLiteral("d_letter_sheet"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    report.setObjectText(QStringLiteral("t_5"), QString::fromUtf8("货到付款"));
+    report.setObjectText(QStringLiteral("h_ch"), QString::fromUtf8("串号\r\n(IMEI)"));
+    const QString csv = exportedSheet(report);
+    const QStringList expected{
+        QString::fromUtf8(",商品名称,\"串号\n(IMEI)\",数量,单价,金额"),
+        QString::fromUtf8("A001,诺基亚手机,860001234567890,2,100,200"),
+        QString::fromUtf8("A002,摩托罗拉,,1,50.5,50.5"),
+        QString::fromUtf8("合计,,,3,,250.5"),
+        QString::fromUtf8("货到付款,,,,,"),
+        QString::fromUtf8("谢谢惠顾,,,打印日期:,2021-03-16,"),
+        QString::fromUtf8("本单一式三联,,,,,Page 1 of 1"),
+    };
+    EXPECT_EQ(csv, expected.join(u'\n')) << csv.toStdString();
+}
+
 TEST(SpreadsheetExport, RunTimeHeadingTextsAreTheOnesWritten)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
@@ -79,10 +111,7 @@ TEST(SpreadsheetExport, RunTimeHeadingTextsAreTheOnesWritten)
     ASSERT_TRUE(store);
     ListReport report(*store);
     report.setObjectText(QStringLiteral("spmc_t"), QString::fromUtf8("品名"));
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
-    ASSERT_EQ(report.saveAsSpreadsheet(path), 1);
-    const QString csv = runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString());
+    const QString csv = exportedSheet(report);
     EXPECT_TRUE(csv.startsWith(QString::fromUtf8("商品代码,品名,数量"))) << csv.toStdString();
 }
 
