@@ -231,12 +231,14 @@ void ReportPreview::forgetPictures()
 
 const QPixmap& ReportPreview::pagePicture(int page)
 {
+    // A view moved to a screen of another pixel ratio draws its pages again for it.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    std::erase_if(m_pictures, [ratio](const PagePicture& kept) { return kept.picture.devicePixelRatio() != ratio; });
     for (const PagePicture& kept : m_pictures)
         if (kept.page == page)
             return kept.picture;
     // The page drawn as it would be drawn straight onto the view: its texts are laid out and
     // shaped once here, not at every paint of the view.
-    const qreal ratio = viewport()->devicePixelRatioF();
     QPixmap picture(pageSize() * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
