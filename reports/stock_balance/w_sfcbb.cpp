@@ -83,13 +83,9 @@ long w_sfcbb::open()
     return 0;
 }
 
-long w_sfcbb::resize(unsigned long sizeType, int newWidth, int newHeight)
+int w_sfcbb::listHeight(int windowHeight, const rt::UnitRect& band) const
 {
-    Window::resize(sizeType, newWidth, newHeight);
-    const rt::UnitRect band = rt::layout::geometry(gb_1);
-    rt::layout::setWidth(dw_1, newWidth - 130);
-    rt::layout::setHeight(dw_1, newHeight - band.y - band.height - 200);
-    return 0;
+    return windowHeight - band.y - band.height - 200;
 }
 
 long w_sfcbb::closequery()

@@ -33,7 +33,7 @@ public:
 protected:
     long open() override;
     long closequery() override;
-    long resize(unsigned long sizeType, int newWidth, int newHeight) override;
+    int listHeight(int windowHeight, const rt::UnitRect& band) const override;
     int openingDays() const override { return 7; }
     bool retrievesOnOpen() const override { return false; }
     void retrieve() override;
