@@ -52,6 +52,9 @@ ProductEntryDialog::ProductEntryDialog()
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("保存[&S]"), {1700, 1220, 338, 100}), 20);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {50, 40, 2450, 1120}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_spxxlr"));
+    // The form goes from product to product: the vertical scroll bar that the second one
+    // brings covers the fields' right edge rather than adding a sideways bar under them.
+    dw_1->setHorizontalScrollBar(false);
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_2", "clicked", [this] { cb_2_clicked(); });

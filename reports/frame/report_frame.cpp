@@ -103,8 +103,13 @@ long ReportFrame::resize(unsigned long sizeType, int newWidth, int newHeight)
     Window::resize(sizeType, newWidth, newHeight);
     const rt::UnitRect band = rt::layout::geometry(gb_1);
     rt::layout::setWidth(dw_1, newWidth - 130);
-    rt::layout::setHeight(dw_1, newHeight - 180 - band.height - band.x);
+    rt::layout::setHeight(dw_1, listHeight(newHeight, band));
     return 0;
+}
+
+int ReportFrame::listHeight(int windowHeight, const rt::UnitRect& band) const
+{
+    return windowHeight - 180 - band.height - band.x;
 }
 
 QList<rt::Value> ReportFrame::periodArguments() const

@@ -11,6 +11,7 @@ class uo_dwsort;
 }
 namespace rt {
 class Clock;
+struct UnitRect;
 class Value;
 }
 namespace rt::widgets {
@@ -58,6 +59,9 @@ protected:
     // Days before today that the period starts on when the window opens.
     virtual int openingDays() const { return 1; }
     virtual bool retrievesOnOpen() const { return true; }
+    // The height of the report list in a window `windowHeight` high, the group box `band`
+    // above it: the window's height less the box's x (not its y) and height, less 180.
+    virtual int listHeight(int windowHeight, const rt::UnitRect& band) const;
     virtual void retrieve() = 0;
     virtual void print() = 0;
     // The two dates of the boxes as retrieval arguments.

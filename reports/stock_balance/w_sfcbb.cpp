@@ -11,12 +11,15 @@
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
+#include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "value/value.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 #include "widgets/font_faces.h"
+#include "widgets/group_box.h"
+#include "widgets/line.h"
 #include "widgets/single_line_edit.h"
 #include "widgets/static_text.h"
 
@@ -38,20 +41,35 @@ w_sfcbb::w_sfcbb(const rt::Clock& clock)
     : ReportFrame(clock, QStringLiteral("收发存报表"), QStringLiteral("d_sfcbb"))
 {
     setSize(3840, 2256);
+    // The frame's controls stand where this narrower window has room for them.
+    rt::layout::setGeometry(gb_1, {59, 60, 3346, 300});
+    rt::layout::setGeometry(st_1, {142, 144, 206, 60});
+    rt::layout::setGeometry(em_1, {379, 132, 503, 88});
+    ln_1->setEnds({901, 200}, {1015, 200});
+    rt::layout::setGeometry(st_2, {923, 144, 87, 60});
+    rt::layout::setGeometry(em_2, {1042, 132, 503, 88});
+    rt::layout::setGeometry(cb_1, {2144, 164, 352, 96});
+    rt::layout::setGeometry(cb_2, {2491, 164, 352, 96});
+    rt::layout::setGeometry(cb_3, {2843, 164, 352, 96});
+    rt::layout::setGeometry(dw_1, {50, 416, 3387, 968});
+    gb_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 12, 400}));
+
     rt::ControlBuilder build(*this);
-    st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("仓   库:"), {110, 216, 219, 64}));
-    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {338, 204, 480, 844}), 40);
-    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("..."), {823, 204, 105, 88}), 41);
-    st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("商品代码:"), {1000, 216, 265, 64}));
-    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1270, 204, 498, 84}), 42);
-    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("..."), {1773, 204, 105, 88}), 43);
-    hpb_1 = build.add(QStringLiteral("hpb_1"), {59, 310, 3730, 20}, new QProgressBar);
+    st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("仓   库:"), {146, 252, 219, 72}));
+    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {379, 248, 480, 844}), 40);
+    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("..."), {864, 252, 105, 88}), 41);
+    st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("商品代码:"), {1111, 252, 265, 72}));
+    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1371, 248, 498, 84}), 42);
+    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("..."), {1874, 244, 105, 88}), 43);
+    hpb_1 = build.add(QStringLiteral("hpb_1"), {59, 356, 3730, 56}, new QProgressBar);
     hpb_1->setTextVisible(false);
     hpb_1->hide();
     ddlb_1->setSorted(true);
     ddlb_1->setAllowEdit(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{st_3, ddlb_1, cb_5, st_4, sle_1, cb_4})
+    for (QWidget* control : std::initializer_list<QWidget*>{st_3, ddlb_1, st_4, sle_1})
         control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
+    for (QWidget* button : std::initializer_list<QWidget*>{cb_1, cb_2, cb_3, cb_5, cb_4})
+        button->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
     on("cb_5", "clicked", [this] { pickWarehouseInto(*ddlb_1); });
     on("cb_4", "clicked", [this] { pickProductInto(*sle_1); });
 }
@@ -60,7 +78,14 @@ long w_sfcbb::open()
 {
     ReportFrame::open();
     fillWarehouseBox(*ddlb_1, cb_5);
+    // The heading names the period from the start, not only once the rows are in.
+    showTitle();
     return 0;
+}
+
+int w_sfcbb::listHeight(int windowHeight, const rt::UnitRect& band) const
+{
+    return windowHeight - band.y - band.height - 200;
 }
 
 long w_sfcbb::closequery()
@@ -75,6 +100,11 @@ long w_sfcbb::closequery()
 QString w_sfcbb::title() const
 {
     return periodTitle(QStringLiteral("[收发存报表("));
+}
+
+void w_sfcbb::showTitle()
+{
+    dw_1->instance()->setObjectProperty(QStringLiteral("t_1"), QStringLiteral("text"), rt::Value(title()));
 }
 
 void w_sfcbb::retrieve()
@@ -128,7 +158,7 @@ void w_sfcbb::retrieve()
         rows.setItem(row, u"kcsl", rt::Value(product.kcsl));
         rows.setItem(row, u"kcje", rt::Value(product.kcje));
     }
-    dw_1->instance()->setObjectProperty(QStringLiteral("t_1"), QStringLiteral("text"), rt::Value(title()));
+    showTitle();
     rows.setFilter(QStringLiteral("qcsl<>0 or bqrksl<>0 or bqcksl<>0 or kcsl<>0"));
     rows.filter();
     rows.setSort(QStringLiteral("spdm a"));

@@ -33,6 +33,7 @@ public:
 protected:
     long open() override;
     long closequery() override;
+    int listHeight(int windowHeight, const rt::UnitRect& band) const override;
     int openingDays() const override { return 7; }
     bool retrievesOnOpen() const override { return false; }
     void retrieve() override;
@@ -40,6 +41,7 @@ protected:
 
 private:
     QString title() const;
+    void showTitle();
     // True while the products are summed; a close asked meanwhile stops the run.
     bool m_running = false;
     bool m_closeAsked = false;

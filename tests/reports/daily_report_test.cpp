@@ -5,6 +5,10 @@
 
 #include "common/preview/preview_window.h"
 
+#include "list/report/list_report.h"
+#include "list/report/page_renderer.h"
+#include "list/report/report_document.h"
+
 namespace {
 
 class DailyReports : public test::ReportFixture {
@@ -101,6 +105,38 @@ TEST_F(DailyReports, ThePrintFollowsTheReportsMode)
         });
         click(w, "cb_2");
         EXPECT_TRUE(previewed) << c.window;
+        rt::close(&w);
+    }
+}
+
+// The handler's name prints clear of the amount before it, at least half a character apart,
+// as two columns read; 9 points are 12 pixels of a 96-dpi page.
+TEST_F(DailyReports, TheAmountAndTheHandlerPrintApart)
+{
+    exec(QStringLiteral("UPDATE ywdj SET jsr = '管理员';"));
+    for (const auto& [window, amount] : {std::pair("w_xsrb", u"ysje"), std::pair("w_jhrb", u"yfje")}) {
+        rt::Window& w = open(QString::fromLatin1(window));
+        int checked = 0;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+            const rt::list::ReportDocument& document = static_cast<common::PreviewWindow&>(shown).dw_pre->report()->document();
+            const double perUnit = document.geometry().devicePixelsPerUnitX(96);
+            const auto area = [perUnit](const rt::list::ReportPrimitive& text) {
+                return rt::list::PageRenderer::textArea(QRectF(text.rect.x() * perUnit, 0, text.rect.width() * perUnit, 1),
+                                                        perUnit);
+            };
+            for (const rt::list::ReportPrimitive& figure : document.pages().front().primitives) {
+                if (figure.object != amount || figure.text.isEmpty())
+                    continue;
+                for (const rt::list::ReportPrimitive& name : document.pages().front().primitives)
+                    if (name.object == u"jsr" && name.row == figure.row) {
+                        EXPECT_GE(area(name).left() - area(figure).right(), 6.0) << window << " row " << figure.row;
+                        ++checked;
+                    }
+            }
+            rt::close(&shown);
+        });
+        click(w, "cb_2");
+        EXPECT_GT(checked, 0) << window;
         rt::close(&w);
     }
 }

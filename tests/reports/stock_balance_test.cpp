@@ -49,12 +49,26 @@ TEST_F(StockBalance, OpensEmptyOnTheLastWeekAndShowsTheProductsWithQuantities)
     EXPECT_EQ(w.title(), QStringLiteral("收发存报表"));
     EXPECT_EQ(dates(w), QStringLiteral("2014-04-04 2014-04-11"));
     EXPECT_EQ(rows(w).rowCount(), 0);
+    // The heading names the period before anything is retrieved.
+    EXPECT_EQ(describe(w, "t_1.text"), QStringLiteral("海湾通讯[收发存报表(2014-04-04--2014-04-11)]"));
     click(w, "cb_1");
     // B has no stock row in its warehouse: valued at its purchase price.
     EXPECT_EQ(report(w), QStringLiteral("A 9.000 451.08 5.000 250.00 3.000 360.00 11.000 551.32|"
                                         "B 4.000 120.00 0.000  0.000  4.000 120.00"));
     EXPECT_EQ(evaluated(w, "compute_1") + u' ' + evaluated(w, "compute_8"), QStringLiteral("13.000 671.32"));
     EXPECT_EQ(describe(w, "t_1.text"), QStringLiteral("海湾通讯[收发存报表(2014-04-04--2014-04-11)]"));
+}
+
+// Every control of the window stands inside it, 退出 at the right end too.
+TEST_F(StockBalance, TheControlsStandInsideTheWindow)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    const QRect inside = w.clientArea()->rect();
+    for (const char* name : {"gb_1", "em_1", "em_2", "cb_1", "cb_2", "cb_3", "ddlb_1", "cb_5", "sle_1", "cb_4", "dw_1"}) {
+        const QWidget* control = w.control<QWidget>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(inside.contains(control->geometry())) << name;
+    }
 }
 
 TEST_F(StockBalance, AStartAfterTheEndMovesNothing)

@@ -14,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -183,13 +184,19 @@ private:
     }
 
     // drawText clips to the area itself where the line does not fit it; a text wider than
-    // the area is clipped to its box as well.
+    // the area is clipped to its box as well. A left-aligned line too wide for its area ends
+    // with the last character that fits whole: a glyph cut in half at the edge would run
+    // into the text of the next column.
     void drawClipped(const ReportPrimitive& primitive, const QFont& font, const QRectF& rect, const QRectF& area)
     {
-        const int flags = int(alignmentOf(primitive)) | (primitive.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+        int flags = int(alignmentOf(primitive)) | (primitive.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
         const QFontMetricsF metrics(font, m_painter.device());
-        const bool overflows = primitive.wordWrap || metrics.horizontalAdvance(primitive.text) > area.width();
-        if (overflows) {
+        if (primitive.wordWrap && fitsBarTheLeading(primitive.text, flags, metrics, font, area))
+            flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
+        const bool tooWide = metrics.horizontalAdvance(primitive.text) > area.width();
+        if (tooWide && !primitive.wordWrap && primitive.align == ReportPrimitive::Align::Left) {
+            m_painter.drawText(area, flags, wholeCharactersWithin(primitive.text, metrics, area.width()));
+        } else if (primitive.wordWrap || tooWide) {
             m_painter.save();
             m_painter.setClipRect(rect, Qt::IntersectClip);
             m_painter.drawText(area, flags, primitive.text);
@@ -197,6 +204,33 @@ private:
         } else {
             m_painter.drawText(area, flags, primitive.text);
         }
+    }
+
+    // The longest start of `text`, ending between two characters, whose advance is `width`
+    // at most.
+    static QString wholeCharactersWithin(const QString& text, const QFontMetricsF& metrics, double width)
+    {
+        std::vector<qsizetype> ends;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary())
+            ends.push_back(at);
+        // Advances grow with the length: the last end that fits is found by halving.
+        const auto fitting = std::partition_point(ends.begin(), ends.end(), [&](qsizetype end) {
+            return metrics.horizontalAdvance(text.left(end)) <= width;
+        });
+        return fitting == ends.begin() ? QString() : text.left(*(fitting - 1));
+    }
+
+    // Whether the wrapped lines are taller than the area by no more than the face's leading
+    // below the last line: the face drawn has more of it than those the layouts were made
+    // for, and lines set from the top would lose the foot of the last one. Centred, every
+    // line shows whole; a text longer than that keeps its first lines at the top.
+    bool fitsBarTheLeading(const QString& text, int flags, const QFontMetricsF& metrics, const QFont& font,
+                           const QRectF& area) const
+    {
+        const double excess = metrics.boundingRect(area, flags, text).height() - area.height();
+        const double em = font.pointSizeF() * m_deviceDpiY / 72.0;
+        return excess > 0 && excess <= metrics.lineSpacing() - em;
     }
 
     void drawLine(const ReportPrimitive& primitive)

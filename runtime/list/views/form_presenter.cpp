@@ -294,7 +294,12 @@ void FormPresenter::arrange()
     const int summary = m_summary->isEmpty() ? 0 : m_summary->stripHeight();
     const int width = std::max(m_bandWidth, viewport()->width());
     const int body = m_groupBands->height();
-    m_surface->resize(width, std::max(body + summary, viewport()->height()));
+    int height = std::max(body + summary, viewport()->height());
+    // A form that shows one record at a time goes from record to record: the last one comes
+    // to the top of the view as the others do, not short of it.
+    if (rows > 1 && 2 * m_bandHeight > viewport()->height())
+        height = std::max(height, rowTop(rows) + viewport()->height());
+    m_surface->resize(width, height);
     m_header->setGeometry(viewport()->x(), frameWidth(), viewport()->width(), m_header->stripHeight());
     m_header->place();
     m_summary->setGeometry(0, body, width, summary);
@@ -495,7 +500,18 @@ void FormPresenter::scrollToRow(int row)
     bringUpToDate();
     if (row < 1 || row > m_store->rowCount())
         return;
-    ensureVisible(0, rowTop(row) + m_bandHeight / 2, 0, m_bandHeight / 2 + 1);
+    arrange();
+    // A record out of sight comes to the top of the view. One in sight stays where it is,
+    // however often its fields take the cursor: whole, or, taller than the view, filling it.
+    const int top = rowTop(row);
+    const int bottom = top + m_bandHeight;
+    const int value = verticalScrollBar()->value();
+    const int seen = value + viewport()->height();
+    const bool inSight = m_bandHeight > viewport()->height() ? value >= top && seen <= bottom
+                                                              : value <= top && bottom <= seen;
+    if (!inSight)
+        verticalScrollBar()->setValue(top);
+    horizontalScrollBar()->setValue(0);
     arrange();
 }
 

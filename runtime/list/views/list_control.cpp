@@ -274,6 +274,8 @@ void ListControl::relayout()
         m_headingPictures = HeadingPictures::overHeaderBand(*m_instance, *m_layout, *m_form->headerStrip(),
                                                             *m_form->horizontalScrollBar());
     }
+    if (!m_horizontalScrollBar)
+        setHorizontalScrollBar(false);
     if (!kept)
         QFrame::layout()->addWidget(m_presenterWidget);
     setFocusProxy(m_grid ? static_cast<QWidget*>(m_grid->view()) : nullptr);
@@ -761,6 +763,16 @@ void ListControl::setRowFocusIndicator(FocusIndicator indicator)
     if (m_grid)
         m_grid->setRowIndicator(indicator == FocusIndicator::Off ? QIcon()
                                                                  : rowIndicatorIcon(indicator == FocusIndicator::Hand));
+}
+
+void ListControl::setHorizontalScrollBar(bool shown)
+{
+    m_horizontalScrollBar = shown;
+    const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (m_grid)
+        m_grid->view()->setHorizontalScrollBarPolicy(policy);
+    if (m_form)
+        m_form->setHorizontalScrollBarPolicy(policy);
 }
 
 QRect ListControl::objectRect(int row, QStringView name) const

@@ -107,6 +107,9 @@ public:
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
     void setRowFocusIndicator(FocusIndicator indicator);
+    // The control's HScrollBar: without it, what lies beyond the right edge stays out of sight
+    // rather than a bar appearing under the rows. On by default; kept for every definition.
+    void setHorizontalScrollBar(bool shown);
 
     const ListEventArgs& eventArgs() const { return m_args; }
     template <class F>
@@ -203,6 +206,7 @@ private:
     PendingEdit m_edit;
     bool m_readOnly = false;
     FocusIndicator m_indicator = FocusIndicator::Off;
+    bool m_horizontalScrollBar = true;
     bool m_moving = false;
     bool m_accepting = false;
     bool m_tellingRefusal = false;

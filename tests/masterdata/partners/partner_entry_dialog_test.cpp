@@ -1,5 +1,6 @@
 // The partner entry dialogs: the code proposal, the rules while typing, saves that report
 // and log, the add chain of w_khxxlr and the one-partner w_khxxlr_sel.
+#include "entry_form_place.h"
 #include "partner_database.h"
 
 #include "masterdata/categories/register_category_windows.h"
@@ -18,6 +19,7 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -166,6 +168,32 @@ TEST_F(PartnerEntry, TheAddChainSavesConsecutiveCodesAndExitHandsBackTheNextOne)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda WHERE orderno = '0003'")), QStringLiteral("0"));
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("存盘成功!"), QStringLiteral("存盘成功!")}));
     EXPECT_EQ(logJobs(), (QStringList{QStringLiteral("客户信息维护成功"), QStringLiteral("客户信息维护成功")}));
+}
+
+// The next partner after a save comes to the top of the form where the first one stood, so
+// that its fields stand beside their "..." buttons, and typing on through it moves nothing.
+TEST_F(PartnerEntry, TheNextPartnerStandsWhereTheFirstStoodAndTabsMoveNothing)
+{
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        test::focusFormColumn(w, *form, u"unit");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        const test::FormPlace first = test::formPlace(w, *form);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jia Trading"));
+        click(w, "cb_1");
+        ASSERT_EQ(form->getRow(), 2);
+        EXPECT_EQ(item(1, "unit"), QStringLiteral("Jia Trading"));
+        const test::FormPlace next = test::formPlace(w, *form);
+        EXPECT_EQ(next.field, first.field);
+        EXPECT_EQ(next.sidewaysRange, 0);
+        for (int tab = 1; tab <= 6; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const test::FormPlace now = test::formPlace(w, *form);
+            EXPECT_EQ(now.scrolled, next.scrolled) << "tab " << tab;
+            EXPECT_EQ(now.range, next.range) << "tab " << tab;
+            EXPECT_EQ(now.sidewaysRange, 0) << "tab " << tab;
+        }
+        click(w, "cb_2");
+    });
 }
 
 // A refused code still in the field when 保存 is pressed is told once; the row saves with the

@@ -1,6 +1,7 @@
 // The product list and its entry dialog: category search, guarded deletion, the modify
 // right, the add chain and the modify round trip, and the code lists that reload the
 // dialog's drop-downs when they close.
+#include "entry_form_place.h"
 #include "product_fixture.h"
 
 #include "common/globals/app_globals.h"
@@ -19,6 +20,9 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/drop_down_list_box.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -167,6 +171,39 @@ TEST_F(ProductList, TheAddChainSavesProductsOneAfterAnother)
               QStringLiteral("zzsys002,zzsys003"));
     EXPECT_EQ(list(*window, "dw_khxx").getRow(), 1);
     EXPECT_EQ(shownCodes().size(), 4);
+}
+
+// The next product after a save comes to the top of the form where the first one stood, and
+// typing on through its fields moves neither the form nor its scroll range.
+TEST_F(ProductList, TheNextProductStandsWhereTheFirstStoodAndTabsMoveNothing)
+{
+    openList();
+    list(*window, "dw_khxx").setRow(products().find(QStringLiteral("spdm = 'M101001001'"), 1, 2));
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
+        rt::list::ListControl& form = list(dialog, "dw_1");
+        test::focusFormColumn(dialog, form, u"spdm");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        const test::FormPlace first = test::formPlace(dialog, form);
+        ASSERT_EQ(form.setText(1, u"spxl", QStringLiteral("001")), 1);
+        test::focusFormColumn(dialog, form, u"spmc");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Pro"));
+        ui.dialogs.acknowledgeOkMessages();
+        click(dialog, "cb_1");
+        ASSERT_EQ(form.getRow(), 2);
+        EXPECT_EQ(form.store()->item(1, u"spmc").toString(), QStringLiteral("直板机 Pro"));
+        const test::FormPlace next = test::formPlace(dialog, form);
+        EXPECT_EQ(next.field, first.field);
+        EXPECT_EQ(next.sidewaysRange, 0);
+        for (int tab = 1; tab <= 6; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const test::FormPlace now = test::formPlace(dialog, form);
+            EXPECT_EQ(now.scrolled, next.scrolled) << "tab " << tab;
+            EXPECT_EQ(now.range, next.range) << "tab " << tab;
+            EXPECT_EQ(now.sidewaysRange, 0) << "tab " << tab;
+        }
+        click(dialog, "cb_2");
+    });
+    click(*window, "cb_1");
 }
 
 TEST_F(ProductList, ModifyingSavesClosesAndShowsTheProduct)

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -201,6 +203,23 @@ TEST_F(FormEditing, ADropDownChildShowsOneColumnAndStoresAnother)
     EXPECT_EQ(item("orderno"), QStringLiteral("K001"));
     EXPECT_EQ(box->shownText(), QStringLiteral("华强电子"));
     EXPECT_EQ(header->getText(), QStringLiteral("K001"));
+}
+
+// Without its horizontal scroll bar a form too wide for the control shows its left part and
+// no bar.
+TEST_F(FormEditing, WithoutTheHorizontalScrollBarAWideFormShowsNoBar)
+{
+    activate();
+    header->resize(200, header->height());
+    const auto sidewaysBar = [this] {
+        return qobject_cast<QScrollArea*>(header->presenterWidget())->horizontalScrollBar();
+    };
+    QApplication::processEvents();
+    EXPECT_TRUE(sidewaysBar()->isVisible());
+    header->setHorizontalScrollBar(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(sidewaysBar()->isVisible());
+    EXPECT_EQ(sidewaysBar()->value(), 0);
 }
 
 } // namespace
