@@ -60,6 +60,27 @@ void MajorCategoryPage::remove()
         save(true);
 }
 
+bool MajorCategoryPage::save(bool reportSuccess)
+{
+    // Only the save the operator asks for says "数据已保存成功!": it writes no nameless row.
+    if (reportSuccess) {
+        const rt::list::ListStore& store = *list()->store();
+        for (int row = 1; row <= store.rowCount(); ++row) {
+            const rt::list::RowStatus status = store.rowStatus(row);
+            const bool written = status == rt::list::RowStatus::DataModified || status == rt::list::RowStatus::NewModified;
+            if (!written || !store.item(row, u"lbmc").toString().trimmed().isEmpty())
+                continue;
+            rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("商品类别名称不能为空,请输入!"),
+                           rt::MessageIcon::Exclamation);
+            list()->scrollToRow(row);
+            list()->setColumn(u"lbmc");
+            list()->setFocus();
+            return false;
+        }
+    }
+    return CodeListPage::save(reportSuccess);
+}
+
 MinorCategoryPage::MinorCategoryPage(rt::Window& window, QWidget* page)
     : CodeListPage(window, page, kMinorCategories, false)
 {
