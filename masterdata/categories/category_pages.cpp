@@ -70,11 +70,12 @@ bool MajorCategoryPage::save(bool reportSuccess)
             const bool written = status == rt::list::RowStatus::DataModified || status == rt::list::RowStatus::NewModified;
             if (!written || !store.item(row, u"lbmc").toString().trimmed().isEmpty())
                 continue;
-            rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("商品类别名称不能为空,请输入!"),
-                           rt::MessageIcon::Exclamation);
+            // The cursor goes to the name first: closing the message gives the focus back there.
             list()->scrollToRow(row);
             list()->setColumn(u"lbmc");
             list()->setFocus();
+            rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("商品类别名称不能为空,请输入!"),
+                           rt::MessageIcon::Exclamation);
             return false;
         }
     }
