@@ -4,6 +4,17 @@
 
 namespace rt {
 
+namespace {
+
+quint64 g_messagesShown = 0;
+
+} // namespace
+
+quint64 messagesShown()
+{
+    return g_messagesShown;
+}
+
 QStringList messageButtonCaptions(MessageButtons buttons)
 {
     const QString ok = QStringLiteral("确定");
@@ -32,6 +43,7 @@ int messageBox(const QString& title, const QString& text, MessageIcon icon,
     request.buttons = buttons;
     const int count = int(messageButtonCaptions(buttons).size());
     request.defaultButton = defaultButton >= 1 && defaultButton <= count ? defaultButton : 1;
+    ++g_messagesShown;
     return dialogProvider().ask(request).result;
 }
 

@@ -15,6 +15,10 @@ int messageBox(const QString& title, const QString& text,
                MessageButtons buttons = MessageButtons::OK,
                int defaultButton = 1);
 
+// How many message boxes were asked for so far: whoever runs a handler can tell whether it
+// told the operator something.
+quint64 messagesShown();
+
 // The captions of the buttons in their order: 确定, 取消, 是, 否, 重试.
 QStringList messageButtonCaptions(MessageButtons buttons);
 

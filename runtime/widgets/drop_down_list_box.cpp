@@ -74,6 +74,8 @@ void DropDownListBox::setAllowEdit(bool allowEdit)
     const QString shown = text();
     setEditable(allowEdit);
     if (allowEdit) {
+        // The text stays as typed: a part of a name is searched as a part, never completed.
+        setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typedSinceCommit = true; });
         connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
             if (!m_typedSinceCommit)

@@ -21,7 +21,7 @@ public:
 
     void setSorted(bool sorted) { m_sorted = sorted; }
     bool sorted() const { return m_sorted; }
-    // Whether the operator may type a text of their own.
+    // Whether the operator may type a text of their own; it stays as typed, nothing is completed.
     void setAllowEdit(bool allowEdit);
     void setBorder(bool border) { setFrame(border); }
 

@@ -1,6 +1,7 @@
 #include "edit_mask.h"
 
 #include "spin_range.h"
+#include "text/full_width_digits.h"
 #include "text/gbk.h"
 #include "ui/unit_geometry.h"
 #include "value/date_text.h"
@@ -165,8 +166,11 @@ rt::Decimal EditMask::largestNumber() const
 
 QValidator::State EditMask::validate(QString& input, int&) const
 {
-    if (m_format.kind() == EditMaskFormat::Kind::Number)
+    if (m_format.kind() == EditMaskFormat::Kind::Number) {
+        // Digits from an input method's full-width mode are the digits they stand for.
+        input = rt::text::numberInHalfWidth(input);
         return m_format.acceptsTyped(input) ? QValidator::Acceptable : QValidator::Invalid;
+    }
     if (m_format.kind() == EditMaskFormat::Kind::Text) {
         // Refused rather than cut: a stored text the program shows is never shortened.
         if (m_byteLimit > 0 && rt::text::byteLength(input) > m_byteLimit)

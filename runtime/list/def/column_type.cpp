@@ -1,5 +1,6 @@
 #include "column_type.h"
 
+#include "text/full_width_digits.h"
 #include "value/date_text.h"
 #include "value/decimal.h"
 
@@ -32,7 +33,8 @@ constexpr int kMaxCharLimit = 32767;
 
 std::optional<rt::Decimal> numberOfText(const QString& text)
 {
-    return rt::Decimal::parse(text.trimmed().toStdString());
+    // A number typed in an input method's full-width mode reads as the same number.
+    return rt::Decimal::parse(rt::text::numberInHalfWidth(text).trimmed().toStdString());
 }
 
 std::optional<rt::Decimal> numberOf(const rt::Value& value)

@@ -3,10 +3,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <utility>
 
 namespace rt::list {
 namespace {
@@ -34,9 +35,8 @@ DropDownTyping::DropDownTyping(QComboBox& box, ShowText showText)
     box.view()->installEventFilter(this);
     if (QLineEdit* edit = box.lineEdit()) {
         edit->installEventFilter(this);
-        // The rows answer their shown text in the display role only.
-        if (QCompleter* completer = box.completer())
-            completer->setCompletionRole(Qt::DisplayRole);
+        // What is typed stays as typed: no row's text is completed into it.
+        box.setCompleter(nullptr);
     }
 }
 
@@ -48,6 +48,7 @@ DropDownTyping* DropDownTyping::of(const QObject* editor)
 void DropDownTyping::loaded()
 {
     m_search.clear();
+    m_searchSelected = false;
     m_loadedRow = m_box->currentIndex();
     if (m_box->isEditable())
         m_loadedText = m_box->lineEdit()->text();
@@ -58,6 +59,12 @@ void DropDownTyping::loaded()
 void DropDownTyping::shown()
 {
     m_search.clear();
+    m_searchSelected = false;
+}
+
+void DropDownTyping::selectSearch()
+{
+    m_searchSelected = !m_search.isEmpty();
 }
 
 bool DropDownTyping::showsUnlistedSearch() const
@@ -138,10 +145,13 @@ bool DropDownTyping::listKey(QKeyEvent& key)
 
 void DropDownTyping::search(const QString& text)
 {
-    if (text.isNull())
-        m_search.chop(1);
-    else
+    const bool replaced = std::exchange(m_searchSelected, false);
+    if (replaced)
+        m_search.clear();
+    if (!text.isNull())
         m_search += text;
+    else if (!replaced)
+        m_search.chop(1);
     if (m_search.isEmpty()) {
         restore();
         return;
@@ -188,6 +198,7 @@ void DropDownTyping::followInList()
 void DropDownTyping::restore()
 {
     m_search.clear();
+    m_searchSelected = false;
     if (m_box->isEditable()) {
         m_box->setCurrentIndex(m_loadedRow);
         m_box->lineEdit()->setText(m_loadedText);

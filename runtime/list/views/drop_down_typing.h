@@ -13,8 +13,9 @@ namespace rt::list {
 // What keys typed into a drop-down cell do. A box that takes no typing gathers them into one
 // search text and shows the first row whose shown text starts with it (the row shown exactly
 // so, when there is one), or the text itself when no row does; with its list open, the list's
-// current row follows the same way. A box that takes typing edits the text and completes it
-// from the first row it starts. Typing chooses nothing: the list takes what the box shows when
+// current row follows the same way. A box that takes typing keeps the text as typed and
+// completes nothing (a part of a name stays a part); its open list follows the first row the
+// text starts. Typing chooses nothing: the list takes what the box shows when
 // the cursor leaves the cell, at Enter, or at a click on a row of the open list. Backspace takes
 // the last key back; Escape gives the box what it showed when it was loaded.
 class DropDownTyping : public QObject {
@@ -34,6 +35,9 @@ public:
     void loaded();
     // The box shows a text set as if typed: the next key starts a new search.
     void shown();
+    // The search shown stays, as if selected: the next key replaces it, Backspace takes it
+    // all back, Escape still gives back what the box was loaded with.
+    void selectSearch();
     // The box takes no typing and shows a search text that no row starts.
     bool showsUnlistedSearch() const;
 
@@ -53,6 +57,7 @@ private:
     QComboBox* m_box;
     ShowText m_showText;
     QString m_search;
+    bool m_searchSelected = false;
     int m_loadedRow = -1;
     QString m_loadedText;
 };

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -352,8 +353,14 @@ QRect GridPresenter::underColumn(const ViewObject& object, const QRect& laidOut)
 
 bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view && event->type() == QEvent::FocusIn)
-        openEditor();
+    // The focus given to the list (SetFocus, a click, Tab from another control) goes on into
+    // the current cell's editor, the one left open there too, so that the keys reach the cell.
+    if (watched == m_view && event->type() == QEvent::FocusIn) {
+        if (QWidget* editor = m_view->indexWidget(m_view->currentIndex()))
+            editor->setFocus(static_cast<QFocusEvent*>(event)->reason());
+        else
+            openEditor();
+    }
     if (watched == m_view && event->type() == QEvent::Resize)
         placeStrips();
     return QWidget::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include "cell_text.h"
 #include "chart_presenter.h"
 #include "drop_down_children.h"
+#include "drop_down_typing.h"
 #include "form_presenter.h"
 #include "grid_presenter.h"
 #include "grid_view.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QAbstractSpinBox>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -35,9 +37,11 @@ namespace rt::list {
 namespace {
 
 // The text of a cell editor selected, so that the keys typed next replace it, as in a cell
-// the Tab key reaches.
+// the Tab key reaches (a drop-down that takes no typing starts a new search).
 void selectText(QWidget* editor)
 {
+    if (DropDownTyping* typing = DropDownTyping::of(editor))
+        typing->selectSearch();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
         spin->selectAll();
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -342,15 +346,21 @@ void ListControl::connectStore()
 {
     ListStore& store = *m_store;
     store.setItemChangedHandler([this](int row, int column, const QString& text) {
+        const quint64 messagesBefore = rt::messagesShown();
         const long answer = raise(QStringLiteral("itemchanged"),
                                   itemArgs(row, m_store->definition().columns[column - 1].name,
                                            QStringLiteral("column"), text));
+        m_changeRefusalTold = answer == 1 && rt::messagesShown() != messagesBefore;
         return answer < 0 ? 0 : int(answer);
     });
     store.setItemErrorHandler([this](int row, int column, const QString& text) {
+        const bool told = std::exchange(m_changeRefusalTold, false);
         const long answer = raise(QStringLiteral("itemerror"),
                                   itemArgs(row, m_store->definition().columns[column - 1].name,
                                            QStringLiteral("column"), text));
+        // The window's own check told why it refused the value: the default adds no second word.
+        if (answer <= 0 && told)
+            return 1;
         return answer < 0 ? 0 : int(answer);
     });
     store.setDbErrorHandler([this](const DbError& error) {
@@ -626,6 +636,12 @@ ListControl::EditOutcome ListControl::acceptPending()
     const std::optional<QString> text = pendingText();
     if (!text)
         return {true, true};
+    if (isToldRefusal(*text)) {
+        // Told once already and not typed over: the cell takes its value back.
+        dropPending();
+        return {true, true};
+    }
+    forgetToldRefusal();
     const int row = pendingRow();
     const int cell = m_edit.cell;
     const ViewObject& shown = m_layout->cells()[cell];
@@ -633,6 +649,8 @@ ListControl::EditOutcome ListControl::acceptPending()
         dropPending();
         return {true, true};
     }
+    const quint64 messagesBefore = rt::messagesShown();
+    m_changeRefusalTold = false;
     m_accepting = true;
     // Typed into a drop-down that takes no typing, a text no row starts is refused like a text
     // the column cannot read, unless itemerror takes it after all.
@@ -656,11 +674,52 @@ ListControl::EditOutcome ListControl::acceptPending()
         reloadEditor();
         return {false, true};
     }
-    // Refused, and the focus stays: the text waits in the cell for the operator to mend it.
+    // Refused, and the focus stays: the text waits in the cell, selected for the operator to
+    // type over.
     const QWidget* focus = QApplication::focusWidget();
     if (focus && isAncestorOf(focus))
         m_presenter->focusCurrent();
+    selectText(m_edit.editor);
+    if (rt::messagesShown() != messagesBefore && !m_edit.scripted)
+        keepRefusedText(*text);
     return {false, false};
+}
+
+void ListControl::keepRefusedText(const QString& text)
+{
+    m_toldRefusal = {m_edit.editor, m_edit.rowId, m_edit.cell, text};
+    // A key typed into the editor (or its line edit) is the operator mending the text.
+    m_edit.editor->installEventFilter(this);
+    if (auto* line = m_edit.editor->findChild<QLineEdit*>())
+        line->installEventFilter(this);
+}
+
+bool ListControl::isToldRefusal(const QString& text) const
+{
+    return m_toldRefusal.editor && m_toldRefusal.editor == m_edit.editor && m_toldRefusal.rowId == m_edit.rowId
+           && m_toldRefusal.cell == m_edit.cell && m_toldRefusal.text == text;
+}
+
+void ListControl::forgetToldRefusal()
+{
+    if (QWidget* editor = m_toldRefusal.editor) {
+        editor->removeEventFilter(this);
+        if (auto* line = editor->findChild<QLineEdit*>())
+            line->removeEventFilter(this);
+    }
+    m_toldRefusal = {};
+}
+
+bool ListControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::InputMethod) {
+        forgetToldRefusal();
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter)
+            forgetToldRefusal();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void ListControl::reloadEditor()
@@ -674,6 +733,7 @@ void ListControl::reloadEditor()
 
 void ListControl::dropPending()
 {
+    forgetToldRefusal();
     const bool hadText = pendingText().has_value();
     m_edit.scripted.reset();
     if (hadText)
@@ -713,6 +773,7 @@ int ListControl::setText(const QString& text)
     const ViewObject& shown = m_layout->cells()[m_currentCell];
     if (shown.displayOnly)
         return -1;
+    forgetToldRefusal();
     captureEditor();
     m_edit.rowId = m_store->rowId(m_store->getRow());
     m_edit.cell = m_currentCell;

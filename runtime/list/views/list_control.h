@@ -41,13 +41,18 @@ class ViewLayout;
 // the store: what is typed into a cell stays pending until the list accepts it (a move to
 // another cell or row, Tab, Enter, a choice in a drop-down, AcceptText), and then goes
 // through itemchanged and itemerror with their return codes. Leaving the control for another
-// one accepts nothing: windows call acceptText() before they save.
+// one accepts nothing: windows call acceptText() before they save. A refused text the
+// operator was told about waits in its cell selected, to be typed over; accepted again as it
+// stands (a button's AcceptText, Tab once more) it is not told twice: the cell goes back to
+// its value and the acceptance goes on.
 //
 // Events are raised by name, as a window registers them: on("dw_1", "itemchanged", …). The
 // handler reads its arguments from eventArgs() and returns its code:
 //   itemchanged       0 accept, 1 refuse and keep the focus, 2 refuse and let the focus go
 //   itemerror         0 refuse with the validation message, 1 refuse silently, 2 take the
 //                     value after all, 3 refuse silently, restore the old value, let the focus go
+//                     (a value that itemchanged refused with a message of its own gets no
+//                     validation message from 0: the operator was told once)
 //   rowfocuschanging  1 keeps the current row
 //   clicked           1 keeps the focus where it is
 //   key_enter         1 handled; 0 the list's own Enter (next row), or the window's default button
@@ -127,6 +132,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct PendingEdit {
@@ -139,6 +145,13 @@ private:
     struct EditOutcome {
         bool accepted;
         bool mayMove;
+    };
+    // A refused text the operator was told about, until it is typed over.
+    struct ToldRefusal {
+        QPointer<QWidget> editor;
+        quint64 rowId = 0;
+        int cell = -1;
+        QString text;
     };
 
     bool mouse(QPoint global, int row, const QString& object, const QString& type, bool doubleClick) override;
@@ -179,6 +192,9 @@ private:
     void reloadEditor();
     void dropPending();
     void showValidationMessage(int cell, const QString& text);
+    void keepRefusedText(const QString& text);
+    bool isToldRefusal(const QString& text) const;
+    void forgetToldRefusal();
     bool windowTakesEnter() const;
     QPoint unitsAt(QPoint global) const;
 
@@ -210,6 +226,8 @@ private:
     bool m_moving = false;
     bool m_accepting = false;
     bool m_tellingRefusal = false;
+    bool m_changeRefusalTold = false;   // the last itemchanged refused with a message of its own
+    ToldRefusal m_toldRefusal;
     bool m_settingColumn = false;
 
     rt::EventTable m_events;

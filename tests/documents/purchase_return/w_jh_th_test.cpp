@@ -44,8 +44,8 @@ TEST_F(PurchaseReturn, ATypedNumberOfAnotherDocumentIsRefused)
     auto& w = openPurchaseReturn();
     for (const char* typed : {"JTH20140410001", "XS20140410001 "}) {
         EXPECT_EQ(w.dw_1->setText(1, u"djhm", QString::fromLatin1(typed)), -1) << typed;
-        // The list then tells that the typed value was not taken.
-        EXPECT_EQ(said().split(u'|').first(), "该单据号码已存在!请检查!");
+        // Told once: the list adds no word of its own.
+        EXPECT_EQ(said(), "该单据号码已存在!请检查!");
     }
     EXPECT_EQ(header(w, u"djhm"), "JTH20140411001");
     w.loadDocument(QStringLiteral("JTH20140410001"));

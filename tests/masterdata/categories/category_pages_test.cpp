@@ -12,6 +12,12 @@
 #include "ui/window_functions.h"
 #include "widgets/tab_control.h"
 
+#include "tests/runtime/list/views/typing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 class CategoryPages : public MasterdataDatabase {
@@ -68,6 +74,46 @@ TEST_F(CategoryPages, AMajorCategoryInUseIsKeptAndAnUnusedOneGoesAtOnce)
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbdm) FROM spdl")), QStringLiteral("01,02"));
     EXPECT_EQ(majors().rowCount(), 2);
+}
+
+// 增加 puts the cursor into the new row's name, whichever add it is; 保存 writes no row
+// without a name, keeps it and puts the cursor into its name.
+TEST_F(CategoryPages, KeysTypedAfterEachAddLandInTheNewRowAndANamelessRowIsNotSaved)
+{
+    QWidget* shown = window->widget()->window();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    const auto press = [&](const char* name) {
+        auto* button = window->control<QAbstractButton>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    const auto type = [](const QString& text) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        rt::list::test::typeText(QApplication::focusWidget(), text);
+    };
+    const QString stored = QStringLiteral("SELECT group_concat(lbdm || lbmc, ',') FROM spdl WHERE lbdm > '03'");
+
+    press("cb_9");
+    type(QStringLiteral("耳机"));
+    press("cb_9");
+    type(QStringLiteral("电池"));
+    press("cb_11");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(text(stored), QStringLiteral("04耳机,05电池"));
+
+    press("cb_9");
+    const qsizetype told = ui.dialogs.messageTexts().size();
+    press("cb_11");
+    EXPECT_EQ(ui.dialogs.messageTexts().mid(told), QStringList{QStringLiteral("商品类别名称不能为空,请输入!")});
+    EXPECT_EQ(text(stored), QStringLiteral("04耳机,05电池"));
+    ASSERT_EQ(majors().rowCount(), 6);
+    EXPECT_EQ(majors().item(6, u"lbdm").toString(), QStringLiteral("06"));
+    type(QStringLiteral("充电器"));
+    press("cb_11");
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(text(stored), QStringLiteral("04耳机,05电池,06充电器"));
 }
 
 TEST_F(CategoryPages, AMinorCodeFollowsItsMajorCategoryAndASaveReadsTheRowsAgain)

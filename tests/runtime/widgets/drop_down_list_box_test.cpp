@@ -1,6 +1,10 @@
 #include "widgets/drop_down_list_box.h"
 
+#include "active_window.h"
+
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,30 @@ TEST(DropDownListBoxTest, ResetAndDeleteItem)
     box.reset();
     EXPECT_EQ(box.totalItems(), 0);
     EXPECT_EQ(box.text(), QString());
+}
+
+// What the operator types into an editable box stays what they typed: a part of a name is
+// searched as a part, so no entry is completed into it.
+TEST(DropDownListBoxTest, AnEditableBoxKeepsWhatIsTypedAndCompletesNothing)
+{
+    const struct {
+        const char* typed;
+        const char* entry;   // an entry that starts with it
+    } cases[] = {{"张", "张三"}, {"ad", "admin"}, {"李", "李四"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DropDownListBox box(QStringLiteral("ddlb_jsr"), {0, 0, 900, 400}, nullptr);
+        box.setAllowEdit(true);
+        for (const char* name : {"admin", "张三", "李四"})
+            box.addItem(QString::fromUtf8(name));
+        ASSERT_TRUE(showActive(box));
+        box.lineEdit()->setFocus();
+        for (const QChar character : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, box.lineEdit(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(box.lineEdit()->selectedText(), QString());
+        EXPECT_EQ(box.findItem(QString::fromUtf8(c.typed), 0), entriesOf(box).indexOf(QString::fromUtf8(c.entry)) + 1);
+    }
 }
 
 } // namespace

@@ -171,6 +171,29 @@ TEST_F(EditMaskTest, ACodeTypedUnderADigitsMaskOverTextKeepsItsLeadingZeros)
     EXPECT_EQ(code.text(), QStringLiteral("007"));
 }
 
+// An input method in its full-width mode hands over "１２" for 12: a number mask takes those
+// digits and the point as what they stand for, and no other character (nor a minus, which a
+// number mask never takes).
+TEST_F(EditMaskTest, ANumberMaskTakesFullWidthDigitsAsTheDigitsTheyAre)
+{
+    const struct {
+        const char* keys;
+        const char* number;   // as the edit reads it after Enter
+    } cases[] = {{"１２", "12"}, {"３．５", "3.5"}, {"1２.5", "12.5"}, {"－３", "3"}, {"４ａ２Ａ", "42"}, {"７，８", "78"}};
+    EditMask quantity(QStringLiteral("em_3"), QStringLiteral("#######.###"), {389, 300, 603, 80}, &m_window);
+    ASSERT_TRUE(showActive(m_window));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        quantity.setFocus();
+        quantity.findChild<QLineEdit*>()->selectAll();
+        for (const QChar character : QString::fromUtf8(c.keys))
+            QTest::sendKeyEvent(QTest::Click, &quantity, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::keyClick(&quantity, Qt::Key_Return);
+        ASSERT_TRUE(quantity.number().has_value());
+        EXPECT_EQ(quantity.number()->toTrimmedString(), c.number);
+    }
+}
+
 TEST_F(EditMaskTest, EmptyDateShowsZerosAndReadsAsNull)
 {
     EXPECT_EQ(dateEdit().text(), QStringLiteral("0000-00-00"));

@@ -151,13 +151,13 @@ TEST_P(DocumentSave, TheNumberOfAnotherStoredDocumentIsRefused)
     typeDocument(w, m, {"P1"});
     const QString own = test::number(w);
     typeInto(*w.dw_1, 1, u"djhm", first + u' ');
-    // Ours, then the list's own word on a refused value.
-    EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!|")));
+    // Ours alone: the list adds no word of its own.
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
     EXPECT_EQ(test::number(w), own);
-    // The save takes the text still in the cell once more, is refused it again, and stores
-    // the document under its own number.
+    // The save does not tell the refused text again: the cell takes its own number back and
+    // the document is stored under it.
     press(w, "cb_3");
-    EXPECT_TRUE(said().endsWith(QStringLiteral("|数据已保存成功!")));
+    EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(storedUnder(first), stored(m, 2, 0));
     EXPECT_EQ(storedUnder(own), stored(m, 1, 0));
 }

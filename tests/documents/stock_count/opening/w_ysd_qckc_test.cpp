@@ -64,10 +64,9 @@ TEST_F(OpeningStock, ADateEditRenumbersAndATypedNumberOfAnotherDocumentIsRefused
     EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2014, 12, 28));
 
     EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("JH1")), -1);
-    EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!")));
-    // Ours, then the list's own word on a refused value.
-    ASSERT_GE(ui.dialogs.messages().size(), 2u);
-    EXPECT_EQ(ui.dialogs.messages()[ui.dialogs.messages().size() - 2].title, "请注意:");
+    // Ours alone: the list adds no word of its own.
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    EXPECT_EQ(ui.dialogs.messages().back().title, "请注意:");
     EXPECT_EQ(numberOf(w), "QC-141231001");
     ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("QC-141231001")), 1);
     // Stored under its number, the document may be given that number again.

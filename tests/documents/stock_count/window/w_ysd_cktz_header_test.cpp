@@ -74,10 +74,9 @@ TEST_F(StockCountHeader, ATypedNumberOfAnotherDocumentIsRefusedItsOwnIsAccepted)
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('XS1', '2014-04-10 00:00:00', 2)"));
     auto& w = openCount();
     EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("XS1")), -1);
-    EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!")));
-    // Ours, then the list's own word on a refused value.
-    ASSERT_GE(ui.dialogs.messages().size(), 2u);
-    EXPECT_EQ(ui.dialogs.messages()[ui.dialogs.messages().size() - 2].title, "请注意:");
+    // Ours alone: the list adds no word of its own.
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    EXPECT_EQ(ui.dialogs.messages().back().title, "请注意:");
     EXPECT_EQ(number(w), "PD-140411001");
     EXPECT_TRUE(w.if_xjchanged);
     // Stored under its number, the count may be given that number again.

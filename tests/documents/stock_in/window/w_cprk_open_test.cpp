@@ -99,8 +99,8 @@ TEST_F(StockInOpen, ATypedNumberOfAnotherDocumentIsRefused)
     test::StockInWindowFixture::storeStockIn("CR-140410001", "2014-04-10");
     auto& w = openStockIn();
     EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("XS20140411001")), -1);
-    // Ours, then the list's own word on a refused value.
-    EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!|")));
+    // Ours alone: the list adds no word of its own.
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
     EXPECT_EQ(ui.dialogs.messages().front().title, "请注意:");
     EXPECT_EQ(number(w), "CR-140411001");
     EXPECT_TRUE(w.if_changed && w.if_xjchanged);

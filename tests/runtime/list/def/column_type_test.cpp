@@ -56,6 +56,11 @@ TEST(ColumnTypes, CoerceValuesIntoTheColumnsType)
         {ColumnType(Kind::Decimal, 2), rt::Value(0.1 + 0.2), rt::Value(dec("0.30"))},
         {ColumnType(Kind::Decimal, 2), rt::Value("1.235"), rt::Value(dec("1.24"))},
         {ColumnType(Kind::Decimal, 3), rt::Value(1), rt::Value(dec("1.000"))},
+        // Typed in an input method's full-width mode: the same numbers; a char column keeps them.
+        {ColumnType(Kind::Decimal, 3), rt::Value("－１２．５"), rt::Value(dec("-12.500"))},
+        {ColumnType(Kind::Long), rt::Value("３０"), rt::Value(30)},
+        {ColumnType(Kind::Long), rt::Value("３Ａ"), std::nullopt},
+        {ColumnType(Kind::Char, 30), rt::Value("１２"), rt::Value("１２")},
         {ColumnType(Kind::Number), rt::Value(2.5), rt::Value(dec("2.5"))},
         {ColumnType(Kind::Real), rt::Value(dec("2.5")), rt::Value(2.5)},
         {ColumnType(Kind::Date), rt::Value("2021-03-15 00:00:00"), rt::Value(day)},

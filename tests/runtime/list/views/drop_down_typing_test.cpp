@@ -156,11 +156,11 @@ TEST_F(TypingIntoDropDowns, ADropDownThatTakesTypingKeepsATextNoRowStarts)
     EXPECT_EQ(events, QStringList{QStringLiteral("dw_2.itemchanged row=1 object=spdm data=X9")});
     EXPECT_EQ(item(lines, 1, "spdm"), QStringLiteral("X9"));
 
-    // A text a row starts is completed from that row; Escape gives the cell its value back.
+    // A text a row starts stays as typed, nothing completed; Escape gives the cell its value back.
     editor = focusCell(lines, 2, "spdm");
     boxOf(editor)->lineEdit()->selectAll();
     typeText(editor, QStringLiteral("P"));
-    EXPECT_EQ(shown(boxOf(editor)), QStringLiteral("P1"));
+    EXPECT_EQ(shown(boxOf(editor)), QStringLiteral("P"));
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(boxOf(editor)), QStringLiteral("P2"));
     EXPECT_FALSE(lines->hasPendingEdit());

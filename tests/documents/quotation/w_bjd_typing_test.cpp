@@ -1,0 +1,127 @@
+// What the operator types at the counter into a new quotation, key by key: a number another
+// document has, a code no product has, and a quantity in an input method's full-width digits.
+#include "quotation_fixture.h"
+
+#include "tests/runtime/list/views/typing.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using test::number;
+using test::QuotationFixture;
+
+class QuotationTyping : public QuotationFixture {
+protected:
+    // Puts the cursor into (row, column) of `list`, its text selected as Tab selects it, and
+    // types `text` key by key, then Tab.
+    static void typeKeys(rt::list::ListControl& list, int row, const char16_t* column, const QString& text)
+    {
+        list.setFocus();
+        ASSERT_EQ(list.setRow(row), 1);
+        ASSERT_EQ(list.setColumn(QStringView(column)), 1);
+        QCoreApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus == list.gridView()) {
+            // A line 增行 added shows no editor in its cell yet: the operator steps out and back.
+            QTest::keyClick(focus, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCoreApplication::processEvents();
+            focus = QApplication::focusWidget();
+        }
+        ASSERT_TRUE(focus && focus != list.gridView() && list.isAncestorOf(focus));
+        ASSERT_EQ(list.getColumnName(), QStringView(column));
+        auto* line = qobject_cast<QLineEdit*>(focus);
+        if (!line)
+            line = focus->findChild<QLineEdit*>();
+        if (line)
+            line->selectAll();
+        typeOver(text);
+    }
+
+    // Types `text` into the editor that has the focus, over what it holds selected, then Tab.
+    static void typeOver(const QString& text)
+    {
+        rt::list::test::typeText(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    // What the editor with the focus holds selected.
+    static QString selectedText()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        auto* line = qobject_cast<QLineEdit*>(focus);
+        if (!line && focus)
+            line = focus->findChild<QLineEdit*>();
+        return line ? line->selectedText() : QString();
+    }
+};
+
+TEST_F(QuotationTyping, ARefusedNumberIsToldOnceWaitsSelectedAndNoLaterCommandTellsItAgain)
+{
+    storeQuotation(QStringLiteral("BJ20140410001"), "2014-04-10 00:00:00");
+    auto& w = openQuotation();
+    said();
+
+    typeKeys(*w.dw_1, 1, u"djhm", QStringLiteral("BJ20140410001"));
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    EXPECT_EQ(w.dw_1->getColumnName(), "djhm");
+    EXPECT_EQ(selectedText(), "BJ20140410001");
+
+    // Told once: 增行 goes on without a word, and the number is the window's again.
+    press(w, "cb_5");
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(number(w), "BJ20140411001");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+
+    // Typed again it is told again; the next keys replace it.
+    typeKeys(*w.dw_1, 1, u"djhm", QStringLiteral("BJ20140410001"));
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    typeOver(QStringLiteral("BJ20140411009"));
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(number(w), "BJ20140411009");
+}
+
+TEST_F(QuotationTyping, ARefusedCodeIsSelectedSoThatTheNextCodeReplacesIt)
+{
+    auto& w = openQuotation();
+    press(w, "cb_5");
+    said();
+
+    typeKeys(*w.dw_2, 1, u"spdm", QStringLiteral("ZZZ999"));
+    EXPECT_EQ(said(), "“ZZZ999”不是“商品代码”的有效值。");
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+
+    typeOver(QStringLiteral("R9"));
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(lineCell(w, 1, u"spdm"), "R9");
+}
+
+TEST_F(QuotationTyping, FullWidthDigitsAreTheQuantityTheyStandFor)
+{
+    auto& w = openQuotation();
+    typeQuotationLine(w, "R9", "1");
+    said();
+
+    // Key by key, as an input method hands each character over.
+    typeKeys(*w.dw_2, 1, u"sl", QStringLiteral("１２"));
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(lineCell(w, 1, u"sl"), "12.000");
+
+    // Committed at once, with the full-width point.
+    w.dw_2->setFocus();
+    ASSERT_EQ(w.dw_2->setColumn(u"sl"), 1);
+    QCoreApplication::processEvents();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("２．５"));
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(lineCell(w, 1, u"sl"), "2.500");
+}
+
+} // namespace
