@@ -285,10 +285,12 @@ long w_rsgl_lr::itemchanged(int list)
 {
     const rt::list::ListEventArgs& args = lists[size_t(list)]->eventArgs();
     if (list == 0 && args.objectName == u"xm") {
-        rt::Value others;
-        rt::sqlca().selectInto(u"SELECT count(*) FROM ygxx WHERE xm = :xm AND id <> :id",
-                               {{QStringLiteral("xm"), args.data}, {QStringLiteral("id"), rt::Value(id)}}, {&others});
-        if (others.toString().toLongLong() > 0) {
+        // Every stored row of the name counts, the record's own too: a stored name retyped is
+        // refused like another record's.
+        rt::Value stored;
+        rt::sqlca().selectInto(u"SELECT count(*) FROM ygxx WHERE xm = :xm",
+                               {{QStringLiteral("xm"), args.data.trimmed()}}, {&stored});
+        if (stored.toString().toLongLong() > 0) {
             rt::messageBox(QStringLiteral("提示"), QStringLiteral("姓名有重复,请检查!"), rt::MessageIcon::Exclamation);
             m_refusedName = true;
             return 1;

@@ -2,6 +2,8 @@
 // lists, the name check, the photo, the save and the questions of 退出.
 #include "masterdata_database.h"
 
+#include "tests/runtime/list/views/typing.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/records/st_appstyle.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 
@@ -172,6 +175,43 @@ TEST_F(PersonnelRecord, TheRecordButtonsMoveAllSixListsAndTheArrowKeysNone)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->lx, 4);
     EXPECT_EQ(back->id, 1);
+}
+
+// The name is checked without its surrounding blanks against every stored name, the record's
+// own included; a new name is taken and shown above the pages.
+TEST_F(PersonnelRecord, TheNameCheckTrimsTheTypedNameAndCountsTheRecordsOwn)
+{
+    storePeople();
+    inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
+        click(w, "cb_xg");
+        rt::list::ListControl& list = *w.lists[0];
+        QApplication::setActiveWindow(list.window());
+        const auto typeName = [&](const QString& keys) {
+            list.setFocus();
+            ASSERT_EQ(list.setColumn(u"xm"), 1);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            if (auto* edit = qobject_cast<QLineEdit*>(editor))
+                edit->selectAll();
+            rt::list::test::typeText(editor, keys);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        };
+        ui.dialogs.acknowledgeOkMessages();
+        // What each typing said, apart from what was said before it.
+        const auto saidWhileTyping = [&](const char* keys) {
+            const qsizetype before = ui.dialogs.messageTexts().size();
+            typeName(QString::fromUtf8(keys));
+            return ui.dialogs.messageTexts().mid(before);
+        };
+        for (const char* refused : {" C丙 ", "A甲 "}) {
+            SCOPED_TRACE(refused);
+            EXPECT_EQ(saidWhileTyping(refused), QStringList{QStringLiteral("姓名有重复,请检查!")});
+            EXPECT_EQ(list.store()->item(1, u"xm").toString(), QStringLiteral("A甲"));
+        }
+        EXPECT_EQ(saidWhileTyping("F己"), QStringList{});
+        EXPECT_EQ(list.store()->item(1, u"xm").toString(), QStringLiteral("F己"));
+        EXPECT_EQ(name(w), QStringLiteral("F己"));
+    });
 }
 
 TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredValue)
