@@ -3,9 +3,11 @@
 #include "ui/units.h"
 #include "ui/window_classes.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QWindow>
 
 namespace ui_test {
 namespace {
@@ -152,6 +154,22 @@ TEST_F(FrameWindow, WindowsOpenedWhileTheFrameStandsBelongToIt)
     EXPECT_EQ(popup->owner(), frame);
     rt::close(frame);
     EXPECT_FALSE(rt::isValid(QStringLiteral("w_other")));
+}
+
+// The window system keeps a dialog window above the window it is transient for and minimises
+// it with it; a plain top-level window it lets fall behind the frame when the frame is clicked.
+TEST_F(FrameWindow, APopupOfTheFrameIsAModelessDialogWindowOfIt)
+{
+    auto* popup = openAndFind<w_other>(QStringLiteral("w_other"));
+    ASSERT_NE(popup, nullptr);
+    const QWindow* shown = popup->widget()->windowHandle();
+    ASSERT_NE(shown, nullptr);
+
+    EXPECT_EQ(shown->transientParent(), frame->widget()->windowHandle());
+    EXPECT_EQ(shown->type(), Qt::Dialog);
+    EXPECT_EQ(shown->modality(), Qt::NonModal);
+    EXPECT_TRUE(shown->flags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
