@@ -1,7 +1,7 @@
 #include "window_functions.h"
 
 #include "frame_window.h"
-#include "held_message.h"
+#include "message_handover.h"
 #include "open_windows.h"
 #include "window.h"
 
@@ -17,7 +17,7 @@ namespace {
 int openCarrying(const QString& className, MessageField carried, FrameWindow* frame = nullptr,
                  SheetArrangement arrangement = SheetArrangement::Original)
 {
-    const HeldMessage held(carried);
+    clearLeftovers(carried);
     return openWindows().open(className, frame, arrangement);
 }
 

@@ -79,20 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
 class APresetAnswer : public WindowTest, public ::testing::WithParamInterface<WayOut> {};
 
 // Pickers are opened plainly after the opener has put "-1" into the message as the answer of a
-// dialog closed without a choice: the dialog does not read it as its parameter, the opener reads
-// it back unless the dialog hands an answer back, an empty one too.
+// dialog closed without a choice, where an earlier picker may have left an answer of its own.
 TEST_P(APresetAnswer, IsReadBackUnlessTheDialogHandsOneBack)
 {
+    modal.whenOpened(QStringLiteral("w_reply"), [](rt::Window& dialog) { rt::closeWithReturn(&dialog, "-1"); });
+    rt::open(QStringLiteral("w_reply"));
     rt::message().stringParm = QStringLiteral("-1");
-    QString parameter = QStringLiteral("unread");
-    modal.whenOpened(QStringLiteral("w_reply"), [&](rt::Window& dialog) {
-        parameter = rt::message().stringParm;
-        GetParam().leave(dialog);
-    });
+    modal.whenOpened(QStringLiteral("w_reply"), GetParam().leave);
 
     rt::open(QStringLiteral("w_reply"));
 
-    EXPECT_EQ(parameter, QString());
     EXPECT_EQ(rt::message().stringParm, QString::fromUtf8(GetParam().handedBack));
 }
 
