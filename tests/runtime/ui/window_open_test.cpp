@@ -92,8 +92,8 @@ struct LaterOpen {
 
 class AParameterLeftBehind : public WindowTest, public ::testing::WithParamInterface<LaterOpen> {};
 
-// A wait notice opened with its text, a window opened with a number and one with a record leave
-// them in the message object; a later open hands the window it opens its own parameter only.
+// A wait notice opened with its text and a dialog opened with a number that hands back a record
+// leave all three in the message object; a later open hands its window its own parameter only.
 TEST_P(AParameterLeftBehind, IsNotReadByALaterOpen)
 {
     st_return record;
