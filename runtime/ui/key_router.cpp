@@ -57,7 +57,14 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         m_down.insert(normalisedKey(keyEvent->key()));
-        return watched->isWidgetType() && onPress(static_cast<QWidget*>(watched), keyEvent);
+        if (!watched->isWidgetType())
+            return false;
+        auto* receiver = static_cast<QWidget*>(watched);
+        if (typesUnderAlt(receiver, keyEvent)) {
+            sendWithoutText(receiver, keyEvent);
+            return true;
+        }
+        return onPress(receiver, keyEvent);
     }
     case QEvent::KeyRelease: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -94,6 +101,27 @@ bool KeyRouter::onPress(QWidget* receiver, QKeyEvent* event)
         return false;
     const bool enter = normalisedKey(event->key()) == Qt::Key_Return;
     return pressButton(window, enter ? window->defaultButton() : window->cancelButton());
+}
+
+bool KeyRouter::typesUnderAlt(const QWidget* receiver, const QKeyEvent* event)
+{
+    // Ctrl+Alt is AltGr on some keyboards, which does type.
+    if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != Qt::AltModifier)
+        return false;
+    if (event->text().isEmpty() || !event->text().at(0).isPrint())
+        return false;
+    // An open menu picks its entry by the letter, Alt held or not.
+    if (receiver->window()->windowType() == Qt::Popup)
+        return false;
+    return WindowWidget::windowOf(receiver) != nullptr;
+}
+
+void KeyRouter::sendWithoutText(QWidget* receiver, const QKeyEvent* event)
+{
+    QKeyEvent bare(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+                   event->count(), event->device());
+    QCoreApplication::sendEvent(receiver, &bare);
 }
 
 QWidget* KeyRouter::routeTarget(QWidget* typedIn, const QKeyEvent* event)

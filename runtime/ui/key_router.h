@@ -15,6 +15,11 @@ class Window;
 // Watches every key event of the application: keeps the set of keys held down and hands Enter
 // and Esc to the default and cancel buttons of the window they are typed in.
 //
+// Alt with a letter (or any key that types) is an accelerator: a control whose accelerator it is
+// (a button "检索(&F)", a drop-down of the menu bar) takes it before any key press is delivered.
+// One that no control claims types nothing in a window: it goes on as a key without text, so the
+// control and the window still see the key itself.
+//
 // The key goes to the button only once it has travelled up to the window's own widget with no
 // control on the way using it: an edit has committed what was typed by then (its modified runs
 // before the button's clicked), and a control that takes the key for itself (an editable
@@ -30,6 +35,8 @@ protected:
 
 private:
     bool onPress(QWidget* receiver, QKeyEvent* event);
+    static bool typesUnderAlt(const QWidget* receiver, const QKeyEvent* event);
+    static void sendWithoutText(QWidget* receiver, const QKeyEvent* event);
     static QWidget* routeTarget(QWidget* typedIn, const QKeyEvent* event);
     static bool pressButton(Window* window, const QString& name);
 

@@ -8,7 +8,8 @@ namespace rt {
 
 // The message object: what an open with a parameter hands to the window, and what a window
 // closing with a return value hands back to its opener, read right after the open call. Each
-// field keeps its value until the next parameter or return value of its type replaces it.
+// field keeps its value until the next parameter or return value of its type replaces it, or
+// until an open that does not carry it clears it as a leftover (message_handover.h).
 struct Message {
     QString stringParm;
     double doubleParm = 0;

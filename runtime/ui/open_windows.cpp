@@ -69,10 +69,29 @@ int OpenWindows::open(const QString& className, FrameWindow* frame, SheetArrange
         return 1; // it closed itself in its open event
     window->m_stage = Window::Stage::Open;
     window->showOpened(arrangement);
+    showAgainOverOwner(window);
     emit opened(window);
     if (guard && window->isOpen() && window->kind() == WindowKind::Response && !frame)
         waitWhileModal(window);
     return 1;
+}
+
+void OpenWindows::showAgainOverOwner(Window* owner)
+{
+    if (!owner->outer()->isWindow())
+        return;
+    // A window that the owner's open event opened was shown before its owner: the window system
+    // bound it to no window then and lets it fall behind the owner. Shown again now, it stays
+    // above its owner.
+    for (Window* opened : ownedBy(owner)) {
+        QWidget* shown = opened->outer();
+        if (!opened->isOpen() || !shown->isWindow() || !shown->isVisible())
+            continue;
+        shown->hide();
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    }
 }
 
 void OpenWindows::waitWhileModal(Window* window)

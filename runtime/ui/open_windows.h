@@ -67,6 +67,7 @@ private:
     bool agreesToClose(Window* window);
     void finish(Window* window);
     void bringToFront(Window* window);
+    void showAgainOverOwner(Window* owner);
     void waitWhileModal(Window* window);
     void forget(Window* window);
     void deleteWhenIdle(Window* window);

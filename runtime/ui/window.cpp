@@ -452,7 +452,11 @@ unsigned long Window::sizeType() const
 
 Qt::WindowFlags Window::topLevelFlags() const
 {
-    Qt::WindowFlags flags = (m_kind == WindowKind::Response ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+    // A window opened over another is a dialog window to the window system, modal or not: that
+    // keeps it above its owner and minimises it with it. A plain top-level window with a parent
+    // is not bound to it everywhere; under X11 it falls behind its owner when that is clicked.
+    const bool overOwner = m_kind == WindowKind::Response || (m_kind == WindowKind::Popup && m_owner);
+    Qt::WindowFlags flags = (overOwner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if (!m_titleBar)
         return flags | Qt::FramelessWindowHint;
     flags |= Qt::WindowTitleHint;

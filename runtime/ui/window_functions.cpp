@@ -1,7 +1,7 @@
 #include "window_functions.h"
 
 #include "frame_window.h"
-#include "message.h"
+#include "message_handover.h"
 #include "open_windows.h"
 #include "window.h"
 
@@ -12,15 +12,25 @@
 
 namespace rt {
 
+namespace {
+
+int openCarrying(const QString& className, MessageField carried, FrameWindow* frame = nullptr,
+                 SheetArrangement arrangement = SheetArrangement::Original)
+{
+    clearLeftovers(carried);
+    return openWindows().open(className, frame, arrangement);
+}
+
+} // namespace
+
 int open(const QString& className)
 {
-    return openWindows().open(className);
+    return openCarrying(className, MessageField::None);
 }
 
 int openWithParm(const QString& className, const QString& parm)
 {
-    message().stringParm = parm;
-    return open(className);
+    return openCarrying(className, handOver(parm));
 }
 
 int openWithParm(const QString& className, const char* parm)
@@ -30,19 +40,17 @@ int openWithParm(const QString& className, const char* parm)
 
 int openWithParm(const QString& className, double parm)
 {
-    message().doubleParm = parm;
-    return open(className);
+    return openCarrying(className, handOver(parm));
 }
 
 int openWithParm(const QString& className, std::any parm)
 {
-    message().powerObjectParm = std::move(parm);
-    return open(className);
+    return openCarrying(className, handOver(std::move(parm)));
 }
 
 int openSheet(const QString& className, FrameWindow& frame, SheetArrangement arrangement)
 {
-    return openWindows().open(className, &frame, arrangement);
+    return openCarrying(className, MessageField::None, &frame, arrangement);
 }
 
 int close(Window* window)
@@ -52,7 +60,7 @@ int close(Window* window)
 
 int closeWithReturn(Window* window, const QString& value)
 {
-    return openWindows().close(window, OpenWindows::CloseMode::AskFirst, [&] { message().stringParm = value; });
+    return openWindows().close(window, OpenWindows::CloseMode::AskFirst, [&] { handOver(value); });
 }
 
 int closeWithReturn(Window* window, const char* value)
@@ -62,13 +70,13 @@ int closeWithReturn(Window* window, const char* value)
 
 int closeWithReturn(Window* window, double value)
 {
-    return openWindows().close(window, OpenWindows::CloseMode::AskFirst, [&] { message().doubleParm = value; });
+    return openWindows().close(window, OpenWindows::CloseMode::AskFirst, [&] { handOver(value); });
 }
 
 int closeWithReturn(Window* window, std::any value)
 {
     return openWindows().close(window, OpenWindows::CloseMode::AskFirst,
-                               [&] { message().powerObjectParm = std::move(value); });
+                               [&] { handOver(std::move(value)); });
 }
 
 bool isValid(const QString& className)

@@ -16,11 +16,14 @@ class Window;
 
 // Opens the window class by name. An open window of the class is brought to the front and its
 // open event is not run again. A response window returns once it has closed; read what it handed
-// back from rt::message(). 1 on success; -1 and one line on standard error for an unknown class.
+// back from rt::message(). The window opened finds no parameter that an earlier open or return
+// left in the message object. 1 on success; -1 and one line on standard error for an unknown
+// class.
 int open(const QString& className);
 
 // The same, first putting the parameter into the message object: a text into stringParm, a
 // number into doubleParm, anything else (a record, a pointer to a control) into powerObjectParm.
+// The window opened finds that parameter and no leftover in the other two fields.
 int openWithParm(const QString& className, const QString& parm);
 int openWithParm(const QString& className, const char* parm);
 int openWithParm(const QString& className, double parm);

@@ -17,6 +17,7 @@
 #include "widgets/picture_button.h"
 #include "widgets/single_line_edit.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -259,6 +260,21 @@ TEST_F(LogIn, EnterInTheNameListMovesOnToThePassword)
         login.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
     });
     EXPECT_FALSE(frameOpen());
+}
+
+TEST_F(LogIn, ItOpensWithTheKeyboardOnTheNameListWhereEnterMovesOnToThePassword)
+{
+    withLogin([](rt::Window& login) {
+        QWidget* shown = login.widget()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        QWidget* typedIn = QApplication::focusWidget();
+        EXPECT_EQ(typedIn, login.control(QStringLiteral("ddlb_1")));
+        if (typedIn)
+            QTest::keyClick(typedIn, Qt::Key_Return);
+        EXPECT_TRUE(login.isOpen()) << "Enter in the list does not log in";
+        EXPECT_EQ(QApplication::focusWidget(), login.control(QStringLiteral("sle_pa")));
+        login.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+    });
 }
 
 TEST_F(LogIn, TheBackgroundRestoresAHighlightedButton)

@@ -3,9 +3,11 @@
 #include "ui/units.h"
 #include "ui/window_classes.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QWindow>
 
 namespace ui_test {
 namespace {
@@ -152,6 +154,72 @@ TEST_F(FrameWindow, WindowsOpenedWhileTheFrameStandsBelongToIt)
     EXPECT_EQ(popup->owner(), frame);
     rt::close(frame);
     EXPECT_FALSE(rt::isValid(QStringLiteral("w_other")));
+}
+
+// The window system keeps a dialog window above the window it is transient for and minimises
+// it with it; a plain top-level window it lets fall behind the frame when the frame is clicked.
+TEST_F(FrameWindow, APopupOfTheFrameIsAModelessDialogWindowOfIt)
+{
+    auto* popup = openAndFind<w_other>(QStringLiteral("w_other"));
+    ASSERT_NE(popup, nullptr);
+    const QWindow* shown = popup->widget()->windowHandle();
+    ASSERT_NE(shown, nullptr);
+
+    EXPECT_EQ(shown->transientParent(), frame->widget()->windowHandle());
+    EXPECT_EQ(shown->type(), Qt::Dialog);
+    EXPECT_EQ(shown->modality(), Qt::NonModal);
+    EXPECT_TRUE(shown->flags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Notes the order in which windows are shown.
+class ShowOrder : public QObject {
+public:
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown << watched->objectName();
+        return false;
+    }
+};
+
+// A frame that opens a window in its own open event, before the frame itself is shown, as the
+// company window is asked for over a frame that has no company name yet.
+class w_frame_asking : public w_frame {
+public:
+    ShowOrder order;
+
+protected:
+    long open() override
+    {
+        widget()->setObjectName(QStringLiteral("frame"));
+        widget()->installEventFilter(&order);
+        rt::open(QStringLiteral("w_other"));
+        QWidget* asked = rt::findWindow(QStringLiteral("w_other"))->widget();
+        asked->setObjectName(QStringLiteral("asked"));
+        asked->installEventFilter(&order);
+        return 0;
+    }
+};
+
+using OpeningFrame = WindowTest;
+
+// The window system binds a window to its owner as it maps it; mapped before its owner it would
+// be bound to none and fall behind the frame.
+TEST_F(OpeningFrame, AWindowItOpensBeforeItIsShownIsShownAgainOverIt)
+{
+    rt::windowClasses().add<w_frame_asking>(QStringLiteral("w_frame_asking"));
+    auto* frame = openAndFind<w_frame_asking>(QStringLiteral("w_frame_asking"));
+    ASSERT_NE(frame, nullptr);
+    rt::Window* asked = rt::findWindow(QStringLiteral("w_other"));
+    ASSERT_NE(asked, nullptr);
+
+    EXPECT_EQ(frame->order.shown, QStringList({QStringLiteral("frame"), QStringLiteral("asked")}));
+    EXPECT_TRUE(asked->isVisible());
+    EXPECT_EQ(asked->widget()->windowHandle()->transientParent(), frame->widget()->windowHandle());
 }
 
 } // namespace

@@ -20,12 +20,15 @@ class KeyProbe : public QWidget {
 public:
     KeyProbe() { setFocusPolicy(Qt::StrongFocus); }
     QList<bool> enterDownAtKey;
+    QStringList textOfKey;      // the text of each key pressed but Enter
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() != Qt::Key_Return)
+        if (event->key() != Qt::Key_Return) {
             enterDownAtKey << rt::isKeyDown(Qt::Key_Enter);
+            textOfKey << event->text();
+        }
     }
 };
 
@@ -43,12 +46,14 @@ public:
         build.add("cbx_1", {500, 320, 300, 80}, new QCheckBox(QStringLiteral("含税")));
         build.add("cb_ok", {500, 110, 300, 90}, new QPushButton(QStringLiteral("确定")))->hide();
         build.add("cb_cancel", {500, 210, 300, 90}, new QPushButton(QStringLiteral("取消")));
+        build.add("cb_find", {500, 430, 300, 90}, new QPushButton(QStringLiteral("检索(&F)")));
         rt::setHandlesEnter(control(QStringLiteral("dw_1")));
         setDefaultButton("cb_ok");
         setCancelButton("cb_cancel");
         on("cb_ok", "clicked", [this] { log << QStringLiteral("ok"); });
         on("cb_cancel", "clicked", [this] { log << QStringLiteral("cancel"); });
         on("cb_other", "clicked", [this] { log << QStringLiteral("other"); });
+        on("cb_find", "clicked", [this] { log << QStringLiteral("find"); });
     }
     QStringList log;
 };
@@ -159,6 +164,36 @@ TEST_F(Keyboard, EnterTypedTwiceClicksTwice)
     QTest::keyClick(keys->control(QStringLiteral("sle_1")), Qt::Key_Return);
 
     EXPECT_EQ(keys->log, QStringList({QStringLiteral("ok"), QStringLiteral("ok")}));
+}
+
+// Alt with a key that types is an accelerator, never text: the button it names is pressed, and
+// one that names no control types nothing but still reaches the control as a key.
+TEST_F(Keyboard, AltWithALetterTypesNothingAndPressesTheButtonItNames)
+{
+    QWidget* shown = keys->widget()->window();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto* line = keys->control<QLineEdit>(QStringLiteral("sle_1"));
+    auto* text = keys->control<QTextEdit>(QStringLiteral("mle_1"));
+    for (QWidget* field : {static_cast<QWidget*>(line), static_cast<QWidget*>(text)}) {
+        field->setFocus();
+        keys->log.clear();
+        QTest::keyClicks(field, QStringLiteral("ab"));
+        QTest::keyClick(field, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_7, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
+        // A button pressed by its accelerator clicks a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !keys->log.isEmpty(); })) << field->objectName().toStdString();
+        QTest::keyClicks(field, QStringLiteral("c"));
+        EXPECT_EQ(keys->log, QStringList{QStringLiteral("find")});
+    }
+    auto* probe = keys->control<KeyProbe>(QStringLiteral("kp_1"));
+    QTest::keyClick(probe, Qt::Key_Q, Qt::AltModifier);
+
+    EXPECT_EQ(line->text(), QStringLiteral("abc"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("abc"));
+    // Alt itself, then the letter without its text.
+    EXPECT_EQ(probe->textOfKey, QStringList({QString(), QString()}));
 }
 
 } // namespace

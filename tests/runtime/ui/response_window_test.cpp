@@ -76,6 +76,29 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"enter", [](rt::Window& w) { QTest::keyClick(w.control(QStringLiteral("sle_1")), Qt::Key_Return); }, "3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class APresetAnswer : public WindowTest, public ::testing::WithParamInterface<WayOut> {};
+
+// Pickers are opened plainly after the opener has put "-1" into the message as the answer of a
+// dialog closed without a choice, where an earlier picker may have left an answer of its own.
+TEST_P(APresetAnswer, IsReadBackUnlessTheDialogHandsOneBack)
+{
+    modal.whenOpened(QStringLiteral("w_reply"), [](rt::Window& dialog) { rt::closeWithReturn(&dialog, "-1"); });
+    rt::open(QStringLiteral("w_reply"));
+    rt::message().stringParm = QStringLiteral("-1");
+    modal.whenOpened(QStringLiteral("w_reply"), GetParam().leave);
+
+    rt::open(QStringLiteral("w_reply"));
+
+    EXPECT_EQ(rt::message().stringParm, QString::fromUtf8(GetParam().handedBack));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, APresetAnswer,
+    ::testing::Values(WayOut{"closed_without_an_answer", [](rt::Window& w) { rt::close(&w); }, "-1"},
+                      WayOut{"an_empty_answer", [](rt::Window& w) { rt::closeWithReturn(&w, ""); }, ""},
+                      WayOut{"an_answer", [](rt::Window& w) { rt::closeWithReturn(&w, "K001"); }, "K001"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ResponseWindow, APopupOpenedFromAModalDialogBelongsToItAndClosesWithIt)
 {
     QPointer<rt::Window> popup;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace ui_test {
 namespace {
@@ -81,15 +82,47 @@ TEST_F(WindowOpen, OpenWithParmHandsTheWindowAStringANumberOrARecord)
     EXPECT_EQ(rt::findWindow<w_probe>(QStringLiteral("w_probe"))->openedWithRecord, QStringLiteral("K001"));
 }
 
-TEST_F(WindowOpen, TheLastStringPersistsForALaterPlainOpen)
+struct LaterOpen {
+    const char* name;
+    std::function<void()> open;   // opens w_probe
+    const char* string;
+    double number;
+    const char* record;           // bh of the record w_probe finds
+};
+
+class AParameterLeftBehind : public WindowTest, public ::testing::WithParamInterface<LaterOpen> {};
+
+// A wait notice opened with its text and a dialog opened with a number that hands back a record
+// leave all three in the message object; a later open hands its window its own parameter only.
+TEST_P(AParameterLeftBehind, IsNotReadByALaterOpen)
 {
-    rt::openWithParm(QStringLiteral("w_probe"), "3");
-    rt::close(rt::findWindow(QStringLiteral("w_probe")));
+    st_return record;
+    record.bh = QStringLiteral("K001");
+    modal.whenOpened(QStringLiteral("w_reply"), [&](rt::Window& reply) { rt::closeWithReturn(&reply, std::any(record)); });
+    rt::openWithParm(QStringLiteral("w_reply"), 3.5);
+    rt::openWithParm(QStringLiteral("w_other"), "数据汇总中.....");
+    rt::close(rt::findWindow(QStringLiteral("w_other")));
 
-    rt::open(QStringLiteral("w_probe"));
+    GetParam().open();
 
-    EXPECT_EQ(rt::findWindow<w_probe>(QStringLiteral("w_probe"))->openedWithString, QStringLiteral("3"));
+    const auto* probe = rt::findWindow<w_probe>(QStringLiteral("w_probe"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->openedWithString, QString::fromUtf8(GetParam().string));
+    EXPECT_EQ(probe->openedWithNumber, GetParam().number);
+    EXPECT_EQ(probe->openedWithRecord, QString::fromUtf8(GetParam().record));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Opens, AParameterLeftBehind,
+    ::testing::Values(
+        LaterOpen{"plain", [] { rt::open(QStringLiteral("w_probe")); }, "", 0, ""},
+        LaterOpen{"sheet", [] {
+            rt::open(QStringLiteral("w_frame"));
+            rt::openSheet(QStringLiteral("w_probe"), *rt::findWindow<w_frame>(QStringLiteral("w_frame")));
+        }, "", 0, ""},
+        LaterOpen{"with_a_text", [] { rt::openWithParm(QStringLiteral("w_probe"), "XS001"); }, "XS001", 0, ""},
+        LaterOpen{"with_a_number", [] { rt::openWithParm(QStringLiteral("w_probe"), 2.0); }, "", 2.0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowOpen, OpenWithParmOnAnOpenWindowChangesTheMessageButDoesNotRunOpen)
 {
