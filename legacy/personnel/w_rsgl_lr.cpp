@@ -93,7 +93,7 @@ w_rsgl_lr::w_rsgl_lr()
     cb_xg = button("cb_xg", "修改[&X]", {2034, 32, 338, 96}, 50);
     cb_tc = button("cb_tc", "退出[&E]", {3048, 32, 338, 96}, 80);
     cb_bc = button("cb_bc", "保存[&S]", {2372, 32, 338, 96}, 60);
-    tab_1 = build.add(new rt::widgets::TabControl(QStringLiteral("tab_1"), {46, 260, 3420, 1740}), 90);
+    tab_1 = build.add(new rt::widgets::TabControl(QStringLiteral("tab_1"), {73, 284, 3264, 1556}), 90);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {23, 236, 3466, 1788}), 0);
     st_xm = build.add(new rt::widgets::StaticText(QStringLiteral("st_xm"), QString(), {270, 160, 800, 64}), 0);
     st_xm->setFont(bold);
@@ -130,7 +130,8 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
     const Page& page = kPages[size_t(index)];
     const QString name = QString::fromLatin1(page.list);
     rt::ControlBuilder onPage(&shown);
-    const rt::UnitRect rect = index == 0 ? rt::UnitRect{18, 20, 2440, 1600} : rt::UnitRect{18, 20, 3360, 1600};
+    // Every list covers its page; the photo stands in front of the first.
+    const rt::UnitRect rect{23, 28, 3177, 1292};
     common::uo_dwsort* list = onPage.add(new common::uo_dwsort(name, rect), 10);
     list->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(page.definition));
     lists[size_t(index)] = list;
@@ -146,13 +147,13 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
     if (index == 0) {
         const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
         auto* caption = onPage.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("相片"),
-                                                               {2500, 20, 400, 64}), 0);
+                                                               {2469, 60, 457, 52}), 0);
         caption->setFont(bold);
-        p_1 = onPage.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), kPlaceholder, {2500, 100, 860, 1000}));
+        p_1 = onPage.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), kPlaceholder, {2469, 128, 485, 528}));
         cb_1 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("选图"),
-                                                         {2560, 1140, 338, 96}), 20);
+                                                         {2418, 672, 274, 104}), 30);
         cb_2 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("删除"),
-                                                         {2960, 1140, 338, 96}), 30);
+                                                         {2711, 672, 274, 104}), 40);
         on("cb_1", "clicked", [this] { choosePhoto(); });
         on("cb_2", "clicked", [this] { deletePhoto(); });
         setUpRecords();

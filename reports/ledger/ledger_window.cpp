@@ -14,11 +14,14 @@
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
+#include "widgets/check_box.h"
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
+#include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
+#include "widgets/line.h"
 #include "widgets/single_line_edit.h"
 #include "widgets/static_text.h"
 
@@ -34,39 +37,32 @@ const QString kDateForm = QStringLiteral("yyyy-MM-dd");
 
 } // namespace
 
-LedgerWindow::LedgerWindow(rt::WindowKind kind, const QString& title, const ledger::LedgerKinds& kinds)
+LedgerWindow::LedgerWindow(rt::WindowKind kind, const QString& title, const ledger::LedgerKinds& kinds,
+                           std::span<const LedgerControl> controls)
     : w_autosize(kind)
     , m_kinds(kinds)
 {
     setTitle(title);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
-
-    rt::ControlBuilder build(*this);
-    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {59, 8, 4000, 330}));
-    st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("日期："), {110, 84, 180, 64}));
-    em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy-mm-dd"), {295, 72, 400, 88}), 10);
-    st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("至"), {705, 84, 70, 64}));
-    em_2 = build.add(new rt::widgets::EditMask(QStringLiteral("em_2"), QStringLiteral("yyyy-mm-dd"), {780, 72, 400, 88}), 20);
-    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1525, 72, 500, 88}), 30);
-    cb_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("查商品"), {2035, 68, 260, 96}), 40);
-    cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("检索[&F]"), {1525, 196, 347, 104}), 70);
-    cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("单据查看[&V]"), {1900, 196, 400, 104}), 80);
-    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("打印[&P]"), {2330, 196, 347, 104}), 90);
-    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("退出[&W]"), {2705, 196, 347, 104}), 100);
-    st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("注:双击记录行可以查看单据凭证"),
-                                                 {3100, 230, 950, 64}));
-    dw_cx = build.add(new common::uo_dwsort(QStringLiteral("dw_cx"), {59, 350, 4000, 1850}), 110);
-    dw_cx->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sfcmx"));
-    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {59, 350, 100, 100}));
-    dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_cx_ysd"));
-    dw_1->setVisible(false);
-    gb_1->lower();
-    for (QWidget* control : std::initializer_list<QWidget*>{st_2, em_1, st_3, em_2, sle_1, cb_2, cb_3, cb_1, cb_4, cb_5, st_1})
-        control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
-    for (rt::widgets::EditMask* date : {em_1, em_2}) {
-        date->setSpin(true);
-        date->setAutoSkip(true);
-    }
+    makeControls(controls);
+    gb_1 = control<rt::widgets::GroupBox>(QStringLiteral("gb_1"));
+    st_2 = control<rt::widgets::StaticText>(QStringLiteral("st_2"));
+    em_1 = control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+    st_3 = control<rt::widgets::StaticText>(QStringLiteral("st_3"));
+    em_2 = control<rt::widgets::EditMask>(QStringLiteral("em_2"));
+    sle_1 = control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_1"));
+    cb_2 = control<rt::widgets::CommandButton>(QStringLiteral("cb_2"));
+    cb_3 = control<rt::widgets::CommandButton>(QStringLiteral("cb_3"));
+    cb_1 = control<rt::widgets::CommandButton>(QStringLiteral("cb_1"));
+    cb_4 = control<rt::widgets::CommandButton>(QStringLiteral("cb_4"));
+    cb_5 = control<rt::widgets::CommandButton>(QStringLiteral("cb_5"));
+    st_1 = control<rt::widgets::StaticText>(QStringLiteral("st_1"));
+    cbx_1 = control<rt::widgets::CheckBox>(QStringLiteral("cbx_1"));
+    ln_5 = control<rt::widgets::Line>(QStringLiteral("ln_5"));
+    dw_cx = control<common::uo_dwsort>(QStringLiteral("dw_cx"));
+    dw_1 = control<rt::list::ListControl>(QStringLiteral("dw_1"));
+    dw_3 = control<rt::list::ListControl>(QStringLiteral("dw_3"));
+    Q_ASSERT(gb_1 && em_1 && em_2 && sle_1 && cb_1 && cb_2 && cb_3 && cb_4 && cb_5 && dw_cx && dw_1 && dw_3);
 
     on("cb_2", "clicked", [this] { pickProductInto(*sle_1); });
     on("cb_3", "clicked", [this] { retrieve(); });
@@ -74,6 +70,85 @@ LedgerWindow::LedgerWindow(rt::WindowKind kind, const QString& title, const ledg
     on("dw_cx", "doubleclicked", [this] { viewCurrent(); });
     on("cb_4", "clicked", [this] { print(); });
     on("cb_5", "clicked", [this] { rt::close(this); });
+}
+
+void LedgerWindow::makeControls(std::span<const LedgerControl> controls)
+{
+    using Kind = LedgerControl::Kind;
+    rt::ControlBuilder build(*this);
+    for (const LedgerControl& c : controls) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        QWidget* made = nullptr;
+        switch (c.kind) {
+        case Kind::GroupBox:
+            made = build.add(new rt::widgets::GroupBox(name, text, c.place), c.tabOrder);
+            break;
+        case Kind::Label: {
+            auto* label = build.add(new rt::widgets::StaticText(name, text, c.place));
+            if (c.flags & LedgerControl::Right)
+                label->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
+            if (c.flags & LedgerControl::Navy)
+                label->setTextColor(rt::widgets::rgb(0, 0, 128));
+            made = label;
+            break;
+        }
+        case Kind::Date: {
+            auto* date = build.add(new rt::widgets::EditMask(name, QStringLiteral("yyyy-mm-dd"), c.place), c.tabOrder);
+            date->setSpin(true);
+            date->setAutoSkip(true);
+            made = date;
+            break;
+        }
+        case Kind::Edit:
+            made = build.add(new rt::widgets::SingleLineEdit(name, c.place), c.tabOrder);
+            break;
+        case Kind::DropDown: {
+            auto* box = build.add(new rt::widgets::DropDownListBox(name, c.place), c.tabOrder);
+            box->setSorted(true);
+            box->setAllowEdit(true);
+            made = box;
+            break;
+        }
+        case Kind::Check: {
+            auto* check = build.add(new rt::widgets::CheckBox(name, text, c.place), c.tabOrder);
+            check->setChecked((c.flags & LedgerControl::Checked) != 0);
+            made = check;
+            break;
+        }
+        case Kind::Button:
+            made = build.add(new rt::widgets::CommandButton(name, text, c.place), c.tabOrder);
+            break;
+        case Kind::Line:
+            made = build.add(new rt::widgets::Line(name, {c.place.x, c.place.y}, {c.place.width, c.place.height}, 1, 0));
+            break;
+        case Kind::Grid: {
+            auto* grid = build.add(new common::uo_dwsort(name, c.place), c.tabOrder);
+            grid->setDataObject(rt::list::programDefinitions(), text);
+            made = grid;
+            break;
+        }
+        case Kind::HiddenList: {
+            auto* list = build.add(new rt::list::ListControl(name, c.place), c.tabOrder);
+            if (!text.isEmpty())
+                list->setDataObject(rt::list::programDefinitions(), text);
+            made = list;
+            break;
+        }
+        }
+        if (c.kind != Kind::Grid && c.kind != Kind::HiddenList && c.kind != Kind::Line) {
+            const QString face = (c.flags & LedgerControl::Arial) ? QStringLiteral("Arial") : QStringLiteral("宋体");
+            const int points = (c.flags & LedgerControl::Small) ? 9 : 10;
+            made->setFont(rt::widgets::systemFont({face, points, (c.flags & LedgerControl::Bold) ? 700 : 400}));
+        }
+        if (c.kind == Kind::HiddenList || (c.flags & LedgerControl::Hidden))
+            made->setVisible(false);
+        if (c.flags & LedgerControl::Disabled)
+            made->setEnabled(false);
+    }
+    for (const LedgerControl& c : controls)
+        if (c.kind == Kind::GroupBox)
+            control(QString::fromLatin1(c.name))->lower();
 }
 
 void LedgerWindow::bindLists()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ledger_control.h"
 #include "stock_ledger.h"
 
 #include "common/autosize/w_autosize.h"
 
 #include <QStringList>
+
+#include <span>
 
 namespace common {
 class uo_dwsort;
@@ -16,9 +19,11 @@ namespace rt::list {
 class ListControl;
 }
 namespace rt::widgets {
+class CheckBox;
 class CommandButton;
 class EditMask;
 class GroupBox;
+class Line;
 class SingleLineEdit;
 class StaticText;
 }
@@ -29,12 +34,14 @@ namespace reports {
 // 打印 and 退出 over the ledger of document lines with the product's stock after each. A
 // retrieval reads the lines of the console's conditions, makes them ledger rows and runs the
 // balances from the opening quantity; a failed statement shows no ledger. Members give their
-// own conditions, the opening's warehouses and the kinds they count.
+// own controls, their conditions, the opening's warehouses and the kinds they count.
 class LedgerWindow : public common::w_autosize {
     Q_OBJECT
 
 public:
-    LedgerWindow(rt::WindowKind kind, const QString& title, const ledger::LedgerKinds& kinds);
+    // Builds `controls` in their order; the group boxes lie beneath the rest.
+    LedgerWindow(rt::WindowKind kind, const QString& title, const ledger::LedgerKinds& kinds,
+                 std::span<const LedgerControl> controls);
 
     rt::widgets::GroupBox* gb_1;
     rt::widgets::StaticText* st_2;
@@ -48,8 +55,11 @@ public:
     rt::widgets::CommandButton* cb_4;   // 打印[&P]
     rt::widgets::CommandButton* cb_5;   // 退出[&W]
     rt::widgets::StaticText* st_1;
+    rt::widgets::CheckBox* cbx_1;   // hidden, always checked
+    rt::widgets::Line* ln_5;
     common::uo_dwsort* dw_cx;
     rt::list::ListControl* dw_1;   // the lines, hidden
+    rt::list::ListControl* dw_3;   // hidden; the balances are worked out by statement
 
 protected:
     // Binds the lists; the members set the console first.
@@ -62,6 +72,7 @@ protected:
     void retrieve();
 
 private:
+    void makeControls(std::span<const LedgerControl> controls);
     bool retrieveLines();
     void viewCurrent();
     void print();

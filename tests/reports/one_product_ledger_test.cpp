@@ -8,6 +8,8 @@
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -28,6 +30,17 @@ protected:
             " ('XS1', 'AB', 3, 2, '01'), ('RK1', 'AB', 4, 11, '01'), ('JH1', 'A''B', 9, 1, '01');"));
         common::globals().udate_begin = QDate(2014, 4, 1);
         common::globals().udate_end = QDate(2014, 4, 30);
+    }
+
+    // With REPORTS_SCREENSHOT_DIR set, the window as shown is kept there for a look by eye.
+    static void keepPicture(rt::Window& w, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR");
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return;
+        w.widget()->window()->show();
+        QApplication::processEvents();
+        w.widget()->window()->grab().toImage().save(folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(name)));
     }
 
     // "code no rk ck kc" of every row of the ledger `w` shows.
@@ -51,6 +64,7 @@ TEST_F(OneProductLedger, TheCodeBringsEveryProductContainingItEachWithItsBalance
     ui.modal.whenOpened(QStringLiteral("w_sfcmx"), [&](rt::Window& w) {
         EXPECT_EQ(w.title(), QStringLiteral("商品库存细帐"));
         shown = ledgerRows(w);
+        keepPicture(w, "w_sfcmx");
         // The other stock-in is a row without quantity in this ledger.
         rt::close(&w);
     });

@@ -15,6 +15,8 @@
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
+#include "list/report/page_selection.h"
+#include "list/report/report_printer.h"
 #include "list/store/list_store.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
@@ -190,13 +192,16 @@ TEST_P(SettlementStatements, EveryFormOfFiveCarriesTheWholeTotalAndTheCompany)
             for (int page = 1; page <= pages.pageCount(); ++page)
                 printed << printedForm(pages, page);
             partner << pages.texts(1, QStringLiteral("t_5")) << pages.texts(1, QStringLiteral("t_7"));
-            // With REPORTS_SCREENSHOT_DIR set the first form is kept for a look by eye.
+            // With REPORTS_SCREENSHOT_DIR set the first form is kept for a look by eye, and the
+            // forms as printed to a PDF file.
             if (const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR"); !folder.isEmpty()) {
                 opened.widget()->window()->show();
                 QApplication::processEvents();
-                if (QDir().mkpath(folder))
-                    opened.widget()->window()->grab().toImage().save(
-                        folder + QStringLiteral("/%1_preview.png").arg(QString::fromLatin1(GetParam().window)));
+                const QString kept = folder + u'/' + QString::fromLatin1(GetParam().window) + QStringLiteral("_preview");
+                if (QDir().mkpath(folder)) {
+                    opened.widget()->window()->grab().toImage().save(kept + QStringLiteral(".png"));
+                    rt::list::ReportPrinter::printToPdf(pages, kept + QStringLiteral(".pdf"), {});
+                }
             }
             rt::close(&opened);
         });

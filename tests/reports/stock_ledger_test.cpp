@@ -8,9 +8,13 @@
 #include "common/windows/register_common_windows.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 
+#include "widgets/check_box.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/single_line_edit.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -213,6 +217,41 @@ TEST_F(StockLedger, TheKindListsOfTheTwoLedgers)
                 << "kind " << c.kind;
         }
     }
+}
+
+// Tab walks the shown controls by their tab order, ties in the order they were made, and
+// never stops on the labels or the hidden filters, lists and check box.
+TEST_F(StockLedger, TabFollowsTheTabOrderAndSkipsTheHiddenControls)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcmx_v"));
+    QWidget* frame = w.widget()->window();
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    const QStringList names{QStringLiteral("dw_cx"), QStringLiteral("em_1"), QStringLiteral("em_2"), QStringLiteral("sle_1"),
+                            QStringLiteral("cb_2"),  QStringLiteral("cb_3"), QStringLiteral("cb_4"), QStringLiteral("cb_5"),
+                            QStringLiteral("cb_1"),  QStringLiteral("ddlb_1"), QStringLiteral("cb_8"), QStringLiteral("sle_2"),
+                            QStringLiteral("sle_3"), QStringLiteral("cb_6"), QStringLiteral("cb_7"), QStringLiteral("cbx_1")};
+    const auto focused = [&] {
+        for (const QString& name : names) {
+            QWidget* control = w.control(name);
+            QWidget* focus = QApplication::focusWidget();
+            if (control && focus && (control == focus || control->isAncestorOf(focus)))
+                return name;
+        }
+        return QStringLiteral("?");
+    };
+    w.control(QStringLiteral("em_1"))->setFocus();
+    QStringList walked;
+    for (int step = 0; step < 10; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focused();
+    }
+    EXPECT_EQ(walked.join(u' '), QStringLiteral("em_2 sle_1 cb_2 cb_3 cb_4 cb_5 cb_1 ddlb_1 cb_8 dw_cx"));
+    for (const char* hidden : {"sle_2", "sle_3", "st_6", "cb_6", "cb_7", "cbx_1", "dw_1", "dw_2", "dw_3"})
+        EXPECT_FALSE(w.control(QString::fromLatin1(hidden))->isVisible()) << hidden;
+    auto* exact = w.control<rt::widgets::CheckBox>(QStringLiteral("cbx_1"));
+    EXPECT_TRUE(exact->isChecked());
+    EXPECT_FALSE(exact->isEnabled());
 }
 
 } // namespace

@@ -13,11 +13,14 @@
 #include "widgets/font_faces.h"
 #include "widgets/picture_library.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -49,6 +52,23 @@ QString typeOf(const ViewObject& object)
     if (object.isCell())
         return QStringLiteral("compute");
     return object.kind;
+}
+
+// The surface's style sheet draws the ground of its edits itself, ignoring their palette: a
+// field with a colour of its own is given that colour as a rule of its own.
+void showFieldGround(QWidget* editor, const QColor& ground)
+{
+    if (!qobject_cast<QLineEdit*>(editor) && !qobject_cast<QAbstractSpinBox*>(editor)
+        && !qobject_cast<QPlainTextEdit*>(editor))
+        return;
+    const QString sheet = ground.isValid() ? QStringLiteral("background-color: rgba(%1, %2, %3, %4);")
+                                                 .arg(ground.red())
+                                                 .arg(ground.green())
+                                                 .arg(ground.blue())
+                                                 .arg(ground.alpha())
+                                           : QString();
+    if (editor->styleSheet() != sheet)
+        editor->setStyleSheet(sheet);
 }
 
 // A column the keyboard reaches is a field to type into; one it never reaches shows its
@@ -374,6 +394,7 @@ void FormPresenter::bind(RowSlot& slot, int row)
             if (text.isValid())
                 colours.setColor(QPalette::Text, text);
             item.widget->setPalette(colours);
+            showFieldGround(item.widget, background);
             if (!m_input->holdsEdit(item.widget)) {
                 // What the field now shows is the row's value, not an edit: a field loaded
                 // anew for another document must not hand the last one's text on as typing.

@@ -32,6 +32,7 @@
 
 #include <any>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -367,7 +368,7 @@ TEST_F(PersonnelRecord, ChangingAStoredRecordNeedsTheModifyRight)
     EXPECT_EQ(text(QStringLiteral("SELECT fh FROM ygxx WHERE id = 2")), QStringLiteral("NULL"));
 }
 
-// With PERSONNEL_SCREENSHOT_DIR set the basic page with its photo, and the contact page made
+// With PERSONNEL_SCREENSHOT_DIR set the basic page with its photo, and each further page made
 // when it is first shown, are kept there for a look by eye.
 TEST_F(PersonnelRecord, TheBasicPageRenders)
 {
@@ -382,13 +383,15 @@ TEST_F(PersonnelRecord, TheBasicPageRenders)
     rt::sqlca().execute(u"UPDATE ygxx SET photo = :p WHERE id = 1", {{QStringLiteral("p"), rt::Value(file.readAll())}});
     rt::sqlca().commit();
     QImage shown;
-    QImage contacts;
+    std::vector<QImage> pages;
     inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
         QApplication::processEvents();
         shown = w.widget()->window()->grab().toImage();
-        w.tab_1->setCurrentIndex(3);
-        QApplication::processEvents();
-        contacts = w.widget()->window()->grab().toImage();
+        for (int page = 1; page < w.tab_1->count(); ++page) {
+            w.tab_1->setCurrentIndex(page);
+            QApplication::processEvents();
+            pages.push_back(w.widget()->window()->grab().toImage());
+        }
     });
     EXPECT_FALSE(shown.isNull());
     const QString folderName = qEnvironmentVariable("PERSONNEL_SCREENSHOT_DIR");
@@ -396,7 +399,8 @@ TEST_F(PersonnelRecord, TheBasicPageRenders)
         return;
     QDir().mkpath(folderName);
     shown.save(folderName + QStringLiteral("/w_rsgl_lr.png"));
-    contacts.save(folderName + QStringLiteral("/w_rsgl_lr_contacts.png"));
+    for (size_t page = 0; page < pages.size(); ++page)
+        pages[page].save(folderName + QStringLiteral("/w_rsgl_lr_page%1.png").arg(page + 2));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -166,6 +167,21 @@ TEST_F(FormEditing, PressesOnTextsAndFieldsReportThemByName)
                                    QStringLiteral("dw_1.doubleclicked row=1 object=wb3")}));
     EXPECT_EQ(header->getColumnName(), QStringLiteral("wb3"));
     EXPECT_EQ(field<QLabel>("t_3")->text(), QStringLiteral("联系单位:"));
+}
+
+// A field given a colour of its own shows it behind its text, one-line edit and date alike,
+// whatever the form's edit style draws.
+TEST_F(FormEditing, AFieldShowsTheColourOfItsOwn)
+{
+    ASSERT_EQ(header->instance()->modify(QStringLiteral("wb3.background.color='15793151' rq.background.color='15793151'")),
+              QString());
+    activate();
+    QApplication::processEvents();
+    for (QWidget* shown : std::initializer_list<QWidget*>{field<QLineEdit>("wb3"), field<QAbstractSpinBox>("rq")}) {
+        ASSERT_NE(shown, nullptr);
+        const QImage picture = shown->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 3), QColor(255, 251, 240)) << shown->objectName().toStdString();
+    }
 }
 
 TEST_F(FormEditing, ADateMaskRoundTripsThroughTheStore)
