@@ -3,10 +3,15 @@
 #include "documents/family/header/header_entry.h"
 #include "documents/family/view/view_steps.h"
 #include "documents/quotation/window/quotation_member.h"
+#include "documents/family/line_entry/product_lookup.h"
+
+#include "pickers/products/plain/pick_one_product.h"
+#include "pickers/products/transfer/line_price_rules.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 
+#include "list/store/list_store.h"
 #include "list/views/list_control.h"
 
 namespace documents::quotation {
@@ -25,7 +30,10 @@ HeaderEntryValues viewHeader()
 w_bjd_v::w_bjd_v(const rt::Clock& clock)
     : w_bjd(quotationViewMember(), viewHeader(), clock)
 {
-    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [this] {
+        chooseLineProduct();
+        return 0;
+    });
     disableAllButPrintAndExit();
 }
 
@@ -36,6 +44,28 @@ long w_bjd_v::open()
     dw_3->setReadOnly(true);
     followLastLine(*dw_2);
     return 0;
+}
+
+void w_bjd_v::chooseLineProduct()
+{
+    const rt::list::ListEventArgs& args = dw_2->eventArgs();
+    if ((args.objectName != u"spdm" && args.objectName != u"spxx_spmc") || args.row < 1)
+        return;
+    const int row = args.row;
+    const QString spdm = pickers::pickOneProduct();
+    if (spdm == u"-1")
+        return;
+    // Written straight into the line, past its read-only state: no line entry runs and the
+    // view stays unchanged. The model and unit keep what the line showed.
+    rt::list::ListStore& lines = *dw_2->store();
+    const ProductForSale product = readProductForSale(spdm);
+    lines.setItem(row, u"spdm", spdm);
+    lines.setItem(row, u"dj", product.yssj1);
+    const rt::Value zkdj = pickers::priceTimesFactor(lines.item(row, u"zk"), product.yssj1);
+    lines.setItem(row, u"zkdj", zkdj);
+    lines.setItem(row, u"spxx_spmc", product.spmc);
+    lines.setItem(row, u"ysje", pickers::lineAmount(zkdj, lines.item(row, u"sl"), lines.item(row, u"qtje")));
+    dw_2->setColumn(u"sl");
 }
 
 } // namespace documents::quotation

@@ -7,8 +7,10 @@ namespace documents::quotation {
 // 报价单, the view: one stored quotation opened by the number handed in the message, shown
 // read-only with only 打印 and 退出 to press. A number not stored shows a blank header of the
 // working day without handler, numbered over every document of the day. The header does not
-// renumber on a date edit and Enter moves on in it; a double-click in the lines opens no
-// picker. Its save, delete and new are the quotation window's, behind disabled buttons.
+// renumber on a date edit and Enter moves on in it. A double-click on a line's product code or
+// name chooses that line's product through w_sel_cpxx_1 and fills the line, shown only: the
+// view stays unchanged for its close. Its save, delete and new are the quotation window's,
+// behind disabled buttons.
 class w_bjd_v : public w_bjd {
     Q_OBJECT
 
@@ -17,6 +19,9 @@ public:
 
 protected:
     long open() override;
+
+private:
+    void chooseLineProduct();
 };
 
 } // namespace documents::quotation

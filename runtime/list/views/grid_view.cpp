@@ -108,9 +108,10 @@ void GridView::mousePressEvent(QMouseEvent* event)
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The view's own handling first: a cell the doubleclicked event makes current stays so.
+    QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         reportMouse(viewport(), event->position().toPoint(), true);
-    QTableView::mouseDoubleClickEvent(event);
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event)

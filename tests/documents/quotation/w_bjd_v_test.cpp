@@ -5,6 +5,8 @@
 
 #include "common/globals/app_globals.h"
 
+#include "pickers/products/plain/plain_product_pickers.h"
+
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 
@@ -39,7 +41,8 @@ protected:
 };
 
 // A stored number shows its header, lines and receipt read-only, the last line current; only
-// 打印 and 退出 can be pressed, a double-click opens nothing, and closing asks nothing.
+// 打印 and 退出 can be pressed, a double-click off the code and the name opens nothing, and
+// closing asks nothing.
 TEST_F(QuotationView, AStoredQuotationShowsLocked)
 {
     storeWithLinesAndReceipt();
@@ -57,11 +60,49 @@ TEST_F(QuotationView, AStoredQuotationShowsLocked)
     EXPECT_EQ(w.control(QStringLiteral("cb_14")), nullptr);
     EXPECT_FALSE(w.control(QStringLiteral("cb_8"))->isVisible());
     // A picker opening here would fail the test: none is waited for.
-    for (const char16_t* column : {u"spdm", u"spxx_xh", u"spxx_spmc"})
+    for (const char16_t* column : {u"spxx_xh", u"sl", u"zkdj"})
         doubleClick(w, 1, column);
     EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "");
+}
+
+// A double-click on a line's code or name chooses the line's product in w_sel_cpxx_1: the line
+// shows its code, name, price, the price through the line's factor and the amount, the cursor
+// on the quantity; the model stays. Nothing is stored, closing asks nothing, and a cancelled
+// choice changes nothing.
+TEST_F(QuotationView, ADoubleClickOnTheCodeOrNameChoosesTheLinesProductShownOnly)
+{
+    pickers::registerPlainProductPickers(rt::windowClasses());
+    storeWithLinesAndReceipt();
+    exec(QStringLiteral("UPDATE ywdjmx SET zk = 0.8, sl = 4, qtje = 0 WHERE spdm = 'R9';"
+                        "INSERT INTO spxx (spdm, spmc, xh, dw, orderno, spdl, spxl, yssj1, yssj2) VALUES"
+                        " ('P125', '手机一二五', 'X125', '部', 'zzsys', '01', '001', 12.5, 8)"));
+    auto& w = openQuotationView(QStringLiteral("BJ20140411001"));
+    const auto line = [&] {
+        return QStringList{lineCell(w, 1, u"spdm"), lineCell(w, 1, u"spxx_spmc"), lineCell(w, 1, u"spxx_xh"),
+                           lineCell(w, 1, u"dj"), lineCell(w, 1, u"zkdj"), lineCell(w, 1, u"ysje")};
+    };
+    const QStringList stored = line();
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [](rt::Window& picker) {
+        QTest::mouseClick(picker.control(QStringLiteral("cb_2")), Qt::LeftButton);
+    });
+    doubleClick(w, 1, u"spdm");
+    EXPECT_EQ(line(), stored);
+    for (const char16_t* column : {u"spdm", u"spxx_spmc"}) {
+        SCOPED_TRACE(QString::fromUtf16(column).toStdString());
+        ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [](rt::Window& picker) {
+            QTest::keyClicks(picker.control(QStringLiteral("sle_3")), QStringLiteral("P125"));
+            QTest::mouseClick(picker.control(QStringLiteral("cb_1")), Qt::LeftButton);
+        });
+        doubleClick(w, 1, column);
+        EXPECT_EQ(line(), QStringList({"P125", "手机一二五", "X9", "12.50", "10.00", "40.00"}));
+        EXPECT_EQ(w.dw_2->getColumnName(), QStringLiteral("sl"));
+    }
+    EXPECT_FALSE(w.if_changed);
+    EXPECT_EQ(rt::close(&w), 1);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(spdm) FROM ywdjmx WHERE djhm = 'BJ20140411001'")), "R9,T10");
 }
 
 // A number not stored gives a blank header of the working day without handler, numbered over
