@@ -40,11 +40,13 @@ struct Look {
     const char* view;    // the document view of a double-click
     const char* heading; // the list's heading of its number column
     const char* printTitle;
+    const char* partnerSide; // over "单位" beside the partner's block: the partner pays or receives
+    const char* companySide; // the same beside the company's block
 };
 
 const Look kLooks[] = {
-    {"w_cgfk", "fkje", 1, "w_ysd_v", "进货单号", "进   货   付   款   单"},
-    {"w_xssk", "skje", 2, "w_xsd_v", "销售单号", "销   售   收   款   单"},
+    {"w_cgfk", "fkje", 1, "w_ysd_v", "进货单号", "进   货   付   款   单", "收款", "付款"},
+    {"w_xssk", "skje", 2, "w_xsd_v", "销售单号", "销   售   收   款   单", "付款", "收款"},
 };
 
 class SettlementStatements : public test::BalanceWindowsFixture, public ::testing::WithParamInterface<Look> {
@@ -186,12 +188,15 @@ TEST_P(SettlementStatements, EveryFormOfFiveCarriesTheWholeTotalAndTheCompany)
         click(w, "cb_1");
         QStringList printed;
         QStringList partner;
+        QStringList sides;
         ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& opened) {
             auto& preview = static_cast<common::PreviewWindow&>(opened);
             const rt::list::ReportDocument& pages = preview.dw_pre->report()->document();
             for (int page = 1; page <= pages.pageCount(); ++page)
                 printed << printedForm(pages, page);
             partner << pages.texts(1, QStringLiteral("t_5")) << pages.texts(1, QStringLiteral("t_7"));
+            for (const char* side : {"t_skdw", "t_41", "t_51", "t_61"})
+                sides << pages.texts(1, QString::fromLatin1(side));
             // With REPORTS_SCREENSHOT_DIR set the first form is kept for a look by eye, and the
             // forms as printed to a PDF file.
             if (const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR"); !folder.isEmpty()) {
@@ -214,6 +219,9 @@ TEST_P(SettlementStatements, EveryFormOfFiveCarriesTheWholeTotalAndTheCompany)
                       .toStdString());
         // The partner's address and telephone, and its bank and account, joined as they are.
         EXPECT_EQ(partner.join(u' ').toStdString(), "海路1号5551 工行62");
+        // The partner's block names it by its side of the money, the company's block by the other.
+        EXPECT_EQ(sides.join(u' '), QString::fromUtf8(GetParam().partnerSide) + QStringLiteral(" 单位 ") +
+                                        QString::fromUtf8(GetParam().companySide) + QStringLiteral(" 单位"));
         EXPECT_EQ(w.dw_cx_qd->store()->rowCount(), 10);  // the empty rows stay in the statement
         rt::close(&w);
     }
