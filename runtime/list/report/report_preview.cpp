@@ -34,6 +34,7 @@ ReportPreview::ReportPreview(ListReport& report, QWidget* parent) : QAbstractScr
 
 void ReportPreview::relayoutLater()
 {
+    forgetPictures();
     viewport()->update();
     if (m_stale)
         return;
@@ -109,6 +110,7 @@ int ReportPreview::pageCount() const
 void ReportPreview::relayout()
 {
     m_stale = false;
+    forgetPictures();
     const QSize page = pageSize();
     const int count = pageCount();
     m_pageTops.clear();
@@ -222,6 +224,36 @@ void ReportPreview::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+void ReportPreview::forgetPictures()
+{
+    m_pictures.clear();
+}
+
+const QPixmap& ReportPreview::pagePicture(int page)
+{
+    // A view moved to a screen of another pixel ratio draws its pages again for it.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    std::erase_if(m_pictures, [ratio](const PagePicture& kept) { return kept.picture.devicePixelRatio() != ratio; });
+    for (const PagePicture& kept : m_pictures)
+        if (kept.page == page)
+            return kept.picture;
+    // The page drawn as it would be drawn straight onto the view: its texts are laid out and
+    // shaped once here, not at every paint of the view.
+    QPixmap picture(pageSize() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(viewport()->palette().brush(viewport()->foregroundRole()), 1));
+    painter.setBackground(viewport()->palette().brush(viewport()->backgroundRole()));
+    painter.setFont(viewport()->font());
+    const double dpi = pixelsPerInch();
+    const ReportDocument& document = m_report.document();
+    PageRenderer::render(painter, document, document.page(page), dpi, dpi);
+    painter.end();
+    m_pictures.push_back({page, std::move(picture)});
+    return m_pictures.back().picture;
+}
+
 void ReportPreview::paintEvent(QPaintEvent*)
 {
     laidOut();
@@ -229,18 +261,21 @@ void ReportPreview::paintEvent(QPaintEvent*)
     painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
     const ReportDocument& document = m_report.document();
     const QRect view = viewport()->rect();
-    const double dpi = pixelsPerInch();
+    // Pictures of pages scrolled out of view are let go; those still in view are kept.
+    std::vector<int> inView;
     for (int page = 1; page <= document.pageCount(); ++page) {
         const QRect rect = pageRect(page);
         if (rect.bottom() < view.top() || rect.top() > view.bottom())
             continue;
+        inView.push_back(page);
+    }
+    std::erase_if(m_pictures, [&inView](const PagePicture& kept) {
+        return std::find(inView.begin(), inView.end(), kept.page) == inView.end();
+    });
+    for (const int page : inView) {
+        const QRect rect = pageRect(page);
         painter.fillRect(rect.translated(3, 3), QColor(64, 64, 64));
-        painter.fillRect(rect, Qt::white);
-        painter.save();
-        painter.setClipRect(rect);
-        painter.translate(rect.topLeft());
-        PageRenderer::render(painter, document, document.page(page), dpi, dpi);
-        painter.restore();
+        painter.drawPixmap(rect.topLeft(), pagePicture(page));
     }
     if (rulers())
         paintRulers(painter);

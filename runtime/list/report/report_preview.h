@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 
+#include <QPixmap>
 #include <QRect>
 
 #include <vector>
@@ -13,7 +14,9 @@ class ListReport;
 // The print preview of a list: its pages one under another on a grey ground, as the
 // printer gets them, at the preview zoom (10 to 100 percent) and with rulers if asked.
 // Paging moves the page asked for to the top; the current page is the one at the top.
-// Only the pages in view are drawn, so a long report shows at once.
+// Only the pages in view are drawn, so a long report shows at once; each is drawn once
+// while it stays in view, and painted from that picture until the pages, the zoom or the
+// size of the view change.
 class ReportPreview : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -62,12 +65,19 @@ private:
     int rulerWidth() const;
     void paintRulers(QPainter& painter);
     void noteCurrentPage();
+    const QPixmap& pagePicture(int page);
+    void forgetPictures();
 
     ListReport& m_report;
     std::vector<int> m_pageTops;     // in content pixels
     QSize m_contentSize;
     int m_lastCurrent = 0;
     bool m_stale = false;            // the pages changed since m_pageTops was laid out
+    struct PagePicture {
+        int page;
+        QPixmap picture;
+    };
+    std::vector<PagePicture> m_pictures;   // the pages in view when last painted, as drawn
 };
 
 } // namespace rt::list

@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace rt::list {
 
@@ -127,40 +128,69 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
         for (QWidget* label : strip->findChildren<QWidget*>())
             label->installEventFilter(this);
 
-    auto again = [this] {
-        relayoutGroupBands();
-        arrange();
-        rebindAll();
-    };
-    connect(&store, &ListStore::rowsReset, this, again);
-    connect(&store, &ListStore::rowsInserted, this, again);
-    connect(&store, &ListStore::rowsRemoved, this, again);
+    connect(&store, &ListStore::rowsReset, this, &FormPresenter::layOutAgain);
+    connect(&store, &ListStore::rowsInserted, this, [this] { markStale(Stale::Layout); });
+    connect(&store, &ListStore::rowsRemoved, this, [this] { markStale(Stale::Layout); });
     connect(&store, &ListStore::valueChanged, this, [this](int row) {
-        if (hasRowDependence())
-            rebindAll();
-        else
-            rebindRow(row);
-        // A changed value may move a row into another group.
+        // A changed value may move a row into another group: the groups are laid out anew.
         if (m_groupBands->hasGroupBands()) {
-            relayoutGroupBands();
-            arrange();
+            layOutAgain();
+            return;
         }
-        m_header->refresh();
-        m_summary->refresh();
+        // The written row's band shows the value at once; what other rows and the strips
+        // read of it waits for the run of writes to end.
+        rebindRow(row);
+        if (hasRowDependence())
+            markStale(Stale::Bindings);
+        m_header->refreshLater();
+        m_summary->refreshLater();
     });
     connect(&store, &ListStore::currentRowChanged, this, [this] {
         if (hasRowDependence())
-            rebindAll();
+            markStale(Stale::Bindings);
     });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { arrange(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        bringUpToDate();
+        arrange();
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_header, [this] { m_header->place(); });
+    layOutAgain();
+}
+
+void FormPresenter::layOutAgain()
+{
+    m_stale = Stale::Nothing;
     relayoutGroupBands();
     arrange();
     rebindAll();
 }
 
+void FormPresenter::markStale(Stale what)
+{
+    if (m_stale == Stale::Nothing)
+        QMetaObject::invokeMethod(this, [this] { bringUpToDate(); }, Qt::QueuedConnection);
+    m_stale = std::max(m_stale, what);
+}
+
+void FormPresenter::bringUpToDate() const
+{
+    // Bringing the bands up to date changes nothing a caller reads: it shows what the rows hold.
+    auto* self = const_cast<FormPresenter*>(this);
+    switch (std::exchange(m_stale, Stale::Nothing)) {
+    case Stale::Nothing:
+        return;
+    case Stale::Bindings:
+        self->rebindAll();
+        return;
+    case Stale::Layout:
+        self->layOutAgain();
+        return;
+    }
+}
+
 QWidget* FormPresenter::headerStrip() const
 {
+    bringUpToDate();
     return m_header;
 }
 
@@ -414,6 +444,7 @@ const FormPresenter::Item* FormPresenter::itemOf(const QWidget* widget, const Ro
 
 void FormPresenter::setReadOnly(bool readOnly)
 {
+    bringUpToDate();
     m_readOnly = readOnly;
     for (auto& slot : m_slots)
         for (const Item& item : slot->items)
@@ -423,6 +454,7 @@ void FormPresenter::setReadOnly(bool readOnly)
 
 void FormPresenter::showCurrent(int row, int cell)
 {
+    bringUpToDate();
     m_currentRow = row;
     m_currentCell = cell;
     if (row < 1)
@@ -435,6 +467,7 @@ void FormPresenter::showCurrent(int row, int cell)
 
 QWidget* FormPresenter::editorAt(int row, int cell) const
 {
+    bringUpToDate();
     const RowSlot* slot = slotOf(row);
     if (!slot)
         return nullptr;
@@ -446,6 +479,7 @@ QWidget* FormPresenter::editorAt(int row, int cell) const
 
 void FormPresenter::focusCurrent()
 {
+    bringUpToDate();
     QWidget* editor = editorAt(m_currentRow, m_currentCell);
     if (!editor || editor->focusPolicy() == Qt::NoFocus) {
         m_surface->setFocus();
@@ -458,6 +492,7 @@ void FormPresenter::focusCurrent()
 
 void FormPresenter::scrollToRow(int row)
 {
+    bringUpToDate();
     if (row < 1 || row > m_store->rowCount())
         return;
     ensureVisible(0, rowTop(row) + m_bandHeight / 2, 0, m_bandHeight / 2 + 1);
@@ -466,11 +501,13 @@ void FormPresenter::scrollToRow(int row)
 
 QRect FormPresenter::objectRect(int row, QStringView name) const
 {
+    bringUpToDate();
     auto inThis = [this](const QWidget* widget) {
         return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
     };
     if (row == 0) {
-        for (const BandStrip* strip : {m_header, m_summary}) {
+        for (BandStrip* strip : {m_header, m_summary}) {
+            strip->refreshIfStale();
             const QRect found = strip->objectRect(name);
             if (!found.isEmpty())
                 return found.translated(strip->mapTo(this, QPoint(0, 0)));
@@ -488,19 +525,55 @@ QRect FormPresenter::objectRect(int row, QStringView name) const
 
 void FormPresenter::refresh()
 {
+    if (std::exchange(m_stale, Stale::Nothing) == Stale::Layout) {
+        layOutAgain();
+        return;
+    }
     rebindAll();
 }
 
 void FormPresenter::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    bringUpToDate();
     arrange();
 }
+
+bool FormPresenter::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        bringUpToDate();
+    return QScrollArea::viewportEvent(event);
+}
+
+namespace {
+
+// The events before which a band must show what its row holds: it is painted, or the
+// operator's keys and presses reach one of its objects.
+bool readsTheBands(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Paint:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::FocusIn:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
         return QScrollArea::eventFilter(watched, event);
+    if (readsTheBands(event->type()))
+        bringUpToDate();
     auto* widget = static_cast<QWidget*>(watched);
     // Filtered while being built: the strips may not be there yet.
     if (widget->parentWidget() && (widget->parentWidget() == m_header || widget->parentWidget() == m_summary)) {

@@ -46,11 +46,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Item;
     struct RowSlot;
+    // What a run of writes into the rows left to do: the rows in sight bound again, or the
+    // bands laid out anew first.
+    enum class Stale { Nothing, Bindings, Layout };
 
     std::unique_ptr<RowSlot> makeSlot();
     QWidget* makeWidget(const ViewObject& object, QWidget* band, RowSlot& slot, int cell);
@@ -63,6 +67,12 @@ private:
     const Item* itemOf(const QWidget* widget, const RowSlot** slot = nullptr) const;
     int rowTop(int row) const;
     bool hasRowDependence() const;
+    // Rows inserted, removed or written leave the view stale; it is brought up to date once,
+    // when the events queued now are handled, or before it is painted, its places, editors or
+    // objects are read, or the operator's keys and presses reach it, whichever comes first.
+    void markStale(Stale what);
+    void bringUpToDate() const;
+    void layOutAgain();
 
     const ListStore* m_store;
     const ViewLayout* m_layout;
@@ -78,6 +88,7 @@ private:
     int m_currentRow = 0;
     int m_currentCell = -1;
     bool m_readOnly = false;
+    mutable Stale m_stale = Stale::Nothing;
 };
 
 } // namespace rt::list

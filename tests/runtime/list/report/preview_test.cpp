@@ -7,7 +7,9 @@
 #include "list/report/page_selection.h"
 #include "list/report/report_preview.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,41 @@ TEST_F(Preview, RulersTakeTheirPlaceBesideThePages)
     preview->grab().save(QDir::current().filePath(QStringLiteral("report_preview.png")));
     preview->setRulers(false);
     EXPECT_EQ(preview->pageRect(1), without);
+}
+
+// The pages in view are drawn once and painted again from that drawing: a change to the
+// rows, the zoom or the view's size shows at the next paint, as a preview opened anew draws it.
+TEST_F(Preview, PagesPaintedAgainShowWhatChangedSinceTheyWereDrawn)
+{
+    // The scroll bars come and go with the zoom once the events are handled.
+    auto zoomTo = [this](int percent) {
+        preview->setZoom(percent);
+        QCoreApplication::processEvents();
+    };
+    zoomTo(50);
+    const QImage first = preview->grab().toImage();
+    EXPECT_EQ(preview->grab().toImage(), first);
+
+    auto drawnAnew = [this] {
+        ReportPreview fresh(*report);
+        fresh.resize(preview->size());
+        fresh.show();
+        QCoreApplication::processEvents();
+        return fresh.grab().toImage();
+    };
+    ASSERT_EQ(store->setItem(1, u"spmc", rt::Value(QStringLiteral("改过的商品名称"))), 1);
+    const QImage changed = preview->grab().toImage();
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed, drawnAnew());
+
+    zoomTo(60);
+    EXPECT_EQ(preview->grab().toImage(), drawnAnew());
+    zoomTo(50);
+    EXPECT_EQ(preview->grab().toImage(), changed);
+
+    preview->resize(600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->grab().toImage(), drawnAnew());
 }
 
 TEST_F(Preview, PaperSizeReadsBackAsTheListKnowsIt)

@@ -18,6 +18,8 @@ public:
 
     rt::Transaction& sqlca() { return m_transaction; }
     DefinitionLibrary& library() { return m_library; }
+    // The global functions the definitions call; add to them before a definition calling one is read.
+    rt::expr::FunctionRegistry& functions() { return m_functions; }
 
     // Runs SQL text and commits.
     void exec(const QString& sql);
