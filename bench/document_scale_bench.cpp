@@ -421,8 +421,10 @@ void floorProposeNumber(benchmark::State& state, const Measured* measured)
     timing(false);
 }
 
+// Every window is opened before the first task runs, in this order: a window opened later, in
+// a task, would be opened over the window shown then (a console, which its next search
+// closes and opens anew, closing the window opened over it), whichever order the tasks run in.
 std::unique_ptr<bench::SalesWindowDriver> salesWindow;
-// Opened when its first task runs, after the sale's: each window's messages reach its driver.
 std::unique_ptr<bench::SalesWindowDriver> adjustmentWindow;
 std::unique_ptr<bench::SalesWindowDriver> repairWindow;
 std::unique_ptr<bench::SalesWindowDriver> quotationWindow;
@@ -609,6 +611,10 @@ int main(int argc, char** argv)
     }
 
     salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
+    adjustmentWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_jhtj");
+    repairWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_wxd");
+    quotationWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_bjd");
+    exchangeWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_xshj");
     saleForm = std::make_unique<bench::SaleFormFloor>();
     QCoreApplication::processEvents();
 
@@ -625,11 +631,7 @@ int main(int argc, char** argv)
     const Measured priceAdjustment{
         "TC",
         "yyyyMMdd",
-        [] () -> bench::SalesWindowDriver& {
-            if (!adjustmentWindow)
-                adjustmentWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_jhtj");
-            return *adjustmentWindow;
-        },
+        [] () -> bench::SalesWindowDriver& { return *adjustmentWindow; },
         adjustmentFloor.get(),
         &adjustments,
         [] { return adjustmentToSave().djhm; },
@@ -639,11 +641,7 @@ int main(int argc, char** argv)
     const Measured repairDocument{
         "WX",
         "yyMMdd",
-        [] () -> bench::SalesWindowDriver& {
-            if (!repairWindow)
-                repairWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_wxd");
-            return *repairWindow;
-        },
+        [] () -> bench::SalesWindowDriver& { return *repairWindow; },
         repairFloor.get(),
         &repairs,
         [] { return repairToSave().djhm; },
@@ -653,11 +651,7 @@ int main(int argc, char** argv)
     const Measured quoted{
         "BJ",
         "yyyyMMdd",
-        [] () -> bench::SalesWindowDriver& {
-            if (!quotationWindow)
-                quotationWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_bjd");
-            return *quotationWindow;
-        },
+        [] () -> bench::SalesWindowDriver& { return *quotationWindow; },
         quotationFloor.get(),
         &quotations,
         [] { return quotationToSave().djhm; },
@@ -667,11 +661,7 @@ int main(int argc, char** argv)
     const Measured exchange{
         "HJ-",
         "yyMMdd",
-        [] () -> bench::SalesWindowDriver& {
-            if (!exchangeWindow)
-                exchangeWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_xshj");
-            return *exchangeWindow;
-        },
+        [] () -> bench::SalesWindowDriver& { return *exchangeWindow; },
         exchangeFloor.get(),
         &exchanges,
         [] { return exchangeToSave().djhm; },
@@ -743,9 +733,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     saleForm.reset();
+    // Closed in the reverse order of their opening, each before the window it was opened over.
     exchangeWindow.reset();
-    repairWindow.reset();
     quotationWindow.reset();
+    repairWindow.reset();
     adjustmentWindow.reset();
     salesWindow.reset();
     rt::sqlca().disconnect();

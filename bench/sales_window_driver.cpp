@@ -11,6 +11,7 @@
 #include "list/expr/program_functions.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "ui/dialog_provider.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "value/decimal.h"
@@ -30,10 +31,40 @@ rt::Decimal amount(qint64 hundredths)
     return rt::Decimal::fromUnscaled(hundredths, 2);
 }
 
+// Answers every box of the drivers' windows: a message OK, a question No; keeps the texts.
+class AnsweringDialogs : public rt::DialogProvider {
+public:
+    rt::DialogReply ask(const rt::DialogRequest& request) override
+    {
+        messages.append(request.text);
+        const bool question =
+            request.buttons == rt::MessageButtons::YesNo || request.buttons == rt::MessageButtons::YesNoCancel;
+        if (question)
+            ++questions;
+        return {question ? 2 : 1, QString()};
+    }
+    void beep() override {}
+
+    QStringList messages;
+    int questions = 0;
+};
+
+// Installed once, by the first driver, and left in force until the process ends: a scope
+// of each driver's own would leave a closed driver in force when they close in another
+// order than they opened.
+AnsweringDialogs& answering()
+{
+    static AnsweringDialogs dialogs;
+    static const rt::ScopedDialogProvider installed(dialogs);
+    return dialogs;
+}
+
 } // namespace
 
-SalesWindowDriver::SalesWindowDriver(const QDate& workingDate, const char* className) : m_answering(*this)
+SalesWindowDriver::SalesWindowDriver(const QDate& workingDate, const char* className)
+    : m_className(QString::fromLatin1(className))
 {
+    answering();
     static const rt::SystemClock logClock;
     app::registerAllFunctions(rt::expr::programFunctions());
     app::registerAllWindows(rt::windowClasses());
@@ -43,12 +74,11 @@ SalesWindowDriver::SalesWindowDriver(const QDate& workingDate, const char* class
     globals.uxgqx = QStringLiteral("1");
     globals.unyr = workingDate;
     globals.u_printrow = 4;
-    const QString name = QString::fromLatin1(className);
-    if (rt::open(name) != 1) {
+    if (rt::open(m_className) != 1) {
         std::fprintf(stderr, "%s does not open\n", className);
         std::exit(1);
     }
-    m_window = qobject_cast<documents::DocumentWindow*>(rt::findWindow(name));
+    m_window = qobject_cast<documents::DocumentWindow*>(rt::findWindow(m_className));
     if (!m_window) {
         std::fprintf(stderr, "%s is no document window\n", className);
         std::exit(1);
@@ -58,7 +88,7 @@ SalesWindowDriver::SalesWindowDriver(const QDate& workingDate, const char* class
 
 SalesWindowDriver::~SalesWindowDriver()
 {
-    if (m_window) {
+    if (m_window && m_window->isOpen()) {
         m_window->if_changed = false;
         m_window->if_xjchanged = false;
         rt::close(m_window);
@@ -66,25 +96,35 @@ SalesWindowDriver::~SalesWindowDriver()
     }
 }
 
+documents::DocumentWindow& SalesWindowDriver::window()
+{
+    // A closed window ignores its buttons, and its tasks would time nothing.
+    if (!m_window || !m_window->isOpen()) {
+        std::fprintf(stderr, "%s was closed while its tasks ran\n", qPrintable(m_className));
+        std::exit(1);
+    }
+    return *m_window;
+}
+
 void SalesWindowDriver::startEntry(const NewDocument& document)
 {
-    m_window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
-    m_window->dw_1->store()->setItem(1, u"orderno", QString::fromUtf8(document.orderno));
+    window().triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    window().dw_1->store()->setItem(1, u"orderno", QString::fromUtf8(document.orderno));
 }
 
 void SalesWindowDriver::finishEntry(const NewDocument& document, const char16_t* amountColumn)
 {
-    rt::list::ListStore& cash = *m_window->dw_3->store();
+    rt::list::ListStore& cash = *window().dw_3->store();
     cash.setItem(1, u"zh", QString::fromUtf8(document.account));
     cash.setItem(1, amountColumn, amount(document.settled));
-    m_window->if_changed = true;
-    m_window->if_xjchanged = true;
+    window().if_changed = true;
+    window().if_xjchanged = true;
 }
 
 void SalesWindowDriver::enterSale(const NewSale& sale)
 {
     startEntry(sale);
-    rt::list::ListStore& lines = *m_window->dw_2->store();
+    rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewSale::Line& line : sale.lines) {
         const int row = lines.insertRow(0);
         lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
@@ -100,7 +140,7 @@ void SalesWindowDriver::enterSale(const NewSale& sale)
 void SalesWindowDriver::enterAdjustment(const NewAdjustment& adjustment)
 {
     startEntry(adjustment);
-    rt::list::ListStore& lines = *m_window->dw_2->store();
+    rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewAdjustment::Line& line : adjustment.lines) {
         const int row = lines.insertRow(0);
         lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
@@ -116,8 +156,8 @@ void SalesWindowDriver::enterAdjustment(const NewAdjustment& adjustment)
 
 void SalesWindowDriver::enterRepair(const NewRepair& repair)
 {
-    m_window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
-    rt::list::ListStore& lines = *m_window->dw_2->store();
+    window().triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewRepair::Line& line : repair.lines) {
         const int row = lines.insertRow(0);
         lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
@@ -128,14 +168,14 @@ void SalesWindowDriver::enterRepair(const NewRepair& repair)
         lines.setItem(row, u"ywdjmx_je1", amount(line.fee));
         lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(repair.warehouse));
     }
-    m_window->if_changed = true;
+    window().if_changed = true;
 }
 
 void SalesWindowDriver::enterQuotation(const NewQuotation& quotation)
 {
     startEntry(quotation);
-    m_window->dw_1->store()->setItem(1, u"ckdm", QString::fromUtf8(quotation.warehouse));
-    rt::list::ListStore& lines = *m_window->dw_2->store();
+    window().dw_1->store()->setItem(1, u"ckdm", QString::fromUtf8(quotation.warehouse));
+    rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewQuotation::Line& line : quotation.lines) {
         const int row = lines.insertRow(0);
         lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
@@ -151,8 +191,8 @@ void SalesWindowDriver::enterQuotation(const NewQuotation& quotation)
 void SalesWindowDriver::enterExchange(const NewExchange& exchange)
 {
     startEntry(exchange);
-    rt::list::ListStore& olds = *m_window->dw_2->store();
-    rt::list::ListStore& news = *m_window->dw_5->store();
+    rt::list::ListStore& olds = *window().dw_2->store();
+    rt::list::ListStore& news = *window().dw_5->store();
     for (const NewExchange::Pair& pair : exchange.pairs) {
         const int row = olds.insertRow(0);
         olds.setItem(row, u"spdm", QString::fromUtf8(pair.old.spdm));
@@ -174,24 +214,24 @@ void SalesWindowDriver::enterExchange(const NewExchange& exchange)
 
 bool SalesWindowDriver::save()
 {
-    return m_window->save();
+    return window().save();
 }
 
 void SalesWindowDriver::load(const QString& number)
 {
-    m_window->loadDocument(number);
+    window().loadDocument(number);
 }
 
 bool SalesWindowDriver::stepOlder()
 {
-    const int before = m_window->dw_4->getRow();
-    m_window->triggerEvent(QStringLiteral("cb_11"), QStringLiteral("clicked"));
-    return m_window->dw_4->getRow() != before;
+    const int before = window().dw_4->getRow();
+    window().triggerEvent(QStringLiteral("cb_11"), QStringLiteral("clicked"));
+    return window().dw_4->getRow() != before;
 }
 
 void SalesWindowDriver::stepToNewest()
 {
-    m_window->triggerEvent(QStringLiteral("cb_13"), QStringLiteral("clicked"));
+    window().triggerEvent(QStringLiteral("cb_13"), QStringLiteral("clicked"));
 }
 
 void SalesWindowDriver::settle()
@@ -202,16 +242,12 @@ void SalesWindowDriver::settle()
 
 QStringList SalesWindowDriver::takeMessages()
 {
-    return std::exchange(m_messages, {});
+    return std::exchange(answering().messages, {});
 }
 
-rt::DialogReply SalesWindowDriver::ask(const rt::DialogRequest& request)
+int SalesWindowDriver::questions() const
 {
-    m_messages.append(request.text);
-    const bool question = request.buttons == rt::MessageButtons::YesNo || request.buttons == rt::MessageButtons::YesNoCancel;
-    if (question)
-        ++m_questions;
-    return {question ? 2 : 1, QString()};
+    return answering().questions;
 }
 
 } // namespace bench

@@ -2,14 +2,11 @@
 
 #include "sales_floor.h"
 
-#include "ui/dialog_provider.h"
+#include "documents/family/window/document_window.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
-
-namespace documents {
-class DocumentWindow;
-}
 
 namespace bench {
 
@@ -18,15 +15,19 @@ namespace bench {
 // function registered, the operator 管理员 with the modify right, the working date
 // `workingDate`) on the program's transaction, which must be connected. Every message box
 // is kept, so that a refusal can be told; a message is answered OK and a question No, so
-// that no operation saves more than it is asked to.
-class SalesWindowDriver : private rt::DialogProvider {
+// that no operation saves more than it is asked to. The drivers of a process share one
+// answering provider, installed with the first and kept to the end: the windows open and
+// close in any order, and a box reaches the driver whose operation is running.
+class SalesWindowDriver {
 public:
     explicit SalesWindowDriver(const QDate& workingDate, const char* className = "w_xsd");
-    ~SalesWindowDriver() override;
+    ~SalesWindowDriver();
     SalesWindowDriver(const SalesWindowDriver&) = delete;
     SalesWindowDriver& operator=(const SalesWindowDriver&) = delete;
 
-    documents::DocumentWindow& window() { return *m_window; }
+    // The window; ends the process when it is no longer open (closed with a window it was
+    // opened over).
+    documents::DocumentWindow& window();
 
     // 增加 and then `sale` typed in: partner, lines with their prices, serials and costs, and
     // the receipt on its account; the flags set as the entry sets them.
@@ -61,19 +62,15 @@ public:
     // The messages shown since the last call, and forgets them.
     QStringList takeMessages();
     // The questions asked so far.
-    int questions() const { return m_questions; }
+    int questions() const;
 
 private:
     // 增加 and the partner; the cash row's account and amount in `amountColumn`, and the flags.
     void startEntry(const NewDocument& document);
     void finishEntry(const NewDocument& document, const char16_t* amountColumn);
-    rt::DialogReply ask(const rt::DialogRequest& request) override;
-    void beep() override {}
 
-    rt::ScopedDialogProvider m_answering;
-    documents::DocumentWindow* m_window = nullptr;
-    QStringList m_messages;
-    int m_questions = 0;
+    const QString m_className;
+    QPointer<documents::DocumentWindow> m_window;
 };
 
 } // namespace bench

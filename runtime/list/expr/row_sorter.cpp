@@ -6,12 +6,34 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 
 namespace rt::expr {
 
 namespace {
+
+// Bytes 9 to 16 of a text's bytes, big-endian, zeros after the end: beside the summary's
+// first eight, it keeps the order of the texts the prefix ties.
+std::uint64_t tailOf(const QByteArray& bytes)
+{
+    std::uint64_t tail = 0;
+    for (qsizetype i = 8; i < 16; ++i)
+        tail = (tail << 8) | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u);
+    return tail;
+}
+
+// The order of two texts' bytes whose first sixteen (or all, where shorter) are the same.
+int compareBytesAfterTail(const QByteArray& left, const QByteArray& right)
+{
+    const qsizetype common = std::min(left.size(), right.size());
+    const qsizetype from = std::min<qsizetype>(16, common);
+    const int order = common == from ? 0 : std::memcmp(left.constData() + from, right.constData() + from, size_t(common - from));
+    if (order != 0)
+        return order < 0 ? -1 : 1;
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
 
 // One key of the sort over the rows being sorted, by their position: the summary of
 // every row's value, and the full cell made only for the rows whose summaries tie
@@ -53,22 +75,40 @@ public:
             return left.rank < right.rank ? -1 : 1;
         if (left.prefix != right.prefix)
             return left.prefix < right.prefix ? -1 : 1;
-        return left.exact && right.exact ? 0 : compareCells(a, b);
+        if (left.exact && right.exact)
+            return 0;
+        if (left.rank != SortCell::kTextRank)
+            return cell(a).compare(cell(b));
+        const std::uint64_t leftTail = tailAt(a);
+        const std::uint64_t rightTail = tailAt(b);
+        if (leftTail != rightTail)
+            return leftTail < rightTail ? -1 : 1;
+        return compareTextTie(a, b);
     }
 
-    int compareCells(std::uint32_t a, std::uint32_t b) const
+    // The order of two texts whose first sixteen bytes are the same, one of them at least
+    // not held whole by its summary: by the bytes after those, then as the cells order them
+    // (distinct texts of the same bytes, or a text the summary holds beside a longer one).
+    int compareTextTie(std::uint32_t a, std::uint32_t b) const
     {
-        if (summaries[a].rank == SortCell::kTextRank && summaries[b].rank == SortCell::kTextRank) {
-            const QByteArray& left = m_bytes.empty() ? kNoBytes : m_bytes[a];
-            const QByteArray& right = m_bytes.empty() ? kNoBytes : m_bytes[b];
-            if (!left.isNull() && !right.isNull()) {
-                if (const int order = SortCell::compareTextBytes(left, right))
-                    return order;
-            }
-            return cell(a).compare(cell(b));
+        const QByteArray& left = m_bytes[a];
+        const QByteArray& right = m_bytes[b];
+        if (!left.isNull() && !right.isNull()) {
+            if (const int order = compareBytesAfterTail(left, right))
+                return order;
         }
         return cell(a).compare(cell(b));
     }
+
+    // The order of two values of one rank and one prefix, one of them at least not held whole
+    // by its summary.
+    int compareTie(std::uint32_t a, std::uint32_t b, std::uint8_t rank) const
+    {
+        return rank == SortCell::kTextRank ? compareTextTie(a, b) : cell(a).compare(cell(b));
+    }
+
+    // A text's bytes 9 to 16, big-endian, zeros after its end; 0 where the summary holds it.
+    std::uint64_t tailAt(std::uint32_t position) const { return m_tails.empty() ? 0 : m_tails[position]; }
 
     std::vector<SortCell::Summary> summaries;
     const bool descending;
@@ -93,12 +133,15 @@ private:
             }
             // Texts tie on their prefix often (one maker's models): the bytes of those
             // the prefix does not hold whole are made once, here, rather than at every
-            // comparison.
+            // comparison, and their next eight bytes kept beside the summary.
             QByteArray bytes;
             summaries.push_back(SortCell::summaryOfText(value.toString(), &bytes));
             if (!summaries.back().exact) {
-                if (m_bytes.empty())
+                if (m_bytes.empty()) {
                     m_bytes.resize(size());
+                    m_tails.resize(size());
+                }
+                m_tails[position] = tailOf(bytes);
                 m_bytes[position] = std::move(bytes);
             }
         }
@@ -189,13 +232,15 @@ private:
     std::vector<rt::Value> m_values;            // the key's values made for this sort, else empty
     static inline const QByteArray kNoBytes;
     std::vector<QByteArray> m_bytes;    // of the texts whose summary is not exact, else null; empty for none
+    std::vector<std::uint64_t> m_tails; // tailOf() those bytes, else 0; empty for none
     mutable std::vector<std::unique_ptr<SortCell>> m_cells;
 };
 
-// What the sort moves: the first key's summary beside the row's position, so that most
-// comparisons touch nothing else.
+// What the sort moves: the first key's summary, and a text's next eight bytes, beside the
+// row's position, so that most comparisons touch nothing else.
 struct Entry {
     std::uint64_t prefix;
+    std::uint64_t tail;
     std::uint32_t position;
     std::uint8_t rank;
     bool exact;
@@ -223,7 +268,7 @@ std::vector<int> RowSorter::sorted(const SortSpec& spec, const EvalContext& cont
     entries.reserve(rows.size());
     for (std::uint32_t position = 0; position < rows.size(); ++position) {
         const SortCell::Summary& summary = first.summaries[position];
-        entries.push_back(Entry{summary.prefix, position, summary.rank, summary.exact});
+        entries.push_back(Entry{summary.prefix, first.tailAt(position), position, summary.rank, summary.exact});
     }
 
     // One stable sort by all keys: rows equal on every key keep their order.
@@ -233,8 +278,10 @@ std::vector<int> RowSorter::sorted(const SortSpec& spec, const EvalContext& cont
             order = a.rank < b.rank ? -1 : 1;
         else if (a.prefix != b.prefix)
             order = a.prefix < b.prefix ? -1 : 1;
+        else if (a.tail != b.tail)
+            order = a.tail < b.tail ? -1 : 1;
         else if (!(a.exact && b.exact))
-            order = first.compareCells(a.position, b.position);
+            order = first.compareTie(a.position, b.position, a.rank);
         if (order != 0)
             return first.descending ? order > 0 : order < 0;
         for (std::size_t k = 1; k < keys.size(); ++k) {

@@ -144,8 +144,9 @@ TEST(SortOrder, MatchesTheValueComparator)
 }
 
 // Texts that tie on their first eight bytes (one maker's models, long codes, a character
-// GBK lacks beside the "?" it becomes, an embedded NUL) and kinds mixed in one column,
-// by two keys in both directions: the order is a stable sort by the value comparator.
+// GBK lacks beside the "?" it becomes, an embedded NUL) or on their first sixteen (long
+// model names, a NUL where the next bytes start), and kinds mixed in one column, by two
+// keys in both directions: the order is a stable sort by the value comparator.
 TEST(SortOrder, TiesOfLongTextsAndMixedKindsSortAsTheValueComparatorSays)
 {
     MemoryContext context({"a", "b"});
@@ -153,7 +154,10 @@ TEST(SortOrder, TiesOfLongTextsAndMixedKindsSortAsTheValueComparatorSays)
         QString::fromUtf8("诺基亚 12345"), QString::fromUtf8("诺基亚 1234"), QString::fromUtf8("诺基亚 12346"),
         QStringLiteral("abcdefghij"), QStringLiteral("abcdefgh"), QStringLiteral("abcdefghi"),
         QString::fromUtf8("a\U0001F600b"), QStringLiteral("a?b"), QString(QStringLiteral("abcdefgh\0z")),
-        rt::Value(), rt::Value(dec("1.5")), rt::Value(1), QString::fromUtf8("诺基亚 12345"), QStringLiteral("abc")};
+        rt::Value(), rt::Value(dec("1.5")), rt::Value(1), QString::fromUtf8("诺基亚 12345"), QStringLiteral("abc"),
+        QString::fromUtf8("诺基亚 1234567890"), QString::fromUtf8("诺基亚 1234567891"), QString::fromUtf8("诺基亚 123456789"),
+        QStringLiteral("abcdefghijklmnop"), QStringLiteral("abcdefghijklmnopq"), QStringLiteral("abcdefghijklmnoP"),
+        QString(QStringLiteral("abcdefgh\0")), QString(QStringLiteral("abcdefghijklmnop\0"))};
     for (std::size_t i = 0; i < firsts.size() * 3; ++i)
         context.addRow({firsts[(i * 5) % firsts.size()], rt::Value(qint64(i % 4))});
 
