@@ -45,17 +45,22 @@ long QuotationLineEntry::itemchanged()
     return 0;
 }
 
-void QuotationLineEntry::productEntered(int row, const QString& spdm)
+void fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product)
 {
-    rt::list::ListStore& rows = *m_lines.store();
-    const ProductForSale product = readProductForSale(spdm);
     rows.setItem(row, u"dj", product.yssj1);
     const rt::Value zkdj = pickers::priceTimesFactor(rows.item(row, u"zk"), product.yssj1);
     rows.setItem(row, u"zkdj", zkdj);
     rows.setItem(row, u"spxx_spmc", product.spmc);
+    rows.setItem(row, u"ysje", pickers::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+}
+
+void QuotationLineEntry::productEntered(int row, const QString& spdm)
+{
+    rt::list::ListStore& rows = *m_lines.store();
+    const ProductForSale product = readProductForSale(spdm);
+    fillQuotedProduct(rows, row, product);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
-    rows.setItem(row, u"ysje", pickers::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     m_lines.setColumn(u"sl");
 }
 

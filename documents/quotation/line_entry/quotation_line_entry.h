@@ -4,10 +4,12 @@
 
 namespace rt::list {
 class ListControl;
+class ListStore;
 }
 
 namespace documents {
 class DocumentWindow;
+struct ProductForSale;
 }
 
 namespace documents::quotation {
@@ -25,6 +27,10 @@ namespace documents::quotation {
 //   zk    zkdj and ysje from the typed factor.
 //   qtje  ysje = round(zkdj * sl + qtje, 2), the whole sum rounded.
 // Typed numbers are taken as the exact decimals typed; a null operand gives null.
+// `product` in line `row` of a quotation's lines: its sale price into dj, through the line's
+// factor into zkdj, its name, and the amount ysje. The model and unit are left as they are.
+void fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product);
+
 class QuotationLineEntry {
 public:
     explicit QuotationLineEntry(DocumentWindow& window);

@@ -1,12 +1,12 @@
 #include "w_bjd_v.h"
 
 #include "documents/family/header/header_entry.h"
-#include "documents/family/view/view_steps.h"
-#include "documents/quotation/window/quotation_member.h"
 #include "documents/family/line_entry/product_lookup.h"
+#include "documents/family/view/view_steps.h"
+#include "documents/quotation/line_entry/quotation_line_entry.h"
+#include "documents/quotation/window/quotation_member.h"
 
 #include "pickers/products/plain/pick_one_product.h"
-#include "pickers/products/transfer/line_price_rules.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -58,13 +58,8 @@ void w_bjd_v::chooseLineProduct()
     // Written straight into the line, past its read-only state: no line entry runs and the
     // view stays unchanged. The model and unit keep what the line showed.
     rt::list::ListStore& lines = *dw_2->store();
-    const ProductForSale product = readProductForSale(spdm);
     lines.setItem(row, u"spdm", spdm);
-    lines.setItem(row, u"dj", product.yssj1);
-    const rt::Value zkdj = pickers::priceTimesFactor(lines.item(row, u"zk"), product.yssj1);
-    lines.setItem(row, u"zkdj", zkdj);
-    lines.setItem(row, u"spxx_spmc", product.spmc);
-    lines.setItem(row, u"ysje", pickers::lineAmount(zkdj, lines.item(row, u"sl"), lines.item(row, u"qtje")));
+    fillQuotedProduct(lines, row, readProductForSale(spdm));
     dw_2->setColumn(u"sl");
 }
 
