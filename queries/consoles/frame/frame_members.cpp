@@ -145,12 +145,13 @@ CriteriaTable receiptCriteria(const QueryConsole&)
     return table;
 }
 
-// The other-expense and other-income queries: their partner row is hidden, so nothing can fill
-// it, and is left out with its condition.
+// The other-expense and other-income queries: their partner row is hidden, so its "none" keeps
+// the partner condition out.
 CriteriaTable otherMoneyCriteria(const QueryConsole&)
 {
     CriteriaTable table;
     addDateRange(table);
+    table.push_back({QStringLiteral("ddlb_1"), blankOrNone, QStringLiteral("unit = ?"), textValue});
     table.push_back({QStringLiteral("sle_1"), blank, QStringLiteral("jsr like ?"), containing});
     table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("zh = ?"), textValue});
     return table;
@@ -266,8 +267,12 @@ ConsoleMember otherMoneyQuery(const char* className, const char* title, const ch
     m.panel.push_back(edit("sle_1", 2280, 112, 603, 40));
     m.panel.push_back(label("st_4", "收款帐户 ", 87, 248));
     m.panel.push_back(dropDown("ddlb_2", "", 389, 248, 603, 600, 50));
+    m.panel.push_back(label("st_3", "单位名称", 87, 380, 274, PanelControl::Hidden));
+    m.panel.push_back(dropDown("ddlb_1", "none", 389, 380, 900, 848, 0, PanelControl::Hidden));
+    m.panel.push_back(button("cb_4", "查单位", 1309, 376, 220, 88, 0, PanelControl::Hidden));
     addSmallButtons(m.panel, 60);
-    m.lookups = {{"ddlb_2", "d_yhzh", "zh"}};
+    m.lookups = {{"ddlb_1", "d_sel_khxx", "unit"}, {"ddlb_2", "d_yhzh", "zh"}};
+    m.pickers = {{"cb_4", PickerAction::PartnerEntryExact, "ddlb_1"}};
     m.printLayout = QString::fromLatin1(layout);
     m.printTitle = QString::fromUtf8(printTitle);
     m.criteria = otherMoneyCriteria;
