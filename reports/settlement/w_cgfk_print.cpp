@@ -18,6 +18,7 @@ w_cgfk_print::w_cgfk_print(const rt::Clock& clock)
 {
     setMaximizeBox(false);
     setResizable(false);
+    pickAnyPartner();
     dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_cgfk_temp"));
     dw_2->show();
 }

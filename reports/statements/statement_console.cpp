@@ -8,6 +8,7 @@
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "list/def/program_definitions.h"
+#include "list/views/list_control.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
 #include "ui/open_windows.h"
@@ -19,8 +20,12 @@
 #include "widgets/control_colors.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
+#include "widgets/font_faces.h"
 #include "widgets/group_box.h"
+#include "widgets/single_line_edit.h"
 #include "widgets/static_text.h"
+
+#include <any>
 
 namespace reports {
 
@@ -48,15 +53,38 @@ StatementConsole::StatementConsole(const QString& title, const QString& definiti
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("检索(&F)"), {2126, 408, 352, 96}), 100);
     cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("打 印(&P)"), {2478, 408, 352, 96}), 110);
     cb_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("返 回(&W)"), {2830, 408, 352, 96}), 140);
+    st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("付款帐户 "), {59, 288, 325, 64}));
+    st_4->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
+    ddlb_2 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_2"), {361, 276, 599, 376}), 90);
+    ddlb_2->setSorted(true);
+    st_5 = build.add(new rt::widgets::StaticText(QStringLiteral("st_5"), QStringLiteral("经手人"), {1042, 284, 274, 64}));
+    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1335, 272, 768, 92}), 80);
+    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("高级查询"), {91, 408, 352, 96}), 130);
+    cb_6 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_6"), QStringLiteral("排序"), {443, 408, 352, 96}), 120);
     dw_cx_qd = build.add(new common::uo_dwsort(QStringLiteral("dw_cx_qd"), {27, 584, 3470, 1172}), 30);
     dw_cx_qd->setDataObject(rt::list::programDefinitions(), definition);
+    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {800, 588, 745, 432}), 10);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{st_4, ddlb_2, st_5, sle_1, cb_5, cb_6, dw_1})
+        hidden->hide();
     gb_1->lower();
+    // The console's texts are Arial 9 bold; the dates are 11 point and the partner list 9, both normal.
+    for (QWidget* control : std::initializer_list<QWidget*>{gb_1, st_1, st_2, st_3, cb_4, cb_1, cb_3, cb_2, st_4,
+                                                           ddlb_2, st_5, sle_1, cb_5, cb_6})
+        control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
+    for (QWidget* date : std::initializer_list<QWidget*>{em_1, em_2})
+        date->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 11, 400}));
+    ddlb_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
     for (rt::widgets::EditMask* date : {em_1, em_2}) {
         date->setSpin(true);
         date->setAutoSkip(true);
+        date->setSpinRange(QStringLiteral("1992.01.01~2200.01.01"));
         date->setClock(clock);
     }
     on("cb_4", "clicked", [this] { pickPartner(); });
+    on("cb_6", "clicked", [this] { rt::openWithParm(QStringLiteral("w_sort"), std::any(static_cast<rt::list::ListControl*>(dw_cx_qd))); });
+    on("cb_5", "clicked", [this] {
+        rt::openWithParm(QStringLiteral("w_lcondition"), std::any(static_cast<rt::list::ListControl*>(dw_cx_qd)));
+    });
     on("cb_2", "clicked", [this] { rt::close(this); });
 }
 
@@ -71,6 +99,10 @@ long StatementConsole::open()
         ddlb_1->addItem(partners.value(0).toString());
     ddlb_1->addItem(QString());
     ddlb_1->setText(QStringLiteral("none"));
+    rt::SqlCursor accounts = rt::sqlca().query(u"SELECT zh FROM yhzh ORDER BY zh");
+    while (accounts.next())
+        ddlb_2->addItem(accounts.value(0).toString());
+    ddlb_2->addItem(QString());
     dw_cx_qd->setTransaction(&rt::sqlca());
     return 0;
 }

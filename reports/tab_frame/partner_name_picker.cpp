@@ -10,7 +10,10 @@ namespace reports {
 std::optional<QString> pickPartnerName(const QString& parameter)
 {
     rt::message().stringParm = QStringLiteral("-1");
-    rt::openWithParm(QStringLiteral("w_sel_khxx"), parameter);
+    if (parameter.isEmpty())
+        rt::open(QStringLiteral("w_sel_khxx"));
+    else
+        rt::openWithParm(QStringLiteral("w_sel_khxx"), parameter);
     const QString orderno = rt::message().stringParm;
     if (orderno == QLatin1String("-1"))
         return std::nullopt;

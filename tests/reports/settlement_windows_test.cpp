@@ -5,6 +5,7 @@
 
 #include "reports/settlement/settlement_window.h"
 #include "reports/settlement/w_cgfk_print.h"
+#include "reports/statements/statement_console.h"
 
 #include "common/functions/uf_money2string.h"
 #include "common/globals/app_globals.h"
@@ -22,8 +23,11 @@
 #include "ui/open_windows.h"
 #include "ui/window_functions.h"
 #include "ui/unit_geometry.h"
+#include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
+#include "widgets/single_line_edit.h"
+#include "widgets/static_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,8 +168,8 @@ TEST_P(SettlementStatements, EveryFormOfFiveCarriesTheWholeTotalAndTheCompany)
         const char* secondRows;
     };
     const Case cases[] = {
-        {7, "700.00 柒佰元整", "100,100,,,"},       // the second form filled with three empty rows
-        {10, "1,000.00 壹仟元整", "100,100,100,100,100"},  // two full forms, nothing added
+        {7, "¥700.00 柒佰元整", "100,100,,,"},       // the second form filled with three empty rows
+        {10, "¥1,000.00 壹仟元整", "100,100,100,100,100"},  // two full forms, nothing added
     };
     common::AppGlobals& company = common::globals();
     company.ugsmc = QStringLiteral("海湾");
@@ -281,6 +285,47 @@ TEST_F(SinglePayment, ListsEveryRowOfThePaymentAndPrintsItsOwnPartnerAndDates)
     EXPECT_EQ(printed, (QStringList{QStringLiteral("2024-02-20"), QStringLiteral("2024-02-22"),
                                     QStringLiteral("乙厂"), QStringLiteral("海路1号5551")}));
     rt::close(&w);
+}
+
+// The statement consoles: the hidden account row is filled at opening and out of reach, and the
+// partner picker starts on each window's side, on every partner where a window names none.
+class StatementConsoles : public test::BalanceWindowsFixture {};
+
+TEST_F(StatementConsoles, PickTheirSidesPartnerAndHideTheAccountRow)
+{
+    struct Case {
+        const char* window;
+        const char* pickerArgument;  // "-1": a plain open, the message as the caller left it
+        const char* partner;         // the single payment's console holds no partner to choose
+        const char* accounts;
+    };
+    const Case cases[] = {{"w_cgfk", "gys", "乙厂", ",A1,B2"},
+                          {"w_xssk", "kh", "乙厂", ",A1,B2"},
+                          {"w_xhqd", "-1", "乙厂", ",A1,B2"},
+                          {"w_cgfk_print", "-1", "none", ""}};
+    rt::windowClasses().add(QStringLiteral("w_sel_khxx"), [] { return std::make_unique<rt::Window>(rt::WindowKind::Response); });
+    exec(QStringLiteral("INSERT INTO yhzh (zh) VALUES ('B2'), ('A1');"
+                        "INSERT INTO yhda (orderno, unit, khxz) VALUES ('s1', '乙厂', '供应商');"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        QString argument;
+        ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [&](rt::Window& picker) {
+            argument = rt::message().stringParm;
+            rt::message().stringParm = QStringLiteral("s1");
+            rt::close(&picker);
+        });
+        auto& w = static_cast<reports::StatementConsole&>(open(QString::fromLatin1(c.window)));
+        click(w, "cb_4");
+        EXPECT_EQ(argument, QString::fromLatin1(c.pickerArgument));
+        EXPECT_EQ(w.ddlb_1->text(), QString::fromUtf8(c.partner));
+        QStringList accounts;
+        for (int i = 1; i <= w.ddlb_2->totalItems(); ++i)
+            accounts << w.ddlb_2->itemText(i);
+        EXPECT_EQ(accounts.join(u','), QString::fromLatin1(c.accounts));
+        for (QWidget* hidden : std::initializer_list<QWidget*>{w.st_4, w.ddlb_2, w.st_5, w.sle_1, w.cb_5, w.cb_6, w.dw_1})
+            EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+        rt::close(&w);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, SettlementStatements, ::testing::ValuesIn(kLooks),

@@ -134,6 +134,7 @@ CriteriaTable stockCountCriteria(const QueryConsole&)
     return table;
 }
 
+// The receipt and the payment query: partner, handler, account and method over the cash rows.
 CriteriaTable receiptCriteria(const QueryConsole&)
 {
     CriteriaTable table;
@@ -234,26 +235,62 @@ ConsoleMember makeStockCountQuery()
     return m;
 }
 
-// The receipt and the payment query: one console over the cash rows of their kind.
-ConsoleMember cashQuery(const char* className, const char* title, const char* definition, const char* account,
-                        const char* method, const char* layout, const char* printTitle)
+// The receipt query: the console over the receipts of the cash journal.
+ConsoleMember makeReceiptQuery()
 {
-    ConsoleMember m = smallMember(className, title, definition);
+    ConsoleMember m = smallMember("w_cx_sk", "收款查询", "d_cx_sk");
     addSmallDates(m.panel);
     m.panel.push_back(label("st_3", "单位名称", 2000, 112));
     m.panel.push_back(dropDown("ddlb_1", "none", 2280, 112, 900, 848, 40));
     m.panel.push_back(button("cb_4", "查单位", 3200, 108, 220, 88, 50));
-    m.panel.push_back(label("st_4", account, 87, 248));
+    m.panel.push_back(label("st_4", "收款帐户 ", 87, 248));
     m.panel.push_back(dropDown("ddlb_2", "", 389, 248, 603, 600, 60));
     m.panel.push_back(label("st_5", "经手人", 1100, 248));
     m.panel.push_back(edit("sle_1", 1380, 248, 498, 70));
-    m.panel.push_back(label("st_6", method, 2000, 248));
+    m.panel.push_back(label("st_6", "收款方式", 2000, 248));
     m.panel.push_back(dropDown("ddlb_3", "none", 2280, 248, 900, 600, 75));
     addSmallButtons(m.panel, 80);
     m.lookups = {{"ddlb_1", "d_sel_khxx", "unit"}, {"ddlb_2", "d_yhzh", "zh"}, {"ddlb_3", "d_skfs", "skmc"}};
     m.pickers = {{"cb_4", PickerAction::PartnerEntryExact, "ddlb_1"}};
-    m.printLayout = QString::fromLatin1(layout);
-    m.printTitle = QString::fromUtf8(printTitle);
+    m.printLayout = QStringLiteral("d_skcx_print");
+    m.printTitle = QStringLiteral("[收款查询打印]");
+    m.criteria = receiptCriteria;
+    return m;
+}
+
+// The payment query on the statement consoles' panel: its places, Arial 9 bold but the dates
+// (11 point) and the drop-downs, and the supplier picker.
+ConsoleMember makePaymentQuery()
+{
+    ConsoleMember m = smallMember("w_cx_fk", "付款查询", "d_cx_fk");
+    m.width = 3625;
+    m.listRect = {27, 584, 3470, 1172};
+    m.listTabOrder = 30;
+    m.panel = {
+        {K::GroupBox, "gb_1", "查询控制台", {23, 36, 3529, 516}},
+        label("st_1", "开始日期", 91, 120, 274, PanelControl::Bold),
+        {K::Date, "em_1", "", {361, 120, 603, 96}, 40, PanelControl::Large},
+        label("st_2", "结束日期", 1033, 128, 274, PanelControl::Bold),
+        {K::Date, "em_2", "", {1335, 128, 608, 96}, 50, PanelControl::Large},
+        label("st_3", "单位名称", 2112, 132, 315, PanelControl::Bold),
+        dropDown("ddlb_1", "none", 2441, 124, 782, 632, 60),
+        button("cb_4", "查单位", 3241, 124, 251, 88, 70),
+        label("st_4", "付款帐户 ", 59, 276, 325, PanelControl::Bold | PanelControl::RightAligned),
+        dropDown("ddlb_2", "", 361, 276, 599, 376, 90),
+        label("st_5", "经手人", 1042, 272, 274, PanelControl::Bold),
+        {K::Edit, "sle_1", "", {1335, 272, 768, 92}, 80},
+        label("st_6", "付款方式", 2112, 272, 315, PanelControl::Bold),
+        dropDown("ddlb_3", "none", 2441, 276, 782, 600, 95),
+        button("cb_5", "高级查询", 91, 408, 352, 96, 130),
+        button("cb_6", "排序", 443, 408, 352, 96, 120),
+        button("cb_1", "检索(&F)", 2126, 408, 352, 96, 100),
+        button("cb_3", "打 印(&P)", 2478, 408, 352, 96, 110),
+        button("cb_2", "返 回(&W)", 2830, 408, 352, 96, 140),
+    };
+    m.lookups = {{"ddlb_1", "d_sel_khxx", "unit"}, {"ddlb_2", "d_yhzh", "zh"}, {"ddlb_3", "d_skfs", "skmc"}};
+    m.pickers = {{"cb_4", PickerAction::PartnerEntryExact, "ddlb_1", "gys"}};
+    m.printLayout = QStringLiteral("d_fkcx_print");
+    m.printTitle = QStringLiteral("[付款查询打印]");
     m.criteria = receiptCriteria;
     return m;
 }
@@ -286,8 +323,8 @@ std::vector<ConsoleMember> frameMembers()
     return {makeTransferQuery(),
             makePriceAdjustmentQuery(),
             makeStockCountQuery(),
-            cashQuery("w_cx_sk", "收款查询", "d_cx_sk", "收款帐户 ", "收款方式", "d_skcx_print", "[收款查询打印]"),
-            cashQuery("w_cx_fk", "付款查询", "d_cx_fk", "付款帐户 ", "付款方式", "d_fkcx_print", "[付款查询打印]"),
+            makeReceiptQuery(),
+            makePaymentQuery(),
             otherMoneyQuery("w_cx_fk_qtfy", "其它费用支出查询", "d_cx_fk_qtfy", "d_fkcx_qtfy_print", "[其它费用支出查询打印]"),
             otherMoneyQuery("w_cx_sk_qtfy", "其它收入查询", "d_cx_sk_qtfy", "d_skcx_qtfy_print", "[其它收入查询打印]")};
 }

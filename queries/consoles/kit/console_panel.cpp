@@ -24,8 +24,12 @@ QWidget* makeControl(const PanelControl& c)
     switch (c.kind) {
     case PanelControl::Kind::GroupBox:
         return new rt::widgets::GroupBox(name, text, c.rect);
-    case PanelControl::Kind::Label:
-        return new rt::widgets::StaticText(name, text, c.rect);
+    case PanelControl::Kind::Label: {
+        auto* label = new rt::widgets::StaticText(name, text, c.rect);
+        if (c.flags & PanelControl::RightAligned)
+            label->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
+        return label;
+    }
     case PanelControl::Kind::Edit: {
         auto* edit = new rt::widgets::SingleLineEdit(name, c.rect);
         edit->setText(text);
@@ -83,10 +87,11 @@ void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& pane
 {
     for (const PanelControl& c : panel) {
         QWidget* control = makeControl(c);
-        const bool bold = (c.flags & PanelControl::Bold) || c.kind == PanelControl::Kind::Button ||
-                          c.kind == PanelControl::Kind::GroupBox;
-        control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), (c.flags & PanelControl::Small) ? 8 : 9,
-                                                  bold ? 700 : 400}));
+        const bool large = c.flags & PanelControl::Large;
+        const bool bold = !large && ((c.flags & PanelControl::Bold) || c.kind == PanelControl::Kind::Button ||
+                                     c.kind == PanelControl::Kind::GroupBox);
+        const int points = large ? 11 : (c.flags & PanelControl::Small) ? 8 : 9;
+        control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), points, bold ? 700 : 400}));
         build.add(control, c.tabOrder);
         if (c.flags & PanelControl::Hidden)
             control->setVisible(false);

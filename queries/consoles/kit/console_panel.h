@@ -30,6 +30,8 @@ struct PanelControl {
         Small = 8,      // 8 points in place of 9
         Checked = 16,   // a check box or radio button set at creation
         Hidden = 32,
+        RightAligned = 64,  // a label whose text stands at its right edge
+        Large = 128,        // 11 points, normal weight
     };
     Kind kind;
     const char* name;

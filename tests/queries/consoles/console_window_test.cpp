@@ -286,6 +286,13 @@ TEST_F(ConsoleWindow, PickersFillTheirBoxesAndCancelChangesNothing)
     EXPECT_EQ(found(receipts, "xjdjhm"), QStringLiteral("SK1"));
     // Opened without a kind: the argument is what the caller left in the message.
     EXPECT_EQ(pickerArguments.last(), QStringLiteral("-1"));
+
+    // The payment query picks among the suppliers.
+    rt::Window& payments = open(QStringLiteral("w_cx_fk"));
+    answerPicker("w_sel_khxx", "m1");
+    click(payments, "cb_4");
+    EXPECT_EQ(text(payments, "ddlb_1"), QStringLiteral("甲厂"));
+    EXPECT_EQ(pickerArguments.last(), QStringLiteral("gys"));
 }
 
 TEST_F(ConsoleWindow, TheStockCountsProductButtonWritesThePickedCodeItself)
