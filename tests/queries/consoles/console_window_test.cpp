@@ -411,7 +411,7 @@ TEST_F(ConsoleWindow, EveryConsoleRendersAfterASearch)
     tree->expandItem(tree->topLevelItem(0)->child(0));
     picture(repair, "w_cx_wxd");
     rt::close(&repair);
-    for (const char* console : {"w_cx_xshj", "w_cx_ckdb", "w_cx_jhtj", "w_cx_cktz", "w_cx_sk", "w_cx_fk_qtfy",
+    for (const char* console : {"w_cx_xshj", "w_cx_ckdb", "w_cx_jhtj", "w_cx_cktz", "w_cx_sk", "w_cx_fk", "w_cx_fk_qtfy",
                                 "w_cx_sk_qtfy", "w_cx_xjwl"}) {
         rt::Window& w = open(QString::fromLatin1(console));
         fill(w, {{"em_1", ""}, {"em_2", ""}});
