@@ -35,6 +35,13 @@ void addSmallDates(std::vector<PanelControl>& panel)
     panel.push_back(dateEdit("em_2", 1380, 112, 498, 30));
 }
 
+// The print layout the console hands its preview and the title after the company's name.
+void printsAs(ConsoleMember& m, const char* layout, const char* title)
+{
+    m.printLayout = QString::fromLatin1(layout);
+    m.printTitle = QString::fromUtf8(title);
+}
+
 ConsoleMember smallMember(const char* className, const char* title, const char* definition)
 {
     ConsoleMember m;
@@ -181,8 +188,7 @@ ConsoleMember makeTransferQuery()
     m.panel.push_back(checkBox("cbx_2", "只显示未销售串号", 2800, 580, 700, 195));
     m.lookups.insert(m.lookups.begin(), {{"ddlb_name", "d_ck", "ckmc"}, {"ddlb_1", "d_ck", "ckmc"}});
     m.pickers.push_back({"cb_10", PickerAction::PartnerName, "sle_5", "gys"});
-    m.printLayout = QStringLiteral("d_cx_ckdb_print");
-    m.printTitle = QStringLiteral("[仓库调拨查询打印]");
+    printsAs(m, "d_cx_ckdb_print", "[仓库调拨查询打印]");
     m.doubleClickOpens = QStringLiteral("w_ckdb_pl");
     m.criteria = transferCriteria;
     return m;
@@ -206,8 +212,7 @@ ConsoleMember makePriceAdjustmentQuery()
     m.lookups.insert(m.lookups.begin(), {"ddlb_name", "d_sel_khxx", "unit"});
     m.pickers.push_back({"cb_4", PickerAction::PartnerEntry, "ddlb_name", "kh"});
     m.heightMargin = 200;
-    m.printLayout = QStringLiteral("d_cx_jhtc_print");
-    m.printTitle = QStringLiteral("[进货调价查询打印]");
+    printsAs(m, "d_cx_jhtc_print", "[进货调价查询打印]");
     m.preview = QStringLiteral("w_preview");
     m.criteria = priceAdjustmentCriteria;
     return m;
@@ -228,8 +233,7 @@ ConsoleMember makeStockCountQuery()
     m.lookups = {{"ddlb_2", "d_ck", "ckmc"}};
     m.openingDaysBack = -1;
     m.pickers = {{"cb_4", PickerAction::ProductCode, "sle_2"}};
-    m.printLayout = QStringLiteral("d_cx_cktz_print");
-    m.printTitle = QStringLiteral("[仓库盘点查询打印]");
+    printsAs(m, "d_cx_cktz_print", "[仓库盘点查询打印]");
     m.preview = QStringLiteral("w_preview_selcol");
     m.criteria = stockCountCriteria;
     return m;
@@ -252,8 +256,7 @@ ConsoleMember makeReceiptQuery()
     addSmallButtons(m.panel, 80);
     m.lookups = {{"ddlb_1", "d_sel_khxx", "unit"}, {"ddlb_2", "d_yhzh", "zh"}, {"ddlb_3", "d_skfs", "skmc"}};
     m.pickers = {{"cb_4", PickerAction::PartnerEntryExact, "ddlb_1"}};
-    m.printLayout = QStringLiteral("d_skcx_print");
-    m.printTitle = QStringLiteral("[收款查询打印]");
+    printsAs(m, "d_skcx_print", "[收款查询打印]");
     m.criteria = receiptCriteria;
     return m;
 }
@@ -289,8 +292,7 @@ ConsoleMember makePaymentQuery()
     };
     m.lookups = {{"ddlb_1", "d_sel_khxx", "unit"}, {"ddlb_2", "d_yhzh", "zh"}, {"ddlb_3", "d_skfs", "skmc"}};
     m.pickers = {{"cb_4", PickerAction::PartnerEntryExact, "ddlb_1", "gys"}};
-    m.printLayout = QStringLiteral("d_fkcx_print");
-    m.printTitle = QStringLiteral("[付款查询打印]");
+    printsAs(m, "d_fkcx_print", "[付款查询打印]");
     m.criteria = receiptCriteria;
     return m;
 }
@@ -310,8 +312,7 @@ ConsoleMember otherMoneyQuery(const char* className, const char* title, const ch
     addSmallButtons(m.panel, 60);
     m.lookups = {{"ddlb_1", "d_sel_khxx", "unit"}, {"ddlb_2", "d_yhzh", "zh"}};
     m.pickers = {{"cb_4", PickerAction::PartnerEntryExact, "ddlb_1"}};
-    m.printLayout = QString::fromLatin1(layout);
-    m.printTitle = QString::fromUtf8(printTitle);
+    printsAs(m, layout, printTitle);
     m.criteria = otherMoneyCriteria;
     return m;
 }
