@@ -15,6 +15,7 @@
 #include "ui/window_functions.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
+#include "widgets/font_faces.h"
 #include "widgets/static_text.h"
 
 #include <any>
@@ -35,6 +36,7 @@ SettlementWindow::SettlementWindow(const SettlementLook& look, const rt::Clock& 
 {
     rt::ControlBuilder build(*this);
     st_6 = build.add(new rt::widgets::StaticText(QStringLiteral("st_6"), QString::fromUtf8(look.hint), {96, 392, 763, 72}));
+    st_6->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
     dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), {937, 808, 1454, 708}), 20);
     dw_2->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(look.work));
     dw_2->hide();
