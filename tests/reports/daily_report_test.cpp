@@ -64,6 +64,26 @@ TEST_F(DailyReports, TheSubtotalsAndTheTotalShowUnderTheLinesOnScreen)
               QStringLiteral("小计 160.00 小计 200.00 总计 360.00"));
 }
 
+// The date stands in the general form, with its time of day, and whole in its cell.
+TEST_F(DailyReports, TheDateShowsWithItsTimeAndFits)
+{
+    exec(QStringLiteral("UPDATE ywdj SET rq = '2014-04-11 09:30:00' WHERE djhm = 'XS2'"));
+    for (const char* window : {"w_xsrb", "w_jhrb"}) {
+        rt::Window& w = open(QString::fromLatin1(window));
+        w.widget()->window()->resize(1400, 500);
+        w.widget()->window()->show();
+        const QString shown = shownTexts(w, {"rq"}, window);
+        EXPECT_TRUE(shown.contains(window == std::string("w_xsrb") ? QStringLiteral("2014-04-11 09:30:00")
+                                                                   : QStringLiteral("2014-04-10 00:00:00")))
+            << shown.toStdString();
+        for (const QLabel* cell : list(w).presenterWidget()->findChildren<QLabel*>(QStringLiteral("rq")))
+            if (!cell->isHidden())
+                EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()), cell->contentsRect().width())
+                    << window << ' ' << cell->text().toStdString();
+        rt::close(&w);
+    }
+}
+
 TEST_F(DailyReports, AStartAfterTheEndFindsNothing)
 {
     rt::Window& w = open(QStringLiteral("w_xsrb"));
