@@ -129,6 +129,35 @@ TEST_F(DailyReports, ThePrintFollowsTheReportsMode)
     }
 }
 
+// The lines are wider than an upright A4 sheet: the reports print across it, every column on
+// the page, the date with its time.
+TEST_F(DailyReports, TheLinesPrintWholeAcrossTheSheet)
+{
+    for (const char* window : {"w_xsrb", "w_jhrb"}) {
+        rt::Window& w = open(QString::fromLatin1(window));
+        QStringList shown;
+        int rightmost = 0;
+        int contentRight = 0;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            const rt::list::ReportDocument& document
+                = static_cast<common::PreviewWindow&>(preview).dw_pre->report()->document();
+            contentRight = document.geometry().content().right();
+            for (const rt::list::ReportPrimitive& figure : document.pages().front().primitives) {
+                if (figure.kind != rt::list::ReportPrimitive::Kind::Text || figure.text.isEmpty())
+                    continue;
+                rightmost = std::max(rightmost, figure.rect.right());
+                if (figure.row == 1)
+                    shown << figure.object;
+            }
+            rt::close(&preview);
+        });
+        click(w, "cb_2");
+        EXPECT_LE(rightmost, contentRight) << window;
+        EXPECT_TRUE(shown.contains(QStringLiteral("zkdj"))) << window;
+        rt::close(&w);
+    }
+}
+
 // The handler's name prints clear of the amount before it, at least half a character apart,
 // as two columns read; 9 points are 12 pixels of a 96-dpi page.
 TEST_F(DailyReports, TheAmountAndTheHandlerPrintApart)
