@@ -66,6 +66,7 @@ void w_addcktz::readStockBefore(int row, const rt::Value& product, const rt::Val
                           .ok();
     rt::list::ListStore& form = *dw_1->store();
     form.setItem(row, u"tzqsl", read && !stock.isNull() ? stock : rt::Value(rt::Decimal()));
+    // The difference follows the new quantity before: a stale one would be stored as the gain or loss.
     workOutDifference(row, form.item(row, u"tzhsl"));
     dw_1->setColumn(u"tzhsl");
 }

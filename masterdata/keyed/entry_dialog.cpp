@@ -186,6 +186,8 @@ bool EntryDialog::saveRecord()
         rt::closeWithReturn(this, std::any(formKey(m_mode)));
         break;
     case AfterSave::StayOpen: {
+        // Read again by the saved row's key: a record number may be shared, and a re-read by it
+        // could show, and a further save overwrite, another record.
         st_appstyle again;
         again.lx = 2;
         again.id = formKey(0).id;

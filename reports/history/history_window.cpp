@@ -10,10 +10,13 @@
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
+#include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/font_faces.h"
+#include "widgets/edit_mask.h"
+#include "widgets/line.h"
 #include "widgets/static_text.h"
 
 namespace reports {
@@ -25,22 +28,36 @@ HistoryWindow::HistoryWindow(const rt::Clock& clock, HistoryMember member)
 {
     rt::ControlBuilder build(*this);
     st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("注:双击记录行可以查看单据凭证"),
-                                                 {2476, 216, 1300, 64}));
+                                                 {110, 216, 1300, 64}));
     cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("单据查看[&V]"),
-                                                    {2476, 64, 370, 104}),
+                                                    {467, 64, 370, 104}),
                      75);
     ddlb_1 = nullptr;
     if (m_member.accountFilter) {
-        ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {1740, 72, 500, 500}), 30);
+        ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {1950, 72, 500, 500}), 30);
         ddlb_1->setSorted(true);
-        st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("银行帐户:"), {1420, 84, 300, 64}));
+        st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("银行帐户:"), {1640, 84, 300, 64}));
         on("ddlb_1", "selectionchanged", [this] { filterByAccount(); });
     }
+    // The top row, left to right: 检索, 单据查看, 打印, 退出, the journal's account, the dates.
+    rt::layout::setX(cb_1, 110);
+    rt::layout::setX(cb_2, 847);
+    rt::layout::setX(cb_3, 1204);
+    moveDates(m_member.accountFilter ? 2540 : 1640);
     for (QWidget* control : std::initializer_list<QWidget*>{st_4, cb_4, ddlb_1, st_3})
         if (control)
             control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
     on("cb_4", "clicked", [this] { viewCurrent(); });
     on("dw_1", "doubleclicked", [this] { viewCurrent(); });
+}
+
+void HistoryWindow::moveDates(int x)
+{
+    const int by = x - rt::layout::geometry(st_1).x;
+    for (QWidget* part : std::initializer_list<QWidget*>{st_1, em_1, st_2, em_2})
+        rt::layout::setX(part, rt::layout::geometry(part).x + by);
+    const QPoint shift(by, 0);
+    ln_1->setEnds(ln_1->beginUnits() + shift, ln_1->endUnits() + shift);
 }
 
 HistoryMember HistoryWindow::business()

@@ -48,6 +48,8 @@ protected:
     void print() override;
 
 private:
+    // The frame's date row moved to start at x, its parts keeping their distances.
+    void moveDates(int x);
     void viewCurrent();
     void filterByAccount();
 

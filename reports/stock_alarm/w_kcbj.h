@@ -15,6 +15,7 @@ public:
 protected:
     void retrieve() override;
     void print() override;
+    int listHeight(int windowHeight, const rt::UnitRect& band) const override;
 };
 
 } // namespace reports

@@ -64,6 +64,26 @@ TEST_F(DailyReports, TheSubtotalsAndTheTotalShowUnderTheLinesOnScreen)
               QStringLiteral("小计 160.00 小计 200.00 总计 360.00"));
 }
 
+// The date stands in the general form, with its time of day, and whole in its cell.
+TEST_F(DailyReports, TheDateShowsWithItsTimeAndFits)
+{
+    exec(QStringLiteral("UPDATE ywdj SET rq = '2014-04-11 09:30:00' WHERE djhm = 'XS2'"));
+    for (const char* window : {"w_xsrb", "w_jhrb"}) {
+        rt::Window& w = open(QString::fromLatin1(window));
+        w.widget()->window()->resize(1400, 500);
+        w.widget()->window()->show();
+        const QString shown = shownTexts(w, {"rq"}, window);
+        EXPECT_TRUE(shown.contains(window == std::string("w_xsrb") ? QStringLiteral("2014-04-11 09:30:00")
+                                                                   : QStringLiteral("2014-04-10 00:00:00")))
+            << shown.toStdString();
+        for (const QLabel* cell : list(w).presenterWidget()->findChildren<QLabel*>(QStringLiteral("rq")))
+            if (!cell->isHidden())
+                EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()), cell->contentsRect().width())
+                    << window << ' ' << cell->text().toStdString();
+        rt::close(&w);
+    }
+}
+
 TEST_F(DailyReports, AStartAfterTheEndFindsNothing)
 {
     rt::Window& w = open(QStringLiteral("w_xsrb"));
@@ -105,6 +125,35 @@ TEST_F(DailyReports, ThePrintFollowsTheReportsMode)
         });
         click(w, "cb_2");
         EXPECT_TRUE(previewed) << c.window;
+        rt::close(&w);
+    }
+}
+
+// The lines are wider than an upright A4 sheet: the reports print across it, every column on
+// the page, the date with its time.
+TEST_F(DailyReports, TheLinesPrintWholeAcrossTheSheet)
+{
+    for (const char* window : {"w_xsrb", "w_jhrb"}) {
+        rt::Window& w = open(QString::fromLatin1(window));
+        QStringList shown;
+        int rightmost = 0;
+        int contentRight = 0;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            const rt::list::ReportDocument& document
+                = static_cast<common::PreviewWindow&>(preview).dw_pre->report()->document();
+            contentRight = document.geometry().content().right();
+            for (const rt::list::ReportPrimitive& figure : document.pages().front().primitives) {
+                if (figure.kind != rt::list::ReportPrimitive::Kind::Text || figure.text.isEmpty())
+                    continue;
+                rightmost = std::max(rightmost, figure.rect.right());
+                if (figure.row == 1)
+                    shown << figure.object;
+            }
+            rt::close(&preview);
+        });
+        click(w, "cb_2");
+        EXPECT_LE(rightmost, contentRight) << window;
+        EXPECT_TRUE(shown.contains(QStringLiteral("zkdj"))) << window;
         rt::close(&w);
     }
 }

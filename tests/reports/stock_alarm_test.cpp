@@ -2,6 +2,8 @@
 // heading, with the total of the quantities listed.
 #include "report_fixture.h"
 
+#include "ui/unit_geometry.h"
+
 namespace {
 
 class StockAlarm : public test::ReportFixture {};
@@ -33,6 +35,23 @@ TEST_F(StockAlarm, AnEmptyCompanyNameLeavesTheBracketAlone)
     rt::Window& w = open(QStringLiteral("w_kcbj"));
     EXPECT_EQ(rows(w).rowCount(), 0);
     EXPECT_EQ(describe(w, "t_1.text"), QStringLiteral("[库存报警]"));
+}
+
+// The alarm's band lies lower and narrower than the other reports'; the list starts below it
+// and ends 180 above the window's bottom, counted from the band's top.
+TEST_F(StockAlarm, TheListFollowsTheWindowBelowItsOwnBand)
+{
+    rt::Window& w = open(QStringLiteral("w_kcbj"));
+    const auto place = [&](const char* name) { return rt::layout::geometry(w.control(QString::fromLatin1(name))); };
+    EXPECT_EQ(place("gb_1"), (rt::UnitRect{59, 60, 3346, 300}));
+    EXPECT_EQ(place("cb_1"), (rt::UnitRect{2144, 164, 352, 96}));
+    EXPECT_EQ(place("cb_3"), (rt::UnitRect{2843, 164, 352, 96}));
+    w.setSize(3543, 2220);
+    const rt::UnitRect list = place("dw_1");
+    EXPECT_EQ(list.x, 50);
+    EXPECT_EQ(list.y, 380);
+    EXPECT_EQ(list.width, 3543 - 130);
+    EXPECT_EQ(list.height, 2220 - 540);
 }
 
 } // namespace

@@ -217,6 +217,8 @@ const DocumentNumberRule& materialIssueReceipt()
     return rule;
 }
 
+// The transfer records and stock adjustments count their own table: counted among the
+// documents, every record of a day would take the same number.
 const DocumentNumberRule& transferRecord()
 {
     static const DocumentNumberRule rule{QStringLiteral("CKDB"), QStringLiteral("yyyyMMdd"), 3,

@@ -112,6 +112,7 @@ const DocumentMember& quotationViewMember()
         m.width = 3817;
         m.height = 2500;
         m.controls = kViewControls;
+        m.texts.deletedLog = "销售单数据删除成功";
         m.currentNumberRule = [] { return number_rules::quotationView(); };
         m.handlerForUnknownNumber = false;
         m.headerFrameGrows = false;
