@@ -215,9 +215,8 @@ void w_xshj::pickNewHandsets()
 {
     if (dw_5->store()->rowCount() == 0)
         addNewHandset();
-    // The picker writes into the current line: without one (增行 refused) it is not opened.
-    if (dw_5->store()->rowCount() == 0)
-        return;
+    // Opened also when 增行 was refused: the picker writes only into a current line, so it
+    // then writes nothing.
     rt::message().stringParm.clear();
     rt::open(QStringLiteral("w_sel_cpxx_xshj_1"));
 }

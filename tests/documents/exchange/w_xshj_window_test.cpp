@@ -196,6 +196,24 @@ TEST_F(ExchangeWindow, ThePickListsTakeTheOperatorsWarehouse)
     }
 }
 
+// The lines frame follows the window's size; the two lists only its height, side by side.
+TEST_F(ExchangeWindow, ResizeGrowsTheFrameAndOnlyTheHeightOfTheLists)
+{
+    auto& w = openExchange();
+    const auto geometry = [&](const char* name) { return rt::layout::geometry(w.control(QString::fromLatin1(name))); };
+    for (const int width : {4475, 5000}) {
+        w.setSize(width, 2544);
+        // The window's width as its pixels give it back.
+        EXPECT_EQ(geometry("gb_2").width, w.width() - 130);
+        EXPECT_EQ(geometry("gb_2").height, 1490);
+        EXPECT_EQ(geometry("dw_2").height, 1244);
+        EXPECT_EQ(geometry("dw_5").height, 1244);
+        EXPECT_EQ(geometry("dw_2").width, 2519);
+        EXPECT_EQ(geometry("dw_5").width, 1696);
+        EXPECT_EQ(geometry("gb_1").width, 3730);
+    }
+}
+
 // The delete takes the header, both sides' lines (their stock back) and the cash rows.
 TEST_F(ExchangeWindow, DeleteRemovesTheWholeExchange)
 {
@@ -220,7 +238,7 @@ TEST_F(ExchangeWindow, DeleteRemovesTheWholeExchange)
               "0/0/0");
     EXPECT_EQ(stock("P1"), p1);
     EXPECT_EQ(stock("Q2"), q2);
-    EXPECT_TRUE(logged().endsWith(QStringLiteral("换机单数据删除成功") + stored));
+    EXPECT_EQ(logged(), "换机数据维护成功!|销售单数据删除成功");
     EXPECT_EQ(w.dw_2->store()->rowCount() + w.dw_5->store()->rowCount(), 0);
     EXPECT_TRUE(w.if_add);
 }
