@@ -200,17 +200,24 @@ TEST_F(ExchangeWindow, ThePickListsTakeTheOperatorsWarehouse)
 TEST_F(ExchangeWindow, ResizeGrowsTheFrameAndOnlyTheHeightOfTheLists)
 {
     auto& w = openExchange();
-    const auto geometry = [&](const char* name) { return rt::layout::geometry(w.control(QString::fromLatin1(name))); };
+    // What every size of the window leaves to the others: their widths as designed, the lists
+    // as high as the frame gives them room.
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } kept[] = {{"dw_2", 2519, 1244}, {"dw_5", 1696, 1244}, {"gb_1", 3730, 772}};
     for (const int width : {4475, 5000}) {
         w.setSize(width, 2544);
+        const rt::UnitRect frame = rt::layout::geometry(w.control(QStringLiteral("gb_2")));
         // The window's width as its pixels give it back.
-        EXPECT_EQ(geometry("gb_2").width, w.width() - 130);
-        EXPECT_EQ(geometry("gb_2").height, 1490);
-        EXPECT_EQ(geometry("dw_2").height, 1244);
-        EXPECT_EQ(geometry("dw_5").height, 1244);
-        EXPECT_EQ(geometry("dw_2").width, 2519);
-        EXPECT_EQ(geometry("dw_5").width, 1696);
-        EXPECT_EQ(geometry("gb_1").width, 3730);
+        EXPECT_EQ(frame.width, w.width() - 130) << width;
+        EXPECT_EQ(frame.height, 1490) << width;
+        for (const auto& control : kept) {
+            const rt::UnitRect place = rt::layout::geometry(w.control(QString::fromLatin1(control.name)));
+            EXPECT_EQ(place.width, control.width) << control.name << " at " << width;
+            EXPECT_EQ(place.height, control.height) << control.name << " at " << width;
+        }
     }
 }
 
