@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 
@@ -192,6 +193,7 @@ TEST_F(ExchangeWindow, ThePickListsTakeTheOperatorsWarehouse)
         EXPECT_EQ(pick("HJ-240430001"), "%02%");
         EXPECT_EQ(test::number(w), "HJ-240430001");
         EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
+        EXPECT_EQ(w.control<QLabel>(QStringLiteral("st_3"))->text(), "二号库");
         press(w, "cb_1");
     }
 }
