@@ -14,6 +14,7 @@
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "widgets/static_text.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
@@ -161,6 +162,9 @@ void w_xshj::documentLoaded(const QString& number)
 {
     dw_5->store()->retrieve({number});
     m_newLinesNumber = number;
+    // The operator's warehouse names the document shown (st_3 itself stays hidden).
+    if (const QString& warehouse = common::globals().uckmc; !warehouse.isEmpty())
+        control<rt::widgets::StaticText>(QStringLiteral("st_3"))->setText(warehouse);
     // The last line of each side is the current one, as the lines arrive.
     dw_2->setRow(dw_2->store()->rowCount());
     dw_5->setRow(dw_5->store()->rowCount());
@@ -215,9 +219,8 @@ void w_xshj::pickNewHandsets()
 {
     if (dw_5->store()->rowCount() == 0)
         addNewHandset();
-    // The picker writes into the current line: without one (增行 refused) it is not opened.
-    if (dw_5->store()->rowCount() == 0)
-        return;
+    // Opened also when 增行 was refused: the picker writes only into a current line, so it
+    // then writes nothing.
     rt::message().stringParm.clear();
     rt::open(QStringLiteral("w_sel_cpxx_xshj_1"));
 }

@@ -80,7 +80,7 @@ const DocumentMember& quotationMember()
                   .accountMissing = "收款帐户不能为空",
                   .summaryPrefix = "报价: 到[",
                   .savedLog = "报价单数据维护成功!",
-                  .deletedLog = "报价单数据删除成功",
+                  .deletedLog = "销售单数据删除成功",
                   .cashSavedLog = "收款单数据维护成功!",
                   .cashSaveFailed = "收款数据保存失败!",
                   .rightsRefusedWithStopSign = true},
@@ -97,9 +97,11 @@ const DocumentMember& quotationMember()
         .keepsHeaderTotal = false,
         .checksLines = false,
         .lineKind = 20,
+        .logsNumber = false,
         .headerListGrows = true,
         .partnerKind = "",
         .fillsPartnerContact = false,
+        .presetsAccount = false,
     };
     return member;
 }
@@ -117,6 +119,8 @@ const DocumentMember& quotationViewMember()
         m.handlerForUnknownNumber = false;
         m.headerFrameGrows = false;
         m.headerListGrows = false;
+        // The view's logs name the quotation by its number, as they always have.
+        m.logsNumber = true;
         return m;
     }();
     return member;

@@ -187,6 +187,25 @@ TEST_F(ExchangeLines, TheOldSideAddsPairsAndTheNewSideReplaces)
     EXPECT_EQ(w.dw_5->store()->rowCount(), 5);
 }
 
+// 商品选择 of the new side opens its picker even when 增行 was refused for want of a number;
+// without a line the picker has nowhere to write.
+TEST_F(ExchangeLines, WithoutANumberTheNewSidesPickerOpensOverNoLine)
+{
+    pickers::registerPlainProductPickers(rt::windowClasses());
+    auto& w = openExchange();
+    w.dw_1->store()->setItem(1, u"djhm", rt::Value());
+    bool opened = false;
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_xshj_1"), [&](rt::Window& picker) {
+        opened = true;
+        EXPECT_EQ(pickers::transferProduct(&w, u"dw_5", QStringLiteral("P1")), pickers::TransferOutcome::NoCurrentLine);
+        rt::close(&picker);
+    });
+    press(w, "cb_18");
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 0);
+}
+
 // Leaving the old list carries the sum of its differences into je and marks the exchange.
 TEST_F(ExchangeLines, LeavingTheOldListCarriesItsDifferencesIntoTheTotal)
 {

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 
@@ -192,7 +193,33 @@ TEST_F(ExchangeWindow, ThePickListsTakeTheOperatorsWarehouse)
         EXPECT_EQ(pick("HJ-240430001"), "%02%");
         EXPECT_EQ(test::number(w), "HJ-240430001");
         EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
+        EXPECT_EQ(w.control<QLabel>(QStringLiteral("st_3"))->text(), "二号库");
         press(w, "cb_1");
+    }
+}
+
+// The lines frame follows the window's size; the two lists only its height, side by side.
+TEST_F(ExchangeWindow, ResizeGrowsTheFrameAndOnlyTheHeightOfTheLists)
+{
+    auto& w = openExchange();
+    // What every size of the window leaves to the others: their widths as designed, the lists
+    // as high as the frame gives them room.
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } kept[] = {{"dw_2", 2519, 1244}, {"dw_5", 1696, 1244}, {"gb_1", 3730, 772}};
+    for (const int width : {4475, 5000}) {
+        w.setSize(width, 2544);
+        const rt::UnitRect frame = rt::layout::geometry(w.control(QStringLiteral("gb_2")));
+        // The window's width as its pixels give it back.
+        EXPECT_EQ(frame.width, w.width() - 130) << width;
+        EXPECT_EQ(frame.height, 1490) << width;
+        for (const auto& control : kept) {
+            const rt::UnitRect place = rt::layout::geometry(w.control(QString::fromLatin1(control.name)));
+            EXPECT_EQ(place.width, control.width) << control.name << " at " << width;
+            EXPECT_EQ(place.height, control.height) << control.name << " at " << width;
+        }
     }
 }
 
@@ -220,7 +247,7 @@ TEST_F(ExchangeWindow, DeleteRemovesTheWholeExchange)
               "0/0/0");
     EXPECT_EQ(stock("P1"), p1);
     EXPECT_EQ(stock("Q2"), q2);
-    EXPECT_TRUE(logged().endsWith(QStringLiteral("换机单数据删除成功") + stored));
+    EXPECT_EQ(logged(), "换机数据维护成功!|销售单数据删除成功");
     EXPECT_EQ(w.dw_2->store()->rowCount() + w.dw_5->store()->rowCount(), 0);
     EXPECT_TRUE(w.if_add);
 }

@@ -50,6 +50,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Selects what the editor with the focus holds, so that the next keys replace it.
+    static void selectAllInFocus()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        auto* line = qobject_cast<QLineEdit*>(focus);
+        if (!line && focus)
+            line = focus->findChild<QLineEdit*>();
+        if (line)
+            line->selectAll();
+    }
+
     // What the editor with the focus holds selected.
     static QString selectedText()
     {
@@ -99,6 +110,35 @@ TEST_F(QuotationTyping, ARefusedCodeIsSelectedSoThatTheNextCodeReplacesIt)
     typeOver(QStringLiteral("R9"));
     EXPECT_EQ(said(), "");
     EXPECT_EQ(lineCell(w, 1, u"spdm"), "R9");
+}
+
+// The remark is typed wherever in its box the operator clicks: the save stamp beside it takes
+// none of those clicks.
+TEST_F(QuotationTyping, AClickAnywhereInTheRemarkTypesIntoIt)
+{
+    auto& w = openQuotation();
+    activate(w);
+    QWidget* form = w.dw_1->presenterWidget();
+    QWidget* remark = form->findChild<QWidget*>(QStringLiteral("wb10"));
+    ASSERT_NE(remark, nullptr);
+    const QRect box(remark->mapTo(form, QPoint(0, 0)), remark->size());
+    const struct {
+        const char* where;
+        QPoint at;
+        const char* typed;
+    } clicks[] = {{"its left end", QPoint(box.left() + 4, box.center().y()), "急件"},
+                  {"its middle", box.center(), "含税"},
+                  {"its right end", QPoint(box.right() - 4, box.center().y()), "送货"}};
+    for (const auto& click : clicks) {
+        QWidget* target = form->childAt(click.at);
+        ASSERT_NE(target, nullptr) << click.where;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form, click.at));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.dw_1->getColumnName(), "wb10") << click.where;
+        selectAllInFocus();
+        typeOver(QString::fromUtf8(click.typed));
+        EXPECT_EQ(header(w, u"wb10"), QString::fromUtf8(click.typed)) << click.where;
+    }
 }
 
 TEST_F(QuotationTyping, FullWidthDigitsAreTheQuantityTheyStandFor)

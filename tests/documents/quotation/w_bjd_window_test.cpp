@@ -21,6 +21,7 @@ class QuotationWindow : public QuotationFixture {};
 
 TEST_F(QuotationWindow, OpensOnANewQuotationOfTheWorkingDay)
 {
+    exec(QStringLiteral("INSERT INTO yhzh (zh, zhmc) VALUES ('现金', '现金')"));
     auto& w = openQuotation();
     EXPECT_EQ(w.dw_1->store()->rowCount(), 1);
     EXPECT_EQ(header(w, u"rq"), "2014-04-11 00:00:00");
@@ -30,6 +31,8 @@ TEST_F(QuotationWindow, OpensOnANewQuotationOfTheWorkingDay)
     EXPECT_TRUE(w.if_add);
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+    // The receipt row holds its initial values only: no account is preset.
+    EXPECT_TRUE(w.dw_3->store()->item(1, u"zh").isNull());
     EXPECT_FALSE(w.dw_3->isVisible());
     EXPECT_FALSE(w.dw_4->isVisible());
     EXPECT_TRUE(w.dw_4->store()->item(1, u"ywdj_djhm").isNull());
