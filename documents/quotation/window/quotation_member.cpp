@@ -114,13 +114,10 @@ const DocumentMember& quotationViewMember()
         m.width = 3817;
         m.height = 2500;
         m.controls = kViewControls;
-        m.texts.deletedLog = "销售单数据删除成功";
         m.currentNumberRule = [] { return number_rules::quotationView(); };
         m.handlerForUnknownNumber = false;
         m.headerFrameGrows = false;
         m.headerListGrows = false;
-        // The view's logs name the quotation by its number, as they always have.
-        m.logsNumber = true;
         return m;
     }();
     return member;
