@@ -16,8 +16,12 @@
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
 #include "widgets/edit_mask.h"
+#include "widgets/picture_library.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
+
+#include <QIcon>
+#include <QTabBar>
 
 #include <any>
 
@@ -54,6 +58,11 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
         date->setClock(clock);
     }
     m_page = tab_1->addPage(latin(look.page), QString::fromUtf8(look.pageText));
+    if (look.pagePicture)
+        tab_1->setTabIcon(0, QIcon(rt::pictures::load(QString::fromLatin1(look.pagePicture), QSize(16, 16))));
+    QFont tabText = tab_1->tabBar()->font();
+    tabText.setUnderline(true);
+    tab_1->tabBar()->setFont(tabText);
     rt::widgets::applyBackColor(*m_page, rt::widgets::colors::kButtonFace);
     rt::ControlBuilder onPage(m_page);
     const auto button = [&onPage](const TabReportFrameLook::Button& b, int order) {

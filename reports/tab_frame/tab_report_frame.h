@@ -50,6 +50,7 @@ struct TabReportFrameLook {
     Button quit;
     int listHeightCut;   // the list is this much lower than the tab control
     bool listAsPrinted = false;  // the list shows its rows as printed pages (a composite report)
+    const char* pagePicture = nullptr;  // the picture on the page's tab, if any
 };
 
 // The shape the report windows share: a pop-up window whose tab control and list follow its
