@@ -44,7 +44,7 @@ w_skjsmxb::w_skjsmxb(const rt::Clock& clock)
     st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("单位代码："), {105, 180, 297, 64}));
     st_orderno = build.add(new rt::widgets::StaticText(QStringLiteral("st_orderno"), QString(), {402, 172, 809, 80}));
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
-    for (QWidget* control : std::initializer_list<QWidget*>{st_1, ddlb_1, cb_3, st_4})
+    for (QWidget* control : std::initializer_list<QWidget*>{st_1, ddlb_1, cb_3, st_4, st_2, between})
         control->setFont(bold);
     QFont underlined = bold;
     underlined.setUnderline(true);

@@ -63,6 +63,7 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
     QFont tabText = tab_1->tabBar()->font();
     tabText.setUnderline(true);
     tab_1->tabBar()->setFont(tabText);
+    tab_1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
     rt::widgets::applyBackColor(*m_page, rt::widgets::colors::kButtonFace);
     rt::ControlBuilder onPage(m_page);
     const auto button = [&onPage](const TabReportFrameLook::Button& b, int order) {
