@@ -16,6 +16,7 @@
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
 #include "widgets/edit_mask.h"
+#include "widgets/line.h"
 #include "widgets/picture_library.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
@@ -49,8 +50,14 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
     rt::ControlBuilder build(*this);
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QString::fromUtf8(look.startLabel), look.startLabelRect));
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy-mm-dd"), look.start), 10);
-    between = build.add(new rt::widgets::StaticText(latin(look.betweenName),
-                                                    QString::fromUtf8(look.between), look.betweenRect));
+    if (look.between) {
+        between = build.add(new rt::widgets::StaticText(latin(look.betweenName), QString::fromUtf8(look.between),
+                                                         look.betweenRect));
+    } else {
+        const rt::UnitRect& at = look.betweenRect;
+        between = new rt::widgets::Line(latin(look.betweenName), {at.x, at.y}, {at.x + at.width, at.y}, 4, 0,
+                                        clientArea());
+    }
     em_2 = build.add(new rt::widgets::EditMask(QStringLiteral("em_2"), QStringLiteral("yyyy-mm-dd"), look.end), 20);
     tab_1 = build.add(new rt::widgets::TabControl(QStringLiteral("tab_1"), look.tab), 30);
     for (rt::widgets::EditMask* date : {em_1, em_2}) {

@@ -41,8 +41,8 @@ struct TabReportFrameLook {
     const char* startLabel;
     rt::UnitRect startLabelRect;
     rt::UnitRect start;  // em_1
-    const char* betweenName;  // what stands between the dates
-    const char* between;
+    const char* betweenName;  // what stands between the dates: a text, or without one a line
+    const char* between;      // along the top of betweenRect
     rt::UnitRect betweenRect;
     rt::UnitRect end;    // em_2
     Button query;
@@ -63,7 +63,7 @@ public:
 
     rt::widgets::StaticText* st_2;
     rt::widgets::EditMask* em_1;
-    rt::widgets::StaticText* between;
+    QWidget* between;
     rt::widgets::EditMask* em_2;
     rt::widgets::TabControl* tab_1;
     rt::widgets::CommandButton* query;
