@@ -24,7 +24,8 @@ w_htxx::w_htxx()
            QStringLiteral("d_htxx"),
            QStringLiteral("合同信息维护"),
            QStringLiteral("提示"),
-           QStringLiteral("提示框")})
+           QStringLiteral("提示框"),
+           {20, 40, 30, 50, 40, 40, 50}})
 {
 }
 

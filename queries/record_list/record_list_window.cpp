@@ -37,12 +37,16 @@ RecordListWindow::RecordListWindow(const QString& className, RecordListLook look
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), m_look.groupBox), 0);
-    int tabOrder = 20;
+    std::size_t stop = 0;
+    const auto nextTabOrder = [this, &stop] {
+        const int order = stop < m_look.tabOrder.size() ? m_look.tabOrder[stop] : 20 + 10 * int(stop);
+        ++stop;
+        return order;
+    };
     for (const ListButton* button : {&m_look.add, &m_look.modify, &m_look.remove, &m_look.save, &m_look.filter,
                                      &m_look.close}) {
-        auto* cb = build.add(new rt::widgets::CommandButton(button->name, button->caption, button->rect), tabOrder);
+        auto* cb = build.add(new rt::widgets::CommandButton(button->name, button->caption, button->rect), nextTabOrder());
         cb->setFont(bold);
-        tabOrder += 10;
     }
     auto* hint = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), m_look.hint, m_look.hintRect), 0);
     hint->setFont(bold);
@@ -50,8 +54,7 @@ RecordListWindow::RecordListWindow(const QString& className, RecordListLook look
     for (const SearchBox& search : m_look.searchBoxes) {
         auto* label = build.add(new rt::widgets::StaticText(search.label, search.caption, search.labelRect), 0);
         label->setFont(bold);
-        m_boxes.push_back(build.add(new common::sle_filter(search.box, search.boxRect), tabOrder));
-        tabOrder += 10;
+        m_boxes.push_back(build.add(new common::sle_filter(search.box, search.boxRect), nextTabOrder()));
     }
     grid = build.add(new common::uo_dwsort(m_look.grid, m_look.gridRect), 10);
     grid->setDataObject(rt::list::programDefinitions(), m_look.definition);

@@ -56,6 +56,8 @@ struct RecordListLook {
     QString job;                  // the log's subject: "…维护" + 成功 or 失败
     QString questionTitle;        // of the delete question
     QString outcomeTitle;         // of "存盘成功!" and "存盘失败!"
+    // The tab order of add … close, then of the search boxes; empty: in that order after the grid.
+    std::vector<int> tabOrder;
 };
 
 // A read-only grid of records, added and changed in the entry dialog its pair names (the

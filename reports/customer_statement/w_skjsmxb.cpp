@@ -29,7 +29,7 @@ const TabReportFrameLook kLook{"客户对帐单", 3799, 2648, {14, 280, 3538, 17
                             "dw_1", "d_sk_js_print", {0, 164, 3506, 1532}, "起始日:", {1746, 108, 270, 64},
                             {2021, 96, 434, 84}, "st_3", "终止日:", {2496, 104, 270, 64}, {2766, 92, 434, 92},
                             {"cb_1", "检索[&F]", {27, 32, 370, 100}}, {"cb_2", "打印[&P]", {398, 32, 370, 100}},
-                            {"cb_6", "退出[&W]", {768, 32, 370, 100}}, 320, true};
+                            {"cb_6", "退出[&W]", {768, 32, 370, 100}}, 320, true, "Documents.ico"};
 
 } // namespace
 
@@ -44,11 +44,13 @@ w_skjsmxb::w_skjsmxb(const rt::Clock& clock)
     st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("单位代码："), {105, 180, 297, 64}));
     st_orderno = build.add(new rt::widgets::StaticText(QStringLiteral("st_orderno"), QString(), {402, 172, 809, 80}));
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
-    for (QWidget* control : std::initializer_list<QWidget*>{st_1, ddlb_1, cb_3, st_4})
+    for (QWidget* control : std::initializer_list<QWidget*>{st_1, ddlb_1, cb_3, st_4, st_2, between})
         control->setFont(bold);
     QFont underlined = bold;
     underlined.setUnderline(true);
     st_orderno->setFont(underlined);
+    em_1->setAutoSkip(true);
+    em_2->setAutoSkip(true);
 
     connect(ddlb_1, &rt::widgets::DropDownListBox::selectionChanged, this, [this](int) { chooseByName(); });
     on("cb_3", "clicked", [this] { pickPartner(); });

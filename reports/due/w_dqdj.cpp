@@ -29,7 +29,7 @@ const TabReportFrameLook kLook{"到款期限提醒", 3845, 2104, {9, 216, 3781, 
                             "dw_2", "d_dqdj", {5, 284, 3712, 1268}, "截止日期:", {96, 64, 280, 64},
                             {366, 52, 434, 84}, "st_3", "终止日:", {820, 60, 200, 64}, {553, 52, 434, 92},
                             {"cb_3", "检索[&F]", {37, 60, 379, 96}}, {"cb_4", "打印[&P]", {416, 60, 379, 96}},
-                            {"cb_5", "退出[&W]", {411, 60, 379, 96}}, 360};
+                            {"cb_5", "退出[&W]", {411, 60, 379, 96}}, 360, false, "Blob!"};
 
 // The view window of each document kind.
 QString viewOf(long long kind)
@@ -59,6 +59,7 @@ bool chosen(const QString& text)
 w_dqdj::w_dqdj(const rt::Clock& clock)
     : TabReportFrame(kLook, clock)
 {
+    st_2->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
     em_1->hide();
     between->hide();
     print->hide();

@@ -14,6 +14,7 @@
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 #include "widgets/edit_mask.h"
+#include "widgets/font_faces.h"
 
 namespace reports {
 
@@ -21,15 +22,18 @@ namespace {
 
 const TabReportFrameLook kLook{"银行帐户资金报表", 3639, 2068, {9, 220, 3579, 1676}, "tabpage_1", "   银行帐户报表   ",
                             "dw_2", "d_yhzhzjbb", {5, 196, 3511, 1352}, "日期:", {96, 64, 200, 64},
-                            {366, 52, 434, 84}, "ln_1", "—", {832, 60, 100, 64}, {969, 48, 434, 92},
+                            {366, 52, 434, 84}, "ln_1", nullptr, {832, 88, 101, 0}, {969, 48, 434, 92},
                             {"cb_3", "检索[&F]", {37, 60, 379, 96}}, {"cb_4", "打印[&P]", {416, 60, 379, 96}},
-                            {"cb_5", "退出[&W]", {795, 60, 379, 96}}, 360};
+                            {"cb_5", "退出[&W]", {795, 60, 379, 96}}, 360, false, "Blob!"};
 
 } // namespace
 
 w_yhzhzjbb::w_yhzhzjbb(const rt::Clock& clock)
     : TabReportFrame(kLook, clock)
 {
+    const QFont dates = rt::widgets::systemFont({QStringLiteral("宋体"), 10, 700});
+    em_1->setFont(dates);
+    em_2->setFont(dates);
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("cb_4", "clicked", [this] { cb_4_clicked(); });
 }

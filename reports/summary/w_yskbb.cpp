@@ -16,6 +16,7 @@
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
+#include "widgets/font_faces.h"
 #include "widgets/static_text.h"
 
 #include <any>
@@ -51,6 +52,13 @@ w_yskbb::w_yskbb(const rt::Clock& clock)
     st_4->setEnabled(false);
     ddlb_2 = onPage.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_2"), {1120, 56, 576, 544}), 60);
     cb_1 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("高级查询"), {1751, 44, 375, 100}), 70);
+    // The labels and buttons are bold: the note and the salesman's label in the Chinese face.
+    const QFont chinese = rt::widgets::systemFont({QStringLiteral("宋体"), 9, 700});
+    const QFont latin = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
+    st_1->setFont(chinese);
+    st_5->setFont(chinese);
+    for (QWidget* control : std::initializer_list<QWidget*>{st_4, cb_1, query, print, quit})
+        control->setFont(latin);
     for (rt::widgets::DropDownListBox* box : {ddlb_1, ddlb_2}) {
         box->setSorted(true);
         box->setText(QStringLiteral("none"));

@@ -16,8 +16,13 @@
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
 #include "widgets/edit_mask.h"
+#include "widgets/line.h"
+#include "widgets/picture_library.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
+
+#include <QIcon>
+#include <QTabBar>
 
 #include <any>
 
@@ -45,8 +50,14 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
     rt::ControlBuilder build(*this);
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QString::fromUtf8(look.startLabel), look.startLabelRect));
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy-mm-dd"), look.start), 10);
-    between = build.add(new rt::widgets::StaticText(latin(look.betweenName),
-                                                    QString::fromUtf8(look.between), look.betweenRect));
+    if (look.between) {
+        between = build.add(new rt::widgets::StaticText(latin(look.betweenName), QString::fromUtf8(look.between),
+                                                         look.betweenRect));
+    } else {
+        const rt::UnitRect& at = look.betweenRect;
+        between = new rt::widgets::Line(latin(look.betweenName), {at.x, at.y}, {at.x + at.width, at.y}, 4, 0,
+                                        clientArea());
+    }
     em_2 = build.add(new rt::widgets::EditMask(QStringLiteral("em_2"), QStringLiteral("yyyy-mm-dd"), look.end), 20);
     tab_1 = build.add(new rt::widgets::TabControl(QStringLiteral("tab_1"), look.tab), 30);
     for (rt::widgets::EditMask* date : {em_1, em_2}) {
@@ -54,6 +65,12 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
         date->setClock(clock);
     }
     m_page = tab_1->addPage(latin(look.page), QString::fromUtf8(look.pageText));
+    if (look.pagePicture)
+        tab_1->setTabIcon(0, QIcon(rt::pictures::load(QString::fromLatin1(look.pagePicture), QSize(16, 16))));
+    QFont tabText = tab_1->tabBar()->font();
+    tabText.setUnderline(true);
+    tab_1->tabBar()->setFont(tabText);
+    tab_1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
     rt::widgets::applyBackColor(*m_page, rt::widgets::colors::kButtonFace);
     rt::ControlBuilder onPage(m_page);
     const auto button = [&onPage](const TabReportFrameLook::Button& b, int order) {

@@ -41,8 +41,8 @@ struct TabReportFrameLook {
     const char* startLabel;
     rt::UnitRect startLabelRect;
     rt::UnitRect start;  // em_1
-    const char* betweenName;  // what stands between the dates
-    const char* between;
+    const char* betweenName;  // what stands between the dates: a text, or without one a line
+    const char* between;      // along the top of betweenRect
     rt::UnitRect betweenRect;
     rt::UnitRect end;    // em_2
     Button query;
@@ -50,6 +50,7 @@ struct TabReportFrameLook {
     Button quit;
     int listHeightCut;   // the list is this much lower than the tab control
     bool listAsPrinted = false;  // the list shows its rows as printed pages (a composite report)
+    const char* pagePicture = nullptr;  // the picture on the page's tab, if any
 };
 
 // The shape the report windows share: a pop-up window whose tab control and list follow its
@@ -62,7 +63,7 @@ public:
 
     rt::widgets::StaticText* st_2;
     rt::widgets::EditMask* em_1;
-    rt::widgets::StaticText* between;
+    QWidget* between;
     rt::widgets::EditMask* em_2;
     rt::widgets::TabControl* tab_1;
     rt::widgets::CommandButton* query;

@@ -1,10 +1,12 @@
-// The report windows of the shared frame: w_yfkbb (the net position per partner) and
-// w_yhzhzjbb (the bank funds): their periods, resize, computation into the list, print title.
+// The report windows of the shared frame: w_yfkbb (the net position per partner and its name
+// filters) and w_yhzhzjbb (the bank funds): their periods, resize, computation into the list,
+// print title.
 #include "balance_windows_fixture.h"
 
 #include "reports/register_balance_report_windows.h"
 #include "reports/tab_frame/tab_report_frame.h"
 #include "reports/due/w_dqdj.h"
+#include "reports/receivables/w_yfkbb.h"
 #include "reports/summary/w_yskbb.h"
 #include "db/procedure_registry.h"
 #include "db/transaction.h"
@@ -23,12 +25,16 @@
 #include "common/windows/register_common_windows.h"
 
 #include "common/lists/uo_dwsort.h"
+#include "list/report/list_preview_control.h"
 #include "ui/unit_geometry.h"
 #include "value/manual_clock.h"
 #include "widgets/edit_mask.h"
 #include "widgets/tab_control.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -81,19 +87,65 @@ TEST_F(ReportFrameWindows, TheNetPositionOfEachPartner)
 
 TEST_F(ReportFrameWindows, TheTabAndTheListFollowTheWindow)
 {
-    for (const auto& [name, cut] : {std::pair{"w_yfkbb", 360}, std::pair{"w_yhzhzjbb", 360}}) {
-        SCOPED_TRACE(name);
-        reports::TabReportFrame& w = frame(name);
+    // The list stands 360 above the tab control's foot in three members, 320 in the other two.
+    struct Member {
+        const char* name;
+        int tabY;
+        int cut;
+    };
+    for (const Member& member : {Member{"w_yfkbb", 220, 360}, Member{"w_yhzhzjbb", 220, 360},
+                                 Member{"w_dqdj", 216, 360}, Member{"w_skjsmxb", 280, 320},
+                                 Member{"w_yskbb", 168, 320}}) {
+        SCOPED_TRACE(member.name);
+        reports::TabReportFrame& w = frame(member.name);
         w.setSize(4000, 2516);
         w.triggerEvent(QStringLiteral("resize"));
         const rt::UnitRect tab = rt::layout::geometry(w.tab_1);
-        const rt::UnitRect list = rt::layout::geometry(w.list);
-        EXPECT_EQ(tab.width, w.width());
-        EXPECT_EQ(tab.height, w.height() - 220 - 100);
-        EXPECT_EQ(list.width, tab.width - 80);
-        EXPECT_EQ(list.height, tab.height - cut);
+        QWidget* shownList = w.list ? static_cast<QWidget*>(w.list) : static_cast<QWidget*>(w.printed);
+        const rt::UnitRect list = rt::layout::geometry(shownList);
+        EXPECT_EQ(tab.width, 4000);
+        EXPECT_EQ(tab.height, 2516 - member.tabY - 100);
+        EXPECT_EQ(list.width, 3920);
+        EXPECT_EQ(list.height, tab.height - member.cut);
         rt::close(&w);
     }
+}
+
+// 筛选 and a picked name each replace the computed filter as a whole, so a partner whose
+// closing balance is zero shows again when its name matches; the next 检索 puts the computed
+// filter back while the box keeps its text.
+TEST_F(ReportFrameWindows, TheNameFiltersReplaceTheComputedFilterUntilTheNextQuery)
+{
+    exec(QStringLiteral(
+        "INSERT INTO yhda (orderno, unit, khxz) VALUES ('c1', '甲店', '客户'), ('s1', '乙厂', '供应商'),"
+        " ('z1', '丙厂', '供应商');"
+        "INSERT INTO qcysk (orderno, je, yfje) VALUES ('c1', 100, 0), ('s1', 0, 200);"));
+    auto& w = static_cast<reports::w_yfkbb&>(frame("w_yfkbb"));
+    click(w, "cb_3");
+    EXPECT_EQ(listed(w, "gysmc"), "乙厂,甲店");
+
+    // Chinese comes from the input method as a committed string.
+    w.ddlb_2->lineEdit()->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("厂"));
+    QApplication::sendEvent(w.ddlb_2->lineEdit(), &typed);
+    click(w, "cb_1");
+    EXPECT_EQ(listed(w, "gysmc"), "丙厂,乙厂");
+    w.ddlb_2->lineEdit()->selectAll();
+    QTest::keyClick(w.ddlb_2->lineEdit(), Qt::Key_Backspace);
+    click(w, "cb_1");
+    EXPECT_EQ(listed(w, "gysmc"), "丙厂,乙厂,甲店,零售");
+
+    w.ddlb_2->showPopup();
+    QAbstractItemView* entries = w.ddlb_2->view();
+    const QModelIndex entry = entries->model()->index(w.ddlb_2->findText(QStringLiteral("甲店")), 0);
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(entry).center());
+    EXPECT_EQ(w.ddlb_2->text(), QStringLiteral("甲店"));
+    EXPECT_EQ(listed(w, "gysmc"), "甲店");
+
+    click(w, "cb_3");
+    EXPECT_EQ(listed(w, "gysmc"), "乙厂,甲店");
+    EXPECT_EQ(w.ddlb_2->text(), QStringLiteral("甲店"));
 }
 
 TEST_F(ReportFrameWindows, TheBankFundsOfEveryAccountOnce)

@@ -234,6 +234,30 @@ TEST_F(ContractEntry, ASaveGivesTheNumberToHeaderAndLinesAndAnEmptyQuantityPasse
     EXPECT_EQ(logged(), QStringLiteral("合同信息维护成功"));
 }
 
+// A product code typed on a line is not looked up; a code that names no product still
+// leaves its line in the list when the contract is opened again, so it can be put right.
+TEST_F(ContractEntry, ALineWithAnUnknownProductCodeIsShownAgain)
+{
+    QString number;
+    inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
+        ui.dialogs.acknowledgeOkMessages();
+        rt::list::ListControl& lines = list(w, "dw_2");
+        lines.setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(lines.store()->rowCount(), 1);
+        typeInto(lines, "htsp_spdm", QStringLiteral("ZZ9"));
+        typeInto(lines, "htsp_sl", QStringLiteral("2"));
+        click(w, "cb_1");
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("存盘成功!")});
+        number = w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text();
+    });
+    inDialog(QStringLiteral("w_htxxlr"), 2, number, 0, [&](rt::Window& w) {
+        ASSERT_EQ(rows(w, "dw_2").rowCount(), 1);
+        EXPECT_EQ(rows(w, "dw_2").item(1, u"htsp_spdm").toString(), QStringLiteral("ZZ9"));
+        EXPECT_EQ(rows(w, "dw_2").item(1, u"htsp_sl").toString(), QStringLiteral("2.00"));
+    });
+}
+
 TEST_F(ContractEntry, ChangingAStoredContractNeedsTheModifyRightAndAddingDoesNot)
 {
     storeContract(QStringLiteral("HT1"), QStringLiteral("1"), {});

@@ -1,5 +1,5 @@
 // Renders the contract list, a contract in form one with a buyer, clauses and three lines,
-// a stored contract's print, the service list and both service forms; with RECORDS_SCREENSHOT_DIR set it keeps the
+// a stored contract's print, the service list, both service forms and a stored record's print; with RECORDS_SCREENSHOT_DIR set it keeps the
 // pictures there for a look by eye.
 #include "record_windows_fixture.h"
 
@@ -75,6 +75,12 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
     shots[QStringLiteral("w_shfw")] = shot(service);
     ui.modal.whenOpened(QStringLiteral("w_shfwlr"), [&](rt::Window& w) {
         shots[QStringLiteral("w_shfwlr_1")] = shot(w);
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            preview.setSize(3600, 2600);
+            shots[QStringLiteral("w_preview_service")] = shot(preview);
+            rt::close(&preview);
+        });
+        click(w, "cb_4");
         click(w, "cb_2");
     });
     click(service, "cb_3");
@@ -85,7 +91,7 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
     });
     click(service, "cb_1");
 
-    ASSERT_EQ(shots.size(), 6u);
+    ASSERT_EQ(shots.size(), 7u);
     for (const auto& [name, image] : shots)
         EXPECT_FALSE(image.isNull()) << name.toStdString();
     const QString folder = qEnvironmentVariable("RECORDS_SCREENSHOT_DIR");
