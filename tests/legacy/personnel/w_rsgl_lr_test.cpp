@@ -215,6 +215,39 @@ TEST_F(PersonnelRecord, TheNameCheckTrimsTheTypedNameAndCountsTheRecordsOwn)
     });
 }
 
+// Enter moves on to the next field on the pages of fields, the sortable lists; the pages of
+// text boxes are plain lists, where Enter moves nothing and breaks the line in a text box.
+TEST_F(PersonnelRecord, EnterMovesOnOnThePagesOfFieldsAndStaysOnThePagesOfTextBoxes)
+{
+    storePeople();
+    inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
+        click(w, "cb_xg");
+        struct Case {
+            int page;
+            const char16_t* column;
+            const char16_t* after;   // the column Enter leaves the focus in
+        };
+        for (const Case& c : {Case{1, u"ldwyy", u"lzrq"}, Case{3, u"czdz", u"czyb"}, Case{4, u"gzjb", u"gzjb"},
+                              Case{5, u"sbhm", u"sbhm"}, Case{2, u"grjl", u"grjl"}}) {
+            SCOPED_TRACE(QString::fromUtf16(c.column).toStdString());
+            w.tab_1->setCurrentIndex(c.page);
+            rt::list::ListControl& list = *w.lists[size_t(c.page)];
+            QApplication::setActiveWindow(list.window());
+            list.setFocus();
+            ASSERT_EQ(list.setColumn(c.column), 1);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            rt::list::test::typeText(editor, QStringLiteral("12"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("34"));
+            EXPECT_EQ(list.getColumnName(), QString::fromUtf16(c.after));
+        }
+        w.lists[2]->acceptText();
+        EXPECT_EQ(w.lists[0]->store()->item(1, u"grjl").toString(), QStringLiteral("12\n34"));
+        EXPECT_EQ(w.lists[0]->store()->item(1, u"ldwyy").toString(), QStringLiteral("12"));
+    });
+}
+
 TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredValue)
 {
     storePeople();
