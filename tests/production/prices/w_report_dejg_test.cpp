@@ -10,6 +10,7 @@
 
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
+#include "ui/unit_geometry.h"
 #include "widgets/radio_button.h"
 
 namespace {
@@ -42,6 +43,21 @@ TEST_F(QuotaPrices, TheWorkingMonthChoosesTheLayout)
                   QString::fromUtf8("商品混凝土主要材料预算定额及价格信息表"));
         EXPECT_EQ(rows(w).rowCount(), 5);
         rt::close(&w);
+    }
+}
+
+// The list follows the window's size: its width and height less the fixed margins.
+TEST_F(QuotaPrices, TheListFollowsTheWindowsOwnSize)
+{
+    common::globals().unyr = QDate(2026, 5, 1);
+    rt::Window& w = open(QStringLiteral("w_report_dejg"));
+    auto* list = w.control<QWidget>(QStringLiteral("dw_1"));
+    for (const auto& [width, height] : {std::pair{4000, 2300}, std::pair{3000, 1800}}) {
+        w.setSize(width, height);
+        rt::testing::processEvents();
+        const rt::UnitRect at = rt::layout::geometry(list);
+        EXPECT_EQ(at.width, w.width() - 80) << width;
+        EXPECT_EQ(at.height, w.height() - at.y - 150) << height;
     }
 }
 
