@@ -32,6 +32,7 @@
 
 #include <QIcon>
 #include <QTabBar>
+#include <QTimer>
 
 #include <any>
 
@@ -170,14 +171,21 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
         on("cb_1", "clicked", [this] { choosePhoto(); });
         on("cb_2", "clicked", [this] { deletePhoto(); });
         setUpRecords();
-        return;
+    } else {
+        // A page shown later joins the rows of dw_1 on the record shown, in the window's state.
+        lists[0]->store()->shareData(*list->store());
+        m_moving = true;
+        list->scrollToRow(lists[0]->getRow());
+        m_moving = false;
+        list->setReadOnly(cb_xg->isEnabled());
     }
-    // A page shown later joins the rows of dw_1 on the record shown, in the window's state.
-    lists[0]->store()->shareData(*list->store());
-    m_moving = true;
-    list->scrollToRow(lists[0]->getRow());
-    m_moving = false;
-    list->setReadOnly(cb_xg->isEnabled());
+    // The page's form has its size only once it is shown: the record comes into sight then,
+    // not the first record of the rows.
+    QTimer::singleShot(0, list, [this, list] {
+        m_moving = true;
+        list->scrollToRow(lists[0]->getRow());
+        m_moving = false;
+    });
 }
 
 void w_rsgl_lr::setUpRecords()

@@ -17,6 +17,7 @@
 #include "ui/message.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 #include "widgets/picture_control.h"
@@ -28,6 +29,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <any>
@@ -144,6 +147,26 @@ TEST_F(PersonnelRecord, APageIsMadeWhenFirstShownOnTheRecordShownInTheWindowsSta
         ASSERT_NE(w.lists[1], nullptr);
         EXPECT_EQ(w.lists[1]->store()->rowCount(), 1);
         EXPECT_FALSE(w.lists[1]->isReadOnly());
+    });
+}
+
+// The record asked for is the one in sight when the window opens, and a page first shown
+// later shows the record of the window, not the first: its form is scrolled to it.
+TEST_F(PersonnelRecord, ThePagesShowTheRecordAskedForInSight)
+{
+    storePeople();
+    inRecordWindow(2, 4, [&](legacy::w_rsgl_lr& w) {
+        const auto scrolledTo = [](rt::list::ListControl& list) {
+            const auto* form = list.findChild<QScrollArea*>();
+            return form ? form->verticalScrollBar()->value() : -1;
+        };
+        rt::testing::processEvents();
+        EXPECT_GT(scrolledTo(*w.lists[0]), 0);
+        w.tab_1->setCurrentIndex(3);
+        rt::testing::processEvents();
+        EXPECT_GT(scrolledTo(*w.lists[3]), 0);
+        click(w, "cb_f");
+        EXPECT_EQ(scrolledTo(*w.lists[3]), 0);
     });
 }
 
