@@ -14,7 +14,6 @@
 #include "db/transaction.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
-#include "ui/unit_geometry.h"
 #include "value/manual_clock.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
@@ -133,15 +132,7 @@ TEST_F(CreditAlarm, OpensOnTheWorkingDateWithAnEmptyList)
 // The list follows the window's size: its width and height less the fixed margins.
 TEST_F(CreditAlarm, TheListFollowsTheWindowsOwnSize)
 {
-    rt::Window& w = open(QStringLiteral("w_xybj"));
-    auto* list = w.control<QWidget>(QStringLiteral("dw_1"));
-    for (const auto& [width, height] : {std::pair{3451, 2148}, std::pair{2800, 1700}}) {
-        w.setSize(width, height);
-        rt::testing::processEvents();
-        const rt::UnitRect at = rt::layout::geometry(list);
-        EXPECT_EQ(at.width, w.width() - 80) << width;
-        EXPECT_EQ(at.height, w.height() - at.y - 100) << height;
-    }
+    expectListFollowsTheWindow(open(QStringLiteral("w_xybj")), "dw_1", 80, 100, {{3451, 2148}, {2800, 1700}});
 }
 
 // 检索 computes with five bound strings, the cement codes being those of the last code save.

@@ -10,7 +10,6 @@
 
 #include "list/instance/list_instance.h"
 #include "list/report/list_preview_control.h"
-#include "ui/unit_geometry.h"
 #include "widgets/radio_button.h"
 
 namespace {
@@ -50,15 +49,7 @@ TEST_F(QuotaPrices, TheWorkingMonthChoosesTheLayout)
 TEST_F(QuotaPrices, TheListFollowsTheWindowsOwnSize)
 {
     common::globals().unyr = QDate(2026, 5, 1);
-    rt::Window& w = open(QStringLiteral("w_report_dejg"));
-    auto* list = w.control<QWidget>(QStringLiteral("dw_1"));
-    for (const auto& [width, height] : {std::pair{4000, 2300}, std::pair{3000, 1800}}) {
-        w.setSize(width, height);
-        rt::testing::processEvents();
-        const rt::UnitRect at = rt::layout::geometry(list);
-        EXPECT_EQ(at.width, w.width() - 80) << width;
-        EXPECT_EQ(at.height, w.height() - at.y - 150) << height;
-    }
+    expectListFollowsTheWindow(open(QStringLiteral("w_report_dejg")), "dw_1", 80, 150, {{4000, 2300}, {3000, 1800}});
 }
 
 TEST_F(QuotaPrices, TheClassButtonsNarrowAndAllSortsByClassThenGrade)
