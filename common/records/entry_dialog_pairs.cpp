@@ -26,7 +26,7 @@ const std::array<EntryDialogPair, 18>& pairs()
         pair("w_ywyxx", "w_ywyxxlr", F::Bh, "ywydm", false, true),
         pair("w_htxx", "w_htxxlr", F::Bh, "htno", true, false),
         pair("w_shfw", "w_shfwlr", F::Bh, "fwjl_djhm", false, false),   // id carries fwjl_lb
-        pair("w_ylxx", "w_ylxxlr", F::Dh, "yldm", false, true),
+        pair("w_ylxx", "w_ylxxlr", F::Dh, "yldm", false, true, true),
         pair("w_fkd", "w_addfkd", F::Id, "id", false, false),
         pair("w_fkd_qtfy", "w_addfkd_qtfy", F::Id, "id", false, false),
         pair("w_skd", "w_addskd", F::Id, "id", false, false),

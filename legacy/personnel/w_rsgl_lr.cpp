@@ -16,6 +16,7 @@
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
@@ -25,8 +26,13 @@
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
 #include "widgets/picture_control.h"
+#include "widgets/picture_library.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
+
+#include <QIcon>
+#include <QTabBar>
+#include <QTimer>
 
 #include <any>
 
@@ -39,15 +45,18 @@ struct Page {
     const char* caption;
     const char* list;
     const char* definition;
+    // The sortable list control moves on with Enter; the pages of text boxes keep a plain list,
+    // where Enter stays in the box.
+    bool sortable;
 };
 
 const std::array<Page, 6> kPages{{
-    {"tabpage_1", "  基本情况  ", "dw_1", "d_rsgl_jbqk"},
-    {"tabpage_2", "  附加情况  ", "dw_2", "d_rsgl_fjqk"},
-    {"tabpage_3", " 个人简历及家庭情况", "dw_3", "d_rsgl_jl"},
-    {"tabpage_4", " 联系信息 ", "dw_4", "d_rsgl_lxxx"},
-    {"tabpage_5", " 工资及考核 ", "dw_5", "d_rsgl_gz"},
-    {"tabpage_6", " 社会保险及备注 ", "dw_6", "d_rsgl_sb"},
+    {"tabpage_1", "  基本情况  ", "dw_1", "d_rsgl_jbqk", true},
+    {"tabpage_2", "  附加情况  ", "dw_2", "d_rsgl_fjqk", true},
+    {"tabpage_3", " 个人简历及家庭情况", "dw_3", "d_rsgl_jl", false},
+    {"tabpage_4", " 联系信息 ", "dw_4", "d_rsgl_lxxx", true},
+    {"tabpage_5", " 工资及考核 ", "dw_5", "d_rsgl_gz", false},
+    {"tabpage_6", " 社会保险及备注 ", "dw_6", "d_rsgl_sb", false},
 }};
 
 // The looked-up columns of the first page and the fzxx list each takes its names from.
@@ -104,6 +113,10 @@ w_rsgl_lr::w_rsgl_lr()
                                         [this, i](QWidget& shown) { setUpPage(int(i), shown); });
         rt::widgets::applyBackColor(*added, rt::widgets::colors::kButtonFace);
     }
+    tab_1->setTabIcon(0, QIcon(rt::pictures::load(u"INST.ico", QSize(16, 16))));
+    // The selected tab's text is bold; a pressed tab takes the focus.
+    tab_1->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
+    tab_1->tabBar()->setFocusPolicy(Qt::StrongFocus);
 
     on("cb_f", "clicked", [this] { step(1); });
     on("cb_p", "clicked", [this] { step(lists[0]->getRow() - 1); });
@@ -132,7 +145,8 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
     rt::ControlBuilder onPage(&shown);
     // Every list covers its page; the photo stands in front of the first.
     const rt::UnitRect rect{23, 28, 3177, 1292};
-    common::uo_dwsort* list = onPage.add(new common::uo_dwsort(name, rect), 10);
+    rt::list::ListControl* list
+        = onPage.add(page.sortable ? new common::uo_dwsort(name, rect) : new rt::list::ListControl(name, rect), 10);
     list->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(page.definition));
     lists[size_t(index)] = list;
     on(name, QStringLiteral("itemchanged"), [this, index] { return itemchanged(index); });
@@ -157,14 +171,21 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
         on("cb_1", "clicked", [this] { choosePhoto(); });
         on("cb_2", "clicked", [this] { deletePhoto(); });
         setUpRecords();
-        return;
+    } else {
+        // A page shown later joins the rows of dw_1 on the record shown, in the window's state.
+        lists[0]->store()->shareData(*list->store());
+        m_moving = true;
+        list->scrollToRow(lists[0]->getRow());
+        m_moving = false;
+        list->setReadOnly(cb_xg->isEnabled());
     }
-    // A page shown later joins the rows of dw_1 on the record shown, in the window's state.
-    lists[0]->store()->shareData(*list->store());
-    m_moving = true;
-    list->scrollToRow(lists[0]->getRow());
-    m_moving = false;
-    list->setReadOnly(cb_xg->isEnabled());
+    // The page's form has its size only once it is shown: the record comes into sight then,
+    // not the first record of the rows.
+    QTimer::singleShot(0, list, [this, list] {
+        m_moving = true;
+        list->scrollToRow(lists[0]->getRow());
+        m_moving = false;
+    });
 }
 
 void w_rsgl_lr::setUpRecords()
@@ -215,14 +236,14 @@ void w_rsgl_lr::wf_disable()
 
 void w_rsgl_lr::setReadOnly(bool readOnly)
 {
-    for (common::uo_dwsort* list : shownLists())
+    for (rt::list::ListControl* list : shownLists())
         list->setReadOnly(readOnly);
 }
 
-std::vector<common::uo_dwsort*> w_rsgl_lr::shownLists() const
+std::vector<rt::list::ListControl*> w_rsgl_lr::shownLists() const
 {
-    std::vector<common::uo_dwsort*> shown;
-    for (common::uo_dwsort* list : lists)
+    std::vector<rt::list::ListControl*> shown;
+    for (rt::list::ListControl* list : lists)
         if (list)
             shown.push_back(list);
     return shown;
@@ -234,7 +255,7 @@ void w_rsgl_lr::showRow(int row)
     if (row < 1 || row > rows.rowCount())
         return;
     m_moving = true;
-    for (common::uo_dwsort* list : shownLists())
+    for (rt::list::ListControl* list : shownLists())
         list->scrollToRow(row);
     m_moving = false;
     st_xm->setText(rows.item(row, u"xm").toString());
@@ -264,7 +285,7 @@ void w_rsgl_lr::choosePhoto()
     // A cancelled choice keeps the photo the record has.
     if (const std::optional<QByteArray> chosen = common::gf_open_pic(*p_1)) {
         lb_image = chosen;
-        if_changed = true;
+        if_changed = true;   // a chosen photo is unsaved work: 退出 asks about it too
     }
     showPhoto();
 }
@@ -321,7 +342,7 @@ void w_rsgl_lr::cancelEdit()
 
 bool w_rsgl_lr::save()
 {
-    for (common::uo_dwsort* list : shownLists())
+    for (rt::list::ListControl* list : shownLists())
         list->acceptText();
     rt::list::ListStore& rows = *lists[0]->store();
     const int row = lists[0]->getRow();
@@ -370,7 +391,7 @@ bool w_rsgl_lr::save()
 
 void w_rsgl_lr::leave()
 {
-    for (common::uo_dwsort* list : shownLists())
+    for (rt::list::ListControl* list : shownLists())
         list->acceptText();
     if (if_changed) {
         const int answer = rt::messageBox(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"),

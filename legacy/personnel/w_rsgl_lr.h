@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-namespace common {
-class uo_dwsort;
+namespace rt::list {
+class ListControl;
 }
 namespace rt::widgets {
 class CommandButton;
@@ -50,7 +50,7 @@ public:
     rt::widgets::PictureControl* p_1 = nullptr;
     rt::widgets::CommandButton* cb_1 = nullptr;   // 选图
     rt::widgets::CommandButton* cb_2 = nullptr;   // 删除
-    std::array<common::uo_dwsort*, 6> lists{};   // dw_1 … dw_6
+    std::array<rt::list::ListControl*, 6> lists{};   // dw_1 … dw_6
 
     st_appstyle st_add;
 
@@ -72,7 +72,7 @@ private:
     void setUpPage(int index, QWidget& shown);
     // The first page's set-up: the new record, or the stored records on the one asked for.
     void setUpRecords();
-    std::vector<common::uo_dwsort*> shownLists() const;
+    std::vector<rt::list::ListControl*> shownLists() const;
     void setReadOnly(bool readOnly);
     void showRow(int row);
     void step(int target);

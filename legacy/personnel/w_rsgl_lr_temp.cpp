@@ -16,7 +16,6 @@
 #include "masterdata/materials/material_category_tree.h"
 #include "masterdata/subjects/uo_splitbar.h"
 
-#include "db/sql_cursor.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
@@ -40,6 +39,7 @@ namespace legacy {
 namespace {
 
 const QString kBox = QStringLiteral("提示框");
+// A deleted personnel row is logged as personnel work, not as a material's.
 const QString kJob = QStringLiteral("人事信息维护成功");
 
 } // namespace
@@ -103,11 +103,15 @@ w_rsgl_lr_temp::w_rsgl_lr_temp()
         // A cancelled choice keeps the photo in hand.
         if (const std::optional<QByteArray> chosen = common::gf_open_pic(*p_1))
             lb_image = chosen;
-        if (lb_image)
+        if (lb_image) {
             p_1->setPictureData(*lb_image);
+            rt::layout::resize(p_1, 533, 644);
+        }
     });
     on("cb_8", "clicked", [this] { storePhoto(); });
     on("cb_9", "clicked", [this] { removePhoto(); });
+    // The photo shown, stored and removed is the current row's, so a photo chosen beside one
+    // record never lands on the first record's row.
     on("dw_1", "rowfocuschanged", [this] { showCurrentPhoto(); });
     on("dw_1", "dberror", [this] { return masterdata::reportCodeInUse(dw_1->eventArgs()); });
     connect(tv_1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -116,6 +120,8 @@ w_rsgl_lr_temp::w_rsgl_lr_temp()
         ls_data = item && item->text(0) != masterdata::kMaterialTreeRoot ? item->data(0, Qt::UserRole).toString() : QString();
     });
 }
+
+w_rsgl_lr_temp::~w_rsgl_lr_temp() = default;
 
 long w_rsgl_lr_temp::open()
 {
@@ -149,10 +155,15 @@ long w_rsgl_lr_temp::resize(unsigned long sizeType, int newWidth, int newHeight)
 
 void w_rsgl_lr_temp::fillTree()
 {
+    // The categories in the order of the category list's rows.
     std::vector<std::pair<QString, QString>> categories;
-    rt::SqlCursor rows = rt::sqlca().query(u"SELECT fldm, flmc FROM ylfl ORDER BY fldm");
-    while (rows.next())
-        categories.emplace_back(rows.value(0).toString(), rows.value(1).toString());
+    ids_source = rt::list::ListStore::create(rt::list::programDefinitions(), QStringLiteral("d_ylfl"), nullptr);
+    if (ids_source) {
+        ids_source->setTransaction(&rt::sqlca());
+        ids_source->retrieve();
+        for (int row = 1; row <= ids_source->rowCount(); ++row)
+            categories.emplace_back(ids_source->item(row, u"fldm").toString(), ids_source->item(row, u"flmc").toString());
+    }
     masterdata::fillMaterialCategoryTree(*tv_1, categories);
 }
 
@@ -189,6 +200,8 @@ void w_rsgl_lr_temp::openRecord(short lx)
         request = *modify;
     }
     request.dh = ls_data;
+    // The rows are personnel records: the material dialog would write ylxx, and no row holds a
+    // material code to find again, so the record window adds and changes them by their id.
     const st_return back = common::openEntryDialog(QStringLiteral("w_rsgl_lr"), request);
     dw_1->store()->retrieve();
     common::scrollToReturnedRow(*dw_1, back, {common::RecordKey::Field::Id, QStringLiteral("id")});

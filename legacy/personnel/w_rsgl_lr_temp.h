@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
 
 class QTreeWidget;
@@ -14,6 +15,9 @@ class uo_dwsort;
 }
 namespace masterdata {
 class uo_splitbar;
+}
+namespace rt::list {
+class ListStore;
 }
 namespace rt::widgets {
 class CommandButton;
@@ -34,6 +38,7 @@ class w_rsgl_lr_temp : public rt::Window {
 
 public:
     w_rsgl_lr_temp();
+    ~w_rsgl_lr_temp() override;
 
     rt::widgets::CommandButton* cb_8;
     rt::widgets::CommandButton* cb_9;
@@ -53,6 +58,8 @@ public:
     QTreeWidget* tv_1;
     rt::widgets::GroupBox* gb_1;
 
+    // The categories of the tree, read when the window opens.
+    std::unique_ptr<rt::list::ListStore> ids_source;
     QString ls_data;
     std::optional<QByteArray> lb_image;
 

@@ -21,11 +21,14 @@
 #include "widgets/edit_mask.h"
 #include "widgets/multi_line_edit.h"
 #include "widgets/picture_control.h"
+#include "widgets/picture_library.h"
 #include "widgets/static_text.h"
 
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <any>
+#include <array>
 
 namespace production {
 namespace {
@@ -43,6 +46,16 @@ const Report kReports[] = {
     {400, "产量产值费用汇总表", "产量，产值，费用汇总"},
     {500, nullptr, "产品分类汇总(月汇总,年汇总)"},
 };
+
+// The tree's picture list, by its places from 1: Root.bmp, Leaf.bmp, Custom038!.
+QIcon treePicture(int picture, int selectedPicture)
+{
+    static const std::array<const char16_t*, 3> pictures{u"Root.bmp", u"Leaf.bmp", u"Custom038!"};
+    const auto load = [](int place) { return rt::pictures::load(QStringView(pictures[size_t(place - 1)]), QSize(16, 16)); };
+    QIcon icon(load(picture));
+    icon.addPixmap(load(selectedPicture), QIcon::Selected);
+    return icon;
+}
 
 } // namespace
 
@@ -65,6 +78,8 @@ w_report_scbb::w_report_scbb()
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("打印/预览"), {1161, 1264, 338, 92}), 50);
     cb_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("退出"), {1600, 1264, 347, 92}), 60);
     tv_1->setHeaderHidden(true);
+    tv_1->setMouseTracking(true);   // the item under the pointer lights up
+    tv_1->setCursor(Qt::PointingHandCursor);
     mle_1->setReadOnly(true);
     mle_1->setPlainText(QStringLiteral("报表描述："));
     cbx_1->setChecked(true);
@@ -96,11 +111,15 @@ void w_report_scbb::buildTree()
 {
     auto* root = new QTreeWidgetItem(tv_1, QStringList{QString::fromUtf8(kReports[0].item)});
     root->setData(0, Qt::UserRole, qlonglong(kReports[0].number));
+    root->setIcon(0, treePicture(1, 1));
+    root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    const QIcon leaf = treePicture(2, 3);
     for (const Report& report : kReports) {
         if (report.number == 100 || !report.item)
             continue;
         auto* item = new QTreeWidgetItem(root, QStringList{QString::fromUtf8(report.item)});
         item->setData(0, Qt::UserRole, qlonglong(report.number));
+        item->setIcon(0, leaf);
     }
     tv_1->expandAll();
 }

@@ -17,6 +17,7 @@
 #include "ui/message.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 #include "widgets/picture_control.h"
@@ -28,6 +29,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <any>
@@ -147,6 +150,26 @@ TEST_F(PersonnelRecord, APageIsMadeWhenFirstShownOnTheRecordShownInTheWindowsSta
     });
 }
 
+// The record asked for is the one in sight when the window opens, and a page first shown
+// later shows the record of the window, not the first: its form is scrolled to it.
+TEST_F(PersonnelRecord, ThePagesShowTheRecordAskedForInSight)
+{
+    storePeople();
+    inRecordWindow(2, 4, [&](legacy::w_rsgl_lr& w) {
+        const auto scrolledTo = [](rt::list::ListControl& list) {
+            const auto* form = list.findChild<QScrollArea*>();
+            return form ? form->verticalScrollBar()->value() : -1;
+        };
+        rt::testing::processEvents();
+        EXPECT_GT(scrolledTo(*w.lists[0]), 0);
+        w.tab_1->setCurrentIndex(3);
+        rt::testing::processEvents();
+        EXPECT_GT(scrolledTo(*w.lists[3]), 0);
+        click(w, "cb_f");
+        EXPECT_EQ(scrolledTo(*w.lists[3]), 0);
+    });
+}
+
 TEST_F(PersonnelRecord, TheRecordButtonsMoveAllSixListsAndTheArrowKeysNone)
 {
     storePeople();
@@ -212,6 +235,39 @@ TEST_F(PersonnelRecord, TheNameCheckTrimsTheTypedNameAndCountsTheRecordsOwn)
         EXPECT_EQ(saidWhileTyping("F己"), QStringList{});
         EXPECT_EQ(list.store()->item(1, u"xm").toString(), QStringLiteral("F己"));
         EXPECT_EQ(name(w), QStringLiteral("F己"));
+    });
+}
+
+// Enter moves on to the next field on the pages of fields, the sortable lists; the pages of
+// text boxes are plain lists, where Enter moves nothing and breaks the line in a text box.
+TEST_F(PersonnelRecord, EnterMovesOnOnThePagesOfFieldsAndStaysOnThePagesOfTextBoxes)
+{
+    storePeople();
+    inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
+        click(w, "cb_xg");
+        struct Case {
+            int page;
+            const char16_t* column;
+            const char16_t* after;   // the column Enter leaves the focus in
+        };
+        for (const Case& c : {Case{1, u"ldwyy", u"lzrq"}, Case{3, u"czdz", u"czyb"}, Case{4, u"gzjb", u"gzjb"},
+                              Case{5, u"sbhm", u"sbhm"}, Case{2, u"grjl", u"grjl"}}) {
+            SCOPED_TRACE(QString::fromUtf16(c.column).toStdString());
+            w.tab_1->setCurrentIndex(c.page);
+            rt::list::ListControl& list = *w.lists[size_t(c.page)];
+            QApplication::setActiveWindow(list.window());
+            list.setFocus();
+            ASSERT_EQ(list.setColumn(c.column), 1);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            rt::list::test::typeText(editor, QStringLiteral("12"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("34"));
+            EXPECT_EQ(list.getColumnName(), QString::fromUtf16(c.after));
+        }
+        w.lists[2]->acceptText();
+        EXPECT_EQ(w.lists[0]->store()->item(1, u"grjl").toString(), QStringLiteral("12\n34"));
+        EXPECT_EQ(w.lists[0]->store()->item(1, u"ldwyy").toString(), QStringLiteral("12"));
     });
 }
 

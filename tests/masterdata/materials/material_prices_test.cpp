@@ -107,6 +107,8 @@ TEST_F(MaterialPrices, ThePriceWindowOpensOnTheLastMonthAndSavesCorrections)
     rt::Window& march = open(QStringLiteral("w_yldj"));
     EXPECT_EQ(march.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2004年03月"));
     EXPECT_EQ(shown(march, "yldj_yldm"), QStringLiteral("A2,A1"));   // by category name descending
+    // The rows' month stands once above the headings, through its mask.
+    EXPECT_EQ(list(march).instance()->describe(QStringLiteral("t_ny.text")), QStringLiteral("2004年03月"));
     rt::close(&march);
 
     test::materialsClock().set(QDateTime(QDate(2004, 4, 26), QTime(9, 0)));

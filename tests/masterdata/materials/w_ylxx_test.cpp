@@ -172,6 +172,14 @@ TEST_F(Materials, TheListFindsTheChangedMaterialAndAddsUnderTheChosenCategory)
     EXPECT_EQ(rows(w).item(list(w).getRow(), u"yldm").toString(), code);
     EXPECT_EQ(column(QStringLiteral("SELECT ylmc AS v FROM ylxx WHERE yldm = '%1'").arg(code)), QStringLiteral("快硬水泥"));
 
+    // Left through 退出, the dialog saved nothing: the list is not read again and keeps its row.
+    list(w).setRow(2);
+    exec(QStringLiteral("UPDATE ylxx SET ylmc = '另存' WHERE fldm = '01'"));
+    ui.modal.whenOpened(QStringLiteral("w_ylxxlr"), [&](rt::Window& d) { click(d, "cb_2"); });
+    click(w, "cb_2");
+    EXPECT_EQ(list(w).getRow(), 2);
+    EXPECT_FALSE(shown(w, "ylmc").contains(QStringLiteral("另存")));
+
     choose(w, 2);
     choose(w, 0);
     click(w, "cb_4");

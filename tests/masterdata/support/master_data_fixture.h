@@ -7,13 +7,16 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/testing/window_test_support.h"
+#include "ui/unit_geometry.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace test {
 
@@ -58,6 +61,20 @@ protected:
     static void click(rt::Window& w, const char* button)
     {
         w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked"));
+    }
+    // At each window size, the list `name` is the window's width less `rightMargin` wide and
+    // reaches to the window's height less `bottomMargin`, its place kept.
+    static void expectListFollowsTheWindow(rt::Window& w, const char* name, int rightMargin, int bottomMargin,
+                                           std::initializer_list<std::pair<int, int>> sizes)
+    {
+        QWidget* shown = w.control<QWidget>(QString::fromLatin1(name));
+        for (const auto& [width, height] : sizes) {
+            w.setSize(width, height);
+            rt::testing::processEvents();
+            const rt::UnitRect at = rt::layout::geometry(shown);
+            EXPECT_EQ(at.width, w.width() - rightMargin) << width;
+            EXPECT_EQ(at.height, w.height() - at.y - bottomMargin) << height;
+        }
     }
     // A data store of the program's list definition `name` on the program's transaction,
     // apart from any window; null (and the test fails) when it does not load.

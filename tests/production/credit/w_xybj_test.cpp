@@ -129,6 +129,12 @@ TEST_F(CreditAlarm, OpensOnTheWorkingDateWithAnEmptyList)
     EXPECT_EQ(salesmen(w).itemText(1), QString());
 }
 
+// The list follows the window's size: its width and height less the fixed margins.
+TEST_F(CreditAlarm, TheListFollowsTheWindowsOwnSize)
+{
+    expectListFollowsTheWindow(open(QStringLiteral("w_xybj")), "dw_1", 80, 100, {{3451, 2148}, {2800, 1700}});
+}
+
 // 检索 computes with five bound strings, the cement codes being those of the last code save.
 TEST_F(CreditAlarm, TheSearchCallsTheProcedureAndListsByMarkThenDate)
 {

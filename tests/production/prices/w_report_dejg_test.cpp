@@ -45,6 +45,13 @@ TEST_F(QuotaPrices, TheWorkingMonthChoosesTheLayout)
     }
 }
 
+// The list follows the window's size: its width and height less the fixed margins.
+TEST_F(QuotaPrices, TheListFollowsTheWindowsOwnSize)
+{
+    common::globals().unyr = QDate(2026, 5, 1);
+    expectListFollowsTheWindow(open(QStringLiteral("w_report_dejg")), "dw_1", 80, 150, {{4000, 2300}, {3000, 1800}});
+}
+
 TEST_F(QuotaPrices, TheClassButtonsNarrowAndAllSortsByClassThenGrade)
 {
     common::globals().unyr = QDate(2026, 5, 1);
