@@ -310,3 +310,35 @@ TEST_F(MaterialReport, TheCategorySummaryPrintsItsDepartmentsAndItsOwnTitle)
         w.widget()->grab().save(folder + QStringLiteral("/w_kcbb_flhz.png"));
     }
 }
+
+// The unit cell: the unit's name where the unit table has the material's code, empty where it
+// has not (not the bare code); the amount layout prints 元 on every row instead.
+TEST_F(MaterialReport, AUnitTheUnitTableLacksPrintsEmptyAndAmountsPrintYuan)
+{
+    common::registerPreviewWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO jldw (jl, jlmc) VALUES ('t', '吨');"
+                        "UPDATE ylxx SET jldw = 't' WHERE yldm = 'A1';"
+                        "UPDATE ylxx SET jldw = 'zz' WHERE yldm = 'A2'"));
+    struct Case {
+        bool amounts;
+        const char* object;
+        QStringList cells;
+    };
+    const Case cases[] = {{false, "jldw_jlmc", {QStringLiteral("吨"), QString()}},
+                          {true, "t_9", {QStringLiteral("元"), QStringLiteral("元")}}};
+    for (const Case& c : cases) {
+        rt::Window& w = openReport();
+        if (c.amounts)
+            QTest::mouseClick(w.control<QWidget>(QStringLiteral("rb_2")), Qt::LeftButton);
+        bool previewed = false;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+            previewed = true;
+            const auto& preview = static_cast<common::PreviewWindow&>(shown);
+            EXPECT_EQ(preview.dw_pre->report()->document().texts(1, QString::fromLatin1(c.object)), c.cells);
+            rt::close(&shown);
+        });
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        EXPECT_TRUE(previewed) << c.object;
+        rt::close(&w);
+    }
+}
