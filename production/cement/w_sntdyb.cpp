@@ -57,6 +57,7 @@ w_sntdyb::w_sntdyb(const rt::Clock& clock)
         auto* em = build.add(new rt::widgets::EditMask(QString::fromLatin1(name), QStringLiteral("yyyy.mm.dd"), place),
                              tabOrder);
         em->setSpin(true);
+        em->setAutoSkip(true);
         em->setClock(m_clock);
         em->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
         return em;

@@ -57,6 +57,7 @@ w_snzbzyb::w_snzbzyb(const rt::Clock& clock) : m_clock(clock)
         auto* em = build.add(new rt::widgets::EditMask(QString::fromLatin1(name), QStringLiteral("yyyy.mm.dd"), place),
                              tabOrder);
         em->setSpin(true);
+        em->setAutoSkip(true);
         em->setClock(m_clock);
         em->setFont(boldArial(10));
         return em;

@@ -18,6 +18,7 @@
 #include "widgets/edit_mask.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -139,6 +140,29 @@ TEST_F(CementBills, PrintTakesTheDatesAsTheBoxesShowThem)
     EXPECT_EQ(text(w, "t_2"), QStringLiteral("2026.03.01"));   // the screen keeps the run's range
     click(w, "cb_1");
     EXPECT_TRUE(previewed);
+}
+
+// The operator types the range: a full start date moves on to the end date, and 检索 runs the
+// procedure on what was typed, the end first.
+TEST_F(CementBills, ATypedStartDateMovesOnToTheEndAndTheRangeIsRun)
+{
+    rt::Window& w = openReport();
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto* start = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+    auto* end = w.control<rt::widgets::EditMask>(QStringLiteral("em_2"));
+    start->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20260215"));
+    EXPECT_EQ(start->text(), QStringLiteral("2026.02.15"));
+    EXPECT_TRUE(end->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == end);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20260310"));
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+    EXPECT_EQ(calls.last(), QStringLiteral("2026.03.10|2026.02.15|b"));
+    EXPECT_EQ(text(w, "t_2"), QStringLiteral("2026.02.15"));
 }
 
 } // namespace
