@@ -138,6 +138,32 @@ TEST_F(MaterialReport, TheCategoryFilterAndItsRemovalCoverEveryRow)
     EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_bm1").toString(), QStringLiteral("搅拌二站"));
 }
 
+// The operator types a month, which moves on to the category list when full, picks a category
+// with the arrow keys and switches the layout without 检索: the run takes what was chosen.
+TEST_F(MaterialReport, ATypedMonthAndAChosenCategoryRunWhenTheLayoutIsSwitched)
+{
+    rt::Window& w = openReport();
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto* month = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+    auto* category = w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
+    month->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("201312"));
+    ASSERT_TRUE(category == QApplication::focusWidget() || category->isAncestorOf(QApplication::focusWidget()));
+    while (category->text() != u"砂石" && category->currentIndex() + 1 < category->count())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(category->text(), QStringLiteral("砂石"));
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("rb_2")), Qt::LeftButton);
+    EXPECT_EQ(list(w).dataObject(), QStringLiteral("d_ylkcbb_je"));
+    EXPECT_EQ(text(w, "t_2"), QStringLiteral("2013年12月"));
+    EXPECT_EQ(text(w, "t_1"), QStringLiteral("[海湾建材]物资收，发，存(金额)月度报表"));
+    EXPECT_EQ(text(w, "t_3"), QStringLiteral("原料类别: 砂石"));
+    EXPECT_EQ(rows(w).rowCount(), 1);
+}
+
 TEST_F(MaterialReport, TheCategorySummarySumsByCategoryAndDepartmentName)
 {
     exec(QStringLiteral("INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('A3', '快硬水泥', '01');"
