@@ -143,15 +143,8 @@ TEST_F(MaterialReport, TheCategoryFilterAndItsRemovalCoverEveryRow)
 TEST_F(MaterialReport, ATypedMonthAndAChosenCategoryRunWhenTheLayoutIsSwitched)
 {
     rt::Window& w = openReport();
-    QWidget* shown = w.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-    auto* month = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
     auto* category = w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
-    month->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("201312"));
+    typeDate(w, "em_1", QStringLiteral("201312"));
     ASSERT_TRUE(category == QApplication::focusWidget() || category->isAncestorOf(QApplication::focusWidget()));
     while (category->text() != u"砂石" && category->currentIndex() + 1 < category->count())
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

@@ -147,17 +147,11 @@ TEST_F(CementBills, PrintTakesTheDatesAsTheBoxesShowThem)
 TEST_F(CementBills, ATypedStartDateMovesOnToTheEndAndTheRangeIsRun)
 {
     rt::Window& w = openReport();
-    QWidget* shown = w.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-    auto* start = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
     auto* end = w.control<rt::widgets::EditMask>(QStringLiteral("em_2"));
-    start->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20260215"));
-    EXPECT_EQ(start->text(), QStringLiteral("2026.02.15"));
-    EXPECT_TRUE(end->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == end);
+    typeDate(w, "em_1", QStringLiteral("20260215"));
+    EXPECT_EQ(w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2026.02.15"));
+    // Typed on where the focus went, not into a box given the focus.
+    ASSERT_TRUE(end == QApplication::focusWidget() || end->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20260310"));
     QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
