@@ -30,7 +30,8 @@ QString operatorClockText(const QString& operatorName, const QDateTime& now)
 std::vector<us_statusbar_panel> framePanels(const QString& companyName, const QString& notice)
 {
     return {framePanel(companyPanelText(companyName), 250, QStringLiteral("res\\dept.bmp")),
-            framePanel(QString(), 300, QStringLiteral("user2.bmp")),
+            // The operator panel starts on a stand-in text that the frame replaces at once.
+            framePanel(QStringLiteral("登录用户：dfgfg"), 300, QStringLiteral("user2.bmp")),
             framePanel(notice, 280, QString())};
 }
 

@@ -8,15 +8,28 @@
 #include "list/store/list_store.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
+#include "widgets/check_box.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
+#include "widgets/font_faces.h"
+#include "widgets/group_box.h"
+#include "widgets/radio_button.h"
+#include "widgets/single_line_edit.h"
 #include "widgets/static_text.h"
 #include "widgets/track_bar.h"
 
 #include <utility>
 
 namespace common {
+namespace {
+
+QFont arial(int points, int weight)
+{
+    return rt::widgets::systemFont({QStringLiteral("Arial"), points, weight});
+}
+
+} // namespace
 
 OlderPreview::OlderPreview() : PreviewWindow(PrinterSetupButton::None)
 {
@@ -32,6 +45,18 @@ OlderPreview::OlderPreview() : PreviewWindow(PrinterSetupButton::None)
     rt::layout::move(cb_1, 3278, 272);
     rt::layout::setGeometry(dw_pre, {14, 396, 3589, 1660});
     fillPaperList(false, false);
+
+    // The older previews' own fonts: the choices bold, the edits and the list at 8 points.
+    for (QWidget* control : std::initializer_list<QWidget*>{sle_1, ddlb_zzdx})
+        control->setFont(arial(8, 400));
+    for (QWidget* control : std::initializer_list<QWidget*>{rb_1, rb_2, gb_2})
+        control->setFont(arial(8, 700));
+    for (QWidget* control : std::initializer_list<QWidget*>{cbx_1, cbx_2, st_1, st_2, cb_2, cb_1})
+        control->setFont(arial(9, 700));
+    // Tab runs from the preview to print and exit, the paging buttons, the range and the paper.
+    const std::initializer_list<QWidget*> chain{dw_pre, cb_2, cb_1, cb_5, cb_4, cb_3, cb_6, sle_1, ddlb_zzdx};
+    for (auto at = chain.begin(); at + 1 != chain.end(); ++at)
+        QWidget::setTabOrder(*at, *(at + 1));
 }
 
 long OlderPreview::open()

@@ -66,7 +66,9 @@ w_kcbb::w_kcbb(const rt::Clock& clock, MaterialReportLook look)
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy年mm月"), {59, 288, 407, 92}),
                      20);
     em_1->setSpin(true);
+    em_1->setAutoSkip(true);
     em_1->setClock(clock);
+    em_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
     const auto button = [&](const char* name, const char* caption, const rt::UnitRect& place, int tabOrder) {
         auto* cb = build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QString::fromUtf8(caption), place),
                              tabOrder);
@@ -76,10 +78,12 @@ w_kcbb::w_kcbb(const rt::Clock& clock, MaterialReportLook look)
     cb_4 = button("cb_4", "退出", {2917, 272, 352, 112}, 50);
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("报表日期："), {69, 200, 343, 60}), 0);
     st_2->setFont(label);
-    rb_1 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_1"), QStringLiteral("数量报表"), {1591, 244, 361, 80}));
+    rb_1 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_1"), QStringLiteral("数量报表"), {1591, 244, 361, 80}),
+                     0);
     rb_1->setFont(radioFont);
     rb_1->setChecked(true);
-    rb_2 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_2"), QStringLiteral("金额报表"), {1591, 332, 361, 80}));
+    rb_2 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_2"), QStringLiteral("金额报表"), {1591, 332, 361, 80}),
+                     0);
     rb_2->setFont(radioFont);
     cb_1 = button("cb_1", "打印", {2519, 272, 352, 112}, 60);
     cb_3 = button("cb_3", "检索", {2121, 272, 352, 112}, 60);
@@ -87,12 +91,14 @@ w_kcbb::w_kcbb(const rt::Clock& clock, MaterialReportLook look)
     st_3->setFont(label);
     ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {480, 288, 553, 560}), 30);
     ddlb_1->setSorted(true);
+    ddlb_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
     ddlb_1->setText(QStringLiteral("none"));
     dw_bmxx = build.add(new rt::list::ListControl(QStringLiteral("dw_bmxx"), {398, 8, 590, 280}), 10);
     dw_bmxx->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_bm"));
     dw_bmxx->setVisible(false);
     cb_5 = button("cb_5", "查看原料单价", {1056, 272, 526, 112}, 50);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {2011, 220, 1417, 184}), 20);
+    gb_1->setFont(buttonFont);
     gb_1->lower();
     // The category summary works in quantities over every category.
     for (QWidget* fixed : {static_cast<QWidget*>(rb_2), static_cast<QWidget*>(ddlb_1), static_cast<QWidget*>(cb_5)})

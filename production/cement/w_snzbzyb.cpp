@@ -57,6 +57,7 @@ w_snzbzyb::w_snzbzyb(const rt::Clock& clock) : m_clock(clock)
         auto* em = build.add(new rt::widgets::EditMask(QString::fromLatin1(name), QStringLiteral("yyyy.mm.dd"), place),
                              tabOrder);
         em->setSpin(true);
+        em->setAutoSkip(true);
         em->setClock(m_clock);
         em->setFont(boldArial(10));
         return em;
@@ -80,6 +81,7 @@ w_snzbzyb::w_snzbzyb(const rt::Clock& clock) : m_clock(clock)
     em_2 = dateBox("em_2", {1522, 376, 434, 92}, 30);
     dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), {64, 36, 823, 376}), 20);
     dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sndm"));
+    dw_2->setHorizontalScrollBar(false);   // the code list scrolls up and down only
     cb_2 = button("cb_2", "保存", {283, 420, 343, 84}, 30, 9);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {1998, 296, 1458, 184}));
     gb_1->setFont(boldArial(10));

@@ -12,6 +12,9 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 class OlderPreviews : public PreviewFixture {
@@ -84,6 +87,29 @@ TEST_F(OlderPreviews, ThePrintersOwnPaperShowsAsAFourAndStaysTheLayouts)
     inOlder(QStringLiteral("w_xstz_preview"), [&](common::OlderPreview& preview) {
         EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("A4 210 x 297 毫米"));
         EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("DataWindow.Print.Paper.Size")), QStringLiteral("0"));
+    });
+}
+
+// Tab walks from print and exit over the paging buttons to the page range and the paper.
+TEST_F(OlderPreviews, TabRunsFromPrintOverThePagingButtonsToTheRangeAndThePaper)
+{
+    inOlder(QStringLiteral("w_comm_preview"), [&](common::OlderPreview& preview) {
+        QWidget* shown = preview.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        // The range edit is a tab stop only while 页码范围 enables it.
+        QTest::mouseClick(preview.control<QWidget>(QStringLiteral("rb_2")), Qt::LeftButton);
+        preview.cb_2->setFocus();
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* at = QApplication::focusWidget();
+            while (at && at->objectName().isEmpty())
+                at = at->parentWidget();
+            walked << (at ? at->objectName() : QString());
+        }
+        EXPECT_EQ(walked, (QStringList{"cb_2", "cb_1", "cb_5", "cb_4", "cb_3", "cb_6", "sle_1", "ddlb_zzdx"}));
     });
 }
 

@@ -138,6 +138,25 @@ TEST_F(MaterialReport, TheCategoryFilterAndItsRemovalCoverEveryRow)
     EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_bm1").toString(), QStringLiteral("搅拌二站"));
 }
 
+// The operator types a month, which moves on to the category list when full, picks a category
+// with the arrow keys and switches the layout without 检索: the run takes what was chosen.
+TEST_F(MaterialReport, ATypedMonthAndAChosenCategoryRunWhenTheLayoutIsSwitched)
+{
+    rt::Window& w = openReport();
+    auto* category = w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
+    typeDate(w, "em_1", QStringLiteral("201312"));
+    ASSERT_TRUE(category == QApplication::focusWidget() || category->isAncestorOf(QApplication::focusWidget()));
+    while (category->text() != u"砂石" && category->currentIndex() + 1 < category->count())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(category->text(), QStringLiteral("砂石"));
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("rb_2")), Qt::LeftButton);
+    EXPECT_EQ(list(w).dataObject(), QStringLiteral("d_ylkcbb_je"));
+    EXPECT_EQ(text(w, "t_2"), QStringLiteral("2013年12月"));
+    EXPECT_EQ(text(w, "t_1"), QStringLiteral("[海湾建材]物资收，发，存(金额)月度报表"));
+    EXPECT_EQ(text(w, "t_3"), QStringLiteral("原料类别: 砂石"));
+    EXPECT_EQ(rows(w).rowCount(), 1);
+}
+
 TEST_F(MaterialReport, TheCategorySummarySumsByCategoryAndDepartmentName)
 {
     exec(QStringLiteral("INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('A3', '快硬水泥', '01');"
@@ -308,5 +327,37 @@ TEST_F(MaterialReport, TheCategorySummaryPrintsItsDepartmentsAndItsOwnTitle)
     if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
         QApplication::processEvents();
         w.widget()->grab().save(folder + QStringLiteral("/w_kcbb_flhz.png"));
+    }
+}
+
+// The unit cell: the unit's name where the unit table has the material's code, empty where it
+// has not (not the bare code); the amount layout prints 元 on every row instead.
+TEST_F(MaterialReport, AUnitTheUnitTableLacksPrintsEmptyAndAmountsPrintYuan)
+{
+    common::registerPreviewWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO jldw (jl, jlmc) VALUES ('t', '吨');"
+                        "UPDATE ylxx SET jldw = 't' WHERE yldm = 'A1';"
+                        "UPDATE ylxx SET jldw = 'zz' WHERE yldm = 'A2'"));
+    struct Case {
+        bool amounts;
+        const char* object;
+        QStringList cells;
+    };
+    const Case cases[] = {{false, "jldw_jlmc", {QStringLiteral("吨"), QString()}},
+                          {true, "t_9", {QStringLiteral("元"), QStringLiteral("元")}}};
+    for (const Case& c : cases) {
+        rt::Window& w = openReport();
+        if (c.amounts)
+            QTest::mouseClick(w.control<QWidget>(QStringLiteral("rb_2")), Qt::LeftButton);
+        bool previewed = false;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+            previewed = true;
+            const auto& preview = static_cast<common::PreviewWindow&>(shown);
+            EXPECT_EQ(preview.dw_pre->report()->document().texts(1, QString::fromLatin1(c.object)), c.cells);
+            rt::close(&shown);
+        });
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        EXPECT_TRUE(previewed) << c.object;
+        rt::close(&w);
     }
 }

@@ -12,7 +12,9 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <initializer_list>
 #include <memory>
@@ -57,6 +59,18 @@ protected:
         for (int row = 1; row <= store.rowCount(); ++row)
             values.append(store.item(row, QString::fromLatin1(column)).toString());
         return values.join(u',');
+    }
+    // Types `digits` into the date box `box` from its start with real keys, the window shown
+    // and active, as an operator types a date.
+    static void typeDate(rt::Window& w, const char* box, const QString& digits)
+    {
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        w.control<QWidget>(QString::fromLatin1(box))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClicks(QApplication::focusWidget(), digits);
     }
     static void click(rt::Window& w, const char* button)
     {

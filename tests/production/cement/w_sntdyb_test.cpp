@@ -18,6 +18,7 @@
 #include "widgets/edit_mask.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -139,6 +140,23 @@ TEST_F(CementBills, PrintTakesTheDatesAsTheBoxesShowThem)
     EXPECT_EQ(text(w, "t_2"), QStringLiteral("2026.03.01"));   // the screen keeps the run's range
     click(w, "cb_1");
     EXPECT_TRUE(previewed);
+}
+
+// The operator types the range: a full start date moves on to the end date, and 检索 runs the
+// procedure on what was typed, the end first.
+TEST_F(CementBills, ATypedStartDateMovesOnToTheEndAndTheRangeIsRun)
+{
+    rt::Window& w = openReport();
+    auto* end = w.control<rt::widgets::EditMask>(QStringLiteral("em_2"));
+    typeDate(w, "em_1", QStringLiteral("20260215"));
+    EXPECT_EQ(w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2026.02.15"));
+    // Typed on where the focus went, not into a box given the focus.
+    ASSERT_TRUE(end == QApplication::focusWidget() || end->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20260310"));
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+    EXPECT_EQ(calls.last(), QStringLiteral("2026.03.10|2026.02.15|b"));
+    EXPECT_EQ(text(w, "t_2"), QStringLiteral("2026.02.15"));
 }
 
 } // namespace
