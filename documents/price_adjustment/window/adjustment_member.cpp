@@ -77,8 +77,10 @@ const DocumentMember& adjustmentMember()
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
         .newestFromNewRow = true,
         .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
         .logsNumber = false,
         .dueDateAtOpening = dueOnThe28th,
+        .headerFrameGrows = false,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
     };

@@ -125,6 +125,20 @@ TEST_F(AdjustmentLines, TheFocusOnTheLinesNeedsANumber)
     EXPECT_EQ(said(), "[单据号码#]不能为空");
 }
 
+// Enter on the focused 增行 adds one line, as a click does, with the cursor in its product
+// code; the focus coming back to lines that exist adds none.
+TEST_F(AdjustmentLines, EnterOnTheAddButtonAddsOneLineAtItsProductCode)
+{
+    auto& w = openAdjustment();
+    QWidget* add = w.control(QStringLiteral("cb_5"));
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Return);
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+}
+
 // 删行 asks first; after it the save totals the lines left, without the lines losing the focus.
 TEST_F(AdjustmentLines, ADeletedLineLeavesTheTotalOfTheOthers)
 {
