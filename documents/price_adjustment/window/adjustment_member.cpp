@@ -81,6 +81,7 @@ const DocumentMember& adjustmentMember()
         .logsNumber = false,
         .dueDateAtOpening = dueOnThe28th,
         .headerFrameGrows = false,
+        .lineTotalMarksCash = false,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
     };

@@ -77,6 +77,12 @@ TEST_F(AdjustmentLines, AProductAndThePricesTypedGiveTheDifference)
     typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "-5.00");
     EXPECT_EQ(said(), "");
+
+    // Leaving the lines totals the differences into the header; the payment row is not
+    // thereby marked to be written again.
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    EXPECT_EQ(header(w, u"je"), "-5.00");
+    EXPECT_FALSE(w.if_xjchanged);
 }
 
 TEST_F(AdjustmentLines, TheProductRuleLeavesTheCursorInTheQuantity)
