@@ -1,5 +1,6 @@
 #include "w_wxd_v.h"
 
+#include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 #include "documents/repair/window/repair_member.h"
 
@@ -23,8 +24,8 @@ bool named(const DocumentControl& c, std::initializer_list<const char*> names)
 }
 
 // The repair window's design with the product choice, the query and 单据修改 hidden; its
-// receipt asks for an account in the view's words, and its save stamps nothing and logs the
-// text alone.
+// numbers are WX-yymmdd and a sequence, its receipt asks for an account in the view's words,
+// and its save stamps nothing and logs the text alone.
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
@@ -35,7 +36,7 @@ const DocumentMember& viewMember()
         return kept;
     }();
     static const DocumentMember member = [] {
-        DocumentMember m = repairMember();
+        DocumentMember m = repairMemberNumbered(number_rules::repairView());
         m.className = "w_wxd_v";
         m.controls = controls;
         m.texts.accountMissing = "收款帐户不能为空";

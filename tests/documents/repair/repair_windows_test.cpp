@@ -133,8 +133,9 @@ TEST_P(RepairWindows, TheVendorButton)
     EXPECT_TRUE(w.if_changed);
 }
 
-// A date edit gives a stored repair the next number of the new day; its save moves the lines
-// and the receipt under it, the receipt as it stands.
+// A date edit gives a stored repair the next number of the new day (the view writes its
+// numbers WX-, and counts the entry window's among them); its save moves the lines and the
+// receipt under it, the receipt as it stands.
 TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
 {
     exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
@@ -142,10 +143,12 @@ TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
     storeRepair("K1", "30");
     auto& w = openStored(GetParam());
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-15"));
-    EXPECT_EQ(test::number(w), "WX140415002");
+    const QString renumbered = QString::fromLatin1(GetParam()) == u"w_wxd_v" ? QStringLiteral("WX-140415002")
+                                                                               : QStringLiteral("WX140415002");
+    EXPECT_EQ(test::number(w), renumbered);
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(storedUnder(QStringLiteral("WX140415002")), "1/1/1");
+    EXPECT_EQ(storedUnder(renumbered), "1/1/1");
     EXPECT_EQ(storedUnder(QStringLiteral("WX140401001")), "0/0/0");
     EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || zy FROM xjdj")), "SK20140401001|销售收款[销售单:WX140401001]");
 }
