@@ -23,16 +23,32 @@ bool named(const DocumentControl& c, std::initializer_list<const char*> names)
     return false;
 }
 
-// The repair window's design with the product choice, the query and 单据修改 hidden; its
-// numbers are WX-yymmdd and a sequence, its receipt asks for an account in the view's words,
-// and its save stamps nothing and logs the text alone.
+// The view's own tab order over the controls it can focus: 增加, 删除, 增行 and 删行 are
+// disabled and the others hidden. Ties of the design (cb_10 beside dw_1, the three arrows
+// beside 保存) go in the order the controls are created.
+struct ViewTabStop {
+    const char* name;
+    int tabOrder;
+};
+constexpr ViewTabStop kViewTabOrder[] = {
+    {"cb_10", 30}, {"dw_1", 31}, {"dw_2", 50},  {"cb_7", 110}, {"cb_4", 150},
+    {"cb_13", 160}, {"cb_12", 161}, {"cb_11", 162}, {"cb_3", 163},
+};
+
+// The repair window's design with the product choice, the query and 单据修改 hidden, in the
+// view's tab order; its numbers are WX-yymmdd and a sequence, its receipt asks for an account
+// in the view's words, and its save stamps nothing and logs the text alone.
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
         std::vector<DocumentControl> kept(repairMember().controls.begin(), repairMember().controls.end());
-        for (DocumentControl& c : kept)
+        for (DocumentControl& c : kept) {
             if (named(c, {"cb_8", "cb_9", "cb_14"}))
                 c.visible = false;
+            for (const ViewTabStop& stop : kViewTabOrder)
+                if (std::strcmp(c.name, stop.name) == 0)
+                    c.tabOrder = stop.tabOrder;
+        }
         return kept;
     }();
     static const DocumentMember member = [] {
