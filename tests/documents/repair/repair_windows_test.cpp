@@ -131,6 +131,14 @@ TEST_P(RepairWindows, TheVendorButton)
     EXPECT_EQ(header(w, u"wb2"), "华强电讯");
     EXPECT_TRUE(header(w, u"orderno").isEmpty());
     EXPECT_TRUE(w.if_changed);
+
+    // A partner stored with blanks around its code is found by the code alone.
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES (' K7 ', '七号修理厂')"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) {
+        rt::closeWithReturn(&picker, QStringLiteral("K7"));
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(header(w, u"wb2"), "七号修理厂");
 }
 
 // A date edit gives a stored repair the next number of the new day (the view writes its
