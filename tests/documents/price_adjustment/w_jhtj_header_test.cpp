@@ -186,6 +186,8 @@ TEST_F(AdjustmentHeader, AnAdjustmentOfThreeLinesShowsHeaderLinesAndButtons)
     auto& w = openAdjustment();
     w.loadDocument(QStringLiteral("TC20140401001"));
     ASSERT_EQ(w.dw_2->store()->rowCount(), 3);
+    // The lines follow the read: the last one is current.
+    EXPECT_EQ(w.dw_2->getRow(), 3);
     QWidget* shown = w.widget()->window();
     shown->resize(1500, 760);
     QApplication::processEvents();

@@ -161,6 +161,23 @@ TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
     EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || zy FROM xjdj")), "SK20140401001|销售收款[销售单:WX140401001]");
 }
 
+// The lines follow their read as it goes: after a load and after a save the last line is
+// current.
+TEST_P(RepairWindows, TheLastLineReadIsCurrent)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zk, zkdj, dj, qtje, ysje, cbdj, je1) VALUES"
+                        " ('WX140401001', 431, '01', 'R4', 1, 1, 120, 120, 0, 120, 80, 10),"
+                        " ('WX140401001', 431, '01', 'R4', 3, 1, 120, 120, 0, 360, 80, 5)"));
+    auto& w = openStored(GetParam());
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 3);
+    EXPECT_EQ(w.dw_2->getRow(), 3);
+    w.dw_2->setRow(1);
+    typeInto(*w.dw_1, 1, u"wb1", QStringLiteral("王五"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(w.dw_2->getRow(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, RepairWindows, ::testing::Values("w_wxd", "w_wxd_v"),
                          [](const auto& info) { return std::string(info.param); });
 
