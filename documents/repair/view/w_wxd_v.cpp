@@ -71,8 +71,6 @@ w_wxd_v::w_wxd_v(const rt::Clock& clock)
     for (const DocumentControl& c : member().controls)
         if (named(c, {"cb_1", "cb_2", "cb_5", "cb_6"}))
             control(QString::fromLatin1(c.name))->setEnabled(false);
-    // A double-click on a line opens no picker here.
-    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
 }
 
 long w_wxd_v::open()
