@@ -46,7 +46,7 @@ TEST_F(AdjustmentSave, AStoredAdjustmentTakesTheFirstLinesWarehouseAndChangesNoS
 }
 
 // Without the modify right ("0" or none) a new adjustment is stored, but neither a change of
-// a stored one nor its delete.
+// a stored one nor its delete; both refusals show the stop sign.
 TEST_F(AdjustmentSave, WithoutTheModifyRightOnlyANewAdjustmentIsStored)
 {
     forEachRightWithoutModify([&](const QString& right) {
@@ -59,10 +59,12 @@ TEST_F(AdjustmentSave, WithoutTheModifyRightOnlyANewAdjustmentIsStored)
         typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("10"));
         press(w, "cb_3");
         EXPECT_EQ(said(), "你不具备修改数据权限");
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
         EXPECT_FALSE(w.if_changed);
         EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', ysje) FROM ywdjmx")), "25.00");
         press(w, "cb_2");
         EXPECT_EQ(said(), "你不具备删除数据权限");
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
         EXPECT_EQ(storedCount(), stored);
         rt::close(&w);
         said();
