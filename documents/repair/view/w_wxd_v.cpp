@@ -41,7 +41,9 @@ constexpr ViewTabStop kViewTabOrder[] = {
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
-        std::vector<DocumentControl> kept(repairMember().controls.begin(), repairMember().controls.end());
+        // The view's own st_3, a static text without text that nothing refers to.
+        std::vector<DocumentControl> kept{{"st_3", DocumentControl::Kind::Text, "", {2350, 380, 457, 72}, 0, false}};
+        kept.insert(kept.end(), repairMember().controls.begin(), repairMember().controls.end());
         for (DocumentControl& c : kept) {
             if (named(c, {"cb_8", "cb_9", "cb_14"}))
                 c.visible = false;
