@@ -79,6 +79,7 @@ const DocumentMember& adjustmentMember()
         .newestFromNewRow = true,
         .firstLineAtOpen = false,
         .newLineColumn = "spdm",
+        .dropsBlankLastLine = false,
         .logsNumber = false,
         .dueDateAtOpening = dueOnThe28th,
         .headerFrameGrows = false,
