@@ -124,7 +124,7 @@ long HeaderEntry::pickPartner(int row)
 void HeaderEntry::writePartnerName(int row, const QString& orderno)
 {
     rt::Value unit;
-    const rt::SqlStatus read = rt::sqlca().selectInto(QStringLiteral("SELECT unit FROM yhda WHERE orderno = :orderno"),
+    const rt::SqlStatus read = rt::sqlca().selectInto(QStringLiteral("SELECT unit FROM yhda WHERE trim(orderno) = :orderno"),
                                                       {{QStringLiteral("orderno"), rt::Value(orderno)}}, {&unit});
     const QString name = read.ok() ? unit.toString() : QString();
     m_header.store()->setItem(row, QString::fromLatin1(m_values.partnerButtonColumn), rt::Value(name));

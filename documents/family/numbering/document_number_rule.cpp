@@ -87,6 +87,13 @@ const DocumentNumberRule& repair()
     return rule;
 }
 
+const DocumentNumberRule& repairView()
+{
+    static const DocumentNumberRule rule{QStringLiteral("WX-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
+                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("WX")};
+    return rule;
+}
+
 const DocumentNumberRule& exchange()
 {
     static const DocumentNumberRule rule{QStringLiteral("HJ-"), QStringLiteral("yyMMdd"), 3,

@@ -63,6 +63,9 @@ const DocumentNumberRule& warehouseTransfer();
 const DocumentNumberRule& priceAdjustment();
 // Repairs: WX140411001, counted in ywdj among the WX numbers of the date.
 const DocumentNumberRule& repair();
+// The repair view's stand-in for a number it did not find and its date edits: WX-140411001,
+// counted in ywdj among every number of the date that begins with "WX".
+const DocumentNumberRule& repairView();
 // Handset exchanges: HJ-140411001, counted in ywdj among the HJ- numbers of the date.
 const DocumentNumberRule& exchange();
 // The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.

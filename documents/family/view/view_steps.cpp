@@ -5,6 +5,8 @@
 #include "ui/message.h"
 #include "ui/window_functions.h"
 
+#include <memory>
+
 namespace documents {
 
 void followLastLine(rt::list::ListControl& lines)
@@ -14,6 +16,21 @@ void followLastLine(rt::list::ListControl& lines)
         lines.setRow(last);
         lines.scrollToRow(last);
     }
+}
+
+void followLastLineOnEveryRead(rt::list::ListControl& lines)
+{
+    rt::list::ListStore& rows = *lines.store();
+    // A read replaces the rows (rowsReset) and then sets its current row; only that setting
+    // is followed, not a row the operator or a script chooses later.
+    auto read = std::make_shared<bool>(false);
+    QObject::connect(&rows, &rt::list::ListStore::rowsReset, &lines, [read] { *read = true; });
+    QObject::connect(&rows, &rt::list::ListStore::currentRowChanged, &lines, [read, &lines](int) {
+        if (!*read)
+            return;
+        *read = false;
+        followLastLine(lines);
+    });
 }
 
 void showPickedPartner(rt::list::ListControl& header, int row, const QString& picker)

@@ -13,6 +13,10 @@ namespace documents {
 // The lines follow a load: the last line fetched is current and in view.
 void followLastLine(rt::list::ListControl& lines);
 
+// The lines follow every read from now on, whoever starts it (a load, a save's read back):
+// when the read has made its first row current, the last one becomes current instead.
+void followLastLineOnEveryRead(rt::list::ListControl& lines);
+
 // The partner button of a view's header: opens `picker` without a parameter and writes the
 // partner it hands back (trimmed) into orderno of `row`, on screen only, then goes on to the
 // warehouse. The view stores nothing and its print reads the stored partner, so no change is

@@ -79,8 +79,8 @@ void DocumentWindow::deleteDocument()
         loadDocument(number);
         return;
     }
-    common::f_log(common::globals().uname,
-                  QString::fromUtf8(m_member.texts.deletedLog) + (m_member.logsNumber || m_member.deleteLogKeepsNumber ? number : QString()));
+    const bool logsNumber = (m_member.logsNumber || m_member.deleteLogKeepsNumber) && !m_member.deleteLogDropsNumber;
+    common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.deletedLog) + (logsNumber ? number : QString()));
     triggerEvent(QStringLiteral("open"));
     // The new document in its place holds no edit yet.
     if_changed = false;

@@ -127,6 +127,7 @@ struct DocumentMember {
     int (*lineKindFor)(const rt::list::ListStore& header) = nullptr;
     bool logsNumber = true;             // the save and delete logs end with the number
     bool deleteLogKeepsNumber = false;  // the delete log ends with the number all the same
+    bool deleteLogDropsNumber = false;  // the delete log is the text alone all the same
     // The due date qx of the document started at opening, from the working date; without it
     // the working date itself. 增加 always gives the working date.
     QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;

@@ -1,5 +1,6 @@
 #include "w_wxd_v.h"
 
+#include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 #include "documents/repair/window/repair_member.h"
 
@@ -22,20 +23,38 @@ bool named(const DocumentControl& c, std::initializer_list<const char*> names)
     return false;
 }
 
-// The repair window's design with the product choice, the query and 单据修改 hidden; its
-// receipt asks for an account in the view's words, and its save stamps nothing and logs the
-// text alone.
+// The view's own tab order over the controls it can focus: 增加, 删除, 增行 and 删行 are
+// disabled and the others hidden. Ties of the design (cb_10 beside dw_1, the three arrows
+// beside 保存) go in the order the controls are created.
+struct ViewTabStop {
+    const char* name;
+    int tabOrder;
+};
+constexpr ViewTabStop kViewTabOrder[] = {
+    {"cb_10", 30}, {"dw_1", 31}, {"dw_2", 50},  {"cb_7", 110}, {"cb_4", 150},
+    {"cb_13", 160}, {"cb_12", 161}, {"cb_11", 162}, {"cb_3", 163},
+};
+
+// The repair window's design with the product choice, the query and 单据修改 hidden, in the
+// view's tab order; its numbers are WX-yymmdd and a sequence, its receipt asks for an account
+// in the view's words, and its save stamps nothing and logs the text alone.
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
-        std::vector<DocumentControl> kept(repairMember().controls.begin(), repairMember().controls.end());
-        for (DocumentControl& c : kept)
+        // The view's own st_3, a static text without text that nothing refers to.
+        std::vector<DocumentControl> kept{{"st_3", DocumentControl::Kind::Text, "", {2350, 380, 457, 72}, 0, false}};
+        kept.insert(kept.end(), repairMember().controls.begin(), repairMember().controls.end());
+        for (DocumentControl& c : kept) {
             if (named(c, {"cb_8", "cb_9", "cb_14"}))
                 c.visible = false;
+            for (const ViewTabStop& stop : kViewTabOrder)
+                if (std::strcmp(c.name, stop.name) == 0)
+                    c.tabOrder = stop.tabOrder;
+        }
         return kept;
     }();
     static const DocumentMember member = [] {
-        DocumentMember m = repairMember();
+        DocumentMember m = repairMemberNumbered(number_rules::repairView());
         m.className = "w_wxd_v";
         m.controls = controls;
         m.texts.accountMissing = "收款帐户不能为空";
@@ -54,8 +73,6 @@ w_wxd_v::w_wxd_v(const rt::Clock& clock)
     for (const DocumentControl& c : member().controls)
         if (named(c, {"cb_1", "cb_2", "cb_5", "cb_6"}))
             control(QString::fromLatin1(c.name))->setEnabled(false);
-    // A double-click on a line opens no picker here.
-    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
 }
 
 long w_wxd_v::open()

@@ -61,22 +61,23 @@ int repairLineKind(const rt::list::ListStore& header)
     return state == u"返厂维修" || state == u"客户取机" ? 441 : 431;
 }
 
-const DocumentMember& repairMember()
+DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
 {
-    static const DocumentMember member{
+    return DocumentMember{
         .className = "w_wxd",
         .title = "维修业务录入",
         .width = 3817,
         .height = 2500,
         .controls = kControls,
         .lineListFor = lineListFor,
-        .numberRule = number_rules::repair(),
+        .numberRule = numberRule,
         .texts = {.partnerMissing = "销售单位不能为空",
                   .quantityMissing = "数量不能为空",
                   .accountMissing = "银行帐户不能为空",
                   .summaryPrefix = "",
                   .savedLog = "维修单数据维护成功!",
-                  .deletedLog = "维修单数据删除成功",
+                  // The repair's deletion is logged with the sales document's text.
+                  .deletedLog = "销售单数据删除成功",
                   .cashSavedLog = "收款单数据维护成功!",
                   .cashSaveFailed = "收款数据保存失败!"},
         .cashAmountColumn = "skje",
@@ -85,16 +86,24 @@ const DocumentMember& repairMember()
         .productPicker = "w_sel_cpxx_wxd",
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
         .lineAmountColumn = "ywdjmx_je1",
         .dropsBlankLastLine = false,
         .writesOutstanding = false,
         .lineKindFor = repairLineKind,
+        .deleteLogDropsNumber = true,
         .headerFrameGrows = false,
+        .lineTotalMarksCash = false,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .partnerButtonColumn = "wb2",
         .presetsAccount = false,
     };
+}
+
+const DocumentMember& repairMember()
+{
+    static const DocumentMember member = repairMemberNumbered(number_rules::repair());
     return member;
 }
 

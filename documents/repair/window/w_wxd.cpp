@@ -5,6 +5,7 @@
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
 #include "documents/family/print/document_print.h"
+#include "documents/family/view/view_steps.h"
 #include "documents/repair/line_entry/repair_line_entry.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -39,6 +40,10 @@ w_wxd::w_wxd(const DocumentMember& values, const rt::Clock& clock, TypedNumber t
 {
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<RepairLineEntry>(*this);
+    // As the lines are read, each one arriving becomes current: after a read the last is.
+    followLastLineOnEveryRead(*dw_2);
+    // A double-click on a line starts nothing: products come through 商品选择 or a typed code.
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     // The repair query; a window not registered opens nothing.
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_wxd")); });

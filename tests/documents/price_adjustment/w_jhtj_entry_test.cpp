@@ -106,6 +106,9 @@ TEST_F(AdjustmentEntry, ResizeStretchesTheLinesAndTheirFrame)
         EXPECT_EQ(geometry("dw_2").width, 3597);
         EXPECT_EQ(geometry("dw_2").height, 1176 + taller);
     }
+    // The header and its frame keep their designed place and size.
+    EXPECT_EQ(geometry("gb_1").width, 3730);
+    EXPECT_EQ(geometry("dw_1").width, 2441);
     for (const char* hidden : {"cb_7", "dw_3", "dw_4", "st_1", "st_xy"})
         EXPECT_FALSE(w.control(QString::fromLatin1(hidden))->isVisible()) << hidden;
     for (const char* shown : {"cb_1", "cb_4", "cb_8", "cb_14", "st_2", "dw_1", "dw_2"})

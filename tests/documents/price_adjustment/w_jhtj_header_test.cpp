@@ -6,6 +6,7 @@
 
 #include "list/views/list_control.h"
 #include "ui/message.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
@@ -130,17 +131,25 @@ TEST_F(AdjustmentHeader, LookingUpAnAdjustmentLoadsItOrKeepsTheEdits)
     EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
 }
 
-// From the new adjustment "<" and ">|" go to the newest stored one and "|<" to the oldest.
+// From the new adjustment "<" and ">|" go to the newest stored one and "|<" to the oldest;
+// ">" stops there, and ">|" stops only on the newest.
 TEST_F(AdjustmentHeader, TheStepsFromTheNewAdjustmentReachBothEnds)
 {
     storeAdjustment("TC20140401001", "2014-04-01 00:00:00");
     storeAdjustment("TC20140402001", "2014-04-02 00:00:00");
     auto& w = openAdjustment();
-    expectSteps(w, {{"cb_12", "TC20140402001", ""}, {"cb_12", "TC20140401001", ""}, {"cb_12", "TC20140401001", "已到文件尾"}});
+    const std::string fresh = number(w).toStdString();
+    expectSteps(w, {{"cb_11", fresh.c_str(), "已到文件头"},
+                    {"cb_10", "TC20140402001", ""},
+                    {"cb_10", "TC20140402001", "已到文件头"},
+                    {"cb_12", "TC20140401001", ""},
+                    {"cb_12", "TC20140401001", "已到文件尾"}});
     press(w, "cb_1");
     expectSteps(w, {{"cb_10", "TC20140402001", ""}});
     press(w, "cb_1");
     expectSteps(w, {{"cb_13", "TC20140401001", ""}});
+    rt::testing::closeAllWindows();
+    expectSteps(openAdjustment(), {{"cb_12", "TC20140402001", ""}});
 }
 
 // While a step reads the adjustment it goes to, none of the four step buttons takes a click;
@@ -177,6 +186,8 @@ TEST_F(AdjustmentHeader, AnAdjustmentOfThreeLinesShowsHeaderLinesAndButtons)
     auto& w = openAdjustment();
     w.loadDocument(QStringLiteral("TC20140401001"));
     ASSERT_EQ(w.dw_2->store()->rowCount(), 3);
+    // The lines follow the read: the last one is current.
+    EXPECT_EQ(w.dw_2->getRow(), 3);
     QWidget* shown = w.widget()->window();
     shown->resize(1500, 760);
     QApplication::processEvents();

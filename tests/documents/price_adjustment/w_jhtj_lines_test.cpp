@@ -3,8 +3,13 @@
 #include "adjustment_fixture.h"
 
 #include "documents/price_adjustment/line_entry/adjustment_line_entry.h"
+#include "pickers/products/plain/plain_product_pickers.h"
 
 #include "list/views/list_control.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -77,6 +82,12 @@ TEST_F(AdjustmentLines, AProductAndThePricesTypedGiveTheDifference)
     typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "-5.00");
     EXPECT_EQ(said(), "");
+
+    // Leaving the lines totals the differences into the header; the payment row is not
+    // thereby marked to be written again.
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    EXPECT_EQ(header(w, u"je"), "-5.00");
+    EXPECT_FALSE(w.if_xjchanged);
 }
 
 TEST_F(AdjustmentLines, TheProductRuleLeavesTheCursorInTheQuantity)
@@ -123,6 +134,43 @@ TEST_F(AdjustmentLines, TheFocusOnTheLinesNeedsANumber)
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_EQ(said(), "[单据号码#]不能为空");
+}
+
+// Enter on the focused 增行 adds one line, as a click does, with the cursor in its product
+// code; the focus coming back to lines that exist adds none.
+TEST_F(AdjustmentLines, EnterOnTheAddButtonAddsOneLineAtItsProductCode)
+{
+    auto& w = openAdjustment();
+    QWidget* add = w.control(QStringLiteral("cb_5"));
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Return);
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+}
+
+// A double-click on a line, on its product's model or name too, opens no product picker (a
+// picker opened would fail the test as a window no step waits for).
+TEST_F(AdjustmentLines, ADoubleClickOnALineStartsNothing)
+{
+    pickers::registerPlainProductPickers(rt::windowClasses());
+    auto& w = openAdjustment();
+    press(w, "cb_5");
+    typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("P3"));
+    for (const char16_t* column : {u"spxx_xh", u"spxx_spmc"}) {
+        const QRect place = w.dw_2->objectRect(1, column);
+        ASSERT_FALSE(place.isEmpty());
+        QWidget* target = w.dw_2->childAt(place.center());
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.dw_2, place.center()));
+        target = w.dw_2->childAt(place.center());
+        ASSERT_NE(target, nullptr);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(w.dw_2, place.center()));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_tc")), nullptr);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
 }
 
 // 删行 asks first; after it the save totals the lines left, without the lines losing the focus.

@@ -45,8 +45,23 @@ TEST_F(AdjustmentSave, AStoredAdjustmentTakesTheFirstLinesWarehouseAndChangesNoS
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx WHERE lx = 444 AND djhm = '%1'").arg(djhm)), "2");
 }
 
+// An empty line left at the end by 增行 is refused like any line without product: nothing is
+// stored until it is filled or deleted.
+TEST_F(AdjustmentSave, AnEmptyLastLineStopsTheSave)
+{
+    auto& w = openAdjustment();
+    typeDocument(w, member("w_jhtj"), {"P3"});
+    press(w, "cb_5");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 2);
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "进货数量不能为零 或者有空行，请检查！");
+    EXPECT_EQ(storedCount(), "0/0/0");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
+    EXPECT_TRUE(w.if_changed);
+}
+
 // Without the modify right ("0" or none) a new adjustment is stored, but neither a change of
-// a stored one nor its delete.
+// a stored one nor its delete; both refusals show the stop sign.
 TEST_F(AdjustmentSave, WithoutTheModifyRightOnlyANewAdjustmentIsStored)
 {
     forEachRightWithoutModify([&](const QString& right) {
@@ -59,10 +74,12 @@ TEST_F(AdjustmentSave, WithoutTheModifyRightOnlyANewAdjustmentIsStored)
         typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("10"));
         press(w, "cb_3");
         EXPECT_EQ(said(), "你不具备修改数据权限");
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
         EXPECT_FALSE(w.if_changed);
         EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', ysje) FROM ywdjmx")), "25.00");
         press(w, "cb_2");
         EXPECT_EQ(said(), "你不具备删除数据权限");
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
         EXPECT_EQ(storedCount(), stored);
         rt::close(&w);
         said();

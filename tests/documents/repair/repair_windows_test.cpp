@@ -131,10 +131,19 @@ TEST_P(RepairWindows, TheVendorButton)
     EXPECT_EQ(header(w, u"wb2"), "华强电讯");
     EXPECT_TRUE(header(w, u"orderno").isEmpty());
     EXPECT_TRUE(w.if_changed);
+
+    // A partner stored with blanks around its code is found by the code alone.
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES (' K7 ', '七号修理厂')"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) {
+        rt::closeWithReturn(&picker, QStringLiteral("K7"));
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(header(w, u"wb2"), "七号修理厂");
 }
 
-// A date edit gives a stored repair the next number of the new day; its save moves the lines
-// and the receipt under it, the receipt as it stands.
+// A date edit gives a stored repair the next number of the new day (the view writes its
+// numbers WX-, and counts the entry window's among them); its save moves the lines and the
+// receipt under it, the receipt as it stands.
 TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
 {
     exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
@@ -142,12 +151,31 @@ TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
     storeRepair("K1", "30");
     auto& w = openStored(GetParam());
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-15"));
-    EXPECT_EQ(test::number(w), "WX140415002");
+    const QString renumbered = QString::fromLatin1(GetParam()) == u"w_wxd_v" ? QStringLiteral("WX-140415002")
+                                                                               : QStringLiteral("WX140415002");
+    EXPECT_EQ(test::number(w), renumbered);
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(storedUnder(QStringLiteral("WX140415002")), "1/1/1");
+    EXPECT_EQ(storedUnder(renumbered), "1/1/1");
     EXPECT_EQ(storedUnder(QStringLiteral("WX140401001")), "0/0/0");
     EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || zy FROM xjdj")), "SK20140401001|销售收款[销售单:WX140401001]");
+}
+
+// The lines follow their read as it goes: after a load and after a save the last line is
+// current.
+TEST_P(RepairWindows, TheLastLineReadIsCurrent)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zk, zkdj, dj, qtje, ysje, cbdj, je1) VALUES"
+                        " ('WX140401001', 431, '01', 'R4', 1, 1, 120, 120, 0, 120, 80, 10),"
+                        " ('WX140401001', 431, '01', 'R4', 3, 1, 120, 120, 0, 360, 80, 5)"));
+    auto& w = openStored(GetParam());
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 3);
+    EXPECT_EQ(w.dw_2->getRow(), 3);
+    w.dw_2->setRow(1);
+    typeInto(*w.dw_1, 1, u"wb1", QStringLiteral("王五"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(w.dw_2->getRow(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, RepairWindows, ::testing::Values("w_wxd", "w_wxd_v"),

@@ -95,22 +95,24 @@ TEST_F(RepairLines, TheFeeTypedAfterTheQuantityReplacesItsValue)
     EXPECT_EQ(lineCell(w, 1, u"ywdjmx_je1"), "45.00");
 }
 
-// A click into the empty lines adds a line and leaves the cursor in its serial, which takes
-// the keys typed next.
+// A click into the empty lines adds a line and leaves the cursor in its product code, which
+// takes the keys typed next and looks the product up.
 TEST_F(RepairLines, AClickIntoTheEmptyLinesStartsALineThatTakesTheKeys)
 {
     auto& w = openRepair();
     rt::list::GridView& grid = *w.dw_2->gridView();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.viewport()->rect().center());
     ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
-    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("356789012345678")));
-    EXPECT_EQ(lineCell(w, 1, u"ywdjmx_wb1"), "356789012345678");
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("R4")));
+    EXPECT_EQ(lineCell(w, 1, u"spdm"), "R4");
+    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "120.00");
 
     // 增行 pressed with the mouse: the same for the line it adds.
     press(w, "cb_5");
-    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("8600001")));
-    EXPECT_EQ(lineCell(w, 2, u"ywdjmx_wb1"), "8600001");
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+    ASSERT_TRUE(typeAtTheCursor(w, QStringLiteral("R4")));
+    EXPECT_EQ(lineCell(w, 2, u"spdm"), "R4");
 }
 
 // The focus adds no line to a repair without number; a date edit gives the repair the next
@@ -137,6 +139,8 @@ TEST_F(RepairLines, TheFeesMakeTheTotal)
     typeRepairLine(w, "R4", "1", "45.50");
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_EQ(header(w, u"je"), "75.50");
+    // The hidden receipt is not thereby marked to be written again.
+    EXPECT_FALSE(w.if_xjchanged);
 
     w.dw_2->setRow(1);
     ui.dialogs.answer(1);

@@ -64,6 +64,19 @@ TEST_F(RepairView, ShowsTheStoredRepairEditable)
         EXPECT_TRUE(w.control(QString::fromLatin1(name))->isVisible() && w.control(QString::fromLatin1(name))->isEnabled())
             << name;
 
+    // Tab walks what the view offers in its own order, from the first arrow on.
+    const QStringList offered = {"cb_3", "cb_4", "cb_7", "cb_10", "cb_11", "cb_12", "cb_13", "dw_1", "dw_2"};
+    QStringList walked;
+    QWidget* first = w.control(QStringLiteral("cb_10"));
+    QWidget* at = first;
+    do {
+        const QString name = at->objectName();
+        if (offered.contains(name) && !walked.contains(name))
+            walked.append(name);
+        at = at->nextInFocusChain();
+    } while (at != first);
+    EXPECT_EQ(walked.join(u' '), "cb_10 dw_1 dw_2 cb_7 cb_4 cb_13 cb_12 cb_11 cb_3");
+
     typeInto(*w.dw_1, 1, u"wb1", QStringLiteral("李四"));
     EXPECT_EQ(header(w, u"wb1"), "李四");
     EXPECT_TRUE(w.if_changed);
@@ -84,7 +97,7 @@ TEST_F(RepairView, ANumberNotStoredGivesANewRepair)
 {
     common::globals().uxgqx = QStringLiteral("0");
     auto& w = view(QStringLiteral("WX-NONE"));
-    EXPECT_EQ(number(w), "WX140411001");
+    EXPECT_EQ(number(w), "WX-140411001");
     EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toDateTime().date(), QDate(2014, 4, 11));
     EXPECT_EQ(header(w, u"jsr"), "A");
     EXPECT_TRUE(w.if_add);
@@ -103,14 +116,14 @@ TEST_F(RepairView, ANumberNotStoredGivesANewRepair)
 
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(storedUnder(QStringLiteral("WX140411001")), "1/1/0");
+    EXPECT_EQ(storedUnder(QStringLiteral("WX-140411001")), "1/1/0");
     EXPECT_EQ(logged().section(u'|', -1), "维修单数据维护成功!");
 
     typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("20"));
     press(w, "cb_3");
     EXPECT_EQ(said(), "你不具备修改数据权限");
     EXPECT_FALSE(w.if_changed);
-    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je1) FROM ywdjmx WHERE djhm = 'WX140411001'")), "0.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je1) FROM ywdjmx WHERE djhm = 'WX-140411001'")), "0.00");
 }
 
 // The receipt alone marked to be written again: closing asks; Cancel stays, No closes and
