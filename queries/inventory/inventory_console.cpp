@@ -46,7 +46,7 @@ InventoryConsole::InventoryConsole(const InventoryConsoleMember& member, const r
     , m_member(member)
 {
     rt::ControlBuilder build(*this);
-    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {27, 16, 3562, 608}));
+    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {0, 16, 3589, 608}));
 
     st_1 = addLabel(build, "st_1", QStringLiteral("开始日期"), {87, 104, 290, 64});
     em_1 = addDateEdit(build, "em_1", {389, 96, 603, 80}, true, 10);
