@@ -3,7 +3,6 @@
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/f_log.h"
 
 #include "db/failure_cause.h"
 #include "db/sqlca.h"
@@ -145,8 +144,8 @@ void w_cx_cpkc::showCostPanel(bool shown)
 void w_cx_cpkc::saveCosts()
 {
     dw_3->acceptText();
-    common::AppGlobals& globals = common::globals();
-    if (globals.uxgqx != u"1") {
+    // A stock cost is data like any other: only an operator with the modify right may change it.
+    if (common::globals().uxgqx != u"1") {
         rt::messageBox(kAttention, QStringLiteral("你不具备修改数据权限"));
         return;
     }
@@ -176,12 +175,10 @@ void w_cx_cpkc::saveCosts()
     if (!failed) {
         costs.resetUpdate();
         rt::messageBox(kAttention, QStringLiteral("数据已保存成功!"));
-        common::f_log(globals.uname, QStringLiteral("成本信息维护成功"));
         return;
     }
     common::keepErrtext(failure);
     rt::messageBox(kAttention, QStringLiteral("数据保存失败!"));
-    common::f_log(globals.uname, (QStringLiteral("成本信息维护失败") + failure).left(100));
 }
 
 w_cx_cpkc_sl::w_cx_cpkc_sl()
