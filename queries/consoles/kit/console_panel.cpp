@@ -24,15 +24,23 @@ QWidget* makeControl(const PanelControl& c)
     switch (c.kind) {
     case PanelControl::Kind::GroupBox:
         return new rt::widgets::GroupBox(name, text, c.rect);
-    case PanelControl::Kind::Label:
-        return new rt::widgets::StaticText(name, text, c.rect);
+    case PanelControl::Kind::Label: {
+        auto* label = new rt::widgets::StaticText(name, text, c.rect);
+        if (c.flags & PanelControl::RightAligned)
+            label->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
+        return label;
+    }
     case PanelControl::Kind::Edit: {
         auto* edit = new rt::widgets::SingleLineEdit(name, c.rect);
         edit->setText(text);
         return edit;
     }
-    case PanelControl::Kind::Date:
-        return makeDateEdit(name, c.rect);
+    case PanelControl::Kind::Date: {
+        rt::widgets::EditMask* date = makeDateEdit(name, c.rect);
+        if (c.flags & PanelControl::NoAutoSkip)
+            date->setAutoSkip(false);
+        return date;
+    }
     case PanelControl::Kind::DropDown: {
         auto* list = new rt::widgets::DropDownListBox(name, c.rect);
         list->setSorted(!(c.flags & PanelControl::Unsorted));

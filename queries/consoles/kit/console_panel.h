@@ -30,6 +30,8 @@ struct PanelControl {
         Small = 8,      // 8 points in place of 9
         Checked = 16,   // a check box or radio button set at creation
         Hidden = 32,
+        NoAutoSkip = 64,     // a date edit that stays when full
+        RightAligned = 128,  // a label whose text stands at its right edge
     };
     Kind kind;
     const char* name;
@@ -61,9 +63,9 @@ inline PanelControl edit(const char* name, int x, int y, int width, int tab, int
 {
     return {PanelControl::Kind::Edit, name, "", {x, y, width, 80}, tab, flags};
 }
-inline PanelControl dateEdit(const char* name, int x, int y, int width, int tab)
+inline PanelControl dateEdit(const char* name, int x, int y, int width, int tab, int flags = 0)
 {
-    return {PanelControl::Kind::Date, name, "", {x, y, width, 80}, tab};
+    return {PanelControl::Kind::Date, name, "", {x, y, width, 80}, tab, flags};
 }
 // `listHeight` is the height of the open list.
 inline PanelControl dropDown(const char* name, const char* initial, int x, int y, int width, int listHeight, int tab,

@@ -12,7 +12,8 @@ constexpr int kBold = PanelControl::Bold;
 
 // What the three consoles share: the group box, the dates, the product name with its picker,
 // the model with its picker, and the button row.
-ConsoleMember salesShape(const char* className, const char* title, const char* definition, const char* productCaption)
+ConsoleMember salesShape(const char* className, const char* title, const char* definition, const char* productCaption,
+                         int productButtonWidth, int labelFlags)
 {
     ConsoleMember m;
     m.className = QString::fromLatin1(className);
@@ -20,13 +21,13 @@ ConsoleMember salesShape(const char* className, const char* title, const char* d
     m.listDefinition = QString::fromLatin1(definition);
     m.panel = {
         {K::GroupBox, "gb_1", "查询控制台", {0, 4, 3675, 572}},
-        label("st_1", "开始日期", 87, 100, 274, kBold),
+        label("st_1", "开始日期", 87, 100, 274, labelFlags),
         dateEdit("em_1", 389, 100, 603, 10),
-        label("st_2", "结束日期", 1211, 100, 274, kBold),
-        dateEdit("em_2", 1454, 104, 498, 20),
-        label("st_5", "商品名称", 87, 236, 251, kBold),
+        label("st_2", "结束日期", 1211, 100, 274, labelFlags),
+        dateEdit("em_2", 1454, 104, 498, 20, PanelControl::NoAutoSkip),
+        label("st_5", "商品名称", 87, 236, 251, labelFlags),
         edit("sle_1", 389, 240, 603, 50),
-        button("cb_5", productCaption, 997, 240, 200, 80, 60, PanelControl::Small),
+        button("cb_5", productCaption, 997, 240, productButtonWidth, 80, 60, PanelControl::Small),
         button("cb_8", "....", 1966, 356, 114, 88, 130),
         button("cb_6", "高级查询", 27, 468, 352, 92, 230),
         button("cb_7", "排序", 379, 468, 352, 92, 220),
@@ -92,27 +93,27 @@ CriteriaTable repairCriteria(const QueryConsole& console)
 
 ConsoleMember makeSalesQuery()
 {
-    ConsoleMember m = salesShape("w_cx_xs", "销售查询", "d_cx_xs", "...");
+    ConsoleMember m = salesShape("w_cx_xs", "销售查询", "d_cx_xs", "...", 110, 0);
     m.panel.insert(m.panel.end(), {
-        label("st_3", "业务单位", 2130, 100, 251, kBold),
+        label("st_3", "业务单位", 2130, 100, 251),
         dropDown("ddlb_name", "none", 2405, 96, 827, 848, 30, PanelControl::Editable | kBold),
         button("cb_4", "...", 3241, 100, 119, 84, 40, PanelControl::Small),
-        label("st_7", "出库仓库", 1211, 232, 274, kBold),
+        label("st_7", "出库仓库", 1211, 232, 274),
         dropDown("ddlb_1", "none", 1454, 240, 498, 444, 70, kBold),
-        label("st_66", "业  务  员", 2130, 236, 247, kBold),
+        label("st_66", "业  务  员", 2130, 236, 247),
         dropDown("ddlb_2", "", 2405, 240, 457, 376, 80, PanelControl::Editable),
-        label("st_10", "备注:", 2898, 244, 210, kBold),
+        label("st_10", "备注:", 2898, 244, 210, PanelControl::RightAligned),
         edit("sle_7", 3109, 252, 544, 90),
-        label("st_8", "生产厂家", 87, 360, 251, kBold),
+        label("st_8", "生产厂家", 87, 360, 251),
         edit("sle_5", 389, 364, 603, 100),
         button("cb_10", "...", 997, 364, 110, 80, 110, PanelControl::Small),
-        label("st_4", "商品型号", 1211, 360, 274, kBold),
+        label("st_4", "商品型号", 1211, 360, 274),
         edit("sle_3", 1454, 364, 498, 120),
-        label("st_6", "商品类别", 2130, 368, 251, kBold),
+        label("st_6", "商品类别", 2130, 368, 251),
         dropDown("ddlb_3", "none", 2405, 368, 827, 848, 140, PanelControl::Editable | kBold),
-        label("st_9", "手机串号", 1207, 464, 274, kBold),
+        label("st_9", "手机串号", 1207, 464, 274),
         edit("sle_6", 1454, 468, 617, 170),
-        label("st_11", "注：数量为负数，表示退货", 78, 584, 667),
+        label("st_11", "注：数量为负数，表示退货", 78, 572, 667),
         label("st_12", "双击记录可查看销售单据信息", 1243, 568, 722),
     });
     m.listRect = {14, 668, 3575, 1440};
@@ -128,7 +129,7 @@ ConsoleMember makeSalesQuery()
 
 ConsoleMember makeExchangeQuery()
 {
-    ConsoleMember m = salesShape("w_cx_xshj", "销售换机查询", "d_cx_xshj", "查商品");
+    ConsoleMember m = salesShape("w_cx_xshj", "销售换机查询", "d_cx_xshj", "查商品", 200, kBold);
     m.width = 3808;
     m.height = 2268;
     m.panel.insert(m.panel.end(), {
@@ -139,7 +140,7 @@ ConsoleMember makeExchangeQuery()
         dropDown("ddlb_1", "none", 1454, 240, 498, 444, 70),
         label("st_66", "经手人", 2130, 236, 247, kBold),
         dropDown("ddlb_2", "", 2405, 240, 457, 376, 80, PanelControl::Editable),
-        label("st_10", "备注:", 2898, 244, 210, kBold),
+        label("st_10", "备注:", 2898, 244, 210, kBold | PanelControl::RightAligned),
         edit("sle_7", 3109, 252, 544, 90),
         label("st_8", "原串号", 87, 360, 251, kBold),
         edit("sle_6", 389, 364, 603, 100),
@@ -164,7 +165,7 @@ ConsoleMember makeExchangeQuery()
 
 ConsoleMember makeRepairQuery()
 {
-    ConsoleMember m = salesShape("w_cx_wxd", "维修业务查询", "d_cx_wxd", "查商品");
+    ConsoleMember m = salesShape("w_cx_wxd", "维修业务查询", "d_cx_wxd", "查商品", 200, kBold);
     m.panel.insert(m.panel.end(), {
         label("st_8", "送修客户", 2130, 100, 251, kBold),
         edit("sle_5", 2405, 100, 827, 30),
@@ -172,7 +173,7 @@ ConsoleMember makeRepairQuery()
         dropDown("ddlb_1", "none", 1454, 240, 498, 444, 70),
         label("st_66", "经手人", 2130, 236, 247, kBold),
         dropDown("ddlb_2", "", 2405, 240, 457, 376, 80, PanelControl::Editable),
-        label("st_10", "备注:", 2898, 244, 210, kBold),
+        label("st_10", "备注:", 2898, 244, 210, kBold | PanelControl::RightAligned),
         edit("sle_7", 3109, 252, 544, 90),
         label("st_3", "返修厂家", 87, 360, 251, kBold),
         dropDown("ddlb_name", "none", 389, 364, 603, 848, 100),
