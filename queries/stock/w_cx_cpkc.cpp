@@ -9,8 +9,10 @@
 #include "db/transaction_guard.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
+#include "list/report/list_report.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
@@ -71,7 +73,9 @@ w_cx_cpkc::w_cx_cpkc()
     // Each panel has a title bar above it, which carries the panel's buttons.
     st_dw_2 = panelTitle(build, "st_dw_2", "库存商品明细", {1966, 380, 2194, 88});
     dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {1966, 468, 2194, 1420}), 140);
-    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 384, 220, 80}), 141);
+    b_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_4"), QStringLiteral("打印"), {3470, 384, 220, 80}), 141);
+    b_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_5"), QStringLiteral("另存为"), {3700, 384, 220, 80}), 142);
+    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 384, 220, 80}), 143);
     st_dw_3 = panelTitle(build, "st_dw_3", "成本单价调整", {347, 312, 2400, 88});
     dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 400, 2400, 1608}), 150);
     b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2290, 316, 220, 80}), 151);
@@ -82,6 +86,8 @@ w_cx_cpkc::w_cx_cpkc()
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("dw_1", "doubleclicked", [this] { dw_1_doubleclicked(); });
     on("b_3", "clicked", [this] { showSerialPanel(false); });
+    on("b_4", "clicked", [this] { printSerials(); });
+    on("b_5", "clicked", [this] { saveSerialsAs(); });
     on("b_1", "clicked", [this] { saveCosts(); });
     on("b_2", "clicked", [this] {
         showCostPanel(false);
@@ -124,11 +130,33 @@ void w_cx_cpkc::cb_3_clicked()
 
 void w_cx_cpkc::showSerialPanel(bool shown)
 {
-    for (QWidget* part : {static_cast<QWidget*>(st_dw_2), static_cast<QWidget*>(dw_2), static_cast<QWidget*>(b_3)}) {
+    for (QWidget* part : {static_cast<QWidget*>(st_dw_2), static_cast<QWidget*>(dw_2), static_cast<QWidget*>(b_4),
+                          static_cast<QWidget*>(b_5), static_cast<QWidget*>(b_3)}) {
         part->setVisible(shown);
         if (shown)
             part->raise();
     }
+}
+
+// The panel's rows straight to the printer, as the list shows them.
+void w_cx_cpkc::printSerials()
+{
+    rt::list::ListReport report(*dw_2->instance());
+    if (report.print() < 0)
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("打印失败!\n") + report.lastError(), rt::MessageIcon::StopSign);
+}
+
+// The panel's rows into a workbook the operator names, headings first.
+void w_cx_cpkc::saveSerialsAs()
+{
+    const rt::FileChoice choice =
+        rt::chooseFileToSave(QStringLiteral("另存为"), QStringLiteral("xlsx"), QStringLiteral("Excel文件(*.xlsx),*.xlsx"));
+    if (choice.result != 1)
+        return;
+    rt::list::ListReport report(*dw_2->instance());
+    if (report.saveAsSpreadsheet(choice.path) < 0)
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据保存失败!\n") + report.lastError(),
+                       rt::MessageIcon::StopSign);
 }
 
 void w_cx_cpkc::showCostPanel(bool shown)
