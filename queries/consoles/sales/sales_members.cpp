@@ -36,6 +36,8 @@ ConsoleMember salesShape(const char* className, const char* title, const char* d
         button("cb_3", "打印(&P)", 2665, 468, 352, 92, 200),
         button("cb_2", "返 回(&W)", 3017, 468, 352, 92, 210),
     };
+    // The list leads the tab order, so that a start date typed full moves on to the end date.
+    m.listTabOrder = 5;
     m.pickers = {{"cb_5", PickerAction::ProductName, "sle_1"},
                  {"cb_8", PickerAction::ProductModel, "sle_3"},
                  {"cb_4", PickerAction::PartnerEntry, "ddlb_name", "kh"}};

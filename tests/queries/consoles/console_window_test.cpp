@@ -384,13 +384,14 @@ TEST_F(ConsoleWindow, TheStartDateMovesOnWhenFullAndTheEndDateStays)
         rt::Window& w = open(QString::fromLatin1(console));
         w.widget()->window()->show();
         QApplication::setActiveWindow(w.widget()->window());
-        for (const char* name : {"em_1", "em_2"}) {
-            auto* date = w.control<rt::widgets::EditMask>(QString::fromLatin1(name));
+        auto* start = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+        auto* end = w.control<rt::widgets::EditMask>(QStringLiteral("em_2"));
+        for (rt::widgets::EditMask* date : {start, end}) {
             date->setFocus();
             date->selectAll();
             QTest::keyClicks(date, QStringLiteral("20240101"));
-            EXPECT_EQ(text(w, name), QStringLiteral("2024-01-01")) << name;
-            EXPECT_EQ(QApplication::focusWidget() == date, QLatin1String(name) == QLatin1String("em_2")) << name;
+            EXPECT_EQ(date->text(), QStringLiteral("2024-01-01"));
+            EXPECT_EQ(QApplication::focusWidget(), end) << date->objectName().toStdString();
         }
         rt::close(&w);
     }
