@@ -88,6 +88,21 @@ TEST_F(InventoryConsoles, OpenWithTheLastWeekAnEmptyListAndTheListFollowingTheWi
     EXPECT_EQ(rt::layout::geometry(window.dw_cx_qd).width, window.width() - 70);
 }
 
+// A start date typed full moves on to the end date, which keeps the cursor when full.
+TEST_F(InventoryConsoles, TheStartDateMovesOnWhenFullAndTheEndDateStays)
+{
+    InventoryConsole& window = console();
+    window.widget()->window()->show();
+    QApplication::setActiveWindow(window.widget()->window());
+    for (rt::widgets::EditMask* date : {window.em_1, window.em_2}) {
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, QStringLiteral("20240101"));
+        EXPECT_EQ(date->text(), QStringLiteral("2024-01-01"));
+        EXPECT_EQ(QApplication::focusWidget(), window.em_2) << date->objectName().toStdString();
+    }
+}
+
 TEST_F(InventoryConsoles, ASecondOpenBringsTheSameWindowWithItsCriteriaAndRows)
 {
     addLine(Line(QStringLiteral("RK1"), QDate(2024, 3, 4), 11, QStringLiteral("P1")));
