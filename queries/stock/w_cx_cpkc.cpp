@@ -19,6 +19,8 @@
 #include "widgets/command_button.h"
 #include "widgets/static_text.h"
 
+#include <QPrinterInfo>
+
 namespace queries {
 
 namespace {
@@ -138,11 +140,22 @@ void w_cx_cpkc::showSerialPanel(bool shown)
     }
 }
 
-// The panel's rows straight to the printer, as the list shows them.
+// The panel's rows straight to the printer, as the list shows them; without a printer, to a
+// PDF file the operator names, as the print preview does.
 void w_cx_cpkc::printSerials()
 {
     rt::list::ListReport report(*dw_2->instance());
-    if (report.print() < 0)
+    int printed = 0;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择打印到的文件名:"), QStringLiteral("pdf"),
+                                                           QStringLiteral("PDF Files (*.pdf), *.pdf"));
+        if (choice.result != 1)
+            return;
+        printed = report.printToPdf(choice.path);
+    } else {
+        printed = report.print();
+    }
+    if (printed < 0)
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("打印失败!\n") + report.lastError(), rt::MessageIcon::StopSign);
 }
 

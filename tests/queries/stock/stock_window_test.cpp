@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,6 +239,14 @@ TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInSto
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("S1,甲机,P1,A1"))) << lines[1].toStdString();
     } else {
         EXPECT_TRUE(QFileInfo::exists(workbook));
+    }
+    // 打印 without a printer prints to the PDF file the operator names.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString printed = folder.filePath(QStringLiteral("serials.pdf"));
+        ui.dialogs.answerPath(printed);
+        QTest::mouseClick(window.b_4, Qt::LeftButton);
+        EXPECT_TRUE(QFileInfo(printed).size() > 0) << printed.toStdString();
+        EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty()) << ui.dialogs.messageTexts().join(u'|').toStdString();
     }
     QTest::mouseClick(window.b_3, Qt::LeftButton);
     EXPECT_FALSE(window.dw_2->isVisible());
