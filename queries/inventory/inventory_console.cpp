@@ -25,49 +25,51 @@
 #include <QTreeWidget>
 
 #include <initializer_list>
+#include <utility>
 
 namespace queries {
 
-// A field the operator cannot reach (the packaging, the brand, the category box) reads empty
-// and adds nothing, as does one whose text is blank or "none".
-const CriteriaTable& inventoryLineCriteria()
+namespace {
+
+// The criteria of the three consoles, in the order they join; what differs is the column the
+// department (or partner), serial and category fields compare. A field the operator cannot
+// reach (the packaging, the brand, the category box) reads empty and adds nothing, as does one
+// whose text is blank or "none".
+CriteriaTable criteriaWith(Criterion department, Criterion serial, Criterion category)
 {
-    static const CriteriaTable table = {
+    return {
         {"em_1", emptyOrZeroDate, "rq >= ?", dateValue},
         {"em_2", emptyOrZeroDate, "rq <= ?", dateValue},
-        {"ddlb_name", blankOrNone, "dycgd like ?", containing},
+        std::move(department),
         {"ddlb_1", blankOrNone, "ckmc = ?", textValue},
         {"sle_1", blank, "spmc = ?", textValue, whenUnticked("cbx_1")},
         {"sle_1", blank, "spmc like ?", containing, whenTicked("cbx_1")},
-        {"sle_2", blankOrNone, "sjch like ?", containing},
+        std::move(serial),
         {"sle_5", blankOrNone, "djhm = ?", textValue},
         {"sle_3", blankOrNone, "xh = ?", textValue},
         {"ddlb_baoz", blankOrNone, "baoz = ?", textValue},
         {"ddlb_sb", blankOrNone, "sb = ?", textValue},
         // The handler is matched by like without added wildcards: whole names unless typed.
         {"ddlb_2", emptyOrNone, "jsr like ?", textValue},
-        {"sle_4", emptyOrNone, "dycgd = ?", textValue},
+        std::move(category),
     };
+}
+
+} // namespace
+
+const CriteriaTable& inventoryLineCriteria()
+{
+    static const CriteriaTable table = criteriaWith({"ddlb_name", blankOrNone, "dycgd like ?", containing},
+                                                    {"sle_2", blankOrNone, "sjch like ?", containing},
+                                                    {"sle_4", emptyOrNone, "dycgd = ?", textValue});
     return table;
 }
 
 const CriteriaTable& openingStockCriteria()
 {
-    static const CriteriaTable table = {
-        {"em_1", emptyOrZeroDate, "rq >= ?", dateValue},
-        {"em_2", emptyOrZeroDate, "rq <= ?", dateValue},
-        {"ddlb_name", blankOrNone, "unit = ?", textValue},
-        {"ddlb_1", blankOrNone, "ckmc = ?", textValue},
-        {"sle_1", blank, "spmc = ?", textValue, whenUnticked("cbx_1")},
-        {"sle_1", blank, "spmc like ?", containing, whenTicked("cbx_1")},
-        {"sle_2", blankOrNone, "htno = ?", textValue},
-        {"sle_5", blankOrNone, "djhm = ?", textValue},
-        {"sle_3", blankOrNone, "xh = ?", textValue},
-        {"ddlb_baoz", blankOrNone, "baoz = ?", textValue},
-        {"ddlb_sb", blankOrNone, "sb = ?", textValue},
-        {"ddlb_2", emptyOrNone, "jsr like ?", textValue},
-        {"sle_4", emptyOrNone, "spdlmc like ?", beginningWith},
-    };
+    static const CriteriaTable table = criteriaWith({"ddlb_name", blankOrNone, "unit = ?", textValue},
+                                                    {"sle_2", blankOrNone, "htno = ?", textValue},
+                                                    {"sle_4", emptyOrNone, "spdlmc like ?", beginningWith});
     return table;
 }
 
