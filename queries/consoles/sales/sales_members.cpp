@@ -27,7 +27,7 @@ ConsoleMember salesShape(const char* className, const char* title, const char* d
         dateEdit("em_2", 1454, 104, 498, 20, PanelControl::NoAutoSkip),
         label("st_5", "商品名称", 87, 236, 251, labelFlags),
         edit("sle_1", 389, 240, 603, 50),
-        button("cb_5", productCaption, 997, 240, productButtonWidth, 80, 60, PanelControl::Small),
+        button("cb_5", productCaption, 997, 240, productButtonWidth, 80, 60),
         button("cb_8", "....", 1966, 356, 114, 88, 130),
         button("cb_6", "高级查询", 27, 468, 352, 92, 230),
         button("cb_7", "排序", 379, 468, 352, 92, 220),
@@ -137,7 +137,7 @@ ConsoleMember makeExchangeQuery()
     m.panel.insert(m.panel.end(), {
         label("st_3", "业务单位", 2130, 100, 251, kBold),
         dropDown("ddlb_name", "none", 2405, 96, 827, 848, 30),
-        button("cb_4", "查单位", 3241, 96, 220, 84, 40),
+        button("cb_4", "查单位", 3241, 96, 220, 84, 40, PanelControl::Small),
         label("st_7", "出库仓库", 1211, 232, 274, kBold),
         dropDown("ddlb_1", "none", 1454, 240, 498, 444, 70),
         label("st_66", "经手人", 2130, 236, 247, kBold),
