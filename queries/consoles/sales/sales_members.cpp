@@ -3,6 +3,8 @@
 #include "queries/consoles/frame/query_console.h"
 #include "queries/consoles/kit/console_criteria.h"
 
+#include <utility>
+
 namespace queries {
 
 namespace {
@@ -118,6 +120,12 @@ ConsoleMember makeSalesQuery()
         label("st_11", "注：数量为负数，表示退货", 78, 572, 667),
         label("st_12", "双击记录可查看销售单据信息", 1243, 568, 722),
     });
+    // The labels that are not the row's 64 units high.
+    for (PanelControl& c : m.panel)
+        for (const auto& [name, height] : {std::pair{"st_3", 60}, {"st_7", 68}, {"st_4", 68}, {"st_9", 68},
+                                           {"st_11", 60}, {"st_12", 72}})
+            if (QLatin1String(c.name) == QLatin1String(name))
+                c.rect.height = height;
     m.listRect = {14, 668, 3575, 1440};
     m.lookups.push_back({"ddlb_3", "d_spdl", "lbmc"});
     m.pickers.push_back({"cb_10", PickerAction::PartnerName, "sle_5", "gys"});
