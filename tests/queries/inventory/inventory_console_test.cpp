@@ -12,7 +12,9 @@
 #include "ui/unit_geometry.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+#include "list/views/grid_view.h"
 #include "widgets/check_box.h"
+#include "widgets/color_code.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
@@ -234,7 +236,11 @@ TEST_F(InventoryConsoles, RowNumbersTotalsAndTheGroupedView)
     EXPECT_EQ(list.instance()->describe(QStringLiteral("evaluate('getrow()', 3)")), QStringLiteral("3"));
     EXPECT_EQ(list.instance()->describe(QStringLiteral("evaluate('sum(ysje for all)', 1)")), QStringLiteral("31.50"));
 
+    // The grid stands on the button face, in both views.
+    const QColor buttonFace = rt::widgets::ColorCode(67108864).color();
+    EXPECT_EQ(list.gridView()->palette().color(QPalette::Base), buttonFace);
     window.rb_2->click();
+    EXPECT_EQ(list.gridView()->palette().color(QPalette::Base), buttonFace);
     EXPECT_EQ(list.dataObject(), QStringLiteral("d_cx_cprk_bmmc"));
     EXPECT_EQ(list.store()->rowCount(), 0);
     window.cb_1->click();
