@@ -382,6 +382,28 @@ TEST_F(ConsoleWindow, TypedKeysAndAClickSearch)
     EXPECT_EQ(found(w), QStringLiteral("TH1,XS1"));
 }
 
+// The start date moves on to the next control once it is typed full; the end date keeps the
+// cursor, so that the operator can correct it before going on.
+TEST_F(ConsoleWindow, TheStartDateMovesOnWhenFullAndTheEndDateStays)
+{
+    for (const char* console : {"w_cx_xs", "w_cx_xshj", "w_cx_wxd"}) {
+        SCOPED_TRACE(console);
+        rt::Window& w = open(QString::fromLatin1(console));
+        w.widget()->window()->show();
+        QApplication::setActiveWindow(w.widget()->window());
+        auto* start = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+        auto* end = w.control<rt::widgets::EditMask>(QStringLiteral("em_2"));
+        for (rt::widgets::EditMask* date : {start, end}) {
+            date->setFocus();
+            date->selectAll();
+            QTest::keyClicks(date, QStringLiteral("20240101"));
+            EXPECT_EQ(date->text(), QStringLiteral("2024-01-01"));
+            EXPECT_EQ(QApplication::focusWidget(), end) << date->objectName().toStdString();
+        }
+        rt::close(&w);
+    }
+}
+
 // With CONSOLES_SCREENSHOT_DIR set, the pictures are kept for a look by eye.
 TEST_F(ConsoleWindow, EveryConsoleRendersAfterASearch)
 {
