@@ -34,6 +34,19 @@ public:
 
 class ExchangeWindow : public ExchangeFixture {
 protected:
+    // A new exchange of two pairs for K1 typed and saved, ready to print.
+    documents::exchange::w_xshj& savedTwoPairs()
+    {
+        common::registerPreviewWindows(rt::windowClasses());
+        auto& w = openExchange();
+        typePartner(w);
+        typePair(w, "3456", "B555");
+        typePair(w, "C777", "0111");
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        return w;
+    }
+
     // A stored exchange of one pair, numbered `djhm` on `rq`.
     static void storeExchange(const char* djhm, const char* rq)
     {
@@ -282,14 +295,8 @@ TEST_F(ExchangeWindow, ClosingAnEditedExchangeAsks)
 // the two sides of its pairs.
 TEST_F(ExchangeWindow, ThePrintShowsBothSidesOfThePairs)
 {
-    common::registerPreviewWindows(rt::windowClasses());
     common::globals().ugsmc = QStringLiteral("华强手机店");
-    auto& w = openExchange();
-    typePartner(w);
-    typePair(w, "3456", "B555");
-    typePair(w, "C777", "0111");
-    press(w, "cb_3");
-    ASSERT_EQ(said(), "数据已保存成功!");
+    auto& w = savedTwoPairs();
     bool previewed = false;
     ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
         previewed = true;
@@ -317,13 +324,7 @@ TEST_F(ExchangeWindow, TheWorkbookHoldsBothSidesOfThePairsAsPrinted)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
         GTEST_SKIP() << "xlsx2csv is not installed";
-    common::registerPreviewWindows(rt::windowClasses());
-    auto& w = openExchange();
-    typePartner(w);
-    typePair(w, "3456", "B555");
-    typePair(w, "C777", "0111");
-    press(w, "cb_3");
-    ASSERT_EQ(said(), "数据已保存成功!");
+    auto& w = savedTwoPairs();
     QTemporaryDir folder;
     const QString workbook = folder.filePath(QStringLiteral("换机单.xlsx"));
     ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
