@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace queries::test {
@@ -348,6 +350,33 @@ TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
     click(w, "cb_9");
     click(w, "cb_9");
     EXPECT_EQ(text(w, "sle_4"), QString());
+}
+
+// The price-adjustment query's category button sits over the right end of its field and takes
+// a mouse click there; the transfer query's stands beside its field.
+TEST_F(ConsoleWindow, ThePriceAdjustmentsCategoryButtonSitsOverItsFieldsRightEnd)
+{
+    for (const char* console : {"w_cx_jhtj", "w_cx_ckdb"}) {
+        SCOPED_TRACE(console);
+        const bool over = std::string_view(console) == "w_cx_jhtj";
+        rt::Window& w = open(QString::fromLatin1(console));
+        QWidget* field = w.control<QWidget>(QStringLiteral("sle_4"));
+        QWidget* button = w.control<QWidget>(QStringLiteral("cb_9"));
+        const QRect fieldRect = field->geometry();
+        const QRect buttonRect = button->geometry();
+        EXPECT_EQ(fieldRect.intersects(buttonRect), over);
+        if (over)
+            EXPECT_NEAR(buttonRect.right(), fieldRect.right(), 1);
+        else
+            EXPECT_GT(buttonRect.left(), fieldRect.right());
+        QWidget* panel = field->parentWidget();
+        const QPoint inButton = buttonRect.center();
+        EXPECT_EQ(panel->childAt(inButton), button);
+        auto* tree = w.control<QTreeWidget>(QStringLiteral("tv_1"));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_TRUE(tree->isVisible());
+        rt::close(&w);
+    }
 }
 
 TEST_F(ConsoleWindow, ASubjectPickedForTheMoneyFlowLandsInItsSubjectBox)
