@@ -2,10 +2,17 @@
 // document's prices and amount, the line it chooses, and what it leaves alone.
 #include "document_hosts.h"
 
+#include "tests/documents/family/window/contract_member.h"
+
+#include "documents/quotation/view/register_quotation_view.h"
+#include "documents/repair/view/register_repair_view_windows.h"
+
 #include "pickers/products/transfer/product_transfer.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
 
 #include <initializer_list>
 #include <utility>
@@ -244,6 +251,29 @@ TEST_F(ProductTransfer, NothingIsWrittenForAMissingProductAnOpenerWithoutRuleOrA
     EXPECT_EQ(pickers::transferProduct(&host, u"dw_2", QStringLiteral("A")), TransferOutcome::NoLineList);
     EXPECT_EQ(shown(host, "spdm", "dw_5"), QString());
     EXPECT_FALSE(host.if_changed);
+}
+
+// A view shows its member's lines and opens the same picker, yet takes no products: a view copies
+// its member's record, and must not copy the rule of its lines with it.
+TEST_F(ProductTransfer, NoViewTakesAProduct)
+{
+    addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+    documents::quotation::registerQuotationView(rt::windowClasses(), test::documentClock());
+    documents::repair::registerRepairViewWindows(rt::windowClasses(), test::documentClock());
+    std::vector<const char*> views = {"w_bjd_v", "w_wxd_v"};
+    for (const test::contract::ContractView& view : test::contract::views())
+        views.push_back(view.className);
+    for (const char* className : views) {
+        SCOPED_TRACE(className);
+        rt::openWithParm(QString::fromLatin1(className), QStringLiteral("NONE"));  // a number not stored
+        auto* view = rt::findWindow<documents::DocumentWindow>(QString::fromLatin1(className));
+        ASSERT_NE(view, nullptr);
+        const QString lines = shown(*view, "spdm", "dw_2");
+        EXPECT_EQ(pickers::transferProduct(view, u"dw_2", QStringLiteral("A")), TransferOutcome::NoRule);
+        EXPECT_EQ(shown(*view, "spdm", "dw_2"), lines);
+        EXPECT_FALSE(view->if_changed);
+        closeUnsaved(*view);
+    }
 }
 
 } // namespace
