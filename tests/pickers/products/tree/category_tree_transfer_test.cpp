@@ -310,7 +310,7 @@ TEST_F(CategoryTreeTransfer, CodeReadersGetTheChosenCodeBack)
     EXPECT_EQ(receipt.dw_2->store()->rowCount(), 0);
 }
 
-// A window that has no row of the transfer table gets nothing; the picker behaves as ever.
+// A window that gives no rule for its lines gets nothing; the picker behaves as ever.
 TEST_F(CategoryTreeTransfer, AnOpenerWithoutARuleGetsNothing)
 {
     rt::windowClasses().add(QStringLiteral("w_test_other"), [] { return std::make_unique<CodeReader>(); });
