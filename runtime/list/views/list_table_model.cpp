@@ -157,8 +157,7 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
     case Qt::FontRole:
         return m_headingFonts[section];
     case Qt::BackgroundRole: {
-        // A heading stands outside the rows: its colours read the current row, as the header
-        // band's other texts do.
+        // A heading stands outside the rows: a colour given by an expression reads the current row.
         const QColor color = heading ? heading->backgroundAt(m_store->context(), m_store->getRow(), QApplication::palette())
                                      : QColor();
         return color.isValid() ? QVariant(QBrush(color)) : QVariant();
