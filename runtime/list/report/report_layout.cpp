@@ -3,7 +3,7 @@
 #include "list/def/list_definition.h"
 #include "list/props/list_properties.h"
 #include "ui/units.h"
-#include "widgets/control_font.h"
+#include "widgets/declared_font.h"
 
 #include <algorithm>
 #include <array>
@@ -282,16 +282,8 @@ ReportObject ReportLayout::compile(const LayoutObject& object) const
     compiled.align = alignOf(a.value(u"alignment"));
     compiled.border = borderOf(a.value(u"border"));
 
-    rt::widgets::ControlFont font;
-    if (auto face = a.value(u"font.face"); face && !face->trimmed().isEmpty())
-        font.face = face->trimmed();
-    if (auto height = integerOf(a.value(u"font.height")))
-        font.points = rt::widgets::ControlFont::pointsFromTextSize(*height);
-    if (auto weight = integerOf(a.value(u"font.weight")))
-        font.weight = *weight;
-    font.italic = isYes(a.value(u"font.italic"));
-    font.underline = isYes(a.value(u"font.underline"));
-    compiled.font = font;
+    compiled.font = rt::widgets::declaredFont([&a](QStringView key) { return a.value(key); })
+                        .value_or(rt::widgets::ControlFont{});
 
     std::optional<QString> visible = a.value(u"visible");
     if (compiled.kind == ReportObject::Kind::Column) {

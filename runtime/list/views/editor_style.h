@@ -10,6 +10,9 @@ namespace rt::list {
 // A style sheet drops a font's fallback families, so it names the face the kit chose.
 QString compactEditorStyle(const QFont& face);
 
+// The declarations of a style sheet rule that draw its editors in `face`.
+QString editorFontRules(const QFont& face);
+
 // The height a one-line field needs for a line of `face`, border included.
 int oneLineFieldHeight(const QFont& face);
 

@@ -54,19 +54,21 @@ QString typeOf(const ViewObject& object)
     return object.kind;
 }
 
-// The surface's style sheet draws the ground of its edits itself, ignoring their palette: a
-// field with a colour of its own is given that colour as a rule of its own.
-void showFieldGround(QWidget* editor, const QColor& ground)
+// The surface's style sheet draws the ground and the font of its edits itself, ignoring their
+// palette and font: a field with a colour or a font of its own is given them as a rule of its own.
+void showFieldLook(QWidget* editor, const QColor& ground, const ViewObject& object)
 {
     if (!qobject_cast<QLineEdit*>(editor) && !qobject_cast<QAbstractSpinBox*>(editor)
         && !qobject_cast<QPlainTextEdit*>(editor))
         return;
-    const QString sheet = ground.isValid() ? QStringLiteral("background-color: rgba(%1, %2, %3, %4);")
-                                                 .arg(ground.red())
-                                                 .arg(ground.green())
-                                                 .arg(ground.blue())
-                                                 .arg(ground.alpha())
-                                           : QString();
+    QString sheet = ground.isValid() ? QStringLiteral("background-color: rgba(%1, %2, %3, %4);")
+                                           .arg(ground.red())
+                                           .arg(ground.green())
+                                           .arg(ground.blue())
+                                           .arg(ground.alpha())
+                                     : QString();
+    if (object.font)
+        sheet += editorFontRules(object.shownFont(editor->font()));
     if (editor->styleSheet() != sheet)
         editor->setStyleSheet(sheet);
 }
@@ -266,6 +268,7 @@ QWidget* FormPresenter::makeWidget(const ViewObject& object, QWidget* band, RowS
     QWidget* widget = nullptr;
     if (isField(object, cell)) {
         widget = m_factory->create(object, band);
+        widget->setFont(object.shownFont(font()));
         m_factory->onChoice(widget, object, [this, widget] { m_input->commitNow(widget); });
         m_factory->setReadOnly(widget, object, m_readOnly);
         installOnAll(widget, this);
@@ -286,6 +289,7 @@ QWidget* FormPresenter::makeWidget(const ViewObject& object, QWidget* band, RowS
             button->setIconSize(QSize(std::max(placed.width() - 6, 8), std::max(placed.height() - 6, 8)));
         }
         button->setObjectName(object.name);
+        button->setFont(object.shownFont(font()));
         button->setFocusPolicy(Qt::NoFocus);
         button->setEnabled(object.enabled);
         RowSlot* owner = &slot;
@@ -297,6 +301,7 @@ QWidget* FormPresenter::makeWidget(const ViewObject& object, QWidget* band, RowS
     }
     if (object.kind == u"groupbox") {
         widget = new QGroupBox(object.text, band);
+        widget->setFont(object.shownFont(font()));
     } else if (isShape(object)) {
         widget = newShape(object, band);
     } else {
@@ -380,7 +385,7 @@ void FormPresenter::bind(RowSlot& slot, int row)
         // A one-line field lower than a line of the font grows about its middle, so its
         // text is never cut; the fonts standing in for the system's have more leading.
         if (item.editor && !object.multiline) {
-            const int needed = oneLineFieldHeight(font()) - placed.height();
+            const int needed = oneLineFieldHeight(item.widget->font()) - placed.height();
             if (needed > 0)
                 placed.adjust(0, -needed / 2, 0, needed - needed / 2);
         }
@@ -394,7 +399,7 @@ void FormPresenter::bind(RowSlot& slot, int row)
             if (text.isValid())
                 colours.setColor(QPalette::Text, text);
             item.widget->setPalette(colours);
-            showFieldGround(item.widget, background);
+            showFieldLook(item.widget, background, object);
             if (!m_input->holdsEdit(item.widget)) {
                 // What the field now shows is the row's value, not an edit: a field loaded
                 // anew for another document must not hand the last one's text on as typing.

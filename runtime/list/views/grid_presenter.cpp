@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -40,6 +41,23 @@ public:
         if (metric == PM_FocusFrameHMargin)
             return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // A heading with a background of its own is drawn flat in it, edged at its right and
+    // bottom, as the system's grids draw it, not shaded as the platform's headings are.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_HeaderSection && widget && option->palette.button() != widget->palette().button()) {
+            const QRect box = option->rect;
+            const QColor ground = option->palette.button().color();
+            painter->fillRect(box, option->palette.button());
+            painter->setPen(ground.darker(130));
+            painter->drawLine(box.topRight(), box.bottomRight());
+            painter->drawLine(box.bottomLeft(), box.bottomRight());
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -230,11 +248,22 @@ GridPresenter::~GridPresenter() = default;
 
 void GridPresenter::applyLayout()
 {
-    for (int cell = 0; cell < int(m_layout->cells().size()); ++cell) {
-        const ViewObject& shown = m_layout->cells()[cell];
-        m_view->setColumnWidth(cell, std::max(m_layout->xToPixels(shown.rect.width), 4));
-        m_view->setColumnHidden(cell, shown.isAlwaysHidden());
+    const int columns = m_model->columnCount();
+    std::vector<int> byPlace(columns);
+    for (int column = 0; column < columns; ++column) {
+        const ViewObject& shown = m_model->cell(column);
+        m_view->setColumnWidth(column, std::max(m_layout->xToPixels(shown.rect.width), 4));
+        m_view->setColumnHidden(column, shown.isAlwaysHidden());
+        byPlace[column] = column;
     }
+    // The texts of the detail band follow the cells in the model; on screen each stands where
+    // its x puts it among them.
+    std::stable_sort(byPlace.begin(), byPlace.end(),
+                     [this](int a, int b) { return m_model->cell(a).rect.x < m_model->cell(b).rect.x; });
+    QHeaderView* headings = m_view->horizontalHeader();
+    for (int place = 0; place < columns; ++place)
+        if (headings->visualIndex(byPlace[place]) != place)
+            headings->moveSection(headings->visualIndex(byPlace[place]), place);
     placeStrips();
 }
 
@@ -304,7 +333,10 @@ void GridPresenter::scrollToRow(int row)
 
 QRect GridPresenter::objectRect(int row, QStringView name) const
 {
-    const int cell = m_layout->cellIndex(name);
+    int cell = -1;
+    for (int column = 0; column < m_model->columnCount() && cell < 0; ++column)
+        if (m_model->cell(column).name.compare(name, Qt::CaseInsensitive) == 0)
+            cell = column;
     if (row >= 1 && cell >= 0) {
         if (row > m_model->rowCount() || m_view->isColumnHidden(cell))
             return {};
@@ -357,8 +389,8 @@ QRect GridPresenter::underColumn(const ViewObject& object, const QRect& laidOut)
 {
     const QHeaderView* headings = m_view->horizontalHeader();
     const int origin = m_view->viewport()->mapTo(this, QPoint(0, 0)).x();
-    for (int cell = 0; cell < int(m_layout->cells().size()); ++cell) {
-        const UnitRect& column = m_layout->cells()[cell].rect;
+    for (int cell = 0; cell < m_model->columnCount(); ++cell) {
+        const UnitRect& column = m_model->cell(cell).rect;
         if (m_view->isColumnHidden(cell) || object.rect.x < column.x || object.rect.x >= column.x + column.width)
             continue;
         return QRect(origin + headings->sectionViewportPosition(cell), laidOut.y(), headings->sectionSize(cell),

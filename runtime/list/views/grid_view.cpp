@@ -89,7 +89,8 @@ bool GridView::reportMouse(QObject* from, QPoint at, bool doubleClick)
     QString type;
     if (index.isValid()) {
         const auto* list = static_cast<const ListTableModel*>(model());
-        type = list->cell(index.column()).isColumn() ? QStringLiteral("column") : QStringLiteral("compute");
+        const ViewObject& shown = list->cell(index.column());
+        type = shown.isColumn() ? QStringLiteral("column") : shown.isCell() ? QStringLiteral("compute") : shown.kind;
     }
     return m_input->mouse(global, rowAt(at), objectAt(at), type, doubleClick);
 }

@@ -19,6 +19,8 @@ constexpr int kRaised = 6;
 
 FramedLabel::FramedLabel(const ViewObject& object, QWidget* parent) : QLabel(parent), m_border(object.border)
 {
+    if (object.font)
+        setFont(object.shownFont(font()));
     setAlignment(object.alignment);
     setWordWrap(object.text.contains(u'\n'));
     if (m_border != 0)

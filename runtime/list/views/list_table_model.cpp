@@ -39,10 +39,22 @@ void ListTableModel::setLayout(const ViewLayout& layout)
     m_layout = &layout;
     m_rowProperties = false;
     m_computes = false;
+    m_columns.clear();
     for (const ViewObject& cell : layout.cells()) {
         m_rowProperties = m_rowProperties || cell.hasRowProperties();
         m_computes = m_computes || !cell.isColumn();
+        m_columns.push_back(&cell);
     }
+    for (const ViewObject* object : layout.objects(u"detail")) {
+        if (object->kind != u"text")
+            continue;
+        m_rowProperties = m_rowProperties || object->hasRowProperties();
+        m_columns.push_back(object);
+    }
+    m_headingFonts.assign(m_columns.size(), QVariant());
+    for (int cell = 0; cell < int(layout.cells().size()); ++cell)
+        if (const ViewObject* heading = layout.heading(cell); heading && heading->font)
+            m_headingFonts[cell] = heading->shownFont(QFont());
     m_shownCurrentRow = m_store->getRow();
     endResetModel();
 }
@@ -75,7 +87,7 @@ int ListTableModel::rowCount(const QModelIndex& parent) const
 
 int ListTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_layout->cells().size());
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QVariant ListTableModel::data(const QModelIndex& index, int role) const
@@ -89,9 +101,9 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (shown.picture || !shown.isVisibleAt(context, row))
             return QString();
-        return cell_text::display(*m_store, shown, row);
+        return shown.isCell() ? cell_text::display(*m_store, shown, row) : shown.textAt(context, row);
     case EditTextRole:
-        return cell_text::edit(*m_store, shown, row);
+        return shown.isCell() ? cell_text::edit(*m_store, shown, row) : shown.textAt(context, row);
     case ObjectNameRole:
         return shown.name;
     case Qt::DecorationRole:
@@ -142,6 +154,19 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
         return int(heading ? heading->alignment : Qt::AlignCenter);
     case ObjectNameRole:
         return heading ? heading->name : QString();
+    case Qt::FontRole:
+        return m_headingFonts[section];
+    case Qt::BackgroundRole: {
+        // A heading stands outside the rows: a colour given by an expression reads the current row.
+        const QColor color = heading ? heading->backgroundAt(m_store->context(), m_store->getRow(), QApplication::palette())
+                                     : QColor();
+        return color.isValid() ? QVariant(QBrush(color)) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        const QColor color = heading ? heading->textColorAt(m_store->context(), m_store->getRow(), QApplication::palette())
+                                     : QColor();
+        return color.isValid() ? QVariant(QBrush(color)) : QVariant();
+    }
     default:
         return {};
     }

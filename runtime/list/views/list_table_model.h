@@ -2,6 +2,9 @@
 
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <QVariant>
+
+#include <vector>
 
 #include "view_layout.h"
 
@@ -10,7 +13,8 @@ namespace rt::list {
 class ListStore;
 
 // The grid's thin adapter over a data store: one row per primary row, one column per
-// cell of the layout's detail band, left to right. It reads the store and the layout and
+// cell of the layout's detail band, left to right, then one per fixed text of that band
+// (which the view shows in its place by its x: a model column stays the layout's cell). It reads the store and the layout and
 // follows the store's signals; it never writes. Edits go through the list control, which
 // hands them to the store (AcceptText) with the list events.
 //
@@ -30,7 +34,8 @@ public:
     const ViewLayout& layout() const { return *m_layout; }
     // A new layout for the same store (another definition); the model starts over.
     void setLayout(const ViewLayout& layout);
-    const ViewObject& cell(int column) const { return m_layout->cells()[column]; }
+    // The object shown in a column: a cell of the layout, or a text of the detail band.
+    const ViewObject& cell(int column) const { return *m_columns[column]; }
 
     // Cells take no typing in a read-only list; they are still shown and current.
     void setReadOnly(bool readOnly);
@@ -57,6 +62,8 @@ private:
     bool m_computes = false;        // computed cells may follow any change
     int m_shownCurrentRow = 0;
     QIcon m_rowIndicator;
+    std::vector<const ViewObject*> m_columns;
+    std::vector<QVariant> m_headingFonts;   // per cell: the heading's declared font, or none
 };
 
 } // namespace rt::list

@@ -3,6 +3,7 @@
 #include "list/props/object_kind.h"
 #include "ui/units.h"
 #include "widgets/color_code.h"
+#include "widgets/declared_font.h"
 
 #include <algorithm>
 
@@ -154,6 +155,7 @@ ViewObject ViewLayout::readObject(const ListProperties::Object& object, int orde
         read.textExpression = property(u"text");
     read.pictureName = value(u"filename");
     read.border = value(u"border").trimmed().toInt();
+    read.font = rt::widgets::declaredFont([&](QStringView key) { return attribute(&object, key); });
     read.enabled = !attribute(&object, u"enabled") || isYes(value(u"enabled"));
     std::optional<Qt::Alignment> aligned = alignmentOf(value(u"alignment"));
     read.alignment = aligned.value_or(read.band == u"header" ? Qt::AlignHCenter | Qt::AlignVCenter

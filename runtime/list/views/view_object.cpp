@@ -1,6 +1,7 @@
 #include "view_object.h"
 
 #include "widgets/color_code.h"
+#include "widgets/font_faces.h"
 
 #include <QPalette>
 
@@ -42,6 +43,11 @@ bool ViewObject::hasRowProperties() const
             return true;
     }
     return false;
+}
+
+QFont ViewObject::shownFont(const QFont& viewFont) const
+{
+    return font ? rt::widgets::systemFont(*font) : viewFont;
 }
 
 bool ViewObject::isVisibleAt(const rt::expr::EvalContext& context, int row) const

@@ -3,8 +3,10 @@
 #include "list/def/list_definition.h"
 #include "list/expr/property_expression.h"
 #include "ui/unit_rect.h"
+#include "widgets/control_font.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <Qt>
 
@@ -55,6 +57,8 @@ struct ViewObject {
     int border = 0;                 // 0 none, 4 underline, 5 and 6 sunk and raised, others a box
 
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The font the object declares; without one it draws in the font of the view it stands in.
+    std::optional<rt::widgets::ControlFont> font;
     std::optional<rt::expr::PropertyExpression> background;
     std::optional<rt::expr::PropertyExpression> textColor;
     std::optional<rt::expr::PropertyExpression> visible;
@@ -77,6 +81,9 @@ struct ViewObject {
     }
     // True when a property of the object may differ from row to row.
     bool hasRowProperties() const;
+
+    // The font the object is drawn in on screen, `viewFont` when it declares none.
+    QFont shownFont(const QFont& viewFont) const;
 
     bool isVisibleAt(const rt::expr::EvalContext& context, int row) const;
     // Invalid when the object keeps the palette's colour.
