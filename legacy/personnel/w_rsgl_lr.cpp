@@ -32,7 +32,6 @@
 
 #include <QIcon>
 #include <QTabBar>
-#include <QTimer>
 
 #include <any>
 
@@ -179,13 +178,6 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
         m_moving = false;
         list->setReadOnly(cb_xg->isEnabled());
     }
-    // The page's form has its size only once it is shown: the record comes into sight then,
-    // not the first record of the rows.
-    QTimer::singleShot(0, list, [this, list] {
-        m_moving = true;
-        list->scrollToRow(lists[0]->getRow());
-        m_moving = false;
-    });
 }
 
 void w_rsgl_lr::setUpRecords()

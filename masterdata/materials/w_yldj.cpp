@@ -14,7 +14,6 @@
 #include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
-#include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
@@ -99,13 +98,7 @@ QString w_yldj::month() const
 
 void w_yldj::list()
 {
-    rt::list::ListStore& rows = *dw_1->store();
-    rows.retrieve({month()});
-    // The rows' month once above the headings, as the mask xxxx年xx月 shows it.
-    const QString ny = rows.rowCount() > 0 ? rows.item(1, u"yldj_ny").toString() : QString();
-    if (rt::list::ListInstance* shown = dw_1->instance())
-        shown->setObjectProperty(QStringLiteral("t_ny"), QStringLiteral("text"),
-                                 rt::Value(ny.isEmpty() ? QString() : ny.left(4) + u'年' + ny.mid(4, 2) + u'月'));
+    dw_1->store()->retrieve({month()});
 }
 
 bool w_yldj::save()

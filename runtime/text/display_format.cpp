@@ -16,6 +16,7 @@ public:
     bool isGeneral() const { return isGeneralMask(m_mask); }
     NumberMask number() const { return NumberMask(m_mask); }
     DateMask date() const { return DateMask(m_mask); }
+    StringMask text() const { return StringMask(m_mask); }
 
 private:
     const QString& m_mask;
@@ -50,10 +51,12 @@ QString formattedText(const QString& text, const Mask& mask)
     if (mask.isGeneral())
         return text;
     const std::optional<rt::DateAndTime> read = rt::parseDateAndTimeText(text);
-    if (!read)
-        return text;
-    const auto& dateMask = mask.date();
-    return dateMask.hasFields() ? dateMask.format(read->date, read->time) : text;
+    if (read) {
+        const auto& dateMask = mask.date();
+        if (dateMask.hasFields())
+            return dateMask.format(read->date, read->time);
+    }
+    return mask.text().format(text);
 }
 
 template <class Mask>
@@ -104,7 +107,7 @@ QString formatValue(const rt::Value& value, const QString& mask)
 }
 
 DisplayFormat::DisplayFormat(const QString& mask)
-    : m_general(isGeneralMask(mask)), m_number(mask), m_date(mask)
+    : m_general(isGeneralMask(mask)), m_number(mask), m_date(mask), m_text(mask)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "date_mask.h"
 #include "number_mask.h"
+#include "string_mask.h"
 
 #include "value/value.h"
 
@@ -33,11 +34,13 @@ public:
     bool isGeneral() const { return m_general; }
     const NumberMask& number() const { return m_number; }
     const DateMask& date() const { return m_date; }
+    const StringMask& text() const { return m_text; }
 
 private:
     bool m_general;
     NumberMask m_number;
     DateMask m_date;
+    StringMask m_text;
 };
 
 } // namespace rt::text

@@ -213,7 +213,8 @@ Outcome Checker::computedFields()
         auto compiled = rt::expr::Expression::compile(field.expression, names, m_definition.functions);
         if (!compiled.ok())
             return Failure{field.line, field.name + ": " + compiled.error().toString()};
-        field.compiled = compiled.value();
+        field.compiled = field.type.kind() == ColumnType::Kind::DateTime ? compiled.value().inDateTimeContext()
+                                                                          : compiled.value();
         for (int used : columnsUsedBy(field.expression, names, m_definition.functions)) {
             if (used >= columnCount)
                 uses[i].insert(used - columnCount);

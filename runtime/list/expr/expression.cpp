@@ -1,8 +1,10 @@
 #include "expression.h"
 
 #include "binder.h"
+#include "builtin_function.h"
 #include "evaluator.h"
 #include "parser.h"
+#include "program_serial.h"
 
 namespace rt::expr {
 
@@ -26,6 +28,17 @@ rt::Value Expression::evaluate(const EvalContext& context, int row) const
 bool Expression::isTrue(const EvalContext& context, int row) const
 {
     return Evaluator::isTrue(evaluate(context, row));
+}
+
+Expression Expression::inDateTimeContext() const
+{
+    const ExprNode& root = m_program->nodes[m_program->root];
+    if (root.kind != NodeKind::Call || !root.builtin || root.builtin->id != Builtin::Today)
+        return *this;
+    auto program = std::make_shared<ExprProgram>(*m_program);
+    program->nodes[program->root].builtin = BuiltinFunction::find(u"now");
+    program->serial = nextProgramSerial();
+    return Expression(std::move(program));
 }
 
 const QString& Expression::source() const

@@ -30,6 +30,11 @@ public:
     // The filter and find test: true, or a non-zero number; null and false fail.
     bool isTrue(const EvalContext& context, int row) const;
 
+    // The expression read where a date and time is wanted (a computed field of type
+    // datetime): today() there is the moment itself, the time of day with the date, as
+    // now() gives it, where elsewhere it is the date alone.
+    Expression inDateTimeContext() const;
+
     const QString& source() const;
     // The column when the whole expression is one column name, else -1.
     int columnIndex() const;

@@ -150,7 +150,10 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
         for (QWidget* label : strip->findChildren<QWidget*>())
             label->installEventFilter(this);
 
-    connect(&store, &ListStore::rowsReset, this, &FormPresenter::layOutAgain);
+    connect(&store, &ListStore::rowsReset, this, [this] {
+        m_rowAskedHidden = 0;   // new rows start at their first
+        layOutAgain();
+    });
     connect(&store, &ListStore::rowsInserted, this, [this] { markStale(Stale::Layout); });
     connect(&store, &ListStore::rowsRemoved, this, [this] { markStale(Stale::Layout); });
     connect(&store, &ListStore::valueChanged, this, [this](int row) {
@@ -526,6 +529,8 @@ void FormPresenter::scrollToRow(int row)
     bringUpToDate();
     if (row < 1 || row > m_store->rowCount())
         return;
+    // Hidden, the form has no size of its own yet: it scrolls again once shown.
+    m_rowAskedHidden = isVisible() ? 0 : row;
     arrange();
     // A record out of sight comes to the top of the view. One in sight stays where it is,
     // however often its fields take the cursor: whole, or, taller than the view, filling it.
@@ -579,6 +584,19 @@ void FormPresenter::resizeEvent(QResizeEvent* event)
     QScrollArea::resizeEvent(event);
     bringUpToDate();
     arrange();
+    scrollToRowAskedBefore();
+}
+
+void FormPresenter::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    scrollToRowAskedBefore();
+}
+
+void FormPresenter::scrollToRowAskedBefore()
+{
+    if (m_rowAskedHidden > 0 && isVisible())
+        scrollToRow(m_rowAskedHidden);
 }
 
 bool FormPresenter::viewportEvent(QEvent* event)

@@ -48,6 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Item;
@@ -73,6 +74,8 @@ private:
     void markStale(Stale what);
     void bringUpToDate() const;
     void layOutAgain();
+    // Brings the row asked for while the form was hidden into sight, now that it has its size.
+    void scrollToRowAskedBefore();
 
     const ListStore* m_store;
     const ViewLayout* m_layout;
@@ -87,6 +90,7 @@ private:
     int m_bandWidth;
     int m_currentRow = 0;
     int m_currentCell = -1;
+    int m_rowAskedHidden = 0;       // the row scrolled to before the form was shown; 0 none
     bool m_readOnly = false;
     mutable Stale m_stale = Stale::Nothing;
 };

@@ -143,16 +143,21 @@ void GridPresenter::makeSummary()
     m_summary = new BandStrip(*m_store, *m_layout, {QStringLiteral("summary"), QStringLiteral("footer")}, this,
                               [](const ViewObject& object) { return !isShape(object); });
     m_summary->setPlacement([this](const ViewObject& object, const QRect& laidOut) { return underColumn(object, laidOut); });
-    // A run of writes into cells (a report filling its columns) sums the rows once, after it;
+    followRows(m_summary);
+}
+
+void GridPresenter::followRows(BandStrip* strip)
+{
+    // A run of writes into cells (a report filling its columns) reads the rows once, after it;
     // a strip kept with a layout not shown reads the rows when it shows again.
-    connect(m_store, &ListStore::valueChanged, m_summary, &BandStrip::refreshLater);
-    auto summaryAgain = [summary = m_summary] {
-        if (!summary->isHidden())
-            summary->refresh();
+    connect(m_store, &ListStore::valueChanged, strip, &BandStrip::refreshLater);
+    auto again = [strip] {
+        if (!strip->isHidden())
+            strip->refresh();
     };
-    connect(m_store, &ListStore::rowsReset, m_summary, summaryAgain);
-    connect(m_store, &ListStore::rowsInserted, m_summary, summaryAgain);
-    connect(m_store, &ListStore::rowsRemoved, m_summary, summaryAgain);
+    connect(m_store, &ListStore::rowsReset, strip, again);
+    connect(m_store, &ListStore::rowsInserted, strip, again);
+    connect(m_store, &ListStore::rowsRemoved, strip, again);
 }
 
 void GridPresenter::addStrips()
@@ -201,6 +206,8 @@ void GridPresenter::makeTitle()
     m_title->setPlacement([this](const ViewObject&, const QRect& laidOut) {
         return laidOut.translated(-m_view->horizontalScrollBar()->value(), 0);
     });
+    // Its texts may read the rows (the month of the rows retrieved).
+    followRows(m_title);
 }
 
 // A definition's own background colour stands behind its cells and below its rows; without

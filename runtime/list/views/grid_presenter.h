@@ -63,6 +63,8 @@ private:
     void applyBandHeights();
     void makeSummary();
     void makeTitle();
+    // Reads `strip` again as the rows change, retrieved, written, inserted or removed.
+    void followRows(BandStrip* strip);
     // Puts the strips above and under the rows, shown when they show anything.
     void addStrips();
     void placeStrips();

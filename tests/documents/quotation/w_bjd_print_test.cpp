@@ -11,12 +11,15 @@
 #include "widgets/command_button.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
@@ -123,6 +126,7 @@ TEST_F(QuotationPrint, TheLetterExportsAsItShowsToTheWorkbookAndThePdf)
             GTEST_SKIP() << tool << " is not installed";
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
+    const QDateTime startedAt = QDateTime::currentDateTime();
     const QString workbook = folder.filePath(QStringLiteral("报价单.xlsx"));
     const QString pdf = folder.filePath(QStringLiteral("报价单.pdf"));
     auto& w = openQuotation();
@@ -147,14 +151,21 @@ TEST_F(QuotationPrint, TheLetterExportsAsItShowsToTheWorkbookAndThePdf)
     };
     ASSERT_EQ(sheet.size(), expected.size() + 1) << sheet.join(u'|').toStdString();
     EXPECT_EQ(sheet.mid(0, expected.size()), expected) << sheet.join(u'|').toStdString();
-    // The print time beside its label, as a date and time.
+    // The print time beside its label: the date and the time of day it was printed.
     const QString last = sheet.at(expected.size());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^祝事业兴旺发达,,,打印时间:,\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,$"))
-                    .match(last)
-                    .hasMatch())
-        << last.toStdString();
+    const QRegularExpressionMatch printTime =
+        QRegularExpression(QStringLiteral("^祝事业兴旺发达,,,打印时间:,(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d),$"))
+            .match(last);
+    ASSERT_TRUE(printTime.hasMatch()) << last.toStdString();
+    const QDateTime printedAt = QDateTime::fromString(printTime.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_LE(std::abs(printedAt.secsTo(startedAt)), 120) << last.toStdString();
 
     const QString text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch pdfTime =
+        QRegularExpression(QStringLiteral("打印时间:\\s*(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)")).match(text);
+    ASSERT_TRUE(pdfTime.hasMatch()) << text.toStdString();
+    EXPECT_LE(std::abs(QDateTime::fromString(pdfTime.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss")).secsTo(startedAt)), 120)
+        << pdfTime.captured(1).toStdString();
     for (const char* shown : {"BJ20140411001", "Page 1 of 1", "2014-04-11", "手机九", "X9", "Y10", "84.99", "169.98",
                               "196.98", "83216699", "0755-83216688", "518000", "特为下面客户报价:", "页数:"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();

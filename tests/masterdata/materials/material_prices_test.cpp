@@ -10,6 +10,9 @@
 #include "list/instance/list_instance.h"
 #include "widgets/edit_mask.h"
 
+#include <QLabel>
+#include <QTest>
+
 namespace {
 
 TEST(BusinessMonth, TheMonthBeforeAndTheDaysOfTheMonth)
@@ -63,6 +66,13 @@ protected:
             "INSERT INTO ckdmx (ckdh, xh, yldm, sl) VALUES ('C1', 1, 'A1', 5);"
             "INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'b', '200403', 2.5), ('A2', 'b', '200403', 7)"));
     }
+
+    // The month the price list shows above its headings, as the operator sees it.
+    static QString monthAbove(rt::Window& w)
+    {
+        const auto* month = list(w).findChild<QLabel*>(QStringLiteral("t_ny"));
+        return month && month->isVisibleTo(&list(w)) ? month->text() : QStringLiteral("(not shown)");
+    }
 };
 
 TEST_F(MaterialPrices, f_getyldjPassesTheMonthBoundAndCommits)
@@ -108,12 +118,28 @@ TEST_F(MaterialPrices, ThePriceWindowOpensOnTheLastMonthAndSavesCorrections)
     EXPECT_EQ(march.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2004年03月"));
     EXPECT_EQ(shown(march, "yldj_yldm"), QStringLiteral("A2,A1"));   // by category name descending
     // The rows' month stands once above the headings, through its mask.
-    EXPECT_EQ(list(march).instance()->describe(QStringLiteral("t_ny.text")), QStringLiteral("2004年03月"));
+    EXPECT_EQ(monthAbove(march), QStringLiteral("2004年03月"));
     rt::close(&march);
 
     test::materialsClock().set(QDateTime(QDate(2004, 4, 26), QTime(9, 0)));
     rt::Window& w = open(QStringLiteral("w_yldj"));
     EXPECT_EQ(shown(w, "yldj_gsdm"), QStringLiteral("c"));   // every company's prices
+    EXPECT_EQ(monthAbove(w), QStringLiteral("2004年04月"));
+    // Another month typed and listed: its rows' month, none for a month without prices.
+    const auto listMonth = [&](const QString& typed) {
+        auto* month = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+        month->setFocus();
+        QTest::keyClick(month, Qt::Key_Home);
+        QTest::keyClicks(month, typed);
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+    };
+    listMonth(QStringLiteral("200402"));
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    EXPECT_EQ(monthAbove(w), QString());
+    listMonth(QStringLiteral("200403"));
+    EXPECT_EQ(rows(w).rowCount(), 2);
+    EXPECT_EQ(monthAbove(w), QStringLiteral("2004年03月"));
+    listMonth(QStringLiteral("200404"));
     ASSERT_EQ(list(w).setText(1, u"yldj_dj", QStringLiteral("5.1234567")), 1);
     ui.dialogs.acknowledgeOkMessages();
     click(w, "cb_3");

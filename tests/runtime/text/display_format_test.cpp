@@ -204,4 +204,35 @@ TEST(DisplayFormat, ChoosesTheFormatterByTheValuesKind)
     }
 }
 
+// A text mask places the text's characters one by one, at each # or x; a shorter text stops
+// at the first place it cannot fill, a longer one loses what no place takes. Number masks,
+// date masks and quoted placeholders are no text masks.
+TEST(DisplayFormat, TextMasksPlaceTheTextsCharactersInOrder)
+{
+    struct Case {
+        const char* text;
+        const char* mask;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"200404", "xxxx年xx月", "2004年04月"},
+        {"200404", "####年##月", "2004年04月"},
+        {"2004", "xxxx年xx月", "2004年"},
+        {"20040415", "xxxx年xx月", "2004年04月"},
+        {"", "xxxx年xx月", ""},
+        {"AB12", "x-x \\#x#", "A-B #12"},
+        {"ABC", "(###)", "(ABC)"},
+        {"销售部", "##:#", "销售:部"},
+        {"12.5", "#,##0.00", "12.5"},
+        {"200404", "yyyy年mm月", "200404"},
+        {"2014-04-01", "yyyy年mm月", "2014年04月"},
+    };
+    for (const Case& c : cases) {
+        const QString mask = QString::fromUtf8(c.mask);
+        const Value text(QString::fromUtf8(c.text));
+        EXPECT_EQ(formatValue(text, mask).toStdString(), c.expected) << c.text << " with " << c.mask;
+        EXPECT_EQ(DisplayFormat(mask).format(text).toStdString(), c.expected) << c.text << " with " << c.mask << ", read once";
+    }
+}
+
 } // namespace

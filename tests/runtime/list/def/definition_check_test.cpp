@@ -1,5 +1,6 @@
 #include "list/def/definition_checker.h"
 #include "list/def/definition_parser.h"
+#include "list/expr/memory_context.h"
 
 #include "test_functions.h"
 
@@ -114,6 +115,33 @@ TEST_F(Definitions, TheBaseLoadsAndIsCompleted)
     EXPECT_EQ(d.names().indexOf(u"u.name"), 2);
     EXPECT_EQ(d.computeIndex(u"total"), 0);
     EXPECT_TRUE(d.computes[0].compiled.has_value());
+}
+
+// today() read as a date and time (a print time shown with its hour) is the moment the list
+// reads it; read as a date, or inside a larger expression, it is the day alone.
+TEST_F(Definitions, TodayInADateTimeFieldIsTheMomentAndElsewhereTheDay)
+{
+    QString text = base();
+    text.replace("total  decimal(2)  = sum(qty for all)",
+                 "printed  datetime  = today()\n"
+                 "day      date      = today()\n"
+                 "dayTime  datetime  = if(qty > 0, today(), today())\n");
+    auto loaded = load(text);
+    ASSERT_EQ(loaded.index(), 0u) << std::get<1>(loaded).toStdString();
+    const ListDefinition& d = *std::get<0>(loaded);
+    QStringList names;
+    for (int column = 0; column < d.names().count(); ++column)
+        names.append(d.names().name(column));
+    rt::expr::MemoryContext rows(names);
+    rows.addRow({rt::Value(qint64(1)), rt::Value("A"), rt::Value(), rt::Value(qint64(2))});
+    const QDateTime moment(QDate(2014, 4, 11), QTime(9, 5, 7));
+    rows.setCurrentDateTime(moment);
+    const auto value = [&](const char* field) {
+        return d.computes[size_t(d.computeIndex(QString::fromLatin1(field)))].compiled->evaluate(rows, 1);
+    };
+    EXPECT_EQ(value("printed"), rt::Value(moment));
+    EXPECT_EQ(value("day"), rt::Value(moment.date()));
+    EXPECT_EQ(value("dayTime"), rt::Value(moment.date()));
 }
 
 struct FailureCase {
