@@ -4,6 +4,7 @@
 
 #include "queries/criteria/criteria_table.h"
 #include "ui/unit_rect.h"
+#include "widgets/control_font.h"
 
 #include <QString>
 
@@ -23,6 +24,10 @@ enum class PickerAction {
     PartnerEntryExact,   // w_sel_khxx; the entry equal to the name
     Subjects,            // w_sel_fykm, which is not modal and writes into the console itself
     CategoryTree,        // shows or hides the category tree
+    // w_sel_khxx with the argument; the partner's unit of the code as the picker hands it back,
+    // untrimmed, and a cancelled picker changes nothing:
+    PartnerText,         // becomes the target's text, an edit's or a drop-down's, an entry or not
+    PartnerItem,         // the target drop-down's entry of that text after its first
 };
 
 struct ConsolePicker {
@@ -39,6 +44,12 @@ struct ConsoleLookup {
     const char* column;
 };
 
+// A drop-down's entries given at creation.
+struct ConsoleEntries {
+    const char* dropDown;
+    std::vector<const char*> items;
+};
+
 // One query console: every value the family's one window takes from its member. The
 // criteria table turns the panel into the one-off condition of a search; the kind condition
 // of the list's definition stays in force under it.
@@ -48,6 +59,8 @@ struct ConsoleMember {
     int width = 3735;
     int height = 2260;
     std::vector<PanelControl> panel;   // gb_1 first
+    bool consoleFont = true;           // false: the panel keeps the controls' own font
+    std::vector<ConsoleEntries> entries;
     QString listDefinition;
     rt::UnitRect listRect;
     int listTabOrder = 10;
@@ -55,6 +68,7 @@ struct ConsoleMember {
     int openingDaysBack = 7;           // -1: both dates stay empty
     std::vector<ConsolePicker> pickers;
     rt::UnitRect treeRect;             // no width: no category tree (sle_4 and cb_9 hold it)
+    rt::widgets::ControlFont treeFont{QStringLiteral("Arial"), 9, 400};
     const char* searchButton = "cb_1";
     const char* printButton = "cb_3";
     const char* sortButton = "cb_7";
@@ -63,6 +77,10 @@ struct ConsoleMember {
     int widthMargin = 70;              // the list: the window's width less this
     int heightMargin = 250;            // and its height less gb_1's bottom less this
     QString printLayout;
+    // A second view of the rows: while rb_2 is chosen the list shows groupedList and prints
+    // groupedPrint; rb_1 and rb_2 switch the list between the two. Empty: one view.
+    QString groupedList;
+    QString groupedPrint;
     QString printTitle;
     QString preview = QStringLiteral("w_preview_selcol");
     QString doubleClickOpens;          // the view opened with the row's djhm; empty: nothing
@@ -70,6 +88,9 @@ struct ConsoleMember {
     bool locksWarehouse = false;       // a current warehouse uckmc presets ddlb_1 and locks it
     CriteriaTable (*criteria)(const QueryConsole&) = nullptr;
     QString orderWhenNarrowed;         // the ordering of a search that a criterion narrows
+    // The line criteria: the handler compared with = rather than like, and cbx_2 "只显示未销售串号".
+    bool handlerExact = false;
+    bool offersUnsoldSerials = false;
 };
 
 } // namespace queries

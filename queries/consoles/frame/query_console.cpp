@@ -23,6 +23,7 @@
 #include "widgets/edit_mask.h"
 #include "widgets/font_faces.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -45,14 +46,17 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
-    buildPanel(build, member.panel);
+    buildPanel(build, member.panel, member.consoleFont);
+    for (const ConsoleEntries& entries : member.entries)
+        for (const char* item : entries.items)
+            control<rt::widgets::DropDownListBox>(QString::fromLatin1(entries.dropDown))->addItem(QString::fromUtf8(item));
     dw_cx_qd = build.add(new common::uo_dwsort(QStringLiteral("dw_cx_qd"), member.listRect), member.listTabOrder);
     dw_cx_qd->setDataObject(rt::list::programDefinitions(), member.listDefinition);
     dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {0, 0, 745, 432}), 0);
     dw_1->setVisible(false);
     if (member.treeRect.width > 0) {
         tv_1 = build.add(QStringLiteral("tv_1"), member.treeRect, new QTreeWidget, 0);
-        tv_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
+        tv_1->setFont(rt::widgets::systemFont(member.treeFont));
         m_tree = new ConsoleCategoryTree(*tv_1, *control<QLineEdit>(QStringLiteral("sle_4")));
     }
     if (QWidget* frame = find(kGroupBox))
@@ -69,6 +73,10 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
     on(member.closeButton, "clicked", [this] { rt::close(this); });
     for (const ConsolePicker& picker : member.pickers)
         on(picker.button, "clicked", [this, &picker] { pick(picker); });
+    if (!member.groupedList.isEmpty()) {
+        on("rb_1", "clicked", [this] { switchView(); });
+        on("rb_2", "clicked", [this] { switchView(); });
+    }
     on("dw_cx_qd", "doubleclicked", [this] {
         doubleClicked();
         return 0L;
@@ -131,9 +139,21 @@ void QueryConsole::search()
     runCriteriaSearch(*dw_cx_qd, searchQuery());
 }
 
+bool QueryConsole::grouped() const
+{
+    const auto* groupedButton = control<QAbstractButton>(QStringLiteral("rb_2"));
+    return !m_member.groupedList.isEmpty() && groupedButton && groupedButton->isChecked();
+}
+
+void QueryConsole::switchView()
+{
+    dw_cx_qd->setDataObject(rt::list::programDefinitions(), grouped() ? m_member.groupedList : m_member.listDefinition);
+}
+
 void QueryConsole::print()
 {
-    printRows(*dw_cx_qd, m_member.printLayout, m_member.printTitle, m_member.preview);
+    printRows(*dw_cx_qd, grouped() ? m_member.groupedPrint : m_member.printLayout, m_member.printTitle,
+              m_member.preview);
 }
 
 void QueryConsole::pick(const ConsolePicker& picker)
@@ -159,6 +179,19 @@ void QueryConsole::pick(const ConsolePicker& picker)
         else
             choosePartnerEntry(*control<rt::widgets::DropDownListBox>(target), name,
                                picker.action == PickerAction::PartnerEntryExact);
+        return;
+    }
+    case PickerAction::PartnerText:
+    case PickerAction::PartnerItem: {
+        const std::optional<QString> name = pickPartnerAsHanded(QString::fromLatin1(picker.argument));
+        if (!name)
+            return;
+        if (picker.action == PickerAction::PartnerItem)
+            control<rt::widgets::DropDownListBox>(target)->selectItem(*name, 1);
+        else if (auto* list = control<rt::widgets::DropDownListBox>(target))
+            list->setText(*name);
+        else
+            control<QLineEdit>(target)->setText(*name);
         return;
     }
     case PickerAction::Subjects:

@@ -51,6 +51,8 @@ protected:
 
 private:
     void search();
+    bool grouped() const;
+    void switchView();
     void print();
     void pick(const ConsolePicker& picker);
     void doubleClicked();
