@@ -4,6 +4,7 @@
 
 #include "queries/criteria/criteria_table.h"
 #include "ui/unit_rect.h"
+#include "ui/window_types.h"
 #include "widgets/control_font.h"
 
 #include <QString>
@@ -50,12 +51,21 @@ struct ConsoleEntries {
     std::vector<const char*> items;
 };
 
+// A field of a console that narrows the rows held: the list's column, the field by name, and
+// the check box under which the column need only contain the text ("": equal always).
+struct HeldRowsField {
+    const char* column;
+    const char* field;
+    const char* containsWhenTicked = "";
+};
+
 // One query console: every value the family's one window takes from its member. The
 // criteria table turns the panel into the one-off condition of a search; the kind condition
 // of the list's definition stays in force under it.
 struct ConsoleMember {
     QString className;
     QString title;
+    rt::WindowKind kind = rt::WindowKind::Popup;
     int width = 3735;
     int height = 2260;
     std::vector<PanelControl> panel;   // gb_1 first
@@ -64,12 +74,17 @@ struct ConsoleMember {
     QString listDefinition;
     rt::UnitRect listRect;
     int listTabOrder = 10;
+    QString listName = QStringLiteral("dw_cx_qd");
+    // A plain list in place of the sortable one: a heading click sorts up, the next click of
+    // that heading down and the one after up again, with no arrow.
+    bool plainList = false;
+    bool listFollowsWindow = true;     // false: the list keeps its place and size
     std::vector<ConsoleLookup> lookups;
     int openingDaysBack = 7;           // -1: both dates stay empty
     std::vector<ConsolePicker> pickers;
     rt::UnitRect treeRect;             // no width: no category tree (sle_4 and cb_9 hold it)
     rt::widgets::ControlFont treeFont{QStringLiteral("Arial"), 9, 400};
-    const char* searchButton = "cb_1";
+    const char* searchButton = "cb_1";   // "": the console has no such button
     const char* printButton = "cb_3";
     const char* sortButton = "cb_7";
     const char* advancedButton = "cb_6";
@@ -87,6 +102,9 @@ struct ConsoleMember {
     int doubleClickKind = 0;           // only rows of this lx open it; 0: every row
     bool locksWarehouse = false;       // a current warehouse uckmc presets ddlb_1 and locks it
     CriteriaTable (*criteria)(const QueryConsole&) = nullptr;
+    // Not empty: the list reads every row once at opening, and 检索 narrows the rows it holds
+    // by these fields in place of a retrieval under the criteria.
+    std::vector<HeldRowsField> heldRowsFields;
     QString orderWhenNarrowed;         // the ordering of a search that a criterion narrows
     // The line criteria: the handler compared with = rather than like, and cbx_2 "只显示未销售串号".
     bool handlerExact = false;

@@ -3,6 +3,7 @@
 #include "queries/consoles/kit/console_actions.h"
 #include "queries/consoles/kit/console_category_tree.h"
 #include "queries/consoles/kit/console_lookups.h"
+#include "queries/consoles/kit/held_rows_filter.h"
 #include "queries/criteria/criteria_search.h"
 #include "queries/criteria/window_fields.h"
 
@@ -36,12 +37,11 @@ const char* const kGroupBox = "gb_1";
 } // namespace
 
 QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
-    : Window(rt::WindowKind::Popup)
+    : Window(member.kind)
     , m_member(member)
     , m_clock(clock)
 {
     setTitle(member.title);
-    setResizable(true);
     setSize(member.width, member.height);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
@@ -50,10 +50,17 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
     for (const ConsoleEntries& entries : member.entries)
         for (const char* item : entries.items)
             control<rt::widgets::DropDownListBox>(QString::fromLatin1(entries.dropDown))->addItem(QString::fromUtf8(item));
-    dw_cx_qd = build.add(new common::uo_dwsort(QStringLiteral("dw_cx_qd"), member.listRect), member.listTabOrder);
-    dw_cx_qd->setDataObject(rt::list::programDefinitions(), member.listDefinition);
-    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {0, 0, 745, 432}), 0);
-    dw_1->setVisible(false);
+    if (member.plainList) {
+        m_list = build.add(new rt::list::ListControl(member.listName, member.listRect), member.listTabOrder);
+    } else {
+        dw_cx_qd = build.add(new common::uo_dwsort(member.listName, member.listRect), member.listTabOrder);
+        m_list = dw_cx_qd;
+    }
+    m_list->setDataObject(rt::list::programDefinitions(), member.listDefinition);
+    if (!member.lookups.empty()) {
+        dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {0, 0, 745, 432}), 0);
+        dw_1->setVisible(false);
+    }
     if (member.treeRect.width > 0) {
         tv_1 = build.add(QStringLiteral("tv_1"), member.treeRect, new QTreeWidget, 0);
         tv_1->setFont(rt::widgets::systemFont(member.treeFont));
@@ -66,21 +73,30 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
         if (dateBox)
             dateBox->setClock(clock);
 
-    on(member.searchButton, "clicked", [this] { search(); });
-    on(member.printButton, "clicked", [this] { print(); });
-    on(member.sortButton, "clicked", [this] { openSort(*dw_cx_qd); });
-    on(member.advancedButton, "clicked", [this] { openAdvancedQuery(*dw_cx_qd); });
-    on(member.closeButton, "clicked", [this] { rt::close(this); });
+    const auto onButton = [this](const char* button, auto handler) {
+        if (*button)
+            on(button, "clicked", std::move(handler));
+    };
+    onButton(member.searchButton, [this] { search(); });
+    onButton(member.printButton, [this] { print(); });
+    onButton(member.sortButton, [this] { openSort(*m_list); });
+    onButton(member.advancedButton, [this] { openAdvancedQuery(*m_list); });
+    onButton(member.closeButton, [this] { rt::close(this); });
     for (const ConsolePicker& picker : member.pickers)
         on(picker.button, "clicked", [this, &picker] { pick(picker); });
     if (!member.groupedList.isEmpty()) {
         on("rb_1", "clicked", [this] { switchView(); });
         on("rb_2", "clicked", [this] { switchView(); });
     }
-    on("dw_cx_qd", "doubleclicked", [this] {
+    on(member.listName, "doubleclicked", [this] {
         doubleClicked();
         return 0L;
     });
+    if (member.plainList)
+        on(member.listName, "clicked", [this] {
+            sortByHeading();
+            return 0L;
+        });
 }
 
 QueryConsole::~QueryConsole() = default;
@@ -91,7 +107,7 @@ long QueryConsole::open()
         proposeDates(*control<rt::widgets::EditMask>(QStringLiteral("em_1")),
                      *control<rt::widgets::EditMask>(QStringLiteral("em_2")), m_clock.today(), m_member.openingDaysBack);
     common::centreOnScreen(*this);
-    dw_cx_qd->setTransaction(&rt::sqlca());
+    m_list->setTransaction(&rt::sqlca());
     for (const ConsoleLookup& lookup : m_member.lookups)
         if (auto* list = control<rt::widgets::DropDownListBox>(QString::fromLatin1(lookup.dropDown)))
             fillDropDown(*dw_1, *list, QString::fromLatin1(lookup.definition), QString::fromLatin1(lookup.column));
@@ -104,13 +120,16 @@ long QueryConsole::open()
         warehouse->setText(current);
         find(m_member.advancedButton)->setEnabled(false);
     }
+    if (!m_member.heldRowsFields.empty())
+        m_list->store()->retrieve();
     return 0;
 }
 
 long QueryConsole::resize(unsigned long sizeType, int newWidth, int newHeight)
 {
     Window::resize(sizeType, newWidth, newHeight);
-    fitUnderPanel(*dw_cx_qd, *find(kGroupBox), *this, m_member.widthMargin, m_member.heightMargin);
+    if (m_member.listFollowsWindow)
+        fitUnderPanel(*m_list, *find(kGroupBox), *this, m_member.widthMargin, m_member.heightMargin);
     return 0;
 }
 
@@ -136,7 +155,33 @@ rt::list::OneOffQuery QueryConsole::searchQuery() const
 
 void QueryConsole::search()
 {
-    runCriteriaSearch(*dw_cx_qd, searchQuery());
+    if (m_member.heldRowsFields.empty()) {
+        runCriteriaSearch(*m_list, searchQuery());
+        return;
+    }
+    const FieldReader fields = fieldsOfWindow(*clientArea());
+    QList<HeldRowsCondition> conditions;
+    for (const HeldRowsField& field : m_member.heldRowsFields)
+        conditions.push_back({QString::fromLatin1(field.column), fields(QString::fromLatin1(field.field)).text,
+                              *field.containsWhenTicked && fields(QString::fromLatin1(field.containsWhenTicked)).checked});
+    rt::list::ListStore& rows = *m_list->store();
+    rows.setFilter(heldRowsFilter(conditions));
+    rows.filter();
+}
+
+void QueryConsole::sortByHeading()
+{
+    const QString& object = m_list->eventArgs().objectName;
+    const qsizetype heading = object.indexOf(QLatin1String("_t"));
+    if (heading < 0)
+        return;
+    const QString column = object.left(heading);
+    const bool down = column == m_headingColumn && m_headingSortedUp;
+    m_headingSortedUp = !down;
+    m_headingColumn = column;
+    const QString direction = down ? QStringLiteral("D") : QStringLiteral("A");
+    m_list->store()->setSort(column + u' ' + direction);
+    m_list->store()->sort();
 }
 
 bool QueryConsole::grouped() const
@@ -147,12 +192,12 @@ bool QueryConsole::grouped() const
 
 void QueryConsole::switchView()
 {
-    dw_cx_qd->setDataObject(rt::list::programDefinitions(), grouped() ? m_member.groupedList : m_member.listDefinition);
+    m_list->setDataObject(rt::list::programDefinitions(), grouped() ? m_member.groupedList : m_member.listDefinition);
 }
 
 void QueryConsole::print()
 {
-    printRows(*dw_cx_qd, grouped() ? m_member.groupedPrint : m_member.printLayout, m_member.printTitle,
+    printRows(*m_list, grouped() ? m_member.groupedPrint : m_member.printLayout, m_member.printTitle,
               m_member.preview);
 }
 
@@ -206,8 +251,8 @@ void QueryConsole::pick(const ConsolePicker& picker)
 
 void QueryConsole::doubleClicked()
 {
-    const int row = dw_cx_qd->eventArgs().row;
-    rt::list::ListStore& rows = *dw_cx_qd->store();
+    const int row = m_list->eventArgs().row;
+    rt::list::ListStore& rows = *m_list->store();
     if (m_member.doubleClickOpens.isEmpty() || row < 1 || row > rows.rowCount())
         return;
     if (m_member.doubleClickKind != 0 && rows.item(row, u"lx").toInteger() != m_member.doubleClickKind)
