@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace queries {
@@ -82,8 +83,10 @@ struct ConsoleMember {
     std::vector<ConsoleLookup> lookups;
     int openingDaysBack = 7;           // -1: both dates stay empty
     std::vector<ConsolePicker> pickers;
-    rt::UnitRect treeRect;             // no width: no category tree (sle_4 and cb_9 hold it)
-    rt::widgets::ControlFont treeFont{QStringLiteral("Arial"), 9, 400};
+    rt::UnitRect treeRect;             // no width: no category tree
+    const char* treeBox = "sle_4";     // the category box the tree writes into
+    int treeTabOrder = 0;
+    std::optional<rt::widgets::ControlFont> treeFont = rt::widgets::ControlFont{QStringLiteral("Arial"), 9, 400};
     const char* searchButton = "cb_1";   // "": the console has no such button
     const char* printButton = "cb_3";
     const char* sortButton = "cb_7";

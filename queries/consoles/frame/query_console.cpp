@@ -58,13 +58,14 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
     }
     m_list->setDataObject(rt::list::programDefinitions(), member.listDefinition);
     if (!member.lookups.empty()) {
-        dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {0, 0, 745, 432}), 0);
-        dw_1->setVisible(false);
+        m_lookupList = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {0, 0, 745, 432}), 0);
+        m_lookupList->setVisible(false);
     }
     if (member.treeRect.width > 0) {
-        tv_1 = build.add(QStringLiteral("tv_1"), member.treeRect, new QTreeWidget, 0);
-        tv_1->setFont(rt::widgets::systemFont(member.treeFont));
-        m_tree = new ConsoleCategoryTree(*tv_1, *control<QLineEdit>(QStringLiteral("sle_4")));
+        tv_1 = build.add(QStringLiteral("tv_1"), member.treeRect, new QTreeWidget, member.treeTabOrder);
+        if (member.treeFont)
+            tv_1->setFont(rt::widgets::systemFont(*member.treeFont));
+        m_tree = new ConsoleCategoryTree(*tv_1, *control<QLineEdit>(QString::fromLatin1(member.treeBox)));
     }
     if (QWidget* frame = find(kGroupBox))
         frame->lower();
@@ -88,10 +89,11 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
         on("rb_1", "clicked", [this] { switchView(); });
         on("rb_2", "clicked", [this] { switchView(); });
     }
-    on(member.listName, "doubleclicked", [this] {
-        doubleClicked();
-        return 0L;
-    });
+    if (!member.doubleClickOpens.isEmpty())
+        on(member.listName, "doubleclicked", [this] {
+            doubleClicked();
+            return 0L;
+        });
     if (member.plainList)
         on(member.listName, "clicked", [this] {
             sortByHeading();
@@ -110,7 +112,7 @@ long QueryConsole::open()
     m_list->setTransaction(&rt::sqlca());
     for (const ConsoleLookup& lookup : m_member.lookups)
         if (auto* list = control<rt::widgets::DropDownListBox>(QString::fromLatin1(lookup.dropDown)))
-            fillDropDown(*dw_1, *list, QString::fromLatin1(lookup.definition), QString::fromLatin1(lookup.column));
+            fillDropDown(*m_lookupList, *list, QString::fromLatin1(lookup.definition), QString::fromLatin1(lookup.column));
     if (m_tree)
         m_tree->fill();
     const QString current = common::globals().uckmc;
@@ -253,7 +255,7 @@ void QueryConsole::doubleClicked()
 {
     const int row = m_list->eventArgs().row;
     rt::list::ListStore& rows = *m_list->store();
-    if (m_member.doubleClickOpens.isEmpty() || row < 1 || row > rows.rowCount())
+    if (row < 1 || row > rows.rowCount())
         return;
     if (m_member.doubleClickKind != 0 && rows.item(row, u"lx").toInteger() != m_member.doubleClickKind)
         return;

@@ -44,11 +44,11 @@ public:
 
     // The result list under the member's name; null for a member's plain list.
     common::uo_dwsort* dw_cx_qd = nullptr;
-    // The hidden list that fills the drop-downs; only with the member's lookups.
-    rt::list::ListControl* dw_1 = nullptr;
     QTreeWidget* tv_1 = nullptr;
 
 protected:
+    ConsoleCategoryTree* categoryTree() const { return m_tree; }
+
     long open() override;
     long resize(unsigned long sizeType, int newWidth, int newHeight) override;
 
@@ -65,6 +65,7 @@ private:
     const ConsoleMember& m_member;
     const rt::Clock& m_clock;
     ConsoleCategoryTree* m_tree = nullptr;
+    rt::list::ListControl* m_lookupList = nullptr;   // dw_1, hidden: fills the drop-downs
     rt::list::ListControl* m_list = nullptr;   // dw_cx_qd, or the member's plain list
     QString m_headingColumn;                   // the plain list's last heading sort
     bool m_headingSortedUp = false;
