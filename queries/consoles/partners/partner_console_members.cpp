@@ -1,19 +1,28 @@
 #include "partner_console_members.h"
 
+#include <initializer_list>
+
 namespace queries {
 
 namespace {
 
 using K = PanelControl::Kind;
 
-// A condition field: a right-aligned label of 300 units level with a one-line edit of 700.
-PanelControl fieldLabel(const char* name, const char* caption, int x, int y)
+// A condition field: a right-aligned label of 300 units and, 310 units to its right, a one-line
+// edit of 700.
+struct Field {
+    const char* label;
+    const char* caption;
+    const char* edit;
+    int x, y, tab;
+};
+
+void addFields(std::vector<PanelControl>& panel, std::initializer_list<Field> fields)
 {
-    return {K::Label, name, caption, {x, y + 12, 300, 64}, 0, PanelControl::RightAligned};
-}
-PanelControl fieldEdit(const char* name, int x, int y, int tab)
-{
-    return {K::Edit, name, "", {x, y, 700, 84}, tab};
+    for (const Field& f : fields) {
+        panel.push_back({K::Label, f.label, f.caption, {f.x, f.y + 12, 300, 64}, 0, PanelControl::RightAligned});
+        panel.push_back({K::Edit, f.edit, "", {f.x + 310, f.y, 700, 84}, f.tab});
+    }
 }
 
 // What both consoles are: a dialog of the same size whose list keeps its place, with no dates,
@@ -38,23 +47,19 @@ ConsoleMember partnerShape(const char* className, const char* title)
 ConsoleMember customerConsole()
 {
     ConsoleMember m = partnerShape("w_cx_khxx", "客户信息查询");
-    m.panel = {
-        {K::GroupBox, "gb_1", "查询台", {27, 8, 3346, 560}},
-        fieldLabel("st_1", "客户名称", 40, 80),
-        fieldEdit("sle_1", 350, 80, 10),
-        fieldLabel("st_3", "负责人", 1080, 80),
-        fieldEdit("sle_2", 1390, 80, 20),
-        fieldLabel("st_2", "税号", 2120, 80),
-        fieldEdit("sle_3", 2430, 80, 30),
-        {K::Check, "cbx_1", "模糊查找", {350, 190, 500, 72}, 0, PanelControl::Checked},
-        fieldLabel("st_4", "地址", 40, 290),
-        fieldEdit("sle_4", 350, 290, 40),
-        fieldLabel("st_5", "所属业务员", 1080, 290),
+    m.panel = {{K::GroupBox, "gb_1", "查询台", {27, 8, 3346, 560}}};
+    addFields(m.panel, {{"st_1", "客户名称", "sle_1", 40, 80, 10},
+                        {"st_3", "负责人", "sle_2", 1080, 80, 20},
+                        {"st_2", "税号", "sle_3", 2120, 80, 30}});
+    m.panel.push_back({K::Check, "cbx_1", "模糊查找", {350, 190, 500, 72}, 0, PanelControl::Checked});
+    addFields(m.panel, {{"st_4", "地址", "sle_4", 40, 290, 40}});
+    m.panel.insert(m.panel.end(), {
+        {K::Label, "st_5", "所属业务员", {1080, 302, 300, 64}, 0, PanelControl::RightAligned},
         dropDown("ddlb_1", "none", 1390, 290, 700, 600, 50),
         // Enter on OK runs the query: the button clicks itself on Enter.
         button("cb_1", "确定[&C]", 2430, 420, 329, 100, 60),
         button("cb_3", "返回[&E]", 2800, 420, 329, 100, 70),
-    };
+    });
     m.closeButton = "cb_3";
     m.listName = QStringLiteral("dw_cx_khxx");
     m.listDefinition = QStringLiteral("d_cx_khxx");
@@ -73,19 +78,13 @@ ConsoleMember customerConsole()
 ConsoleMember supplierConsole()
 {
     ConsoleMember m = partnerShape("w_cx_gysxx", "供应商信息查询");
-    m.panel = {
-        {K::GroupBox, "gb_1", "查询控制台", {27, 8, 3346, 330}},
-        fieldLabel("st_2", "货商代码", 40, 80),
-        fieldEdit("sle_1", 350, 80, 10),
-        fieldLabel("st_1", "货商名称", 1080, 80),
-        fieldEdit("sle_2", 1390, 80, 20),
-        fieldLabel("st_3", "税号", 40, 200),
-        fieldEdit("sle_4", 350, 200, 30),
-        fieldLabel("st_4", "负责人", 1080, 200),
-        fieldEdit("sle_3", 1390, 200, 40),
-        button("cb_1", "确定[&C]", 2430, 192, 329, 100, 50),
-        button("cb_2", "返回[&E]", 2800, 192, 329, 100, 60),
-    };
+    m.panel = {{K::GroupBox, "gb_1", "查询控制台", {27, 8, 3346, 330}}};
+    addFields(m.panel, {{"st_2", "货商代码", "sle_1", 40, 80, 10},
+                        {"st_1", "货商名称", "sle_2", 1080, 80, 20},
+                        {"st_3", "税号", "sle_4", 40, 200, 30},
+                        {"st_4", "负责人", "sle_3", 1080, 200, 40}});
+    m.panel.insert(m.panel.end(), {button("cb_1", "确定[&C]", 2430, 192, 329, 100, 50),
+                                   button("cb_2", "返回[&E]", 2800, 192, 329, 100, 60)});
     m.listName = QStringLiteral("dw_1");
     m.listDefinition = QStringLiteral("d_gysxx");
     m.listRect = {27, 360, 3346, 1610};
