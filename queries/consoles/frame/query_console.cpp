@@ -67,8 +67,6 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
             tv_1->setFont(rt::widgets::systemFont(*member.treeFont));
         m_tree = new ConsoleCategoryTree(*tv_1, *control<QLineEdit>(QString::fromLatin1(member.treeBox)));
     }
-    if (QWidget* frame = find(kGroupBox))
-        frame->lower();
     for (rt::widgets::EditMask* dateBox : {control<rt::widgets::EditMask>(QStringLiteral("em_1")),
                                            control<rt::widgets::EditMask>(QStringLiteral("em_2"))})
         if (dateBox)
