@@ -56,9 +56,15 @@ protected:
             values.append(rows.item(row, QString::fromLatin1(name)).toString());
         return values;
     }
+    // Types `value` into the edit as the operator does, over what it held.
     static void fill(rt::Window& w, const char* box, const char* value)
     {
-        w.control<rt::widgets::SingleLineEdit>(QString::fromLatin1(box))->setText(QString::fromUtf8(value));
+        auto* edit = w.control<rt::widgets::SingleLineEdit>(QString::fromLatin1(box));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const QChar character : QString::fromUtf8(value))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
 };
 

@@ -13,8 +13,8 @@
 
 #include <QTreeWidget>
 
-// A console's controls under the names the tests drive them by, looked up once when the
-// console opens; a name the member leaves out is null.
+// A console's controls under the names the tests drive them by, looked up when the view is
+// made on an open console; a name the member leaves out is null.
 struct ConsoleControls {
     explicit ConsoleControls(rt::Window& window) : console(static_cast<queries::QueryConsole&>(window)) {}
 
