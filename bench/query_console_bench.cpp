@@ -17,8 +17,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/register_system_procedures.h"
-#include "queries/inventory/inventory_console.h"
-#include "queries/purchase/w_cx_jhd.h"
+#include "queries/consoles/frame/query_console.h"
 #include "queries/purchase/w_jhsptj.h"
 #include "queries/stock/w_cx_cpkc.h"
 
@@ -161,20 +160,22 @@ const std::vector<QByteArray>& threeValues()
 }
 
 // A console's search, 检索 clicked: unconditioned, or the last year in the main warehouse by 张伟.
-template <class Console>
 void windowSearch(benchmark::State& state, const char* name, bool conditioned)
 {
-    auto& window = opened<Console>(name);
+    auto& window = opened<queries::QueryConsole>(name);
+    auto& from = *window.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+    auto& to = *window.control<rt::widgets::EditMask>(QStringLiteral("em_2"));
     if (conditioned) {
-        lastYear(*window.em_1, *window.em_2);
-        window.ddlb_1->setText(QStringLiteral("主仓库"));
-        window.ddlb_2->setText(QStringLiteral("张伟"));
+        lastYear(from, to);
+        window.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->setText(QStringLiteral("主仓库"));
+        window.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_2"))->setText(QStringLiteral("张伟"));
     } else {
-        noDates(*window.em_1, *window.em_2);
+        noDates(from, to);
     }
+    auto& search = *window.control<rt::widgets::CommandButton>(QStringLiteral("cb_1"));
     long long rows = 0;
     for (auto _ : state) {
-        window.cb_1->click();
+        search.click();
         rows += window.dw_cx_qd->store()->rowCount();
     }
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
@@ -375,13 +376,13 @@ int main(int argc, char** argv)
     const auto add = [&](const char* name, auto&&... arguments) {
         tasks.push_back(benchmark::RegisterBenchmark(name, arguments...));
     };
-    add("Window/Search stock-ins, no condition", windowSearch<queries::InventoryConsole>, "w_cx_cprk", false);
+    add("Window/Search stock-ins, no condition", windowSearch, "w_cx_cprk", false);
     add("Floor/Search stock-ins, no condition", floorStockIn, false);
-    add("Window/Search stock-ins, three conditions", windowSearch<queries::InventoryConsole>, "w_cx_cprk", true);
+    add("Window/Search stock-ins, three conditions", windowSearch, "w_cx_cprk", true);
     add("Floor/Search stock-ins, three conditions", floorStockIn, true);
-    add("Window/Search purchases, no condition", windowSearch<queries::w_cx_jhd>, "w_cx_jhd", false);
+    add("Window/Search purchases, no condition", windowSearch, "w_cx_jhd", false);
     add("Floor/Search purchases, no condition", floorPurchases, false);
-    add("Window/Search purchases, three conditions", windowSearch<queries::w_cx_jhd>, "w_cx_jhd", true);
+    add("Window/Search purchases, three conditions", windowSearch, "w_cx_jhd", true);
     add("Floor/Search purchases, three conditions", floorPurchases, true);
     add("Window/Purchased goods over a year", windowCrosstab);
     add("Floor/Purchased goods over a year", floorCrosstab);

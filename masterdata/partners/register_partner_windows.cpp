@@ -1,7 +1,5 @@
 #include "register_partner_windows.h"
 
-#include "w_cx_gysxx.h"
-#include "w_cx_khxx.h"
 #include "w_gysxx.h"
 #include "w_gysxxlr.h"
 #include "w_khxx.h"
@@ -14,8 +12,6 @@ namespace masterdata {
 
 void registerPartnerWindows(rt::WindowClasses& classes)
 {
-    RT_WINDOW(classes, w_cx_gysxx);
-    RT_WINDOW(classes, w_cx_khxx);
     RT_WINDOW(classes, w_gysxx);
     RT_WINDOW(classes, w_gysxxlr);
     RT_WINDOW(classes, w_khxx);

@@ -3,6 +3,7 @@
 #include "frame/frame_members.h"
 #include "frame/query_console.h"
 #include "money_flow/money_flow_member.h"
+#include "partners/partner_console_members.h"
 #include "sales/sales_members.h"
 
 #include "ui/window_classes.h"
@@ -27,6 +28,8 @@ void registerQueryConsoles(rt::WindowClasses& classes, const rt::Clock& clock)
         for (ConsoleMember& member : frameMembers())
             all.push_back(std::move(member));
         all.push_back(moneyFlowMember());
+        for (ConsoleMember& member : partnerConsoleMembers())
+            all.push_back(std::move(member));
         return all;
     }();
     for (const ConsoleMember& member : members)

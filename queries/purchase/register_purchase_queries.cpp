@@ -1,7 +1,9 @@
 #include "register_purchase_queries.h"
 
-#include "w_cx_jhd.h"
+#include "purchase_query_member.h"
 #include "w_jhsptj.h"
+
+#include "queries/consoles/frame/query_console.h"
 
 #include "ui/window_classes.h"
 #include "value/system_clock.h"
@@ -17,7 +19,9 @@ void registerPurchaseQueries(rt::WindowClasses& classes)
 
 void registerPurchaseQueries(rt::WindowClasses& classes, const rt::Clock& clock)
 {
-    classes.add(QStringLiteral("w_cx_jhd"), [&clock] { return std::make_unique<w_cx_jhd>(clock); });
+    // Made once: every window of the class refers to its member for its whole life.
+    static const ConsoleMember purchases = purchaseQueryMember();
+    classes.add(purchases.className, [&clock] { return std::make_unique<QueryConsole>(purchases, clock); });
     classes.add(QStringLiteral("w_jhsptj"), [&clock] { return std::make_unique<w_jhsptj>(clock); });
 }
 

@@ -2,7 +2,6 @@
 
 #include "stock_rebuild.h"
 
-#include "queries/consoles/kit/console_actions.h"
 #include "queries/consoles/kit/console_category_tree.h"
 
 #include "common/globals/app_globals.h"
@@ -15,14 +14,12 @@
 #include "list/expr/literal_quoting.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
-#include "ui/control_builder.h"
 #include "ui/message.h"
 #include "ui/message_box.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
-#include "widgets/color_code.h"
+#include "value/system_clock.h"
 #include "widgets/command_button.h"
-#include "widgets/control_colors.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/group_box.h"
 #include "widgets/single_line_edit.h"
@@ -62,59 +59,87 @@ std::unique_ptr<rt::list::ListInstance> workingList(const char* definition)
 
 } // namespace
 
-StockWindow::StockWindow(const StockWindowLook& look)
-    : Window(rt::WindowKind::Popup)
+ConsoleMember stockWindowMember(const StockWindowLook& look)
+{
+    using K = PanelControl::Kind;
+    ConsoleMember m;
+    m.title = look.title;
+    m.width = 4242;
+    m.height = 2112;
+    m.consoleFont = false;
+    m.panel = {
+        {K::GroupBox, "gb_1", "", look.gb_1},
+        {K::Label, "st_1", "选择仓库:", look.st_1},
+        {K::DropDown, "ddlb_1", "", look.ddlb_1, 10},
+        {K::Label, "st_5", "选择厂家:", look.st_5},
+        {K::Edit, "sle_3", "", look.sle_3, 20},
+        {K::Button, "cb_9", "....", look.cb_9, 30},
+        {K::Button, "cb_5", look.filterCaption, look.cb_5, 40},
+        {K::Button, "cb_4", "打印[&P]", look.cb_4, 50},
+        {K::Button, "cb_2", "退出[&W]", look.cb_2, 60},
+        {K::Button, "cb_1", "库存明细帐", look.cb_1, 0, PanelControl::Hidden},
+        {K::Label, "st_4", "商品类别:", look.st_4},
+        {K::Edit, "sle_2", "", look.sle_2, 70},
+        {K::Button, "cb_8", "....", look.cb_8, 80},
+        {K::Label, "st_2", "商品名称:", look.st_2},
+        {K::Edit, "sle_1", "", look.sle_1, 90},
+        {K::Button, "cb_6", "....", look.cb_6, 100},
+        {K::Button, "cb_7", "检索", look.cb_7, 110},
+    };
+    m.listName = QStringLiteral("dw_1");
+    m.listDefinition = look.list;
+    m.listRect = look.dw_1;
+    m.listTabOrder = 120;
+    m.openingDaysBack = -1;
+    m.treeRect = look.tv_1;
+    m.treeBox = "sle_2";
+    m.treeTabOrder = 130;
+    m.treeFont = std::nullopt;
+    m.pickers = {{"cb_8", PickerAction::CategoryTree}};
+    // 检索 narrows the rows held by the window's own rule, and the window sizes its list itself.
+    m.searchButton = "";
+    m.printButton = "cb_4";
+    m.sortButton = "";
+    m.advancedButton = "";
+    m.printLayout = look.printLayout;
+    m.printTitle = QStringLiteral("[商品库存]");
+    m.preview = QStringLiteral("w_preview");
+    return m;
+}
+
+StockWindow::StockWindow(const ConsoleMember& member, const StockWindowLook& look)
+    : QueryConsole(member, rt::SystemClock::instance())
+    , gb_1(control<rt::widgets::GroupBox>(QStringLiteral("gb_1")))
+    , st_1(control<rt::widgets::StaticText>(QStringLiteral("st_1")))
+    , ddlb_1(control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1")))
+    , st_5(control<rt::widgets::StaticText>(QStringLiteral("st_5")))
+    , sle_3(control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_3")))
+    , cb_9(control<rt::widgets::CommandButton>(QStringLiteral("cb_9")))
+    , cb_5(control<rt::widgets::CommandButton>(QStringLiteral("cb_5")))
+    , cb_4(control<rt::widgets::CommandButton>(QStringLiteral("cb_4")))
+    , cb_2(control<rt::widgets::CommandButton>(QStringLiteral("cb_2")))
+    , cb_1(control<rt::widgets::CommandButton>(QStringLiteral("cb_1")))
+    , st_4(control<rt::widgets::StaticText>(QStringLiteral("st_4")))
+    , sle_2(control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_2")))
+    , cb_8(control<rt::widgets::CommandButton>(QStringLiteral("cb_8")))
+    , st_2(control<rt::widgets::StaticText>(QStringLiteral("st_2")))
+    , sle_1(control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_1")))
+    , cb_6(control<rt::widgets::CommandButton>(QStringLiteral("cb_6")))
+    , cb_7(control<rt::widgets::CommandButton>(QStringLiteral("cb_7")))
+    , dw_1(dw_cx_qd)
     , m_look(look)
 {
-    setTitle(look.title);
-    setSize(4242, 2112);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
-    const auto button = [](rt::ControlBuilder& build, const char* name, const QString& caption, const rt::UnitRect& rect,
-                           int tab) {
-        return build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), caption, rect), tab);
-    };
-    const auto label = [](rt::ControlBuilder& build, const char* name, const char* caption, const rt::UnitRect& rect) {
-        return build.add(new rt::widgets::StaticText(QString::fromLatin1(name), QString::fromUtf8(caption), rect));
-    };
-    rt::ControlBuilder build(*this);
-    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), look.gb_1));
-    st_1 = label(build, "st_1", "选择仓库:", look.st_1);
-    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), look.ddlb_1), 10);
-    ddlb_1->setSorted(true);
-    ddlb_1->setAllowEdit(false);
-    st_5 = label(build, "st_5", "选择厂家:", look.st_5);
-    sle_3 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_3"), look.sle_3), 20);
-    cb_9 = button(build, "cb_9", QStringLiteral("...."), look.cb_9, 30);
-    cb_5 = button(build, "cb_5", look.filterCaption, look.cb_5, 40);
-    cb_4 = button(build, "cb_4", QStringLiteral("打印[&P]"), look.cb_4, 50);
-    cb_2 = button(build, "cb_2", QStringLiteral("退出[&W]"), look.cb_2, 60);
-    cb_1 = button(build, "cb_1", QStringLiteral("库存明细帐"), look.cb_1, 0);
-    cb_1->setVisible(false);
-    st_4 = label(build, "st_4", "商品类别:", look.st_4);
-    sle_2 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_2"), look.sle_2), 70);
-    cb_8 = button(build, "cb_8", QStringLiteral("...."), look.cb_8, 80);
-    st_2 = label(build, "st_2", "商品名称:", look.st_2);
-    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), look.sle_1), 90);
-    cb_6 = button(build, "cb_6", QStringLiteral("...."), look.cb_6, 100);
-    cb_7 = button(build, "cb_7", QStringLiteral("检索"), look.cb_7, 110);
-    dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), look.dw_1), 120);
-    dw_1->setDataObject(rt::list::programDefinitions(), look.list);
-    tv_1 = build.add(QStringLiteral("tv_1"), look.tv_1, new QTreeWidget, 130);
     tv_1->setVisible(false);
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_7", "clicked", [this] { cb_7_clicked(); });
-    on("cb_8", "clicked", [this] { m_tree->toggle(); });
     on("cb_9", "clicked", [this] { cb_9_clicked(); });
     on("cb_5", "clicked", [this] { cb_5_clicked(); });
-    on("cb_4", "clicked", [this] { cb_4_clicked(); });
-    on("cb_2", "clicked", [this] { rt::close(this); });
     on("cb_6", "clicked", [this] {
         const QString code = pickers::pickOneProduct();
         if (code != u"-1")
             sle_1->setText(selectText(QStringLiteral("SELECT spmc FROM spxx WHERE spdm = ?"), code));
     });
-    m_tree = new ConsoleCategoryTree(*tv_1, *sle_2);
 }
 
 StockWindow::~StockWindow() = default;
@@ -134,7 +159,7 @@ long StockWindow::open()
     dw_1->setTransaction(&rt::sqlca());
     dw_1->setReadOnly(true);
     dw_1->store()->retrieve();
-    m_tree->fill();
+    categoryTree()->fill();
     return 0;
 }
 
@@ -170,7 +195,7 @@ void StockWindow::cb_7_clicked()
         // A minor category from the tree is found by its joined names: no major category's name
         // contains the major and minor names run together, so that text would find nothing. A
         // major category and typed text are found by containment in the major category's name.
-        if (m_tree->boxHoldsMinorCategory())
+        if (minorCategoryChosen())
             pieces << QStringLiteral("splbmc=") + literal(category);
         else
             pieces << QStringLiteral("(spdl_lbmc like ") + literal(u'%' + rt::expr::likePatternKeepingWildcards(category) + u'%') + u')';
@@ -200,11 +225,6 @@ void StockWindow::cb_5_clicked()
     rows.setFilter(QString());
     rows.filter();
     rt::openWithParm(QStringLiteral("w_filter"), std::any(static_cast<rt::list::ListControl*>(dw_1)));
-}
-
-void StockWindow::cb_4_clicked()
-{
-    printRows(*dw_1, m_look.printLayout, QStringLiteral("[商品库存]"), QStringLiteral("w_preview"));
 }
 
 bool StockWindow::wf_kcbd()

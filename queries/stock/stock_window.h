@@ -1,19 +1,17 @@
 #pragma once
 
+#include "queries/consoles/frame/query_console.h"
+
 #include "ui/unit_rect.h"
-#include "ui/window.h"
 
 #include <QString>
 
 #include <memory>
 
-class QTreeWidget;
-
 namespace common {
 class uo_dwsort;
 }
 namespace rt::list {
-class ListControl;
 class ListInstance;
 }
 namespace rt::widgets {
@@ -26,24 +24,25 @@ class StaticText;
 
 namespace queries {
 
-class ConsoleCategoryTree;
-
 // Where one stock window places its controls and what it shows.
 struct StockWindowLook {
     QString title;
     QString list;
     QString printLayout;
-    QString filterCaption;
+    const char* filterCaption;
     rt::UnitRect cb_1, gb_1, st_1, ddlb_1, st_5, sle_3, cb_9, cb_5, cb_4, cb_2;
     rt::UnitRect st_4, sle_2, cb_8, tv_1, st_2, sle_1, cb_6, cb_7, dw_1;
     bool panelFollowsWidth = false;   // the quantity window widens gb_1 too
 };
 
+// The console member of a stock window of that look: its panel, list, tree, print and close.
+ConsoleMember stockWindowMember(const StockWindowLook& look);
+
 // The stock windows: every stock row of a quantity other than 0, read once when the window
 // opens and narrowed on the rows held by warehouse, product name, category (typed, or chosen
 // in the tree) and maker; the filter dialog, print, and the stock rebuild's working lists.
 // Each window works on its own controls, filter and maker code.
-class StockWindow : public rt::Window {
+class StockWindow : public QueryConsole {
     Q_OBJECT
 
 public:
@@ -61,7 +60,6 @@ public:
     rt::widgets::StaticText* st_4;
     rt::widgets::SingleLineEdit* sle_2;     // category
     rt::widgets::CommandButton* cb_8;
-    QTreeWidget* tv_1;
     rt::widgets::StaticText* st_2;
     rt::widgets::SingleLineEdit* sle_1;     // product name
     rt::widgets::CommandButton* cb_6;
@@ -75,7 +73,8 @@ public:
     bool wf_kcbd();
 
 protected:
-    explicit StockWindow(const StockWindowLook& look);
+    // `member` is stockWindowMember(look), made once for the window's class.
+    StockWindow(const ConsoleMember& member, const StockWindowLook& look);
     ~StockWindow() override;
 
     long open() override;
@@ -86,14 +85,12 @@ private:
     void cb_7_clicked();
     void cb_9_clicked();
     void cb_5_clicked();
-    void cb_4_clicked();
 
     const StockWindowLook& m_look;
     // The stock rebuild's working lists dw_jh, dw_ck, dw_dbrk and dw_cbdj, never shown: made
     // when the rebuild runs.
     std::unique_ptr<rt::list::ListInstance> dw_jh, dw_ck, dw_dbrk, dw_cbdj;
     QString ls_orderno;
-    ConsoleCategoryTree* m_tree = nullptr;   // tv_1 writing into sle_2; cb_8 shows and hides it
 };
 
 } // namespace queries

@@ -27,7 +27,7 @@ namespace {
 
 const StockWindowLook kStockLook = {
     QStringLiteral("商品库存查询"), QStringLiteral("d_cx_spkc"), QStringLiteral("d_cx_spkc_print"),
-    QStringLiteral("查询[&F]"),
+    "查询[&F]",
     /*cb_1*/ {330, 72, 400, 92}, /*gb_1*/ {55, 12, 4146, 292},
     /*st_1*/ {1650, 80, 260, 64}, /*ddlb_1*/ {1920, 72, 600, 416}, /*st_5*/ {2580, 80, 260, 64},
     /*sle_3*/ {2850, 72, 700, 80}, /*cb_9*/ {3550, 72, 110, 80}, /*cb_5*/ {500, 64, 370, 100},
@@ -39,7 +39,7 @@ const StockWindowLook kStockLook = {
 
 const StockWindowLook kQuantityLook = {
     QStringLiteral("商品库存查询"), QStringLiteral("d_cx_spkc_sl"), QStringLiteral("d_cx_spkc_sl_print"),
-    QStringLiteral("过滤[&F]"),
+    "过滤[&F]",
     /*cb_1*/ {78, 72, 400, 92}, /*gb_1*/ {46, 0, 4101, 292},
     /*st_1*/ {150, 88, 270, 64}, /*ddlb_1*/ {434, 80, 603, 416}, /*st_5*/ {1220, 84, 270, 64},
     /*sle_3*/ {1504, 76, 937, 80}, /*cb_9*/ {2441, 76, 110, 80}, /*cb_5*/ {2999, 68, 370, 100},
@@ -49,6 +49,19 @@ const StockWindowLook kQuantityLook = {
     /*cb_6*/ {2441, 188, 110, 80}, /*cb_7*/ {3739, 180, 370, 100}, /*dw_1*/ {46, 332, 4101, 1632},
     /*panelFollowsWidth*/ true,
 };
+
+// The windows' members, made once: a window refers to its member for its whole life.
+const ConsoleMember& stockMember()
+{
+    static const ConsoleMember member = stockWindowMember(kStockLook);
+    return member;
+}
+
+const ConsoleMember& quantityMember()
+{
+    static const ConsoleMember member = stockWindowMember(kQuantityLook);
+    return member;
+}
 
 const QString kAttention = QStringLiteral("请注意:");
 
@@ -64,7 +77,7 @@ rt::widgets::StaticText* panelTitle(rt::ControlBuilder& build, const char* name,
 } // namespace
 
 w_cx_cpkc::w_cx_cpkc()
-    : StockWindow(kStockLook)
+    : StockWindow(stockMember(), kStockLook)
 {
     rt::ControlBuilder build(*this);
     cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("移动单价调整"),
@@ -223,7 +236,7 @@ void w_cx_cpkc::saveCosts()
 }
 
 w_cx_cpkc_sl::w_cx_cpkc_sl()
-    : StockWindow(kQuantityLook)
+    : StockWindow(quantityMember(), kQuantityLook)
 {
 }
 

@@ -146,18 +146,6 @@ CriteriaTable stockCountCriteria(const QueryConsole&)
     return table;
 }
 
-// The receipt and the payment query: partner, handler, account and method over the cash rows.
-CriteriaTable receiptCriteria(const QueryConsole&)
-{
-    CriteriaTable table;
-    addDateRange(table);
-    table.push_back({QStringLiteral("ddlb_1"), blankOrNone, QStringLiteral("unit = ?"), textValue});
-    table.push_back({QStringLiteral("sle_1"), blank, QStringLiteral("jsr like ?"), containing});
-    table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("zh = ?"), textValue});
-    table.push_back({QStringLiteral("ddlb_3"), emptyOrNone, QStringLiteral("wb2 = ?"), textValue});
-    return table;
-}
-
 // The other-expense and other-income queries: their partner row is hidden, so its "none" keeps
 // the partner condition out.
 CriteriaTable otherMoneyCriteria(const QueryConsole&)
@@ -167,6 +155,14 @@ CriteriaTable otherMoneyCriteria(const QueryConsole&)
     table.push_back({QStringLiteral("ddlb_1"), blankOrNone, QStringLiteral("unit = ?"), textValue});
     table.push_back({QStringLiteral("sle_1"), blank, QStringLiteral("jsr like ?"), containing});
     table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("zh = ?"), textValue});
+    return table;
+}
+
+// The receipt and the payment query: partner, handler and account as above, and the method.
+CriteriaTable receiptCriteria(const QueryConsole& console)
+{
+    CriteriaTable table = otherMoneyCriteria(console);
+    table.push_back({QStringLiteral("ddlb_3"), emptyOrNone, QStringLiteral("wb2 = ?"), textValue});
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "queries/consoles/kit/console_actions.h"
 #include "queries/consoles/kit/console_category_tree.h"
 #include "queries/consoles/kit/console_lookups.h"
+#include "queries/consoles/kit/held_rows_filter.h"
 #include "queries/criteria/criteria_search.h"
 #include "queries/criteria/window_fields.h"
 
@@ -23,6 +24,7 @@
 #include "widgets/edit_mask.h"
 #include "widgets/font_faces.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -35,44 +37,66 @@ const char* const kGroupBox = "gb_1";
 } // namespace
 
 QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
-    : Window(rt::WindowKind::Popup)
+    : Window(member.kind)
     , m_member(member)
     , m_clock(clock)
 {
     setTitle(member.title);
-    setResizable(true);
     setSize(member.width, member.height);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
-    buildPanel(build, member.panel);
-    dw_cx_qd = build.add(new common::uo_dwsort(QStringLiteral("dw_cx_qd"), member.listRect), member.listTabOrder);
-    dw_cx_qd->setDataObject(rt::list::programDefinitions(), member.listDefinition);
-    dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {0, 0, 745, 432}), 0);
-    dw_1->setVisible(false);
-    if (member.treeRect.width > 0) {
-        tv_1 = build.add(QStringLiteral("tv_1"), member.treeRect, new QTreeWidget, 0);
-        tv_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
-        m_tree = new ConsoleCategoryTree(*tv_1, *control<QLineEdit>(QStringLiteral("sle_4")));
+    buildPanel(build, member.panel, member.consoleFont);
+    for (const ConsoleEntries& entries : member.entries)
+        for (const char* item : entries.items)
+            control<rt::widgets::DropDownListBox>(QString::fromLatin1(entries.dropDown))->addItem(QString::fromUtf8(item));
+    if (member.plainList) {
+        m_list = build.add(new rt::list::ListControl(member.listName, member.listRect), member.listTabOrder);
+    } else {
+        dw_cx_qd = build.add(new common::uo_dwsort(member.listName, member.listRect), member.listTabOrder);
+        m_list = dw_cx_qd;
     }
-    if (QWidget* frame = find(kGroupBox))
-        frame->lower();
+    m_list->setDataObject(rt::list::programDefinitions(), member.listDefinition);
+    if (!member.lookups.empty()) {
+        m_lookupList = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {0, 0, 745, 432}), 0);
+        m_lookupList->setVisible(false);
+    }
+    if (member.treeRect.width > 0) {
+        tv_1 = build.add(QStringLiteral("tv_1"), member.treeRect, new QTreeWidget, member.treeTabOrder);
+        if (member.treeFont)
+            tv_1->setFont(rt::widgets::systemFont(*member.treeFont));
+        m_tree = new ConsoleCategoryTree(*tv_1, *control<QLineEdit>(QString::fromLatin1(member.treeBox)));
+    }
     for (rt::widgets::EditMask* dateBox : {control<rt::widgets::EditMask>(QStringLiteral("em_1")),
                                            control<rt::widgets::EditMask>(QStringLiteral("em_2"))})
         if (dateBox)
             dateBox->setClock(clock);
 
-    on(member.searchButton, "clicked", [this] { search(); });
-    on(member.printButton, "clicked", [this] { print(); });
-    on(member.sortButton, "clicked", [this] { openSort(*dw_cx_qd); });
-    on(member.advancedButton, "clicked", [this] { openAdvancedQuery(*dw_cx_qd); });
-    on(member.closeButton, "clicked", [this] { rt::close(this); });
+    const auto onButton = [this](const char* button, auto handler) {
+        if (*button)
+            on(button, "clicked", std::move(handler));
+    };
+    onButton(member.searchButton, [this] { search(); });
+    onButton(member.printButton, [this] { print(); });
+    onButton(member.sortButton, [this] { openSort(*m_list); });
+    onButton(member.advancedButton, [this] { openAdvancedQuery(*m_list); });
+    onButton(member.closeButton, [this] { rt::close(this); });
     for (const ConsolePicker& picker : member.pickers)
         on(picker.button, "clicked", [this, &picker] { pick(picker); });
-    on("dw_cx_qd", "doubleclicked", [this] {
-        doubleClicked();
-        return 0L;
-    });
+    if (!member.groupedList.isEmpty()) {
+        on("rb_1", "clicked", [this] { switchView(); });
+        on("rb_2", "clicked", [this] { switchView(); });
+    }
+    if (!member.doubleClickOpens.isEmpty())
+        on(member.listName, "doubleclicked", [this] {
+            doubleClicked();
+            return 0L;
+        });
+    if (member.plainList)
+        on(member.listName, "clicked", [this] {
+            sortByHeading();
+            return 0L;
+        });
 }
 
 QueryConsole::~QueryConsole() = default;
@@ -83,10 +107,10 @@ long QueryConsole::open()
         proposeDates(*control<rt::widgets::EditMask>(QStringLiteral("em_1")),
                      *control<rt::widgets::EditMask>(QStringLiteral("em_2")), m_clock.today(), m_member.openingDaysBack);
     common::centreOnScreen(*this);
-    dw_cx_qd->setTransaction(&rt::sqlca());
+    m_list->setTransaction(&rt::sqlca());
     for (const ConsoleLookup& lookup : m_member.lookups)
         if (auto* list = control<rt::widgets::DropDownListBox>(QString::fromLatin1(lookup.dropDown)))
-            fillDropDown(*dw_1, *list, QString::fromLatin1(lookup.definition), QString::fromLatin1(lookup.column));
+            fillDropDown(*m_lookupList, *list, QString::fromLatin1(lookup.definition), QString::fromLatin1(lookup.column));
     if (m_tree)
         m_tree->fill();
     const QString current = common::globals().uckmc;
@@ -96,13 +120,16 @@ long QueryConsole::open()
         warehouse->setText(current);
         find(m_member.advancedButton)->setEnabled(false);
     }
+    if (!m_member.heldRowsFields.empty())
+        m_list->store()->retrieve();
     return 0;
 }
 
 long QueryConsole::resize(unsigned long sizeType, int newWidth, int newHeight)
 {
     Window::resize(sizeType, newWidth, newHeight);
-    fitUnderPanel(*dw_cx_qd, *find(kGroupBox), *this, m_member.widthMargin, m_member.heightMargin);
+    if (m_member.listFollowsWindow)
+        fitUnderPanel(*m_list, *find(kGroupBox), *this, m_member.widthMargin, m_member.heightMargin);
     return 0;
 }
 
@@ -128,12 +155,50 @@ rt::list::OneOffQuery QueryConsole::searchQuery() const
 
 void QueryConsole::search()
 {
-    runCriteriaSearch(*dw_cx_qd, searchQuery());
+    if (m_member.heldRowsFields.empty()) {
+        runCriteriaSearch(*m_list, searchQuery());
+        return;
+    }
+    const FieldReader fields = fieldsOfWindow(*clientArea());
+    QList<HeldRowsCondition> conditions;
+    for (const HeldRowsField& field : m_member.heldRowsFields)
+        conditions.push_back({QString::fromLatin1(field.column), fields(QString::fromLatin1(field.field)).text,
+                              *field.containsWhenTicked && fields(QString::fromLatin1(field.containsWhenTicked)).checked});
+    rt::list::ListStore& rows = *m_list->store();
+    rows.setFilter(heldRowsFilter(conditions));
+    rows.filter();
+}
+
+void QueryConsole::sortByHeading()
+{
+    const QString& object = m_list->eventArgs().objectName;
+    const qsizetype heading = object.indexOf(QLatin1String("_t"));
+    if (heading < 0)
+        return;
+    const QString column = object.left(heading);
+    const bool down = column == m_headingColumn && m_headingSortedUp;
+    m_headingSortedUp = !down;
+    m_headingColumn = column;
+    const QString direction = down ? QStringLiteral("D") : QStringLiteral("A");
+    m_list->store()->setSort(column + u' ' + direction);
+    m_list->store()->sort();
+}
+
+bool QueryConsole::grouped() const
+{
+    const auto* groupedButton = control<QAbstractButton>(QStringLiteral("rb_2"));
+    return !m_member.groupedList.isEmpty() && groupedButton && groupedButton->isChecked();
+}
+
+void QueryConsole::switchView()
+{
+    m_list->setDataObject(rt::list::programDefinitions(), grouped() ? m_member.groupedList : m_member.listDefinition);
 }
 
 void QueryConsole::print()
 {
-    printRows(*dw_cx_qd, m_member.printLayout, m_member.printTitle, m_member.preview);
+    printRows(*m_list, grouped() ? m_member.groupedPrint : m_member.printLayout, m_member.printTitle,
+              m_member.preview);
 }
 
 void QueryConsole::pick(const ConsolePicker& picker)
@@ -161,6 +226,19 @@ void QueryConsole::pick(const ConsolePicker& picker)
                                picker.action == PickerAction::PartnerEntryExact);
         return;
     }
+    case PickerAction::PartnerText:
+    case PickerAction::PartnerItem: {
+        const std::optional<QString> name = pickPartnerAsHanded(QString::fromLatin1(picker.argument));
+        if (!name)
+            return;
+        if (picker.action == PickerAction::PartnerItem)
+            control<rt::widgets::DropDownListBox>(target)->selectItem(*name, 1);
+        else if (auto* list = control<rt::widgets::DropDownListBox>(target))
+            list->setText(*name);
+        else
+            control<QLineEdit>(target)->setText(*name);
+        return;
+    }
     case PickerAction::Subjects:
         rt::open(QStringLiteral("w_sel_fykm"));
         return;
@@ -173,9 +251,9 @@ void QueryConsole::pick(const ConsolePicker& picker)
 
 void QueryConsole::doubleClicked()
 {
-    const int row = dw_cx_qd->eventArgs().row;
-    rt::list::ListStore& rows = *dw_cx_qd->store();
-    if (m_member.doubleClickOpens.isEmpty() || row < 1 || row > rows.rowCount())
+    const int row = m_list->eventArgs().row;
+    rt::list::ListStore& rows = *m_list->store();
+    if (row < 1 || row > rows.rowCount())
         return;
     if (m_member.doubleClickKind != 0 && rows.item(row, u"lx").toInteger() != m_member.doubleClickKind)
         return;

@@ -71,6 +71,16 @@ QString pickPartner(const QString& kind)
     return opened == 1 ? rt::message().stringParm.trimmed() : QStringLiteral("-1");
 }
 
+std::optional<QString> pickPartnerAsHanded(const QString& kind)
+{
+    rt::message().stringParm = QStringLiteral("-1");
+    rt::openWithParm(QStringLiteral("w_sel_khxx"), kind);
+    const QString code = rt::message().stringParm;
+    if (code == u"-1")
+        return std::nullopt;
+    return partnerName(code);
+}
+
 void choosePartnerEntry(rt::widgets::DropDownListBox& list, const QString& name, bool exact)
 {
     // A code that found no name (or a partner without one) chooses nothing: every entry begins

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 
 namespace rt::list {
@@ -34,6 +36,10 @@ void pickProductInto(QLineEdit& field, const QString& column);
 
 // Opens w_sel_khxx (with `kind`: "kh", "gys", or none) and waits: the picked code, or "-1".
 QString pickPartner(const QString& kind);
+// Opens w_sel_khxx with `kind` and waits: the name of the partner picked, empty for a code
+// without a partner; nothing when cancelled. Unlike pickPartner, the code is looked up as the
+// picker hands it back, untrimmed.
+std::optional<QString> pickPartnerAsHanded(const QString& kind);
 
 // Makes current the first entry after the list's first whose text begins with `name` (`exact`:
 // equals it); an empty name, or one that no entry carries, leaves the list as it was.

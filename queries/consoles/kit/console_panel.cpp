@@ -87,18 +87,20 @@ void fitUnderPanel(QWidget& list, const QWidget& panel, const rt::Window& window
     rt::layout::resize(&list, window.width() - widthMargin, window.height() - band.y - band.height - heightMargin);
 }
 
-void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& panel)
+void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& panel, bool consoleFont)
 {
     for (const PanelControl& c : panel) {
         QWidget* control = makeControl(c);
+        build.add(control, c.tabOrder);
+        if (c.flags & PanelControl::Hidden)
+            control->setVisible(false);
+        if (!consoleFont)
+            continue;
         const bool large = c.flags & PanelControl::Large;
         const bool bold = !large && ((c.flags & PanelControl::Bold) || c.kind == PanelControl::Kind::Button ||
                                      c.kind == PanelControl::Kind::GroupBox);
         const int points = large ? 11 : (c.flags & PanelControl::Small) ? 8 : 9;
         control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), points, bold ? 700 : 400}));
-        build.add(control, c.tabOrder);
-        if (c.flags & PanelControl::Hidden)
-            control->setVisible(false);
     }
 }
 

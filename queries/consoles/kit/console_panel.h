@@ -43,8 +43,9 @@ struct PanelControl {
 };
 
 // Puts every control of `panel` into the window under its name, in the console's font
-// (Arial 9; buttons and group boxes bold), the date edits as makeDateEdit makes them.
-void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& panel);
+// (Arial 9; buttons and group boxes bold) or, without `consoleFont`, in the controls' own, the
+// date edits as makeDateEdit makes them.
+void buildPanel(rt::ControlBuilder& build, const std::vector<PanelControl>& panel, bool consoleFont = true);
 
 // A console's date edit: "yyyy-mm-dd", spinning within 1992.01.01~2200.01.01, skipping on to
 // the next control when full.

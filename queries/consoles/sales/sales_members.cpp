@@ -1,5 +1,6 @@
 #include "sales_members.h"
 
+#include "queries/consoles/frame/line_criteria.h"
 #include "queries/consoles/frame/query_console.h"
 #include "queries/consoles/kit/console_criteria.h"
 
@@ -45,22 +46,6 @@ ConsoleMember salesShape(const char* className, const char* title, const char* d
                  {"cb_4", PickerAction::PartnerEntry, "ddlb_name", "kh"}};
     m.lookups = {{"ddlb_name", "d_sel_khxx", "unit"}, {"ddlb_1", "d_ck", "ckmc"}, {"ddlb_2", "d_ywyxx", "ywymc"}};
     return m;
-}
-
-CriteriaTable salesCriteria(const QueryConsole&)
-{
-    CriteriaTable table;
-    addDateRange(table);
-    table.push_back({QStringLiteral("ddlb_name"), blankOrNone, QStringLiteral("unit = ?"), textValue});
-    table.push_back({QStringLiteral("ddlb_1"), blankNoneOrDisabled, QStringLiteral("ckmc = ?"), textValue});
-    addProductName(table, QStringLiteral("sle_1"), QStringLiteral("cbx_1"));
-    table.push_back({QStringLiteral("sle_5"), blankOrNone, QStringLiteral("sccj = ?"), textValue});
-    table.push_back({QStringLiteral("sle_3"), blankOrNone, QStringLiteral("xh = ?"), textValue});
-    table.push_back({QStringLiteral("sle_7"), blankOrNone, QStringLiteral("bz like ?"), containingTrimmed});
-    table.push_back({QStringLiteral("ddlb_2"), emptyOrNone, QStringLiteral("jsr like ?"), textValue});
-    table.push_back({QStringLiteral("ddlb_3"), emptyOrNone, QStringLiteral("spdlmc like ?"), beginningWith});
-    table.push_back({QStringLiteral("sle_6"), emptyOrNone, QStringLiteral("sjch like ?"), containing});
-    return table;
 }
 
 CriteriaTable exchangeCriteria(const QueryConsole&)
@@ -133,7 +118,7 @@ ConsoleMember makeSalesQuery()
     m.printTitle = QStringLiteral("[销售查询打印]");
     m.doubleClickOpens = QStringLiteral("w_xsd_v");
     m.doubleClickKind = 2;
-    m.criteria = salesCriteria;
+    m.criteria = goodsLineCriteria;
     return m;
 }
 

@@ -1,6 +1,6 @@
 #include "console_fixture.h"
 
-#include "queries/inventory/inventory_console.h"
+#include "console_controls.h"
 #include "queries/inventory/register_inventory_consoles.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -31,8 +31,6 @@
 
 namespace {
 
-using queries::InventoryConsole;
-
 class InventoryConsoles : public ConsoleFixture {
 protected:
     void SetUp() override
@@ -55,12 +53,12 @@ protected:
         return line;
     }
 
-    InventoryConsole& console(const char* name = "w_cx_cprk")
+    ConsoleControls console(const char* name = "w_cx_cprk")
     {
-        return static_cast<InventoryConsole&>(openWindow(QString::fromLatin1(name)));
+        return ConsoleControls(openWindow(QString::fromLatin1(name)));
     }
 
-    QString printed(InventoryConsole& window)
+    QString printed(const ConsoleControls& window)
     {
         return previewed("w_preview_selcol", [&window] { window.cb_3->click(); });
     }
@@ -76,13 +74,13 @@ TEST_F(InventoryConsoles, OpenWithTheLastWeekAnEmptyListAndTheListFollowingTheWi
     for (const Case& c : {Case{QDate(2024, 3, 3), "2024-02-25", "2024-03-03"},
                           Case{QDate(2025, 1, 3), "2024-12-27", "2025-01-03"}}) {
         consoleClock().set(QDateTime(c.today, QTime(10, 0)));
-        InventoryConsole& window = console();
+        ConsoleControls window = console();
         EXPECT_EQ(window.em_1->text(), QString::fromLatin1(c.start));
         EXPECT_EQ(window.em_2->text(), QString::fromLatin1(c.end));
         EXPECT_EQ(window.dw_cx_qd->store()->rowCount(), 0);
-        rt::close(&window);
+        rt::close(&window.console);
     }
-    InventoryConsole& window = console();
+    ConsoleControls window = console();
     EXPECT_EQ(rt::layout::geometry(window.dw_cx_qd), (rt::UnitRect{14, 640, 3596, 1436}));
     window.setSize(3666, 3260);
     EXPECT_EQ(rt::layout::geometry(window.dw_cx_qd), (rt::UnitRect{14, 640, 3596, 2436}));
@@ -93,7 +91,7 @@ TEST_F(InventoryConsoles, OpenWithTheLastWeekAnEmptyListAndTheListFollowingTheWi
 // A start date typed full moves on to the end date, which keeps the cursor when full.
 TEST_F(InventoryConsoles, TheStartDateMovesOnWhenFullAndTheEndDateStays)
 {
-    InventoryConsole& window = console();
+    ConsoleControls window = console();
     window.widget()->window()->show();
     QApplication::setActiveWindow(window.widget()->window());
     for (rt::widgets::EditMask* date : {window.em_1, window.em_2}) {
@@ -108,29 +106,29 @@ TEST_F(InventoryConsoles, TheStartDateMovesOnWhenFullAndTheEndDateStays)
 TEST_F(InventoryConsoles, ASecondOpenBringsTheSameWindowWithItsCriteriaAndRows)
 {
     addLine(Line(QStringLiteral("RK1"), QDate(2024, 3, 4), 11, QStringLiteral("P1")));
-    InventoryConsole& window = console();
+    ConsoleControls window = console();
     typeInto(window.sle_1, QStringLiteral("abc"));
     window.cb_1->click();
     ASSERT_EQ(window.dw_cx_qd->store()->rowCount(), 1);
     EXPECT_EQ(rt::open(QStringLiteral("w_cx_cprk")), 1);
-    EXPECT_EQ(rt::findWindow(QStringLiteral("w_cx_cprk")), &window);
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_cx_cprk")), &window.console);
     EXPECT_EQ(window.sle_1->text(), QStringLiteral("abc"));
     EXPECT_EQ(window.dw_cx_qd->store()->rowCount(), 1);
 }
 
 TEST_F(InventoryConsoles, TheDropDownsListTheMasterRowsAndACurrentWarehouseLocksTheConsole)
 {
-    InventoryConsole& open = console();
+    ConsoleControls open = console();
     EXPECT_EQ(open.ddlb_name->totalItems(), 3);
     EXPECT_EQ(open.ddlb_name->itemText(1), QString());
     EXPECT_EQ(open.ddlb_name->itemText(2), QStringLiteral("二车间"));   // by GBK bytes
     EXPECT_EQ(open.ddlb_2->totalItems(), 3);
     EXPECT_TRUE(open.ddlb_1->isEnabled());
     EXPECT_TRUE(open.cb_6->isEnabled());
-    rt::close(&open);
+    rt::close(&open.console);
 
     common::globals().uckmc = QStringLiteral("门店");
-    InventoryConsole& locked = console();
+    ConsoleControls locked = console();
     EXPECT_EQ(locked.ddlb_1->text(), QStringLiteral("门店"));
     EXPECT_FALSE(locked.ddlb_1->isEnabled());
     EXPECT_FALSE(locked.cb_6->isEnabled());
@@ -139,7 +137,7 @@ TEST_F(InventoryConsoles, TheDropDownsListTheMasterRowsAndACurrentWarehouseLocks
 
 TEST_F(InventoryConsoles, TheOpeningStockQueryShowsNoDepartmentNumberSerialOrViewButtons)
 {
-    InventoryConsole& window = console("w_cx_qckc");
+    ConsoleControls window = console("w_cx_qckc");
     EXPECT_EQ(window.title(), QStringLiteral("入库单查询"));
     for (const char* name : {"ddlb_name", "st_3", "sle_5", "st_8", "sle_2", "rb_1", "rb_2", "gb_2"})
         EXPECT_TRUE(window.control<QWidget>(QString::fromLatin1(name))->isHidden()) << name;
@@ -161,7 +159,7 @@ TEST_F(InventoryConsoles, TheHiddenCriteriaAreBuiltAndNothingShowsThem)
     addLine(stockIn("RK1", QDate(2024, 3, 4), "P1", "1", "0", "一车间"));
     for (const char* name : {"w_cx_cprk", "w_cx_lyd", "w_cx_qckc"}) {
         SCOPED_TRACE(name);
-        InventoryConsole& window = console(name);
+        ConsoleControls window = console(name);
         for (QWidget* hidden : std::initializer_list<QWidget*>{window.cb_4, window.cb_10, window.sle_4, window.st_6,
                                                                window.cb_9, window.tv_1, window.ddlb_baoz, window.ddlb_sb})
             EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
@@ -174,13 +172,13 @@ TEST_F(InventoryConsoles, TheHiddenCriteriaAreBuiltAndNothingShowsThem)
         EXPECT_EQ(window.ddlb_sb->totalItems(), 3);
         window.cb_1->click();
         EXPECT_EQ(window.dw_cx_qd->store()->rowCount(), name == std::string("w_cx_cprk") ? 1 : 0);
-        rt::close(&window);
+        rt::close(&window.console);
     }
 }
 
 TEST_F(InventoryConsoles, ProductPickersWriteNameOrModelAndCancelLeavesBoth)
 {
-    InventoryConsole& window = console();
+    ConsoleControls window = console();
     typeInto(window.sle_1, QStringLiteral("typed"));
     answerPicker(QStringLiteral("w_sel_cpxx_1"), QStringLiteral("-1"));
     window.cb_5->click();
@@ -202,7 +200,7 @@ TEST_F(InventoryConsoles, AdvancedQueryWorksOnTheListsOwnStatementAndSortReorder
     addLine(stockIn("RK1", QDate(2024, 3, 4), "P1", "2", "0", "一车间"));
     addLine(stockIn("RK2", QDate(2023, 1, 1), "P3", "1", "0", "一车间"));
     addLine(stockIn("RK3", QDate(2024, 3, 5), "P4", "3", "0", "一车间"));
-    InventoryConsole& window = console();
+    ConsoleControls window = console();
     // 全部 in the condition dialog: every line of the kind, whatever the console's dates say.
     ui.modal.whenOpened(QStringLiteral("w_lcondition"), [](rt::Window& w) { click(w, "cb_3"); });
     window.cb_6->click();
@@ -220,7 +218,7 @@ TEST_F(InventoryConsoles, RowNumbersTotalsAndTheGroupedView)
     addLine(stockIn("RK1", QDate(2024, 3, 4), "P1", "3", "10.50", "一车间"));
     addLine(stockIn("RK2", QDate(2024, 3, 4), "P2", "2", "20", "一车间"));
     addLine(stockIn("RK3", QDate(2024, 3, 4), "P2", "5", "1", "二车间"));
-    InventoryConsole& window = console();
+    ConsoleControls window = console();
     window.widget()->window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()->window()));
     window.cb_1->click();
@@ -255,7 +253,7 @@ TEST_F(InventoryConsoles, RowNumbersTotalsAndTheGroupedView)
 TEST_F(InventoryConsoles, PrintHandsTheViewsLayoutAndTheCompanysTitle)
 {
     addLine(Line(QStringLiteral("RK1"), QDate(2024, 3, 4), 11, QStringLiteral("P1")));
-    InventoryConsole& stockIn = console();
+    ConsoleControls stockIn = console();
     EXPECT_EQ(printed(stockIn), QStringLiteral("d_cx_cprk_print|甲公司[产品入库查询打印]|0"));
     stockIn.cb_1->click();
     EXPECT_EQ(printed(stockIn), QStringLiteral("d_cx_cprk_print|甲公司[产品入库查询打印]|1"));

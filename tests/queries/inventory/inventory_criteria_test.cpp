@@ -1,6 +1,6 @@
 #include "console_fixture.h"
 
-#include "queries/inventory/inventory_console.h"
+#include "console_controls.h"
 #include "queries/inventory/register_inventory_consoles.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -19,8 +19,6 @@
 #include <functional>
 
 namespace {
-
-using queries::InventoryConsole;
 
 // Lines of the stock-in (11) over January 2010 and around it, one material issue (44) and
 // one opening stock line (111), each its own document.
@@ -54,15 +52,15 @@ protected:
     }
 };
 
-using Fill = std::function<void(InventoryConsole&)>;
+using Fill = std::function<void(ConsoleControls&)>;
 
-void clearDates(InventoryConsole& w)
+void clearDates(ConsoleControls& w)
 {
     ConsoleFixture::typeInto(w.em_1, QString());
     ConsoleFixture::typeInto(w.em_2, QString());
 }
 
-void january(InventoryConsole& w)
+void january(ConsoleControls& w)
 {
     ConsoleFixture::typeDate(w.em_1, QStringLiteral("2010-01-01"));
     ConsoleFixture::typeDate(w.em_2, QStringLiteral("2010-01-31"));
@@ -82,32 +80,32 @@ TEST_F(InventoryCriteria, EachCriterionNarrowsTheLinesOfTheWindowsKind)
         {"the material issue's kind", "w_cx_lyd", clearDates, "L1"},
         {"the opening stock's kind", "w_cx_qckc", clearDates, "Q1"},
         {"dates and a contained name", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              january(w);
              typeInto(w.sle_1, QStringLiteral("abc"));
              w.cbx_1->setChecked(true);
          },
          "R1,R2"},
         {"without 模糊查询 part of a name finds nothing", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeInto(w.sle_1, QStringLiteral("bc"));
          },
          ""},
         {"the whole name without 模糊查询", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeInto(w.sle_1, QStringLiteral("abc"));
          },
          "R0,R1,R4"},
         {"only the end date", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeDate(w.em_2, QStringLiteral("2010-01-15"));
          },
          "R0,R1,R2"},
         {"none and blanks add nothing", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              w.ddlb_name->setText(QStringLiteral("none"));
              typeInto(w.ddlb_1, QStringLiteral("   "));
@@ -117,44 +115,44 @@ TEST_F(InventoryCriteria, EachCriterionNarrowsTheLinesOfTheWindowsKind)
          },
          "R0,R1,R2,R3,R4,R5"},
         {"spaces in the handler are a value", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeInto(w.ddlb_2, QStringLiteral("  "));
          },
          "R5"},
         {"the handler matches whole unless a wildcard is typed", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeInto(w.ddlb_2, QStringLiteral("张三"));
          },
          "R0,R1,R4"},
         {"a department is contained, its spaces kept", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeInto(w.ddlb_name, QStringLiteral(" 一"));
          },
          "R3"},
         {"a warehouse is equal", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              w.ddlb_1->setText(QStringLiteral("门店"));
          },
          "R2,R4"},
         {"a name with a single quote", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeInto(w.sle_1, QStringLiteral("O'Neil"));
          },
          "R3"},
         {"a typed wildcard in a contained name", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeInto(w.sle_1, QStringLiteral("a_c"));
              w.cbx_1->setChecked(true);
          },
          "R0,R1,R2,R4,R5"},
         {"serial contained, number and model equal", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              clearDates(w);
              typeInto(w.sle_2, QStringLiteral("10"));
              typeInto(w.sle_3, QStringLiteral("A1"));
@@ -162,7 +160,7 @@ TEST_F(InventoryCriteria, EachCriterionNarrowsTheLinesOfTheWindowsKind)
          },
          "R4"},
         {"the grouped view sums the dates' lines only", "w_cx_cprk",
-         [](InventoryConsole& w) {
+         [](ConsoleControls& w) {
              w.rb_2->click();
              january(w);
          },
@@ -170,7 +168,7 @@ TEST_F(InventoryCriteria, EachCriterionNarrowsTheLinesOfTheWindowsKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& window = static_cast<InventoryConsole&>(openWindow(QString::fromLatin1(c.window)));
+        ConsoleControls window(openWindow(QString::fromLatin1(c.window)));
         c.fill(window);
         window.cb_1->click();
         rt::list::ListStore& store = *window.dw_cx_qd->store();
@@ -183,13 +181,13 @@ TEST_F(InventoryCriteria, EachCriterionNarrowsTheLinesOfTheWindowsKind)
             EXPECT_EQ(column(window, "dw_cx_qd", "djhm"), QString::fromLatin1(c.numbers));
         }
         EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
-        rt::close(&window);
+        rt::close(&window.console);
     }
 }
 
 TEST_F(InventoryCriteria, TwoSearchesInARowKeepOnlyTheSecondsConditions)
 {
-    auto& window = static_cast<InventoryConsole&>(openWindow(QStringLiteral("w_cx_cprk")));
+    ConsoleControls window(openWindow(QStringLiteral("w_cx_cprk")));
     january(window);
     typeInto(window.sle_1, QStringLiteral("abc"));
     window.cb_1->click();
@@ -202,7 +200,7 @@ TEST_F(InventoryCriteria, TwoSearchesInARowKeepOnlyTheSecondsConditions)
 
 TEST_F(InventoryCriteria, ARefusedSearchIsReportedEmptiesTheListAndTheNextRunsOnTheOwnStatement)
 {
-    auto& window = static_cast<InventoryConsole&>(openWindow(QStringLiteral("w_cx_cprk")));
+    ConsoleControls window(openWindow(QStringLiteral("w_cx_cprk")));
     clearDates(window);
     window.cb_1->click();
     ASSERT_EQ(window.dw_cx_qd->store()->rowCount(), 6);

@@ -1,7 +1,7 @@
 #include "console_fixture.h"
 
 #include "queries/purchase/register_purchase_queries.h"
-#include "queries/purchase/w_cx_jhd.h"
+#include "console_controls.h"
 
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/preview_window.h"
@@ -22,8 +22,6 @@
 #include <functional>
 
 namespace {
-
-using queries::w_cx_jhd;
 
 // Stands in for the purchase receipt view: remembers the number it was opened with.
 class ReceiptViewStandIn : public rt::Window {
@@ -67,12 +65,12 @@ protected:
         addLine(line);
     }
 
-    w_cx_jhd& console() { return static_cast<w_cx_jhd&>(openWindow(QStringLiteral("w_cx_jhd"))); }
+    ConsoleControls console() { return ConsoleControls(openWindow(QStringLiteral("w_cx_jhd"))); }
 };
 
 TEST_F(PurchaseQuery, OpensOnTheLastWeekWithItsListsAndFollowsTheWindowsSize)
 {
-    w_cx_jhd& window = console();
+    ConsoleControls window = console();
     EXPECT_EQ(window.em_1->text(), QStringLiteral("2024-02-27"));
     EXPECT_EQ(window.em_2->text(), QStringLiteral("2024-03-05"));
     EXPECT_EQ(window.dw_cx_qd->store()->rowCount(), 0);
@@ -102,8 +100,8 @@ TEST_F(PurchaseQuery, EachConditionNarrowsThePurchaseLines)
     purchase("X1", QDate(2024, 3, 3), 2, "P1", "K1", "S1");     // the sale of S1
     purchase("H1", QDate(2024, 3, 3), 46, "P2", "K1", "S2");    // S2 given out in an exchange
     purchase("R1", QDate(2024, 3, 4), 41, "P2", "K1", "S2");    // and taken back: still sold
-    using Fill = std::function<void(w_cx_jhd&)>;
-    const auto noDates = [](w_cx_jhd& w) {
+    using Fill = std::function<void(ConsoleControls&)>;
+    const auto noDates = [](ConsoleControls& w) {
         typeInto(w.em_1, QString());
         typeInto(w.em_2, QString());
     };
@@ -113,41 +111,41 @@ TEST_F(PurchaseQuery, EachConditionNarrowsThePurchaseLines)
         const char* numbers;
     };
     const std::vector<Case> cases = {
-        {"as it opens: the last week's purchases and returns", [](w_cx_jhd&) {}, "J1,J2,T1"},
+        {"as it opens: the last week's purchases and returns", [](ConsoleControls&) {}, "J1,J2,T1"},
         {"nothing at all", noDates, "J1,J2,J3,T1"},
-        {"only the end date", [&](w_cx_jhd& w) { noDates(w); typeDate(w.em_2, QStringLiteral("2024-03-01")); }, "J1,J3"},
-        {"a supplier named with a quote", [&](w_cx_jhd& w) { noDates(w); typeInto(w.ddlb_name, QStringLiteral("O'Neil")); }, "J2"},
-        {"X without 模糊查询 is X alone", [&](w_cx_jhd& w) { noDates(w); typeInto(w.sle_1, QStringLiteral("X")); }, "J1,J3,T1"},
-        {"X contained", [&](w_cx_jhd& w) {
+        {"only the end date", [&](ConsoleControls& w) { noDates(w); typeDate(w.em_2, QStringLiteral("2024-03-01")); }, "J1,J3"},
+        {"a supplier named with a quote", [&](ConsoleControls& w) { noDates(w); typeInto(w.ddlb_name, QStringLiteral("O'Neil")); }, "J2"},
+        {"X without 模糊查询 is X alone", [&](ConsoleControls& w) { noDates(w); typeInto(w.sle_1, QStringLiteral("X")); }, "J1,J3,T1"},
+        {"X contained", [&](ConsoleControls& w) {
              noDates(w);
              typeInto(w.sle_1, QStringLiteral("X"));
              w.cbx_1->setChecked(true);
          }, "J1,J2,J3,T1"},
-        {"a maker by name", [&](w_cx_jhd& w) { noDates(w); typeInto(w.sle_5, QStringLiteral("O'Neil")); }, "J2"},
-        {"a note contained, trimmed", [&](w_cx_jhd& w) { noDates(w); typeInto(w.sle_7, QStringLiteral(" 到货 ")); }, "J1"},
-        {"a handler of blanks is a value", [&](w_cx_jhd& w) { noDates(w); typeInto(w.ddlb_2, QStringLiteral(" ")); }, "J3"},
-        {"a category by its beginning", [&](w_cx_jhd& w) { noDates(w); typeInto(w.ddlb_3, QStringLiteral("配")); }, "J2"},
-        {"none adds nothing", [&](w_cx_jhd& w) {
+        {"a maker by name", [&](ConsoleControls& w) { noDates(w); typeInto(w.sle_5, QStringLiteral("O'Neil")); }, "J2"},
+        {"a note contained, trimmed", [&](ConsoleControls& w) { noDates(w); typeInto(w.sle_7, QStringLiteral(" 到货 ")); }, "J1"},
+        {"a handler of blanks is a value", [&](ConsoleControls& w) { noDates(w); typeInto(w.ddlb_2, QStringLiteral(" ")); }, "J3"},
+        {"a category by its beginning", [&](ConsoleControls& w) { noDates(w); typeInto(w.ddlb_3, QStringLiteral("配")); }, "J2"},
+        {"none adds nothing", [&](ConsoleControls& w) {
              noDates(w);
              typeInto(w.sle_3, QStringLiteral("none"));
              typeInto(w.sle_5, QStringLiteral("none"));
          }, "J1,J2,J3,T1"},
-        {"a serial contained", [&](w_cx_jhd& w) { noDates(w); typeInto(w.sle_6, QStringLiteral("3")); }, "T1"},
-        {"only unsold serials", [&](w_cx_jhd& w) {
+        {"a serial contained", [&](ConsoleControls& w) { noDates(w); typeInto(w.sle_6, QStringLiteral("3")); }, "T1"},
+        {"only unsold serials", [&](ConsoleControls& w) {
              noDates(w);
              w.cbx_2->setChecked(true);
          }, "J3,T1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w_cx_jhd& window = console();
+        ConsoleControls window = console();
         c.fill(window);
         window.cb_1->click();
         window.dw_cx_qd->store()->setSort(QStringLiteral("djhm A"));
         window.dw_cx_qd->store()->sort();
         EXPECT_EQ(column(window, "dw_cx_qd", "djhm"), QString::fromLatin1(c.numbers));
         EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
-        rt::close(&window);
+        rt::close(&window.console);
     }
 }
 
@@ -155,7 +153,7 @@ TEST_F(PurchaseQuery, ADoubleClickOnAPurchaseShowsItsReceiptAndOnAReturnNothing)
 {
     purchase("J1", QDate(2024, 3, 1), 1, "P1", "M1", "S1");
     purchase("T1", QDate(2024, 3, 3), 42, "P1", "M1", "S3");
-    w_cx_jhd& window = console();
+    ConsoleControls window = console();
     window.widget()->window()->show();
     window.cb_1->click();
     window.dw_cx_qd->store()->setSort(QStringLiteral("djhm A"));
@@ -168,7 +166,7 @@ TEST_F(PurchaseQuery, ADoubleClickOnAPurchaseShowsItsReceiptAndOnAReturnNothing)
 
 TEST_F(PurchaseQuery, PickersFillTheirFieldsAndPrintTitlesTheCompany)
 {
-    w_cx_jhd& window = console();
+    ConsoleControls window = console();
     answerPicker(QStringLiteral("w_sel_khxx"), QStringLiteral("S2"));
     window.cb_4->click();
     EXPECT_EQ(window.ddlb_name->text(), QStringLiteral("O'Neil"));

@@ -1,11 +1,16 @@
 // The query consoles over the older customer and supplier files: the conditions of the
 // filled fields, matched as text, over the rows read at opening; the customer grid's heading
 // sort.
-#include "partner_database.h"
+#include "master_data_fixture.h"
+
+#include "queries/consoles/register_query_consoles.h"
+
+#include "common/windows/register_common_windows.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/check_box.h"
 #include "widgets/drop_down_list_box.h"
@@ -15,11 +20,14 @@
 
 namespace {
 
-class QueryConsole : public PartnerDatabase {
+class QueryConsole : public test::MasterDataFixture {
 protected:
     void SetUp() override
     {
-        PartnerDatabase::SetUp();
+        test::MasterDataFixture::SetUp();
+        queries::registerQueryConsoles(rt::windowClasses());
+        common::registerCommonWindows(rt::windowClasses());
+        ui.dialogs.acknowledgeOkMessages();
         exec(QStringLiteral(
             "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '李四'), ('002', '李四'), ('003', '王五');"
             "INSERT INTO khxx (khdm, khmc, fzr, sh, dz, ywydm) VALUES"
@@ -48,9 +56,15 @@ protected:
             values.append(rows.item(row, QString::fromLatin1(name)).toString());
         return values;
     }
+    // Types `value` into the edit as the operator does, over what it held.
     static void fill(rt::Window& w, const char* box, const char* value)
     {
-        w.control<rt::widgets::SingleLineEdit>(QString::fromLatin1(box))->setText(QString::fromUtf8(value));
+        auto* edit = w.control<rt::widgets::SingleLineEdit>(QString::fromLatin1(box));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const QChar character : QString::fromUtf8(value))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
 };
 

@@ -1,13 +1,13 @@
-#include "console_filter.h"
+#include "held_rows_filter.h"
 
 #include "list/expr/literal_quoting.h"
 
-namespace masterdata {
+namespace queries {
 
-QString consoleFilter(const QList<ConsoleCondition>& conditions)
+QString heldRowsFilter(const QList<HeldRowsCondition>& conditions)
 {
     QStringList parts;
-    for (const ConsoleCondition& condition : conditions) {
+    for (const HeldRowsCondition& condition : conditions) {
         if (condition.value.isEmpty() || condition.value == u"none")
             continue;
         parts.append(condition.contains
@@ -18,4 +18,4 @@ QString consoleFilter(const QList<ConsoleCondition>& conditions)
     return parts.join(QStringLiteral(" and "));
 }
 
-} // namespace masterdata
+} // namespace queries
