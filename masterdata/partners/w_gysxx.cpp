@@ -1,6 +1,6 @@
 #include "w_gysxx.h"
 
-#include "master_list_commands.h"
+#include "masterdata/keyed/dialog_list_commands.h"
 
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
@@ -61,7 +61,7 @@ w_gysxx::w_gysxx()
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_gysxx"));
 
     on("cb_1", "clicked", [this] { addThroughDialog(*dw_1, pair()); });
-    on("cb_3", "clicked", [this] { modifyThroughDialog(*dw_1, pair(), false); });
+    on("cb_3", "clicked", [this] { modifyThroughDialog(*dw_1, pair(), {.rereadWhenLeft = false}); });
     on("cb_2", "clicked", [this] { deleteCurrentRow(*dw_1, kJob); });
     on("cb_5", "clicked", [this] { saveDeletions(*dw_1, kJob); });
     on("cb_4", "clicked", [this] { rt::close(this); });

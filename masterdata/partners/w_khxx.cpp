@@ -1,9 +1,9 @@
 #include "w_khxx.h"
 
-#include "master_list_commands.h"
 #include "partner_codes.h"
 
 #include "masterdata/keyed/code_in_use.h"
+#include "masterdata/keyed/dialog_list_commands.h"
 
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
@@ -91,7 +91,7 @@ w_khxx::w_khxx()
     cb_5->setVisible(false);
 
     on("cb_1", "clicked", [this] { addThroughDialog(*dw_khxx, pair()); });
-    on("cb_3", "clicked", [this] { modifyThroughDialog(*dw_khxx, pair(), true); });
+    on("cb_3", "clicked", [this] { modifyThroughDialog(*dw_khxx, pair()); });
     on("cb_2", "clicked", [this] { deleteCurrentRow(*dw_khxx, kJob); });
     on("cb_6", "clicked", [this] { saveDeletions(*dw_khxx, kJob); });
     on("cb_8", "clicked", [this] { cb_8_clicked(); });
@@ -130,10 +130,7 @@ long w_khxx::resize(unsigned long sizeType, int newWidth, int newHeight)
 
 void w_khxx::cb_8_clicked()
 {
-    // A search box's narrowing goes before the filter dialog starts from all rows.
-    dw_khxx->store()->setFilter(QString());
-    dw_khxx->store()->filter();
-    rt::openWithParm(QStringLiteral("w_filter"), std::any(static_cast<rt::list::ListControl*>(dw_khxx)));
+    openFilterDialog(*dw_khxx);
 }
 
 void w_khxx::cb_7_clicked()

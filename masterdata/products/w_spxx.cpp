@@ -2,12 +2,11 @@
 
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/maintenance/modify_right.h"
 #include "common/preview/st_preview.h"
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
 #include "masterdata/keyed/code_in_use.h"
-#include "masterdata/partners/master_list_commands.h"
+#include "masterdata/keyed/dialog_list_commands.h"
 
 #include "db/sql_status.h"
 #include "db/sqlca.h"
@@ -16,7 +15,6 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
-#include "ui/message_box.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
@@ -145,11 +143,7 @@ void w_spxx::cb_9_clicked()
 
 void w_spxx::cb_8_clicked()
 {
-    rt::list::ListStore& rows = *dw_khxx->store();
-    rows.setFilter(QString());
-    rows.filter();
-    rt::list::ListControl* list = dw_khxx;
-    rt::openWithParm(QStringLiteral("w_filter"), std::any(list));
+    openFilterDialog(*dw_khxx);
 }
 
 void w_spxx::cb_1_clicked()
@@ -160,21 +154,12 @@ void w_spxx::cb_1_clicked()
 void w_spxx::cb_3_clicked()
 {
     // Whether the dialog saved or not, the list is read again and finds the product.
-    modifyThroughDialog(*dw_khxx, entryPair(), true);
+    modifyThroughDialog(*dw_khxx, entryPair());
 }
 
 void w_spxx::cb_2_clicked()
 {
-    if (!common::mayChangeStoredRows(common::StoredRowChange::Delete))
-        return;
-    if (rt::messageBox(QStringLiteral("商品信息"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
-                       rt::MessageButtons::YesNo)
-        != 1)
-        return;
-    const int row = dw_khxx->getRow();
-    if (row >= 1 && row <= dw_khxx->store()->rowCount())
-        dw_khxx->store()->deleteRow(row);
-    cb_6_clicked();
+    deleteCurrentRow(*dw_khxx, kJob, QStringLiteral("商品信息"));
 }
 
 void w_spxx::cb_6_clicked()
