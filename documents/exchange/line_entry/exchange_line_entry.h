@@ -10,7 +10,6 @@
 
 namespace rt::list {
 class ListControl;
-class ListStore;
 }
 
 namespace documents {

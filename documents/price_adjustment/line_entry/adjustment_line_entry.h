@@ -7,9 +7,6 @@
 namespace rt {
 class Value;
 }
-namespace rt::list {
-class ListControl;
-}
 
 namespace documents {
 class DocumentWindow;

@@ -8,7 +8,6 @@ namespace rt {
 class Value;
 }
 namespace rt::list {
-class ListControl;
 class ListStore;
 }
 

@@ -4,10 +4,6 @@
 
 #include <QString>
 
-namespace rt::list {
-class ListControl;
-}
-
 namespace documents {
 class DocumentWindow;
 }

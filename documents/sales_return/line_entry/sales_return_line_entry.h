@@ -11,9 +11,6 @@
 namespace documents {
 class DocumentWindow;
 }
-namespace rt::list {
-class ListControl;
-}
 
 namespace documents::sales_return {
 

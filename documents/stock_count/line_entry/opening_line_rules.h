@@ -9,9 +9,6 @@
 namespace rt {
 class Window;
 }
-namespace rt::list {
-class ListControl;
-}
 
 namespace documents::stock_count {
 
