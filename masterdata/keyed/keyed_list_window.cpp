@@ -36,8 +36,8 @@ const rt::widgets::ControlFont kBold{QStringLiteral("Arial"), 9, 700};
 void followThePartnerList(KeyedListLook& look)
 {
     look.savesLikeThePartnerList = true;
-    look.modifyAsksTheRight = false;
-    look.trimsReturnedCode = true;
+    look.handOver.modifyRight = DialogHandOver::ModifyRight::AtTheDialog;
+    look.handOver.trimsReturnedCode = true;
     look.asksToSaveOnClose = false;
     look.resize = ListResize{80, look.groupBox.x + look.groupBox.height + 150};
 }
@@ -80,25 +80,30 @@ KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
     }
     if (m_look.hint) {
         auto* hint = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), m_look.hint->text, m_look.hint->place), 0);
-        hint->setFont(rt::widgets::systemFont(kBold));
+        if (m_look.boldTexts)
+            hint->setFont(rt::widgets::systemFont(kBold));
         hint->setTextColor(rt::widgets::rgb(128, 0, 0));
     }
     int boxTab = 2;
     for (const ListSearchBox& box : m_look.searchBoxes) {
         auto* caption = build.add(new rt::widgets::StaticText(box.captionName, box.caption, box.captionPlace), 0);
-        caption->setFont(rt::widgets::systemFont(kBold));
+        if (m_look.boldTexts)
+            caption->setFont(rt::widgets::systemFont(kBold));
+        if (m_look.captionsAlignRight)
+            caption->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
         caption->setVisible(box.shown);
         auto* sle = build.add(new common::sle_filter(box.boxName, box.boxPlace), box.tabOrder.value_or(boxTab++));
         sle->setVisible(box.shown);
         searchBoxes.push_back(sle);
     }
-    dw_1 = build.add(new common::uo_dwsort(m_look.listName, m_look.list), 10);
+    dw_1 = build.add(new common::uo_dwsort(m_look.listName, m_look.list), m_look.listTabOrder);
     dw_1->setDataObject(rt::list::programDefinitions(), m_look.definition);
 
     for (const ListButton& each : m_look.buttons)
         bind(each.name, each.command);
     on(m_look.listName, QStringLiteral("doubleclicked"), [this] { modify(); });
-    on(m_look.listName, QStringLiteral("dberror"), [this] { return reportCodeInUse(dw_1->eventArgs()); });
+    if (m_look.reportsCodeInUse)
+        on(m_look.listName, QStringLiteral("dberror"), [this] { return reportCodeInUse(dw_1->eventArgs()); });
 }
 
 void KeyedListWindow::bind(const QString& button, ListCommand command)
@@ -138,7 +143,8 @@ const common::EntryDialogPair& KeyedListWindow::pair() const
 long KeyedListWindow::open()
 {
     common::centreOnScreen(*this);
-    dw_1->setRowFocusIndicator(rt::list::ListControl::FocusIndicator::Hand);
+    if (m_look.showsRowFocus)
+        dw_1->setRowFocusIndicator(rt::list::ListControl::FocusIndicator::Hand);
     dw_1->setTransaction(&rt::sqlca());
     dw_1->setReadOnly(m_look.typedColumns.isEmpty());
     dw_1->store()->retrieve();
@@ -163,10 +169,7 @@ void KeyedListWindow::completeModifyRequest(st_appstyle&, int) const {}
 
 DialogHandOver KeyedListWindow::handOver() const
 {
-    DialogHandOver handOver;
-    handOver.modifyRight = m_look.modifyAsksTheRight ? DialogHandOver::ModifyRight::OnTheRow
-                                                     : DialogHandOver::ModifyRight::AtTheDialog;
-    handOver.trimsReturnedCode = m_look.trimsReturnedCode;
+    DialogHandOver handOver = m_look.handOver;
     handOver.completeModifyRequest = [this](st_appstyle& request, int row) { completeModifyRequest(request, row); };
     return handOver;
 }

@@ -83,6 +83,9 @@ struct KeyedListLook {
     QString groupBoxName = QStringLiteral("gb_1");
     int groupBoxTabOrder = 30;
     QString listName = QStringLiteral("dw_1");
+    int listTabOrder = 10;
+    bool boldTexts = true;                     // the search boxes' captions and the hint
+    bool captionsAlignRight = false;
     std::optional<ListHint> hint = {};
     std::vector<ListSearchBox> searchBoxes = {};
     bool focusesFirstSearchBox = true;         // when it is shown
@@ -97,11 +100,13 @@ struct KeyedListLook {
     // log line `<logSubject>维护成功` or `…维护失败` with errtext, and the rows read again after
     // a refusal (see saveDeletions).
     bool savesLikeThePartnerList = false;
-    // The modify right is asked by 修改 itself; otherwise the dialog asks it at its save.
-    bool modifyAsksTheRight = true;
-    // The code the dialog returns is trimmed of blanks before the list looks for it.
-    bool trimsReturnedCode = false;
+    // By default 修改 asks the modify right once there is a row, and the code the dialog
+    // returns is looked for as it stands.
+    DialogHandOver handOver{DialogHandOver::ModifyRight::OnTheRow, false};
     bool asksToSaveOnClose = true;
+    // A deletion the database refuses for a code in use is told as such (reportCodeInUse).
+    bool reportsCodeInUse = true;
+    bool showsRowFocus = true;                 // the hand at the current row
     QString queryWindow = {};                  // opened by 查询 (Query; Filter opens w_filter)
     std::optional<ListResize> resize = {};     // none: a window of fixed size
     QStringList typedColumns = {};             // columns typed in the list; none: read-only
@@ -111,7 +116,8 @@ struct KeyedListLook {
 // their outcome as it does (savesLikeThePartnerList), the dialog asks the modify right, the
 // returned code is trimmed, closing asks nothing, and the list grows with the window: its
 // width the window's less 80, its height the window's less the group box's x, its height
-// and 150 (the box's x, not its y: so the list has always had the height it has).
+// and 150 (the box's x, not its y: so the list has always had the height it has). A list of
+// fixed size takes the resize off again.
 void followThePartnerList(KeyedListLook& look);
 
 // A read-only list of a code table (warehouses, accounts) or of records (opening balances,
