@@ -58,7 +58,8 @@ KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
                      m_look.groupBoxTabOrder);
     const auto button = [&](const QString& name, const QString& caption, const rt::UnitRect& place, int tabOrder) {
         auto* cb = build.add(new rt::widgets::CommandButton(name, caption, place), tabOrder);
-        cb->setFont(rt::widgets::systemFont(kBold));
+        if (m_look.boldTexts)
+            cb->setFont(rt::widgets::systemFont(kBold));
         return cb;
     };
     if (m_look.buttons.empty()) {

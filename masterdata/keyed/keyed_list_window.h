@@ -84,7 +84,7 @@ struct KeyedListLook {
     int groupBoxTabOrder = 30;
     QString listName = QStringLiteral("dw_1");
     int listTabOrder = 10;
-    bool boldTexts = true;                     // the search boxes' captions and the hint
+    bool boldTexts = true;                     // the buttons, the boxes' captions and the hint
     bool captionsAlignRight = false;
     std::optional<ListHint> hint = {};
     std::vector<ListSearchBox> searchBoxes = {};
