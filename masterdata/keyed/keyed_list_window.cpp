@@ -162,6 +162,8 @@ long KeyedListWindow::resize(unsigned long sizeType, int newWidth, int newHeight
     if (m_look.resize) {
         rt::layout::setWidth(dw_1, newWidth - m_look.resize->widthLess);
         rt::layout::setHeight(dw_1, newHeight - m_look.resize->heightLess);
+        if (m_look.resize->groupBoxFollowsWidth)
+            rt::layout::setWidth(gb_1, newWidth - m_look.resize->widthLess);
     }
     return 0;
 }

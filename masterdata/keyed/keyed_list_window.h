@@ -60,6 +60,7 @@ struct ListHint {
 struct ListResize {
     int widthLess = 0;
     int heightLess = 0;
+    bool groupBoxFollowsWidth = false;   // the group box too, less `widthLess`
 };
 
 // What tells one read-only list of records, kept one at a time through its entry dialog,

@@ -4,10 +4,8 @@
 #include "common/preview/st_preview.h"
 
 #include "ui/control_builder.h"
-#include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
-#include "widgets/group_box.h"
 
 #include <any>
 
@@ -51,6 +49,7 @@ KeyedListLook partnerList()
     look.deleteTitle = QStringLiteral("客户信息");
     look.saveTitle = QStringLiteral("提示框");
     followThePartnerList(look);
+    look.resize->groupBoxFollowsWidth = true;
     // The right is asked before anything else.
     look.handOver = {};
     return look;
@@ -70,13 +69,6 @@ w_khxx::w_khxx()
     cb_5->setVisible(false);
     on("cb_7", "clicked", [this] { cb_7_clicked(); });
     on("cb_5", "clicked", [] { rt::open(QStringLiteral("w_cx_khxx")); });
-}
-
-long w_khxx::resize(unsigned long sizeType, int newWidth, int newHeight)
-{
-    KeyedListWindow::resize(sizeType, newWidth, newHeight);
-    rt::layout::setWidth(gb_1, newWidth - 80);
-    return 0;
 }
 
 void w_khxx::cb_7_clicked()

@@ -14,9 +14,6 @@ class w_khxx : public KeyedListWindow {
 public:
     w_khxx();
 
-protected:
-    long resize(unsigned long sizeType, int newWidth, int newHeight) override;
-
 private:
     void cb_7_clicked();
 };
