@@ -66,8 +66,8 @@ struct ListResize {
 // What tells one read-only list of records, kept one at a time through its entry dialog,
 // from another: title, sizes, the list definition, the texts its save logs, and the one code
 // (if any) that may never be deleted. The fields after `protectedMessage` hold the code
-// tables' behaviour by default; the record lists (opening balances, stock records, service
-// records, contracts) set them.
+// tables' behaviour by default; the record lists (partners, suppliers, products, opening
+// balances, stock records, service records, contracts) set them.
 struct KeyedListLook {
     QString title;
     int width = 0;
