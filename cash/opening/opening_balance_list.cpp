@@ -29,7 +29,7 @@ masterdata::KeyedListLook openingBalanceList(const QString& title, const QString
     look.saveSuccess = QStringLiteral("存盘成功!");
     look.saveFailure = QStringLiteral("存盘失败!");
     look.deleteSaves = true;
-    look.modifyAsksTheRight = false;
+    look.handOver.modifyRight = masterdata::DialogHandOver::ModifyRight::AtTheDialog;
     look.asksToSaveOnClose = false;
     return look;
 }

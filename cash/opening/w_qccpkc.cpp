@@ -32,7 +32,7 @@ masterdata::KeyedListLook listLook()
     look.saveSuccess = QStringLiteral("存盘成功!");
     look.saveFailure = QStringLiteral("存盘失败!");
     look.deleteSaves = true;
-    look.modifyAsksTheRight = false;
+    look.handOver.modifyRight = masterdata::DialogHandOver::ModifyRight::AtTheDialog;
     look.asksToSaveOnClose = false;
     look.resize = masterdata::ListResize{80, 540};
     look.typedColumns = {QStringLiteral("qckc_sl")};

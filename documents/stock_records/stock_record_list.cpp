@@ -28,7 +28,7 @@ masterdata::KeyedListLook stockRecordList(const QString& title, int width, int h
     look.saveSuccess = QStringLiteral("存盘成功!");
     look.saveFailure = QStringLiteral("存盘失败!");
     look.deleteSaves = true;
-    look.modifyAsksTheRight = false;
+    look.handOver.modifyRight = masterdata::DialogHandOver::ModifyRight::AtTheDialog;
     look.asksToSaveOnClose = false;
     look.queryWindow = queryWindow;
     look.resize = masterdata::ListResize{80, 338};

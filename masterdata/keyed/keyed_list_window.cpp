@@ -2,13 +2,13 @@
 
 #include "close_question.h"
 #include "code_in_use.h"
+#include "dialog_list_commands.h"
 #include "store_writes.h"
 
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/maintenance/modify_right.h"
 #include "common/records/entry_dialog_pairs.h"
-#include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -33,6 +33,15 @@ const rt::widgets::ControlFont kBold{QStringLiteral("Arial"), 9, 700};
 
 } // namespace
 
+void followThePartnerList(KeyedListLook& look)
+{
+    look.savesLikeThePartnerList = true;
+    look.handOver.modifyRight = DialogHandOver::ModifyRight::AtTheDialog;
+    look.handOver.trimsReturnedCode = true;
+    look.asksToSaveOnClose = false;
+    look.resize = ListResize{80, look.groupBox.x + look.groupBox.height + 150};
+}
+
 KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
     : Window(rt::WindowKind::Popup)
     , m_className(className)
@@ -45,10 +54,12 @@ KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
-    gb_1 = build.add(new rt::widgets::GroupBox(m_look.groupBoxName, QString(), m_look.groupBox), 30);
+    gb_1 = build.add(new rt::widgets::GroupBox(m_look.groupBoxName, QString(), m_look.groupBox),
+                     m_look.groupBoxTabOrder);
     const auto button = [&](const QString& name, const QString& caption, const rt::UnitRect& place, int tabOrder) {
         auto* cb = build.add(new rt::widgets::CommandButton(name, caption, place), tabOrder);
-        cb->setFont(rt::widgets::systemFont(kBold));
+        if (m_look.boldTexts)
+            cb->setFont(rt::widgets::systemFont(kBold));
         return cb;
     };
     if (m_look.buttons.empty()) {
@@ -66,24 +77,34 @@ KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
     } else {
         int tabOrder = 40;
         for (const ListButton& each : m_look.buttons)
-            button(each.name, each.caption, each.place, tabOrder++);
+            button(each.name, each.caption, each.place, each.tabOrder.value_or(tabOrder++));
+    }
+    if (m_look.hint) {
+        auto* hint = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), m_look.hint->text, m_look.hint->place), 0);
+        if (m_look.boldTexts)
+            hint->setFont(rt::widgets::systemFont(kBold));
+        hint->setTextColor(rt::widgets::rgb(128, 0, 0));
     }
     int boxTab = 2;
     for (const ListSearchBox& box : m_look.searchBoxes) {
         auto* caption = build.add(new rt::widgets::StaticText(box.captionName, box.caption, box.captionPlace), 0);
-        caption->setFont(rt::widgets::systemFont(kBold));
+        if (m_look.boldTexts)
+            caption->setFont(rt::widgets::systemFont(kBold));
+        if (m_look.captionsAlignRight)
+            caption->setTextAlignment(rt::widgets::StaticText::Alignment::Right);
         caption->setVisible(box.shown);
-        auto* sle = build.add(new common::sle_filter(box.boxName, box.boxPlace), boxTab++);
+        auto* sle = build.add(new common::sle_filter(box.boxName, box.boxPlace), box.tabOrder.value_or(boxTab++));
         sle->setVisible(box.shown);
         searchBoxes.push_back(sle);
     }
-    dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), m_look.list), 10);
+    dw_1 = build.add(new common::uo_dwsort(m_look.listName, m_look.list), m_look.listTabOrder);
     dw_1->setDataObject(rt::list::programDefinitions(), m_look.definition);
 
     for (const ListButton& each : m_look.buttons)
         bind(each.name, each.command);
-    on("dw_1", "doubleclicked", [this] { modify(); });
-    on("dw_1", "dberror", [this] { return reportCodeInUse(dw_1->eventArgs()); });
+    on(m_look.listName, QStringLiteral("doubleclicked"), [this] { modify(); });
+    if (m_look.reportsCodeInUse)
+        on(m_look.listName, QStringLiteral("dberror"), [this] { return reportCodeInUse(dw_1->eventArgs()); });
 }
 
 void KeyedListWindow::bind(const QString& button, ListCommand command)
@@ -106,6 +127,9 @@ void KeyedListWindow::bind(const QString& button, ListCommand command)
         // A query window not built yet is a class nobody registered: opening it does nothing.
         on(name.constData(), "clicked", [this] { rt::open(m_look.queryWindow); });
         break;
+    case ListCommand::Filter:
+        on(name.constData(), "clicked", [this] { openFilterDialog(*dw_1); });
+        break;
     case ListCommand::Close:
         on(name.constData(), "clicked", [this] { rt::close(this); });
         break;
@@ -120,7 +144,8 @@ const common::EntryDialogPair& KeyedListWindow::pair() const
 long KeyedListWindow::open()
 {
     common::centreOnScreen(*this);
-    dw_1->setRowFocusIndicator(rt::list::ListControl::FocusIndicator::Hand);
+    if (m_look.showsRowFocus)
+        dw_1->setRowFocusIndicator(rt::list::ListControl::FocusIndicator::Hand);
     dw_1->setTransaction(&rt::sqlca());
     dw_1->setReadOnly(m_look.typedColumns.isEmpty());
     dw_1->store()->retrieve();
@@ -137,30 +162,37 @@ long KeyedListWindow::resize(unsigned long sizeType, int newWidth, int newHeight
     if (m_look.resize) {
         rt::layout::setWidth(dw_1, newWidth - m_look.resize->widthLess);
         rt::layout::setHeight(dw_1, newHeight - m_look.resize->heightLess);
+        if (m_look.resize->groupBoxFollowsWidth)
+            rt::layout::setWidth(gb_1, newWidth - m_look.resize->widthLess);
     }
     return 0;
 }
 
+void KeyedListWindow::completeModifyRequest(st_appstyle&, int) const {}
+
+DialogHandOver KeyedListWindow::handOver() const
+{
+    DialogHandOver handOver = m_look.handOver;
+    handOver.completeModifyRequest = [this](st_appstyle& request, int row) { completeModifyRequest(request, row); };
+    return handOver;
+}
+
 void KeyedListWindow::add()
 {
-    const st_appstyle request = common::addRequest();
-    const st_return back = common::openEntryDialog(pair().dialog, request);
-    common::showEntryDialogOutcome(*dw_1, pair(), request, back);
+    addThroughDialog(*dw_1, pair(), handOver());
 }
 
 void KeyedListWindow::modify()
 {
-    const std::optional<st_appstyle> request = common::modifyRequest(*dw_1, pair().key);
-    if (!request)
-        return;
-    if (m_look.modifyAsksTheRight && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
-        return;
-    const st_return back = common::openEntryDialog(pair().dialog, *request);
-    common::showEntryDialogOutcome(*dw_1, pair(), *request, back);
+    modifyThroughDialog(*dw_1, pair(), handOver());
 }
 
 void KeyedListWindow::remove()
 {
+    if (m_look.savesLikeThePartnerList) {
+        deleteCurrentRow(*dw_1, m_look.logSubject + QStringLiteral("维护"), m_look.deleteTitle, m_look.saveTitle);
+        return;
+    }
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();
     const bool onARow = row >= 1 && row <= store.rowCount();
@@ -190,6 +222,10 @@ void KeyedListWindow::remove()
 
 void KeyedListWindow::save()
 {
+    if (m_look.savesLikeThePartnerList) {
+        saveDeletions(*dw_1, m_look.logSubject + QStringLiteral("维护"), m_look.saveTitle);
+        return;
+    }
     dw_1->acceptText();
     rt::list::ListStore& store = *dw_1->store();
     const bool deletes = store.deletedCount() > 0;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "queries/record_list/record_list_window.h"
+#include "masterdata/keyed/keyed_list_window.h"
 
 namespace queries {
 
 // 合同信息管理: every contract, kept through 合同信息录入 (w_htxxlr); a contract deleted here
 // takes its lines with it.
-class w_htxx : public RecordListWindow {
+class w_htxx : public masterdata::KeyedListWindow {
     Q_OBJECT
 
 public:

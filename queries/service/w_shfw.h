@@ -1,12 +1,12 @@
 #pragma once
 
-#include "queries/record_list/record_list_window.h"
+#include "masterdata/keyed/keyed_list_window.h"
 
 namespace queries {
 
 // 售后服务单录入: every after-sales service record with its customer and product, kept
 // through 售后服务录入 (w_shfwlr), which shows a record in the form of its kind.
-class w_shfw : public RecordListWindow {
+class w_shfw : public masterdata::KeyedListWindow {
     Q_OBJECT
 
 public:

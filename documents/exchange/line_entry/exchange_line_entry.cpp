@@ -31,39 +31,26 @@ rt::Value priceDifference(const rt::Value& zkdj, const rt::Value& sl, const rt::
 
 ExchangeLineEntry::ExchangeLineEntry(DocumentWindow& window, rt::list::ListControl& lines, const ExchangeSide& side,
                                      std::function<void(const QString&)> complete)
-    : m_window(window)
-    , m_lines(lines)
+    : LineRules(window, lines, [&window] { window.if_changed = true; })
+    , m_window(window)
     , m_side(side)
     , m_complete(std::move(complete))
 {
-    window.on(lines.objectName(), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-rt::list::ListStore& ExchangeLineEntry::rows() const
-{
-    return *m_lines.store();
-}
-
-long ExchangeLineEntry::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    m_window.if_changed = true;
-    const QString& column = args.objectName;
-    if (column == u"ywdjmx_wb1")
-        return serialEntered(args.row, args.data);
-    if (column == u"spdm") {
-        productEntered(args.row, args.data);
-    } else if (column == u"zkdj") {
-        const rt::Value price = typedValue(rows(), column, args.data);
-        rows().setItem(args.row, u"dj", common::netPrice(price, rows().item(args.row, u"zk"), common::PriceSource::Typed));
+    handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"zkdj"}, [this](const LineEdit& edit) {
+        const rt::Value price = typedValue(rows(), edit.column, edit.data);
+        rows().setItem(edit.row, u"dj", netPrice(price, rows().item(edit.row, u"zk"), PriceSource::Typed));
         if (m_side.pricesDifference)
-            rows().setItem(args.row, u"ysje", priceDifference(price, rows().item(args.row, u"sl"), rows().item(args.row, u"qtje")));
-    } else if (column == u"qtje" && m_side.pricesDifference) {
-        rows().setItem(args.row, u"ysje",
-                       priceDifference(rows().item(args.row, u"zkdj"), rows().item(args.row, u"sl"),
-                                       typedValue(rows(), column, args.data)));
-    }
-    return kAccept;
+            rows().setItem(edit.row, u"ysje",
+                           priceDifference(price, rows().item(edit.row, u"sl"), rows().item(edit.row, u"qtje")));
+    });
+    if (m_side.pricesDifference)
+        handle({u"qtje"}, [this](const LineEdit& edit) {
+            rows().setItem(edit.row, u"ysje",
+                           priceDifference(rows().item(edit.row, u"zkdj"), rows().item(edit.row, u"sl"),
+                                           typedValue(rows(), edit.column, edit.data)));
+        });
 }
 
 long ExchangeLineEntry::serialEntered(int row, const QString& typed)
@@ -84,7 +71,7 @@ long ExchangeLineEntry::serialEntered(int row, const QString& typed)
     fillProduct(lines, row, product, product.yssj1);
     if (m_side.pricesDifference)
         lines.setItem(row, u"qtje", product.yssj1);
-    m_lines.setColumn(u"sl");
+    LineRules::lines().setColumn(u"sl");
     m_window.crow = row;
     m_complete(found->serial);
     return kKeepWritten;
@@ -101,7 +88,7 @@ void ExchangeLineEntry::productEntered(int row, const QString& spdm)
     const rt::Value qtje = lines.item(row, u"qtje");
     lines.setItem(row, u"ysje",
                   m_side.pricesDifference ? priceDifference(zkdj, sl, qtje) : common::lineAmount(zkdj, sl, qtje));
-    m_lines.setColumn(u"sl");
+    LineRules::lines().setColumn(u"sl");
 }
 
 void ExchangeLineEntry::complete(const QString& ch)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include "value/value.h"
 
 #include <QString>
@@ -8,7 +10,6 @@
 
 namespace rt::list {
 class ListControl;
-class ListStore;
 }
 
 namespace documents {
@@ -46,14 +47,13 @@ rt::Value priceDifference(const rt::Value& zkdj, const rt::Value& sl, const rt::
 //               else the purchase price), name, model and unit, then ysje by the side's rule.
 //   zkdj        dj from the typed price (as an exact decimal); on the old side also ysje.
 //   qtje        (old side) ysje.
-class ExchangeLineEntry {
+class ExchangeLineEntry : public LineRules {
 public:
     // `complete` runs the window's completion of the serial found (uo_ch or uo_ch1), after
     // the window's crow has been set to the line.
     ExchangeLineEntry(DocumentWindow& window, rt::list::ListControl& lines, const ExchangeSide& side,
                       std::function<void(const QString&)> complete);
 
-    long itemchanged();
     // The completion of line crow: the full serial `ch` and its cost, the highest purchase or
     // opening-stock price of it (0 when none). Nothing for a line that is not there or an
     // empty serial.
@@ -63,10 +63,8 @@ private:
     long serialEntered(int row, const QString& typed);
     void productEntered(int row, const QString& spdm);
     void oldPriceEntered(int row, const rt::Value& zkdj);
-    rt::list::ListStore& rows() const;
 
     DocumentWindow& m_window;
-    rt::list::ListControl& m_lines;
     const ExchangeSide m_side;
     std::function<void(const QString&)> m_complete;
 };

@@ -95,46 +95,41 @@ std::optional<QString> productOfSerial(const QString& serial, std::optional<int>
 }
 
 StockLineRules::StockLineRules(rt::Window& window, Serials serials, std::function<void()> markChanged)
-    : m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
-    , m_serials(serials)
-    , m_markChanged(std::move(markChanged))
+    : LineRules(window, *window.control<rt::list::ListControl>(QStringLiteral("dw_2")), std::move(markChanged))
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long StockLineRules::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    const QString& column = args.objectName;
-    const int row = int(args.row);
-    m_markChanged();
-    rt::list::ListStore& line = *m_lines.store();
-    const auto item = [&](const char16_t* name) { return line.item(row, name); };
-    const rt::Value typed = typedNumber(args.data);
-
-    if (column == u"ywdjmx_wb1") {
-        if (m_serials == Serials::LookedUp && !args.data.trimmed().isEmpty())
-            fillFromSerial(row, args.data.trimmed());
-    } else if (column == u"spdm") {
-        fillFromProduct(row, args.data);
-    } else if (column == u"sl") {
-        line.setItem(row, u"yfje", common::lineAmount(item(u"zkdj"), typed, item(u"qtje")));
-    } else if (column == u"zkdj") {
-        line.setItem(row, u"dj", rateApplies(item(u"zk")) ? withoutRate(typed, item(u"zk")) : rounded(typed));
-        line.setItem(row, u"yfje", common::lineAmount(typed, item(u"sl"), item(u"qtje")));
-    } else if (column == u"dj" && m_serials == Serials::LookedUp) {
-        line.setItem(row, u"zkdj", rounded(withRate(typed, item(u"zk"))));
-        line.setItem(row, u"yfje", common::lineAmount(item(u"zkdj"), item(u"sl"), item(u"qtje")));
-    } else if (column == u"zk" && m_serials == Serials::LookedUp) {
+    const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
+    handle({u"spdm"}, [this](const LineEdit& edit) { fillFromProduct(edit.row, edit.data); });
+    handle({u"sl"}, [this, item](const LineEdit& edit) {
+        rows().setItem(edit.row, u"yfje",
+                       common::lineAmount(item(edit, u"zkdj"), typedNumber(edit.data), item(edit, u"qtje")));
+    });
+    handle({u"zkdj"}, [this, item](const LineEdit& edit) {
+        const rt::Value typed = typedNumber(edit.data);
+        const rt::Value zk = item(edit, u"zk");
+        rows().setItem(edit.row, u"dj", rateApplies(zk) ? withoutRate(typed, zk) : rounded(typed));
+        rows().setItem(edit.row, u"yfje", common::lineAmount(typed, item(edit, u"sl"), item(edit, u"qtje")));
+    });
+    handle({u"qtje"}, [this, item](const LineEdit& edit) {
+        const rt::Value typed = typedNumber(edit.data);
+        const rt::Value sum = times(item(edit, u"zkdj"), item(edit, u"sl"));
+        rows().setItem(edit.row, u"yfje",
+                       sum.isNull() || typed.isNull() ? rt::Value() : rounded(rt::Value(sum.toDecimal() + typed.toDecimal())));
+    });
+    if (serials == Serials::Ignored)
+        return;
+    handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) {
+        if (!edit.data.trimmed().isEmpty())
+            fillFromSerial(edit.row, edit.data.trimmed());
+    });
+    handle({u"dj"}, [this, item](const LineEdit& edit) {
+        rows().setItem(edit.row, u"zkdj", rounded(withRate(typedNumber(edit.data), item(edit, u"zk"))));
+        rows().setItem(edit.row, u"yfje", common::lineAmount(item(edit, u"zkdj"), item(edit, u"sl"), item(edit, u"qtje")));
+    });
+    handle({u"zk"}, [this, item](const LineEdit& edit) {
         // The rate typed is always taken off, 1 included.
-        line.setItem(row, u"dj", withoutRate(item(u"zkdj"), typed));
-        line.setItem(row, u"yfje", common::lineAmount(item(u"zkdj"), item(u"sl"), item(u"qtje")));
-    } else if (column == u"qtje") {
-        const rt::Value sum = times(item(u"zkdj"), item(u"sl"));
-        line.setItem(row, u"yfje",
-                     sum.isNull() || typed.isNull() ? rt::Value() : rounded(rt::Value(sum.toDecimal() + typed.toDecimal())));
-    }
-    return 0;
+        rows().setItem(edit.row, u"dj", withoutRate(item(edit, u"zkdj"), typedNumber(edit.data)));
+        rows().setItem(edit.row, u"yfje", common::lineAmount(item(edit, u"zkdj"), item(edit, u"sl"), item(edit, u"qtje")));
+    });
 }
 
 void StockLineRules::fillFromSerial(int row, const QString& serial)
@@ -145,7 +140,7 @@ void StockLineRules::fillFromSerial(int row, const QString& serial)
         spdm = productOfSerial(serial, 2);
     if (!spdm)
         return;
-    rt::list::ListStore& line = *m_lines.store();
+    rt::list::ListStore& line = rows();
     line.setItem(row, u"spdm", *spdm);
     const Product product = readProduct(*spdm);
     const rt::Value zkdj = line.item(row, u"zkdj");
@@ -160,12 +155,12 @@ void StockLineRules::fillFromSerial(int row, const QString& serial)
     const rt::Value amount = common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje"));
     line.setItem(row, u"ysje", amount);
     line.setItem(row, u"yfje", amount);
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 void StockLineRules::fillFromProduct(int row, const QString& spdm)
 {
-    rt::list::ListStore& line = *m_lines.store();
+    rt::list::ListStore& line = rows();
     const Product product = readProduct(spdm);
     line.setItem(row, u"dj", product.yssj2);
     line.setItem(row, u"zkdj", withRate(product.yssj2, line.item(row, u"zk")));
@@ -174,7 +169,7 @@ void StockLineRules::fillFromProduct(int row, const QString& spdm)
     line.setItem(row, u"spxx_dw", product.dw);
     line.setItem(row, u"spxx_gg", product.gg);
     line.setItem(row, u"yfje", common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 } // namespace documents

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line_rules.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,21 +32,15 @@ std::optional<QString> productOfSerial(const QString& serial, std::optional<int>
 //   zkdj its purchase price unless the line has one, and yfje = ysje; the rate zk and the
 //   list price dj, which the grid carries without a field, have their rules too.
 // No value is ever refused.
-class StockLineRules {
+class StockLineRules : public LineRules {
 public:
     enum class Serials { LookedUp, Ignored };
 
     StockLineRules(rt::Window& window, Serials serials, std::function<void()> markChanged);
 
-    long itemchanged();
-
 private:
     void fillFromSerial(int row, const QString& serial);
     void fillFromProduct(int row, const QString& spdm);
-
-    rt::list::ListControl& m_lines;
-    Serials m_serials;
-    std::function<void()> m_markChanged;
 };
 
 } // namespace documents

@@ -64,41 +64,31 @@ QString productOfSerial(const QString& serial)
 
 MaterialIssueLineRules::MaterialIssueLineRules(rt::Window& window, std::function<void()> markChanged,
                                                std::function<bool()> isNew)
-    : m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
-    , m_markChanged(std::move(markChanged))
+    : LineRules(window, *window.control<rt::list::ListControl>(QStringLiteral("dw_2")), std::move(markChanged))
     , m_isNew(std::move(isNew))
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long MaterialIssueLineRules::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    const QString& column = args.objectName;
-    const int row = int(args.row);
-    m_markChanged();
-    rt::list::ListStore& line = *m_lines.store();
-    const auto item = [&](const char16_t* name) { return line.item(row, name); };
-
-    if (column == u"ywdjmx_wb1") {
-        if (!args.data.trimmed().isEmpty())
-            fillFromSerial(row, args.data);
-    } else if (column == u"spdm") {
-        fillFromProduct(row, args.data);
-    } else if (column == u"sl") {
-        warnAboveStock(row, args.data);
-        line.setItem(row, u"ysje", common::lineAmount(item(u"zkdj"), typedValue(line, column, args.data), item(u"qtje")));
-    } else if (column == u"zkdj") {
-        const rt::Value price = typedValue(line, column, args.data);
-        line.setItem(row, u"dj", common::netPrice(price, rateOf(line, row), common::PriceSource::Typed));
-        line.setItem(row, u"ysje", common::lineAmount(price, item(u"sl"), item(u"qtje")));
-    } else if (column == u"qtje") {
-        line.setItem(row, u"ysje",
-                     common::amountWithOther(item(u"zkdj"), item(u"sl"), typedValue(line, column, args.data)));
-    } else if (column == u"spxx_spmc") {
-        line.setItem(row, u"spxx_xh", QString());
-    }
-    return 0;
+    const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
+    handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) {
+        if (!edit.data.trimmed().isEmpty())
+            fillFromSerial(edit.row, edit.data);
+    });
+    handle({u"spdm"}, [this](const LineEdit& edit) { fillFromProduct(edit.row, edit.data); });
+    handle({u"sl"}, [this, item](const LineEdit& edit) {
+        warnAboveStock(edit.row, edit.data);
+        rows().setItem(edit.row, u"ysje",
+                       common::lineAmount(item(edit, u"zkdj"), typedValue(rows(), edit.column, edit.data),
+                                           item(edit, u"qtje")));
+    });
+    handle({u"zkdj"}, [this, item](const LineEdit& edit) {
+        const rt::Value price = typedValue(rows(), edit.column, edit.data);
+        rows().setItem(edit.row, u"dj", netPrice(price, rateOf(rows(), edit.row), PriceSource::Typed));
+        rows().setItem(edit.row, u"ysje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje")));
+    });
+    handle({u"qtje"}, [this, item](const LineEdit& edit) {
+        rows().setItem(edit.row, u"ysje",
+                       amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typedValue(rows(), edit.column, edit.data)));
+    });
+    handle({u"spxx_spmc"}, [this](const LineEdit& edit) { rows().setItem(edit.row, u"spxx_xh", QString()); });
 }
 
 void MaterialIssueLineRules::fillFromSerial(int row, const QString& serial)
@@ -110,7 +100,7 @@ void MaterialIssueLineRules::fillFromSerial(int row, const QString& serial)
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:%1未入库,请检查").arg(serial));
         return;
     }
-    rt::list::ListStore& line = *m_lines.store();
+    rt::list::ListStore& line = this->rows();
     line.setItem(row, u"spdm", spdm);
     const Product product = readProduct(spdm);
     const rt::Value zkdj = line.item(row, u"zkdj");
@@ -121,7 +111,7 @@ void MaterialIssueLineRules::fillFromSerial(int row, const QString& serial)
 
 void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
 {
-    rt::list::ListStore& line = *m_lines.store();
+    rt::list::ListStore& line = this->rows();
     const Product product = readProduct(spdm);
     line.setItem(row, u"zkdj", product.yssj1);
     line.setItem(row, u"cbdj", product.yssj2);
@@ -131,21 +121,21 @@ void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
 
 void MaterialIssueLineRules::fillPriced(int row, const Product& product)
 {
-    rt::list::ListStore& line = *m_lines.store();
-    line.setItem(row, u"dj", common::netPrice(product.yssj1, rateOf(line, row), common::PriceSource::LookedUp));
+    rt::list::ListStore& line = this->rows();
+    line.setItem(row, u"dj", netPrice(product.yssj1, rateOf(line, row), PriceSource::LookedUp));
     line.setItem(row, u"spxx_spmc", product.spmc);
     line.setItem(row, u"spxx_xh", product.xh);
     line.setItem(row, u"spxx_dw", product.dw);
     line.setItem(row, u"ysje", common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 void MaterialIssueLineRules::warnAboveStock(int row, const QString& typedQuantity)
 {
     if (common::globals().uifbj != QStringLiteral("1") || !m_isNew())
         return;
-    const rt::Value stock = stockOnHand(m_lines.store()->item(row, u"spdm").toString());
-    const rt::Value quantity = typedValue(*m_lines.store(), QStringLiteral("sl"), typedQuantity);
+    const rt::Value stock = stockOnHand(rows().item(row, u"spdm").toString());
+    const rt::Value quantity = typedValue(rows(), QStringLiteral("sl"), typedQuantity);
     if (stock.isNull() || quantity.isNull())
         return;
     if (stock.toDecimal() - quantity.toDecimal() < rt::Decimal(0))

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace rt {
 class Window;
-}
-namespace rt::list {
-class ListControl;
 }
 
 namespace documents::material_issue {
@@ -28,12 +27,9 @@ namespace documents::material_issue {
 // - zkdj gives dj without the rate and recomputes ysje; qtje recomputes ysje as a whole sum
 //   rounded; a product name empties the model.
 // ysje = round(zkdj × sl, 2) + qtje. No value is ever refused.
-class MaterialIssueLineRules {
+class MaterialIssueLineRules : public LineRules {
 public:
     MaterialIssueLineRules(rt::Window& window, std::function<void()> markChanged, std::function<bool()> isNew);
-
-    long itemchanged();
-
     struct Product;   // what a line takes from spxx
 
 private:
@@ -43,8 +39,6 @@ private:
     void fillPriced(int row, const Product& product);
     void warnAboveStock(int row, const QString& typedQuantity);
 
-    rt::list::ListControl& m_lines;
-    std::function<void()> m_markChanged;
     std::function<bool()> m_isNew;
 };
 

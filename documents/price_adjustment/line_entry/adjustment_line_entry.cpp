@@ -22,47 +22,37 @@ rt::Value priceDifference(const rt::Value& zkdj, const rt::Value& je1, const rt:
 }
 
 AdjustmentLineEntry::AdjustmentLineEntry(DocumentWindow& window)
-    : m_window(window)
-    , m_lines(*window.dw_2)
+    : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long AdjustmentLineEntry::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    m_window.if_changed = true;
-    rt::list::ListStore& rows = *m_lines.store();
-    const QString& column = args.objectName;
-    const int row = args.row;
-    if (column == u"spdm") {
-        productEntered(row, args.data);
-    } else if (column == u"sl") {
-        rows.setItem(row, u"ysje", priceDifference(rows.item(row, u"zkdj"), rows.item(row, u"ywdjmx_je1"),
-                                                   typed(column, args.data), rows.item(row, u"qtje")));
-    } else if (column == u"ywdjmx_je1") {
-        rows.setItem(row, u"ysje", priceDifference(rows.item(row, u"zkdj"), typed(column, args.data),
-                                                   rows.item(row, u"sl"), rows.item(row, u"qtje")));
-    } else if (column == u"zkdj") {
-        const rt::Value price = typed(column, args.data);
-        rows.setItem(row, u"dj", common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::Typed));
-        rows.setItem(row, u"ysje", priceDifference(price, rows.item(row, u"ywdjmx_je1"), rows.item(row, u"sl"),
-                                                   rows.item(row, u"qtje")));
-    }
-    return 0;
+    const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
+    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"sl"}, [this, item](const LineEdit& edit) {
+        rows().setItem(edit.row, u"ysje", priceDifference(item(edit, u"zkdj"), item(edit, u"ywdjmx_je1"),
+                                                          typed(edit.column, edit.data), item(edit, u"qtje")));
+    });
+    handle({u"ywdjmx_je1"}, [this, item](const LineEdit& edit) {
+        rows().setItem(edit.row, u"ysje", priceDifference(item(edit, u"zkdj"), typed(edit.column, edit.data),
+                                                          item(edit, u"sl"), item(edit, u"qtje")));
+    });
+    handle({u"zkdj"}, [this, item](const LineEdit& edit) {
+        const rt::Value price = typed(edit.column, edit.data);
+        rows().setItem(edit.row, u"dj", netPrice(price, item(edit, u"zk"), PriceSource::Typed));
+        rows().setItem(edit.row, u"ysje",
+                       priceDifference(price, item(edit, u"ywdjmx_je1"), item(edit, u"sl"), item(edit, u"qtje")));
+    });
 }
 
 rt::Value AdjustmentLineEntry::typed(const QString& column, const QString& data) const
 {
     // The rules take an emptied field, or a text that is no number, as 0.
-    const rt::Value value = typedValue(*m_lines.store(), column, data);
+    const rt::Value value = typedValue(rows(), column, data);
     return value.isNull() ? rt::Value(rt::Decimal()) : value;
 }
 
 void AdjustmentLineEntry::productEntered(int row, const QString& spdm)
 {
-    fillBoughtProduct(*m_lines.store(), row, spdm);
-    m_lines.setColumn(u"sl");
+    fillBoughtProduct(rows(), row, spdm);
+    lines().setColumn(u"sl");
 }
 
 } // namespace documents::price_adjustment

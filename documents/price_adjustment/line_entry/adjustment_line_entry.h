@@ -1,12 +1,11 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include <QString>
 
 namespace rt {
 class Value;
-}
-namespace rt::list {
-class ListControl;
 }
 
 namespace documents {
@@ -27,18 +26,13 @@ rt::Value priceDifference(const rt::Value& zkdj, const rt::Value& je1, const rt:
 //               is and the cursor goes to sl. A code of no product gives 0 and empty names.
 //   zkdj        the net price dj, then the difference
 //   sl, ywdjmx_je1  the difference
-class AdjustmentLineEntry {
+class AdjustmentLineEntry : public LineRules {
 public:
     explicit AdjustmentLineEntry(DocumentWindow& window);
-
-    long itemchanged();
 
 private:
     void productEntered(int row, const QString& spdm);
     rt::Value typed(const QString& column, const QString& data) const;
-
-    DocumentWindow& m_window;
-    rt::list::ListControl& m_lines;
 };
 
 } // namespace documents::price_adjustment

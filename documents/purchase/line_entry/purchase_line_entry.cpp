@@ -20,7 +20,6 @@ namespace documents::purchase {
 
 namespace {
 
-
 // itemchanged: 0 takes the typed text, 1 refuses it and keeps the cursor, 2 refuses it and
 // lets the cursor move on.
 constexpr long kAccept = 0;
@@ -35,48 +34,41 @@ void tell(const QString& text)
 } // namespace
 
 PurchaseLineEntry::PurchaseLineEntry(DocumentWindow& window)
-    : m_window(window)
-    , m_lines(*window.dw_2)
+    : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
+    , m_window(window)
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long PurchaseLineEntry::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    m_window.if_changed = true;
-    rt::list::ListStore& rows = *m_lines.store();
-    const QString& column = args.objectName;
-    const int row = args.row;
-    if (column == u"ywdjmx_wb1")
-        return serialEntered(row, args.data);
-    if (column == u"spdm") {
-        productEntered(row, args.data);
-    } else if (column == u"sl") {
-        rows.setItem(row, u"yfje", common::lineAmount(rows.item(row, u"zkdj"), typed(column, args.data), rows.item(row, u"qtje")));
-    } else if (column == u"zkdj") {
-        const rt::Value price = typed(column, args.data);
-        rows.setItem(row, u"dj", common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::Typed));
-        rows.setItem(row, u"yfje", common::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje")));
-    } else if (column == u"zk") {
-        rows.setItem(row, u"dj", common::netPriceForRate(rows.item(row, u"zkdj"), typed(column, args.data)));
-        setAmount(row);
-    } else if (column == u"qtje") {
-        rows.setItem(row, u"yfje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed(column, args.data)));
-    }
-    return kAccept;
+    const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
+    handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"sl"}, [this, item](const LineEdit& edit) {
+        rows().setItem(edit.row, u"yfje",
+                       common::lineAmount(item(edit, u"zkdj"), typed(edit.column, edit.data), item(edit, u"qtje")));
+    });
+    handle({u"zkdj"}, [this, item](const LineEdit& edit) {
+        const rt::Value price = typed(edit.column, edit.data);
+        rows().setItem(edit.row, u"dj", netPrice(price, item(edit, u"zk"), PriceSource::Typed));
+        rows().setItem(edit.row, u"yfje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje")));
+    });
+    handle({u"zk"}, [this, item](const LineEdit& edit) {
+        rows().setItem(edit.row, u"dj", netPriceForRate(item(edit, u"zkdj"), typed(edit.column, edit.data)));
+        setAmount(edit.row);
+    });
+    handle({u"qtje"}, [this, item](const LineEdit& edit) {
+        rows().setItem(edit.row, u"yfje",
+                       amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit.column, edit.data)));
+    });
 }
 
 rt::Value PurchaseLineEntry::typed(const QString& column, const QString& data) const
 {
-    return typedValue(*m_lines.store(), column, data);
+    return typedValue(rows(), column, data);
 }
 
 long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)
 {
     if (typedSerial.trimmed().isEmpty())
         return kAccept;
-    const rt::list::ListStore& rows = *m_lines.store();
+    const rt::list::ListStore& rows = this->rows();
     if (row > 1 && rows.item(row - 1, u"ywdjmx_wb1").toString() == typedSerial) {
         tell(QStringLiteral("串号不能连续扫描，请检查！"));
         uo_setch(row);
@@ -93,20 +85,20 @@ long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)
 
 void PurchaseLineEntry::productEntered(int row, const QString& spdm)
 {
-    fillBoughtProduct(*m_lines.store(), row, spdm);
+    fillBoughtProduct(rows(), row, spdm);
     setAmount(row);
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 void PurchaseLineEntry::setAmount(int row)
 {
-    rt::list::ListStore& rows = *m_lines.store();
+    rt::list::ListStore& rows = this->rows();
     rows.setItem(row, u"yfje", common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 void PurchaseLineEntry::uo_setch(int row)
 {
-    rt::list::ListStore& rows = *m_lines.store();
+    rt::list::ListStore& rows = this->rows();
     // An emptied serial is stored as none, never as an empty text.
     if (row >= 1 && row <= rows.rowCount())
         rows.setItem(row, u"ywdjmx_wb1", rt::Value());
@@ -114,7 +106,7 @@ void PurchaseLineEntry::uo_setch(int row)
 
 int PurchaseLineEntry::wf_checkch()
 {
-    return checkSerials(m_lines, *m_window.dw_5, m_window.if_add, [](const QString& serial) {
+    return checkSerials(lines(), *m_window.dw_5, m_window.if_add, [](const QString& serial) {
         if (!serialReceived(serial))
             return true;
         tell(QStringLiteral("该手机串号[") + serial + QStringLiteral("已经入库，请检查是否输入正确！"));

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include <QString>
 
 namespace rt {
 class Value;
-}
-namespace rt::list {
-class ListControl;
 }
 
 namespace documents {
@@ -27,11 +26,10 @@ namespace documents::purchase {
 //   spdm        the product's purchase price yssj2 into zkdj, dj and yfje, its names; the
 //               cursor goes to sl
 //   sl, zkdj, zk, qtje  the price before tax dj and the amount payable yfje
-class PurchaseLineEntry {
+class PurchaseLineEntry : public LineRules {
 public:
     explicit PurchaseLineEntry(DocumentWindow& window);
 
-    long itemchanged();
     // Empties the serial of line `row`.
     void uo_setch(int row);
     // 1 when the serials may be saved, -1 (after telling why) when a serial repeats within
@@ -45,7 +43,6 @@ private:
     rt::Value typed(const QString& column, const QString& data) const;
 
     DocumentWindow& m_window;
-    rt::list::ListControl& m_lines;
 };
 
 } // namespace documents::purchase

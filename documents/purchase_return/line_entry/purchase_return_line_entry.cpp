@@ -51,34 +51,25 @@ rt::Value returnPriceOfSerial(const QString& typed, const QString& spdm)
 }
 
 PurchaseReturnLineEntry::PurchaseReturnLineEntry(DocumentWindow& window)
-    : m_window(window)
-    , m_lines(*window.dw_2)
+    : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long PurchaseReturnLineEntry::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    m_window.if_changed = true;
-    rt::list::ListStore& rows = *m_lines.store();
-    const QString& column = args.objectName;
-    if (column == u"ywdjmx_wb1") {
-        if (!args.data.trimmed().isEmpty())
-            serialEntered(args.row, args.data);
-    } else if (column == u"spdm") {
-        returns::fillProduct(rows, args.row, args.data, false, kAmount);
-        m_lines.setColumn(u"sl");
-    } else {
-        returns::applyPriceEdit(rows, args.row, column, typed(column, args.data), kAmount);
-    }
     // The typed text is taken as it stands, a serial's blanks included.
-    return 0;
+    handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) {
+        if (!edit.data.trimmed().isEmpty())
+            serialEntered(edit.row, edit.data);
+    });
+    handle({u"spdm"}, [this](const LineEdit& edit) {
+        returns::fillProduct(rows(), edit.row, edit.data, false, kAmount);
+        lines().setColumn(u"sl");
+    });
+    handleOtherColumns([this](const LineEdit& edit) {
+        returns::applyPriceEdit(rows(), edit.row, edit.column, typed(edit.column, edit.data), kAmount);
+    });
 }
 
 rt::Value PurchaseReturnLineEntry::typed(const QString& column, const QString& data) const
 {
-    return typedValue(*m_lines.store(), column, data);
+    return typedValue(rows(), column, data);
 }
 
 void PurchaseReturnLineEntry::serialEntered(int row, const QString& typedSerial)
@@ -88,8 +79,8 @@ void PurchaseReturnLineEntry::serialEntered(int row, const QString& typedSerial)
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:") + typedSerial + QStringLiteral("未入库,请检查"));
         return;
     }
-    returns::fillFromSerial(*m_lines.store(), row, *spdm, returnPriceOfSerial(typedSerial, *spdm), kAmount);
-    m_lines.setColumn(u"sl");
+    returns::fillFromSerial(rows(), row, *spdm, returnPriceOfSerial(typedSerial, *spdm), kAmount);
+    lines().setColumn(u"sl");
 }
 
 } // namespace documents::purchase_return

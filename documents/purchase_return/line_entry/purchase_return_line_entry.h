@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include "value/value.h"
 
 #include <QString>
@@ -8,9 +10,6 @@
 
 namespace documents {
 class DocumentWindow;
-}
-namespace rt::list {
-class ListControl;
 }
 
 namespace documents::purchase_return {
@@ -34,18 +33,13 @@ rt::Value returnPriceOfSerial(const QString& typed, const QString& spdm);
 //               cursor goes to sl
 //   sl, zkdj, zk, qtje  dj and yfje
 // No edit is refused.
-class PurchaseReturnLineEntry {
+class PurchaseReturnLineEntry : public LineRules {
 public:
     explicit PurchaseReturnLineEntry(DocumentWindow& window);
-
-    long itemchanged();
 
 private:
     void serialEntered(int row, const QString& typed);
     rt::Value typed(const QString& column, const QString& data) const;
-
-    DocumentWindow& m_window;
-    rt::list::ListControl& m_lines;
 };
 
 } // namespace documents::purchase_return

@@ -15,34 +15,29 @@
 namespace documents::quotation {
 
 QuotationLineEntry::QuotationLineEntry(DocumentWindow& window)
-    : m_window(window)
-    , m_lines(*window.dw_2)
+    : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"dj", u"zk"}, [this](const LineEdit& edit) {
+        rows().setItem(edit.row, u"zkdj", common::priceTimesFactor(typed(edit, u"zk"), typed(edit, u"dj")));
+        setAmount(edit);
+    });
+    handle({u"sl"}, [this](const LineEdit& edit) { setAmount(edit); });
+    handle({u"qtje"}, [this](const LineEdit& edit) {
+        rows().setItem(edit.row, u"ysje", amountWithOther(typed(edit, u"zkdj"), typed(edit, u"sl"), typed(edit, u"qtje")));
+    });
 }
 
-long QuotationLineEntry::itemchanged()
+rt::Value QuotationLineEntry::typed(const LineEdit& edit, const char16_t* name) const
 {
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    const QString& column = args.objectName;
-    m_window.if_changed = true;
-    if (column == u"spdm") {
-        productEntered(args.row, args.data);
-        return 0;
-    }
-    rt::list::ListStore& rows = *m_lines.store();
-    const int row = args.row;
     // The edited cell still holds its old value: the typed one is used in its place.
-    const auto value = [&](const char16_t* name) {
-        return column == name ? typedValue(rows, column, args.data) : rows.item(row, name);
-    };
-    if (column == u"dj" || column == u"zk")
-        rows.setItem(row, u"zkdj", common::priceTimesFactor(value(u"zk"), value(u"dj")));
-    if (column == u"qtje")
-        rows.setItem(row, u"ysje", common::amountWithOther(value(u"zkdj"), value(u"sl"), value(u"qtje")));
-    else if (column == u"sl" || column == u"dj" || column == u"zk")
-        rows.setItem(row, u"ysje", common::lineAmount(rows.item(row, u"zkdj"), value(u"sl"), value(u"qtje")));
-    return 0;
+    return edit.column == name ? typedValue(rows(), edit.column, edit.data) : rows().item(edit.row, name);
+}
+
+void QuotationLineEntry::setAmount(const LineEdit& edit)
+{
+    rows().setItem(edit.row, u"ysje",
+                   common::lineAmount(rows().item(edit.row, u"zkdj"), typed(edit, u"sl"), typed(edit, u"qtje")));
 }
 
 void fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product)
@@ -56,12 +51,12 @@ void fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale&
 
 void QuotationLineEntry::productEntered(int row, const QString& spdm)
 {
-    rt::list::ListStore& rows = *m_lines.store();
+    rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(spdm);
     fillQuotedProduct(rows, row, product);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 } // namespace documents::quotation

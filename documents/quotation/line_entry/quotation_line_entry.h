@@ -1,9 +1,13 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include <QString>
 
+namespace rt {
+class Value;
+}
 namespace rt::list {
-class ListControl;
 class ListStore;
 }
 
@@ -31,17 +35,16 @@ namespace documents::quotation {
 // factor into zkdj, its name, and the amount ysje. The model and unit are left as they are.
 void fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product);
 
-class QuotationLineEntry {
+class QuotationLineEntry : public LineRules {
 public:
     explicit QuotationLineEntry(DocumentWindow& window);
 
-    long itemchanged();
-
 private:
     void productEntered(int row, const QString& spdm);
-
-    DocumentWindow& m_window;
-    rt::list::ListControl& m_lines;
+    // The line's value of `name`, the typed one for the edited column.
+    rt::Value typed(const LineEdit& edit, const char16_t* name) const;
+    // ysje = round(zkdj * sl, 2) + qtje.
+    void setAmount(const LineEdit& edit);
 };
 
 } // namespace documents::quotation

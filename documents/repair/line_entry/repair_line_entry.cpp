@@ -14,35 +14,24 @@
 namespace documents::repair {
 
 RepairLineEntry::RepairLineEntry(DocumentWindow& window)
-    : m_window(window)
-    , m_lines(*window.dw_2)
+    : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long RepairLineEntry::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    m_window.if_changed = true;
-    rt::list::ListStore& rows = *m_lines.store();
-    if (args.objectName == u"spdm") {
-        productEntered(args.row, args.data);
-    } else if (args.objectName == u"sl") {
-        rows.setItem(args.row, u"ysje",
-                     common::lineAmount(rows.item(args.row, u"zkdj"), typedValue(rows, args.objectName, args.data),
-                                         rows.item(args.row, u"qtje")));
-    }
-    return 0;
+    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"sl"}, [this](const LineEdit& edit) {
+        rows().setItem(edit.row, u"ysje",
+                       common::lineAmount(rows().item(edit.row, u"zkdj"), typedValue(rows(), edit.column, edit.data),
+                                           rows().item(edit.row, u"qtje")));
+    });
 }
 
 void RepairLineEntry::productEntered(int row, const QString& spdm)
 {
-    rt::list::ListStore& rows = *m_lines.store();
+    rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(spdm);
     fillProduct(rows, row, product, product.yssj1);
     rows.setItem(row, u"cbdj", product.yssj2);
     rows.setItem(row, u"ysje", common::lineAmount(product.yssj1, rows.item(row, u"sl"), rows.item(row, u"qtje")));
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 } // namespace documents::repair

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "documents/family/line_entry/line_rules.h"
 
-namespace rt::list {
-class ListControl;
-}
+#include <QString>
 
 namespace documents {
 class DocumentWindow;
@@ -21,17 +19,12 @@ namespace documents::repair {
 //         product gives prices and cost 0 and empty names.
 //   sl    the amount from the typed quantity.
 // The repair fee ywdjmx_je1 is not part of the amount: the header's total sums the fees.
-class RepairLineEntry {
+class RepairLineEntry : public LineRules {
 public:
     explicit RepairLineEntry(DocumentWindow& window);
 
-    long itemchanged();
-
 private:
     void productEntered(int row, const QString& spdm);
-
-    DocumentWindow& m_window;
-    rt::list::ListControl& m_lines;
 };
 
 } // namespace documents::repair

@@ -36,37 +36,22 @@ void setAmount(rt::list::ListStore& rows, int row)
 } // namespace
 
 SalesLineEntry::SalesLineEntry(rt::Window& window, SalesLineHost& host, const QString& lines, const QString& scratch)
-    : m_lines(window.control<rt::list::ListControl>(lines))
+    : LineRules(window, *window.control<rt::list::ListControl>(lines), [&host] { host.markLinesChanged(); })
     , m_scratch(window.control<rt::list::ListControl>(scratch))
     , m_host(host)
 {
-    Q_ASSERT(m_lines != nullptr && m_scratch != nullptr);
-    window.on(lines, QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long SalesLineEntry::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines->eventArgs();
-    m_host.markLinesChanged();
-    const QString& column = args.objectName;
-    if (column == u"ywdjmx_wb1")
-        return serialEntered(args.row, args.data);
-    if (column == u"spdm")
-        productEntered(args.row, args.data);
-    else if (column == u"sl")
-        quantityEntered(args.row, typed(column, args.data));
-    else if (column == u"zkdj")
-        priceEntered(args.row, typed(column, args.data));
-    else if (column == u"zk")
-        rateEntered(args.row, typed(column, args.data));
-    else if (column == u"qtje")
-        otherAmountEntered(args.row, typed(column, args.data));
-    return kAccept;
+    Q_ASSERT(m_scratch != nullptr);
+    handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"sl"}, [this](const LineEdit& edit) { quantityEntered(edit.row, typed(edit.column, edit.data)); });
+    handle({u"zkdj"}, [this](const LineEdit& edit) { priceEntered(edit.row, typed(edit.column, edit.data)); });
+    handle({u"zk"}, [this](const LineEdit& edit) { rateEntered(edit.row, typed(edit.column, edit.data)); });
+    handle({u"qtje"}, [this](const LineEdit& edit) { otherAmountEntered(edit.row, typed(edit.column, edit.data)); });
 }
 
 rt::Value SalesLineEntry::typed(const QString& column, const QString& data) const
 {
-    return typedValue(*m_lines->store(), column, data);
+    return typedValue(rows(), column, data);
 }
 
 long SalesLineEntry::serialEntered(int row, const QString& typedSerial)
@@ -84,7 +69,7 @@ long SalesLineEntry::serialEntered(int row, const QString& typedSerial)
     if (serialSold(found->serial))
         tell(QStringLiteral("手机串号:") + typedSerial + QStringLiteral("已经销售出库,请检查"));
 
-    rt::list::ListStore& rows = *m_lines->store();
+    rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(found->spdm);
     rows.setItem(row, u"spdm", found->spdm);
     // A price the line already carries stays; a null one too.
@@ -96,7 +81,7 @@ long SalesLineEntry::serialEntered(int row, const QString& typedSerial)
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
     setAmount(rows, row);
-    m_lines->setColumn(u"sl");
+    lines().setColumn(u"sl");
     m_host.setCrow(row);
     uo_ch(found->serial);
     return kKeepWritten;
@@ -104,7 +89,7 @@ long SalesLineEntry::serialEntered(int row, const QString& typedSerial)
 
 void SalesLineEntry::productEntered(int row, const QString& spdm)
 {
-    rt::list::ListStore& rows = *m_lines->store();
+    rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(spdm);
     rows.setItem(row, u"zkdj", product.yssj1);
     rows.setItem(row, u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp));
@@ -113,12 +98,12 @@ void SalesLineEntry::productEntered(int row, const QString& spdm)
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
     setAmount(rows, row);
-    m_lines->setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 void SalesLineEntry::quantityEntered(int row, const rt::Value& sl)
 {
-    rt::list::ListStore& rows = *m_lines->store();
+    rt::list::ListStore& rows = this->rows();
     // The stock as stored: other unsaved lines of the document are not counted.
     const rt::Value stock = stockOnHand(rows.item(row, u"spdm").toString());
     if (!stock.isNull() && !sl.isNull() && stock.toDecimal() - sl.toDecimal() <= rt::Decimal(0))
@@ -128,27 +113,27 @@ void SalesLineEntry::quantityEntered(int row, const rt::Value& sl)
 
 void SalesLineEntry::priceEntered(int row, const rt::Value& zkdj)
 {
-    rt::list::ListStore& rows = *m_lines->store();
-    rows.setItem(row, u"dj", common::netPrice(zkdj, rows.item(row, u"zk"), common::PriceSource::Typed));
+    rt::list::ListStore& rows = this->rows();
+    rows.setItem(row, u"dj", netPrice(zkdj, rows.item(row, u"zk"), PriceSource::Typed));
     rows.setItem(row, u"ysje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 void SalesLineEntry::rateEntered(int row, const rt::Value& zk)
 {
-    rt::list::ListStore& rows = *m_lines->store();
-    rows.setItem(row, u"dj", common::netPriceForRate(rows.item(row, u"zkdj"), zk));
+    rt::list::ListStore& rows = this->rows();
+    rows.setItem(row, u"dj", netPriceForRate(rows.item(row, u"zkdj"), zk));
     setAmount(rows, row);
 }
 
 void SalesLineEntry::otherAmountEntered(int row, const rt::Value& qtje)
 {
-    rt::list::ListStore& rows = *m_lines->store();
-    rows.setItem(row, u"ysje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), qtje));
+    rt::list::ListStore& rows = this->rows();
+    rows.setItem(row, u"ysje", amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), qtje));
 }
 
 void SalesLineEntry::uo_ch(const QString& ch)
 {
-    rt::list::ListStore& rows = *m_lines->store();
+    rt::list::ListStore& rows = this->rows();
     const int row = m_host.crow();
     if (row < 1 || row > rows.rowCount() || ch.trimmed().isEmpty())
         return;
@@ -161,7 +146,7 @@ void SalesLineEntry::uo_ch(const QString& ch)
 
 int SalesLineEntry::wf_checkch()
 {
-    return checkSerials(*m_lines, *m_scratch, m_host.isNewDocument());
+    return checkSerials(lines(), *m_scratch, m_host.isNewDocument());
 }
 
 } // namespace documents::sales

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include <QString>
 
 namespace rt {
@@ -39,12 +41,11 @@ class SalesLineHost;
 //   zkdj, zk    the net price dj and the amount
 //   qtje        the amount
 // No edit is refused.
-class SalesLineEntry {
+class SalesLineEntry : public LineRules {
 public:
     SalesLineEntry(rt::Window& window, SalesLineHost& host, const QString& lines = QStringLiteral("dw_2"),
                    const QString& scratch = QStringLiteral("dw_5"));
 
-    long itemchanged();
     // Completes the line crow with the stored serial `ch`: writes it (never an empty one), sets
     // the cost from the serial's receipts and, on the last line, adds a line through the host.
     void uo_ch(const QString& ch);
@@ -60,7 +61,6 @@ private:
     void otherAmountEntered(int row, const rt::Value& qtje);
     rt::Value typed(const QString& column, const QString& data) const;
 
-    rt::list::ListControl* m_lines;
     rt::list::ListControl* m_scratch;
     SalesLineHost& m_host;
 };

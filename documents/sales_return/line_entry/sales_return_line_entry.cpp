@@ -61,32 +61,22 @@ std::optional<SoldSerial> findSoldSerial(const QString& typed)
 }
 
 SalesReturnLineEntry::SalesReturnLineEntry(DocumentWindow& window)
-    : m_window(window)
-    , m_lines(*window.dw_2)
+    : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
+    , m_window(window)
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long SalesReturnLineEntry::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    m_window.if_changed = true;
-    rt::list::ListStore& rows = *m_lines.store();
-    const QString& column = args.objectName;
-    if (column == u"ywdjmx_wb1")
-        return serialEntered(args.row, args.data);
-    if (column == u"spdm") {
-        returns::fillProduct(rows, args.row, args.data, true, kAmount);
-        m_lines.setColumn(u"sl");
-    } else {
-        returns::applyPriceEdit(rows, args.row, column, typed(column, args.data), kAmount);
-    }
-    return kAccept;
+    handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) {
+        returns::fillProduct(rows(), edit.row, edit.data, true, kAmount);
+        lines().setColumn(u"sl");
+    });
+    handleOtherColumns([this](const LineEdit& edit) {
+        returns::applyPriceEdit(rows(), edit.row, edit.column, typed(edit.column, edit.data), kAmount);
+    });
 }
 
 rt::Value SalesReturnLineEntry::typed(const QString& column, const QString& data) const
 {
-    return typedValue(*m_lines.store(), column, data);
+    return typedValue(rows(), column, data);
 }
 
 long SalesReturnLineEntry::serialEntered(int row, const QString& typedSerial)
@@ -98,11 +88,11 @@ long SalesReturnLineEntry::serialEntered(int row, const QString& typedSerial)
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:") + typedSerial + QStringLiteral("未销售出库,请检查"));
         return kAccept;
     }
-    rt::list::ListStore& rows = *m_lines.store();
+    rt::list::ListStore& rows = this->rows();
     returns::fillFromSerial(rows, row, sold->spdm, sold->zkdj, kAmount);
     // The cost the handset was bought at replaces the product's purchase price in uo_ch.
     rows.setItem(row, u"cbdj", readProductForSale(sold->spdm).yssj2);
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
     m_window.crow = row;
     m_window.uo_ch(sold->serial);
     return kKeepWritten;
@@ -110,7 +100,7 @@ long SalesReturnLineEntry::serialEntered(int row, const QString& typedSerial)
 
 void SalesReturnLineEntry::uo_ch(const QString& ch)
 {
-    rt::list::ListStore& rows = *m_lines.store();
+    rt::list::ListStore& rows = this->rows();
     const int row = int(m_window.crow);
     if (row < 1 || row > rows.rowCount() || ch.trimmed().isEmpty())
         return;

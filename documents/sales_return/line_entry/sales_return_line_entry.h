@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include "value/value.h"
 
 #include <QString>
@@ -8,9 +10,6 @@
 
 namespace documents {
 class DocumentWindow;
-}
-namespace rt::list {
-class ListControl;
 }
 
 namespace documents::sales_return {
@@ -39,11 +38,10 @@ std::optional<SoldSerial> findSoldSerial(const QString& typed);
 //   spdm        the product's sale price yssj1 into zkdj and dj, its purchase price into cbdj
 //   sl, zkdj, zk, qtje  dj and ysje
 // No edit is refused.
-class SalesReturnLineEntry {
+class SalesReturnLineEntry : public LineRules {
 public:
     explicit SalesReturnLineEntry(DocumentWindow& window);
 
-    long itemchanged();
     // Writes `ch` into the serial of line crow and sets its cbdj to the highest purchase or
     // opening price of exactly that serial, 0 without one.
     void uo_ch(const QString& ch);
@@ -53,7 +51,6 @@ private:
     rt::Value typed(const QString& column, const QString& data) const;
 
     DocumentWindow& m_window;
-    rt::list::ListControl& m_lines;
 };
 
 } // namespace documents::sales_return

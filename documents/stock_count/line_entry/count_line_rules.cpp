@@ -21,40 +21,27 @@ constexpr int kAmountPlaces = 2;
 } // namespace
 
 CountLineRules::CountLineRules(rt::Window& window, std::function<void()> markChanged, Recomputes recomputes)
-    : m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1")))
-    , m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
-    , m_markChanged(std::move(markChanged))
+    : LineRules(window, *window.control<rt::list::ListControl>(QStringLiteral("dw_2")), std::move(markChanged))
+    , m_header(*window.control<rt::list::ListControl>(QStringLiteral("dw_1")))
     , m_recomputes(recomputes)
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long CountLineRules::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    const QString& column = args.objectName;
-    const int row = int(args.row);
-    m_markChanged();
-    rt::list::ListStore& line = *m_lines.store();
-    const auto item = [&](const char16_t* name) { return line.item(row, name); };
-    const rt::Value typed = typedNumber(args.data);
-
-    if (column == u"spdm")
-        return fillFromProduct(row, args.data.trimmed());
-    if (column == u"ywdjmx_je2") {
-        const rt::Value sl = difference(typed, item(u"ywdjmx_je1"));
-        line.setItem(row, u"sl", sl);
+    handle({u"spdm"}, [this](const LineEdit& edit) { return fillFromProduct(edit.row, edit.data.trimmed()); });
+    handle({u"ywdjmx_je2"}, [this](const LineEdit& edit) {
+        rt::list::ListStore& line = rows();
+        const rt::Value sl = difference(typedNumber(edit.data), line.item(edit.row, u"ywdjmx_je1"));
+        line.setItem(edit.row, u"sl", sl);
         if (m_recomputes == Recomputes::All)
-            line.setItem(row, u"yfje", amount(item(u"zkdj"), sl, item(u"qtje"), kAmountPlaces));
-    } else {
-        applyAmountEdit(line, row, column, typed, kAmountPlaces);
-    }
-    return 0;
+            line.setItem(edit.row, u"yfje",
+                         amount(line.item(edit.row, u"zkdj"), sl, line.item(edit.row, u"qtje"), kAmountPlaces));
+    });
+    handleOtherColumns([this](const LineEdit& edit) {
+        applyAmountEdit(rows(), edit.row, edit.column, typedNumber(edit.data), kAmountPlaces);
+    });
 }
 
 long CountLineRules::fillFromProduct(int row, const QString& spdm)
 {
-    rt::list::ListStore& line = *m_lines.store();
+    rt::list::ListStore& line = rows();
     // A product is counted once: a second line of it would book its difference twice.
     for (int other = 1; other <= line.rowCount(); ++other)
         if (other != row && !spdm.isEmpty() && line.item(other, u"spdm").toString().trimmed() == spdm) {
@@ -93,7 +80,7 @@ long CountLineRules::fillFromProduct(int row, const QString& spdm)
         line.setItem(row, u"sl", sl);
         line.setItem(row, u"yfje", amount(line.item(row, u"zkdj"), sl, line.item(row, u"qtje"), kAmountPlaces));
     }
-    m_lines.setColumn(u"ywdjmx_je2");
+    lines().setColumn(u"ywdjmx_je2");
     return 0;
 }
 

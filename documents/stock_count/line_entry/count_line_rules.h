@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,20 +29,16 @@ namespace documents::stock_count {
 // Each amount is rounded once, to the two places yfje holds.
 // An empty operand leaves the result empty. The view's lines (Recomputes::DifferenceOnly)
 // leave out two recomputes: a product sets neither sl nor yfje, and je2 sets sl alone.
-class CountLineRules {
+class CountLineRules : public LineRules {
 public:
     enum class Recomputes { All, DifferenceOnly };
 
     CountLineRules(rt::Window& window, std::function<void()> markChanged, Recomputes recomputes = Recomputes::All);
 
-    long itemchanged();
-
 private:
     long fillFromProduct(int row, const QString& spdm);
 
     rt::list::ListControl& m_header;
-    rt::list::ListControl& m_lines;
-    std::function<void()> m_markChanged;
     Recomputes m_recomputes;
 };
 

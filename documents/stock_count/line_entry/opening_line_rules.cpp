@@ -10,24 +10,11 @@
 namespace documents::stock_count {
 
 OpeningLineRules::OpeningLineRules(rt::Window& window, std::function<void()> markChanged)
-    : m_lines(*window.control<rt::list::ListControl>(QStringLiteral("dw_2")))
-    , m_markChanged(std::move(markChanged))
+    : LineRules(window, *window.control<rt::list::ListControl>(QStringLiteral("dw_2")), std::move(markChanged))
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long OpeningLineRules::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    const QString& column = args.objectName;
-    const int row = int(args.row);
-    m_markChanged();
-    rt::list::ListStore& line = *m_lines.store();
-    if (column == u"spdm")
-        fillFromProduct(row, args.data);
-    else
-        applyAmountEdit(line, row, column, typedNumber(args.data), 3);
-    return 0;
+    handle({u"spdm"}, [this](const LineEdit& edit) { fillFromProduct(edit.row, edit.data); });
+    handleOtherColumns(
+        [this](const LineEdit& edit) { applyAmountEdit(rows(), edit.row, edit.column, typedNumber(edit.data), 3); });
 }
 
 void OpeningLineRules::fillFromProduct(int row, const QString& spdm)
@@ -44,7 +31,7 @@ void OpeningLineRules::fillFromProduct(int row, const QString& spdm)
         dw = found[3];
         gg = found[4];
     }
-    rt::list::ListStore& line = *m_lines.store();
+    rt::list::ListStore& line = rows();
     line.setItem(row, u"zkdj", yssj2);
     line.setItem(row, u"dj", withoutRate(yssj2, line.item(row, u"zk")));
     line.setItem(row, u"spxx_spmc", spmc);
@@ -52,7 +39,7 @@ void OpeningLineRules::fillFromProduct(int row, const QString& spdm)
     line.setItem(row, u"spxx_dw", dw);
     line.setItem(row, u"spxx_gg", gg);
     line.setItem(row, u"yfje", amount(yssj2, line.item(row, u"sl"), line.item(row, u"qtje"), 3));
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 } // namespace documents::stock_count

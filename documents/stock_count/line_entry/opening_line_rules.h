@@ -1,14 +1,13 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace rt {
 class Window;
-}
-namespace rt::list {
-class ListControl;
 }
 
 namespace documents::stock_count {
@@ -21,17 +20,12 @@ namespace documents::stock_count {
 // - sl: yfje = round(zkdj × sl, 2) + qtje;
 // - zkdj: dj, and yfje = round(zkdj × sl, 3) + qtje;
 // - qtje: yfje = round(zkdj × sl + qtje, 3).
-class OpeningLineRules {
+class OpeningLineRules : public LineRules {
 public:
     OpeningLineRules(rt::Window& window, std::function<void()> markChanged);
 
-    long itemchanged();
-
 private:
     void fillFromProduct(int row, const QString& spdm);
-
-    rt::list::ListControl& m_lines;
-    std::function<void()> m_markChanged;
 };
 
 } // namespace documents::stock_count

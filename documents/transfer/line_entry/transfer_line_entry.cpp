@@ -45,52 +45,41 @@ void fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt:
 } // namespace
 
 TransferLineEntry::TransferLineEntry(DocumentWindow& window, Serials serials, std::function<void(int)> emptySerial)
-    : m_window(window)
-    , m_lines(*window.dw_2)
+    : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
     , m_serials(serials)
     , m_emptySerial(std::move(emptySerial))
 {
-    window.on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return itemchanged(); });
-}
-
-long TransferLineEntry::itemchanged()
-{
-    const rt::list::ListEventArgs& args = m_lines.eventArgs();
-    m_window.if_changed = true;
-    rt::list::ListStore& rows = *m_lines.store();
-    const QString& column = args.objectName;
-    const int row = int(args.row);
-    if (row < 1 || row > rows.rowCount())
-        return 0;
-    if (column == u"ywdjmx_wb1") {
-        if (args.data.trimmed().isEmpty())
+    ignoreRowsOutside();
+    const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
+    const auto typed = [this](const LineEdit& edit) { return typedValue(rows(), edit.column, edit.data); };
+    handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) -> long {
+        if (edit.data.trimmed().isEmpty())
             return 0;
-        if (scannedTwice(row, args.data)) {
+        if (scannedTwice(edit.row, edit.data)) {
             notice(QStringLiteral("串号不能连续扫描，请检查！"));
-            m_emptySerial(row);
+            m_emptySerial(edit.row);
             return 2;
         }
-        serialEntered(row, args.data);
+        serialEntered(edit.row, edit.data);
         return 0;
-    }
-    const rt::Value typed = typedValue(rows, column, args.data);
-    if (column == u"spdm") {
-        productEntered(row, args.data);
-    } else if (column == u"sl") {
-        rows.setItem(row, u"yfje", common::lineAmount(rows.item(row, u"zkdj"), typed, rows.item(row, u"qtje")));
-    } else if (column == u"zkdj") {
-        rows.setItem(row, u"dj", priceFromSerial(typed, rows.item(row, u"zk")));
-        rows.setItem(row, u"yfje", common::lineAmount(typed, rows.item(row, u"sl"), rows.item(row, u"qtje")));
-    } else if (column == u"qtje") {
-        rows.setItem(row, u"yfje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
-    }
-    return 0;
+    });
+    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"sl"}, [this, item, typed](const LineEdit& edit) {
+        rows().setItem(edit.row, u"yfje", common::lineAmount(item(edit, u"zkdj"), typed(edit), item(edit, u"qtje")));
+    });
+    handle({u"zkdj"}, [this, item, typed](const LineEdit& edit) {
+        rows().setItem(edit.row, u"dj", priceFromSerial(typed(edit), item(edit, u"zk")));
+        rows().setItem(edit.row, u"yfje", common::lineAmount(typed(edit), item(edit, u"sl"), item(edit, u"qtje")));
+    });
+    handle({u"qtje"}, [this, item, typed](const LineEdit& edit) {
+        rows().setItem(edit.row, u"yfje", amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit)));
+    });
 }
 
 bool TransferLineEntry::scannedTwice(int row, const QString& typed) const
 {
     return m_serials == Serials::AsTyped && row > 1
-        && m_lines.store()->item(row - 1, u"ywdjmx_wb1").toString() == typed;
+        && rows().item(row - 1, u"ywdjmx_wb1").toString() == typed;
 }
 
 void TransferLineEntry::serialEntered(int row, const QString& typed)
@@ -100,19 +89,19 @@ void TransferLineEntry::serialEntered(int row, const QString& typed)
         notice(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
         return;
     }
-    rt::list::ListStore& rows = *m_lines.store();
+    rt::list::ListStore& rows = this->rows();
     rows.setItem(row, u"spdm", *spdm);
     // A handset moves at the price it was bought at, which is also its cost.
     const rt::Value price = readProductForSale(*spdm).yssj2;
     fillLine(rows, row, *spdm, price);
     rows.setItem(row, u"cbdj", price);
-    m_lines.setColumn(u"sl");
+    lines().setColumn(u"sl");
 }
 
 void TransferLineEntry::productEntered(int row, const QString& spdm)
 {
-    fillLine(*m_lines.store(), row, spdm, readProductForSale(spdm).yssj2);
-    m_lines.setColumn(u"sl");
+    fillLine(rows(), row, spdm, readProductForSale(spdm).yssj2);
+    lines().setColumn(u"sl");
 }
 
 } // namespace documents::transfer

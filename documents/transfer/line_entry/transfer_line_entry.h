@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/family/line_entry/line_rules.h"
+
 #include "value/value.h"
 
 #include <QString>
@@ -8,9 +10,6 @@
 
 namespace documents {
 class DocumentWindow;
-}
-namespace rt::list {
-class ListControl;
 }
 
 namespace documents::transfer {
@@ -26,22 +25,18 @@ namespace documents::transfer {
 // The entry looks a serial up as typed and refuses one equal to the line above's: the
 // refusal is told, `emptySerial` empties the cell and the edit is refused (2). The view looks
 // it up trimmed of blanks and has no such refusal.
-class TransferLineEntry {
+class TransferLineEntry : public LineRules {
 public:
     enum class Serials { AsTyped, Trimmed };
 
     // `emptySerial` (the window's uo_setch) is needed with AsTyped only.
     TransferLineEntry(DocumentWindow& window, Serials serials, std::function<void(int)> emptySerial = {});
 
-    long itemchanged();
-
 private:
     bool scannedTwice(int row, const QString& typed) const;
     void serialEntered(int row, const QString& typed);
     void productEntered(int row, const QString& spdm);
 
-    DocumentWindow& m_window;
-    rt::list::ListControl& m_lines;
     Serials m_serials;
     std::function<void(int)> m_emptySerial;
 };

@@ -1,4 +1,4 @@
-#include "master_list_commands.h"
+#include "dialog_list_commands.h"
 
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
@@ -10,37 +10,50 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message_box.h"
+#include "ui/window_functions.h"
+
+#include <any>
 
 namespace masterdata {
 
 namespace {
 
 void showOutcome(rt::list::ListControl& list, const common::EntryDialogPair& pair, const st_appstyle& request,
-                 st_return back)
+                 st_return back, const DialogHandOver& handOver)
 {
-    back.bh = back.bh.trimmed();
+    if (handOver.trimsReturnedCode)
+        back.bh = back.bh.trimmed();
     common::showEntryDialogOutcome(list, pair, request, back);
+}
+
+bool mayModify(const DialogHandOver& handOver, DialogHandOver::ModifyRight askedHere)
+{
+    return handOver.modifyRight != askedHere || common::mayChangeStoredRows(common::StoredRowChange::Modify);
 }
 
 } // namespace
 
-void addThroughDialog(rt::list::ListControl& list, const common::EntryDialogPair& pair)
+void addThroughDialog(rt::list::ListControl& list, const common::EntryDialogPair& pair, const DialogHandOver& handOver)
 {
     const st_appstyle request = common::addRequest();
-    showOutcome(list, pair, request, common::openEntryDialog(pair.dialog, request));
+    showOutcome(list, pair, request, common::openEntryDialog(pair.dialog, request), handOver);
 }
 
-void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogPair& pair, bool rereadWhenLeft)
+void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogPair& pair,
+                         const DialogHandOver& handOver)
 {
-    if (!common::mayChangeStoredRows(common::StoredRowChange::Modify))
+    using Right = DialogHandOver::ModifyRight;
+    if (!mayModify(handOver, Right::First))
         return;
-    const std::optional<st_appstyle> request = common::modifyRequest(list, pair.key);
-    if (!request)
+    std::optional<st_appstyle> request = common::modifyRequest(list, pair.key);
+    if (!request || !mayModify(handOver, Right::OnTheRow))
         return;
+    if (handOver.completeModifyRequest)
+        handOver.completeModifyRequest(*request, list.getRow());
     const st_return back = common::openEntryDialog(pair.dialog, *request);
-    if (back.lx == 4 && !rereadWhenLeft)
+    if (back.lx == 4 && !handOver.rereadWhenLeft)
         return;
-    showOutcome(list, pair, *request, back);
+    showOutcome(list, pair, *request, back, handOver);
 }
 
 void deleteCurrentRow(rt::list::ListControl& list, const QString& job, const QString& questionTitle,
@@ -76,6 +89,14 @@ bool saveDeletions(rt::list::ListControl& list, const QString& job, const QStrin
     common::f_log(sqlca, operatorName, job + QStringLiteral("失败") + common::globals().errtext);
     store.retrieve();
     return false;
+}
+
+void openFilterDialog(rt::list::ListControl& list)
+{
+    rt::list::ListStore& rows = *list.store();
+    rows.setFilter(QString());
+    rows.filter();
+    rt::openWithParm(QStringLiteral("w_filter"), std::any(&list));
 }
 
 } // namespace masterdata
