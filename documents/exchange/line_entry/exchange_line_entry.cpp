@@ -40,7 +40,7 @@ ExchangeLineEntry::ExchangeLineEntry(DocumentWindow& window, rt::list::ListContr
     handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
     handle({u"zkdj"}, [this](const LineEdit& edit) {
         const rt::Value price = typedValue(rows(), edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", netPrice(price, rows().item(edit.row, u"zk"), PriceSource::Typed));
+        rows().setItem(edit.row, u"dj", common::netPrice(price, rows().item(edit.row, u"zk"), common::PriceSource::Typed));
         if (m_side.pricesDifference)
             rows().setItem(edit.row, u"ysje",
                            priceDifference(price, rows().item(edit.row, u"sl"), rows().item(edit.row, u"qtje")));

@@ -81,12 +81,12 @@ MaterialIssueLineRules::MaterialIssueLineRules(rt::Window& window, std::function
     });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value price = typedValue(rows(), edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", netPrice(price, rateOf(rows(), edit.row), PriceSource::Typed));
+        rows().setItem(edit.row, u"dj", common::netPrice(price, rateOf(rows(), edit.row), common::PriceSource::Typed));
         rows().setItem(edit.row, u"ysje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje")));
     });
     handle({u"qtje"}, [this, item](const LineEdit& edit) {
         rows().setItem(edit.row, u"ysje",
-                       amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typedValue(rows(), edit.column, edit.data)));
+                       common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typedValue(rows(), edit.column, edit.data)));
     });
     handle({u"spxx_spmc"}, [this](const LineEdit& edit) { rows().setItem(edit.row, u"spxx_xh", QString()); });
 }
@@ -122,7 +122,7 @@ void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
 void MaterialIssueLineRules::fillPriced(int row, const Product& product)
 {
     rt::list::ListStore& line = this->rows();
-    line.setItem(row, u"dj", netPrice(product.yssj1, rateOf(line, row), PriceSource::LookedUp));
+    line.setItem(row, u"dj", common::netPrice(product.yssj1, rateOf(line, row), common::PriceSource::LookedUp));
     line.setItem(row, u"spxx_spmc", product.spmc);
     line.setItem(row, u"spxx_xh", product.xh);
     line.setItem(row, u"spxx_dw", product.dw);

@@ -36,7 +36,7 @@ AdjustmentLineEntry::AdjustmentLineEntry(DocumentWindow& window)
     });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value price = typed(edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", netPrice(price, item(edit, u"zk"), PriceSource::Typed));
+        rows().setItem(edit.row, u"dj", common::netPrice(price, item(edit, u"zk"), common::PriceSource::Typed));
         rows().setItem(edit.row, u"ysje",
                        priceDifference(price, item(edit, u"ywdjmx_je1"), item(edit, u"sl"), item(edit, u"qtje")));
     });

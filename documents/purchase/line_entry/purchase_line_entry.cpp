@@ -46,16 +46,16 @@ PurchaseLineEntry::PurchaseLineEntry(DocumentWindow& window)
     });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value price = typed(edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", netPrice(price, item(edit, u"zk"), PriceSource::Typed));
+        rows().setItem(edit.row, u"dj", common::netPrice(price, item(edit, u"zk"), common::PriceSource::Typed));
         rows().setItem(edit.row, u"yfje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje")));
     });
     handle({u"zk"}, [this, item](const LineEdit& edit) {
-        rows().setItem(edit.row, u"dj", netPriceForRate(item(edit, u"zkdj"), typed(edit.column, edit.data)));
+        rows().setItem(edit.row, u"dj", common::netPriceForRate(item(edit, u"zkdj"), typed(edit.column, edit.data)));
         setAmount(edit.row);
     });
     handle({u"qtje"}, [this, item](const LineEdit& edit) {
         rows().setItem(edit.row, u"yfje",
-                       amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit.column, edit.data)));
+                       common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit.column, edit.data)));
     });
 }
 

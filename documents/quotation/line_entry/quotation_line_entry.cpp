@@ -24,7 +24,7 @@ QuotationLineEntry::QuotationLineEntry(DocumentWindow& window)
     });
     handle({u"sl"}, [this](const LineEdit& edit) { setAmount(edit); });
     handle({u"qtje"}, [this](const LineEdit& edit) {
-        rows().setItem(edit.row, u"ysje", amountWithOther(typed(edit, u"zkdj"), typed(edit, u"sl"), typed(edit, u"qtje")));
+        rows().setItem(edit.row, u"ysje", common::amountWithOther(typed(edit, u"zkdj"), typed(edit, u"sl"), typed(edit, u"qtje")));
     });
 }
 

@@ -114,21 +114,21 @@ void SalesLineEntry::quantityEntered(int row, const rt::Value& sl)
 void SalesLineEntry::priceEntered(int row, const rt::Value& zkdj)
 {
     rt::list::ListStore& rows = this->rows();
-    rows.setItem(row, u"dj", netPrice(zkdj, rows.item(row, u"zk"), PriceSource::Typed));
+    rows.setItem(row, u"dj", common::netPrice(zkdj, rows.item(row, u"zk"), common::PriceSource::Typed));
     rows.setItem(row, u"ysje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 void SalesLineEntry::rateEntered(int row, const rt::Value& zk)
 {
     rt::list::ListStore& rows = this->rows();
-    rows.setItem(row, u"dj", netPriceForRate(rows.item(row, u"zkdj"), zk));
+    rows.setItem(row, u"dj", common::netPriceForRate(rows.item(row, u"zkdj"), zk));
     setAmount(rows, row);
 }
 
 void SalesLineEntry::otherAmountEntered(int row, const rt::Value& qtje)
 {
     rt::list::ListStore& rows = this->rows();
-    rows.setItem(row, u"ysje", amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), qtje));
+    rows.setItem(row, u"ysje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), qtje));
 }
 
 void SalesLineEntry::uo_ch(const QString& ch)

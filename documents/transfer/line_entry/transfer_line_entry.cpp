@@ -72,7 +72,7 @@ TransferLineEntry::TransferLineEntry(DocumentWindow& window, Serials serials, st
         rows().setItem(edit.row, u"yfje", common::lineAmount(typed(edit), item(edit, u"sl"), item(edit, u"qtje")));
     });
     handle({u"qtje"}, [this, item, typed](const LineEdit& edit) {
-        rows().setItem(edit.row, u"yfje", amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit)));
+        rows().setItem(edit.row, u"yfje", common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit)));
     });
 }
 
