@@ -25,8 +25,8 @@ namespace cash_rows {
 // The receipt of a sale, a repair and an exchange: SK numbers, "销售收款",
 // "销售收款[销售单:XS…]".
 const CashRowMember& salesReceipt();
-// The payment of a purchase, an opening stock, a transfer and a price adjustment: JFK numbers,
-// "进货付款", "进货付款[进货单:JH…]".
+// The payment of a purchase, an opening stock, a transfer, a price adjustment and the stock
+// count's view: JFK numbers, "进货付款", "进货付款[进货单:JH…]".
 const CashRowMember& purchasePayment();
 // The payment of an other stock-in and a stock count: JFK numbers counted over every cash row
 // of the date, "进货付款", "进货付款[进货单:CR-…]".

@@ -44,11 +44,12 @@ DocumentNumberRule cashNumbering(const char* prefix, int padding = 3, bool count
 
 // The cash rows several members share.
 namespace number_rules {
-// The receipt row of a sale, a repair, an exchange and the receipt dialog: SK20140411001,
-// counted in xjdj among the SK numbers of the date.
+// The receipt row of a sale, a repair, an exchange and the receipt and other-income dialogs:
+// SK20140411001, counted in xjdj among the SK numbers of the date.
 const DocumentNumberRule& salesReceipt();
-// The payment row of a purchase, an opening stock, a transfer, a price adjustment and the
-// payment dialog: JFK20140411001, counted in xjdj among the JFK numbers of the date.
+// The payment row of a purchase, an opening stock, a transfer, a price adjustment, the stock
+// count's view and the payment dialog: JFK20140411001, counted in xjdj among the JFK numbers
+// of the date.
 const DocumentNumberRule& purchasePayment();
 // The payment row of an other stock-in and a stock count: JFK20140411001, counted over every
 // xjdj row of the date.
