@@ -5,6 +5,7 @@
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/report/list_preview_control.h"
+#include "list/report/report_preview.h"
 #include "list/store/list_store.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
@@ -20,6 +21,7 @@
 #include "widgets/track_bar.h"
 
 #include <utility>
+#include <vector>
 
 namespace common {
 namespace {
@@ -53,10 +55,20 @@ OlderPreview::OlderPreview() : PreviewWindow(PrinterSetupButton::None)
         control->setFont(arial(8, 700));
     for (QWidget* control : std::initializer_list<QWidget*>{cbx_1, cbx_2, st_1, st_2, cb_2, cb_1})
         control->setFont(arial(9, 700));
-    // Tab runs from the preview to print and exit, the paging buttons, the range and the paper.
-    const std::initializer_list<QWidget*> chain{dw_pre, cb_2, cb_1, cb_5, cb_4, cb_3, cb_6, sle_1, ddlb_zzdx};
-    for (auto at = chain.begin(); at + 1 != chain.end(); ++at)
-        QWidget::setTabOrder(*at, *(at + 1));
+    chainTabs();
+}
+
+void OlderPreview::chainTabs()
+{
+    // Tab runs from the preview's pages to print and exit, the paging buttons, the range and the
+    // paper; the pages come first and take the focus when the window opens.
+    QWidget* pages = dw_pre->preview();
+    std::vector<QWidget*> chain{cb_2, cb_1, cb_5, cb_4, cb_3, cb_6, sle_1, ddlb_zzdx};
+    if (pages)
+        chain.insert(chain.begin(), pages);
+    for (size_t at = 0; at + 1 < chain.size(); ++at)
+        QWidget::setTabOrder(chain[at], chain[at + 1]);
+    chain.front()->setFocus();
 }
 
 long OlderPreview::open()
@@ -69,6 +81,8 @@ long OlderPreview::open()
     dw_pre->setTransaction(&rt::sqlca());
     if (record.dwo && record.dwo->store() && dw_pre->store())
         record.dwo->store()->shareData(*dw_pre->store());
+    // The pages are made with the first layout.
+    chainTabs();
     if (dw_pre->instance())
         writeHeaderTexts(record);
     modify(QStringLiteral("DataWindow.Print.Preview=Yes"));

@@ -20,6 +20,9 @@ protected:
 
     // The header texts the layout takes from the record; none here.
     virtual void writeHeaderTexts(const st_print&) {}
+
+private:
+    void chainTabs();
 };
 
 // The older preview of documents: writes the header texts of the document layouts it knows.

@@ -1,10 +1,10 @@
 #include "return_line_edits.h"
 
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/return_line_prices.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "list/store/list_store.h"
 
@@ -14,15 +14,15 @@ bool applyPriceEdit(rt::list::ListStore& rows, int row, const QString& column, c
                     QStringView amount)
 {
     if (column == u"sl") {
-        rows.setItem(row, amount, pickers::lineAmount(rows.item(row, u"zkdj"), typed, rows.item(row, u"qtje")));
+        rows.setItem(row, amount, common::lineAmount(rows.item(row, u"zkdj"), typed, rows.item(row, u"qtje")));
     } else if (column == u"zkdj") {
         rows.setItem(row, u"dj", reducedPrice(typed, rows.item(row, u"zk")));
-        rows.setItem(row, amount, pickers::lineAmount(typed, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+        rows.setItem(row, amount, common::lineAmount(typed, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     } else if (column == u"zk") {
         rows.setItem(row, u"dj", priceForRate(rows.item(row, u"zkdj"), typed));
         setAmount(rows, row, amount);
     } else if (column == u"qtje") {
-        rows.setItem(row, amount, amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
+        rows.setItem(row, amount, common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
     } else {
         return false;
     }
@@ -56,7 +56,7 @@ void fillFromSerial(rt::list::ListStore& rows, int row, const QString& spdm, con
 
 void setAmount(rt::list::ListStore& rows, int row, QStringView amount)
 {
-    rows.setItem(row, amount, pickers::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    rows.setItem(row, amount, common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 } // namespace documents::returns

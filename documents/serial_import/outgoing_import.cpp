@@ -2,9 +2,9 @@
 #include "serial_import_run.h"
 #include "serial_queries.h"
 
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/serial_lookup.h"
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -77,7 +77,7 @@ void appendLine(const SerialImportMember& member, rt::list::ListControl& lines, 
     const rt::Value price = rows.item(row, u"zkdj");
     if (!price.isNull() && price.toDecimal().isZero())
         rows.setItem(row, u"zkdj", linePrice(member, serial, product));
-    rows.setItem(row, u"dj", netPrice(product.yssj1, rows.item(row, u"zk"), PriceSource::LookedUp));
+    rows.setItem(row, u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp));
     rows.setItem(row, u"ywdjmx_wb1", serial);
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
@@ -85,7 +85,7 @@ void appendLine(const SerialImportMember& member, rt::list::ListControl& lines, 
     if (member.writesSize)
         rows.setItem(row, u"spxx_gg", product.gg);
     const QString amount = QString::fromLatin1(member.amountColumn);
-    rows.setItem(row, amount, pickers::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    rows.setItem(row, amount, common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
     // The empty line removed was the current one: the cursor goes to the new line then.
     if (lines.getRow() < 1)
         lines.setRow(row);

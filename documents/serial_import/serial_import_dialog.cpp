@@ -4,7 +4,7 @@
 #include "serial_import_run.h"
 
 #include "common/windows/centre_on_screen.h"
-#include "pickers/products/transfer/product_line_host.h"
+#include "common/product_lines/product_line_host.h"
 
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
@@ -79,7 +79,7 @@ void SerialImportDialog::confirm()
                                                                   : importIncoming(serials(), *lines);
     // Lines written by the import are saved with the document, and closing it asks first.
     if (run.linesWritten > 0)
-        if (auto* host = dynamic_cast<pickers::ProductLineHost*>(caller))
+        if (auto* host = dynamic_cast<common::ProductLineHost*>(caller))
             host->markLinesChanged();
     if (run.completed)
         rt::close(this);

@@ -13,11 +13,13 @@ class SingleLineEdit;
 class StaticText;
 }
 
+class QTreeWidget;
+
 namespace queries {
 
-// What one inventory console is: its document kind's lists, prints and captions. A caption
-// left empty leaves its field out (the opening stock shows no department, document number,
-// serial number or view buttons).
+class ConsoleCategoryTree;
+
+// What one inventory console is: its document kind's lists, prints, captions and criteria.
 struct InventoryConsoleMember {
     QString className;
     QString title;
@@ -26,13 +28,24 @@ struct InventoryConsoleMember {
     QString detailPrint;
     QString groupedPrint;
     QString printTitle;           // after the company name
-    QString departmentCaption;    // ddlb_name, the departments of d_bmxx
+    QString departmentCaption;    // ddlb_name
+    QString departmentList;       // what fills ddlb_name: d_bmxx (departments) or d_sel_khxx (partners)
+    QString departmentColumn;
     QString warehouseCaption;     // ddlb_1
     QString handlerCaption;       // ddlb_2
     QString numberCaption;        // sle_5
-    QString serialCaption;        // sle_2
+    QString serialCaption;        // sle_2; empty: no label
     QString groupedCaption;       // rb_2
+    // The opening stock: the department, document number, serial number and view buttons are
+    // there but hidden, the list keeps its one view, and the model row closes up to the left.
+    bool detailOnly = false;
+    const CriteriaTable& (*criteria)() = nullptr;
 };
+
+// The criteria of a search, in the order they join: those of the stock-in and material issue
+// consoles, and those of the opening stock console.
+const CriteriaTable& inventoryLineCriteria();
+const CriteriaTable& openingStockCriteria();
 
 // The other stock-in, material issue and opening stock queries: a console over the lines of
 // one document kind of v_cx_ywdj, by date range, department, warehouse, product name (equal,
@@ -47,8 +60,9 @@ public:
 
     rt::widgets::StaticText* st_1;
     rt::widgets::StaticText* st_2;
-    rt::widgets::StaticText* st_3 = nullptr;
-    rt::widgets::DropDownListBox* ddlb_name = nullptr;   // department
+    rt::widgets::StaticText* st_3;
+    rt::widgets::DropDownListBox* ddlb_name;             // department (opening stock: partner)
+    rt::widgets::CommandButton* cb_4;                    // 查单位, hidden
     rt::widgets::StaticText* st_5;
     rt::widgets::SingleLineEdit* sle_1;                  // product name
     rt::widgets::CommandButton* cb_5;                    // 查商品
@@ -56,25 +70,32 @@ public:
     rt::widgets::DropDownListBox* ddlb_1;                // warehouse
     rt::widgets::StaticText* st_66;
     rt::widgets::DropDownListBox* ddlb_2;                // handler
-    rt::widgets::StaticText* st_8 = nullptr;
-    rt::widgets::SingleLineEdit* sle_5 = nullptr;        // document number
+    rt::widgets::StaticText* st_8;
+    rt::widgets::SingleLineEdit* sle_5;                  // document number
+    rt::widgets::CommandButton* cb_10;                   // ..., hidden
     rt::widgets::StaticText* st_4;
     rt::widgets::SingleLineEdit* sle_3;                  // model
     rt::widgets::CommandButton* cb_8;                    // ....
     rt::widgets::StaticText* st_13 = nullptr;
-    rt::widgets::SingleLineEdit* sle_2 = nullptr;        // serial
+    rt::widgets::SingleLineEdit* sle_2;                  // serial
+    rt::widgets::StaticText* st_12 = nullptr;            // the hidden category box and its tree
+    rt::widgets::SingleLineEdit* sle_4;
+    rt::widgets::StaticText* st_6;
+    rt::widgets::CommandButton* cb_9;
+    QTreeWidget* tv_1;
+    rt::widgets::StaticText* st_9;                       // packaging and brand, hidden
+    rt::widgets::DropDownListBox* ddlb_baoz;
+    rt::widgets::StaticText* st_10;
+    rt::widgets::DropDownListBox* ddlb_sb;
     rt::widgets::CommandButton* cb_6;                    // 高级查询
     rt::widgets::CommandButton* cb_7;                    // 排序
     rt::widgets::CheckBox* cbx_1;                        // 模糊查询
-    rt::widgets::GroupBox* gb_2 = nullptr;
-    rt::widgets::RadioButton* rb_1 = nullptr;            // 按明细
-    rt::widgets::RadioButton* rb_2 = nullptr;
+    rt::widgets::GroupBox* gb_2;
+    rt::widgets::RadioButton* rb_1;                      // 按明细
+    rt::widgets::RadioButton* rb_2;
     rt::widgets::CommandButton* cb_1;                    // 检 索(&F)
     rt::widgets::CommandButton* cb_3;                    // 打印(&P)
     rt::widgets::CommandButton* cb_2;                    // 返 回(&W)
-
-    // The criteria of a search, in the order they join.
-    static const CriteriaTable& criteria();
 
 protected:
     long open() override;
@@ -85,8 +106,10 @@ private:
     void cb_1_clicked();
     void cb_3_clicked();
     void switchView();
+    void cb_4_clicked();
 
     const InventoryConsoleMember& m_member;
+    ConsoleCategoryTree* m_tree = nullptr;
 };
 
 } // namespace queries

@@ -17,6 +17,7 @@
 #include "widgets/control_colors.h"
 #include "widgets/edit_mask.h"
 #include "widgets/group_box.h"
+#include "widgets/line.h"
 #include "widgets/radio_button.h"
 #include "widgets/static_text.h"
 
@@ -42,6 +43,8 @@ w_jhsptj::w_jhsptj(const rt::Clock& clock)
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("日   期:"), {142, 176, 206, 60}));
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), kDateMask, {379, 164, 503, 88}), 10);
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("到"), {923, 176, 87, 60}));
+    // The dash between the two dates is drawn across "到".
+    build.add(new rt::widgets::Line(QStringLiteral("ln_1"), {901, 200}, {1015, 200}, 4, 0));
     em_2 = build.add(new rt::widgets::EditMask(QStringLiteral("em_2"), kDateMask, {1042, 164, 503, 88}), 20);
     for (rt::widgets::EditMask* edit : {em_1, em_2}) {
         edit->setSpin(true);

@@ -167,8 +167,9 @@ void StockWindow::cb_7_clicked()
         pieces << QStringLiteral("spxx_spmc=") + literal(sle_1->text());
     const QString category = sle_2->text();
     if (filled(category)) {
-        // A minor category from the tree is found by its joined names; a major category and
-        // typed text by containment in the major category's name.
+        // A minor category from the tree is found by its joined names: no major category's name
+        // contains the major and minor names run together, so that text would find nothing. A
+        // major category and typed text are found by containment in the major category's name.
         if (m_tree->boxHoldsMinorCategory())
             pieces << QStringLiteral("splbmc=") + literal(category);
         else

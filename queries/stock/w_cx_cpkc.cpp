@@ -3,20 +3,23 @@
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
-#include "common/log/f_log.h"
 
 #include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
+#include "list/report/list_report.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
 #include "widgets/command_button.h"
 #include "widgets/static_text.h"
+
+#include <QPrinterInfo>
 
 namespace queries {
 
@@ -26,9 +29,9 @@ const StockWindowLook kStockLook = {
     QStringLiteral("商品库存查询"), QStringLiteral("d_cx_spkc"), QStringLiteral("d_cx_spkc_print"),
     QStringLiteral("查询[&F]"),
     /*cb_1*/ {330, 72, 400, 92}, /*gb_1*/ {55, 12, 4146, 292},
-    /*st_1*/ {1400, 80, 260, 64}, /*ddlb_1*/ {1670, 72, 600, 416}, /*st_5*/ {2330, 80, 260, 64},
-    /*sle_3*/ {2600, 72, 700, 80}, /*cb_9*/ {3300, 72, 110, 80}, /*cb_5*/ {500, 64, 370, 100},
-    /*cb_4*/ {880, 64, 370, 100}, /*cb_2*/ {3780, 64, 370, 100},
+    /*st_1*/ {1650, 80, 260, 64}, /*ddlb_1*/ {1920, 72, 600, 416}, /*st_5*/ {2580, 80, 260, 64},
+    /*sle_3*/ {2850, 72, 700, 80}, /*cb_9*/ {3550, 72, 110, 80}, /*cb_5*/ {500, 64, 370, 100},
+    /*cb_4*/ {880, 64, 370, 100}, /*cb_2*/ {1260, 64, 370, 100},
     /*st_4*/ {1150, 192, 260, 64}, /*sle_2*/ {1422, 184, 1129, 80}, /*cb_8*/ {2441, 184, 110, 80},
     /*tv_1*/ {1422, 280, 1129, 1356}, /*st_2*/ {2600, 192, 260, 64}, /*sle_1*/ {2870, 184, 700, 80},
     /*cb_6*/ {3570, 184, 110, 80}, /*cb_7*/ {3780, 176, 370, 100}, /*dw_1*/ {46, 332, 4142, 1615},
@@ -72,7 +75,9 @@ w_cx_cpkc::w_cx_cpkc()
     // Each panel has a title bar above it, which carries the panel's buttons.
     st_dw_2 = panelTitle(build, "st_dw_2", "库存商品明细", {1966, 380, 2194, 88});
     dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {1966, 468, 2194, 1420}), 140);
-    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 384, 220, 80}), 141);
+    b_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_4"), QStringLiteral("打印"), {3470, 384, 220, 80}), 141);
+    b_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_5"), QStringLiteral("另存为"), {3700, 384, 220, 80}), 142);
+    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 384, 220, 80}), 143);
     st_dw_3 = panelTitle(build, "st_dw_3", "成本单价调整", {347, 312, 2400, 88});
     dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 400, 2400, 1608}), 150);
     b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2290, 316, 220, 80}), 151);
@@ -83,6 +88,8 @@ w_cx_cpkc::w_cx_cpkc()
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("dw_1", "doubleclicked", [this] { dw_1_doubleclicked(); });
     on("b_3", "clicked", [this] { showSerialPanel(false); });
+    on("b_4", "clicked", [this] { printSerials(); });
+    on("b_5", "clicked", [this] { saveSerialsAs(); });
     on("b_1", "clicked", [this] { saveCosts(); });
     on("b_2", "clicked", [this] {
         showCostPanel(false);
@@ -125,11 +132,44 @@ void w_cx_cpkc::cb_3_clicked()
 
 void w_cx_cpkc::showSerialPanel(bool shown)
 {
-    for (QWidget* part : {static_cast<QWidget*>(st_dw_2), static_cast<QWidget*>(dw_2), static_cast<QWidget*>(b_3)}) {
+    for (QWidget* part : {static_cast<QWidget*>(st_dw_2), static_cast<QWidget*>(dw_2), static_cast<QWidget*>(b_4),
+                          static_cast<QWidget*>(b_5), static_cast<QWidget*>(b_3)}) {
         part->setVisible(shown);
         if (shown)
             part->raise();
     }
+}
+
+// The panel's rows straight to the printer, as the list shows them; without a printer, to a
+// PDF file the operator names, as the print preview does.
+void w_cx_cpkc::printSerials()
+{
+    rt::list::ListReport report(*dw_2->instance());
+    int printed = 0;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择打印到的文件名:"), QStringLiteral("pdf"),
+                                                           QStringLiteral("PDF Files (*.pdf), *.pdf"));
+        if (choice.result != 1)
+            return;
+        printed = report.printToPdf(choice.path);
+    } else {
+        printed = report.print();
+    }
+    if (printed < 0)
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("打印失败!\n") + report.lastError(), rt::MessageIcon::StopSign);
+}
+
+// The panel's rows into a workbook the operator names, headings first.
+void w_cx_cpkc::saveSerialsAs()
+{
+    const rt::FileChoice choice =
+        rt::chooseFileToSave(QStringLiteral("另存为"), QStringLiteral("xlsx"), QStringLiteral("Excel文件(*.xlsx),*.xlsx"));
+    if (choice.result != 1)
+        return;
+    rt::list::ListReport report(*dw_2->instance());
+    if (report.saveAsSpreadsheet(choice.path) < 0)
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据保存失败!\n") + report.lastError(),
+                       rt::MessageIcon::StopSign);
 }
 
 void w_cx_cpkc::showCostPanel(bool shown)
@@ -145,8 +185,8 @@ void w_cx_cpkc::showCostPanel(bool shown)
 void w_cx_cpkc::saveCosts()
 {
     dw_3->acceptText();
-    common::AppGlobals& globals = common::globals();
-    if (globals.uxgqx != u"1") {
+    // A stock cost is data like any other: only an operator with the modify right may change it.
+    if (common::globals().uxgqx != u"1") {
         rt::messageBox(kAttention, QStringLiteral("你不具备修改数据权限"));
         return;
     }
@@ -176,12 +216,10 @@ void w_cx_cpkc::saveCosts()
     if (!failed) {
         costs.resetUpdate();
         rt::messageBox(kAttention, QStringLiteral("数据已保存成功!"));
-        common::f_log(globals.uname, QStringLiteral("成本信息维护成功"));
         return;
     }
     common::keepErrtext(failure);
     rt::messageBox(kAttention, QStringLiteral("数据保存失败!"));
-    common::f_log(globals.uname, (QStringLiteral("成本信息维护失败") + failure).left(100));
 }
 
 w_cx_cpkc_sl::w_cx_cpkc_sl()

@@ -16,6 +16,8 @@ public:
     rt::widgets::StaticText* st_6;
     rt::widgets::StaticText* st_dw_2;   // the serial panel's title bar
     common::uo_dwsort* dw_2;            // 库存商品明细
+    rt::widgets::CommandButton* b_4;    // its 打印
+    rt::widgets::CommandButton* b_5;    // its 另存为
     rt::widgets::CommandButton* b_3;    // its 退出
     rt::widgets::StaticText* st_dw_3;   // the cost panel's title bar
     common::uo_dwsort* dw_3;            // 成本单价调整
@@ -29,6 +31,8 @@ private:
     void dw_1_doubleclicked();
     void cb_3_clicked();
     void showSerialPanel(bool shown);
+    void printSerials();
+    void saveSerialsAs();
     void showCostPanel(bool shown);
     void saveCosts();
 };

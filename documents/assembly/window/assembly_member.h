@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/product_lines/product_line_rule.h"
+
+#include <span>
+
 namespace documents {
 struct DocumentNumberRule;
 }
@@ -25,6 +29,8 @@ struct AssemblyMember {
     const char* viewClassName;
     const DocumentNumberRule& viewNumberRule;   // the stand-in number of a document not found
     bool viewLooksUp;                           // the view's 查单据 acts
+    // How a product chosen in a picker goes into the products dw_2 and the parts dw_4.
+    std::span<const common::ProductLineRule> productLines;
 };
 
 namespace members {

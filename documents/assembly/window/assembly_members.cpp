@@ -4,6 +4,22 @@
 
 namespace documents::assembly::members {
 
+namespace {
+
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// Both the finished products and their parts: the purchase price into dj, and through the
+// factor zk into zkdj.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Purchase, Rate::TimesFactor}, .dj = {Price::Purchase, Rate::AsIs},
+     .amount = "yfje"},
+    {.lines = "dw_4", .zkdj = {Price::Purchase, Rate::TimesFactor}, .dj = {Price::Purchase, Rate::AsIs},
+     .amount = "yfje"},
+};
+
+} // namespace
+
 const AssemblyMember& split()
 {
     static const AssemblyMember member{
@@ -22,6 +38,7 @@ const AssemblyMember& split()
         .viewClassName = "w_cpcf_v",
         .viewNumberRule = splitViewNumbers(),
         .viewLooksUp = false,
+        .productLines = kProductLines,
     };
     return member;
 }
@@ -44,6 +61,7 @@ const AssemblyMember& assembly()
         .viewClassName = "w_cpzz_v",
         .viewNumberRule = assemblyViewNumbers(),
         .viewLooksUp = true,
+        .productLines = kProductLines,
     };
     return member;
 }

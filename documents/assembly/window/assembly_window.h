@@ -3,7 +3,7 @@
 #include "assembly_controls.h"
 #include "assembly_member.h"
 
-#include "pickers/products/transfer/product_line_host.h"
+#include "common/product_lines/product_line_host.h"
 
 #include "ui/window.h"
 
@@ -27,7 +27,7 @@ namespace documents::assembly {
 //
 // The flags: if_add, the document was never saved; if_changed, it holds unsaved edits;
 // if_xjchanged, its number was typed.
-class AssemblyWindow : public rt::Window, public pickers::ProductLineHost {
+class AssemblyWindow : public rt::Window, public common::ProductLineHost {
     Q_OBJECT
 
 public:
@@ -53,6 +53,10 @@ public:
     // exists starts a new document after saying so.
     void loadDocument(const QString& number);
 
+    const common::ProductLineRule* productLineRule(QStringView lines) const override
+    {
+        return common::findProductLineRule(m_member.productLines, lines);
+    }
     void markLinesChanged() override { if_changed = true; }
 
 protected:

@@ -1,6 +1,6 @@
 #include "line_pricing.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -39,14 +39,14 @@ void priceLineForProduct(rt::list::ListStore& lines, int row, const QString& spd
     lines.setItem(row, u"zkdj", zkdj);
     lines.setItem(row, u"spxx_spmc", name);
     lines.setItem(row, u"spxx_xh", model);
-    lines.setItem(row, u"yfje", pickers::lineAmount(zkdj, lines.item(row, u"sl"), lines.item(row, u"qtje")));
+    lines.setItem(row, u"yfje", common::lineAmount(zkdj, lines.item(row, u"sl"), lines.item(row, u"qtje")));
 }
 
 void priceLineForQuantity(rt::list::ListStore& lines, int row, const QString& typed)
 {
     const std::optional<rt::Decimal> quantity = rt::Decimal::parse(typed.trimmed().toStdString());
     const rt::Value sl = quantity ? rt::Value(*quantity) : rt::Value(rt::Decimal());
-    lines.setItem(row, u"yfje", pickers::lineAmount(lines.item(row, u"zkdj"), sl, lines.item(row, u"qtje")));
+    lines.setItem(row, u"yfje", common::lineAmount(lines.item(row, u"zkdj"), sl, lines.item(row, u"qtje")));
 }
 
 } // namespace documents::assembly

@@ -2,7 +2,7 @@
 
 #include "assembly_window.h"
 
-#include "documents/assembly/picker/assembly_product_picker.h"
+#include "pickers/products/assembly/assembly_product_picker.h"
 #include "documents/assembly/view/assembly_view.h"
 
 #include "ui/window_classes.h"
@@ -19,8 +19,8 @@ void registerAssemblyWindows(rt::WindowClasses& classes)
         classes.add(QString::fromLatin1(member->viewClassName),
                     [member] { return std::make_unique<AssemblyView>(*member); });
     }
-    classes.add(QStringLiteral("w_sel_cpxx_cpcf"), [] { return std::make_unique<AssemblyProductPicker>("dw_2", false); });
-    classes.add(QStringLiteral("w_sel_cpxx_cpcf_1"), [] { return std::make_unique<AssemblyProductPicker>("dw_4", true); });
+    classes.add(QStringLiteral("w_sel_cpxx_cpcf"), [] { return std::make_unique<pickers::AssemblyProductPicker>("dw_2", false); });
+    classes.add(QStringLiteral("w_sel_cpxx_cpcf_1"), [] { return std::make_unique<pickers::AssemblyProductPicker>("dw_4", true); });
 }
 
 } // namespace documents::assembly

@@ -1,13 +1,13 @@
 #include "exchange_line_entry.h"
 
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_window.h"
-#include "pickers/products/transfer/line_price_rules.h"
-#include "pickers/products/transfer/sale_cost.h"
+#include "common/pricing/line_price_rules.h"
+#include "common/pricing/sale_cost.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -19,9 +19,6 @@ namespace {
 // itemchanged: 0 takes the typed text; 2 keeps what the event wrote into the cell itself.
 constexpr long kAccept = 0;
 constexpr long kKeepWritten = 2;
-
-// A serial is looked up as a part of the stored one.
-constexpr int kContained = 0;
 
 } // namespace
 
@@ -58,7 +55,7 @@ long ExchangeLineEntry::itemchanged()
         productEntered(args.row, args.data);
     } else if (column == u"zkdj") {
         const rt::Value price = typedValue(rows(), column, args.data);
-        rows().setItem(args.row, u"dj", netPrice(price, rows().item(args.row, u"zk"), PriceSource::Typed));
+        rows().setItem(args.row, u"dj", common::netPrice(price, rows().item(args.row, u"zk"), common::PriceSource::Typed));
         if (m_side.pricesDifference)
             rows().setItem(args.row, u"ysje", priceDifference(price, rows().item(args.row, u"sl"), rows().item(args.row, u"qtje")));
     } else if (column == u"qtje" && m_side.pricesDifference) {
@@ -73,7 +70,7 @@ long ExchangeLineEntry::serialEntered(int row, const QString& typed)
 {
     if (typed.trimmed().isEmpty())
         return kAccept;
-    const std::optional<StoredSerial> found = findStoredSerial(typed, kContained);
+    const std::optional<StoredSerial> found = findStoredSerialByPattern(typed);
     if (!found) {
         notice(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
         return kAccept;
@@ -98,12 +95,12 @@ void ExchangeLineEntry::productEntered(int row, const QString& spdm)
     rt::list::ListStore& lines = rows();
     const ProductForSale product = readProductForSale(spdm);
     fillProduct(lines, row, product, product.yssj1);
-    lines.setItem(row, u"cbdj", pickers::saleCost(spdm, product.yssj2));
+    lines.setItem(row, u"cbdj", common::saleCost(spdm, product.yssj2));
     const rt::Value zkdj = lines.item(row, u"zkdj");
     const rt::Value sl = lines.item(row, u"sl");
     const rt::Value qtje = lines.item(row, u"qtje");
     lines.setItem(row, u"ysje",
-                  m_side.pricesDifference ? priceDifference(zkdj, sl, qtje) : pickers::lineAmount(zkdj, sl, qtje));
+                  m_side.pricesDifference ? priceDifference(zkdj, sl, qtje) : common::lineAmount(zkdj, sl, qtje));
     m_lines.setColumn(u"sl");
 }
 

@@ -56,6 +56,19 @@ const RequiredHeaderColumn kRequiredHeader[] = {
     {"jsr", "经手人不能为空"},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// Taken in (dw_2): the sale price into zkdj and qtje, and divided by 1 + zk/100 into dj; every
+// new taken-in line brings an empty given-out line. Given out (dw_5): the current line takes the
+// product whatever it holds, and no line is ever added.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Sale, Rate::AsIs}, .dj = {Price::Sale, Rate::DivideByRate},
+     .qtje = Price::Sale, .appendAlso = "dw_5"},
+    {.lines = "dw_5", .target = common::TargetLine::CurrentOnly, .zkdj = {Price::Sale, Rate::AsIs},
+     .dj = {Price::Sale, Rate::DivideByRate}},
+};
+
 } // namespace
 
 const DocumentMember& exchangeMember()
@@ -80,6 +93,7 @@ const DocumentMember& exchangeMember()
         .cashRow = cash_rows::salesReceipt,
         .pickList = "w_sel_hj",
         .productPicker = "w_sel_cpxx_xshj",
+        .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
         .dropsBlankLastLine = false,

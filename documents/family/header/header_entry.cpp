@@ -103,8 +103,9 @@ long HeaderEntry::pickPartner(int row)
     const bool opened = rt::openWithParm(QStringLiteral("w_sel_khxx"), m_values.partnerKind) == 1;
     // A partner added from inside the picker shows in the drop-down from now on.
     const QString column = QString::fromLatin1(m_values.partnerButtonColumn);
-    if (rt::list::ListInstance* partners = m_header.getChild(column))
-        partners->retrieve();
+    if (m_values.rereadsPartnersOnPick)
+        if (rt::list::ListInstance* partners = m_header.getChild(column))
+            partners->retrieve();
     const QString orderno = rt::text::trim(rt::message().stringParm);
     if (!opened || orderno == kCancelled || orderno.isEmpty())
         return 1;

@@ -31,6 +31,9 @@ struct HeaderEntryValues {
     bool renumbersOnDateEdit = true;
     // The pick list takes the operator's warehouse pattern as its parameter.
     bool pickListByWarehouse = false;
+    // b_1 reads the partner drop-down again after the picker, so that a partner added inside
+    // it is offered; otherwise the drop-down keeps the partners it read.
+    bool rereadsPartnersOnPick = true;
 };
 
 // A member's values, all from its record: the due date of a date edit is the one of its opening.

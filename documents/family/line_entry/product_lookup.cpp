@@ -1,6 +1,6 @@
 #include "product_lookup.h"
 
-#include "line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -36,7 +36,7 @@ void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm)
 void fillProduct(rt::list::ListStore& rows, int row, const ProductForSale& product, const rt::Value& price)
 {
     rows.setItem(row, u"zkdj", price);
-    rows.setItem(row, u"dj", netPrice(price, rows.item(row, u"zk"), PriceSource::LookedUp));
+    rows.setItem(row, u"dj", common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::LookedUp));
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);

@@ -1,6 +1,6 @@
 #include "return_line_prices.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 namespace documents {
 
@@ -24,7 +24,7 @@ rt::Value priceFromSerial(const rt::Value& price, const rt::Value& zk)
         return {};
     if (withoutRate(zk))
         return price.toDecimal().rounded(2);
-    const std::optional<rt::Decimal> net = pickers::priceWithoutRate(price.toDecimal(), zk.toDecimal());
+    const std::optional<rt::Decimal> net = common::priceWithoutRate(price.toDecimal(), zk.toDecimal());
     return net ? *net : price.toDecimal().rounded(2);
 }
 

@@ -5,17 +5,12 @@
 
 namespace documents {
 
-std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode)
+namespace {
+
+// The one distinct (product, serial) pair the statement finds for the bound `serial`.
+std::optional<StoredSerial> oneStoredSerial(const QString& sql, const QString& serial)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    const bool partial = matchMode == 0;
-    const QString sql = partial
-        ? QStringLiteral("SELECT DISTINCT spdm, wb1 FROM ywdjmx WHERE wb1 LIKE :serial ESCAPE '\\' LIMIT 2")
-        : QStringLiteral("SELECT DISTINCT spdm, wb1 FROM ywdjmx WHERE wb1 = :serial LIMIT 2");
-    const QString bound = partial ? u'%' + rt::expr::likeLiteral(text) + u'%' : text;
-    rt::SqlCursor rows = rt::sqlca().query(sql, {{QStringLiteral("serial"), bound}});
+    rt::SqlCursor rows = rt::sqlca().query(sql, {{QStringLiteral("serial"), serial}});
     std::optional<StoredSerial> found;
     int matches = 0;
     while (rows.next()) {
@@ -25,6 +20,29 @@ std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode
     if (rows.status().failed() || matches != 1 || found->spdm.isEmpty())
         return std::nullopt;
     return found;
+}
+
+} // namespace
+
+std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (matchMode != 0)
+        return oneStoredSerial(QStringLiteral("SELECT DISTINCT spdm, wb1 FROM ywdjmx WHERE wb1 = :serial LIMIT 2"), text);
+    return oneStoredSerial(QStringLiteral("SELECT DISTINCT spdm, wb1 FROM ywdjmx WHERE wb1 LIKE :serial ESCAPE '\\' LIMIT 2"),
+                           u'%' + rt::expr::likeLiteral(text) + u'%');
+}
+
+std::optional<StoredSerial> findStoredSerialByPattern(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    // Bound as the pattern, never spliced: the typed % and _ keep their meaning and nothing else.
+    return oneStoredSerial(QStringLiteral("SELECT DISTINCT spdm, wb1 FROM ywdjmx WHERE wb1 LIKE :serial LIMIT 2"),
+                           u'%' + text + u'%');
 }
 
 bool serialSold(const QString& serial)

@@ -1,6 +1,6 @@
 #include "stock_line_rules.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -61,7 +61,7 @@ rt::Value withoutRate(const rt::Value& price, const rt::Value& zk)
 {
     if (price.isNull() || zk.isNull())
         return {};
-    const std::optional<rt::Decimal> net = pickers::priceWithoutRate(price.toDecimal(), zk.toDecimal());
+    const std::optional<rt::Decimal> net = common::priceWithoutRate(price.toDecimal(), zk.toDecimal());
     return net ? rt::Value(*net) : rounded(price);
 }
 
@@ -118,17 +118,17 @@ long StockLineRules::itemchanged()
     } else if (column == u"spdm") {
         fillFromProduct(row, args.data);
     } else if (column == u"sl") {
-        line.setItem(row, u"yfje", pickers::lineAmount(item(u"zkdj"), typed, item(u"qtje")));
+        line.setItem(row, u"yfje", common::lineAmount(item(u"zkdj"), typed, item(u"qtje")));
     } else if (column == u"zkdj") {
         line.setItem(row, u"dj", rateApplies(item(u"zk")) ? withoutRate(typed, item(u"zk")) : rounded(typed));
-        line.setItem(row, u"yfje", pickers::lineAmount(typed, item(u"sl"), item(u"qtje")));
+        line.setItem(row, u"yfje", common::lineAmount(typed, item(u"sl"), item(u"qtje")));
     } else if (column == u"dj" && m_serials == Serials::LookedUp) {
         line.setItem(row, u"zkdj", rounded(withRate(typed, item(u"zk"))));
-        line.setItem(row, u"yfje", pickers::lineAmount(item(u"zkdj"), item(u"sl"), item(u"qtje")));
+        line.setItem(row, u"yfje", common::lineAmount(item(u"zkdj"), item(u"sl"), item(u"qtje")));
     } else if (column == u"zk" && m_serials == Serials::LookedUp) {
         // The rate typed is always taken off, 1 included.
         line.setItem(row, u"dj", withoutRate(item(u"zkdj"), typed));
-        line.setItem(row, u"yfje", pickers::lineAmount(item(u"zkdj"), item(u"sl"), item(u"qtje")));
+        line.setItem(row, u"yfje", common::lineAmount(item(u"zkdj"), item(u"sl"), item(u"qtje")));
     } else if (column == u"qtje") {
         const rt::Value sum = times(item(u"zkdj"), item(u"sl"));
         line.setItem(row, u"yfje",
@@ -157,7 +157,7 @@ void StockLineRules::fillFromSerial(int row, const QString& serial)
     line.setItem(row, u"spxx_xh", product.xh);
     line.setItem(row, u"spxx_dw", product.dw);
     // The line's amount shows, totals and is stored like any other line's.
-    const rt::Value amount = pickers::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje"));
+    const rt::Value amount = common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje"));
     line.setItem(row, u"ysje", amount);
     line.setItem(row, u"yfje", amount);
     m_lines.setColumn(u"sl");
@@ -173,7 +173,7 @@ void StockLineRules::fillFromProduct(int row, const QString& spdm)
     line.setItem(row, u"spxx_xh", product.xh);
     line.setItem(row, u"spxx_dw", product.dw);
     line.setItem(row, u"spxx_gg", product.gg);
-    line.setItem(row, u"yfje", pickers::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
+    line.setItem(row, u"yfje", common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
     m_lines.setColumn(u"sl");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/product_lines/product_line_rule.h"
+
 #include "ui/unit_rect.h"
 
 #include <QDate>
@@ -86,6 +88,9 @@ struct DocumentMember {
     const CashRowMember& (*cashRow)() = nullptr;
     const char* pickList;        // the pick list 单据修改 opens
     const char* productPicker;   // opened by 商品选择 and a double-click on a product column
+    // How a product chosen in a picker goes into each line list that takes one; none: the
+    // pickers write nothing into this window (a view).
+    std::span<const common::ProductLineRule> productLines = {};
 
     // What a member may set otherwise; the values given here are the sales document's.
     // The header columns the save requires, in order; left empty: djhm, orderno and jsr, with

@@ -3,7 +3,7 @@
 #include "document_member.h"
 #include "document_writer.h"
 
-#include "pickers/products/transfer/product_line_host.h"
+#include "common/product_lines/product_line_host.h"
 
 #include "ui/window.h"
 
@@ -34,7 +34,7 @@ namespace documents {
 //
 // The flags: if_add, the document was never saved; if_changed, the header or the lines hold
 // unsaved edits; if_xjchanged, the cash row is to be written at the next save.
-class DocumentWindow : public rt::Window, public pickers::ProductLineHost {
+class DocumentWindow : public rt::Window, public common::ProductLineHost {
     Q_OBJECT
 
 public:
@@ -83,6 +83,11 @@ public:
     // That test, as a print button is given it.
     std::function<bool()> unsavedChanges() const { return [this] { return hasUnsavedChanges(); }; }
 
+    // The member's rule for that line list.
+    const common::ProductLineRule* productLineRule(QStringView lines) const override
+    {
+        return common::findProductLineRule(m_member.productLines, lines);
+    }
     // Lines written by a program (a product picker) count as an edit.
     void markLinesChanged() override { if_changed = true; }
 

@@ -1,11 +1,11 @@
 #include "material_issue_line_rules.h"
 
 #include "common/globals/app_globals.h"
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -87,14 +87,14 @@ long MaterialIssueLineRules::itemchanged()
         fillFromProduct(row, args.data);
     } else if (column == u"sl") {
         warnAboveStock(row, args.data);
-        line.setItem(row, u"ysje", pickers::lineAmount(item(u"zkdj"), typedValue(line, column, args.data), item(u"qtje")));
+        line.setItem(row, u"ysje", common::lineAmount(item(u"zkdj"), typedValue(line, column, args.data), item(u"qtje")));
     } else if (column == u"zkdj") {
         const rt::Value price = typedValue(line, column, args.data);
-        line.setItem(row, u"dj", netPrice(price, rateOf(line, row), PriceSource::Typed));
-        line.setItem(row, u"ysje", pickers::lineAmount(price, item(u"sl"), item(u"qtje")));
+        line.setItem(row, u"dj", common::netPrice(price, rateOf(line, row), common::PriceSource::Typed));
+        line.setItem(row, u"ysje", common::lineAmount(price, item(u"sl"), item(u"qtje")));
     } else if (column == u"qtje") {
         line.setItem(row, u"ysje",
-                     amountWithOther(item(u"zkdj"), item(u"sl"), typedValue(line, column, args.data)));
+                     common::amountWithOther(item(u"zkdj"), item(u"sl"), typedValue(line, column, args.data)));
     } else if (column == u"spxx_spmc") {
         line.setItem(row, u"spxx_xh", QString());
     }
@@ -132,11 +132,11 @@ void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
 void MaterialIssueLineRules::fillPriced(int row, const Product& product)
 {
     rt::list::ListStore& line = *m_lines.store();
-    line.setItem(row, u"dj", netPrice(product.yssj1, rateOf(line, row), PriceSource::LookedUp));
+    line.setItem(row, u"dj", common::netPrice(product.yssj1, rateOf(line, row), common::PriceSource::LookedUp));
     line.setItem(row, u"spxx_spmc", product.spmc);
     line.setItem(row, u"spxx_xh", product.xh);
     line.setItem(row, u"spxx_dw", product.dw);
-    line.setItem(row, u"ysje", pickers::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
+    line.setItem(row, u"ysje", common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
     m_lines.setColumn(u"sl");
 }
 

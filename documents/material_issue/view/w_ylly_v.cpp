@@ -37,6 +37,7 @@ const DocumentMember& viewMember()
         m.controls = controls;
         m.newLineColumn = "spdm";
         m.lineTotalMarksCash = false;
+        m.productLines = {};   // a view takes no products from a picker
         return m;
     }();
     return member;

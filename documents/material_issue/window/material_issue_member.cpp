@@ -56,6 +56,16 @@ const RequiredHeaderColumn kRequiredHeader[] = {
     {"jsr", "领用人不能为空"},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The sale price into zkdj, and divided by 1 + zk/100 into dj; the cost is the purchase price,
+// and the line takes the size.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Sale, Rate::AsIs}, .dj = {Price::Sale, Rate::DivideByRate},
+     .cbdj = Price::Purchase, .writesSize = true, .amount = "ysje"},
+};
+
 } // namespace
 
 const DocumentMember& materialIssueMember()
@@ -84,6 +94,7 @@ const DocumentMember& materialIssueMember()
         .cashRow = receiptRow,
         .pickList = "w_sel_lyd",
         .productPicker = "w_sel_cpxx_lyd",
+        .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .quickCopyButton = "cb_17",
         .lineAmountColumn = "ysje",

@@ -1,11 +1,11 @@
 #include "adjustment_line_entry.h"
 
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -18,7 +18,7 @@ rt::Value priceDifference(const rt::Value& zkdj, const rt::Value& je1, const rt:
 {
     if (zkdj.isNull() || je1.isNull())
         return {};
-    return pickers::lineAmount(rt::Value(zkdj.toDecimal() - je1.toDecimal()), sl, qtje);
+    return common::lineAmount(rt::Value(zkdj.toDecimal() - je1.toDecimal()), sl, qtje);
 }
 
 AdjustmentLineEntry::AdjustmentLineEntry(DocumentWindow& window)
@@ -45,7 +45,7 @@ long AdjustmentLineEntry::itemchanged()
                                                    rows.item(row, u"sl"), rows.item(row, u"qtje")));
     } else if (column == u"zkdj") {
         const rt::Value price = typed(column, args.data);
-        rows.setItem(row, u"dj", netPrice(price, rows.item(row, u"zk"), PriceSource::Typed));
+        rows.setItem(row, u"dj", common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::Typed));
         rows.setItem(row, u"ysje", priceDifference(price, rows.item(row, u"ywdjmx_je1"), rows.item(row, u"sl"),
                                                    rows.item(row, u"qtje")));
     }

@@ -50,6 +50,15 @@ QString lineListFor(const QString&)
     return QString::fromLatin1(kLineList);
 }
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// dj only, the purchase price divided by 1 + zk/100; the old and new prices wait for the
+// operator.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .dj = {Price::Purchase, Rate::DivideByRate}},
+};
+
 } // namespace
 
 const DocumentMember& adjustmentMember()
@@ -76,6 +85,7 @@ const DocumentMember& adjustmentMember()
         .cashRow = cash_rows::purchasePayment,
         .pickList = "w_sel_tc",
         .productPicker = "w_sel_cpxx_tc",
+        .productLines = kProductLines,
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
         .newestFromNewRow = true,
         .firstLineAtOpen = false,

@@ -1,13 +1,13 @@
 #include "purchase_line_entry.h"
 
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_check.h"
 #include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -53,16 +53,16 @@ long PurchaseLineEntry::itemchanged()
     if (column == u"spdm") {
         productEntered(row, args.data);
     } else if (column == u"sl") {
-        rows.setItem(row, u"yfje", pickers::lineAmount(rows.item(row, u"zkdj"), typed(column, args.data), rows.item(row, u"qtje")));
+        rows.setItem(row, u"yfje", common::lineAmount(rows.item(row, u"zkdj"), typed(column, args.data), rows.item(row, u"qtje")));
     } else if (column == u"zkdj") {
         const rt::Value price = typed(column, args.data);
-        rows.setItem(row, u"dj", netPrice(price, rows.item(row, u"zk"), PriceSource::Typed));
-        rows.setItem(row, u"yfje", pickers::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+        rows.setItem(row, u"dj", common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::Typed));
+        rows.setItem(row, u"yfje", common::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     } else if (column == u"zk") {
-        rows.setItem(row, u"dj", netPriceForRate(rows.item(row, u"zkdj"), typed(column, args.data)));
+        rows.setItem(row, u"dj", common::netPriceForRate(rows.item(row, u"zkdj"), typed(column, args.data)));
         setAmount(row);
     } else if (column == u"qtje") {
-        rows.setItem(row, u"yfje", amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed(column, args.data)));
+        rows.setItem(row, u"yfje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed(column, args.data)));
     }
     return kAccept;
 }
@@ -101,7 +101,7 @@ void PurchaseLineEntry::productEntered(int row, const QString& spdm)
 void PurchaseLineEntry::setAmount(int row)
 {
     rt::list::ListStore& rows = *m_lines.store();
-    rows.setItem(row, u"yfje", pickers::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    rows.setItem(row, u"yfje", common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 void PurchaseLineEntry::uo_setch(int row)

@@ -42,6 +42,15 @@ const DocumentControl kControls[] = {
     {"dw_5", Kind::HiddenList, kPlainLineList, {910, 520, 686, 400}},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The purchase price into zkdj, and divided by 1 + zk/100 into dj.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Purchase, Rate::AsIs}, .dj = {Price::Purchase, Rate::DivideByRate},
+     .amount = "yfje"},
+};
+
 } // namespace
 
 const DocumentMember& purchaseMember()
@@ -67,6 +76,7 @@ const DocumentMember& purchaseMember()
         .cashRow = cash_rows::purchasePayment,
         .pickList = "w_sel_ysd",
         .productPicker = "w_sel_cpxx",
+        .productLines = kProductLines,
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
         .firstLineAtOpen = false,
         .lineAmountColumn = "yfje",

@@ -41,6 +41,15 @@ const DocumentControl kControls[] = {
     {"gb_1", Kind::GroupBox, "进货退货信息:", {32, 152, 3726, 772}},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The purchase price into zkdj, and reduced by zk percent into dj.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Purchase, Rate::AsIs}, .dj = {Price::Purchase, Rate::ReduceByRate},
+     .amount = "yfje"},
+};
+
 } // namespace
 
 QString lineListFor(const QString&)
@@ -83,6 +92,7 @@ const DocumentMember& purchaseReturnMember()
         .cashRow = refundRow,
         .pickList = "w_sel_ysd_th",
         .productPicker = "w_sel_cpxx_th",
+        .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
         .lineAmountColumn = "yfje",

@@ -1,11 +1,11 @@
 #include "quotation_line_entry.h"
 
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -37,21 +37,21 @@ long QuotationLineEntry::itemchanged()
         return column == name ? typedValue(rows, column, args.data) : rows.item(row, name);
     };
     if (column == u"dj" || column == u"zk")
-        rows.setItem(row, u"zkdj", pickers::priceTimesFactor(value(u"zk"), value(u"dj")));
+        rows.setItem(row, u"zkdj", common::priceTimesFactor(value(u"zk"), value(u"dj")));
     if (column == u"qtje")
-        rows.setItem(row, u"ysje", amountWithOther(value(u"zkdj"), value(u"sl"), value(u"qtje")));
+        rows.setItem(row, u"ysje", common::amountWithOther(value(u"zkdj"), value(u"sl"), value(u"qtje")));
     else if (column == u"sl" || column == u"dj" || column == u"zk")
-        rows.setItem(row, u"ysje", pickers::lineAmount(rows.item(row, u"zkdj"), value(u"sl"), value(u"qtje")));
+        rows.setItem(row, u"ysje", common::lineAmount(rows.item(row, u"zkdj"), value(u"sl"), value(u"qtje")));
     return 0;
 }
 
 void fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product)
 {
     rows.setItem(row, u"dj", product.yssj1);
-    const rt::Value zkdj = pickers::priceTimesFactor(rows.item(row, u"zk"), product.yssj1);
+    const rt::Value zkdj = common::priceTimesFactor(rows.item(row, u"zk"), product.yssj1);
     rows.setItem(row, u"zkdj", zkdj);
     rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"ysje", pickers::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    rows.setItem(row, u"ysje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 void QuotationLineEntry::productEntered(int row, const QString& spdm)

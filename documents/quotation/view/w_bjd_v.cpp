@@ -22,6 +22,7 @@ HeaderEntryValues viewHeader()
 {
     HeaderEntryValues values = headerEntryValues(quotationViewMember());
     values.renumbersOnDateEdit = false;
+    values.rereadsPartnersOnPick = false;
     return values;
 }
 

@@ -7,7 +7,8 @@ namespace documents::quotation {
 // 报价单, the view: one stored quotation opened by the number handed in the message, shown
 // read-only with only 打印 and 退出 to press. A number not stored shows a blank header of the
 // working day without handler, numbered over every document of the day. The header does not
-// renumber on a date edit and Enter moves on in it. A double-click on a line's product code or
+// renumber on a date edit, Enter moves on in it, and its partner button leaves the partner
+// drop-down as it was read. A double-click on a line's product code or
 // name chooses that line's product through w_sel_cpxx_1 and fills the line, shown only: the
 // view stays unchanged for its close. Its save, delete and new are the quotation window's,
 // behind disabled buttons.

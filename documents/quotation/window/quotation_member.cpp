@@ -64,6 +64,15 @@ QString lineListFor(const QString&)
     return QString::fromLatin1(kLineList);
 }
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The sale price into dj, and through the discount factor zk into zkdj.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Sale, Rate::TimesFactor}, .dj = {Price::Sale, Rate::AsIs},
+     .amount = "ysje"},
+};
+
 } // namespace
 
 const DocumentMember& quotationMember()
@@ -89,6 +98,7 @@ const DocumentMember& quotationMember()
         .cashRow = receiptRow,
         .pickList = "w_sel_bjd",
         .productPicker = "w_sel_cpxx_bjd",
+        .productLines = kProductLines,
         .productPickerColumns = {"spdm", "spxx_xh"},
         .newestFromNewRow = true,
         .firstLineAtOpen = false,
@@ -119,6 +129,7 @@ const DocumentMember& quotationViewMember()
         m.handlerForUnknownNumber = false;
         m.headerFrameGrows = false;
         m.headerListGrows = false;
+        m.productLines = {};   // a view takes no products from a picker
         return m;
     }();
     return member;

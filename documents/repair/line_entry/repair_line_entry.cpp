@@ -4,7 +4,7 @@
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -29,7 +29,7 @@ long RepairLineEntry::itemchanged()
         productEntered(args.row, args.data);
     } else if (args.objectName == u"sl") {
         rows.setItem(args.row, u"ysje",
-                     pickers::lineAmount(rows.item(args.row, u"zkdj"), typedValue(rows, args.objectName, args.data),
+                     common::lineAmount(rows.item(args.row, u"zkdj"), typedValue(rows, args.objectName, args.data),
                                          rows.item(args.row, u"qtje")));
     }
     return 0;
@@ -41,7 +41,7 @@ void RepairLineEntry::productEntered(int row, const QString& spdm)
     const ProductForSale product = readProductForSale(spdm);
     fillProduct(rows, row, product, product.yssj1);
     rows.setItem(row, u"cbdj", product.yssj2);
-    rows.setItem(row, u"ysje", pickers::lineAmount(product.yssj1, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    rows.setItem(row, u"ysje", common::lineAmount(product.yssj1, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     m_lines.setColumn(u"sl");
 }
 

@@ -61,6 +61,7 @@ const DocumentMember& viewMember()
         m.texts.accountMissing = "收款帐户不能为空";
         m.stampsSave = false;
         m.logsNumber = false;
+        m.productLines = {};   // a view takes no products from a picker
         return m;
     }();
     return member;

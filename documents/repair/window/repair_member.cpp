@@ -54,6 +54,11 @@ QString lineListFor(const QString&)
     return QString::fromLatin1(kLineList);
 }
 
+// The product's texts only; the prices wait for the operator.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2"},
+};
+
 } // namespace
 
 int repairLineKind(const rt::list::ListStore& header)
@@ -85,6 +90,7 @@ DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
         .cashRow = cash_rows::salesReceipt,
         .pickList = "w_sel_wxd",
         .productPicker = "w_sel_cpxx_wxd",
+        .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
         .newLineColumn = "spdm",

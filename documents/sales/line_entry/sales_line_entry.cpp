@@ -2,13 +2,13 @@
 
 #include "sales_line_host.h"
 
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_check.h"
 #include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
-#include "pickers/products/transfer/line_price_rules.h"
-#include "pickers/products/transfer/sale_cost.h"
+#include "common/pricing/line_price_rules.h"
+#include "common/pricing/sale_cost.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -30,7 +30,7 @@ void tell(const QString& text)
 
 void setAmount(rt::list::ListStore& rows, int row)
 {
-    rows.setItem(row, u"ysje", pickers::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    rows.setItem(row, u"ysje", common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 } // namespace
@@ -91,7 +91,7 @@ long SalesLineEntry::serialEntered(int row, const QString& typedSerial)
     const rt::Value price = rows.item(row, u"zkdj");
     if (!price.isNull() && price.toDecimal().isZero())
         rows.setItem(row, u"zkdj", product.yssj1);
-    rows.setItem(row, u"dj", netPrice(product.yssj1, rows.item(row, u"zk"), PriceSource::LookedUp));
+    rows.setItem(row, u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp));
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
@@ -107,8 +107,8 @@ void SalesLineEntry::productEntered(int row, const QString& spdm)
     rt::list::ListStore& rows = *m_lines->store();
     const ProductForSale product = readProductForSale(spdm);
     rows.setItem(row, u"zkdj", product.yssj1);
-    rows.setItem(row, u"dj", netPrice(product.yssj1, rows.item(row, u"zk"), PriceSource::LookedUp));
-    rows.setItem(row, u"cbdj", pickers::saleCost(spdm, product.yssj2));
+    rows.setItem(row, u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp));
+    rows.setItem(row, u"cbdj", common::saleCost(spdm, product.yssj2));
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
@@ -123,27 +123,27 @@ void SalesLineEntry::quantityEntered(int row, const rt::Value& sl)
     const rt::Value stock = stockOnHand(rows.item(row, u"spdm").toString());
     if (!stock.isNull() && !sl.isNull() && stock.toDecimal() - sl.toDecimal() <= rt::Decimal(0))
         rt::messageBox(QStringLiteral("警告"), QStringLiteral("商品库存已出现负数!"));
-    rows.setItem(row, u"ysje", pickers::lineAmount(rows.item(row, u"zkdj"), sl, rows.item(row, u"qtje")));
+    rows.setItem(row, u"ysje", common::lineAmount(rows.item(row, u"zkdj"), sl, rows.item(row, u"qtje")));
 }
 
 void SalesLineEntry::priceEntered(int row, const rt::Value& zkdj)
 {
     rt::list::ListStore& rows = *m_lines->store();
-    rows.setItem(row, u"dj", netPrice(zkdj, rows.item(row, u"zk"), PriceSource::Typed));
-    rows.setItem(row, u"ysje", pickers::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    rows.setItem(row, u"dj", common::netPrice(zkdj, rows.item(row, u"zk"), common::PriceSource::Typed));
+    rows.setItem(row, u"ysje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 void SalesLineEntry::rateEntered(int row, const rt::Value& zk)
 {
     rt::list::ListStore& rows = *m_lines->store();
-    rows.setItem(row, u"dj", netPriceForRate(rows.item(row, u"zkdj"), zk));
+    rows.setItem(row, u"dj", common::netPriceForRate(rows.item(row, u"zkdj"), zk));
     setAmount(rows, row);
 }
 
 void SalesLineEntry::otherAmountEntered(int row, const rt::Value& qtje)
 {
     rt::list::ListStore& rows = *m_lines->store();
-    rows.setItem(row, u"ysje", amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), qtje));
+    rows.setItem(row, u"ysje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), qtje));
 }
 
 void SalesLineEntry::uo_ch(const QString& ch)

@@ -43,6 +43,16 @@ const DocumentControl kControls[] = {
     {"dw_5", Kind::HiddenList, kPlainLineList, {809, 404, 686, 400}, 60},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The sale price into zkdj, and divided by 1 + zk/100 into dj; the cost is the product's highest
+// stock cost.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Sale, Rate::AsIs}, .dj = {Price::Sale, Rate::DivideByRate},
+     .cbdj = Price::StockCost, .amount = "ysje"},
+};
+
 } // namespace
 
 const DocumentMember& salesMember()
@@ -67,6 +77,7 @@ const DocumentMember& salesMember()
         .cashRow = cash_rows::salesReceipt,
         .pickList = "w_sel_xsd",
         .productPicker = "w_sel_cpxx_xsd",
+        .productLines = kProductLines,
     };
     return member;
 }

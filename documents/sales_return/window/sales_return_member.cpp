@@ -50,6 +50,15 @@ const RequiredHeaderColumn kRequiredHeader[] = {
     {"ckdm", "入库仓库不能为空"},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The sale price into zkdj, and reduced by zk percent into dj; the cost is the purchase price.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Sale, Rate::AsIs}, .dj = {Price::Sale, Rate::ReduceByRate},
+     .cbdj = Price::Purchase, .amount = "ysje"},
+};
+
 } // namespace
 
 QString lineListFor(const QString&)
@@ -80,6 +89,7 @@ const DocumentMember& salesReturnMember()
         .cashRow = refundRow,
         .pickList = "w_sel_xsd_th",
         .productPicker = "w_sel_cpxx_xsd_th",
+        .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
         .dropsBlankLastLine = false,

@@ -1,6 +1,6 @@
 #include "line_amounts.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "list/store/list_store.h"
 
@@ -44,7 +44,7 @@ rt::Value withoutRate(const rt::Value& price, const rt::Value& zk)
         return {};
     if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
         return rt::Value(price.toDecimal().rounded(2));
-    const std::optional<rt::Decimal> net = pickers::priceWithoutRate(price.toDecimal(), zk.toDecimal());
+    const std::optional<rt::Decimal> net = common::priceWithoutRate(price.toDecimal(), zk.toDecimal());
     return rt::Value(net ? *net : price.toDecimal().rounded(2));
 }
 

@@ -45,6 +45,15 @@ const DocumentControl kControls[] = {
     {"gb_1", Kind::GroupBox, "单据信息:", {32, 152, 3730, 796}},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The purchase price into zkdj, and divided by 1 + zk/100 into dj; the line takes the size.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Purchase, Rate::AsIs}, .dj = {Price::Purchase, Rate::DivideByRate},
+     .writesSize = true, .amount = "yfje"},
+};
+
 } // namespace
 
 const DocumentMember& openingStockMember()
@@ -72,6 +81,7 @@ const DocumentMember& openingStockMember()
         .cashRow = cash_rows::purchasePayment,
         .pickList = "w_sel_ysd_qckc",
         .productPicker = "w_sel_cpxx_qckc",
+        .productLines = kProductLines,
         .quickCopyButton = "cb_16",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = false,

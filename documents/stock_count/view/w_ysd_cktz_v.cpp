@@ -28,6 +28,7 @@ const DocumentMember& viewMember()
         // The view's save asks for no right and leaves wb9 as it was.
         m.stampsSave = false;
         m.saveNeedsModifyRight = false;
+        m.productLines = {};   // a view takes no products from a picker
         return m;
     }();
     return member;

@@ -47,6 +47,16 @@ const RequiredHeaderColumn kRequiredHeader[] = {
     {"jsr", "经手人不能为空"},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The purchase price into zkdj, and divided by 1 + zk/100 into dj; the line takes the size and
+// the book quantity of the header's warehouse, and a product is counted on one line only.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Purchase, Rate::AsIs}, .dj = {Price::Purchase, Rate::DivideByRate},
+     .writesSize = true, .amount = "yfje", .readsBookQuantity = true, .productOnce = true},
+};
+
 } // namespace
 
 const DocumentMember& stockCountMember()
@@ -75,6 +85,7 @@ const DocumentMember& stockCountMember()
         .cashRow = cash_rows::stockPayment,
         .pickList = "w_sel_ysd_cktz",
         .productPicker = "w_sel_cpxx_kcpd",
+        .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         // The count has no quick copy.
         .quickCopyButton = "cb_16",

@@ -58,6 +58,15 @@ const RequiredHeaderColumn kRequiredHeader[] = {
     {"jsr", "经手人不能为空"},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The purchase price into dj, and raised by zk percent into zkdj; the line takes the size.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Purchase, Rate::RaiseByRate}, .dj = {Price::Purchase, Rate::AsIs},
+     .writesSize = true, .amount = "yfje"},
+};
+
 } // namespace
 
 const DocumentMember& stockInMember()
@@ -84,6 +93,7 @@ const DocumentMember& stockInMember()
         .cashRow = cash_rows::stockPayment,
         .pickList = "w_sel_cprkd",
         .productPicker = "w_sel_cpxx_cprkd",
+        .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .quickCopyButton = "cb_17",
         .lineAmountColumn = "yfje",
@@ -120,6 +130,7 @@ const DocumentMember& stockInViewMember()
         m.texts.summaryPrefix = "进货: 从[";
         m.texts.savedLog = "进货单数据维护成功!";
         m.writesOutstanding = true;
+        m.productLines = {};   // a view takes no products from a picker
         return m;
     }();
     return member;

@@ -1,6 +1,6 @@
 #include "transfer_line_entry.h"
 
-#include "documents/family/line_entry/line_prices.h"
+#include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/return_line_prices.h"
 #include "documents/family/line_entry/stock_line_rules.h"
@@ -8,7 +8,7 @@
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_window.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "common/pricing/line_price_rules.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -39,7 +39,7 @@ void fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt:
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
     rows.setItem(row, u"spxx_gg", sizeOf(spdm));
-    rows.setItem(row, u"yfje", pickers::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    rows.setItem(row, u"yfje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
 } // namespace
@@ -77,12 +77,12 @@ long TransferLineEntry::itemchanged()
     if (column == u"spdm") {
         productEntered(row, args.data);
     } else if (column == u"sl") {
-        rows.setItem(row, u"yfje", pickers::lineAmount(rows.item(row, u"zkdj"), typed, rows.item(row, u"qtje")));
+        rows.setItem(row, u"yfje", common::lineAmount(rows.item(row, u"zkdj"), typed, rows.item(row, u"qtje")));
     } else if (column == u"zkdj") {
         rows.setItem(row, u"dj", priceFromSerial(typed, rows.item(row, u"zk")));
-        rows.setItem(row, u"yfje", pickers::lineAmount(typed, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+        rows.setItem(row, u"yfje", common::lineAmount(typed, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     } else if (column == u"qtje") {
-        rows.setItem(row, u"yfje", amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
+        rows.setItem(row, u"yfje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
     }
     return 0;
 }

@@ -83,6 +83,16 @@ const RequiredHeaderColumn kRequiredHeader[] = {
     {"jsr", "经手人不能为空"},
 };
 
+using Price = common::ProductPrice;
+using Rate = common::RateRule;
+
+// The sale price into zkdj, and divided by 1 + zk/100 into dj; the cost is the purchase price,
+// and the line takes the size. The outgoing lines take no products.
+constexpr common::ProductLineRule kProductLines[] = {
+    {.lines = "dw_2", .zkdj = {Price::Sale, Rate::AsIs}, .dj = {Price::Sale, Rate::DivideByRate},
+     .cbdj = Price::Purchase, .writesSize = true, .amount = "yfje"},
+};
+
 } // namespace
 
 const DocumentMember& transferMember()
@@ -108,6 +118,7 @@ const DocumentMember& transferMember()
         .cashRow = cash_rows::purchasePayment,
         .pickList = "w_sel_ckdb",
         .productPicker = "w_sel_cpxx_ckdb",
+        .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
@@ -129,6 +140,7 @@ const DocumentMember& transferViewMember()
         m.width = 3877;
         m.height = 2500;
         m.controls = controls;
+        m.productLines = {};   // a view takes no products from a picker
         return m;
     }();
     return member;

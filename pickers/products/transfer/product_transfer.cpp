@@ -1,9 +1,8 @@
 #include "product_transfer.h"
 
-#include "line_price_rules.h"
-#include "product_line_host.h"
-#include "product_transfer_rules.h"
-#include "sale_cost.h"
+#include "common/pricing/line_price_rules.h"
+#include "common/pricing/sale_cost.h"
+#include "common/product_lines/product_line_host.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -14,6 +13,11 @@
 namespace pickers {
 
 namespace {
+
+using common::ProductLineRule;
+using common::ProductPrice;
+using common::RateRule;
+using common::TargetLine;
 
 struct ProductRow {
     rt::Value sale;       // yssj1
@@ -63,7 +67,7 @@ rt::Value applyRate(const rt::Value& price, const rt::Value& zk, RateRule rule)
         // A rate of -100 would divide by zero: it counts as no rate.
         if (zk.isNull() || zk.toDecimal() == rt::Decimal(1) || zk.toDecimal() == rt::Decimal(-100))
             return amount;
-        return fromQuotient(priceWithoutRate(amount, zk.toDecimal()));
+        return fromQuotient(common::priceWithoutRate(amount, zk.toDecimal()));
     case RateRule::ReduceByRate:
         if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
             return amount;
@@ -94,7 +98,7 @@ rt::list::ListControl* writableLines(rt::Window& host, const char* name)
 }
 
 // The line the product goes into, appending one where the rule says so; 0 for none.
-int chooseLine(rt::Window& host, const ProductTransferRule& rule, rt::list::ListControl& lines)
+int chooseLine(rt::Window& host, const ProductLineRule& rule, rt::list::ListControl& lines)
 {
     rt::list::ListStore& rows = *lines.store();
     const int current = lines.getRow();
@@ -144,16 +148,17 @@ rt::Value difference(const rt::Value& counted, const rt::Value& book)
 
 rt::Value amountOf(const rt::list::ListStore& rows, int line)
 {
-    return lineAmount(rows.item(line, u"zkdj"), rows.item(line, u"sl"), rows.item(line, u"qtje"));
+    return common::lineAmount(rows.item(line, u"zkdj"), rows.item(line, u"sl"), rows.item(line, u"qtje"));
 }
 
 } // namespace
 
 TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const QString& spdm)
 {
-    if (host == nullptr)
+    auto* lineHost = dynamic_cast<common::ProductLineHost*>(host);
+    if (lineHost == nullptr)
         return TransferOutcome::NoRule;
-    const ProductTransferRule* rule = productTransferRule(host->className(), linesName);
+    const ProductLineRule* rule = lineHost->productLineRule(linesName);
     if (rule == nullptr)
         return TransferOutcome::NoRule;
     rt::list::ListControl* lines = writableLines(*host, rule->lines);
@@ -171,7 +176,7 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     if (!readProduct(spdm, product))
         return TransferOutcome::ProductMissing;
     if (rule->cbdj == ProductPrice::StockCost)
-        product.stockCost = saleCost(spdm, product.purchase);
+        product.stockCost = common::saleCost(spdm, product.purchase);
 
     const int line = chooseLine(*host, *rule, *lines);
     if (line < 1)
@@ -200,8 +205,7 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     if (rule->amount != nullptr)
         rows.setItem(line, QString::fromLatin1(rule->amount), amountOf(rows, line));
 
-    if (auto* changed = dynamic_cast<ProductLineHost*>(host))
-        changed->markLinesChanged();
+    lineHost->markLinesChanged();
     return TransferOutcome::Written;
 }
 

@@ -18,8 +18,8 @@ enum class TransferOutcome {
     AlreadyOnLines,  // the rule takes a product once, and a line holds it: nothing is written
 };
 
-// Writes the product `spdm` into the line list `lines` of `host` by the host's row in the
-// transfer table: the line is chosen, the prices, descriptions and amount are set, and the
+// Writes the product `spdm` into the line list `lines` of `host` by the rule the host gives
+// for that list (a host that is no product-line host takes nothing): the line is chosen, the prices, descriptions and amount are set, and the
 // host is told its lines changed. `host` is the window that opened the picker; a window found
 // by name that did not ask gets nothing. Values are set straight into the list, so the
 // document's own item-changed handling does not run for them.

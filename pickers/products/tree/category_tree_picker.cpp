@@ -329,7 +329,7 @@ bool CategoryTreePicker::openerReadsCode() const
 
 void CategoryTreePicker::transfer(const QStringList& codes)
 {
-    // Only the opener's own lines, by its row of the transfer table; a product that can no
+    // Only the opener's own lines, by the rule it gives for them; a product that can no
     // longer be read is passed over and the next one still goes in.
     QStringList refused;
     for (const QString& code : codes)

@@ -80,7 +80,7 @@ struct CategoryTreePickerLook {
 // product's stock per warehouse below (dw_2), and a split bar between tree and list. The tree,
 // the boxes and "只显示选择的商品" each set the list's one filter, replacing the one before.
 // "确定" hands the ticked rows the list shows, in list order, to the transfer of the window
-// that opened the picker (by its row of the transfer table) and closes; the hidden default button "确定[&Y]" (a double-click,
+// that opened the picker (by the rule it gives for its lines) and closes; the hidden default button "确定[&Y]" (a double-click,
 // Enter) hands the current row and stays open; "退出[&Q]" hands back st_spdm "-1".
 class CategoryTreePicker : public rt::Window {
     Q_OBJECT
@@ -132,7 +132,7 @@ private:
     void cb_1_clicked();
     void cb_3_clicked();
     void cb_5_clicked();
-    // The opener's lines receive the products, by the opener's own transfer rule.
+    // The opener's lines receive the products, by the opener's own product-line rule.
     void transfer(const QStringList& codes);
     bool openerReadsCode() const;
 

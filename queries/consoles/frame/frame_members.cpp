@@ -5,6 +5,8 @@
 #include "queries/consoles/kit/console_criteria.h"
 #include "queries/consoles/kit/console_lookups.h"
 
+#include <string_view>
+
 namespace queries {
 
 namespace {
@@ -59,6 +61,9 @@ ConsoleMember smallMember(const char* className, const char* title, const char* 
     return m;
 }
 
+// The category field sle_4 of the transfer and price-adjustment queries.
+const rt::UnitRect kCategoryField{2405, 364, 827, 80};
+
 // The panel of the transfer and price-adjustment queries: gb_1 from 4, 572 high.
 ConsoleMember largeMember(const char* className, const char* title, const char* definition)
 {
@@ -76,7 +81,7 @@ ConsoleMember largeMember(const char* className, const char* title, const char* 
     m.panel.push_back(edit("sle_1", 389, 240, 500, 60));
     m.panel.push_back(button("cb_5", "查商品", 894, 240, 203, 80, 70));
     m.panel.push_back(label("st_6", "商品类别", 2130, 364));
-    m.panel.push_back(edit("sle_4", 2405, 364, 827, 150));
+    m.panel.push_back(edit("sle_4", kCategoryField.x, kCategoryField.y, kCategoryField.width, 150));
     m.panel.push_back(button("cb_9", "....", 3241, 360, 119, 84, 160));
     m.panel.push_back(checkBox("cbx_1", "模糊查询", 763, 468, 402, 190));
     m.panel.push_back(button("cb_6", "高级查询", 27, 468, 352, 92, 240));
@@ -209,6 +214,10 @@ ConsoleMember makePriceAdjustmentQuery()
     m.panel.push_back(button("cb_8", "....", 997, 360, 114, 84, 120));
     m.panel.push_back(label("st_9", "手机串号", 1211, 364));
     m.panel.push_back(edit("sle_6", 1454, 364, 617, 130));
+    // Here the category button sits over the right end of its field rather than beside it.
+    for (PanelControl& control : m.panel)
+        if (std::string_view(control.name) == "cb_9")
+            control.rect.x = kCategoryField.x + kCategoryField.width - control.rect.width;
     m.lookups.insert(m.lookups.begin(), {"ddlb_name", "d_sel_khxx", "unit"});
     m.pickers.push_back({"cb_4", PickerAction::PartnerEntry, "ddlb_name", "kh"});
     m.heightMargin = 200;

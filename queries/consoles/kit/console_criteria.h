@@ -14,7 +14,8 @@ void addDateRange(CriteriaTable& table);
 void addProductName(CriteriaTable& table, const QString& field, const QString& fuzzy);
 // The category box: while `minorChosen` holds (the tree wrote a minor category, and the box
 // still shows it) the joined major and minor names equal the box; otherwise the major category's
-// name begins with the box's text.
+// name begins with the box's text. No major category's name begins with the joined names, so a
+// minor category chosen in the tree would otherwise find nothing.
 void addCategory(CriteriaTable& table, const QString& field, std::function<bool()> minorChosen);
 // A remark compared without the blanks around it, on both sides.
 void addTrimmedRemark(CriteriaTable& table, const QString& field);

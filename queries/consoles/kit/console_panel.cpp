@@ -35,8 +35,12 @@ QWidget* makeControl(const PanelControl& c)
         edit->setText(text);
         return edit;
     }
-    case PanelControl::Kind::Date:
-        return makeDateEdit(name, c.rect);
+    case PanelControl::Kind::Date: {
+        rt::widgets::EditMask* date = makeDateEdit(name, c.rect);
+        if (c.flags & PanelControl::NoAutoSkip)
+            date->setAutoSkip(false);
+        return date;
+    }
     case PanelControl::Kind::DropDown: {
         auto* list = new rt::widgets::DropDownListBox(name, c.rect);
         list->setSorted(!(c.flags & PanelControl::Unsorted));

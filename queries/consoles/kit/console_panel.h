@@ -32,6 +32,7 @@ struct PanelControl {
         Hidden = 32,
         RightAligned = 64,  // a label whose text stands at its right edge
         Large = 128,        // 11 points, normal weight
+        NoAutoSkip = 256,   // a date edit that stays when full
     };
     Kind kind;
     const char* name;
@@ -63,9 +64,9 @@ inline PanelControl edit(const char* name, int x, int y, int width, int tab, int
 {
     return {PanelControl::Kind::Edit, name, "", {x, y, width, 80}, tab, flags};
 }
-inline PanelControl dateEdit(const char* name, int x, int y, int width, int tab)
+inline PanelControl dateEdit(const char* name, int x, int y, int width, int tab, int flags = 0)
 {
-    return {PanelControl::Kind::Date, name, "", {x, y, width, 80}, tab};
+    return {PanelControl::Kind::Date, name, "", {x, y, width, 80}, tab, flags};
 }
 // `listHeight` is the height of the open list.
 inline PanelControl dropDown(const char* name, const char* initial, int x, int y, int width, int listHeight, int tab,

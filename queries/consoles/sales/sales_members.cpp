@@ -3,6 +3,8 @@
 #include "queries/consoles/frame/query_console.h"
 #include "queries/consoles/kit/console_criteria.h"
 
+#include <utility>
+
 namespace queries {
 
 namespace {
@@ -12,7 +14,8 @@ constexpr int kBold = PanelControl::Bold;
 
 // What the three consoles share: the group box, the dates, the product name with its picker,
 // the model with its picker, and the button row.
-ConsoleMember salesShape(const char* className, const char* title, const char* definition, const char* productCaption)
+ConsoleMember salesShape(const char* className, const char* title, const char* definition, const char* productCaption,
+                         int productButtonWidth, int labelFlags)
 {
     ConsoleMember m;
     m.className = QString::fromLatin1(className);
@@ -20,13 +23,13 @@ ConsoleMember salesShape(const char* className, const char* title, const char* d
     m.listDefinition = QString::fromLatin1(definition);
     m.panel = {
         {K::GroupBox, "gb_1", "查询控制台", {0, 4, 3675, 572}},
-        label("st_1", "开始日期", 87, 100, 274, kBold),
+        label("st_1", "开始日期", 87, 100, 274, labelFlags),
         dateEdit("em_1", 389, 100, 603, 10),
-        label("st_2", "结束日期", 1211, 100, 274, kBold),
-        dateEdit("em_2", 1454, 104, 498, 20),
-        label("st_5", "商品名称", 87, 236, 251, kBold),
+        label("st_2", "结束日期", 1211, 100, 274, labelFlags),
+        dateEdit("em_2", 1454, 104, 498, 20, PanelControl::NoAutoSkip),
+        label("st_5", "商品名称", 87, 236, 251, labelFlags),
         edit("sle_1", 389, 240, 603, 50),
-        button("cb_5", productCaption, 997, 240, 200, 80, 60, PanelControl::Small),
+        button("cb_5", productCaption, 997, 240, productButtonWidth, 80, 60),
         button("cb_8", "....", 1966, 356, 114, 88, 130),
         button("cb_6", "高级查询", 27, 468, 352, 92, 230),
         button("cb_7", "排序", 379, 468, 352, 92, 220),
@@ -35,6 +38,8 @@ ConsoleMember salesShape(const char* className, const char* title, const char* d
         button("cb_3", "打印(&P)", 2665, 468, 352, 92, 200),
         button("cb_2", "返 回(&W)", 3017, 468, 352, 92, 210),
     };
+    // The list leads the tab order, so that a start date typed full moves on to the end date.
+    m.listTabOrder = 5;
     m.pickers = {{"cb_5", PickerAction::ProductName, "sle_1"},
                  {"cb_8", PickerAction::ProductModel, "sle_3"},
                  {"cb_4", PickerAction::PartnerEntry, "ddlb_name", "kh"}};
@@ -92,29 +97,35 @@ CriteriaTable repairCriteria(const QueryConsole& console)
 
 ConsoleMember makeSalesQuery()
 {
-    ConsoleMember m = salesShape("w_cx_xs", "销售查询", "d_cx_xs", "...");
+    ConsoleMember m = salesShape("w_cx_xs", "销售查询", "d_cx_xs", "...", 110, 0);
     m.panel.insert(m.panel.end(), {
-        label("st_3", "业务单位", 2130, 100, 251, kBold),
+        label("st_3", "业务单位", 2130, 100, 251),
         dropDown("ddlb_name", "none", 2405, 96, 827, 848, 30, PanelControl::Editable | kBold),
         button("cb_4", "...", 3241, 100, 119, 84, 40, PanelControl::Small),
-        label("st_7", "出库仓库", 1211, 232, 274, kBold),
+        label("st_7", "出库仓库", 1211, 232, 274),
         dropDown("ddlb_1", "none", 1454, 240, 498, 444, 70, kBold),
-        label("st_66", "业  务  员", 2130, 236, 247, kBold),
+        label("st_66", "业  务  员", 2130, 236, 247),
         dropDown("ddlb_2", "", 2405, 240, 457, 376, 80, PanelControl::Editable),
-        label("st_10", "备注:", 2898, 244, 210, kBold),
+        label("st_10", "备注:", 2898, 244, 210, PanelControl::RightAligned),
         edit("sle_7", 3109, 252, 544, 90),
-        label("st_8", "生产厂家", 87, 360, 251, kBold),
+        label("st_8", "生产厂家", 87, 360, 251),
         edit("sle_5", 389, 364, 603, 100),
         button("cb_10", "...", 997, 364, 110, 80, 110, PanelControl::Small),
-        label("st_4", "商品型号", 1211, 360, 274, kBold),
+        label("st_4", "商品型号", 1211, 360, 274),
         edit("sle_3", 1454, 364, 498, 120),
-        label("st_6", "商品类别", 2130, 368, 251, kBold),
+        label("st_6", "商品类别", 2130, 368, 251),
         dropDown("ddlb_3", "none", 2405, 368, 827, 848, 140, PanelControl::Editable | kBold),
-        label("st_9", "手机串号", 1207, 464, 274, kBold),
+        label("st_9", "手机串号", 1207, 464, 274),
         edit("sle_6", 1454, 468, 617, 170),
-        label("st_11", "注：数量为负数，表示退货", 78, 584, 667),
+        label("st_11", "注：数量为负数，表示退货", 78, 572, 667),
         label("st_12", "双击记录可查看销售单据信息", 1243, 568, 722),
     });
+    // The labels that are not the row's 64 units high.
+    for (PanelControl& c : m.panel)
+        for (const auto& [name, height] : {std::pair{"st_3", 60}, {"st_7", 68}, {"st_4", 68}, {"st_9", 68},
+                                           {"st_11", 60}, {"st_12", 72}})
+            if (QLatin1String(c.name) == QLatin1String(name))
+                c.rect.height = height;
     m.listRect = {14, 668, 3575, 1440};
     m.lookups.push_back({"ddlb_3", "d_spdl", "lbmc"});
     m.pickers.push_back({"cb_10", PickerAction::PartnerName, "sle_5", "gys"});
@@ -128,18 +139,18 @@ ConsoleMember makeSalesQuery()
 
 ConsoleMember makeExchangeQuery()
 {
-    ConsoleMember m = salesShape("w_cx_xshj", "销售换机查询", "d_cx_xshj", "查商品");
+    ConsoleMember m = salesShape("w_cx_xshj", "销售换机查询", "d_cx_xshj", "查商品", 200, kBold);
     m.width = 3808;
     m.height = 2268;
     m.panel.insert(m.panel.end(), {
         label("st_3", "业务单位", 2130, 100, 251, kBold),
         dropDown("ddlb_name", "none", 2405, 96, 827, 848, 30),
-        button("cb_4", "查单位", 3241, 96, 220, 84, 40),
+        button("cb_4", "查单位", 3241, 96, 220, 84, 40, PanelControl::Small),
         label("st_7", "出库仓库", 1211, 232, 274, kBold),
         dropDown("ddlb_1", "none", 1454, 240, 498, 444, 70),
         label("st_66", "经手人", 2130, 236, 247, kBold),
         dropDown("ddlb_2", "", 2405, 240, 457, 376, 80, PanelControl::Editable),
-        label("st_10", "备注:", 2898, 244, 210, kBold),
+        label("st_10", "备注:", 2898, 244, 210, kBold | PanelControl::RightAligned),
         edit("sle_7", 3109, 252, 544, 90),
         label("st_8", "原串号", 87, 360, 251, kBold),
         edit("sle_6", 389, 364, 603, 100),
@@ -164,7 +175,7 @@ ConsoleMember makeExchangeQuery()
 
 ConsoleMember makeRepairQuery()
 {
-    ConsoleMember m = salesShape("w_cx_wxd", "维修业务查询", "d_cx_wxd", "查商品");
+    ConsoleMember m = salesShape("w_cx_wxd", "维修业务查询", "d_cx_wxd", "查商品", 200, kBold);
     m.panel.insert(m.panel.end(), {
         label("st_8", "送修客户", 2130, 100, 251, kBold),
         edit("sle_5", 2405, 100, 827, 30),
@@ -172,7 +183,7 @@ ConsoleMember makeRepairQuery()
         dropDown("ddlb_1", "none", 1454, 240, 498, 444, 70),
         label("st_66", "经手人", 2130, 236, 247, kBold),
         dropDown("ddlb_2", "", 2405, 240, 457, 376, 80, PanelControl::Editable),
-        label("st_10", "备注:", 2898, 244, 210, kBold),
+        label("st_10", "备注:", 2898, 244, 210, kBold | PanelControl::RightAligned),
         edit("sle_7", 3109, 252, 544, 90),
         label("st_3", "返修厂家", 87, 360, 251, kBold),
         dropDown("ddlb_name", "none", 389, 364, 603, 848, 100),

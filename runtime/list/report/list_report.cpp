@@ -236,7 +236,8 @@ int ListReport::saveAsSpreadsheet(const QString& path)
         m_lastError = QStringLiteral("the list has no definition");
         return -1;
     }
-    return finish(SpreadsheetExport::save(m_source, path, &m_lastError, &m_settings.objectTexts));
+    adoptRetrievedChildren();
+    return finish(SpreadsheetExport::save(m_source, path, &m_lastError, &m_settings.objectTexts, m_nested));
 }
 
 void ListReport::setPageLayout(const QPageLayout& layout)

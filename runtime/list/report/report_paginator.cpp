@@ -14,6 +14,8 @@ namespace rt::list {
 namespace {
 
 constexpr int kToBandEnd = std::numeric_limits<int>::max();
+// A piece that takes every object of its band, whatever its top, placed from the band's own top.
+constexpr int kFromAnywhere = std::numeric_limits<int>::min();
 // A definition that nests itself, directly or not, stops here rather than recursing forever.
 constexpr int kMaxNesting = 8;
 
@@ -275,7 +277,7 @@ void ReportPaginator::draw(const FlowItem& item, QPoint at, std::vector<ReportPr
         const Source& owner = *m_sources[size_t(piece.source)];
         const ReportLayout& layout = *owner.layout;
         const PrimitiveBuilder builder(layout, *owner.context, owner.path.isEmpty() ? &m_settings.objectTexts : nullptr);
-        const QPoint origin = at + piece.at - QPoint(0, piece.from);
+        const QPoint origin = at + piece.at - QPoint(0, piece.from == kFromAnywhere ? 0 : piece.from);
         for (int index : layout.band(piece.band).objects) {
             const ReportObject& object = layout.object(index);
             if (object.kind == ReportObject::Kind::Report)
@@ -291,7 +293,7 @@ void ReportPaginator::draw(const FlowItem& item, QPoint at, std::vector<ReportPr
 void ReportPaginator::drawWhole(int source, int band, int row, QPoint at, std::vector<ReportPrimitive>& out) const
 {
     FlowItem item;
-    item.pieces.push_back(BandPiece{source, band, row, std::numeric_limits<int>::min(), kToBandEnd, QPoint()});
+    item.pieces.push_back(BandPiece{source, band, row, kFromAnywhere, kToBandEnd, QPoint()});
     draw(item, at, out);
 }
 

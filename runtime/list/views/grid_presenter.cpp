@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -73,6 +74,7 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->installEventFilter(this);
     m_view->setStyleSheet(compactEditorStyle(font()));
+    applyBackground();
 
     QHeaderView* rows = m_view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -183,6 +185,19 @@ void GridPresenter::makeTitle()
     });
 }
 
+// A definition's own background colour stands behind its cells and below its rows; without
+// one, the view's own.
+void GridPresenter::applyBackground()
+{
+    if (m_layout->background().isValid()) {
+        QPalette palette = m_view->palette();
+        palette.setColor(QPalette::Base, m_layout->background());
+        m_view->setPalette(palette);
+    } else if (m_view->testAttribute(Qt::WA_SetPalette)) {
+        m_view->setPalette(QPalette());
+    }
+}
+
 void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory& factory, KeptStrips strips)
 {
     m_view->closeCurrentEditor();
@@ -193,6 +208,7 @@ void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory&
     m_delegate->setFactory(factory);
     m_model->setLayout(layout);
     applyBandHeights();
+    applyBackground();
     m_title = strips.title.release();
     m_summary = strips.summary.release();
     if (m_title && m_summary) {

@@ -59,6 +59,7 @@ protected:
 
 private:
     void applyLayout();
+    void applyBackground();
     void applyBandHeights();
     void makeSummary();
     void makeTitle();

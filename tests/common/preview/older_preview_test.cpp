@@ -90,27 +90,42 @@ TEST_F(OlderPreviews, ThePrintersOwnPaperShowsAsAFourAndStaysTheLayouts)
     });
 }
 
-// Tab walks from print and exit over the paging buttons to the page range and the paper.
-TEST_F(OlderPreviews, TabRunsFromPrintOverThePagingButtonsToTheRangeAndThePaper)
+// The preview's pages have the focus when the window opens; Tab walks from them to print and
+// exit and over the paging buttons to the page range and the paper; Shift+Tab from print goes
+// back to the pages.
+TEST_F(OlderPreviews, TabRunsFromThePreviewOverPrintAndThePagingButtonsToTheRangeAndThePaper)
 {
-    inOlder(QStringLiteral("w_comm_preview"), [&](common::OlderPreview& preview) {
-        QWidget* shown = preview.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-        // The range edit is a tab stop only while 页码范围 enables it.
-        QTest::mouseClick(preview.control<QWidget>(QStringLiteral("rb_2")), Qt::LeftButton);
-        preview.cb_2->setFocus();
-        QStringList walked{QApplication::focusWidget()->objectName()};
-        for (int step = 0; step < 7; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* at = QApplication::focusWidget();
-            while (at && at->objectName().isEmpty())
-                at = at->parentWidget();
-            walked << (at ? at->objectName() : QString());
-        }
-        EXPECT_EQ(walked, (QStringList{"cb_2", "cb_1", "cb_5", "cb_4", "cb_3", "cb_6", "sle_1", "ddlb_zzdx"}));
-    });
+    for (const char* window : {"w_comm_preview", "w_xstz_preview"}) {
+        SCOPED_TRACE(window);
+        inOlder(QString::fromLatin1(window), [&](common::OlderPreview& preview) {
+            QWidget* shown = preview.widget()->window();
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            const auto focused = [] {
+                QWidget* at = QApplication::focusWidget();
+                while (at && at->objectName().isEmpty())
+                    at = at->parentWidget();
+                return at ? at->objectName() : QString();
+            };
+            EXPECT_EQ(focused(), "dw_pre_pages");
+            // The range edit is a tab stop only while 页码范围 enables it.
+            QTest::mouseClick(preview.control<QWidget>(QStringLiteral("rb_2")), Qt::LeftButton);
+            QWidget* pages = preview.dw_pre->findChild<QWidget*>(QStringLiteral("dw_pre_pages"));
+            ASSERT_NE(pages, nullptr);
+            pages->setFocus();
+            QStringList walked{focused()};
+            for (int step = 0; step < 8; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                walked << focused();
+            }
+            EXPECT_EQ(walked, (QStringList{"dw_pre_pages", "cb_2", "cb_1", "cb_5", "cb_4", "cb_3", "cb_6", "sle_1",
+                                           "ddlb_zzdx"}));
+            preview.cb_2->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(focused(), "dw_pre_pages");
+        });
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
+#include "widgets/command_button.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
@@ -15,6 +16,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 
@@ -30,6 +34,19 @@ public:
 
 class ExchangeWindow : public ExchangeFixture {
 protected:
+    // A new exchange of two pairs for K1 typed and saved, ready to print.
+    documents::exchange::w_xshj& savedTwoPairs()
+    {
+        common::registerPreviewWindows(rt::windowClasses());
+        auto& w = openExchange();
+        typePartner(w);
+        typePair(w, "3456", "B555");
+        typePair(w, "C777", "0111");
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        return w;
+    }
+
     // A stored exchange of one pair, numbered `djhm` on `rq`.
     static void storeExchange(const char* djhm, const char* rq)
     {
@@ -278,14 +295,8 @@ TEST_F(ExchangeWindow, ClosingAnEditedExchangeAsks)
 // the two sides of its pairs.
 TEST_F(ExchangeWindow, ThePrintShowsBothSidesOfThePairs)
 {
-    common::registerPreviewWindows(rt::windowClasses());
     common::globals().ugsmc = QStringLiteral("华强手机店");
-    auto& w = openExchange();
-    typePartner(w);
-    typePair(w, "3456", "B555");
-    typePair(w, "C777", "0111");
-    press(w, "cb_3");
-    ASSERT_EQ(said(), "数据已保存成功!");
+    auto& w = savedTwoPairs();
     bool previewed = false;
     ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
         previewed = true;
@@ -305,6 +316,38 @@ TEST_F(ExchangeWindow, ThePrintShowsBothSidesOfThePairs)
     });
     press(w, "cb_7");
     EXPECT_TRUE(previewed);
+}
+
+// 数据导出 of the print writes under the exchange's own line the two sides of its pairs beside
+// each other, each under its headings, as the print shows them.
+TEST_F(ExchangeWindow, TheWorkbookHoldsBothSidesOfThePairsAsPrinted)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    auto& w = savedTwoPairs();
+    QTemporaryDir folder;
+    const QString workbook = folder.filePath(QStringLiteral("换机单.xlsx"));
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+        auto& preview = static_cast<common::PreviewWindow&>(shown);
+        ASSERT_TRUE(preview.cb_8->isEnabled());
+        ui.dialogs.answerPath(workbook);
+        QTest::mouseClick(preview.cb_8, Qt::LeftButton);
+        rt::close(&shown);
+    });
+    press(w, "cb_7");
+    QProcess reader;
+    reader.start(QStringLiteral("xlsx2csv"), {workbook});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QStringList sheet = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    // The exchange's fields have no headings over them: its line comes first.
+    ASSERT_EQ(sheet.size(), 4) << sheet.join(u'|').toStdString();
+    EXPECT_TRUE(sheet.at(0).startsWith(QStringLiteral("2024-05-01,,王五,华强电讯,"))) << sheet.at(0).toStdString();
+    EXPECT_TRUE(sheet.at(0).contains(test::number(w))) << sheet.at(0).toStdString();
+    EXPECT_EQ(sheet.mid(1), (QStringList{
+        QStringLiteral("行号,原手机串号,商品名称,型号,备注,换机后手机串号,商品名称,型号,备注"),
+        QStringLiteral("1,A123456789,手机一,X1,,B555000111,手机二,X2,"),
+        QStringLiteral("2,C777000222,手机二,X2,,B555000111,手机二,X2,"),
+    })) << sheet.join(u'|').toStdString();
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "common/globals/app_globals.h"
 
+#include "list/instance/list_instance.h"
+
 #include "pickers/products/plain/plain_product_pickers.h"
 
 #include "ui/unit_geometry.h"
@@ -130,6 +132,42 @@ TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
     ui.dialogs.answer(2);
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "数据已被修改，是否保存?");
+}
+
+// The partner button writes the partner picked; the view keeps the partner drop-down it read,
+// where the quotation window reads it again, so that a partner added inside the picker is
+// offered there alone.
+TEST_F(QuotationView, ThePartnerButtonKeepsTheDropDownItRead)
+{
+    storeWithLinesAndReceipt();
+    struct Case {
+        bool view;
+        int added;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        SCOPED_TRACE(c.view ? "w_bjd_v" : "w_bjd");
+        documents::DocumentWindow& w = c.view ? openQuotationView(QStringLiteral("BJ20140411001")) : openQuotation();
+        w.dw_1->setEnabled(true);
+        const auto partners = [&] {
+            rt::list::ListInstance* child = w.dw_1->getChild(QStringLiteral("orderno"));
+            return child ? child->store()->rowCount() : -1;
+        };
+        const int before = partners();
+        ASSERT_GT(before, 0);
+        auto* button = w.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_1"));
+        ASSERT_NE(button, nullptr);
+        const QString added = c.view ? QStringLiteral("K7") : QStringLiteral("K8");
+        ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [&](rt::Window& picker) {
+            exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES ('%1', '新客户%1')").arg(added));
+            rt::closeWithReturn(&picker, added);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(header(w, u"orderno"), added);
+        EXPECT_EQ(partners(), before + c.added);
+        ui.dialogs.answer(2);
+        rt::close(&w);
+        said();
+    }
 }
 
 TEST_F(QuotationView, ResizeStretchesTheLinesOnly)

@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace queries::test {
@@ -350,6 +352,33 @@ TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
     EXPECT_EQ(text(w, "sle_4"), QString());
 }
 
+// The price-adjustment query's category button sits over the right end of its field and takes
+// a mouse click there; the transfer query's stands beside its field.
+TEST_F(ConsoleWindow, ThePriceAdjustmentsCategoryButtonSitsOverItsFieldsRightEnd)
+{
+    for (const char* console : {"w_cx_jhtj", "w_cx_ckdb"}) {
+        SCOPED_TRACE(console);
+        const bool over = std::string_view(console) == "w_cx_jhtj";
+        rt::Window& w = open(QString::fromLatin1(console));
+        QWidget* field = w.control<QWidget>(QStringLiteral("sle_4"));
+        QWidget* button = w.control<QWidget>(QStringLiteral("cb_9"));
+        const QRect fieldRect = field->geometry();
+        const QRect buttonRect = button->geometry();
+        EXPECT_EQ(fieldRect.intersects(buttonRect), over);
+        if (over)
+            EXPECT_NEAR(buttonRect.right(), fieldRect.right(), 1);
+        else
+            EXPECT_GT(buttonRect.left(), fieldRect.right());
+        QWidget* panel = field->parentWidget();
+        const QPoint inButton = buttonRect.center();
+        EXPECT_EQ(panel->childAt(inButton), button);
+        auto* tree = w.control<QTreeWidget>(QStringLiteral("tv_1"));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_TRUE(tree->isVisible());
+        rt::close(&w);
+    }
+}
+
 TEST_F(ConsoleWindow, ASubjectPickedForTheMoneyFlowLandsInItsSubjectBox)
 {
     masterdata::registerSubjectWindows(rt::windowClasses());
@@ -380,6 +409,28 @@ TEST_F(ConsoleWindow, TypedKeysAndAClickSearch)
     QTest::keyClicks(w.control<QLineEdit>(QStringLiteral("sle_6")), QStringLiteral("0011"));
     QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
     EXPECT_EQ(found(w), QStringLiteral("TH1,XS1"));
+}
+
+// The start date moves on to the next control once it is typed full; the end date keeps the
+// cursor, so that the operator can correct it before going on.
+TEST_F(ConsoleWindow, TheStartDateMovesOnWhenFullAndTheEndDateStays)
+{
+    for (const char* console : {"w_cx_xs", "w_cx_xshj", "w_cx_wxd"}) {
+        SCOPED_TRACE(console);
+        rt::Window& w = open(QString::fromLatin1(console));
+        w.widget()->window()->show();
+        QApplication::setActiveWindow(w.widget()->window());
+        auto* start = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+        auto* end = w.control<rt::widgets::EditMask>(QStringLiteral("em_2"));
+        for (rt::widgets::EditMask* date : {start, end}) {
+            date->setFocus();
+            date->selectAll();
+            QTest::keyClicks(date, QStringLiteral("20240101"));
+            EXPECT_EQ(date->text(), QStringLiteral("2024-01-01"));
+            EXPECT_EQ(QApplication::focusWidget(), end) << date->objectName().toStdString();
+        }
+        rt::close(&w);
+    }
 }
 
 // With CONSOLES_SCREENSHOT_DIR set, the pictures are kept for a look by eye.

@@ -12,7 +12,9 @@
 #include "ui/unit_geometry.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+#include "list/views/grid_view.h"
 #include "widgets/check_box.h"
+#include "widgets/color_code.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
@@ -22,6 +24,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -84,6 +90,21 @@ TEST_F(InventoryConsoles, OpenWithTheLastWeekAnEmptyListAndTheListFollowingTheWi
     EXPECT_EQ(rt::layout::geometry(window.dw_cx_qd).width, window.width() - 70);
 }
 
+// A start date typed full moves on to the end date, which keeps the cursor when full.
+TEST_F(InventoryConsoles, TheStartDateMovesOnWhenFullAndTheEndDateStays)
+{
+    InventoryConsole& window = console();
+    window.widget()->window()->show();
+    QApplication::setActiveWindow(window.widget()->window());
+    for (rt::widgets::EditMask* date : {window.em_1, window.em_2}) {
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, QStringLiteral("20240101"));
+        EXPECT_EQ(date->text(), QStringLiteral("2024-01-01"));
+        EXPECT_EQ(QApplication::focusWidget(), window.em_2) << date->objectName().toStdString();
+    }
+}
+
 TEST_F(InventoryConsoles, ASecondOpenBringsTheSameWindowWithItsCriteriaAndRows)
 {
     addLine(Line(QStringLiteral("RK1"), QDate(2024, 3, 4), 11, QStringLiteral("P1")));
@@ -120,10 +141,41 @@ TEST_F(InventoryConsoles, TheOpeningStockQueryShowsNoDepartmentNumberSerialOrVie
 {
     InventoryConsole& window = console("w_cx_qckc");
     EXPECT_EQ(window.title(), QStringLiteral("入库单查询"));
-    for (const char* name : {"ddlb_name", "st_3", "sle_5", "st_8", "sle_2", "st_13", "rb_1", "rb_2", "gb_2"})
-        EXPECT_EQ(window.control<QWidget>(QString::fromLatin1(name)), nullptr) << name;
+    for (const char* name : {"ddlb_name", "st_3", "sle_5", "st_8", "sle_2", "rb_1", "rb_2", "gb_2"})
+        EXPECT_TRUE(window.control<QWidget>(QString::fromLatin1(name))->isHidden()) << name;
+    EXPECT_EQ(window.control<QWidget>(QStringLiteral("st_13")), nullptr);
+    // Its hidden partner list holds the partners, and its one view stays whatever is pressed.
+    EXPECT_EQ(window.ddlb_name->itemText(1), QString());
+    EXPECT_GT(window.ddlb_name->totalItems(), 1);
+    EXPECT_TRUE(window.rb_1->isChecked());
     EXPECT_EQ(window.st_7->text(), QStringLiteral("入库仓库"));
+    EXPECT_EQ(rt::layout::geometry(window.sle_3), (rt::UnitRect{389, 368, 603, 80}));
     EXPECT_EQ(window.dw_cx_qd->dataObject(), QStringLiteral("d_cx_qckc"));
+}
+
+// The category box, its tree and button, the packaging and the brand are there, never shown:
+// the tree holds the root and the major categories from the opening, the two drop-downs their
+// fixed entries, and a search reads none of them.
+TEST_F(InventoryConsoles, TheHiddenCriteriaAreBuiltAndNothingShowsThem)
+{
+    addLine(stockIn("RK1", QDate(2024, 3, 4), "P1", "1", "0", "一车间"));
+    for (const char* name : {"w_cx_cprk", "w_cx_lyd", "w_cx_qckc"}) {
+        SCOPED_TRACE(name);
+        InventoryConsole& window = console(name);
+        for (QWidget* hidden : std::initializer_list<QWidget*>{window.cb_4, window.cb_10, window.sle_4, window.st_6,
+                                                               window.cb_9, window.tv_1, window.ddlb_baoz, window.ddlb_sb})
+            EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+        ASSERT_EQ(window.tv_1->topLevelItemCount(), 1);
+        const QTreeWidgetItem* root = window.tv_1->topLevelItem(0);
+        EXPECT_EQ(root->text(0), QStringLiteral("双击选择"));
+        EXPECT_TRUE(root->isExpanded());
+        EXPECT_EQ(root->childCount(), 2);
+        EXPECT_EQ(window.ddlb_baoz->totalItems(), 3);
+        EXPECT_EQ(window.ddlb_sb->totalItems(), 3);
+        window.cb_1->click();
+        EXPECT_EQ(window.dw_cx_qd->store()->rowCount(), name == std::string("w_cx_cprk") ? 1 : 0);
+        rt::close(&window);
+    }
 }
 
 TEST_F(InventoryConsoles, ProductPickersWriteNameOrModelAndCancelLeavesBoth)
@@ -184,7 +236,11 @@ TEST_F(InventoryConsoles, RowNumbersTotalsAndTheGroupedView)
     EXPECT_EQ(list.instance()->describe(QStringLiteral("evaluate('getrow()', 3)")), QStringLiteral("3"));
     EXPECT_EQ(list.instance()->describe(QStringLiteral("evaluate('sum(ysje for all)', 1)")), QStringLiteral("31.50"));
 
+    // The grid stands on the button face, in both views.
+    const QColor buttonFace = rt::widgets::ColorCode(67108864).color();
+    EXPECT_EQ(list.gridView()->palette().color(QPalette::Base), buttonFace);
     window.rb_2->click();
+    EXPECT_EQ(list.gridView()->palette().color(QPalette::Base), buttonFace);
     EXPECT_EQ(list.dataObject(), QStringLiteral("d_cx_cprk_bmmc"));
     EXPECT_EQ(list.store()->rowCount(), 0);
     window.cb_1->click();

@@ -72,7 +72,8 @@ TEST_F(CostPanel, ACostIsWrittenOnlyWithTheModifyRight)
     press("b_1");
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(costs(), QStringLiteral("01=120,02=90,09=80"));
-    EXPECT_EQ(logged(), QStringLiteral("成本信息维护成功"));
+    // The cost panel keeps no operation-log entry of its saves.
+    EXPECT_EQ(logged(), QString());
     // The list shows the stored cost once the panel is left.
     EXPECT_EQ(column(stock(), "dw_1", "cbdj"), QStringLiteral("100.0000,80.0000"));
     press("b_2");
@@ -89,7 +90,7 @@ TEST_F(CostPanel, ACostIsWrittenByTheRowsKeyAloneOverAChangeMadeMeanwhile)
     EXPECT_EQ(costs(), QStringLiteral("01=120,02=90,09=80"));
 }
 
-TEST_F(CostPanel, ARefusedChangeRollsBackAndLogsTheFailure)
+TEST_F(CostPanel, ARefusedChangeRollsBackIsToldAndIsWrittenByTheNextSave)
 {
     exec(QStringLiteral("CREATE TRIGGER refuse_cost BEFORE UPDATE OF cbdj ON spkc BEGIN"
                         " SELECT RAISE(ABORT, 'no cost changes'); END"));
@@ -97,8 +98,7 @@ TEST_F(CostPanel, ARefusedChangeRollsBackAndLogsTheFailure)
     press("b_1");
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据保存失败!"));
     EXPECT_EQ(costs(), QStringLiteral("01=100,02=90,09=80"));
-    EXPECT_TRUE(logged().startsWith(QStringLiteral("成本信息维护失败"))) << logged().toStdString();
-    EXPECT_TRUE(logged().contains(QStringLiteral("no cost changes"))) << logged().toStdString();
+    EXPECT_EQ(logged(), QString());
     exec(QStringLiteral("DROP TRIGGER refuse_cost"));
     press("b_1");
     EXPECT_EQ(costs(), QStringLiteral("01=-3,02=90,09=80"));

@@ -17,6 +17,11 @@
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -219,6 +224,32 @@ TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInSto
     EXPECT_TRUE(window.dw_2->isVisible());
     EXPECT_EQ(column(window, "dw_2", "sjch"), QStringLiteral("S1"));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+
+    // 另存为 writes the panel's rows under its headings into the workbook the operator names.
+    QTemporaryDir folder;
+    const QString workbook = folder.filePath(QStringLiteral("serials.xlsx"));
+    ui.dialogs.answerPath(workbook);
+    QTest::mouseClick(window.b_5, Qt::LeftButton);
+    QProcess reader;
+    reader.start(QStringLiteral("xlsx2csv"), {workbook});
+    if (reader.waitForFinished(20000) && reader.exitCode() == 0) {
+        const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0].trimmed(), QStringLiteral("手机串号,品名,商品代码,型号,摘要"));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("S1,甲机,P1,A1"))) << lines[1].toStdString();
+    } else {
+        EXPECT_TRUE(QFileInfo::exists(workbook));
+    }
+    // 打印 without a printer prints to the PDF file the operator names.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString printed = folder.filePath(QStringLiteral("serials.pdf"));
+        ui.dialogs.answerPath(printed);
+        QTest::mouseClick(window.b_4, Qt::LeftButton);
+        EXPECT_TRUE(QFileInfo(printed).size() > 0) << printed.toStdString();
+        EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty()) << ui.dialogs.messageTexts().join(u'|').toStdString();
+    }
+    QTest::mouseClick(window.b_3, Qt::LeftButton);
+    EXPECT_FALSE(window.dw_2->isVisible());
 }
 
 TEST_F(StockWindows, TheHiddenLedgerButtonHandsTheCurrentProductOn)

@@ -11,15 +11,14 @@
 #include "documents/stock_in/window/w_cprk.h"
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/products/inventory/inventory_product_pickers.h"
-#include "stand_in_documents.h"
+#include "tests/pickers/products/support/document_hosts.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 
 namespace test {
 
-// The real stock-in, stock count and material issue, the stand-in documents of the other
-// pickers, and the inventory pickers over
+// The stock-in, stock count and material issue with the other document windows, and the
+// inventory pickers over
 // three products of two categories: A (stock 12 in "01", cost 3.50), B (stock -2 in "01")
 // and C (no stock). The operator has the modify right; OK messages are answered.
 class InventoryPickerFixture : public TreePickerFixture {
@@ -33,12 +32,8 @@ protected:
         documents::material_issue::registerMaterialIssueWindows(rt::windowClasses(), documentClock());
         pickers::registerDocumentPickers(rt::windowClasses(), documentClock());
         pickers::registerInventoryProductPickers(rt::windowClasses());
-        registerStandInDocuments(rt::windowClasses());
-        documentClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
-        auto& g = common::globals();
-        g.unyr = QDate(2014, 4, 11);
-        g.uname = QStringLiteral("A");
-        g.uxgqx = QStringLiteral("1");
+        registerDocumentHosts(rt::windowClasses());
+        signInToDocuments();
         exec(QStringLiteral(
             "INSERT INTO spdl (lbdm, lbmc) VALUES ('03', '配件'), ('01', '手机');"
             "INSERT INTO yhda (orderno, unit, zjm) VALUES ('m1', '甲厂', 'jc'), ('m2', '乙厂', 'yc');"

@@ -202,15 +202,11 @@ TEST_F(InventoryTransfer, EachPickerWritesIntoTheWindowThatOpenedItOnly)
     EXPECT_EQ(shown(count, "spdm", "dw_2"), QStringLiteral("A"));
     EXPECT_EQ(shown(issue, "spdm", "dw_2"), QStringLiteral("A"));
 
-    // A host of another class: it has no transfer rule, so nothing is written anywhere.
-    static constexpr test::StandInSpec kOthers[] = {{"w_test_host_cprkd", "测试", "w_sel_cpxx_cprkd", 11},
-                                                    {"w_test_host_kcpd", "测试", "w_sel_cpxx_kcpd", 5},
-                                                    {"w_test_host_lyd", "测试", "w_sel_cpxx_lyd", 44}};
-    for (const test::StandInSpec& spec : kOthers) {
-        const QString name = QString::fromLatin1(spec.className);
-        const char* picker = spec.picker;
-        rt::windowClasses().add(name, [spec] { return std::unique_ptr<rt::Window>(new test::StandInDocument(spec)); });
-        auto& other = dynamic_cast<test::StandInDocument&>(open(name));
+    // A window of another class, the document's view: it takes no products, so nothing is
+    // written anywhere.
+    for (const auto& [view, picker] : {std::pair{"w_cprk_v", "w_sel_cpxx_cprkd"}, {"w_ysd_cktz_v", "w_sel_cpxx_kcpd"},
+                                       {"w_ylly_v", "w_sel_cpxx_lyd"}}) {
+        rt::Window& other = open(QString::fromLatin1(view));
         pickFrom(other, picker, [&](rt::Window& w) {
             EXPECT_EQ(w.owner(), &other);
             current(w, "B");

@@ -1,7 +1,6 @@
-// The plain product pickers opened from stand-in documents: the list and stock panel, the
+// The plain product pickers opened from the document windows: the list and stock panel, the
 // search boxes, the transfer into the opener only, leaving, and the single-product picker.
-#include "master_data_fixture.h"
-#include "stand_in_documents.h"
+#include "document_hosts.h"
 
 #include "pickers/products/plain/plain_product_pickers.h"
 
@@ -23,27 +22,13 @@
 
 namespace {
 
-// A window that opens a product picker but takes no products: the transfer view.
-class ViewOnly : public rt::Window {
-public:
-    ViewOnly()
-        : Window(rt::WindowKind::Main)
-    {
-        auto* lines = new rt::list::ListControl(QStringLiteral("dw_2"), {20, 140, 3000, 800}, clientArea());
-        lines->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_stand_in_lines"));
-        on("ue_pick", [] { rt::open(QStringLiteral("w_sel_cpxx_ckdb")); });
-    }
-};
-
-class PlainPickers : public test::MasterDataFixture {
+class PlainPickers : public test::DocumentHostFixture {
 protected:
     void SetUp() override
     {
-        MasterDataFixture::SetUp();
-        test::registerStandInDocuments(rt::windowClasses());
+        DocumentHostFixture::SetUp();
         pickers::registerPlainProductPickers(rt::windowClasses());
         masterdata::registerProductWindows(rt::windowClasses());
-        rt::windowClasses().add(QStringLiteral("w_ckdb_pl_v"), [] { return std::unique_ptr<rt::Window>(new ViewOnly); });
         exec(QStringLiteral(
             "INSERT INTO yhda (orderno, unit, zjm) VALUES ('M1', '甲厂', 'JC'), ('M2', '乙厂', 'YC');"
             "INSERT INTO spxx (spdm, spmc, xh, dw, orderno, zjm, yssj1, yssj2) VALUES "
@@ -54,11 +39,6 @@ protected:
             "UPDATE ckxx SET ckmc = '总仓' WHERE ckdm = '01'; INSERT INTO ckxx (ckdm, ckmc) VALUES ('02', '分仓');"
             "INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'A01', 5, 100), ('02', 'A01', -2, 100),"
             "('01', 'B02', 0, 15);"));
-    }
-
-    test::StandInDocument& document(const char* className)
-    {
-        return dynamic_cast<test::StandInDocument&>(open(QString::fromLatin1(className)));
     }
 
     // Runs `steps` in the picker `className` once `opening` has opened it; the picker is left
@@ -104,7 +84,7 @@ protected:
 
 TEST_F(PlainPickers, TheListHoldsEveryProductWithAMakerByCodeAndThePanelTheCurrentOnesStock)
 {
-    test::StandInDocument& host = document("w_ckdb_pl");
+    documents::DocumentWindow& host = document("w_ckdb_pl");
     inPicker("w_sel_cpxx_ckdb", [&] { click(host, "cb_14"); }, [&](rt::Window& picker) {
         EXPECT_EQ(shown(picker, "spdm"), u"A01,B02,C03");
         EXPECT_EQ(list(picker).getRow(), 1);
@@ -119,7 +99,7 @@ TEST_F(PlainPickers, TheListHoldsEveryProductWithAMakerByCodeAndThePanelTheCurre
 
 TEST_F(PlainPickers, ADoubleClickWritesTheCurrentProductIntoTheOpenersLinesAndStaysOpen)
 {
-    test::StandInDocument& host = document("w_ckdb_pl");
+    documents::DocumentWindow& host = document("w_ckdb_pl");
     const bool closed = inPicker("w_sel_cpxx_ckdb", [&] { click(host, "cb_14"); }, [&](rt::Window& picker) {
         doubleClick(picker, 1, u"spdm");
         doubleClick(picker, 0, u"xh_t");  // a heading: the current row all the same
@@ -135,9 +115,9 @@ TEST_F(PlainPickers, ADoubleClickWritesTheCurrentProductIntoTheOpenersLinesAndSt
 
 TEST_F(PlainPickers, OnlyTheWindowThatOpenedThePickerReceivesAndOnlyByItsOwnRule)
 {
-    test::StandInDocument& transfer = document("w_ckdb_pl");
+    documents::DocumentWindow& transfer = document("w_ckdb_pl");
     click(transfer, "cb_5");
-    test::StandInDocument& adjustment = document("w_jhtj");
+    documents::DocumentWindow& adjustment = document("w_jhtj");
     adjustment.on("ue_pick", [] { rt::open(QStringLiteral("w_sel_cpxx_ckdb")); });
     inPicker("w_sel_cpxx_ckdb", [&] { adjustment.triggerEvent(QStringLiteral("ue_pick")); },
              [&](rt::Window& picker) { doubleClick(picker, 1, u"spdm"); });
@@ -147,16 +127,20 @@ TEST_F(PlainPickers, OnlyTheWindowThatOpenedThePickerReceivesAndOnlyByItsOwnRule
     EXPECT_EQ(shown(transfer, "spdm", "dw_2"), QString());
     EXPECT_FALSE(transfer.if_changed);
 
+    // The transfer's view opens the same picker and takes no products.
     rt::Window& view = open(QStringLiteral("w_ckdb_pl_v"));
+    const int viewLines = rows(view, "dw_2").rowCount();
+    view.on("ue_pick", [] { rt::open(QStringLiteral("w_sel_cpxx_ckdb")); });
     inPicker("w_sel_cpxx_ckdb", [&] { view.triggerEvent(QStringLiteral("ue_pick")); },
              [&](rt::Window& picker) { doubleClick(picker, 1, u"spdm"); });
-    EXPECT_EQ(rows(view, "dw_2").rowCount(), 0);
+    EXPECT_EQ(rows(view, "dw_2").rowCount(), viewLines);
+    EXPECT_EQ(shown(view, "spdm", "dw_2"), QString(viewLines - 1, u','));
     EXPECT_EQ(shown(transfer, "spdm", "dw_2"), QString());
 }
 
 TEST_F(PlainPickers, EachBoxSetsTheWholeFilterAndThePanelFollowsTheFirstRowLeft)
 {
-    test::StandInDocument& host = document("w_jh_th");
+    documents::DocumentWindow& host = document("w_jh_th");
     inPicker("w_sel_cpxx_th", [&] { click(host, "cb_14"); }, [&](rt::Window& picker) {
         type(picker, "sle_2", QStringLiteral("ab"));
         EXPECT_EQ(shown(picker, "spdm"), u"A01,B02");
@@ -183,7 +167,7 @@ TEST_F(PlainPickers, EachBoxSetsTheWholeFilterAndThePanelFollowsTheFirstRowLeft)
 
 TEST_F(PlainPickers, TheExitButtonHandsBackMinusOneAndTheGivenOutPickerClosesAfterOneProduct)
 {
-    test::StandInDocument& host = document("w_xshj");
+    documents::DocumentWindow& host = document("w_xshj");
     rt::message() = {};
     inPicker("w_sel_cpxx_xshj", [&] { click(host, "cb_14"); }, [&](rt::Window& picker) {
         doubleClick(picker, 2, u"spdm");
@@ -256,7 +240,7 @@ TEST_F(PlainPickers, TheSingleProductPickerHandsBackTheCodeOfADoubleClickedCell)
 
 TEST_F(PlainPickers, EnterInABoxTransfersAndEscLeavesOnlyWhereTheExitButtonCancels)
 {
-    test::StandInDocument& transfer = document("w_ckdb_pl");
+    documents::DocumentWindow& transfer = document("w_ckdb_pl");
     inPicker("w_sel_cpxx_ckdb", [&] { click(transfer, "cb_14"); }, [&](rt::Window& picker) {
         type(picker, "sle_3", QStringLiteral("b0"));
         QTest::keyClick(picker.control(QStringLiteral("sle_3")), Qt::Key_Return);
@@ -266,7 +250,7 @@ TEST_F(PlainPickers, EnterInABoxTransfersAndEscLeavesOnlyWhereTheExitButtonCance
 
     for (const auto& [host, picker, closes] : {std::tuple{"w_jh_th", "w_sel_cpxx_th", true},
                                                std::tuple{"w_xsd_th", "w_sel_cpxx_xsd_th", false}}) {
-        test::StandInDocument& document = this->document(host);
+        documents::DocumentWindow& document = this->document(host);
         const bool closed = inPicker(picker, [&] { click(document, "cb_14"); }, [&](rt::Window& w) {
             QTest::keyClick(w.control(QStringLiteral("sle_1")), Qt::Key_Escape);
         });
@@ -276,7 +260,7 @@ TEST_F(PlainPickers, EnterInABoxTransfersAndEscLeavesOnlyWhereTheExitButtonCance
 
 TEST_F(PlainPickers, AProductAddedOnTheSpotIsListedOnceTheEntryDialogCloses)
 {
-    test::StandInDocument& host = document("w_xsd_th");
+    documents::DocumentWindow& host = document("w_xsd_th");
     inPicker("w_sel_cpxx_xsd_th", [&] { click(host, "cb_14"); }, [&](rt::Window& picker) {
         ui.modal.whenOpened(QStringLiteral("w_spxxlr_sel"), [&](rt::Window& dialog) {
             exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, orderno) VALUES ('A00', '新机', 'X0', 'M2')"));

@@ -1,12 +1,18 @@
-// The transfer of a product into a document's lines: each document's prices and amount, the
-// line it chooses, and what it leaves alone.
-#include "master_data_fixture.h"
-#include "stand_in_documents.h"
+// The transfer of a product into a document's lines, on the document windows themselves: each
+// document's prices and amount, the line it chooses, and what it leaves alone.
+#include "document_hosts.h"
+
+#include "tests/documents/family/window/contract_member.h"
+
+#include "documents/quotation/view/register_quotation_view.h"
+#include "documents/repair/view/register_repair_view_windows.h"
 
 #include "pickers/products/transfer/product_transfer.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
 
 #include <initializer_list>
 #include <utility>
@@ -15,35 +21,14 @@ namespace {
 
 using pickers::TransferOutcome;
 
-class ProductTransfer : public test::MasterDataFixture {
+class ProductTransfer : public test::DocumentHostFixture {
 protected:
-    void SetUp() override
-    {
-        MasterDataFixture::SetUp();
-        test::registerStandInDocuments(rt::windowClasses());
-    }
-
     // A product with both prices; "NULL" leaves a price null.
     static void addProduct(const QString& code, const QString& sale, const QString& purchase)
     {
         exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, dw, gg, yssj1, yssj2) "
                             "VALUES ('%1', '名称%1', '型号%1', '台', '规格%1', %2, %3)")
                  .arg(code, sale, purchase));
-    }
-
-    test::StandInDocument& document(const char* className)
-    {
-        return dynamic_cast<test::StandInDocument&>(open(QString::fromLatin1(className)));
-    }
-
-    // A line added by the document's own add-line button, with the values given set on it.
-    static void addLine(test::StandInDocument& host, std::initializer_list<std::pair<const char*, QString>> values = {})
-    {
-        click(host, "cb_5");
-        rt::list::ListStore& lines = *host.dw_2->store();
-        for (const auto& [column, value] : values)
-            lines.setItem(lines.rowCount(), QString::fromLatin1(column),
-                          value == u"NULL" ? rt::Value() : rt::Value(*rt::Decimal::parse(value.toStdString())));
     }
 
     // A cell as a plain number with two places, or "NULL".
@@ -126,8 +111,8 @@ TEST_F(ProductTransfer, EachDocumentPricesTheLineByItsOwnRule)
         SCOPED_TRACE(std::string(c.host) + " sale " + c.sale.toStdString() + " purchase " + c.purchase.toStdString());
         const QString code = QStringLiteral("P%1").arg(++product);
         addProduct(code, c.sale, c.purchase);
-        test::StandInDocument& host = document(c.host);
-        addLine(host, c.line);
+        documents::DocumentWindow& host = document(c.host);
+        test::blankLine(host, c.line);
         ASSERT_EQ(pickers::transferProduct(&host, u"dw_2", code), TransferOutcome::Written);
         ASSERT_EQ(host.dw_2->store()->rowCount(), 1);
         EXPECT_EQ(cell(host.dw_2, 1, "spdm"), code);
@@ -137,7 +122,7 @@ TEST_F(ProductTransfer, EachDocumentPricesTheLineByItsOwnRule)
         for (const auto& [column, value] : c.expected)
             EXPECT_EQ(cell(host.dw_2, 1, column), QString::fromLatin1(value)) << column;
         EXPECT_TRUE(host.if_changed);
-        rt::close(&host);
+        closeUnsaved(host);
     }
 }
 
@@ -156,7 +141,7 @@ TEST_F(ProductTransfer, ASaleTakesTheHighestStockCostElseThePurchasePrice)
         {"('w1', -3)", "-3.00"},
         {nullptr, "60.00"},
     };
-    test::StandInDocument& host = document("w_xsd");
+    documents::DocumentWindow& host = document("w_xsd");
     int product = 0;
     for (const auto& c : cases) {
         const QString code = QStringLiteral("S%1").arg(++product);
@@ -173,11 +158,11 @@ TEST_F(ProductTransfer, TheOpeningStockAndTransferLinesAlsoTakeTheSize)
 {
     addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
     for (const auto& [host, size] : {std::pair{"w_ysd_qckc", "规格A"}, {"w_ckdb_pl", "规格A"}, {"w_cprk", "规格A"}, {"w_ylly", "规格A"}, {"w_jh_th", "NULL"}}) {
-        test::StandInDocument& document = this->document(host);
-        addLine(document);
+        documents::DocumentWindow& document = this->document(host);
+        test::blankLine(document);
         pickers::transferProduct(&document, u"dw_2", QStringLiteral("A"));
         EXPECT_EQ(cell(document.dw_2, 1, "spxx_gg"), QString::fromUtf8(size)) << host;
-        rt::close(&document);
+        closeUnsaved(document);
     }
 }
 
@@ -185,9 +170,9 @@ TEST_F(ProductTransfer, ABlankCurrentLineIsFilledAndEveryOtherProductAppended)
 {
     addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
     addProduct(QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("2"));
-    test::StandInDocument& host = document("w_ysd_qckc");
-    addLine(host);
-    addLine(host);  // two blank lines; the second is current
+    documents::DocumentWindow& host = document("w_ysd_qckc");
+    click(host, "cb_5");
+    click(host, "cb_5");  // two blank lines; the second is current
     rt::list::ListStore& lines = *host.dw_2->store();
 
     pickers::transferProduct(&host, u"dw_2", QStringLiteral("A"));
@@ -206,7 +191,7 @@ TEST_F(ProductTransfer, ABlankCurrentLineIsFilledAndEveryOtherProductAppended)
 TEST_F(ProductTransfer, ALineListWithoutCurrentLineGetsTheProductAppended)
 {
     addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
-    test::StandInDocument& host = document("w_jh_th");
+    documents::DocumentWindow& host = document("w_jh_th");
     ASSERT_EQ(host.dw_2->store()->rowCount(), 0);
     EXPECT_EQ(pickers::transferProduct(&host, u"dw_2", QStringLiteral("A")), TransferOutcome::Written);
     EXPECT_EQ(shown(host, "spdm", "dw_2"), u"A");
@@ -217,7 +202,7 @@ TEST_F(ProductTransfer, TheExchangeAddsAGivenOutLineWithEveryTakenInLineAndNever
 {
     addProduct(QStringLiteral("A"), QStringLiteral("1999.00"), QStringLiteral("1"));
     addProduct(QStringLiteral("B"), QStringLiteral("888.00"), QStringLiteral("1"));
-    test::StandInDocument& host = document("w_xshj");
+    documents::DocumentWindow& host = document("w_xshj");
     click(host, "cb_5");  // one taken-in and one given-out line
     ASSERT_EQ(host.dw_5->store()->rowCount(), 1);
 
@@ -251,8 +236,8 @@ TEST_F(ProductTransfer, TheExchangeAddsAGivenOutLineWithEveryTakenInLineAndNever
 TEST_F(ProductTransfer, NothingIsWrittenForAMissingProductAnOpenerWithoutRuleOrAReadOnlyList)
 {
     addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
-    test::StandInDocument& host = document("w_ckdb_pl");
-    addLine(host, {{"zk", "5"}});
+    documents::DocumentWindow& host = document("w_ckdb_pl");
+    test::blankLine(host, {{"zk", "5"}});
     EXPECT_EQ(pickers::transferProduct(&host, u"dw_2", QStringLiteral("GONE")), TransferOutcome::ProductMissing);
     EXPECT_EQ(host.dw_2->store()->rowCount(), 1);
     EXPECT_EQ(cell(host.dw_2, 1, "spdm"), u"NULL");
@@ -266,6 +251,29 @@ TEST_F(ProductTransfer, NothingIsWrittenForAMissingProductAnOpenerWithoutRuleOrA
     EXPECT_EQ(pickers::transferProduct(&host, u"dw_2", QStringLiteral("A")), TransferOutcome::NoLineList);
     EXPECT_EQ(shown(host, "spdm", "dw_5"), QString());
     EXPECT_FALSE(host.if_changed);
+}
+
+// A view shows its member's lines and opens the same picker, yet takes no products: a view copies
+// its member's record, and must not copy the rule of its lines with it.
+TEST_F(ProductTransfer, NoViewTakesAProduct)
+{
+    addProduct(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+    documents::quotation::registerQuotationView(rt::windowClasses(), test::documentClock());
+    documents::repair::registerRepairViewWindows(rt::windowClasses(), test::documentClock());
+    std::vector<const char*> views = {"w_bjd_v", "w_wxd_v"};
+    for (const test::contract::ContractView& view : test::contract::views())
+        views.push_back(view.className);
+    for (const char* className : views) {
+        SCOPED_TRACE(className);
+        rt::openWithParm(QString::fromLatin1(className), QStringLiteral("NONE"));  // a number not stored
+        auto* view = rt::findWindow<documents::DocumentWindow>(QString::fromLatin1(className));
+        ASSERT_NE(view, nullptr);
+        const QString lines = shown(*view, "spdm", "dw_2");
+        EXPECT_EQ(pickers::transferProduct(view, u"dw_2", QStringLiteral("A")), TransferOutcome::NoRule);
+        EXPECT_EQ(shown(*view, "spdm", "dw_2"), lines);
+        EXPECT_FALSE(view->if_changed);
+        closeUnsaved(*view);
+    }
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // list shows, in list order, by "确定"; the current row by "确定[&Y]", a double-click or Enter;
 // only into the opener's lines, and a product code to the windows that read one back.
 #include "tree_picker_fixture.h"
-#include "stand_in_documents.h"
 
+#include "tests/pickers/products/support/document_hosts.h"
 
 #include "ui/control_builder.h"
 #include "ui/message.h"
@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         TreePickerFixture::SetUp();
-        test::registerStandInDocuments(rt::windowClasses());
+        test::signInToDocuments();
+        test::registerDocumentHosts(rt::windowClasses());
         exec(QStringLiteral(
             "INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机'), ('02', '配件');"
             "INSERT INTO yhda (orderno, unit) VALUES ('m1', '甲厂');"
@@ -33,9 +34,9 @@ protected:
             "('C', '充电器', 'XC', '个', 'GC', '02', 'm1', 20.00, 10.00);"));
     }
 
-    test::StandInDocument& document(const char* className)
+    documents::DocumentWindow& document(const char* className)
     {
-        return dynamic_cast<test::StandInDocument&>(open(QString::fromLatin1(className)));
+        return dynamic_cast<documents::DocumentWindow&>(open(QString::fromLatin1(className)));
     }
 
     // Presses the document's product button; see whileOpen.
@@ -45,7 +46,7 @@ protected:
     }
     static void currentProduct(rt::Window& w, const QString& code) { list(w).setRow(rowOf(w, code)); }
     static void doubleClick(rt::Window& w) { w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked")); }
-    static QString cell(const test::StandInDocument& host, int row, const char* column)
+    static QString cell(const documents::DocumentWindow& host, int row, const char* column)
     {
         const rt::Value value = host.dw_2->store()->item(row, QString::fromLatin1(column));
         if (value.isNull())
@@ -60,7 +61,7 @@ protected:
 // a tick hidden by the tree is not taken.
 TEST_F(CategoryTreeTransfer, OkTakesTheShownTicksInListOrderAndCloses)
 {
-    test::StandInDocument& host = document("w_ysd_qckc");
+    documents::DocumentWindow& host = document("w_ysd_qckc");
     const bool closed = pickFrom(host, "w_sel_cpxx_qckc", [&](rt::Window& w) {
         tick(w, QStringLiteral("C"));
         tick(w, QStringLiteral("B"));
@@ -79,7 +80,7 @@ TEST_F(CategoryTreeTransfer, OkTakesTheShownTicksInListOrderAndCloses)
 
 TEST_F(CategoryTreeTransfer, OkWithNothingTickedClosesAndChangesNothing)
 {
-    test::StandInDocument& host = document("w_ysd");
+    documents::DocumentWindow& host = document("w_ysd");
     EXPECT_TRUE(pickFrom(host, "w_sel_cpxx", [&](rt::Window& w) { click(w, "cb_5"); }));
     EXPECT_EQ(shown(host, "spdm", "dw_2"), QString());
     EXPECT_FALSE(host.if_changed);
@@ -88,7 +89,7 @@ TEST_F(CategoryTreeTransfer, OkWithNothingTickedClosesAndChangesNothing)
 // Each double-click takes the current product and leaves the picker open with its ticks.
 TEST_F(CategoryTreeTransfer, DoubleClicksTakeOneProductEachAndStayOpen)
 {
-    test::StandInDocument& host = document("w_bjd");
+    documents::DocumentWindow& host = document("w_bjd");
     const bool closed = pickFrom(host, "w_sel_cpxx_bjd", [&](rt::Window& w) {
         tick(w, QStringLiteral("C"));
         currentProduct(w, QStringLiteral("B"));
@@ -128,10 +129,10 @@ TEST_F(CategoryTreeTransfer, EachPickerPricesTheLineByItsDocument)
          {{"zkdj", "33.33"}, {"dj", "28.49"}, {"cbdj", "117.00"}, {"ysje", "66.66"}, {"spxx_gg", "NULL"}}},
     };
     for (const Case& c : cases) {
-        test::StandInDocument& host = document(c.host);
-        click(host, "cb_5");
+        documents::DocumentWindow& host = document(c.host);
+        const int line = test::blankLine(host);
         for (const auto& [column, value] : c.typed)
-            host.dw_2->store()->setItem(1, QString::fromLatin1(column), *rt::Decimal::parse(value));
+            host.dw_2->store()->setItem(line, QString::fromLatin1(column), *rt::Decimal::parse(value));
         pickFrom(host, c.picker, [&](rt::Window& w) {
             currentProduct(w, QStringLiteral("B"));
             doubleClick(w);
@@ -141,14 +142,14 @@ TEST_F(CategoryTreeTransfer, EachPickerPricesTheLineByItsDocument)
         for (const auto& [column, value] : c.expected)
             EXPECT_EQ(cell(host, 1, column), QString::fromUtf8(value)) << c.host << " " << column;
         EXPECT_TRUE(host.if_changed) << c.host;
-        rt::close(&host);
+        test::closeUnsaved(ui.dialogs, host);
     }
 }
 
 // The opening-stock picker starts in the list; Enter there, or in a box, takes one product.
 TEST_F(CategoryTreeTransfer, EnterTakesTheCurrentProductOnce)
 {
-    test::StandInDocument& host = document("w_ysd_qckc");
+    documents::DocumentWindow& host = document("w_ysd_qckc");
     pickFrom(host, "w_sel_cpxx_qckc", [&](rt::Window& w) {
         QWidget* focused = w.widget()->focusWidget();
         ASSERT_NE(focused, nullptr);
@@ -168,8 +169,8 @@ TEST_F(CategoryTreeTransfer, EnterTakesTheCurrentProductOnce)
 // never into another open document of the receipt's name.
 TEST_F(CategoryTreeTransfer, OnlyTheOpenersLinesReceiveTheProducts)
 {
-    test::StandInDocument& receipt = document("w_ysd");
-    test::StandInDocument& transfer = document("w_ckdb_pl");
+    documents::DocumentWindow& receipt = document("w_ysd");
+    documents::DocumentWindow& transfer = document("w_ckdb_pl");
     ui.modal.whenOpened(QStringLiteral("w_sel_cpxx"), [&](rt::Window& w) {
         tick(w, QStringLiteral("A"));
         click(w, "cb_5");
@@ -191,7 +192,7 @@ TEST_F(CategoryTreeTransfer, OnlyTheOpenersLinesReceiveTheProducts)
 // the products after it still go in.
 TEST_F(CategoryTreeTransfer, AProductGoneSinceTheListWasReadIsPassedOver)
 {
-    test::StandInDocument& host = document("w_wxd");
+    documents::DocumentWindow& host = document("w_wxd");
     pickFrom(host, "w_sel_cpxx_wxd", [&](rt::Window& w) {
         tick(w, QStringLiteral("A"));
         tick(w, QStringLiteral("C"));
@@ -210,10 +211,10 @@ TEST_F(CategoryTreeTransfer, TheSalesPickerFillsTheBlankLineAndAppendsTheRest)
 {
     exec(QStringLiteral("INSERT INTO ckxx (ckdm, ckmc) VALUES ('w1', '总仓'), ('w2', '分仓');"
                         "INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('w1', 'A', 2, 80.1234), ('w2', 'A', 1, 95.5);"));
-    test::StandInDocument& host = document("w_xsd");
+    documents::DocumentWindow& host = document("w_xsd");
     host.setPosition(200, 50);
     const bool closed = pickFrom(host, "w_sel_cpxx_xsd", [&](rt::Window& w) {
-        EXPECT_EQ(w.x(), host.x() + 1125);
+        EXPECT_EQ(w.x(), host.x() + rt::layout::geometry(host.control(QStringLiteral("cb_7"))).x);
         tick(w, QStringLiteral("C"));
         tick(w, QStringLiteral("A"));
         tick(w, QStringLiteral("B"));
@@ -234,8 +235,9 @@ TEST_F(CategoryTreeTransfer, TheSalesPickerFillsTheBlankLineAndAppendsTheRest)
 // were.
 TEST_F(CategoryTreeTransfer, TheSalesPickerWritesOnlyIntoItsOpener)
 {
-    test::StandInDocument& sale = document("w_xsd");
-    test::StandInDocument& repair = document("w_wxd");
+    documents::DocumentWindow& sale = document("w_xsd");
+    const int saleLines = sale.dw_2->store()->rowCount();
+    documents::DocumentWindow& repair = document("w_wxd");
     click(repair, "cb_5");
     repair.on("dw_2", "doubleclicked", [] { rt::open(QStringLiteral("w_sel_cpxx_xsd")); });
     whileOpen("w_sel_cpxx_xsd", [&] { repair.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked")); },
@@ -246,7 +248,8 @@ TEST_F(CategoryTreeTransfer, TheSalesPickerWritesOnlyIntoItsOpener)
     EXPECT_EQ(shown(repair, "spdm", "dw_2"), QStringLiteral("A"));
     EXPECT_EQ(cell(repair, 1, "zkdj"), QStringLiteral("0.00"));
     EXPECT_TRUE(repair.if_changed);
-    EXPECT_EQ(sale.dw_2->store()->rowCount(), 0);
+    EXPECT_EQ(sale.dw_2->store()->rowCount(), saleLines);
+    EXPECT_EQ(shown(sale, "spdm", "dw_2"), QString());
     EXPECT_FALSE(sale.if_changed);
 
     repair.if_changed = false;
@@ -284,7 +287,7 @@ TEST_F(CategoryTreeTransfer, CodeReadersGetTheChosenCodeBack)
         {"w_bjd_v", "cb_5", true, "C"},
         {"w_addcktz_v", "cb_5", false, "-1"},
     };
-    test::StandInDocument& receipt = document("w_ysd");
+    documents::DocumentWindow& receipt = document("w_ysd");
     for (const Case& c : cases) {
         rt::windowClasses().add(QString::fromLatin1(c.opener), [] { return std::make_unique<CodeReader>(); });
         rt::Window& opener = open(QString::fromLatin1(c.opener));
@@ -307,12 +310,12 @@ TEST_F(CategoryTreeTransfer, CodeReadersGetTheChosenCodeBack)
     EXPECT_EQ(receipt.dw_2->store()->rowCount(), 0);
 }
 
-// A window that has no row of the transfer table gets nothing; the picker behaves as ever.
+// A window that gives no rule for its lines gets nothing; the picker behaves as ever.
 TEST_F(CategoryTreeTransfer, AnOpenerWithoutARuleGetsNothing)
 {
     rt::windowClasses().add(QStringLiteral("w_test_other"), [] { return std::make_unique<CodeReader>(); });
     rt::Window& opener = open(QStringLiteral("w_test_other"));
-    test::StandInDocument& receipt = document("w_ysd");
+    documents::DocumentWindow& receipt = document("w_ysd");
     click(receipt, "cb_5");
     bool stayedOpen = false;
     bool closed = false;

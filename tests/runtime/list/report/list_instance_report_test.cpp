@@ -1,11 +1,14 @@
 // A report on a list as a window holds it: print settings and objects as Modify leaves
 // them, settings set from the report landing in the list's properties, and a nested
-// report printing the rows a script put into it.
+// report printing and exporting the rows a script put into it.
 #include "report_lists.h"
 
 #include "list/def/definition_library.h"
 #include "list/instance/list_instance.h"
 #include "list/report/list_report.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,19 @@ protected:
         list = ListInstance::create(library, QStringLiteral("d_page_group_print"), &error);
         ASSERT_TRUE(list) << error.toStdString();
         report = std::make_unique<ListReport>(*list);
+    }
+
+    // The statement with the two lines a script put into its nested report dw_1.
+    void fillStatement()
+    {
+        ASSERT_EQ(list->setDataObject(QStringLiteral("d_statement")), 1) << list->lastError().toStdString();
+        ListInstance* lines = list->child(QStringLiteral("dw_1"));
+        ASSERT_TRUE(lines && lines->store());
+        for (const auto& [number, amount] : std::vector<std::pair<QString, int>>{{"XS0001", 120}, {"XS0002", 35}}) {
+            const int row = lines->store()->insertRow(0);
+            lines->store()->setItem(row, QStringLiteral("djhm"), rt::Value(number));
+            lines->store()->setItem(row, QStringLiteral("je"), rt::Value(amount));
+        }
     }
 
     DefinitionLibrary library{&reportFunctions()};
@@ -62,19 +78,32 @@ TEST_F(ListInstanceReport, SettingsSetOnTheReportAreTheListsSettings)
 
 TEST_F(ListInstanceReport, ANestedReportAScriptFilledPrintsThoseRows)
 {
-    ASSERT_EQ(list->setDataObject(QStringLiteral("d_statement")), 1) << list->lastError().toStdString();
-    ListInstance* lines = list->child(QStringLiteral("dw_1"));
-    ASSERT_TRUE(lines && lines->store());
-    for (const auto& [number, amount] : std::vector<std::pair<QString, int>>{{"XS0001", 120}, {"XS0002", 35}}) {
-        const int row = lines->store()->insertRow(0);
-        lines->store()->setItem(row, QStringLiteral("djhm"), rt::Value(number));
-        lines->store()->setItem(row, QStringLiteral("je"), rt::Value(amount));
-    }
+    ASSERT_NO_FATAL_FAILURE(fillStatement());
     const ReportDocument& document = report->document();
     ASSERT_EQ(document.pageCount(), 1);
     EXPECT_EQ(document.texts(1, "djhm"), (QStringList{"XS0001", "XS0002"}));
     EXPECT_EQ(document.texts(1, "je"), (QStringList{"120.00", "35.00"}));
     EXPECT_EQ(document.texts(1, "djhm_t"), QStringList{QString::fromUtf8("单据号码")});
+}
+
+// The workbook holds under a row the rows a script put into its nested report, under the
+// nested report's headings.
+TEST_F(ListInstanceReport, ANestedReportAScriptFilledIsExportedUnderItsRow)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    ASSERT_NO_FATAL_FAILURE(fillStatement());
+    list->store()->insertRow(0);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("statement.xlsx"));
+    ASSERT_EQ(report->saveAsSpreadsheet(path), 1) << report->lastError().toStdString();
+    const std::optional<QString> csv = runTool(QStringLiteral("xlsx2csv"), {path});
+    ASSERT_TRUE(csv);
+    // The statement's title over its one column, its row (with nothing to show), then the lines.
+    EXPECT_EQ(csv->trimmed().split(u'\n'),
+              (QStringList{QString::fromUtf8("客户对帐明细单,"), QString(), QString::fromUtf8("单据号码,金额"),
+                           QStringLiteral("XS0001,120"), QStringLiteral("XS0002,35")}))
+        << csv->toStdString();
 }
 
 } // namespace

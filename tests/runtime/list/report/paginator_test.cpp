@@ -55,6 +55,25 @@ TEST(PageGroupReport, NineRowsInGroupsOfFourMakeThreePagesWithTheirOwnTotals)
     EXPECT_EQ(document.page(2).lastRow, 8);
 }
 
+// A text on the page itself (the foreground band) stands at its own place from the top of
+// the page's content, over the header band, as the query prints' titles do.
+TEST(PageTitleReport, AForegroundTextStandsAtItsPlaceOverTheHeading)
+{
+    auto store = reportStore(QStringLiteral("d_page_title_print"));
+    ASSERT_TRUE(store);
+    ListReport report(*store);
+    const ReportDocument& document = report.document();
+    ASSERT_EQ(document.pageCount(), 1);
+    const QPoint top = document.geometry().content().topLeft();
+    const auto title = document.find(1, "t_1");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0]->rect, QRect(top + QPoint(300, 40), QSize(1200, 76)));
+    EXPECT_EQ(title[0]->text, QString::fromUtf8("标题"));
+    const auto heading = document.find(1, "spmc_t");
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_EQ(heading[0]->rect.topLeft(), top + QPoint(9, 120));
+}
+
 TEST(PageGroupReport, BandsStackFromTheTopMarginAndTheFooterSitsAtTheBottom)
 {
     auto store = reportStore(QStringLiteral("d_page_group_print"));

@@ -79,6 +79,18 @@ TEST_F(ReportPrinting, TheDocumentPrintsToAPdfWithItsTextsOnTheirPages)
     EXPECT_FALSE(second.contains(QString::fromUtf8("酷派"))) << second.toStdString();
 }
 
+TEST_F(ReportPrinting, ATitleOnThePageItselfIsPrinted)
+{
+    auto titled = reportStore(QStringLiteral("d_page_title_print"));
+    ASSERT_TRUE(titled);
+    ListReport page(*titled);
+    const QString path = file(QStringLiteral("titled.pdf"));
+    ASSERT_EQ(page.printToPdf(path), 1) << page.lastError().toStdString();
+    const QString text = pdfText(path, 1);
+    EXPECT_TRUE(text.contains(QString::fromUtf8("标题"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("诺基亚手机"))) << text.toStdString();
+}
+
 TEST_F(ReportPrinting, ThePageRangeChoosesThePagesPrinted)
 {
     struct Case {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <QStringView>
 
 #include <span>
 
-namespace pickers {
+namespace common {
 
 // Which price of the product (spxx) a column takes.
 enum class ProductPrice {
@@ -36,20 +35,20 @@ enum class TargetLine {
     CurrentOnly,           // always the current line; none is ever added
 };
 
-// One document's way of taking a product into one of its line lists. The table holds a row
-// per document window and line list; a picker writes only into the window that opened it, by
-// that window's row.
-struct ProductTransferRule {
-    const char* host;        // the document window class
-    const char* lines;       // its line list
-    TargetLine target;
-    PricedColumn zkdj;
-    PricedColumn dj;
-    ProductPrice cbdj;
-    ProductPrice qtje;
-    bool writesSize;         // spxx_gg
-    const char* amount;      // "yfje", "ysje" or nullptr: round(zkdj * sl, 2) + qtje
-    const char* appendAlso;  // a second line list that gets an empty line with each new line
+// A document's way of taking a product chosen in a picker into one of its line lists. The
+// document window gives one per line list that takes products; a picker writes only into the
+// window that opened it, by that window's rule.
+// What a rule leaves out is not written: a column without price keeps the line's value.
+struct ProductLineRule {
+    const char* lines;       // the line list
+    TargetLine target = TargetLine::BlankCurrentOrAppend;
+    PricedColumn zkdj = {};
+    PricedColumn dj = {};
+    ProductPrice cbdj = ProductPrice::None;
+    ProductPrice qtje = ProductPrice::None;
+    bool writesSize = false;           // spxx_gg
+    const char* amount = nullptr;      // "yfje" or "ysje": round(zkdj * sl, 2) + qtje
+    const char* appendAlso = nullptr;  // a second line list that gets an empty line with each new line
     // A count's line: ywdjmx_je1 takes the product's stock in the warehouse of header row 1
     // (dw_1.ckdm; 0 without a stock row), and sl = ywdjmx_je2 - ywdjmx_je1 before the amount.
     bool readsBookQuantity = false;
@@ -57,9 +56,7 @@ struct ProductTransferRule {
     bool productOnce = false;
 };
 
-std::span<const ProductTransferRule> productTransferRules();
+// The rule of the line list `lines` (by name, in any case), or null when none takes products there.
+const ProductLineRule* findProductLineRule(std::span<const ProductLineRule> rules, QStringView lines);
 
-// The rule of that window's line list, or null when the window takes no products there.
-const ProductTransferRule* productTransferRule(QStringView hostClass, QStringView lines = u"dw_2");
-
-} // namespace pickers
+} // namespace common

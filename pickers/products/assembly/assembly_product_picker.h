@@ -7,7 +7,7 @@ class sle_filter;
 class uo_dwsort;
 }
 
-namespace documents::assembly {
+namespace pickers {
 
 // 商品选择 of the split and assembly windows: every product with its maker, one search box
 // over the column its radio button chose (the model at first). "确定[&Y]", hidden and the
@@ -32,4 +32,4 @@ private:
     const char* m_lines;
 };
 
-} // namespace documents::assembly
+} // namespace pickers

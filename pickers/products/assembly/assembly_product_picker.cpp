@@ -21,7 +21,7 @@
 
 #include <any>
 
-namespace documents::assembly {
+namespace pickers {
 
 namespace {
 
@@ -117,7 +117,7 @@ void AssemblyProductPicker::transfer()
     if (row < 1 || row > rows.rowCount())
         return;
     // Only the window that opened the picker gets the product; a deleted product is skipped.
-    pickers::transferProduct(owner(), QString::fromLatin1(m_lines), rows.item(row, u"spdm").toString());
+    transferProduct(owner(), QString::fromLatin1(m_lines), rows.item(row, u"spdm").toString());
 }
 
-} // namespace documents::assembly
+} // namespace pickers

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace pickers {
+namespace common {
 
 // The price rules the document lines share, whether a picker or the document's own line
 // entry fills the line. Every rounding is to 2 places, halves away from zero.
@@ -20,4 +20,4 @@ rt::Value priceTimesFactor(const rt::Value& factor, const rt::Value& price);
 // round(zkdj * sl, 2) + qtje, a line's amount; null when any of them is null.
 rt::Value lineAmount(const rt::Value& zkdj, const rt::Value& sl, const rt::Value& qtje);
 
-} // namespace pickers
+} // namespace common

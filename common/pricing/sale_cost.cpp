@@ -2,7 +2,7 @@
 
 #include "db/sqlca.h"
 
-namespace pickers {
+namespace common {
 
 rt::Value saleCost(const QString& spdm, const rt::Value& yssj2)
 {
@@ -14,4 +14,4 @@ rt::Value saleCost(const QString& spdm, const rt::Value& yssj2)
     return largest.toDecimal();
 }
 
-} // namespace pickers
+} // namespace common

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-namespace pickers {
+namespace common {
 
 // The cost price a sales line takes for the product `spdm`: the largest stock cost over all
 // warehouses, or the purchase price `yssj2` when that is 0 or the product has no stock row.
 rt::Value saleCost(const QString& spdm, const rt::Value& yssj2);
 
-} // namespace pickers
+} // namespace common

@@ -1,14 +1,14 @@
-#include "line_prices.h"
+#include "sales_line_prices.h"
 
-#include "pickers/products/transfer/line_price_rules.h"
+#include "line_price_rules.h"
 
-namespace documents {
+namespace common {
 
 namespace {
 
 rt::Value divided(const rt::Decimal& price, const rt::Decimal& zk)
 {
-    const std::optional<rt::Decimal> net = pickers::priceWithoutRate(price, zk);
+    const std::optional<rt::Decimal> net = priceWithoutRate(price, zk);
     return net ? *net : price.rounded(2);
 }
 
@@ -37,4 +37,4 @@ rt::Value amountWithOther(const rt::Value& zkdj, const rt::Value& sl, const rt::
     return (zkdj.toDecimal() * sl.toDecimal() + qtje.toDecimal()).rounded(2);
 }
 
-} // namespace documents
+} // namespace common

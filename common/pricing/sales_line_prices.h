@@ -2,7 +2,7 @@
 
 #include "value/value.h"
 
-namespace documents {
+namespace common {
 
 // The price rules of a sales line. zkdj is the price charged (with tax in the tax-inclusive
 // layout), zk the tax rate in percent (1 in the plain layout), dj the net price, ysje the
@@ -23,4 +23,4 @@ rt::Value netPriceForRate(const rt::Value& price, const rt::Value& zk);
 // ysje after the other amount was edited: the whole sum rounded, round(zkdj * sl + qtje, 2).
 rt::Value amountWithOther(const rt::Value& zkdj, const rt::Value& sl, const rt::Value& qtje);
 
-} // namespace documents
+} // namespace common

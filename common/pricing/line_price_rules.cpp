@@ -1,6 +1,6 @@
 #include "line_price_rules.h"
 
-namespace pickers {
+namespace common {
 
 std::optional<rt::Decimal> priceWithoutRate(const rt::Decimal& price, const rt::Decimal& rate)
 {
@@ -22,4 +22,4 @@ rt::Value lineAmount(const rt::Value& zkdj, const rt::Value& sl, const rt::Value
     return (zkdj.toDecimal() * sl.toDecimal()).rounded(2) + qtje.toDecimal();
 }
 
-} // namespace pickers
+} // namespace common
