@@ -2,8 +2,7 @@
 
 #include "numbered_record.h"
 #include "product_names.h"
-
-#include "documents/family/numbering/document_number_rule.h"
+#include "record_numbers.h"
 
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
@@ -71,7 +70,7 @@ w_addckdb::w_addckdb()
 
 void w_addckdb::startNewRecord()
 {
-    startNumberedRecord(*dw_1, number_rules::transferRecord());
+    startNumberedRecord(*dw_1, transferRecordNumbers());
 }
 
 // The maker's name, the product's name and model follow the code; empty when a row is missing.
@@ -91,7 +90,7 @@ long w_addckdb::itemChanged()
     if_changed = true;
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     if (args.objectName == u"rq") {
-        renumberForTypedDate(*dw_1, number_rules::transferRecord(), args.data);
+        renumberForTypedDate(*dw_1, transferRecordNumbers(), args.data);
     } else if (args.objectName == u"spdm") {
         showProduct(args.row, args.data);
     }

@@ -2,8 +2,7 @@
 
 #include "numbered_record.h"
 #include "product_names.h"
-
-#include "documents/family/numbering/document_number_rule.h"
+#include "record_numbers.h"
 
 #include "common/lists/uo_dwsort.h"
 #include "pickers/products/plain/pick_one_product.h"
@@ -53,7 +52,7 @@ w_addcktz::w_addcktz()
 
 void w_addcktz::startNewRecord()
 {
-    startNumberedRecord(*dw_1, number_rules::stockAdjustment());
+    startNumberedRecord(*dw_1, adjustmentNumbers());
 }
 
 // The stock of a pair without a stock row, or one that cannot be read, counts as 0.
@@ -106,7 +105,7 @@ long w_addcktz::itemChanged()
         workOutDifference(args.row, args.data);
         dw_1->setColumn(u"jsr");
     } else if (column == u"rq") {
-        renumberForTypedDate(*dw_1, number_rules::stockAdjustment(), args.data);
+        renumberForTypedDate(*dw_1, adjustmentNumbers(), args.data);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "assembly_member.h"
 
-#include "documents/family/numbering/document_number_rule.h"
+#include "assembly_numbers.h"
 
 namespace documents::assembly::members {
 
@@ -31,12 +31,12 @@ const AssemblyMember& split()
         .headerList = "d_cfd",
         .productList = "d_cpcfmx",
         .partsList = "d_cpcfmx_bj",
-        .numberRule = number_rules::splitDocument(),
+        .numberRule = splitNumbers(),
         .summaryPrefix = "产品拆分:  [",
         .savedLog = "成品拆分单数据维护成功!",
         .pickList = "w_sel_cpcf",
         .viewClassName = "w_cpcf_v",
-        .viewNumberRule = number_rules::splitDocumentView(),
+        .viewNumberRule = splitViewNumbers(),
         .viewLooksUp = false,
         .productLines = kProductLines,
     };
@@ -54,12 +54,12 @@ const AssemblyMember& assembly()
         .headerList = "d_zzd",
         .productList = "d_cpzzmx",
         .partsList = "d_cpzzmx_bj",
-        .numberRule = number_rules::assemblyDocument(),
+        .numberRule = assemblyNumbers(),
         .summaryPrefix = "产品组装:  [",
         .savedLog = "成品组装单数据维护成功!",
         .pickList = "w_sel_cpzz",
         .viewClassName = "w_cpzz_v",
-        .viewNumberRule = number_rules::assemblyDocumentView(),
+        .viewNumberRule = assemblyViewNumbers(),
         .viewLooksUp = true,
         .productLines = kProductLines,
     };

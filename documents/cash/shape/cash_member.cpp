@@ -6,6 +6,13 @@ namespace {
 
 using Box = CashMember::SearchBox;
 
+// The rows of the other expenses: FY20140411001, counted in xjdj among the FY numbers.
+const DocumentNumberRule& expenseNumbers()
+{
+    static const DocumentNumberRule rule = cashNumbering("FY");
+    return rule;
+}
+
 // The windows and forms of a member are named after its stem ("skd", "fkd") and suffix
 // ("", "_qtfy"): w_skd, w_addskd, w_addskd_v, d_skdlr and d_skd.
 void nameWindows(CashMember& m, const QString& stem, const QString& suffix = {})
@@ -134,7 +141,7 @@ CashMember otherIncome()
 CashMember otherExpense()
 {
     CashMember m = outsideTrade(3);
-    m.numbers = number_rules::otherExpense;
+    m.numbers = expenseNumbers;
     nameWindows(m, QStringLiteral("fkd"), QStringLiteral("_qtfy"));
     setTitles(m, QStringLiteral("其它费用支出录入"), QStringLiteral("其它费用单据查看"), QStringLiteral("其它费用支出"));
     setDirection(m, false);

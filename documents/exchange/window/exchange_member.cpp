@@ -1,4 +1,5 @@
 #include "exchange_member.h"
+#include "exchange_numbers.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
@@ -79,7 +80,7 @@ const DocumentMember& exchangeMember()
         .height = 2544,
         .controls = kControls,
         .lineListFor = [](const QString&) { return QStringLiteral("d_hjmx"); },
-        .numberRule = number_rules::exchange(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",
                   .quantityMissing = "数量不能为空",
                   .accountMissing = "收款帐户不能为空",

@@ -15,27 +15,6 @@ const CashRowMember& salesReceipt()
     return member;
 }
 
-const CashRowMember& materialIssueReceipt()
-{
-    static const CashRowMember member{number_rules::materialIssueReceipt, QStringLiteral("销售收款"),
-                                      QStringLiteral("销售收款[销售单:")};
-    return member;
-}
-
-const CashRowMember& quotationReceipt()
-{
-    static const CashRowMember member{number_rules::quotationReceipt, QStringLiteral("销售收款"),
-                                      QStringLiteral("销售收款[销售单:")};
-    return member;
-}
-
-const CashRowMember& stockInPayment()
-{
-    static const CashRowMember member{number_rules::stockInPayment, QStringLiteral("进货付款"),
-                                      QStringLiteral("进货付款[进货单:")};
-    return member;
-}
-
 const CashRowMember& purchasePayment()
 {
     static const CashRowMember member{number_rules::purchasePayment, QStringLiteral("进货付款"),
@@ -43,24 +22,10 @@ const CashRowMember& purchasePayment()
     return member;
 }
 
-const CashRowMember& purchaseViewPayment()
+const CashRowMember& stockPayment()
 {
-    static const CashRowMember member{number_rules::purchaseViewPayment, QStringLiteral("进货付款"),
+    static const CashRowMember member{number_rules::stockPayment, QStringLiteral("进货付款"),
                                       QStringLiteral("进货付款[进货单:")};
-    return member;
-}
-
-const CashRowMember& salesReturnRefund()
-{
-    static const CashRowMember member{number_rules::salesReturnRefund, QStringLiteral("销售退货款"),
-                                      QStringLiteral("销售退货款[退货单:")};
-    return member;
-}
-
-const CashRowMember& purchaseReturnRefund()
-{
-    static const CashRowMember member{number_rules::purchaseReturnRefund, QStringLiteral("进货退货款"),
-                                      QStringLiteral("进货退货款[退货单:")};
     return member;
 }
 

@@ -20,25 +20,17 @@ struct CashRowMember {
     QString summaryLead;  // zy up to the number
 };
 
+// The rows several members share; a member's own row stands in its folder.
 namespace cash_rows {
-// The receipt of a sale: SK numbers, "销售收款", "销售收款[销售单:XS…]".
+// The receipt of a sale, a repair and an exchange: SK numbers, "销售收款",
+// "销售收款[销售单:XS…]".
 const CashRowMember& salesReceipt();
-// The receipt row of a material issue: SK numbers counted over every cash row of the date,
-// "销售收款", "销售收款[销售单:LY_…]".
-const CashRowMember& materialIssueReceipt();
-// The receipt row of a quotation: XSSK numbers counted over every cash row of the date,
-// "销售收款", "销售收款[销售单:BJ…]".
-const CashRowMember& quotationReceipt();
-// The payment of a stock-in: JFK numbers, "进货付款", "进货付款[进货单:CR-…]".
-const CashRowMember& stockInPayment();
-// The payment of a purchase: JFK numbers, "进货付款", "进货付款[进货单:JH…]".
+// The payment of a purchase, an opening stock, a transfer, a price adjustment and the stock
+// count's view: JFK numbers, "进货付款", "进货付款[进货单:JH…]".
 const CashRowMember& purchasePayment();
-// The payment of a purchase saved in its view: JHFK numbers, "进货付款", "进货付款[进货单:JH…]".
-const CashRowMember& purchaseViewPayment();
-// The refund of a sales return: THXSK numbers, "销售退货款", "销售退货款[退货单:XTH…]".
-const CashRowMember& salesReturnRefund();
-// The refund of a purchase return: THJHK numbers, "进货退货款", "进货退货款[退货单:JTH…]".
-const CashRowMember& purchaseReturnRefund();
+// The payment of an other stock-in and a stock count: JFK numbers counted over every cash row
+// of the date, "进货付款", "进货付款[进货单:CR-…]".
+const CashRowMember& stockPayment();
 } // namespace cash_rows
 
 // wf_fksj: fills row 1 of the cash part `cash` from row 1 of the header `header`, in the

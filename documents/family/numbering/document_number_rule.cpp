@@ -8,235 +8,36 @@
 
 namespace documents {
 
-namespace number_rules {
-
-const DocumentNumberRule& salesDocument()
+DocumentNumberRule documentNumbering(const char* prefix, const char* dateForm, int padding,
+                                     bool countsEveryRowOfTheDate, const char* countedPrefix)
 {
-    static const DocumentNumberRule rule{QStringLiteral("XS"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
-    return rule;
+    return {QString::fromLatin1(prefix), QString::fromLatin1(dateForm), padding, QStringLiteral("ywdj"),
+            QStringLiteral("djhm"), QStringLiteral("rq"), countsEveryRowOfTheDate, QString::fromLatin1(countedPrefix)};
 }
+
+DocumentNumberRule cashNumbering(const char* prefix, int padding, bool countsEveryRowOfTheDate)
+{
+    return {QString::fromLatin1(prefix), QStringLiteral("yyyyMMdd"), padding, QStringLiteral("xjdj"),
+            QStringLiteral("xjdjhm"), QStringLiteral("rq"), countsEveryRowOfTheDate};
+}
+
+namespace number_rules {
 
 const DocumentNumberRule& salesReceipt()
 {
-    static const DocumentNumberRule rule{QStringLiteral("SK"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& salesDocumentView()
-{
-    static const DocumentNumberRule rule{QStringLiteral("XS"), QStringLiteral("yyyyMMdd"), 0,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), true};
-    return rule;
-}
-
-const DocumentNumberRule& otherStockIn()
-{
-    static const DocumentNumberRule rule{QStringLiteral("CR-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
-                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("CR")};
-    return rule;
-}
-
-const DocumentNumberRule& stockInPayment()
-{
-    static const DocumentNumberRule rule{QStringLiteral("JFK"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
-    return rule;
-}
-
-const DocumentNumberRule& warehouseTransfer()
-{
-    static const DocumentNumberRule rule{QStringLiteral("CKDB"), QStringLiteral("yyMMdd"), 3,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& stockCount()
-{
-    static const DocumentNumberRule rule{QStringLiteral("PD-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
-                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("PD")};
-    return rule;
-}
-
-const DocumentNumberRule& openingStock()
-{
-    static const DocumentNumberRule rule{QStringLiteral("QC-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
-                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("QC")};
-    return rule;
-}
-
-const DocumentNumberRule& purchaseReceipt()
-{
-    static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& priceAdjustment()
-{
-    static const DocumentNumberRule rule{QStringLiteral("TC"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& repair()
-{
-    static const DocumentNumberRule rule{QStringLiteral("WX"), QStringLiteral("yyMMdd"), 3,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& repairView()
-{
-    static const DocumentNumberRule rule{QStringLiteral("WX-"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
-                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("WX")};
-    return rule;
-}
-
-const DocumentNumberRule& exchange()
-{
-    static const DocumentNumberRule rule{QStringLiteral("HJ-"), QStringLiteral("yyMMdd"), 3,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    static const DocumentNumberRule rule = cashNumbering("SK");
     return rule;
 }
 
 const DocumentNumberRule& purchasePayment()
 {
-    static const DocumentNumberRule rule{QStringLiteral("JFK"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
+    static const DocumentNumberRule rule = cashNumbering("JFK");
     return rule;
 }
 
-const DocumentNumberRule& salesReturn()
+const DocumentNumberRule& stockPayment()
 {
-    static const DocumentNumberRule rule{QStringLiteral("XTH"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& salesReturnRefund()
-{
-    static const DocumentNumberRule rule{QStringLiteral("THXSK"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& purchaseReturn()
-{
-    static const DocumentNumberRule rule{QStringLiteral("JTH"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& purchaseReturnRefund()
-{
-    static const DocumentNumberRule rule{QStringLiteral("THJHK"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& otherExpense()
-{
-    static const DocumentNumberRule rule{QStringLiteral("FY"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& purchaseReceiptView()
-{
-    static const DocumentNumberRule rule{QStringLiteral("JH"), QStringLiteral("yyyyMMdd"), 0,
-                                         QStringLiteral("ywdj"), QStringLiteral("djhm"), QStringLiteral("rq"), true};
-    return rule;
-}
-
-const DocumentNumberRule& purchaseViewPayment()
-{
-    static const DocumentNumberRule rule{QStringLiteral("JHFK"), QStringLiteral("yyyyMMdd"), 0,
-                                         QStringLiteral("xjdj"), QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
-    return rule;
-}
-
-namespace {
-
-DocumentNumberRule documentRule(const char* prefix, int padding, bool countsEveryRowOfTheDate)
-{
-    return {QString::fromLatin1(prefix), QStringLiteral("yyyyMMdd"), padding, QStringLiteral("ywdj"),
-            QStringLiteral("djhm"), QStringLiteral("rq"), countsEveryRowOfTheDate};
-}
-
-} // namespace
-
-const DocumentNumberRule& splitDocument()
-{
-    static const DocumentNumberRule rule = documentRule("CF", 3, false);
-    return rule;
-}
-
-const DocumentNumberRule& assemblyDocument()
-{
-    static const DocumentNumberRule rule = documentRule("ZZ", 3, false);
-    return rule;
-}
-
-const DocumentNumberRule& splitDocumentView()
-{
-    static const DocumentNumberRule rule = documentRule("CF", 0, true);
-    return rule;
-}
-
-const DocumentNumberRule& assemblyDocumentView()
-{
-    static const DocumentNumberRule rule = documentRule("ZZ", 0, true);
-    return rule;
-}
-
-const DocumentNumberRule& quotation()
-{
-    static const DocumentNumberRule rule = documentRule("BJ", 3, false);
-    return rule;
-}
-
-const DocumentNumberRule& quotationView()
-{
-    static const DocumentNumberRule rule = documentRule("BJ", 0, true);
-    return rule;
-}
-
-const DocumentNumberRule& quotationReceipt()
-{
-    static const DocumentNumberRule rule{QStringLiteral("XSSK"), QStringLiteral("yyyyMMdd"), 0, QStringLiteral("xjdj"),
-                                         QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
-    return rule;
-}
-
-const DocumentNumberRule& materialIssue()
-{
-    static const DocumentNumberRule rule{QStringLiteral("LY_"), QStringLiteral("yyMMdd"), 3, QStringLiteral("ywdj"),
-                                         QStringLiteral("djhm"), QStringLiteral("rq"), false, QStringLiteral("LY")};
-    return rule;
-}
-
-const DocumentNumberRule& materialIssueReceipt()
-{
-    static const DocumentNumberRule rule{QStringLiteral("SK"), QStringLiteral("yyyyMMdd"), 3, QStringLiteral("xjdj"),
-                                         QStringLiteral("xjdjhm"), QStringLiteral("rq"), true};
-    return rule;
-}
-
-// The transfer records and stock adjustments count their own table: counted among the
-// documents, every record of a day would take the same number.
-const DocumentNumberRule& transferRecord()
-{
-    static const DocumentNumberRule rule{QStringLiteral("CKDB"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("ckdb"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
-    return rule;
-}
-
-const DocumentNumberRule& stockAdjustment()
-{
-    static const DocumentNumberRule rule{QStringLiteral("KCTZ"), QStringLiteral("yyyyMMdd"), 3,
-                                         QStringLiteral("kctz"), QStringLiteral("djhm"), QStringLiteral("rq"), false};
+    static const DocumentNumberRule rule = cashNumbering("JFK", 3, true);
     return rule;
 }
 

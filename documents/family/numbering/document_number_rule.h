@@ -35,81 +35,25 @@ struct DocumentNumberRule {
     QString countedPrefix = {};
 };
 
-// The members of the family, one line each.
+// A member's rule for its documents: numbered in ywdj.djhm, dated by rq. A member keeps its
+// rules in its own folder, written with these two.
+DocumentNumberRule documentNumbering(const char* prefix, const char* dateForm, int padding = 3,
+                                     bool countsEveryRowOfTheDate = false, const char* countedPrefix = "");
+// A member's rule for its cash rows: numbered in xjdj.xjdjhm, dated by rq, the date as yyyyMMdd.
+DocumentNumberRule cashNumbering(const char* prefix, int padding = 3, bool countsEveryRowOfTheDate = false);
+
+// The cash rows several members share.
 namespace number_rules {
-// Sales documents: XS20140411001, counted in ywdj among the XS numbers of the date.
-const DocumentNumberRule& salesDocument();
-// The cash row of a sale's receipt: SK20140411001, counted in xjdj.
+// The receipt row of a sale, a repair, an exchange and the receipt and other-income dialogs:
+// SK20140411001, counted in xjdj among the SK numbers of the date.
 const DocumentNumberRule& salesReceipt();
-// The sales view's stand-in for a number it did not find: XS201305038, the sequence
-// unpadded and counted over every document of the date whatever its number.
-const DocumentNumberRule& salesDocumentView();
-// Other stock-ins: CR-140411001 (the empty uid between "CR" and "-"), counted in ywdj among
-// every number of the date that begins with "CR".
-const DocumentNumberRule& otherStockIn();
-// The payment row of a stock-in: JFK20140411001, counted over every xjdj row of the date.
-const DocumentNumberRule& stockInPayment();
-// Stock counts: PD-140411001, counted in ywdj among every number of the date that begins
-// with "PD". Their payment rows are numbered as a stock-in's.
-const DocumentNumberRule& stockCount();
-// Opening stocks: QC-140411001, counted in ywdj among the numbers of the date that begin
-// with "QC". Their payment rows are numbered as a purchase's.
-const DocumentNumberRule& openingStock();
-// Purchase receipts: JH20140411001, counted in ywdj among the JH numbers of the date.
-const DocumentNumberRule& purchaseReceipt();
-// Warehouse transfers: CKDB140411001, counted in ywdj among the CKDB numbers of the date.
-const DocumentNumberRule& warehouseTransfer();
-// Purchase price adjustments: TC20140411001, counted in ywdj among the TC numbers of the date.
-const DocumentNumberRule& priceAdjustment();
-// Repairs: WX140411001, counted in ywdj among the WX numbers of the date.
-const DocumentNumberRule& repair();
-// The repair view's stand-in for a number it did not find and its date edits: WX-140411001,
-// counted in ywdj among every number of the date that begins with "WX".
-const DocumentNumberRule& repairView();
-// Handset exchanges: HJ-140411001, counted in ywdj among the HJ- numbers of the date.
-const DocumentNumberRule& exchange();
-// The cash row of a purchase receipt's payment: JFK20140411001, counted in xjdj.
+// The payment row of a purchase, an opening stock, a transfer, a price adjustment, the stock
+// count's view and the payment dialog: JFK20140411001, counted in xjdj among the JFK numbers
+// of the date.
 const DocumentNumberRule& purchasePayment();
-// Sales returns XTH20140411001 and purchase returns JTH20140411001, each counted in ywdj
-// among the numbers of its own prefix on the date.
-const DocumentNumberRule& salesReturn();
-const DocumentNumberRule& purchaseReturn();
-// Their refund rows: THXSK20140411001 and THJHK20140411001, counted in xjdj.
-const DocumentNumberRule& salesReturnRefund();
-const DocumentNumberRule& purchaseReturnRefund();
-// The cash row of an other expense: FY20140411001, counted in xjdj among the FY numbers.
-const DocumentNumberRule& otherExpense();
-// The purchase view's stand-in for a number it did not find: JH2014041143, unpadded and
-// counted over every document of the date.
-const DocumentNumberRule& purchaseReceiptView();
-// The payment row saved in the purchase view: JHFK201404114, unpadded and counted over every
-// cash row of the date.
-const DocumentNumberRule& purchaseViewPayment();
-// Product splits CF20140411001 and assemblies ZZ20140411001, each counted in ywdj among the
-// numbers of its own prefix on the date.
-const DocumentNumberRule& splitDocument();
-const DocumentNumberRule& assemblyDocument();
-// Their views' stand-ins for a number not found: CF201404111, ZZ2024030512, unpadded and
-// counted over every document of the date.
-const DocumentNumberRule& splitDocumentView();
-const DocumentNumberRule& assemblyDocumentView();
-// Material issues: LY_140411001 (the empty uid between "LY" and "_"), counted in ywdj among
-// every number of the date that begins with "LY".
-const DocumentNumberRule& materialIssue();
-// The receipt row of a material issue: SK20140411001, counted over every xjdj row of the date.
-const DocumentNumberRule& materialIssueReceipt();
-// Quotations: BJ20140411001, counted in ywdj among the BJ numbers of the date.
-const DocumentNumberRule& quotation();
-// The quotation view's stand-in for a number it did not find: BJ202403058, unpadded and
-// counted over every document of the date.
-const DocumentNumberRule& quotationView();
-// The receipt row of a quotation: XSSK201404111, unpadded and counted over every xjdj row of
-// the date.
-const DocumentNumberRule& quotationReceipt();
-// Transfer records CKDB20140411001 and stock adjustments KCTZ20140411001, each counted in
-// its own table (ckdb, kctz) among the numbers of its prefix on the date.
-const DocumentNumberRule& transferRecord();
-const DocumentNumberRule& stockAdjustment();
+// The payment row of an other stock-in and a stock count: JFK20140411001, counted over every
+// xjdj row of the date.
+const DocumentNumberRule& stockPayment();
 } // namespace number_rules
 
 struct NumberProposal {

@@ -1,4 +1,5 @@
 #include "material_issue_member.h"
+#include "material_issue_numbers.h"
 
 #include "material_issue_lists.h"
 #include "w_ylly.h"
@@ -76,7 +77,7 @@ const DocumentMember& materialIssueMember()
         .height = 2500,
         .controls = kControls,
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
-        .numberRule = number_rules::materialIssue(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",
                   .quantityMissing = "领用数量不能为空或者存在空记录行.请检查!",
                   .accountMissing = "收款帐户不能为空",
@@ -90,7 +91,7 @@ const DocumentMember& materialIssueMember()
                   .modifyRefused = "您不具备修改权限",
                   .deleteRefused = "您不具备删除权限"},
         .cashAmountColumn = "skje",
-        .cashRow = cash_rows::materialIssueReceipt,
+        .cashRow = receiptRow,
         .pickList = "w_sel_lyd",
         .productPicker = "w_sel_cpxx_lyd",
         .productLines = kProductLines,

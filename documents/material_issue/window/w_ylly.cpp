@@ -1,6 +1,7 @@
 #include "w_ylly.h"
 
 #include "material_issue_member.h"
+#include "material_issue_numbers.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -25,7 +26,7 @@ namespace documents::material_issue {
 
 DocumentNumberRule materialIssueRule()
 {
-    DocumentNumberRule rule = number_rules::materialIssue();
+    DocumentNumberRule rule = documentNumbers();
     rule.prefix = QStringLiteral("LY") + common::globals().uid + QStringLiteral("_");
     return rule;
 }

@@ -1,4 +1,5 @@
 #include "adjustment_member.h"
+#include "adjustment_numbers.h"
 
 #include "adjustment_lists.h"
 
@@ -69,7 +70,7 @@ const DocumentMember& adjustmentMember()
         .height = 2500,
         .controls = kControls,
         .lineListFor = lineListFor,
-        .numberRule = number_rules::priceAdjustment(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",
                   .quantityMissing = kLineRefused,
                   .accountMissing = "付款帐户不能为空",

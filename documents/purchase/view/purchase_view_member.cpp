@@ -1,6 +1,7 @@
 #include "purchase_view_member.h"
 
 #include "documents/purchase/window/purchase_lists.h"
+#include "documents/purchase/window/purchase_numbers.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
@@ -51,7 +52,7 @@ const DocumentMember& purchaseViewMember()
         .height = 2500,
         .controls = kControls,
         .lineListFor = [](const QString&) { return QString::fromLatin1(kPlainLineList); },
-        .numberRule = number_rules::purchaseReceiptView(),
+        .numberRule = viewNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",
                   .quantityMissing = "进货数量不能为零",
                   .accountMissing = "付款帐户不能为空",
@@ -61,7 +62,7 @@ const DocumentMember& purchaseViewMember()
                   .cashSavedLog = "付款单数据维护成功!",
                   .cashSaveFailed = "付款数据保存失败!"},
         .cashAmountColumn = "fkje",
-        .cashRow = cash_rows::purchaseViewPayment,
+        .cashRow = viewPaymentRow,
         .pickList = "w_sel_ysd",
         .productPicker = "w_sel_cpxx",
         .requiredHeader = kRequiredHeader,

@@ -1,4 +1,5 @@
 #include "purchase_member.h"
+#include "purchase_numbers.h"
 
 #include "purchase_lists.h"
 
@@ -61,7 +62,7 @@ const DocumentMember& purchaseMember()
         .height = 2572,
         .controls = kControls,
         .lineListFor = lineListFor,
-        .numberRule = number_rules::purchaseReceipt(),
+        .numberRule = receiptNumbers(),
         .texts = {.partnerMissing = "供应商不能为空",
                   .quantityMissing = "进货数量不能为零",
                   .accountMissing = "银行帐户不能为空",

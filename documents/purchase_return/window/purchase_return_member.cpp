@@ -1,4 +1,5 @@
 #include "purchase_return_member.h"
+#include "purchase_return_numbers.h"
 
 #include "purchase_return_lists.h"
 
@@ -77,7 +78,7 @@ const DocumentMember& purchaseReturnMember()
         .height = 2500,
         .controls = kControls,
         .lineListFor = lineListFor,
-        .numberRule = number_rules::purchaseReturn(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "客户不能为空",
                   .quantityMissing = "退货数量不能为空",
                   .accountMissing = "收款帐户不能为空",
@@ -88,7 +89,7 @@ const DocumentMember& purchaseReturnMember()
                   .cashSaveFailed = "数据保存失败!",
                   .cashAloneAccountMissing = "帐户不能为空"},
         .cashAmountColumn = "fkje",
-        .cashRow = cash_rows::purchaseReturnRefund,
+        .cashRow = refundRow,
         .pickList = "w_sel_ysd_th",
         .productPicker = "w_sel_cpxx_th",
         .productLines = kProductLines,

@@ -1,4 +1,5 @@
 #include "quotation_member.h"
+#include "quotation_numbers.h"
 
 #include "quotation_lists.h"
 
@@ -83,7 +84,7 @@ const DocumentMember& quotationMember()
         .height = 2380,
         .controls = kControls,
         .lineListFor = lineListFor,
-        .numberRule = number_rules::quotation(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",
                   .quantityMissing = "",
                   .accountMissing = "收款帐户不能为空",
@@ -94,7 +95,7 @@ const DocumentMember& quotationMember()
                   .cashSaveFailed = "收款数据保存失败!",
                   .rightsRefusedWithStopSign = true},
         .cashAmountColumn = "skje",
-        .cashRow = cash_rows::quotationReceipt,
+        .cashRow = receiptRow,
         .pickList = "w_sel_bjd",
         .productPicker = "w_sel_cpxx_bjd",
         .productLines = kProductLines,
@@ -124,7 +125,7 @@ const DocumentMember& quotationViewMember()
         m.width = 3817;
         m.height = 2500;
         m.controls = kViewControls;
-        m.currentNumberRule = [] { return number_rules::quotationView(); };
+        m.currentNumberRule = [] { return viewNumbers(); };
         m.handlerForUnknownNumber = false;
         m.headerFrameGrows = false;
         m.headerListGrows = false;

@@ -1,6 +1,7 @@
 #include "w_bjd.h"
 
 #include "quotation_member.h"
+#include "quotation_numbers.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/header/document_header_host.h"
@@ -42,7 +43,7 @@ w_bjd::~w_bjd() = default;
 
 bool w_bjd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
 {
-    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), cash_rows::quotationReceipt(), common::globals().unyr);
+    return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), receiptRow(), common::globals().unyr);
 }
 
 void w_bjd::documentLoaded(const QString&)

@@ -3,6 +3,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 #include "documents/repair/window/repair_member.h"
+#include "documents/repair/window/repair_numbers.h"
 
 #include "common/globals/app_globals.h"
 
@@ -54,7 +55,7 @@ const DocumentMember& viewMember()
         return kept;
     }();
     static const DocumentMember member = [] {
-        DocumentMember m = repairMemberNumbered(number_rules::repairView());
+        DocumentMember m = repairMemberNumbered(viewNumbers());
         m.className = "w_wxd_v";
         m.controls = controls;
         m.texts.accountMissing = "收款帐户不能为空";

@@ -1,4 +1,5 @@
 #include "repair_member.h"
+#include "repair_numbers.h"
 
 #include "repair_lists.h"
 
@@ -109,7 +110,7 @@ DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
 
 const DocumentMember& repairMember()
 {
-    static const DocumentMember member = repairMemberNumbered(number_rules::repair());
+    static const DocumentMember member = repairMemberNumbered(documentNumbers());
     return member;
 }
 

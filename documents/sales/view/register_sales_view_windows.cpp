@@ -4,6 +4,7 @@
 #include "documents/family/view/document_view.h"
 #include "documents/sales/print/sales_print.h"
 #include "documents/sales/window/sales_lists.h"
+#include "documents/sales/window/sales_numbers.h"
 
 #include "common/lists/uo_dwsort.h"
 
@@ -34,7 +35,7 @@ const DocumentViewMember& salesView()
         .queryCaption = QStringLiteral("销售查询"),
         .pickList = QStringLiteral("w_sel_xsd"),
         .partnerPicker = QStringLiteral("w_sel_khxx"),
-        .numberRule = number_rules::salesDocumentView(),
+        .numberRule = viewNumbers(),
         .print = &printShownSale,
     };
     return member;

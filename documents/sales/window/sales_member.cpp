@@ -1,6 +1,7 @@
 #include "sales_member.h"
 
 #include "sales_lists.h"
+#include "sales_numbers.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
@@ -63,7 +64,7 @@ const DocumentMember& salesMember()
         .height = 2536,
         .controls = kControls,
         .lineListFor = lineListFor,
-        .numberRule = number_rules::salesDocument(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "客户名称不能为空",
                   .quantityMissing = "销货数量不能为空",
                   .accountMissing = "银行帐户不能为空",

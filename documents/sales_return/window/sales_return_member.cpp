@@ -1,4 +1,5 @@
 #include "sales_return_member.h"
+#include "sales_return_numbers.h"
 
 #include "sales_return_lists.h"
 
@@ -75,7 +76,7 @@ const DocumentMember& salesReturnMember()
         .height = 2500,
         .controls = kControls,
         .lineListFor = lineListFor,
-        .numberRule = number_rules::salesReturn(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",
                   .quantityMissing = "退货数量不能为空",
                   .accountMissing = "收款帐户不能为空",
@@ -85,7 +86,7 @@ const DocumentMember& salesReturnMember()
                   .cashSavedLog = "收款单数据维护成功!",
                   .cashSaveFailed = "收款数据保存失败!"},
         .cashAmountColumn = "skje",
-        .cashRow = cash_rows::salesReturnRefund,
+        .cashRow = refundRow,
         .pickList = "w_sel_xsd_th",
         .productPicker = "w_sel_cpxx_xsd_th",
         .productLines = kProductLines,

@@ -1,4 +1,5 @@
 #include "opening_member.h"
+#include "opening_numbers.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
@@ -64,7 +65,7 @@ const DocumentMember& openingStockMember()
         .height = 2500,
         .controls = kControls,
         .lineListFor = [](const QString&) { return QStringLiteral("d_ysdmx_qc"); },
-        .numberRule = number_rules::openingStock(),
+        .numberRule = openingNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",
                   .quantityMissing = "进货数量不能为零或者有空记录行.请检查!",
                   .accountMissing = "付款帐户不能为空",

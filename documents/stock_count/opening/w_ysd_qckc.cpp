@@ -1,6 +1,7 @@
 #include "w_ysd_qckc.h"
 
 #include "opening_member.h"
+#include "opening_numbers.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -17,14 +18,14 @@ namespace documents::stock_count {
 
 QString openingStockNumber(const QDate& date)
 {
-    return newNumber(number_rules::openingStock(), date).value_or(QString());
+    return newNumber(openingNumbers(), date).value_or(QString());
 }
 
 w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
     : DocumentWindow(openingStockMember(), clock)
     , m_lines(std::make_unique<OpeningLineRules>(*this, [this] { if_changed = true; }))
 {
-    bindDatedHeader(*this, number_rules::openingStock());
+    bindDatedHeader(*this, openingNumbers());
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printOpeningStock(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });

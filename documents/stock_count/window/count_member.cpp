@@ -1,4 +1,5 @@
 #include "count_member.h"
+#include "count_numbers.h"
 
 #include "count_lists.h"
 
@@ -67,7 +68,7 @@ const DocumentMember& stockCountMember()
         .height = 2500,
         .controls = kControls,
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
-        .numberRule = number_rules::stockCount(),
+        .numberRule = countNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",
                   .quantityMissing = "盘点后数量不能为空或者有空记录行.请检查!",
                   .accountMissing = "付款帐户不能为空",
@@ -81,7 +82,7 @@ const DocumentMember& stockCountMember()
         .cashAmountColumn = "fkje",
         // The payment row is written as a stock-in's: JFK numbers counted over every cash row of
         // the day, "进货付款".
-        .cashRow = cash_rows::stockInPayment,
+        .cashRow = cash_rows::stockPayment,
         .pickList = "w_sel_ysd_cktz",
         .productPicker = "w_sel_cpxx_kcpd",
         .productLines = kProductLines,

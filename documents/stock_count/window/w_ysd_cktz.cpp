@@ -1,6 +1,7 @@
 #include "w_ysd_cktz.h"
 
 #include "count_member.h"
+#include "count_numbers.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -20,14 +21,14 @@ namespace documents::stock_count {
 
 QString stockCountNumber(const QDate& date)
 {
-    return newNumber(number_rules::stockCount(), date).value_or(QString());
+    return newNumber(countNumbers(), date).value_or(QString());
 }
 
 w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     : DocumentWindow(stockCountMember(), clock)
     , m_lines(std::make_unique<CountLineRules>(*this, [this] { if_changed = true; }))
 {
-    bindDatedHeader(*this, number_rules::stockCount(), [](DocumentWindow& w) {
+    bindDatedHeader(*this, countNumbers(), [](DocumentWindow& w) {
         return w.dw_1->eventArgs().objectName == u"ckdm" ? static_cast<w_ysd_cktz&>(w).warehouseChanged() : 0;
     });
     // A double-click on a line opens nothing; 商品选择 opens the picker.

@@ -1,4 +1,5 @@
 #include "stock_in_member.h"
+#include "stock_in_numbers.h"
 
 #include "stock_in_lists.h"
 #include "w_cprk.h"
@@ -77,7 +78,7 @@ const DocumentMember& stockInMember()
         .height = 2500,
         .controls = kControls,
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
-        .numberRule = number_rules::otherStockIn(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",
                   .quantityMissing = "进货数量不能为零或者有空记录行.请检查!",
                   .accountMissing = "付款帐户不能为空",
@@ -89,7 +90,7 @@ const DocumentMember& stockInMember()
                   .blankLine = "进货数量不能为零或者有空记录行.请检查!",
                   .deleteQuestion = "请确认是否删除当前单据?"},
         .cashAmountColumn = "fkje",
-        .cashRow = cash_rows::stockInPayment,
+        .cashRow = cash_rows::stockPayment,
         .pickList = "w_sel_cprkd",
         .productPicker = "w_sel_cpxx_cprkd",
         .productLines = kProductLines,

@@ -2,6 +2,7 @@
 
 #include "stock_in_lists.h"
 #include "stock_in_member.h"
+#include "stock_in_numbers.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -20,7 +21,7 @@ namespace documents::stock_in {
 
 DocumentNumberRule stockInRule()
 {
-    DocumentNumberRule rule = number_rules::otherStockIn();
+    DocumentNumberRule rule = documentNumbers();
     rule.prefix = QStringLiteral("CR") + common::globals().uid + QStringLiteral("-");
     return rule;
 }

@@ -1,4 +1,5 @@
 #include "transfer_member.h"
+#include "transfer_numbers.h"
 
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
@@ -103,7 +104,7 @@ const DocumentMember& transferMember()
         .height = 2572,
         .controls = kControls,
         .lineListFor = [](const QString&) { return QStringLiteral("d_ckdbmx_rk"); },
-        .numberRule = number_rules::warehouseTransfer(),
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",
                   .quantityMissing = "进货数量不能为零",
                   .accountMissing = "银行帐户不能为空",

@@ -2,7 +2,7 @@
 // a sequence counted over the day's documents, and the renumbering on a date edit.
 #include "assembly_fixture.h"
 
-#include "documents/family/numbering/document_number_rule.h"
+#include "documents/assembly/window/assembly_numbers.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -12,7 +12,7 @@
 namespace {
 
 using test::AssemblyFixture;
-namespace rules = documents::number_rules;
+namespace rules = documents::assembly;
 
 struct NumberCase {
     const char* name;
@@ -28,24 +28,24 @@ std::ostream& operator<<(std::ostream& out, const NumberCase& c)
 }
 
 const NumberCase kNumbers[] = {
-    {"FirstSplitOfTheDay", rules::splitDocument, {2014, 4, 11}, "", "CF20140411001"},
-    {"PastTheDeletedNumber", rules::splitDocument, {2014, 4, 11},
+    {"FirstSplitOfTheDay", rules::splitNumbers, {2014, 4, 11}, "", "CF20140411001"},
+    {"PastTheDeletedNumber", rules::splitNumbers, {2014, 4, 11},
      "('CF20140411001', '2014-04-11', 30), ('CF20140411003', '2014-04-11', 30)", "CF20140411004"},
-    {"AnEditedNumberDoesNotCount", rules::splitDocument, {2014, 4, 11},
+    {"AnEditedNumberDoesNotCount", rules::splitNumbers, {2014, 4, 11},
      "('CF20140411001', '2014-04-11', 30), ('X20140411002', '2014-04-11', 30)", "CF20140411002"},
-    {"AnotherDayDoesNotCount", rules::splitDocument, {2014, 4, 11}, "('CF20140410001', '2014-04-10', 30)",
+    {"AnotherDayDoesNotCount", rules::splitNumbers, {2014, 4, 11}, "('CF20140410001', '2014-04-10', 30)",
      "CF20140411001"},
-    {"AssemblyAfterThreeSplits", rules::assemblyDocument, {2014, 4, 11},
+    {"AssemblyAfterThreeSplits", rules::assemblyNumbers, {2014, 4, 11},
      "('CF20140411001', '2014-04-11', 30), ('CF20140411002', '2014-04-11', 30), ('CF20140411003', '2014-04-11', 30)",
      "ZZ20140411001"},
-    {"SplitViewEmptyDay", rules::splitDocumentView, {2014, 4, 11}, "", "CF201404111"},
-    {"SplitViewNineOfAnyKind", rules::splitDocumentView, {2014, 4, 11},
+    {"SplitViewEmptyDay", rules::splitViewNumbers, {2014, 4, 11}, "", "CF201404111"},
+    {"SplitViewNineOfAnyKind", rules::splitViewNumbers, {2014, 4, 11},
      "('XS20140411001', '2014-04-11', 2), ('XS20140411002', '2014-04-11', 2), ('JH20140411001', '2014-04-11', 1),"
      " ('JH20140411002', '2014-04-11', 1), ('CF20140411001', '2014-04-11', 30), ('CF20140411002', '2014-04-11', 30),"
      " ('ZZ20140411001', '2014-04-11', 31), ('ZZ20140411002', '2014-04-11', 31), ('BJ20140411001', '2014-04-11', 20)",
      "CF2014041110"},
-    {"AssemblyViewEmptyDay", rules::assemblyDocumentView, {2024, 3, 5}, "", "ZZ202403051"},
-    {"AssemblyViewPastTakenNumbers", rules::assemblyDocumentView, {2024, 3, 5},
+    {"AssemblyViewEmptyDay", rules::assemblyViewNumbers, {2024, 3, 5}, "", "ZZ202403051"},
+    {"AssemblyViewPastTakenNumbers", rules::assemblyViewNumbers, {2024, 3, 5},
      "('ZZ2024030510', '2024-03-05', 31), ('ZZ2024030511', '2024-03-05', 31), ('XS20240305001', '2024-03-05', 2),"
      " ('XS20240305002', '2024-03-05', 2), ('XS20240305003', '2024-03-05', 2), ('JH20240305001', '2024-03-05', 1),"
      " ('JH20240305002', '2024-03-05', 1), ('CF20240305001', '2024-03-05', 30), ('CF20240305002', '2024-03-05', 30)",

@@ -3,7 +3,7 @@
 
 #include "tests/documents/support/document_printing.h"
 
-#include "documents/family/numbering/document_number_rule.h"
+#include "documents/quotation/window/quotation_numbers.h"
 
 #include "common/globals/app_globals.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 using test::QuotationFixture;
 using test::number;
-namespace rules = documents::number_rules;
+namespace rules = documents::quotation;
 
 class QuotationWindow : public QuotationFixture {};
 
@@ -59,27 +59,27 @@ TEST_F(QuotationWindow, TheNumberRulesCountTheirOwnRows)
     };
     const QDate march5(2024, 3, 5);
     const Case cases[] = {
-        {"the fifth of the day", rules::quotation,
+        {"the fifth of the day", rules::documentNumbers,
          "INSERT INTO ywdj (djhm, rq, lx) VALUES ('BJ20240305001', '2024-03-05', 20), ('BJ20240305002', '2024-03-05', 20),"
          " ('BJ20240305003', '2024-03-05', 20), ('BJ20240305004', '2024-03-05', 20), ('XS20240305001', '2024-03-05', 2)",
          march5, "BJ20240305005"},
-        {"003 deleted", rules::quotation,
+        {"003 deleted", rules::documentNumbers,
          "INSERT INTO ywdj (djhm, rq, lx) VALUES ('BJ20240305001', '2024-03-05', 20), ('BJ20240305002', '2024-03-05', 20),"
          " ('BJ20240305004', '2024-03-05', 20)",
          march5, "BJ20240305005"},
-        {"the 1000th", rules::quotation,
+        {"the 1000th", rules::documentNumbers,
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)"
          " INSERT INTO ywdj (djhm, rq, lx) SELECT printf('BJ20240305%03d', i), '2024-03-05', 20 FROM n",
          march5, "BJ202403051000"},
-        {"the view over seven documents of any kind", rules::quotationView,
+        {"the view over seven documents of any kind", rules::viewNumbers,
          "INSERT INTO ywdj (djhm, rq, lx) VALUES ('BJ20240305001', '2024-03-05', 20), ('BJ20240305002', '2024-03-05', 20),"
          " ('XS20240305001', '2024-03-05', 2), ('XS20240305002', '2024-03-05', 2), ('JH20240305001', '2024-03-05', 1),"
          " ('WX240305001', '2024-03-05', 43), ('CF20240305001', '2024-03-05', 7)",
          march5, "BJ202403058"},
-        {"no cash row of the day", rules::quotationReceipt,
+        {"no cash row of the day", rules::receiptNumbers,
          "INSERT INTO xjdj (djhm, rq, lx, xjdjhm) VALUES ('X', '2014-04-10', 2, 'SK20140410001')", QDate(2014, 4, 11),
          "XSSK201404111"},
-        {"five cash rows of any kind", rules::quotationReceipt,
+        {"five cash rows of any kind", rules::receiptNumbers,
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5)"
          " INSERT INTO xjdj (djhm, rq, lx, xjdjhm) SELECT 'X', '2014-04-11', i, 'FK' || i FROM n",
          QDate(2014, 4, 11), "XSSK201404116"},

@@ -5,6 +5,7 @@
 #include "documents/family/lines/line_layout.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/sales/window/sales_lists.h"
+#include "documents/sales/window/sales_numbers.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
@@ -25,7 +26,7 @@ using rt::list::RowStatus;
 // The values the sales window gives its header entry.
 const documents::HeaderEntryValues& salesValues()
 {
-    static const documents::HeaderEntryValues values{"kh", "w_sel_xsd", documents::number_rules::salesDocument(),
+    static const documents::HeaderEntryValues values{"kh", "w_sel_xsd", documents::sales::documentNumbers(),
                                                      lineListFor, true, nullptr};
     return values;
 }
