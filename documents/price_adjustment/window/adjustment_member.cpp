@@ -5,6 +5,9 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
+
+#include <vector>
 
 namespace documents::price_adjustment {
 
@@ -16,16 +19,6 @@ using Kind = DocumentControl::Kind;
 // payment part, the list of saved adjustments, the print button and the credit mark are
 // never shown.
 const DocumentControl kControls[] = {
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 10},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 20},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 30},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 0, true, false},
-    {"cb_4", Kind::Button, "退出[&W]", {1125, 36, 352, 92}, 40},
-    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}, 50},
-    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}, 60},
-    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}, 70},
-    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}, 80},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 90},
     {"cb_8", Kind::Button, "调价查询", {3003, 36, 329, 92}, 100},
     {"gb_1", Kind::GroupBox, "调价单信息:", {32, 152, 3730, 796}},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 664}, 110},
@@ -40,6 +33,24 @@ const DocumentControl kControls[] = {
     {"dw_2", Kind::Lines, kLineList, {87, 1144, 3328, 860}, 150},
     {"dw_4", Kind::HiddenList, kSavedList, {2455, 472, 686, 400}},
 };
+
+// Where the design places the command row otherwise.
+const CommandRowButton kCommandRowPlaces[] = {
+    {"cb_7", {}, true, false},
+    {"cb_4", {1125, 36, 352, 92}},
+};
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {10, 20, 30, 0, 40, 50, 60, 70, 80, 90},
+    .steps = DocumentCommandRow::Steps::FromCb13,
+    .differences = kCommandRowPlaces,
+};
+
+const std::vector<DocumentControl>& controls()
+{
+    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
+    return made;
+}
 
 // The combined refusal of a line without quantity or product.
 constexpr const char* kLineRefused = "进货数量不能为零 或者有空行，请检查！";
@@ -58,7 +69,7 @@ const DocumentMember& adjustmentMember()
         .title = "进货调价",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = controls(),
         .lineListFor = lineListFor,
         .numberRule = number_rules::priceAdjustment(),
         .texts = {.partnerMissing = "进货单位不能为空",
