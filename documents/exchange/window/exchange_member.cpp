@@ -5,8 +5,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::exchange {
 
 namespace {
@@ -46,12 +44,6 @@ const DocumentCommandRow kCommandRow{
     .tabOrders = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 const RequiredHeaderColumn kRequiredHeader[] = {
     {"djhm", "单据号码不能为空"},
     {"orderno", "销售单位不能为空"},
@@ -68,7 +60,7 @@ const DocumentMember& exchangeMember()
         .title = "销售换机",
         .width = 4475,
         .height = 2544,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QStringLiteral("d_hjmx"); },
         .numberRule = number_rules::exchange(),
         .texts = {.partnerMissing = "销售单位不能为空",

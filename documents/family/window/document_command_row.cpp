@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace documents {
 
@@ -76,11 +79,16 @@ bool isPlaceOf(const DocumentControl& own, const DocumentControl& button)
 
 } // namespace
 
-std::vector<DocumentControl> withCommandRow(const DocumentCommandRow& row,
-                                            std::span<const DocumentControl> own)
+std::span<const DocumentControl> withCommandRow(const DocumentCommandRow& row,
+                                                std::span<const DocumentControl> own)
 {
+    static std::mutex guard;
+    static std::map<std::pair<const DocumentCommandRow*, const DocumentControl*>, std::vector<DocumentControl>> made;
+    const std::lock_guard lock(guard);
+    std::vector<DocumentControl>& controls = made[{&row, own.data()}];
+    if (!controls.empty())
+        return controls;
     const std::vector<DocumentControl> buttons = rowButtons(row);
-    std::vector<DocumentControl> controls;
     for (const DocumentControl& button : buttons)
         if (std::none_of(own.begin(), own.end(), [&](const DocumentControl& c) { return isPlaceOf(c, button); }))
             controls.push_back(button);

@@ -8,8 +8,6 @@
 #include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::material_issue {
 
 namespace {
@@ -45,12 +43,6 @@ const DocumentControl kControls[] = {
 const DocumentCommandRow kCommandRow{
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 const RequiredHeaderColumn kRequiredHeader[] = {
     {"djhm", "单据号码不能为空"},
     {"wb1", "领用部门不能为空"},
@@ -67,7 +59,7 @@ const DocumentMember& materialIssueMember()
         .title = "原料领用",
         .width = 3817,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
         .numberRule = number_rules::materialIssue(),
         .texts = {.partnerMissing = "销售单位不能为空",

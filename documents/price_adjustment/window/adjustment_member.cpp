@@ -7,8 +7,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::price_adjustment {
 
 namespace {
@@ -46,12 +44,6 @@ const DocumentCommandRow kCommandRow{
     .differences = kCommandRowPlaces,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 // The combined refusal of a line without quantity or product.
 constexpr const char* kLineRefused = "进货数量不能为零 或者有空行，请检查！";
 
@@ -69,7 +61,7 @@ const DocumentMember& adjustmentMember()
         .title = "进货调价",
         .width = 3817,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = number_rules::priceAdjustment(),
         .texts = {.partnerMissing = "进货单位不能为空",

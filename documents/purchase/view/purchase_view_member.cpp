@@ -7,8 +7,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::purchase {
 
 namespace {
@@ -43,12 +41,6 @@ const DocumentCommandRow kCommandRow{
     .steps = DocumentCommandRow::Steps::None,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 const RequiredHeaderColumn kRequiredHeader[] = {
     {"djhm", "单据号码不能为空"},
     {"orderno", "进货单位不能为空"},
@@ -65,7 +57,7 @@ const DocumentMember& purchaseViewMember()
         .title = "进货单查看",
         .width = 3817,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QString::fromLatin1(kPlainLineList); },
         .numberRule = number_rules::purchaseReceiptView(),
         .texts = {.partnerMissing = "进货单位不能为空",

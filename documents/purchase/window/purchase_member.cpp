@@ -7,8 +7,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::purchase {
 
 namespace {
@@ -40,12 +38,6 @@ const DocumentCommandRow kCommandRow{
     .steps = DocumentCommandRow::Steps::FromCb13,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 } // namespace
 
 const DocumentMember& purchaseMember()
@@ -55,7 +47,7 @@ const DocumentMember& purchaseMember()
         .title = "进货单",
         .width = 3982,
         .height = 2572,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = number_rules::purchaseReceipt(),
         .texts = {.partnerMissing = "供应商不能为空",

@@ -7,8 +7,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::purchase_return {
 
 namespace {
@@ -38,12 +36,6 @@ const DocumentCommandRow kCommandRow{
     .tabOrders = {180, 170, 160, 100, 150, 60, 50, 40, 30, 80},
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 } // namespace
 
 QString lineListFor(const QString&)
@@ -70,7 +62,7 @@ const DocumentMember& purchaseReturnMember()
         .title = "进货退货",
         .width = 3817,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = number_rules::purchaseReturn(),
         .texts = {.partnerMissing = "客户不能为空",

@@ -7,8 +7,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::quotation {
 
 namespace {
@@ -50,12 +48,6 @@ const DocumentCommandRow kCommandRow{
     .differences = kCommandRowPlaces,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 // The view's design: the same lists on a narrower window, no navigation, no product button.
 const DocumentControl kViewControls[] = {
     {"cb_8", Kind::Button, "销售查询", {3003, 36, 329, 92}, 130, true, false},
@@ -81,12 +73,6 @@ const DocumentCommandRow kViewCommandRow{
     .differences = kViewCommandRowPlaces,
 };
 
-const std::vector<DocumentControl>& viewControls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kViewCommandRow, kViewControls);
-    return made;
-}
-
 QString lineListFor(const QString&)
 {
     return QString::fromLatin1(kLineList);
@@ -101,7 +87,7 @@ const DocumentMember& quotationMember()
         .title = "报价单",
         .width = 4037,
         .height = 2380,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = number_rules::quotation(),
         .texts = {.partnerMissing = "销售单位不能为空",
@@ -142,7 +128,7 @@ const DocumentMember& quotationViewMember()
         m.className = "w_bjd_v";
         m.width = 3817;
         m.height = 2500;
-        m.controls = viewControls();
+        m.controls = withCommandRow(kViewCommandRow, kViewControls);
         m.currentNumberRule = [] { return number_rules::quotationView(); };
         m.handlerForUnknownNumber = false;
         m.headerFrameGrows = false;

@@ -7,8 +7,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 #include "list/store/list_store.h"
 
 namespace documents::repair {
@@ -40,12 +38,6 @@ const DocumentCommandRow kCommandRow{
     .tabOrders = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 // The number and the handler, checked in that order before the lines.
 const RequiredHeaderColumn kRequiredHeader[] = {
     {"djhm", "单据号码不能为空"},
@@ -72,7 +64,7 @@ DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
         .title = "维修业务录入",
         .width = 3817,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = numberRule,
         .texts = {.partnerMissing = "销售单位不能为空",

@@ -7,8 +7,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::sales {
 
 namespace {
@@ -64,12 +62,6 @@ const DocumentCommandRow kCommandRow{
     .differences = kCommandRowPlaces,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 } // namespace
 
 const DocumentMember& salesMember()
@@ -79,7 +71,7 @@ const DocumentMember& salesMember()
         .title = "销售单",
         .width = 4128,
         .height = 2536,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = number_rules::salesDocument(),
         .texts = {.partnerMissing = "客户名称不能为空",

@@ -7,8 +7,6 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::sales_return {
 
 namespace {
@@ -56,12 +54,6 @@ const DocumentCommandRow kCommandRow{
     .differences = kCommandRowPlaces,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 // The header's partner, handler and the warehouse the goods come back into.
 const RequiredHeaderColumn kRequiredHeader[] = {
     {"djhm", "单据号码不能为空"},
@@ -85,7 +77,7 @@ const DocumentMember& salesReturnMember()
         .title = "销售退货",
         .width = 4000,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = number_rules::salesReturn(),
         .texts = {.partnerMissing = "销售单位不能为空",

@@ -5,8 +5,6 @@
 #include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::stock_count {
 
 namespace {
@@ -47,12 +45,6 @@ const DocumentCommandRow kCommandRow{
     .differences = kCommandRowPlaces,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 } // namespace
 
 const DocumentMember& openingStockMember()
@@ -62,7 +54,7 @@ const DocumentMember& openingStockMember()
         .title = "期初库存录入",
         .width = 3817,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QStringLiteral("d_ysdmx_qc"); },
         .numberRule = number_rules::openingStock(),
         .texts = {.partnerMissing = "进货单位不能为空",

@@ -7,8 +7,6 @@
 #include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <vector>
-
 namespace documents::stock_count {
 
 namespace {
@@ -42,12 +40,6 @@ const DocumentCommandRow kCommandRow{
     .differences = kCommandRowPlaces,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 const RequiredHeaderColumn kRequiredHeader[] = {
     {"djhm", "单据号码不能为空"},
     {"orderno", "进货单位不能为空"},
@@ -64,7 +56,7 @@ const DocumentMember& stockCountMember()
         .title = "库存盘点录入",
         .width = 3817,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
         .numberRule = number_rules::stockCount(),
         .texts = {.partnerMissing = "进货单位不能为空",

@@ -46,12 +46,6 @@ const DocumentCommandRow kCommandRow{
     .steps = DocumentCommandRow::Steps::FromCb13,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 const RequiredHeaderColumn kRequiredHeader[] = {
     {"djhm", "单据号码不能为空"},
     {"wb1", "生产部门不能为空"},
@@ -68,7 +62,7 @@ const DocumentMember& stockInMember()
         .title = "入库单",
         .width = 3817,
         .height = 2500,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
         .numberRule = number_rules::otherStockIn(),
         .texts = {.partnerMissing = "进货单位不能为空",
@@ -103,7 +97,7 @@ const DocumentMember& stockInViewMember()
 {
     static const std::vector<DocumentControl> viewControls = [] {
         std::vector<DocumentControl> made;
-        for (DocumentControl c : controls()) {
+        for (DocumentControl c : withCommandRow(kCommandRow, kControls)) {
             if (std::strcmp(c.name, "cb_17") == 0)
                 continue;
             if (std::strcmp(c.name, "gb_1") == 0)

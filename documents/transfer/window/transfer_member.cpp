@@ -39,12 +39,6 @@ const DocumentCommandRow kCommandRow{
     .steps = DocumentCommandRow::Steps::FromCb13,
 };
 
-const std::vector<DocumentControl>& controls()
-{
-    static const std::vector<DocumentControl> made = withCommandRow(kCommandRow, kControls);
-    return made;
-}
-
 // Where the view's design differs from the entry's: the frames and lists span the window, and
 // the view has no serial import.
 struct ViewPlace {
@@ -63,7 +57,7 @@ const ViewPlace kViewPlaces[] = {
 std::vector<DocumentControl> viewControls()
 {
     std::vector<DocumentControl> view;
-    for (DocumentControl control : controls()) {
+    for (DocumentControl control : withCommandRow(kCommandRow, kControls)) {
         if (std::strcmp(control.name, "cb_17") == 0)
             continue;
         for (const ViewPlace& differs : kViewPlaces)
@@ -94,7 +88,7 @@ const DocumentMember& transferMember()
         .title = "仓库调拨单",
         .width = 3982,
         .height = 2572,
-        .controls = controls(),
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QStringLiteral("d_ckdbmx_rk"); },
         .numberRule = number_rules::warehouseTransfer(),
         .texts = {.partnerMissing = "进货单位不能为空",
