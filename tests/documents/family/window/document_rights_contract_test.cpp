@@ -24,9 +24,9 @@ protected:
                           .arg(number));
     }
 
-    // Types an edit of the stored document in `w` (a quantity changed, a line added), saves and
-    // deletes it, and expects both refused with nothing stored and no stock moved; another edit
-    // then leaves nothing to ask about when the window closes.
+    // Types an edit of the stored document in `w` (a quantity changed, a line added) and saves,
+    // types another and deletes, and expects both refused, the edits dropped, nothing stored and
+    // no stock moved; a third edit then leaves nothing to ask about when the window closes.
     void expectRefused(documents::DocumentWindow& w, const ContractMember& m, const QString& number)
     {
         const QString stored = storedUnder(number);
@@ -43,13 +43,16 @@ protected:
         EXPECT_EQ(storedUnder(number), stored);
         EXPECT_EQ(storedLines(number), lines);
         EXPECT_EQ(stockRows(), stock);
-        // Refused before the question is asked.
+        // Refused before the question is asked, the edit dropped.
+        typeInto(*w.dw_2, 1, m.quantityColumn, QStringLiteral("6"));
+        said();
         press(w, "cb_2");
         EXPECT_EQ(said(), QString::fromUtf8(m.deleteRefused));
         EXPECT_EQ(ui.dialogs.messages().back().icon, icon);
+        EXPECT_FALSE(w.if_changed);
         EXPECT_EQ(storedUnder(number), stored);
         // Edits it could not save are not asked about: closing asks nothing.
-        typeInto(*w.dw_2, 1, m.quantityColumn, QStringLiteral("6"));
+        typeInto(*w.dw_2, 1, m.quantityColumn, QStringLiteral("7"));
         said();
         press(w, "cb_4");
         EXPECT_EQ(said(), "");
