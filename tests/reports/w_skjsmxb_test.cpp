@@ -2,6 +2,8 @@
 // computed at open and on 检索, and the print that builds its own from the window's fields.
 #include "balance_windows_fixture.h"
 
+#include "picture_checks.h"
+
 #include "reports/customer_statement/w_skjsmxb.h"
 #include "reports/register_balance_report_windows.h"
 
@@ -163,7 +165,10 @@ TEST_F(CustomerStatementWindow, TheStatementAsShown)
     QTest::mouseClick(w.query, Qt::LeftButton);
     QApplication::processEvents();
     const QImage picture = w.widget()->window()->grab().toImage();
-    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(childColumn(w, "dw_1", "djhm"), QStringLiteral("X1"));
+    EXPECT_EQ(picture.size(), w.widget()->window()->size());
+    const QRect statementArea(w.printed->mapTo(w.widget()->window(), QPoint(0, 0)), w.printed->size());
+    EXPECT_GE(test::inkIn(picture, statementArea), 200);
     const QString folder = qEnvironmentVariable("REPORTS_SCREENSHOT_DIR");
     if (!folder.isEmpty() && QDir().mkpath(folder))
         picture.save(folder + QStringLiteral("/w_skjsmxb.png"));

@@ -3,6 +3,8 @@
 #include "master_data_fixture.h"
 #include "report_test_clock.h"
 
+#include "picture_checks.h"
+
 #include "reports/receivables/register_receivables_windows.h"
 #include "reports/receivables/w_yfkbb_ysk.h"
 
@@ -208,7 +210,8 @@ TEST_F(ReceivablesReport, ClosingDuringTheRunEndsItAndTheButtonsWaitMeanwhile)
     EXPECT_TRUE(ui.dialogs.messages().empty());
 }
 
-// Under a display, REPORT_SCREENSHOT_DIR keeps a picture of the receivables page after 检索.
+// The receivables page after 检索 as drawn, its partners' rows on it; under a display,
+// REPORT_SCREENSHOT_DIR keeps the picture.
 TEST_F(ReceivablesReport, TheComputedPageIsDrawn)
 {
     reports::w_yfkbb_ysk& w = report();
@@ -217,7 +220,10 @@ TEST_F(ReceivablesReport, TheComputedPageIsDrawn)
     QApplication::processEvents();
     QWidget* shown = w.pages[0].list->window();
     const QImage image = shown->grab().toImage();
-    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(partnersShown(w), "乙's店,甲店,甲店分号");
+    EXPECT_EQ(image.size(), shown->size());
+    const QRect page(w.pages[0].list->mapTo(shown, QPoint(0, 0)), w.pages[0].list->size());
+    EXPECT_GE(test::inkIn(image, page), 200);
     const QString folder = qEnvironmentVariable("REPORT_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         image.save(folder + QStringLiteral("/w_yfkbb_ysk.png"));

@@ -4,6 +4,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::exchange {
 
@@ -15,16 +16,6 @@ using Kind = DocumentControl::Kind;
 // (dw_5) at the right, each side with its own line buttons. The receipt part, the document
 // list and the labels st_1 to st_4 and st_xy never show.
 const DocumentControl kControls[] = {
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 10},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 20},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 30},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 40},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 50},
-    {"cb_10", Kind::Button, "|<", {1906, 32, 133, 96}, 60},
-    {"cb_11", Kind::Button, "<", {2039, 32, 133, 96}, 70},
-    {"cb_12", Kind::Button, ">", {2167, 32, 133, 96}, 80},
-    {"cb_13", Kind::Button, ">|", {2295, 32, 133, 96}, 90},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 100},
     {"cb_8", Kind::Button, "换机查询", {3003, 36, 329, 92}, 110},
     {"gb_1", Kind::GroupBox, "单据信息:", {32, 152, 3730, 772}},
     {"dw_1", Kind::List, "d_xshj", {73, 216, 3067, 684}, 120},
@@ -47,6 +38,11 @@ const DocumentControl kControls[] = {
     {"dw_2", Kind::Lines, "d_hjmx", {87, 1136, 2519, 1260}, 200},
     {"dw_5", Kind::Lines, "d_hjmx_1", {2661, 1136, 1696, 1260}, 210},
     {"dw_4", Kind::HiddenList, "d_sel_hj", {2194, 428, 686, 400}},
+};
+
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
 };
 
 const RequiredHeaderColumn kRequiredHeader[] = {
@@ -78,7 +74,7 @@ const DocumentMember& exchangeMember()
         .title = "销售换机",
         .width = 4475,
         .height = 2544,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QStringLiteral("d_hjmx"); },
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",

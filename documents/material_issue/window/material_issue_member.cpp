@@ -7,6 +7,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/inventory_preset.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::material_issue {
 
@@ -27,26 +28,20 @@ const DocumentControl kControls[] = {
     {"cb_15", Kind::Button, "商品询价系统", {1801, 1020, 581, 104}, 0, false, false},
     {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}},
     {"st_1", Kind::Text, "收款信息", {2578, 212, 457, 72}, 0, true, false},
-    {"cb_13", Kind::Button, ">|", {2295, 32, 133, 96}},
-    {"cb_12", Kind::Button, ">", {2167, 32, 133, 96}},
-    {"cb_11", Kind::Button, "<", {2039, 32, 133, 96}},
-    {"cb_10", Kind::Button, "|<", {1906, 32, 133, 96}},
     {"dw_4", Kind::HiddenList, kDocumentList, {2194, 428, 686, 400}},
     {"dw_3", Kind::List, kReceiptList, {2578, 296, 1152, 536}, 0, true, false},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}},
     {"cb_8", Kind::Button, "领用查询", {3003, 36, 329, 92}},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}},
     {"dw_1", Kind::List, kHeaderList, {73, 216, 3109, 684}, 10},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
     {"dw_2", Kind::Lines, kLineList, {87, 1140, 3328, 824}, 20},
     {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}},
     {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}},
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}},
     {"gb_2", Kind::GroupBox, "领用商品明细:", {59, 948, 3707, 1056}},
     {"gb_1", Kind::GroupBox, "领用单信息:", {32, 152, 3730, 772}},
+};
+
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
 };
 
 const RequiredHeaderColumn kRequiredHeader[] = {
@@ -75,7 +70,7 @@ const DocumentMember& materialIssueMember()
         .title = "原料领用",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",

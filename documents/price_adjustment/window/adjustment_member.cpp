@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::price_adjustment {
 
@@ -17,16 +18,6 @@ using Kind = DocumentControl::Kind;
 // payment part, the list of saved adjustments, the print button and the credit mark are
 // never shown.
 const DocumentControl kControls[] = {
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 10},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 20},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 30},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 0, true, false},
-    {"cb_4", Kind::Button, "退出[&W]", {1125, 36, 352, 92}, 40},
-    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}, 50},
-    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}, 60},
-    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}, 70},
-    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}, 80},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 90},
     {"cb_8", Kind::Button, "调价查询", {3003, 36, 329, 92}, 100},
     {"gb_1", Kind::GroupBox, "调价单信息:", {32, 152, 3730, 796}},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 664}, 110},
@@ -40,6 +31,18 @@ const DocumentControl kControls[] = {
     {"st_2", Kind::Text, "双击空白记录进行商品选择", {1271, 1036, 667, 72}, 0, false},
     {"dw_2", Kind::Lines, kLineList, {87, 1144, 3328, 860}, 150},
     {"dw_4", Kind::HiddenList, kSavedList, {2455, 472, 686, 400}},
+};
+
+// Where the design places the command row otherwise.
+const CommandRowButton kCommandRowPlaces[] = {
+    {"cb_7", {}, true, false},
+    {"cb_4", {1125, 36, 352, 92}},
+};
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {10, 20, 30, 0, 40, 50, 60, 70, 80, 90},
+    .steps = DocumentCommandRow::Steps::FromCb13,
+    .differences = kCommandRowPlaces,
 };
 
 // The combined refusal of a line without quantity or product.
@@ -68,7 +71,7 @@ const DocumentMember& adjustmentMember()
         .title = "进货调价",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",

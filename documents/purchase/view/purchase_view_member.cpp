@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::purchase {
 
@@ -14,24 +15,31 @@ namespace {
 using Kind = DocumentControl::Kind;
 
 // The controls of 进货单查看 as designed. The view has no navigation: its document list is
-// there for the family's window and never shows.
+// there for the family's window and never shows. The buttons without a caption are the command
+// row's, made where the design makes them.
 const DocumentControl kControls[] = {
     {"gb_1", Kind::GroupBox, "进货单信息:", {32, 152, 3730, 752}, 10},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 20},
+    {"cb_9", Kind::Button},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 640}, 30},
     {"dw_3", Kind::List, kPaymentList, {2578, 240, 1152, 536}, 40},
     {"dw_2", Kind::Lines, kPlainLineList, {87, 1104, 3328, 936}, 50},
     {"cb_5", Kind::Button, "增行", {101, 996, 329, 96}, 60},
     {"gb_2", Kind::GroupBox, "进货商品明细:", {59, 928, 3387, 1076}, 90},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 100},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 110},
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 120},
+    {"cb_2", Kind::Button},
+    {"cb_7", Kind::Button},
+    {"cb_1", Kind::Button},
     {"cb_8", Kind::Button, "进货查询", {3003, 36, 329, 92}, 130},
     {"cb_6", Kind::Button, "删行", {430, 996, 329, 96}, 140},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 150},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 160},
+    {"cb_4", Kind::Button},
+    {"cb_3", Kind::Button},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
     {"dw_4", Kind::HiddenList, "d_sel_ysd", {2455, 472, 686, 400}},
+};
+
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {120, 100, 160, 110, 150, 0, 0, 0, 0, 20},
+    .steps = DocumentCommandRow::Steps::None,
 };
 
 const RequiredHeaderColumn kRequiredHeader[] = {
@@ -50,7 +58,7 @@ const DocumentMember& purchaseViewMember()
         .title = "进货单查看",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QString::fromLatin1(kPlainLineList); },
         .numberRule = viewNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",

@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::purchase {
 
@@ -15,16 +16,6 @@ using Kind = DocumentControl::Kind;
 
 // The controls of 进货单 as designed; the group boxes lie beneath what they frame.
 const DocumentControl kControls[] = {
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 10},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 20},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 30},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 40},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 50},
-    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}, 60},
-    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}, 70},
-    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}, 80},
-    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}, 90},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 100},
     {"cb_8", Kind::Button, "进货查询", {3003, 36, 329, 92}, 110},
     {"gb_1", Kind::GroupBox, "进货单信息:", {32, 152, 3730, 796}},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 664}, 120},
@@ -51,6 +42,12 @@ constexpr common::ProductLineRule kProductLines[] = {
      .amount = "yfje"},
 };
 
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+    .steps = DocumentCommandRow::Steps::FromCb13,
+};
+
 } // namespace
 
 const DocumentMember& purchaseMember()
@@ -60,7 +57,7 @@ const DocumentMember& purchaseMember()
         .title = "进货单",
         .width = 3982,
         .height = 2572,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = receiptNumbers(),
         .texts = {.partnerMissing = "供应商不能为空",

@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::purchase_return {
 
@@ -19,24 +20,14 @@ const DocumentControl kControls[] = {
     {"cb_15", Kind::Button, "快速复制当前记录", {1888, 1028, 485, 96}, 10, false},
     {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}, 20},
     {"st_1", Kind::Text, "金额为负,表示进货退款", {2615, 232, 622, 60}, 0, true, false},
-    {"cb_13", Kind::Button, ">|", {2295, 32, 133, 96}, 30},
-    {"cb_12", Kind::Button, ">", {2167, 32, 133, 96}, 40},
-    {"cb_11", Kind::Button, "<", {2039, 32, 133, 96}, 50},
-    {"cb_10", Kind::Button, "|<", {1906, 32, 133, 96}, 60},
     {"dw_4", Kind::HiddenList, kDocumentList, {1691, 432, 686, 400}},
     {"dw_3", Kind::List, kRefundList, {2578, 352, 1152, 536}, 70, true, false},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 80},
     {"cb_8", Kind::Button, "退货查询", {3003, 36, 329, 92}, 90, true, false},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 100},
     {"dw_1", Kind::List, kHeaderList, {73, 216, 2441, 684}, 110},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
     {"dw_2", Kind::Lines, kLineList, {87, 1140, 3328, 824}, 120},
     {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}, 130},
     {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}, 140},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 150},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 160},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 170},
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 180},
     {"gb_2", Kind::GroupBox, "进货退货商品明细:", {59, 948, 3387, 1056}},
     {"gb_1", Kind::GroupBox, "进货退货信息:", {32, 152, 3726, 772}},
 };
@@ -48,6 +39,11 @@ using Rate = common::RateRule;
 constexpr common::ProductLineRule kProductLines[] = {
     {.lines = "dw_2", .zkdj = {Price::Purchase, Rate::AsIs}, .dj = {Price::Purchase, Rate::ReduceByRate},
      .amount = "yfje"},
+};
+
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {180, 170, 160, 100, 150, 60, 50, 40, 30, 80},
 };
 
 } // namespace
@@ -76,7 +72,7 @@ const DocumentMember& purchaseReturnMember()
         .title = "进货退货",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "客户不能为空",

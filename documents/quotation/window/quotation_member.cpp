@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::quotation {
 
@@ -16,16 +17,6 @@ using Kind = DocumentControl::Kind;
 // The controls of 报价单 as designed; the group boxes lie beneath what they frame. The receipt
 // part, the list of quotations, the credit mark and the sales query are never shown.
 const DocumentControl kControls[] = {
-    {"cb_1", Kind::Button, "增加[&N]", {46, 36, 329, 92}, 120},
-    {"cb_2", Kind::Button, "删除[&D]", {375, 36, 352, 92}, 100},
-    {"cb_3", Kind::Button, "保存[&S]", {727, 36, 352, 92}, 160},
-    {"cb_7", Kind::Button, "打印[&P]", {1079, 36, 352, 92}, 110},
-    {"cb_4", Kind::Button, "退出[&W]", {1431, 36, 352, 92}, 150},
-    {"cb_10", Kind::Button, "|<", {2130, 40, 133, 80}, 30},
-    {"cb_11", Kind::Button, "<", {2263, 40, 133, 80}, 30},
-    {"cb_12", Kind::Button, ">", {2395, 40, 133, 80}, 40},
-    {"cb_13", Kind::Button, ">|", {2528, 40, 133, 80}, 40},
-    {"cb_9", Kind::Button, "单据修改", {2734, 36, 329, 92}, 20},
     {"cb_8", Kind::Button, "销售查询", {3003, 36, 329, 92}, 130, true, false},
     {"gb_1", Kind::GroupBox, "报价单信息:", {41, 152, 3909, 704}, 10},
     {"dw_1", Kind::List, kHeaderList, {73, 212, 3831, 616}, 30},
@@ -39,14 +30,27 @@ const DocumentControl kControls[] = {
     {"dw_2", Kind::Lines, kLineList, {73, 1040, 3831, 744}, 50},
 };
 
+// Where the design places the command row otherwise.
+const CommandRowButton kCommandRowPlaces[] = {
+    {"cb_1", {46, 36, 329, 92}},
+    {"cb_2", {375, 36, 352, 92}},
+    {"cb_3", {727, 36, 352, 92}},
+    {"cb_7", {1079, 36, 352, 92}},
+    {"cb_4", {1431, 36, 352, 92}},
+    {"cb_10", {2130, 40, 133, 80}},
+    {"cb_11", {2263, 40, 133, 80}},
+    {"cb_12", {2395, 40, 133, 80}},
+    {"cb_13", {2528, 40, 133, 80}},
+    {"cb_9", {2734, 36, 329, 92}},
+};
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {120, 100, 160, 110, 150, 30, 30, 40, 40, 20},
+    .differences = kCommandRowPlaces,
+};
+
 // The view's design: the same lists on a narrower window, no navigation, no product button.
 const DocumentControl kViewControls[] = {
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 120},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 100},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 160},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 110},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 150},
-    {"cb_9", Kind::Button, "单据修改", {2226, 36, 329, 92}, 20},
     {"cb_8", Kind::Button, "销售查询", {3003, 36, 329, 92}, 130, true, false},
     {"gb_1", Kind::GroupBox, "报价单信息:", {69, 156, 3374, 884}, 10},
     {"dw_1", Kind::List, kHeaderList, {105, 212, 3150, 804}, 30},
@@ -57,6 +61,17 @@ const DocumentControl kViewControls[] = {
     {"cb_5", Kind::Button, "增行", {101, 1136, 329, 96}, 60},
     {"cb_6", Kind::Button, "删行", {430, 1136, 329, 96}, 140},
     {"dw_2", Kind::Lines, kLineList, {87, 1244, 3328, 720}, 50},
+};
+
+// Where the design places the command row otherwise.
+const CommandRowButton kViewCommandRowPlaces[] = {
+    {"cb_9", {2226, 36, 329, 92}},
+};
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kViewCommandRow{
+    .tabOrders = {120, 100, 160, 110, 150, 0, 0, 0, 0, 20},
+    .steps = DocumentCommandRow::Steps::None,
+    .differences = kViewCommandRowPlaces,
 };
 
 QString lineListFor(const QString&)
@@ -82,7 +97,7 @@ const DocumentMember& quotationMember()
         .title = "报价单",
         .width = 4037,
         .height = 2380,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",
@@ -124,7 +139,7 @@ const DocumentMember& quotationViewMember()
         m.className = "w_bjd_v";
         m.width = 3817;
         m.height = 2500;
-        m.controls = kViewControls;
+        m.controls = withCommandRow(kViewCommandRow, kViewControls);
         m.currentNumberRule = [] { return viewNumbers(); };
         m.handlerForUnknownNumber = false;
         m.headerFrameGrows = false;

@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 #include "list/store/list_store.h"
 
@@ -18,16 +19,6 @@ using Kind = DocumentControl::Kind;
 // The controls of 维修业务录入 as designed; the group boxes lie beneath what they frame. The
 // receipt part, the list of saved repairs, the hint and the credit mark are never shown.
 const DocumentControl kControls[] = {
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 10},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 20},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 30},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 40},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 50},
-    {"cb_10", Kind::Button, "|<", {1906, 32, 133, 96}, 60},
-    {"cb_11", Kind::Button, "<", {2039, 32, 133, 96}, 70},
-    {"cb_12", Kind::Button, ">", {2167, 32, 133, 96}, 80},
-    {"cb_13", Kind::Button, ">|", {2295, 32, 133, 96}, 90},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 100},
     {"cb_8", Kind::Button, "维修业务查询", {3003, 36, 411, 92}, 110},
     {"gb_1", Kind::GroupBox, "维修业务信息:", {32, 152, 3730, 852}},
     {"dw_1", Kind::List, kHeaderList, {73, 216, 3657, 764}, 120},
@@ -41,6 +32,11 @@ const DocumentControl kControls[] = {
     {"st_2", Kind::Text, "双击空白记录进行商品选择", {1349, 1032, 667, 72}, 0, false, false},
     {"dw_2", Kind::Lines, kLineList, {87, 1244, 3328, 720}, 160},
     {"dw_4", Kind::HiddenList, kSavedList, {2194, 428, 686, 400}},
+};
+
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
 };
 
 // The number and the handler, checked in that order before the lines.
@@ -74,7 +70,7 @@ DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
         .title = "维修业务录入",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = numberRule,
         .texts = {.partnerMissing = "销售单位不能为空",

@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::sales {
 
@@ -13,7 +14,8 @@ namespace {
 
 using Kind = DocumentControl::Kind;
 
-// The controls of 销售单 as designed; the group boxes lie beneath what they frame.
+// The controls of 销售单 as designed; the group boxes lie beneath what they frame. The buttons
+// without a caption are the command row's, made where the design makes them.
 const DocumentControl kControls[] = {
     {"gb_1", Kind::GroupBox, "销售单信息:", {41, 152, 3991, 884}, 20},
     {"dw_1", Kind::List, kHeaderList, {91, 240, 2542, 740}, 10},
@@ -27,17 +29,17 @@ const DocumentControl kControls[] = {
     {"cb_15", Kind::Button, "快速复制当前记录", {2016, 1128, 741, 96}, 100, false},
     {"cb_17", Kind::Button, "串号导入", {2976, 1128, 489, 96}, 70, false},
     {"dw_2", Kind::Lines, kPlainLineList, {91, 1240, 3886, 1112}, 70},
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 130},
-    {"cb_2", Kind::Button, "删除[&D]", {425, 36, 329, 92}, 110},
-    {"cb_3", Kind::Button, "保存[&S]", {759, 36, 329, 92}, 210},
-    {"cb_7", Kind::Button, "打印[&P]", {1093, 36, 329, 92}, 120},
+    {"cb_1", Kind::Button},
+    {"cb_2", Kind::Button},
+    {"cb_3", Kind::Button},
+    {"cb_7", Kind::Button},
     {"cb_16", Kind::Button, "打印(无串号)", {1426, 36, 329, 92}, 10, false},
-    {"cb_4", Kind::Button, "退出[&W]", {1847, 36, 329, 92}, 170},
-    {"cb_10", Kind::Button, "|<", {2409, 32, 133, 96}, 40},
-    {"cb_11", Kind::Button, "<", {2542, 32, 133, 96}, 200},
-    {"cb_12", Kind::Button, ">", {2670, 32, 133, 96}, 190},
-    {"cb_13", Kind::Button, ">|", {2798, 32, 133, 96}, 180},
-    {"cb_9", Kind::Button, "单据修改", {3067, 36, 329, 92}, 30},
+    {"cb_4", Kind::Button},
+    {"cb_10", Kind::Button},
+    {"cb_11", Kind::Button},
+    {"cb_12", Kind::Button},
+    {"cb_13", Kind::Button},
+    {"cb_9", Kind::Button},
     {"cb_8", Kind::Button, "销售查询", {3387, 36, 329, 92}, 140},
     {"dw_4", Kind::HiddenList, "d_sel_xsd", {2194, 428, 686, 400}, 60},
     {"dw_5", Kind::HiddenList, kPlainLineList, {809, 404, 686, 400}, 60},
@@ -53,6 +55,24 @@ constexpr common::ProductLineRule kProductLines[] = {
      .cbdj = Price::StockCost, .amount = "ysje"},
 };
 
+// Where the design places the command row otherwise.
+const CommandRowButton kCommandRowPlaces[] = {
+    {"cb_2", {425, 36, 329, 92}},
+    {"cb_3", {759, 36, 329, 92}},
+    {"cb_7", {1093, 36, 329, 92}},
+    {"cb_4", {1847, 36, 329, 92}},
+    {"cb_10", {2409, 32, 133, 96}},
+    {"cb_11", {2542, 32, 133, 96}},
+    {"cb_12", {2670, 32, 133, 96}},
+    {"cb_13", {2798, 32, 133, 96}},
+    {"cb_9", {3067, 36, 329, 92}},
+};
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {130, 110, 210, 120, 170, 40, 200, 190, 180, 30},
+    .differences = kCommandRowPlaces,
+};
+
 } // namespace
 
 const DocumentMember& salesMember()
@@ -62,7 +82,7 @@ const DocumentMember& salesMember()
         .title = "销售单",
         .width = 4128,
         .height = 2536,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "客户名称不能为空",

@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::sales_return {
 
@@ -14,32 +15,44 @@ namespace {
 using Kind = DocumentControl::Kind;
 
 // The controls of 销售退货 as designed; the group boxes lie beneath what they frame. The refund
-// part, its note, the credit notice and the return query stay hidden.
+// part, its note, the credit notice and the return query stay hidden. The buttons without a
+// caption are the command row's, made where the design makes them.
 const DocumentControl kControls[] = {
     {"gb_1", Kind::GroupBox, "销售退货信息:", {32, 152, 3867, 588}, 10},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 20},
+    {"cb_9", Kind::Button},
     {"dw_1", Kind::List, kHeaderList, {73, 216, 3781, 484}, 30},
     {"dw_3", Kind::List, kRefundList, {2569, 356, 1152, 536}, 40, true, false},
     {"dw_4", Kind::HiddenList, kDocumentList, {2194, 428, 686, 400}, 50},
     {"dw_2", Kind::Lines, kLineList, {73, 960, 3781, 1372}, 50},
     {"cb_5", Kind::Button, "增行", {87, 848, 329, 96}, 60},
     {"gb_2", Kind::GroupBox, "销售退货商品明细:", {32, 768, 3867, 1604}, 90},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 100},
-    {"cb_7", Kind::Button, "打印[&P]", {1120, 36, 352, 92}, 110},
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 120},
+    {"cb_2", Kind::Button},
+    {"cb_7", Kind::Button},
+    {"cb_1", Kind::Button},
     {"cb_8", Kind::Button, "退货查询", {3003, 36, 329, 92}, 130, true, false},
     {"cb_6", Kind::Button, "删行", {416, 848, 329, 96}, 140},
-    {"cb_4", Kind::Button, "退出[&W]", {1472, 36, 352, 92}, 150},
+    {"cb_4", Kind::Button},
     {"cb_14", Kind::Button, "商品选择", {745, 848, 329, 96}, 150},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 160},
+    {"cb_3", Kind::Button},
     {"cb_15", Kind::Button, "快速复制当前记录", {1705, 836, 741, 96}, 160, false},
     {"cb_17", Kind::Button, "串号导入", {2583, 840, 489, 92}, 160, false},
     {"st_1", Kind::Text, "注:收款金额为负,表示销售退货款.", {2606, 240, 887, 60}, 0, true, false},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
-    {"cb_10", Kind::Button, "|<", {1906, 32, 133, 96}, 30},
-    {"cb_11", Kind::Button, "<", {2039, 32, 133, 96}, 160},
-    {"cb_12", Kind::Button, ">", {2167, 32, 133, 96}, 160},
-    {"cb_13", Kind::Button, ">|", {2295, 32, 133, 96}, 160},
+    {"cb_10", Kind::Button},
+    {"cb_11", Kind::Button},
+    {"cb_12", Kind::Button},
+    {"cb_13", Kind::Button},
+};
+
+// Where the design places the command row otherwise.
+const CommandRowButton kCommandRowPlaces[] = {
+    {"cb_7", {1120, 36, 352, 92}},
+    {"cb_4", {1472, 36, 352, 92}},
+};
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {120, 100, 160, 110, 150, 30, 160, 160, 160, 20},
+    .differences = kCommandRowPlaces,
 };
 
 // The header's partner, handler and the warehouse the goods come back into.
@@ -74,7 +87,7 @@ const DocumentMember& salesReturnMember()
         .title = "销售退货",
         .width = 4000,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",

@@ -4,6 +4,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/inventory_preset.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::stock_count {
 
@@ -24,23 +25,13 @@ const DocumentControl kControls[] = {
     {"st_2", Kind::Text, "双击空白记录进行商品选择", {1271, 1036, 667, 72}, 0, true, false},
     {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}, 0, true, false},
     {"dw_4", Kind::HiddenList, "d_sel_ysd_qckc", {2455, 472, 686, 400}},
-    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}},
-    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}},
-    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}},
-    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}},
     {"dw_3", Kind::List, "d_jhfk", {2578, 344, 1152, 536}, 0, true, false},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 0, false},
     {"cb_8", Kind::Button, "期初库存查询", {3003, 36, 411, 92}, 0, false},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}},
     {"dw_1", Kind::List, "d_ysd_qc", {73, 240, 2441, 664}, 10},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
     {"dw_2", Kind::Lines, "d_ysdmx_qc", {87, 1144, 3328, 860}, 20},
     {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}},
     {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}},
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}},
     {"gb_2", Kind::GroupBox, "商品明细:", {59, 968, 3680, 1092}},
     {"gb_1", Kind::GroupBox, "单据信息:", {32, 152, 3730, 796}},
 };
@@ -54,6 +45,16 @@ constexpr common::ProductLineRule kProductLines[] = {
      .writesSize = true, .amount = "yfje"},
 };
 
+// Where the design places the command row otherwise.
+const CommandRowButton kCommandRowPlaces[] = {
+    {"cb_9", {}, false},
+};
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .steps = DocumentCommandRow::Steps::FromCb13,
+    .differences = kCommandRowPlaces,
+};
+
 } // namespace
 
 const DocumentMember& openingStockMember()
@@ -63,7 +64,7 @@ const DocumentMember& openingStockMember()
         .title = "期初库存录入",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QStringLiteral("d_ysdmx_qc"); },
         .numberRule = openingNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",

@@ -6,6 +6,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/inventory_preset.h"
+#include "documents/family/window/document_command_row.h"
 
 namespace documents::stock_count {
 
@@ -20,24 +21,24 @@ const DocumentControl kControls[] = {
     {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}},
     {"st_5", Kind::Text, "注：请先选择盘点仓库后，再选择盘点商品", {1253, 1036, 1051, 72}},
     {"dw_4", Kind::HiddenList, kDocumentList, {2455, 472, 686, 400}},
-    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}},
-    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}},
-    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}},
-    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}},
     {"dw_3", Kind::List, kPaymentList, {2578, 344, 1152, 536}, 0, true, false},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 0, false},
     {"cb_8", Kind::Button, "库存盘点查询", {3003, 36, 411, 92}, 0, false},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 664}, 10},
     {"dw_2", Kind::Lines, kLineList, {87, 1144, 3328, 860}, 20},
     {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}},
     {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}},
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}},
     {"gb_2", Kind::GroupBox, "商品明细:", {59, 968, 3387, 1092}},
     {"gb_1", Kind::GroupBox, "盘点单信息:", {32, 152, 3730, 796}},
+};
+
+// Where the design places the command row otherwise.
+const CommandRowButton kCommandRowPlaces[] = {
+    {"cb_9", {}, false},
+};
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .steps = DocumentCommandRow::Steps::FromCb13,
+    .differences = kCommandRowPlaces,
 };
 
 const RequiredHeaderColumn kRequiredHeader[] = {
@@ -66,7 +67,7 @@ const DocumentMember& stockCountMember()
         .title = "库存盘点录入",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
         .numberRule = countNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",

@@ -7,6 +7,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/inventory_preset.h"
+#include "documents/family/window/document_command_row.h"
 
 #include <cstring>
 #include <vector>
@@ -30,25 +31,20 @@ const DocumentControl kControls[] = {
     {"st_2", Kind::Text, "双击空白记录进行商品选择", {1271, 1036, 667, 72}, 0, true, false},
     {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}, 0, true, false},
     {"dw_4", Kind::HiddenList, kDocumentList, {2455, 472, 686, 400}},
-    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}},
-    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}},
-    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}},
-    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}},
     {"dw_3", Kind::List, kPaymentList, {2578, 344, 1152, 536}, 0, true, false},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}},
     {"cb_8", Kind::Button, "入库查询", {3003, 36, 411, 92}},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 3237, 664}, 10},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
     {"dw_2", Kind::Lines, kLineList, {87, 1144, 3328, 860}, 20},
     {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}},
     {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}},
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}},
     {"gb_2", Kind::GroupBox, "入库产品明细:", {59, 968, 3387, 1092}},
     {"gb_1", Kind::GroupBox, "其他入库单信息:", {32, 152, 3730, 796}},
+};
+
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .steps = DocumentCommandRow::Steps::FromCb13,
 };
 
 const RequiredHeaderColumn kRequiredHeader[] = {
@@ -76,7 +72,7 @@ const DocumentMember& stockInMember()
         .title = "入库单",
         .width = 3817,
         .height = 2500,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QString::fromLatin1(kLineList); },
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",
@@ -110,9 +106,9 @@ namespace documents::stock_in {
 
 const DocumentMember& stockInViewMember()
 {
-    static const std::vector<DocumentControl> controls = [] {
+    static const std::vector<DocumentControl> viewControls = [] {
         std::vector<DocumentControl> made;
-        for (DocumentControl c : kControls) {
+        for (DocumentControl c : withCommandRow(kCommandRow, kControls)) {
             if (std::strcmp(c.name, "cb_17") == 0)
                 continue;
             if (std::strcmp(c.name, "gb_1") == 0)
@@ -126,7 +122,7 @@ const DocumentMember& stockInViewMember()
         m.cashRow = nullptr;   // the view fills no cash row
         m.className = "w_cprk_v";
         m.title = "产品入库单";
-        m.controls = controls;
+        m.controls = viewControls;
         m.texts.summaryPrefix = "进货: 从[";
         m.texts.savedLog = "进货单数据维护成功!";
         m.writesOutstanding = true;

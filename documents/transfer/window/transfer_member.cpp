@@ -4,6 +4,7 @@
 #include "documents/family/cash/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/inventory_preset.h"
+#include "documents/family/window/document_command_row.h"
 
 #include <cstring>
 #include <vector>
@@ -17,16 +18,6 @@ using Kind = DocumentControl::Kind;
 // The controls of 仓库调拨单 as designed. The payment part and its caption never show; the
 // lines leaving the source warehouse (dw_5) are the save's copies of the lines in dw_2.
 const DocumentControl kControls[] = {
-    {"cb_1", Kind::Button, "增加[&N]", {91, 36, 329, 92}, 10},
-    {"cb_2", Kind::Button, "删除[&D]", {421, 36, 352, 92}, 20},
-    {"cb_3", Kind::Button, "保存[&S]", {773, 36, 352, 92}, 30},
-    {"cb_7", Kind::Button, "打印[&P]", {1125, 36, 352, 92}, 40},
-    {"cb_4", Kind::Button, "退出[&W]", {1477, 36, 352, 92}, 50},
-    {"cb_13", Kind::Button, "|<", {1883, 36, 133, 96}, 60},
-    {"cb_12", Kind::Button, "<", {2016, 36, 133, 96}, 70},
-    {"cb_11", Kind::Button, ">", {2139, 36, 133, 96}, 80},
-    {"cb_10", Kind::Button, ">|", {2272, 36, 133, 96}, 90},
-    {"cb_9", Kind::Button, "单据修改", {2683, 36, 329, 92}, 100},
     {"cb_8", Kind::Button, "仓库调拨查询", {3003, 36, 480, 92}, 110},
     {"gb_1", Kind::GroupBox, "仓库调拨单信息:", {32, 152, 3730, 796}},
     {"dw_1", Kind::List, "d_dbd", {73, 240, 2441, 664}, 120},
@@ -41,6 +32,12 @@ const DocumentControl kControls[] = {
     {"dw_2", Kind::Lines, "d_ckdbmx_rk", {87, 1144, 3328, 860}, 190},
     {"dw_4", Kind::HiddenList, "d_sel_ckdb", {2455, 472, 686, 400}},
     {"dw_5", Kind::HiddenList, "d_ckdbmx_ck", {910, 520, 686, 400}},
+};
+
+// The command row: its tab numbers and steps.
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+    .steps = DocumentCommandRow::Steps::FromCb13,
 };
 
 // Where the view's design differs from the entry's: the frames and lists span the window, and
@@ -60,8 +57,8 @@ const ViewPlace kViewPlaces[] = {
 
 std::vector<DocumentControl> viewControls()
 {
-    std::vector<DocumentControl> controls;
-    for (DocumentControl control : kControls) {
+    std::vector<DocumentControl> view;
+    for (DocumentControl control : withCommandRow(kCommandRow, kControls)) {
         if (std::strcmp(control.name, "cb_17") == 0)
             continue;
         for (const ViewPlace& differs : kViewPlaces)
@@ -70,9 +67,9 @@ std::vector<DocumentControl> viewControls()
                 if (differs.caption)
                     control.caption = differs.caption;
             }
-        controls.push_back(control);
+        view.push_back(control);
     }
-    return controls;
+    return view;
 }
 
 const RequiredHeaderColumn kRequiredHeader[] = {
@@ -102,7 +99,7 @@ const DocumentMember& transferMember()
         .title = "仓库调拨单",
         .width = 3982,
         .height = 2572,
-        .controls = kControls,
+        .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QStringLiteral("d_ckdbmx_rk"); },
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",

@@ -137,25 +137,10 @@ TEST_F(ExchangeSave, ALineRefusedStoresNothing)
     }
 }
 
-// Without the modify right a new exchange is stored, a change of it is refused; with the right
-// a stored exchange's new handset changed gives the one product's stock back and takes the other's.
-TEST_F(ExchangeSave, TheModifyRightAndAChangedStoredExchange)
+// A stored exchange's new handset changed gives the one product's stock back and takes the
+// other's.
+TEST_F(ExchangeSave, AChangedStoredExchange)
 {
-    forEachRightWithoutModify([&](const QString& right) {
-        SCOPED_TRACE(right.isNull() ? "none" : qPrintable(right));
-        auto& w = openExchange();
-        typePartner(w);
-        typeProducts(w, "P1", "Q2");
-        press(w, "cb_3");
-        EXPECT_EQ(said(), "数据已保存成功!");
-        typeInto(*w.dw_1, 1, u"bz", QStringLiteral("x"));
-        press(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        EXPECT_FALSE(w.if_changed);
-        rt::close(&w);
-        said();
-    });
-    common::globals().uxgqx = QStringLiteral("1");
     auto& w = openExchange();
     typePartner(w);
     typeProducts(w, "P1", "Q2");

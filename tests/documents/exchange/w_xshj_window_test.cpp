@@ -251,10 +251,6 @@ TEST_F(ExchangeWindow, DeleteRemovesTheWholeExchange)
     ASSERT_EQ(said(), "数据已保存成功!");
     const QString stored = test::number(w);
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, zh, skje) VALUES ('SK1', '%1', '2024-05-01', 2, '现金', 5)").arg(stored));
-    common::globals().uxgqx = QString();
-    press(w, "cb_2");
-    EXPECT_EQ(said(), "你不具备删除数据权限");
-    common::globals().uxgqx = QStringLiteral("1");
     EXPECT_NE(stock("P1"), p1);
     ui.dialogs.answer(1);
     press(w, "cb_2");

@@ -60,32 +60,6 @@ TEST_F(AdjustmentSave, AnEmptyLastLineStopsTheSave)
     EXPECT_TRUE(w.if_changed);
 }
 
-// Without the modify right ("0" or none) a new adjustment is stored, but neither a change of
-// a stored one nor its delete; both refusals show the stop sign.
-TEST_F(AdjustmentSave, WithoutTheModifyRightOnlyANewAdjustmentIsStored)
-{
-    forEachRightWithoutModify([&](const QString& right) {
-        SCOPED_TRACE(right.isNull() ? "none" : qPrintable(right));
-        auto& w = openAdjustment();
-        typeDocument(w, member("w_jhtj"), {"P3"});
-        press(w, "cb_3");
-        EXPECT_EQ(said(), "数据已保存成功!");
-        const QString stored = storedCount();
-        typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("10"));
-        press(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
-        EXPECT_FALSE(w.if_changed);
-        EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', ysje) FROM ywdjmx")), "25.00");
-        press(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
-        EXPECT_EQ(storedCount(), stored);
-        rt::close(&w);
-        said();
-    });
-}
-
 TEST_F(AdjustmentSave, ASupplierWithoutPartnerRowGivesAnEmptyName)
 {
     auto& w = openAdjustment();

@@ -1,8 +1,6 @@
 // The quotation's save, its receipt row, new, 单据修改 and delete.
 #include "quotation_fixture.h"
 
-#include "common/globals/app_globals.h"
-
 #include "ui/window_functions.h"
 
 #include <QAbstractButton>
@@ -31,29 +29,6 @@ protected:
         return text(QStringLiteral("SELECT djhm || '|' || zy || '|' || xjdjhm || '|' || printf('%.2f', skje) FROM xjdj"));
     }
 };
-
-// A new quotation is stored whatever the right; a stored one is changed only with the modify
-// right ("1"), deleted likewise.
-TEST_F(QuotationSave, WithoutTheModifyRightOnlyANewQuotationIsStored)
-{
-    forEachRightWithoutModify([&](const QString& right) {
-        SCOPED_TRACE(right.isNull() ? "none" : qPrintable(right));
-        auto& w = openQuotation();
-        saveQuotation(w, {"R9"});
-        const QString stored = storedCount();
-        typeInto(*w.dw_2, 1, u"sl", QStringLiteral("5"));
-        press(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
-        EXPECT_FALSE(w.if_changed);
-        EXPECT_EQ(text(QStringLiteral("SELECT printf('%.3f', sl) FROM ywdjmx")), "2.000");
-        press(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        EXPECT_EQ(storedCount(), stored);
-        rt::close(&w);
-        said();
-    });
-}
 
 // The number, the customer and the handler are required, in that order.
 TEST_F(QuotationSave, TheHeaderNeedsNumberCustomerAndHandler)

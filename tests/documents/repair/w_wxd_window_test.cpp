@@ -31,30 +31,6 @@ TEST_F(RepairWindow, ResizeStretchesTheLinesOnly)
         EXPECT_TRUE(w.control(QString::fromLatin1(shown))->isVisible()) << shown;
 }
 
-// Without the modify right ("0" or none) a new repair is stored, but neither a change of a
-// stored one nor its delete.
-TEST_F(RepairWindow, WithoutTheModifyRightOnlyANewRepairIsStored)
-{
-    forEachRightWithoutModify([&](const QString& right) {
-        SCOPED_TRACE(right.isNull() ? "none" : qPrintable(right));
-        auto& w = openRepair();
-        typeRepairLine(w, "R4", "1", "30");
-        press(w, "cb_3");
-        EXPECT_EQ(said(), "数据已保存成功!");
-        const QString stored = storedCount();
-        typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("40"));
-        press(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        EXPECT_FALSE(w.if_changed);
-        EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je1) FROM ywdjmx")), "30.00");
-        press(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        EXPECT_EQ(storedCount(), stored);
-        rt::close(&w);
-        said();
-    });
-}
-
 // The hidden receipt row names no account unless a stored receipt gives one: neither the
 // opening nor 增加 takes the first account, so a repair without a receipt prints none.
 TEST_F(RepairWindow, OnlyAStoredReceiptNamesAnAccount)

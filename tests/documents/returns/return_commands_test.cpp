@@ -87,21 +87,6 @@ TEST_P(ReturnCommands, ClosingAnEditedStoredReturnAsksOnlyWithTheRight)
     EXPECT_EQ(rt::close(&again), 1);
 }
 
-TEST_P(ReturnCommands, DeleteWithoutTheRightIsRefused)
-{
-    for (const QString& right : {QStringLiteral("0"), QString()}) {
-        auto& w = savedReturn(1);
-        common::globals().uxgqx = right;
-        w.if_changed = true;
-        click(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限") << right.isNull();
-        EXPECT_FALSE(w.if_changed);
-        common::globals().uxgqx = QStringLiteral("1");
-        rt::testing::closeAllWindows();
-    }
-    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "2");
-}
-
 TEST_P(ReturnCommands, ADeleteTakesLinesAndRefundsAndGivesTheStockBack)
 {
     exec(QStringLiteral("INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'P1', 5, 10)"));

@@ -107,7 +107,7 @@ TEST_F(IncomingImport, TheOpeningStocksButtonImportsIntoItsLines)
     EXPECT_EQ(said(), "请确认是否将串号信息导入?");
     EXPECT_EQ(serials(opening), "N1,N2");
     EXPECT_TRUE(opening.if_changed);
-    opening.if_changed = false;
+    closeUnsaved(opening);
 }
 
 } // namespace

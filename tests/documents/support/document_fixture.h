@@ -4,6 +4,8 @@
 
 #include "common/globals/app_globals.h"
 
+#include "ui/window_functions.h"
+
 #include "value/decimal.h"
 #include "value/manual_clock.h"
 
@@ -67,6 +69,20 @@ protected:
     {
         return text(QStringLiteral("SELECT printf('%.3f@%.4f', sl, cbdj) FROM spkc WHERE ckdm = '%1' AND spdm = '%2'")
                         .arg(QString::fromLatin1(ckdm), QString::fromLatin1(spdm)));
+    }
+
+    // Closes `w` as the operator leaves what was typed unsaved: 退出, and 否 when the window asks
+    // whether to save. The question is the closing's, not what the test reads from said().
+    template <class Window>
+    void closeUnsaved(Window& w)
+    {
+        const bool asks = w.if_changed || w.if_xjchanged;
+        const bool allRead = m_seen == int(ui.dialogs.messageTexts().size());
+        if (asks)
+            ui.dialogs.answer(2);
+        rt::close(&w);
+        if (asks && allRead)
+            said();
     }
 
     // Stored headers / lines / cash rows.

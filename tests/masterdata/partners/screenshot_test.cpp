@@ -3,6 +3,8 @@
 // with PARTNERS_SCREENSHOT_DIR set it keeps the pictures there for a look by eye.
 #include "partner_database.h"
 
+#include "picture_checks.h"
+
 #include "common/records/entry_dialog_protocol.h"
 
 #include "ui/window.h"
@@ -44,9 +46,14 @@ TEST_F(PartnerScreenshots, TheEntryDialogThePickerAndTheListRender)
     rt::open(QStringLiteral("w_sel_khxx"));
     ASSERT_EQ(rt::open(QStringLiteral("w_khxx")), 1);
     const QImage list = shot(*rt::findWindow(QStringLiteral("w_khxx")));
-    ASSERT_FALSE(dialog.isNull());
-    ASSERT_FALSE(list.isNull());
-    ASSERT_FALSE(picker.isNull());
+    rt::Window* partners = rt::findWindow(QStringLiteral("w_khxx"));
+    ASSERT_NE(partners, nullptr);
+    EXPECT_EQ(rows(*partners, "dw_khxx").rowCount(), 2);
+    test::expectDrawn(list, *partners->widget()->window(), {"dw_khxx"});
+    EXPECT_FALSE(dialog.isNull());
+    EXPECT_FALSE(picker.isNull());
+    EXPECT_GT(test::inkIn(dialog, dialog.rect()), 1000);
+    EXPECT_GT(test::inkIn(picker, picker.rect()), 1000);
     const QString folder = qEnvironmentVariable("PARTNERS_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;

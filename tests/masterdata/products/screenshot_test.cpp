@@ -3,6 +3,9 @@
 // look by eye.
 #include "product_fixture.h"
 
+#include "picture_checks.h"
+
+#include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
@@ -58,8 +61,13 @@ TEST_F(ProductScreenshots, TheListTheDialogAndTheCodeListsRender)
     shots[QStringLiteral("w_cd")] = shot(*rt::findWindow(QStringLiteral("w_cd")));
 
     ASSERT_EQ(shots.size(), 4u);
+    EXPECT_EQ(products->control<rt::list::ListControl>(QStringLiteral("dw_khxx"))->store()->rowCount(), 3);
+    test::expectDrawn(shots[QStringLiteral("w_spxx")], *products->widget()->window(), {"dw_khxx"});
+    rt::Window& origins = *rt::findWindow(QStringLiteral("w_cd"));
+    EXPECT_EQ(origins.control<rt::list::ListControl>(QStringLiteral("dw_1"))->store()->rowCount(), 2);
+    test::expectDrawn(shots[QStringLiteral("w_cd")], *origins.widget()->window(), {"dw_1"});
     for (const auto& [name, image] : shots)
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
+        EXPECT_GT(test::inkIn(image, image.rect()), 1000) << name.toStdString();
     const QString folder = qEnvironmentVariable("PRODUCTS_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;

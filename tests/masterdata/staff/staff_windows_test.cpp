@@ -2,6 +2,8 @@
 // that report and log, a member still named by a partner, and the modify right.
 #include "../support/masterdata_test.h"
 
+#include "picture_checks.h"
+
 #include "masterdata/staff/register_staff_windows.h"
 
 #include "common/lists/sle_filter.h"
@@ -266,10 +268,12 @@ TEST_F(Staff, TheWindowsRender)
     QApplication::processEvents();
     const QString folder = qEnvironmentVariable("MASTERDATA_SCREENSHOT_DIR");
     const bool keep = !folder.isEmpty() && QDir().mkpath(folder);
-    const QImage list = shown->grab().toImage();
-    EXPECT_FALSE(list.isNull());
+    const QImage picture = shown->grab().toImage();
+    EXPECT_EQ(list().store()->rowCount(), 1);
+    EXPECT_EQ(list().store()->item(1, u"ywymc").toString(), QStringLiteral("张三"));
+    ::test::expectDrawn(picture, *shown, {"dw_1"});
     if (keep)
-        list.save(folder + QStringLiteral("/w_ywyxx.png"));
+        picture.save(folder + QStringLiteral("/w_ywyxx.png"));
     ui.dialogs.acknowledgeOkMessages();
     inDialog("cb_3", [&](rt::Window& dialog) {
         QWidget* entry = dialog.widget()->window();

@@ -3,6 +3,8 @@
 // number handed back by 确定 or a double-click, or "-1".
 #include "pickers/documents/register_document_pickers.h"
 
+#include "picture_checks.h"
+
 #include "tests/masterdata/support/master_data_fixture.h"
 #include "tests/pickers/documents/pick_list_clock.h"
 
@@ -357,8 +359,8 @@ TEST_F(DocumentPickLists, ADoubleClickOnACellChoosesItsRowAndOnAHeadingNothing)
     EXPECT_EQ(chosen, QStringLiteral("BJ2"));
 }
 
-// Renders a list with date search, one without and the item picker; with
-// PICKERS_SCREENSHOT_DIR set it keeps the pictures.
+// Renders a list with date search, one without and the item picker, each showing its row;
+// with PICKERS_SCREENSHOT_DIR set it keeps the pictures.
 TEST_F(DocumentPickLists, TheListsRender)
 {
     document("JH20240301-001", 1, "2024-03-01 10:00:00");
@@ -367,11 +369,17 @@ TEST_F(DocumentPickLists, TheListsRender)
                         "INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('Y1', '电池盖', '01')"));
     const QString folder = qEnvironmentVariable("PICKERS_SCREENSHOT_DIR");
     const bool keep = !folder.isEmpty() && QDir().mkpath(folder);
-    for (const char* className : {"w_sel_ysd", "w_sel_hj", "w_sel_ylxx"}) {
+    const struct {
+        const char* className;
+        const char* column;
+        const char* rows;
+    } lists[] = {{"w_sel_ysd", "ywdj_djhm", "JH20240301-001"}, {"w_sel_hj", "ywdj_djhm", "HJ1"}, {"w_sel_ylxx", "ylxx_yldm", "Y1"}};
+    for (const auto& [className, column, rows] : lists) {
         pick(QString::fromLatin1(className), QString(), [&](rt::Window& w) {
             QApplication::processEvents();
             const QImage picture = w.widget()->window()->grab().toImage();
-            EXPECT_FALSE(picture.isNull());
+            EXPECT_EQ(shown(w, column), QString::fromLatin1(rows)) << className;
+            test::expectDrawn(picture, *w.widget()->window(), {"dw_1", "cb_2"});
             if (keep)
                 picture.save(folder + u'/' + QString::fromLatin1(className) + QStringLiteral(".png"));
             click(w, "cb_2");

@@ -1,6 +1,8 @@
 // The quick-copy dialog: the line it names, the count it hands back, and the range it spins in.
 #include "pickers/quick_copy/register_quick_copy.h"
 
+#include "picture_checks.h"
+
 #include "ui/message.h"
 #include "ui/testing/ui_test_scope.h"
 #include "ui/testing/window_test_support.h"
@@ -84,13 +86,15 @@ TEST_F(QuickCopy, ThreeDigitsTypedMoveOnToOk)
     EXPECT_EQ(back, QStringLiteral("125"));
 }
 
-// With PICKERS_SCREENSHOT_DIR set the dialog's picture is kept.
+// The dialog as drawn: the line it copies, the count's caption and box, and 确定; with
+// PICKERS_SCREENSHOT_DIR set the picture is kept.
 TEST_F(QuickCopy, TheDialogRenders)
 {
     copies(QStringLiteral("3"), [&](rt::Window& w) {
         QApplication::processEvents();
         const QImage picture = w.widget()->window()->grab().toImage();
-        EXPECT_FALSE(picture.isNull());
+        EXPECT_EQ(w.control<rt::widgets::StaticText>(QStringLiteral("st_2"))->text(), QStringLiteral("你将复制：第【3】行记录"));
+        test::expectDrawn(picture, *w.widget()->window(), {"st_2", "st_1", "em_1", "cb_1"});
         const QString folder = qEnvironmentVariable("PICKERS_SCREENSHOT_DIR");
         if (!folder.isEmpty() && QDir().mkpath(folder))
             picture.save(folder + QStringLiteral("/w_ksfz.png"));

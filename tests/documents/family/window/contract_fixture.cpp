@@ -155,6 +155,10 @@ void ContractFixture::press(rt::Window& w, const char* name)
 void ContractFixture::typeLine(documents::DocumentWindow& w, const ContractMember& m, const char* product,
                                const char* quantity)
 {
+    if (m.typesLine) {
+        m.typesLine(w, product);
+        return;
+    }
     const rt::list::ListStore& lines = *w.dw_2->store();
     const int last = lines.rowCount();
     if (last == 0 || !lines.item(last, u"spdm").toString().trimmed().isEmpty())

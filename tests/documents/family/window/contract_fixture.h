@@ -32,6 +32,12 @@ namespace test::contract {
 // 2014-04-11 at 09:05. OK messages are answered; questions wait for an answer the test
 // queues.
 class ContractFixture : public DocumentFixture {
+public:
+    // Types `text` into (row, column) of `list` key by key and leaves the cell with Tab.
+    static void typeInto(rt::list::ListControl& list, int row, const char16_t* column, const QString& text);
+    // Presses the button `name` of `w` with the mouse.
+    static void press(rt::Window& w, const char* name);
+
 protected:
     void SetUp() override;
 
@@ -39,11 +45,6 @@ protected:
     documents::DocumentWindow& openMember(const ContractMember& m);
     // Opens `className` for the stored document `number`, shown and active.
     documents::DocumentWindow& openView(const char* className, const QString& number);
-
-    // Types `text` into (row, column) of `list` key by key and leaves the cell with Tab.
-    static void typeInto(rt::list::ListControl& list, int row, const char16_t* column, const QString& text);
-    // Presses the button `name` of `w` with the mouse.
-    static void press(rt::Window& w, const char* name);
 
     // What the operator types for a document `m` takes: the header, then one line per
     // product, each `quantity` pieces.

@@ -6,6 +6,10 @@
 #include <span>
 #include <vector>
 
+namespace documents {
+class DocumentWindow;
+}
+
 namespace rt {
 class Clock;
 class WindowClasses;
@@ -33,6 +37,12 @@ struct ContractMember {
     const char16_t* quantityColumn = u"sl";
     // The quantity the save refuses a line for; null where only a quantity left empty is.
     const char* refusedQuantity = "0";
+    // The save checks the lines' quantities and products; otherwise it takes them as they are.
+    bool checksLines = true;
+    // How a line of `product` is typed where the member's lines are not one list of products
+    // and quantities (the exchange's pairs of handsets); none: the product, the quantity and
+    // the price into a line of the lines.
+    void (*typesLine)(documents::DocumentWindow& w, const char* product) = nullptr;
     const char16_t* priceColumn = nullptr;
     // The cash part's amount, where the operator types into it; null where the part is hidden.
     const char16_t* cashColumn = nullptr;
@@ -59,6 +69,11 @@ struct ContractMember {
     std::array<const char*, 4> steps = {"cb_10", "cb_11", "cb_12", "cb_13"};
     // The step to the newest, pressed on the newest, says so; otherwise it loads it again.
     bool newestSaysSo = false;
+    // What a save of a stored document and a delete say without the modify right, and whether
+    // they show the stop sign (otherwise the information icon).
+    const char* modifyRefused = "你不具备修改数据权限";
+    const char* deleteRefused = "你不具备删除数据权限";
+    bool rightsStopSign = false;
 };
 
 // Every member of the family, and a stand-in showing that a row is all a member needs.

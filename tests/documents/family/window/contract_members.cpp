@@ -1,14 +1,18 @@
 // The table of the family's members the contract runs over. A new member adds its row.
 #include "contract_member.h"
 
+#include "contract_fixture.h"
+
 #include "stand_in_member.h"
 
+#include "documents/exchange/window/register_exchange_windows.h"
 #include "documents/material_issue/view/register_material_issue_view_windows.h"
 #include "documents/material_issue/window/register_material_issue_windows.h"
 #include "documents/price_adjustment/window/register_price_adjustment_windows.h"
 #include "documents/purchase/view/purchase_view.h"
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/purchase_return/window/register_purchase_return_windows.h"
+#include "documents/quotation/window/register_quotation_windows.h"
 #include "documents/repair/window/register_repair_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales_return/window/register_sales_return_windows.h"
@@ -17,6 +21,9 @@
 #include "documents/stock_in/window/register_stock_in_windows.h"
 #include "documents/transfer/view/transfer_view.h"
 #include "documents/transfer/window/register_transfer_windows.h"
+
+#include "pickers/partners/register_partner_picker_windows.h"
+#include "pickers/products/tree/category_tree_pickers.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -33,6 +40,28 @@ const TypedCell kWarehouse[] = {{u"ckdm", "01"}};
 const TypedCell kDepartment[] = {{u"wb1", "生产部"}};
 const TypedCell kDepartmentAndWarehouse[] = {{u"wb1", "生产部"}, {u"ckdm", "01"}};
 const TypedCell kTransferWarehouses[] = {{u"orderno", "K1"}, {u"ckdm", "02"}, {u"ph", "01"}};
+
+const TypedCell kCustomerByName[] = {{u"orderno", "华强电讯"}};
+
+// The quotation with the pickers its typing opens.
+void registerQuotation(rt::WindowClasses& classes, const rt::Clock& clock)
+{
+    doc::quotation::registerQuotationWindows(classes, clock);
+    pickers::registerCategoryTreePickers(classes);
+    pickers::registerPartnerPickerWindows(classes);
+}
+
+// A pair of the exchange in a pair 增行 adds: `product` handed back and Q2 handed out.
+void typeExchangePair(documents::DocumentWindow& w, const char* product)
+{
+    ContractFixture::press(w, "cb_5");
+    w.dw_1->setFocus();
+    const int row = w.dw_2->store()->rowCount();
+    if (!product)
+        return;
+    ContractFixture::typeInto(*w.dw_2, row, u"spdm", QString::fromLatin1(product));
+    ContractFixture::typeInto(*w.dw_5, row, u"spdm", QStringLiteral("Q2"));
+}
 
 constexpr std::array<const char*, 4> kStepsDown = {"cb_13", "cb_12", "cb_11", "cb_10"};
 
@@ -69,7 +98,8 @@ const ContractMember kMembers[] = {
      .deletedLog = "进货单数据删除成功",
      .deletedLogHasNumber = false,
      .steps = kStepsDown,
-     .newestSaysSo = true},
+     .newestSaysSo = true,
+     .rightsStopSign = true},
     {.className = "w_wxd",
      .registerWindows = doc::repair::registerRepairWindows,
      .movesStock = false,
@@ -163,6 +193,40 @@ const ContractMember kMembers[] = {
      .deletedLog = "销售单数据删除成功",
      .deletedLogHasNumber = false,
      .deleteQuestion = "请确认是否删除当前单据?",
+     .writesOutstanding = false,
+     .modifyRefused = "您不具备修改权限",
+     .deleteRefused = "您不具备删除权限"},
+    {.className = "w_bjd",
+     .registerWindows = registerQuotation,
+     .header = kCustomerByName,
+     .refusedQuantity = nullptr,
+     .checksLines = false,
+     .movesStock = false,
+     .quantityMissing = "",
+     .blankLine = "",
+     .savedLog = "报价单数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "销售单数据删除成功",
+     .deletedLogHasNumber = false,
+     .writesOutstanding = false,
+     .newestSaysSo = true,
+     .rightsStopSign = true},
+    {.className = "w_xshj",
+     .registerWindows = doc::exchange::registerExchangeWindows,
+     .header = kPartnerAndWarehouse,
+     // A pair takes no quantity (each side is one handset): an edit changes the price of the
+     // handset handed back, and the checks of the pairs are the exchange's own.
+     .quantityColumn = u"zkdj",
+     .refusedQuantity = nullptr,
+     .checksLines = false,
+     .typesLine = typeExchangePair,
+     .storedPerLine = 2,
+     .quantityMissing = "",
+     .blankLine = "商品明细中有空行，请检查！",
+     .savedLog = "换机数据维护成功!",
+     .savedLogHasNumber = false,
+     .deletedLog = "销售单数据删除成功",
+     .deletedLogHasNumber = false,
      .writesOutstanding = false},
     // Not a window of the program: the base and a record, nothing more.
     {.className = "w_doc_stand_in",

@@ -23,6 +23,7 @@ TEST_P(DocumentSave, ARefusedSaveWritesNothing)
         const char* name;
         std::function<void(documents::DocumentWindow&)> typed;
         QString message;
+        bool onLines = true;   // a refusal of the lines, which a member checking none takes
     };
     const Refusal refusals[] = {
         {"blank number",
@@ -30,7 +31,7 @@ TEST_P(DocumentSave, ARefusedSaveWritesNothing)
              typeDocument(w, m, {"P1"});
              typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
          },
-         QStringLiteral("单据号码不能为空")},
+         QStringLiteral("单据号码不能为空"), false},
         {"zero quantity",
          [&](auto& w) {
              typeDocument(w, m, {"P1"});
@@ -48,6 +49,8 @@ TEST_P(DocumentSave, ARefusedSaveWritesNothing)
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);
+        if (r.onLines && !m.checksLines)
+            continue;
         auto& w = openMember(m);
         r.typed(w);
         said();

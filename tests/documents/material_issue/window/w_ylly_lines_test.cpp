@@ -75,8 +75,7 @@ TEST_F(MaterialIssueLines, SerialsFillTheLineOrWarn)
             EXPECT_EQ(cell(w, 1, u"spxx_spmc"), "");
             EXPECT_EQ(cell(w, 1, u"ysje"), "0.00");
         }
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 
@@ -115,8 +114,7 @@ TEST_F(MaterialIssueLines, TypedValuesPriceTheLine)
                       + cell(w, 1, u"ysje"),
                   QString::fromLatin1(c.expected));
         EXPECT_EQ(said(), "");
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 
@@ -160,8 +158,7 @@ TEST_F(MaterialIssueLines, TheQuantityWarnsAboveStockOnlyWithTheOption)
         if (c.warns)
             EXPECT_EQ(ui.dialogs.messages().back().title, "警告");
         EXPECT_EQ(cell(w, 1, u"sl"), QString::fromLatin1(c.sl) + QStringLiteral(".000"));
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(MaterialIssuePicture, TheWindowRendersWithThreeLines)
     const QString folder = qEnvironmentVariable("DOCUMENTS_SCREENSHOT_DIR");
     if (!folder.isEmpty() && QDir().mkpath(folder))
         picture.save(folder + QStringLiteral("/w_ylly.png"));
-    w.if_changed = false;
+    closeUnsaved(w);
 }
 
 } // namespace

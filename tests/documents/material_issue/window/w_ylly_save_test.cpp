@@ -78,8 +78,7 @@ TEST_F(MaterialIssueSave, LinesWithoutQuantityOrProductAreRefused)
             EXPECT_EQ(stock("P1"), "12.000@5.0000");
         exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
                             "UPDATE spkc SET sl = 10, cbdj = 5 WHERE spdm = 'P1'; DELETE FROM spkc WHERE spdm = 'P2'"));
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 
@@ -159,29 +158,6 @@ TEST_F(MaterialIssueSave, AnIssueAboveStockTakesTheStockNegative)
     click(w, "cb_3");
     EXPECT_EQ(said(), "商品库存已出现负数!|数据已保存成功!");
     EXPECT_EQ(stock("P1"), "-2.000@5.0000");
-}
-
-// Without the modify right ("0" or none) a new issue is saved once; after that a save is
-// refused and the edit flag cleared, and a delete is refused.
-TEST_F(MaterialIssueSave, WithoutTheModifyRightAStoredIssueStaysAsStored)
-{
-    forEachRightWithoutModify([&](const QString& right) {
-        SCOPED_TRACE(right.toStdString());
-        auto& w = openIssue();
-        toDepartment(w);
-        putLine(w, "P2", 1, 7);
-        click(w, "cb_3");
-        EXPECT_TRUE(said().endsWith(QStringLiteral("数据已保存成功!")));
-        putLine(w, "P2", 1, 7);
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "您不具备修改权限");
-        EXPECT_FALSE(w.if_changed);
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "1");
-        click(w, "cb_2");
-        EXPECT_EQ(said(), "您不具备删除权限");
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
-        rt::close(&w);
-    });
 }
 
 TEST_F(MaterialIssueSave, DeleteTakesHeaderLinesAndCashRowsAndGivesTheStockBack)

@@ -148,29 +148,6 @@ TEST_F(PurchaseSave, LinesMoveStockAtTheMovingAverageCost)
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj")), "1150.00");
 }
 
-// Only "1" grants the modify and delete rights; a new receipt is saved whatever the operator holds.
-TEST_F(PurchaseSave, AStoredReceiptNeedsTheRights)
-{
-    forEachRightWithoutModify([&](const QString& right) {
-        auto& w = openReceipt();
-        putLine(w, "P1", 1, 100);
-        buyFrom(w, "G1");
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "数据已保存成功!") << right.toStdString();
-
-        putLine(w, "P2", 1, 50);
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        EXPECT_FALSE(w.if_changed);
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "1");
-
-        click(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
-        rt::testing::closeAllWindows();
-    });
-}
-
 TEST_F(PurchaseSave, ADeleteTakesLinesAndCashRowsAndGivesTheStockBack)
 {
     auto& w = openReceipt();

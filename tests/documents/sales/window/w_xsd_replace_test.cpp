@@ -79,18 +79,6 @@ TEST_F(SalesReplace, ClosingAnEditedStoredSaleAsksAndARefusedSaveKeepsTheWindow)
     EXPECT_EQ(rt::close(&w), 1);
 }
 
-// Without the modify right a stored sale cannot be saved: closing does not ask.
-TEST_F(SalesReplace, ClosingAStoredSaleWithoutTheRightAsksNothing)
-{
-    storeSale("XS20140410001", "2014-04-10");
-    common::globals().uxgqx = QStringLiteral("0");
-    auto& w = openSale();
-    w.loadDocument(QStringLiteral("XS20140410001"));
-    w.if_changed = true;
-    EXPECT_EQ(rt::close(&w), 1);
-    EXPECT_EQ(said(), "");
-}
-
 TEST_F(SalesReplace, StepsLoadEachSaleInTheLayoutOfItsInvoiceKind)
 {
     storeSale("XS20140409001", "2014-04-09", "收据");

@@ -145,28 +145,4 @@ TEST_F(SalesSave, SaleWithoutLinesIsStoredWithNoTotal)
     EXPECT_EQ(stock("P1"), "10.000@80.0000");
 }
 
-// Only "1" grants the modify right; a new sale is saved whatever the operator holds.
-TEST_F(SalesSave, StoredSaleNeedsTheModifyRight)
-{
-    forEachRightWithoutModify([&](const QString& right) {
-        auto& w = openSale();
-        putLine(w, "P1", 1, 100);
-        sellTo(w, "K1");
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "数据已保存成功!") << right.toStdString();
-
-        putLine(w, "P2", 1, 50);
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        EXPECT_FALSE(w.if_changed);
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "1");
-
-        // Refused before the question is asked.
-        click(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
-        rt::testing::closeAllWindows();
-    });
-}
-
 } // namespace

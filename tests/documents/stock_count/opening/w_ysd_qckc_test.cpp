@@ -115,8 +115,7 @@ TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)
         if (QString::fromUtf16(c.column) == u"spdm")
             EXPECT_EQ(w.dw_2->getColumnName(), "sl");
         EXPECT_TRUE(w.if_changed);
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 
@@ -135,15 +134,6 @@ TEST_F(OpeningStock, ASaveBooksTheGoodsLikeAPurchaseAndKeepsTheOutstandingAmount
               "期初库存录入|01|70|40");
     EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || kmdm FROM xjdj")), "JFK20140411001|进货付款");
     EXPECT_FALSE(w.if_add);
-
-    // Without the right a stored opening stock is not saved again.
-    common::globals().uxgqx = QStringLiteral("0");
-    w.dw_2->setText(1, u"sl", QStringLiteral("11"));
-    click(w, "cb_3");
-    EXPECT_EQ(said(), "你不具备修改数据权限");
-    EXPECT_EQ(stock(), "20.000@6.0000");
-    click(w, "cb_2");
-    EXPECT_EQ(said(), "你不具备删除数据权限");
 }
 
 // The outstanding amount is the total less every stored payment row of the document.
@@ -201,8 +191,7 @@ TEST_F(OpeningStock, ALineWithoutQuantityOrProductIsRefused)
         click(w, "cb_3");
         EXPECT_EQ(said(), "进货数量不能为零或者有空记录行.请检查!");
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 

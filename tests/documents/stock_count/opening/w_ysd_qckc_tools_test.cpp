@@ -55,8 +55,7 @@ TEST_F(OpeningStockTools, EnteringTheEmptyListAddsItsFirstLineInTheCurrentWareho
         EXPECT_EQ(line.item(1, u"ywdjmx_ckdm").toString(), QString::fromLatin1(c.warehouse));
         w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
         EXPECT_EQ(line.rowCount(), 1);
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 
@@ -69,7 +68,7 @@ TEST_F(OpeningStockTools, WithoutANumberNoWayOfAddingALineAddsOne)
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(said(), "[单据号码#]不能为空|[单据号码#]不能为空|[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
-    w.if_changed = false;
+    closeUnsaved(w);
 }
 
 TEST_F(OpeningStockTools, EnterWalksTheFirstColumnsAndStopsWhereNoInputFollows)
@@ -109,7 +108,7 @@ TEST_F(OpeningStockTools, FiveScansEachEndedByEnterFillFiveLinesAndStayOnTheLast
               "358000000000001,358000000000002,358000000000003,358000000000004,358000000000005");
     EXPECT_EQ(at(w), "5:ywdjmx_wb1");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 5);
-    w.if_changed = false;
+    closeUnsaved(w);
 }
 
 // A click on a heading sorts nothing: the lines stay in the order they were entered.
@@ -127,7 +126,7 @@ TEST_F(OpeningStockTools, AClickOnAHeadingKeepsTheLinesInTheirOrder)
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.dw_2, heading.center()));
     EXPECT_EQ(shown(w, "spdm", "dw_2"), "P2,P1");
-    w.if_changed = false;
+    closeUnsaved(w);
 }
 
 TEST_F(OpeningStockTools, NewWithoutASaveKeepsTheNumberAndCancellingTheCloseKeepsTheWindow)
@@ -147,7 +146,7 @@ TEST_F(OpeningStockTools, NewWithoutASaveKeepsTheNumberAndCancellingTheCloseKeep
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_ysd_qckc")), &w);
     EXPECT_TRUE(w.if_changed);
     EXPECT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), "P1");
-    w.if_changed = false;
+    closeUnsaved(w);
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(StockCountPrint, AnEditNotYetConfirmedIsTakenAndRefusesThePrint)
     EXPECT_EQ(refused(w), "当前记录已修改,请先保存?");
     EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"ywdjmx_je2"), 0), "15");
     EXPECT_TRUE(w.if_changed);
-    w.if_changed = false;
+    closeUnsaved(w);
 }
 
 TEST_F(StockCountPrint, TheViewRefusesThePrintForLifeOnceALineIsEdited)

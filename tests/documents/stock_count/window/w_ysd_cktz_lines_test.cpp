@@ -51,8 +51,7 @@ TEST_F(StockCountLines, EachEditedCellGivesTheDifferenceAndTheAmount)
         EXPECT_EQ(decimal(line.item(1, u"yfje"), 2), c.yfje);
         EXPECT_EQ(line.item(1, u"yfje").isNull() ? 2 : line.item(1, u"yfje").toDecimal().scale(), 2);
         EXPECT_TRUE(w.if_changed);
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 
@@ -100,7 +99,7 @@ TEST_F(StockCountLines, ProductChoiceAddsALineOnlyToAnEmptyCount)
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
     click(w, "cb_14");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
-    w.if_changed = false;
+    closeUnsaved(w);
 }
 
 } // namespace

@@ -36,8 +36,7 @@ TEST_F(StockCountPictures, BothWindowsRenderWithThreeLines)
     countLine(w, "P2", "3");
     countLine(w, "P3", "0");
     keep(w, "w_ysd_cktz");
-    w.if_changed = false;
-    rt::close(&w);
+    closeUnsaved(w);
 
     auto& q = open(QStringLiteral("w_ysd_qckc"));
     for (const char* spdm : {"P1", "P2", "P3"}) {

@@ -48,8 +48,7 @@ TEST_F(StockCountSave, ALineWithoutProductOrCountedQuantityIsRefused)
         }
         exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj;"
                             "UPDATE spkc SET sl = 10 WHERE ckdm = '01' AND spdm = 'P1'; DELETE FROM spkc WHERE spdm = 'P2'"));
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 
@@ -118,26 +117,6 @@ TEST_F(StockCountSave, AProductTwiceInTheLinesIsRefusedAtTheSave)
     EXPECT_TRUE(said().contains(QStringLiteral("P1")));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
     EXPECT_EQ(stockIn("01"), "10.000");
-}
-
-TEST_F(StockCountSave, WithoutTheModifyRightOnlyANewCountIsSaved)
-{
-    for (const char* right : {static_cast<const char*>("0"), static_cast<const char*>(nullptr)}) {
-        SCOPED_TRACE(right ? right : "null");
-        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; UPDATE spkc SET sl = 10 WHERE ckdm = '01'"));
-        common::globals().uxgqx = right ? QString::fromLatin1(right) : QString();
-        auto& w = openCount();
-        countLine(w, "P1", "7");
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "数据已保存成功!");
-        w.dw_2->setText(1, u"ywdjmx_je2", QStringLiteral("8"));
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        EXPECT_EQ(stockIn("01"), "7.000");
-        click(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        rt::close(&w);
-    }
 }
 
 TEST_F(StockCountSave, APaymentRowTheDatabaseRefusesLeavesNothingOfTheCount)

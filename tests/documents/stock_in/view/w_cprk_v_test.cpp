@@ -127,7 +127,7 @@ TEST_F(StockInView, AnUnknownNumberShowsANewHeaderThatCannotBeSaved)
     rt::close(&w);
     EXPECT_EQ(said(), "数据已被修改，是否保存?|生产部门不能为空");
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_cprk_v")), &w);
-    w.if_changed = false;
+    closeUnsaved(w);
 }
 
 } // namespace

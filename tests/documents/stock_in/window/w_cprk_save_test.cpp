@@ -54,8 +54,7 @@ TEST_F(StockInSave, LinesWithoutQuantityOrProductAreRefused)
             EXPECT_EQ(stock("P1"), "8.000@4.5000");   // (10 × 5.00 − 2 × 7.00) / 8
         exec(QStringLiteral("DELETE FROM ywdj; DELETE FROM ywdjmx;"
                             "UPDATE spkc SET sl = 10, cbdj = 5 WHERE spdm = 'P1'; DELETE FROM spkc WHERE spdm = 'P2'"));
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 
@@ -83,34 +82,6 @@ TEST_F(StockInSave, ANewStockInIsStoredAndBookedAtItsPrice)
     EXPECT_EQ(stock("P2"), "2.000@40.0000");
     EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
     EXPECT_EQ(shown(w, "ywdj_djhm", "dw_4"), ",CR-140411001");
-}
-
-// Without the modify right ("0" or none) a new stock-in is saved once; after that, and for a
-// loaded one, a save is refused and the edit flag cleared. Delete needs the right too.
-TEST_F(StockInSave, WithoutTheModifyRightAStoredStockInStaysAsStored)
-{
-    forEachRightWithoutModify([&](const QString& right) {
-        SCOPED_TRACE(right.toStdString());
-        auto& w = openStockIn();
-        click(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        fromDepartment(w);
-        putLine(w, "P1", 1, 7);
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "数据已保存成功!");
-        putLine(w, "P2", 1, 7);
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        EXPECT_FALSE(w.if_changed);
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "1");
-        click(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
-        // Nothing it could save: closing asks nothing.
-        w.if_changed = true;
-        EXPECT_EQ(rt::close(&w), 1);
-        EXPECT_EQ(said(), "");
-    });
 }
 
 TEST_F(StockInSave, DeleteTakesHeaderLinesAndPaymentRowWithTheirStock)

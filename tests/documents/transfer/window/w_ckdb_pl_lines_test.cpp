@@ -52,8 +52,7 @@ TEST_F(TransferLines, ASerialOnNoLineIsToldAndKeptAsTyped)
         EXPECT_EQ(cell(w, 1, u"ywdjmx_wb1"), QString::fromLatin1(typed));
         EXPECT_TRUE(w.dw_2->store()->item(1, u"spdm").isNull());
         EXPECT_TRUE(w.if_changed);
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 

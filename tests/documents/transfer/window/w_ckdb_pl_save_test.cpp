@@ -212,25 +212,6 @@ TEST_F(TransferSave, ALineTheDatabaseRefusesLeavesEverythingAsItWas)
     EXPECT_TRUE(w.if_changed);
 }
 
-TEST_F(TransferSave, WithoutTheRightsALoadedTransferIsNeitherSavedNorDeleted)
-{
-    const QString djhm = number(savedTransfer());
-    for (const char* right : {"0", ""}) {
-        SCOPED_TRACE(right);
-        common::globals().uxgqx = QString::fromLatin1(right);
-        auto& w = openTransfer(djhm);
-        w.dw_2->store()->setItem(1, u"sl", rt::Decimal(9));
-        w.if_changed = true;
-        click(w, "cb_3");
-        EXPECT_EQ(said(), "你不具备修改数据权限");
-        click(w, "cb_2");
-        EXPECT_EQ(said(), "你不具备删除数据权限");
-        rt::close(&w);
-    }
-    EXPECT_EQ(stockIn("01"), "5.000");
-    EXPECT_EQ(count(QStringLiteral("lx = 4")), "3");
-}
-
 TEST_F(TransferSave, DeleteGivesBothWarehousesTheirStockBackAndStartsANewTransfer)
 {
     auto& w = savedTransfer();

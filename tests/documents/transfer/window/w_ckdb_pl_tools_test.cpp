@@ -86,8 +86,7 @@ TEST_F(TransferTools, TheProductPickerNeedsANumberAndItsLinesAreStored)
         EXPECT_EQ(said(), "[单据号码#]不能为空");
         EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_ckdb")), nullptr);
         EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
-        w.if_changed = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
     // Picked into a reopened transfer with nothing typed: saved by the next save, and closing asks.
     auto& w = reopenedTransfer();

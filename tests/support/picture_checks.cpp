@@ -1,0 +1,40 @@
+#include "picture_checks.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+namespace {
+
+// Fewer dark pixels than a few letters are noise (a frame's corner, a cursor).
+constexpr int kLeastInk = 40;
+
+} // namespace
+
+int inkIn(const QImage& picture, const QRect& area)
+{
+    const QRect inside = area.intersected(picture.rect());
+    int ink = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    return ink;
+}
+
+void expectDrawn(const QImage& picture, const QWidget& shown, std::initializer_list<const char*> controls)
+{
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), shown.size() * shown.devicePixelRatio());
+    for (const char* name : controls) {
+        const auto* control = shown.findChild<const QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(control->isVisible()) << name;
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect area(control->mapTo(&shown, QPoint(0, 0)) * ratio, control->size() * ratio);
+        EXPECT_GE(inkIn(picture, area), kLeastInk) << name;
+    }
+}
+
+} // namespace test
