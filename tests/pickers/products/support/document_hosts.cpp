@@ -2,9 +2,6 @@
 
 #include "tests/documents/family/window/contract_member.h"
 
-#include "documents/exchange/window/register_exchange_windows.h"
-#include "documents/quotation/window/register_quotation_windows.h"
-
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/testing/dialog_answerer.h"
@@ -28,8 +25,6 @@ void registerDocumentHosts(rt::WindowClasses& classes)
         member.registerWindows(classes, documentClock());
     for (const contract::ContractView& view : contract::views())
         view.registerWindows(classes, documentClock());
-    documents::quotation::registerQuotationWindows(classes, documentClock());
-    documents::exchange::registerExchangeWindows(classes, documentClock());
 }
 
 void signInToDocuments()
