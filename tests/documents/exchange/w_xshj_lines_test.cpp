@@ -76,7 +76,7 @@ TEST_F(ExchangeLines, EachSideFindsTheOneStoredSerialATextStandsFor)
 }
 
 // The difference of an old handset: the current price less the old price times the quantity;
-// typed prices are exact decimals.
+// typed prices are exact decimals; the new side's total line sums its amounts.
 TEST_F(ExchangeLines, TheDifferenceIsTheCurrentPriceLessTheOldOnes)
 {
     struct Case {
@@ -105,6 +105,15 @@ TEST_F(ExchangeLines, TheDifferenceIsTheCurrentPriceLessTheOldOnes)
     EXPECT_EQ(cellOf(*w.dw_2, 1, u"ysje"), "1420.00");
     typeInto(*w.dw_5, 1, u"spdm", QStringLiteral("Q2"));
     EXPECT_EQ(cellOf(*w.dw_5, 1, u"ysje"), "80.00");
+
+    // The new handsets' total line sums their amounts.
+    rt::list::ListStore& handedOut = *w.dw_5->store();
+    rt::Decimal amounts;
+    for (int row = 1; row <= handedOut.rowCount(); ++row)
+        if (!handedOut.item(row, u"ysje").isNull())
+            amounts += handedOut.item(row, u"ysje").toDecimal();
+    EXPECT_NE(amounts.rounded(2).toString(), "0.00");
+    EXPECT_EQ(handedOut.item(1, u"compute_3").toDecimal().rounded(2).toString(), amounts.rounded(2).toString());
 }
 
 // A click into the empty old-handset list adds a pair and leaves the cursor in the new
