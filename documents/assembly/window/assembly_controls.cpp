@@ -2,6 +2,8 @@
 
 #include "assembly_member.h"
 
+#include "documents/family/window/document_command_row.h"
+
 #include "common/lists/uo_dwsort.h"
 
 #include "list/def/program_definitions.h"
@@ -21,6 +23,18 @@ namespace documents::assembly {
 namespace {
 
 constexpr int kRed = 255;
+
+// The command row without steps (cb_10 and cb_11 are the parts' line buttons): 退出 stands
+// where 打印 would, and 打印 is kept hidden.
+const CommandRowButton kCommandRowDifferences[] = {
+    {"cb_4", {1125, 36, 352, 92}},
+    {"cb_7", {1513, 32, 352, 92}, true, false},
+};
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {120, 100, 160, 110, 150, 0, 0, 0, 0, 20},
+    .steps = DocumentCommandRow::Steps::None,
+    .differences = kCommandRowDifferences,
+};
 
 QFont arialBold()
 {
@@ -65,10 +79,10 @@ AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& memb
     lists.dw_3 = build.add(new rt::list::ListControl(QStringLiteral("dw_3"), {2642, 280, 686, 272}), 40);
     lists.dw_3->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_jhfk"));
     lists.dw_3->setVisible(false);
-    button("cb_9", "单据修改", {2683, 36, 329, 92}, 20);
+    addCommandRowButton(build, kCommandRow, "cb_9");
     // The purchase query is not in this system: its button stays disabled, as designed.
     button("cb_8", "拆分查询", {3003, 36, 329, 92}, 130)->setEnabled(false);
-    button("cb_7", "打印[&P]", {1513, 32, 352, 92}, 110)->setVisible(false);
+    addCommandRowButton(build, kCommandRow, "cb_7");
     lists.dw_1 = list("dw_1", {73, 240, 2441, 368}, member.headerList, 30);
     auto* st_xy = build.add(new rt::widgets::StaticText(QStringLiteral("st_xy"), QStringLiteral("信用未通过"),
                                                         {2629, 260, 357, 256}));
@@ -78,10 +92,10 @@ AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& memb
     lists.dw_2 = list("dw_2", {78, 820, 3570, 528}, member.productList, 50);
     button("cb_6", "删行", {421, 716, 329, 96}, 140);
     button("cb_5", "增行", {91, 716, 329, 96}, 60);
-    button("cb_4", "退出[&W]", {1125, 36, 352, 92}, 150);
-    button("cb_3", "保存[&S]", {773, 36, 352, 92}, 160);
-    button("cb_2", "删除[&D]", {421, 36, 352, 92}, 100);
-    button("cb_1", "增加[&N]", {91, 36, 329, 92}, 120);
+    addCommandRowButton(build, kCommandRow, "cb_4");
+    addCommandRowButton(build, kCommandRow, "cb_3");
+    addCommandRowButton(build, kCommandRow, "cb_2");
+    addCommandRowButton(build, kCommandRow, "cb_1");
     frame("gb_2", member.partsCaption, {41, 1384, 3648, 984});
     frame("gb_1", member.headerCaption, {32, 152, 3730, 488});
     frame("gb_3", member.productsCaption, {41, 648, 3648, 720});

@@ -3,6 +3,7 @@
 #include "view_steps.h"
 
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_command_row.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -29,6 +30,13 @@ namespace documents {
 namespace {
 
 constexpr int kRed = 255;
+
+// The command row without steps; its buttons keep the tab order they are made with.
+constexpr int kOwnOrder = rt::ControlBuilder::kNoTabOrder;
+const DocumentCommandRow kCommandRow{
+    .tabOrders = {kOwnOrder, kOwnOrder, kOwnOrder, kOwnOrder, kOwnOrder, 0, 0, 0, 0, kOwnOrder},
+    .steps = DocumentCommandRow::Steps::None,
+};
 
 // What the pickers hand back when the operator cancels.
 bool isCancelled(const QString& answer)
@@ -63,10 +71,15 @@ DocumentView::DocumentView(const DocumentViewMember& member)
         cb->setEnabled(enabled);
         return cb;
     };
+    const auto rowButton = [&](const char* name, bool enabled) {
+        auto* cb = addCommandRowButton(build, kCommandRow, name);
+        cb->setEnabled(enabled);
+        return cb;
+    };
     dw_3 = list("dw_3", {2578, 240, 1152, 536}, member.cashList);
-    cb_9 = button("cb_9", QStringLiteral("单据修改"), {2683, 36, 329, 92}, false);
+    cb_9 = rowButton("cb_9", false);
     cb_8 = button("cb_8", member.queryCaption, {3003, 36, 329, 92}, false);
-    cb_7 = button("cb_7", QStringLiteral("打印[&P]"), {1125, 36, 352, 92}, true);
+    cb_7 = rowButton("cb_7", true);
     dw_1 = list("dw_1", {73, 240, 2441, 656}, member.headerList);
     st_xy = build.add(new rt::widgets::StaticText(QStringLiteral("st_xy"), QStringLiteral("信用未通过"),
                                                   {2629, 260, 357, 256}));
@@ -76,10 +89,10 @@ DocumentView::DocumentView(const DocumentViewMember& member)
     dw_2 = list("dw_2", {82, 1132, 3328, 936}, member.lineList);
     cb_6 = button("cb_6", QStringLiteral("删行"), {430, 1016, 329, 96}, false);
     cb_5 = button("cb_5", QStringLiteral("增行"), {101, 1016, 329, 96}, false);
-    cb_4 = button("cb_4", QStringLiteral("退出[&W]"), {1477, 36, 352, 92}, true);
-    cb_3 = button("cb_3", QStringLiteral("保存[&S]"), {773, 36, 352, 92}, false);
-    cb_2 = button("cb_2", QStringLiteral("删除[&D]"), {421, 36, 352, 92}, false);
-    cb_1 = button("cb_1", QStringLiteral("增加[&N]"), {91, 36, 329, 92}, false);
+    cb_4 = rowButton("cb_4", true);
+    cb_3 = rowButton("cb_3", false);
+    cb_2 = rowButton("cb_2", false);
+    cb_1 = rowButton("cb_1", false);
     gb_2 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_2"), member.linesCaption, {59, 952, 3387, 1052}));
     gb_2->setFont(bold);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), member.headerCaption, {32, 152, 3730, 776}));

@@ -1,5 +1,11 @@
 #include "document_command_row.h"
 
+#include "ui/control_builder.h"
+#include "widgets/command_button.h"
+#include "widgets/font_faces.h"
+
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -98,6 +104,22 @@ std::span<const DocumentControl> withCommandRow(const DocumentCommandRow& row,
         controls.push_back(button != buttons.end() ? *button : c);
     }
     return controls;
+}
+
+rt::widgets::CommandButton* addCommandRowButton(rt::ControlBuilder& build, const DocumentCommandRow& row,
+                                                const char* name)
+{
+    const std::vector<DocumentControl> buttons = rowButtons(row);
+    const auto c = std::find_if(buttons.begin(), buttons.end(),
+                                [&](const DocumentControl& b) { return std::strcmp(b.name, name) == 0; });
+    Q_ASSERT(c != buttons.end());
+    auto* made = build.add(new rt::widgets::CommandButton(QString::fromLatin1(c->name), QString::fromUtf8(c->caption),
+                                                          c->place),
+                           c->tabOrder);
+    made->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, c->bold ? 700 : 400}));
+    if (!c->visible)
+        made->setVisible(false);
+    return made;
 }
 
 } // namespace documents

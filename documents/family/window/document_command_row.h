@@ -6,6 +6,13 @@
 #include <span>
 #include <vector>
 
+namespace rt {
+class ControlBuilder;
+}
+namespace rt::widgets {
+class CommandButton;
+}
+
 namespace documents {
 
 // A button of the command row that a member's design gives otherwise: its place (left out, the
@@ -27,7 +34,8 @@ struct DocumentCommandRow {
         None,       // a window without navigation
     };
     // The tab numbers from the left: 增加, 删除, 保存, 打印, 退出, the four steps, 单据修改
-    // (0 keeps a button out of the Tab chain; without steps their four numbers go unused).
+    // (0 keeps a button out of the Tab chain, kNoTabOrder leaves it where it is made; without
+    // steps their four numbers go unused).
     std::array<int, 10> tabOrders = {};
     Steps steps = Steps::FromCb10;
     std::span<const CommandRowButton> differences = {};
@@ -40,5 +48,11 @@ struct DocumentCommandRow {
 // kept for the program's life, as a member's table is.
 std::span<const DocumentControl> withCommandRow(const DocumentCommandRow& row,
                                                 std::span<const DocumentControl> own);
+
+// For a window that makes its controls itself: the row's button `name` (cb_1, cb_2, cb_3, cb_7,
+// cb_4, a step, cb_9) made where the window's design creates it, with the caption, place, tab
+// number, weight and visibility the row gives it.
+rt::widgets::CommandButton* addCommandRowButton(rt::ControlBuilder& build, const DocumentCommandRow& row,
+                                                const char* name);
 
 } // namespace documents

@@ -10,7 +10,11 @@
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
 #include "list/store/list_store.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
+
+#include <QAbstractButton>
 
 #include <array>
 
@@ -35,6 +39,49 @@ TEST_F(AssemblyCommands, WithoutTheRightOnlyANewDocumentIsSavedAndNothingDeleted
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
         rt::close(&w);
     }
+}
+
+// The command row without steps: 退出 where 打印 would stand, 打印 hidden, 单据修改 first in
+// focus, and Tab walks the row's buttons among the line buttons by the window's tab numbers.
+TEST_F(AssemblyCommands, TheCommandRowStandsAsDesignedAndTabWalksIt)
+{
+    auto& w = openDocument();
+    rt::testing::processEvents();
+    const auto focused = [&] { return w.widget()->focusWidget(); };
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->objectName(), u"cb_9");
+    const struct {
+        const char* name;
+        const char* caption;
+        rt::UnitRect place;
+        bool visible;
+    } row[] = {
+        {"cb_1", "增加[&N]", {91, 36, 329, 92}, true},
+        {"cb_2", "删除[&D]", {421, 36, 352, 92}, true},
+        {"cb_3", "保存[&S]", {773, 36, 352, 92}, true},
+        {"cb_4", "退出[&W]", {1125, 36, 352, 92}, true},
+        {"cb_7", "打印[&P]", {1513, 32, 352, 92}, false},
+        {"cb_9", "单据修改", {2683, 36, 329, 92}, true},
+        // The parts' line buttons keep the names the steps have elsewhere.
+        {"cb_10", "增行", {96, 1452, 329, 96}, true},
+        {"cb_11", "删行", {425, 1452, 329, 96}, true},
+    };
+    for (const auto& b : row) {
+        auto* button = w.control<QAbstractButton>(QString::fromLatin1(b.name));
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption)) << b.name;
+        EXPECT_EQ(rt::layout::geometry(button), b.place) << b.name;
+        EXPECT_EQ(button->isVisibleTo(w.widget()), b.visible) << b.name;
+        EXPECT_TRUE(button->font().bold()) << b.name;
+    }
+
+    w.control(QStringLiteral("cb_2"))->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        walked << focused()->objectName();
+    }
+    EXPECT_EQ(walked.join(u' '), u"cb_1 cb_6 cb_10 cb_4 cb_11 cb_3");
 }
 
 TEST_F(AssemblyCommands, NewStartsAnEmptyDocumentOfTheWindowsKind)
