@@ -14,6 +14,9 @@
 
 namespace test {
 
+// Types into a cell of a window's list key by key, as the operator types.
+inline constexpr auto typeInto = &contract::ContractFixture::typeInto;
+
 // Fills the blank last line, or appends one, as the line entry leaves a line.
 inline void putLine(documents::sales::w_xsd& w, const char* spdm, int sl, int price, const char* serial = nullptr)
 {
