@@ -179,8 +179,8 @@ TEST_F(SalesReplace, RenumberedSaleMovesLinesAndReceiptsWithoutMovingStock)
     storeSale("XS20140410001", "2014-04-10");
     auto& w = openSale();
     w.loadDocument(QStringLiteral("XS20140410001"));
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("XS20140411001"));
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-11"));
+    ASSERT_EQ(number(w), "XS20140411001");
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdj")), "XS20140411001");

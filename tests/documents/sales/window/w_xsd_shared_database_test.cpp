@@ -156,8 +156,8 @@ TEST_F(SalesConflict, RenumberedSaleWithAPriceChangedSavesWhole)
     storeSale();
     auto& w = openSale();
     w.loadDocument(QStringLiteral("XS20140410001"));
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("XS20140411001"));
-    w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-11"));
+    ASSERT_EQ(test::number(w), "XS20140411001");
     changeLinePrice(w, 2, 90);
     typeInto(*w.dw_3, 1, u"skje", QStringLiteral("60"));
     click(w, "cb_3");
