@@ -108,8 +108,7 @@ int main(int argc, char** argv)
         if (said.size() != 1 || !said.front().startsWith(QStringLiteral("数据已保存成功!")))
             ++refused;
     }
-    w->if_changed = false;
-    w->if_xjchanged = false;
+    // A sale left unsaved is closed as the operator leaves it: the question answered No.
     rt::close(w);
     rt::sqlca().disconnect();
     return refused == 0 ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
 
+#include "tests/documents/family/window/contract_fixture.h"
 #include "tests/documents/support/document_fixture.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -13,19 +14,22 @@
 
 namespace test {
 
+// Types into a cell of a window's list key by key, as the operator types.
+inline constexpr auto typeInto = &contract::ContractFixture::typeInto;
+
 // Fills the blank last line, or appends one, as the line entry leaves a line.
 inline void putLine(documents::sales::w_xsd& w, const char* spdm, int sl, int price, const char* serial = nullptr)
 {
     writeLine(w, spdm, sl, price, QStringLiteral("ysje"), serial, true);
 }
 
-// The customer and a receipt of `amount` on the receipt part's account.
+// The customer and a receipt of `amount` on the receipt part's account, typed as the operator
+// types them (no receipt typed for 0).
 inline void sellTo(documents::sales::w_xsd& w, const char* orderno, int amount = 0)
 {
-    w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(orderno));
-    w.dw_3->store()->setItem(1, u"skje", rt::Decimal(amount));
-    w.if_changed = true;
-    w.if_xjchanged = amount != 0;
+    contract::ContractFixture::typeInto(*w.dw_1, 1, u"orderno", QString::fromLatin1(orderno));
+    if (amount != 0)
+        contract::ContractFixture::typeInto(*w.dw_3, 1, u"skje", QString::number(amount));
 }
 
 // A database with two products (P1 with 10 in stock at 80, P2 without stock), the customer

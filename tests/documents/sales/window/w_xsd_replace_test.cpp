@@ -11,6 +11,7 @@ using test::number;
 using test::putLine;
 using test::SalesWindowFixture;
 using test::sellTo;
+using test::typeInto;
 
 class SalesReplace : public SalesWindowFixture {
 protected:
@@ -62,8 +63,9 @@ TEST_F(SalesReplace, ClosingAnEditedStoredSaleAsksAndARefusedSaveKeepsTheWindow)
     storeSale("XS20140410001", "2014-04-10");
     auto& w = openSale();
     w.loadDocument(QStringLiteral("XS20140410001"));
+    // A sale without its customer, and a remark typed: the save refuses it.
     w.dw_1->store()->setItem(1, u"orderno", rt::Value());
-    w.if_changed = true;
+    typeInto(*w.dw_1, 1, u"bz", QStringLiteral("改"));
 
     ui.dialogs.answer(1);
     EXPECT_EQ(rt::close(&w), 0);
@@ -177,9 +179,8 @@ TEST_F(SalesReplace, RenumberedSaleMovesLinesAndReceiptsWithoutMovingStock)
     storeSale("XS20140410001", "2014-04-10");
     auto& w = openSale();
     w.loadDocument(QStringLiteral("XS20140410001"));
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("XS20140411001"));
-    w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
-    w.if_changed = true;
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-11"));
+    ASSERT_EQ(number(w), "XS20140411001");
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(column(QStringLiteral("SELECT djhm AS v FROM ywdj")), "XS20140411001");

@@ -136,10 +136,11 @@ TEST_F(SalesSave, SaleWithoutLinesIsStoredWithNoTotal)
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
 
-    w.dw_2->store()->deleteRow(1);
-    w.if_changed = true;
+    w.dw_2->setRow(1);
+    ui.dialogs.answer(1);
+    click(w, "cb_6");
     click(w, "cb_3");
-    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(said(), "请确认是否删除当前行?|数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f/%.2f', je, yk) FROM ywdj")), "0.00/-30.00");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "0");
     EXPECT_EQ(stock("P1"), "10.000@80.0000");

@@ -15,13 +15,11 @@ using test::number;
 using test::putLine;
 using test::SalesWindowFixture;
 using test::sellTo;
+using test::typeInto;
 
 void changeLinePrice(documents::sales::w_xsd& w, int line, int price)
 {
-    rt::list::ListStore& lines = *w.dw_2->store();
-    lines.setItem(line, u"zkdj", rt::Decimal(price));
-    lines.setItem(line, u"ysje", rt::Decimal(price) * lines.item(line, u"sl").toDecimal());
-    w.if_changed = true;
+    typeInto(*w.dw_2, line, u"zkdj", QString::number(price));
 }
 
 const char kConflict[] = "单据[XS20140410001]已被其他操作员修改或删除,请重新打开后再修改!";
@@ -34,8 +32,8 @@ protected:
         exec(QStringLiteral(
             "INSERT INTO ywdj (djhm, rq, lx, orderno, jsr, kpqk, je, yk) VALUES"
             " ('XS20140410001', '2014-04-10 00:00:00', 2, 'K1', 'op1', '收据', 500, 450);"
-            "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm) VALUES"
-            " ('XS20140410001', 'P1', 3, 100, 300, 2, '01'), ('XS20140410001', 'P1', 2, 100, 200, 2, '01');"
+            "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, qtje, ysje, lx, ckdm) VALUES"
+            " ('XS20140410001', 'P1', 3, 100, 0, 300, 2, '01'), ('XS20140410001', 'P1', 2, 100, 0, 200, 2, '01');"
             "INSERT INTO xjdj (xjdjhm, djhm, rq, zh, fkje, skje, lx) VALUES"
             " ('SK1', 'XS20140410001', '2014-04-10', '1-现金', 0, 50, 2)"));
     }
@@ -96,8 +94,6 @@ TEST_P(SalesChangedMeanwhile, RefusesTheWholeSaveAndKeepsTheOtherProgramsDocumen
     EXPECT_EQ(w.dw_2->store()->modifiedCount(), linesChanged ? 1 : 0);
 
     // Opened again, the sale is the other program's.
-    w.if_changed = false;
-    w.if_xjchanged = false;
     w.loadDocument(QStringLiteral("XS20140410001"));
     EXPECT_EQ(QString::number(w.dw_2->store()->rowCount()), text(QStringLiteral("SELECT count(*) FROM ywdjmx")));
 }
@@ -114,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "500.00/450.00|3@100|50"},
         Meanwhile{"ReceiptChangedThenChangedAgain", "UPDATE xjdj SET skje = 80; UPDATE ywdj SET yk = 420",
                   [](documents::sales::w_xsd& w) {
-                      w.dw_3->store()->setItem(1, u"skje", rt::Decimal(60));
-                      w.if_xjchanged = true;
+                      typeInto(*w.dw_3, 1, u"skje", QStringLiteral("60"));
                   },
                   "500.00/420.00|3@100,2@100|80"}),
     [](const ::testing::TestParamInfo<Meanwhile>& info) { return std::string(info.param.name); });
@@ -161,11 +156,10 @@ TEST_F(SalesConflict, RenumberedSaleWithAPriceChangedSavesWhole)
     storeSale();
     auto& w = openSale();
     w.loadDocument(QStringLiteral("XS20140410001"));
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("XS20140411001"));
-    w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-11"));
+    ASSERT_EQ(test::number(w), "XS20140411001");
     changeLinePrice(w, 2, 90);
-    w.dw_3->store()->setItem(1, u"skje", rt::Decimal(60));
-    w.if_xjchanged = true;
+    typeInto(*w.dw_3, 1, u"skje", QStringLiteral("60"));
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(stored(), "480.00/420.00|3@100,2@90|60");

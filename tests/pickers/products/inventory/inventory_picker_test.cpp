@@ -3,6 +3,8 @@
 // "只显示选择的商品", 刷新 and leaving; the stock count's tree; the material issue's name filter.
 #include "inventory_picker_fixture.h"
 
+#include "document_hosts.h"
+
 #include "common/records/st_spdm.h"
 #include "pickers/products/tree/category_tree_picker.h"
 
@@ -197,7 +199,7 @@ TEST_F(InventoryPicker, TheDocumentsProductButtonHandsThePickerNoText)
         EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B,C"));
         EXPECT_TRUE(hasFocus(w, "dw_1"));
     });
-    host.if_changed = false;
+    test::closeUnsaved(ui.dialogs, host);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // (a product once), the material issue's at the sale price with the purchase price as cost.
 #include "inventory_picker_fixture.h"
 
+#include "document_hosts.h"
+
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window_classes.h"
@@ -19,7 +21,7 @@ protected:
 TEST_F(InventoryTransfer, OkWithNothingTickedClosesAndChangesNothing)
 {
     auto& host = openAs<documents::stock_in::w_cprk>("w_cprk");
-    host.if_changed = false;
+    ASSERT_FALSE(host.if_changed);
     EXPECT_TRUE(pickFrom(host, "w_sel_cpxx_cprkd", [&](rt::Window& w) { click(w, "cb_5"); }));
     EXPECT_EQ(shown(host, "spdm", "dw_2"), QString());
     EXPECT_FALSE(host.if_changed);
@@ -57,7 +59,7 @@ TEST_F(InventoryTransfer, TheStockInTakesTheTicksIntoTheBlankLineThenAppends)
     };
     for (const auto& c : cases)
         EXPECT_EQ(cell(lines, c.row, c.column), QString::fromLatin1(c.value)) << c.row << " " << c.column;
-    host.if_changed = false;
+    test::closeUnsaved(ui.dialogs, host);
 }
 
 // A double-click (and Enter in a box) hands the current product and leaves the picker open;
@@ -77,7 +79,7 @@ TEST_F(InventoryTransfer, ADoubleClickTransfersTheCurrentRowAndStaysOpen)
     });
     EXPECT_FALSE(closed);
     EXPECT_EQ(shown(host, "spdm", "dw_2"), QStringLiteral("B,B,C"));
-    host.if_changed = false;
+    test::closeUnsaved(ui.dialogs, host);
 }
 
 TEST_F(InventoryTransfer, TheCountReadsTheBookQuantityOfItsWarehouse)
@@ -133,7 +135,7 @@ TEST_F(InventoryTransfer, ACountedLineGetsItsDifferenceAndAmount)
     EXPECT_EQ(cell(*host.dw_2, 1, "dj"), QStringLiteral("2.99"));
     EXPECT_EQ(cell(*host.dw_2, 1, "spxx_gg"), QStringLiteral("GA"));
     EXPECT_TRUE(host.if_changed);
-    host.if_changed = false;
+    test::closeUnsaved(ui.dialogs, host);
 }
 
 // A product the count holds is left out and named; the other ticks still come in.
@@ -151,7 +153,7 @@ TEST_F(InventoryTransfer, TheCountTakesAProductOnce)
     EXPECT_EQ(shown(host, "spdm", "dw_2"), QStringLiteral("A,C"));
     EXPECT_EQ(ui.dialogs.messageTexts(),
               QStringList(2, QStringLiteral("商品[A]已在盘点单中,不能重复盘点!")));
-    host.if_changed = false;
+    test::closeUnsaved(ui.dialogs, host);
 }
 
 TEST_F(InventoryTransfer, TheIssueTakesTheSalePriceAndThePurchasePriceAsCost)
@@ -176,7 +178,7 @@ TEST_F(InventoryTransfer, TheIssueTakesTheSalePriceAndThePurchasePriceAsCost)
     for (const auto& c : cases)
         EXPECT_EQ(cell(*host.dw_2, c.row, c.column), QString::fromLatin1(c.value)) << c.row << " " << c.column;
     EXPECT_TRUE(host.if_changed);
-    host.if_changed = false;
+    test::closeUnsaved(ui.dialogs, host);
 }
 
 // With the stock-in, the count and the issue all open, each picker writes into its opener alone;
@@ -217,9 +219,9 @@ TEST_F(InventoryTransfer, EachPickerWritesIntoTheWindowThatOpenedItOnly)
     }
     EXPECT_EQ(shown(stockIn, "spdm", "dw_2") + shown(count, "spdm", "dw_2") + shown(issue, "spdm", "dw_2"),
               QStringLiteral("AAA"));
-    stockIn.if_changed = false;
-    count.if_changed = false;
-    issue.if_changed = false;
+    test::closeUnsaved(ui.dialogs, stockIn);
+    test::closeUnsaved(ui.dialogs, count);
+    test::closeUnsaved(ui.dialogs, issue);
 }
 
 } // namespace
