@@ -143,7 +143,7 @@ TEST_F(AdjustmentEntry, TheHiddenPrintReadsTheStoredAdjustment)
     w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));
     EXPECT_FALSE(printed);
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");
-    w.if_changed = false;
+    w.loadDocument(QStringLiteral("TC20140401001"));
     w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));
     EXPECT_TRUE(printed);
 }
