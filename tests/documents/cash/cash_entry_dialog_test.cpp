@@ -199,7 +199,7 @@ TEST_F(CashEntry, SteppingRefusesPendingEditsAndReadsTheNeighbours)
         rt::list::ListStore& form = *d.dw_1->store();
         EXPECT_EQ(d.title(), QStringLiteral("修改记录"));
         EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140401001");
-        d.if_changed = true;   // an edit not saved
+        ASSERT_EQ(d.dw_1->setText(1, u"bz", QStringLiteral("改过")), 1);   // an edit not saved
         for (const char* button : {"cb_5", "cb_6", "cb_7", "cb_4"})
             click(d, button);
         EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140401001");

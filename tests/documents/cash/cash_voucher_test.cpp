@@ -102,7 +102,7 @@ TEST_F(CashVoucher, OtherExpensePrintsItsOneLineAndNothingWhileAnEditIsPending)
                   QStringLiteral("   付   款   单  "));
     });
     throughDialog("w_fkd_qtfy", "w_addfkd_qtfy", "cb_3", [&](CashEntryDialog& d) {
-        d.if_changed = true;
+        ASSERT_EQ(d.dw_1->setText(1, u"bz", QStringLiteral("改过")), 1);
         click(d, "cb_4");
     });
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已修改,请先保存!"));

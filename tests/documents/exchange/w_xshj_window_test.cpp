@@ -163,7 +163,7 @@ TEST_F(ExchangeWindow, StepsRunOverTheStoredExchanges)
     expectSteps(w, {{"cb_12", "HJ-240425001", "数据已被修改，是否保存?|已到文件头"}});
     EXPECT_EQ(header(w, u"bz"), "改");
     // 单据修改 with the pick list cancelled keeps the exchange.
-    w.if_changed = true;
+    w.markLinesChanged();
     ui.dialogs.answer(2);
     ui.modal.whenOpened(QStringLiteral("w_sel_hj"), [](rt::Window& list) { rt::close(&list); });
     press(w, "cb_9");

@@ -129,7 +129,7 @@ TEST_F(AdjustmentEntry, TheHiddenPrintReadsTheStoredAdjustment)
                             " ('TC20140401001', 444, '01', 'P1', 1, 117, 110, 7)"));
     auto& w = openAdjustment();
     w.loadDocument(QStringLiteral("TC20140401001"));
-    w.if_changed = true;
+    w.markLinesChanged();
     bool printed = false;
     ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& window) {
         printed = true;
@@ -143,7 +143,7 @@ TEST_F(AdjustmentEntry, TheHiddenPrintReadsTheStoredAdjustment)
     w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));
     EXPECT_FALSE(printed);
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");
-    w.if_changed = false;
+    w.loadDocument(QStringLiteral("TC20140401001"));
     w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));
     EXPECT_TRUE(printed);
 }

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoSupplier", false,
                 [](auto& w) {
                     w.dw_1->store()->setItem(1, u"orderno", rt::Value());
-                    w.if_changed = true;
+                    w.markLinesChanged();
                 },
                 "供应商不能为空"},
         Refusal{"EmptyQuantity", false, [](auto& w) { w.dw_2->store()->setItem(1, u"sl", rt::Value()); },

@@ -35,7 +35,7 @@ TEST_F(QuotationSave, TheHeaderNeedsNumberCustomerAndHandler)
 {
     auto& w = openQuotation();
     w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("K1"));
-    w.if_changed = true;
+    w.markLinesChanged();
     expectHeaderRefusals(w, {{u"djhm", "   ", "单据号码不能为空"},
                              {u"orderno", "", "销售单位不能为空"},
                              {u"jsr", " ", "经手人不能为空"}});
@@ -92,8 +92,7 @@ TEST_F(QuotationSave, AnEditedNumberRewritesTheReceipt)
     }
     exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
     auto& w = openQuotation();
-    w.dw_3->store()->setItem(1, u"skje", rt::Decimal(0));
-    w.if_xjchanged = true;
+    ASSERT_EQ(w.dw_3->setText(1, u"skje", QStringLiteral("0")), 1);
     saveQuotation(w, {"R9"});
     EXPECT_EQ(storedCount(), "1/1/0");
 }

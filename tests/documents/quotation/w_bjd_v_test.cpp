@@ -193,14 +193,14 @@ TEST_F(QuotationView, TheDormantCommandsAreTheFamilysOwn)
     auto& w = openQuotationView(QStringLiteral("BJ20140411001"));
     common::globals().uxgqx = QStringLiteral("0");
     w.dw_1->store()->setItem(1, u"wb10", QStringLiteral("改"));
-    w.if_changed = true;
+    w.markLinesChanged();
     w.triggerEvent(QStringLiteral("cb_3"), QStringLiteral("clicked"));
     EXPECT_EQ(said(), "你不具备修改数据权限");
     EXPECT_EQ(text(QStringLiteral("SELECT ifnull(wb10, '') FROM ywdj")), "");
 
     common::globals().uxgqx = QStringLiteral("1");
     w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("BJ20140411009"));
-    w.if_changed = true;
+    w.markLinesChanged();
     w.if_xjchanged = true;
     w.triggerEvent(QStringLiteral("cb_3"), QStringLiteral("clicked"));
     EXPECT_EQ(said(), "数据已保存成功!");

@@ -31,10 +31,10 @@ TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
     exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'GONE', 1, 99)"));
     auto& w = openRepair();
     w.loadDocument(QStringLiteral("WX140401001"));
-    w.if_changed = true;
+    w.markLinesChanged();
     w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");
-    w.if_changed = false;
+    w.loadDocument(QStringLiteral("WX140401001"));
     EXPECT_TRUE(test::printedThrough(ui.modal, w, [](common::PreviewWindow& preview) {
         EXPECT_EQ(preview.record().s_dataname, QStringLiteral("d_wxd_print_bxcd"));
         EXPECT_EQ(preview.dw_pre->rowCount(), 8);

@@ -220,8 +220,7 @@ TEST_F(RepairView, ATypedNumberWritesTheReceiptAgain)
         EXPECT_EQ(text(QStringLiteral("SELECT djhm || '|' || rq || '|' || xjdjhm || '|' || kmdm || '|' || zy || '|'"
                                       " || printf('%.2f', skje) FROM xjdj WHERE djhm LIKE 'WX%'")),
                   QString::fromUtf8(c.cash));
-        w.if_changed = w.if_xjchanged = false;
-        rt::close(&w);
+        closeUnsaved(w);
     }
 }
 

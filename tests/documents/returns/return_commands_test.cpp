@@ -72,14 +72,14 @@ TEST_P(ReturnCommands, CancelInTheSaveQuestionLoadsNothing)
 TEST_P(ReturnCommands, ClosingAnEditedStoredReturnAsksOnlyWithTheRight)
 {
     auto& w = savedReturn(1);
-    w.if_changed = true;
+    w.markLinesChanged();
     common::globals().uxgqx = QStringLiteral("0");
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "");
 
     auto& again = savedReturn(1);
     common::globals().uxgqx = QStringLiteral("1");
-    again.if_changed = true;
+    again.markLinesChanged();
     ui.dialogs.answer(3);
     EXPECT_EQ(rt::close(&again), 0);
     EXPECT_EQ(said(), "数据已被修改，是否保存?");
@@ -131,7 +131,7 @@ TEST_P(ReturnCommands, FiveLinesPrintOnTwoPagesWithTheirOwnSums)
     EXPECT_TRUE(opened);
 
     opened = false;
-    w.if_changed = true;
+    w.markLinesChanged();
     click(w, "cb_7");
     EXPECT_FALSE(opened);
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");

@@ -91,10 +91,9 @@ protected:
     // The partner, and the warehouse a sales return takes its goods into.
     static void fillHeader(documents::DocumentWindow& w, const char* orderno, const char* ckdm = "01")
     {
-        w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(orderno));
+        EXPECT_EQ(w.dw_1->setText(1, u"orderno", QString::fromLatin1(orderno)), 1);
         if (ckdm)
-            w.dw_1->store()->setItem(1, u"ckdm", QString::fromLatin1(ckdm));
-        w.if_changed = true;
+            EXPECT_EQ(w.dw_1->setText(1, u"ckdm", QString::fromLatin1(ckdm)), 1);
     }
 
     // A refund of `amount` typed into the hidden refund part, as its own edit marks it.
@@ -103,8 +102,7 @@ protected:
 public:
     static void refundForTest(documents::DocumentWindow& w, int amount)
     {
-        w.dw_3->store()->setItem(1, QString::fromLatin1(w.member().cashAmountColumn), rt::Decimal(amount));
-        w.if_xjchanged = true;
+        typeCashAmount(w, QString::number(amount));
     }
 };
 

@@ -48,7 +48,7 @@ int writeLine(Window& w, const char* spdm, int sl, int price, const QString& amo
     lines.setItem(row, amountColumn, rt::Decimal(sl * price));
     if (serial)
         lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
-    w.if_changed = true;
+    w.markLinesChanged();
     return row;
 }
 
@@ -173,6 +173,12 @@ protected:
     {
         w.dw_2->setRow(row);
         return w.dw_2->setText(row, column, QString::fromUtf8(text));
+    }
+    // Types `amount` into the cash part's amount, as the operator edits the receipt or payment.
+    template <class Window>
+    static void typeCashAmount(Window& w, const QString& amount)
+    {
+        EXPECT_EQ(w.dw_3->setText(1, QString::fromLatin1(w.member().cashAmountColumn), amount), 1);
     }
     template <class Window>
     static QString cell(Window& w, int row, const char16_t* column)

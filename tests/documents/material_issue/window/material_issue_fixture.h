@@ -24,8 +24,7 @@ inline int putLine(documents::material_issue::w_ylly& w, const char* spdm, int s
 // The department the goods go to, as the header's drop-down writes its name.
 inline void toDepartment(documents::material_issue::w_ylly& w, const char* name = "生产部")
 {
-    w.dw_1->store()->setItem(1, u"wb1", QString::fromUtf8(name));
-    w.if_changed = true;
+    EXPECT_EQ(w.dw_1->setText(1, u"wb1", QString::fromUtf8(name)), 1);
 }
 
 // Two products (P1 sold at 150.00, bought at 117.00, with 10 in stock in "01"; P2 sold at

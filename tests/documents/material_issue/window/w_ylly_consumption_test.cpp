@@ -57,13 +57,14 @@ TEST_F(MaterialIssueConsumption, PartsAddUpOverTheIssuedProducts)
 // The table's button shows it only for a saved state; its b_1 hides it. 增加 empties it.
 TEST_F(MaterialIssueConsumption, TheTableShowsOnlyWithoutPendingEdits)
 {
-    auto& w = openIssue();
-    w.if_changed = true;
-    click(w, "cb_16");
+    auto& edited = openIssue();
+    edited.markLinesChanged();
+    click(edited, "cb_16");
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");
-    EXPECT_FALSE(w.dw_5->isVisibleTo(w.widget()));
+    EXPECT_FALSE(edited.dw_5->isVisibleTo(edited.widget()));
+    closeUnsaved(edited);
 
-    w.if_changed = false;
+    auto& w = openIssue();
     click(w, "cb_16");
     EXPECT_TRUE(w.dw_5->isVisibleTo(w.widget()));
     w.wf_calylhy(QStringLiteral("LY1"), QStringLiteral("P1"), rt::Decimal(1), 0);

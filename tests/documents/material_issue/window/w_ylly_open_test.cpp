@@ -174,7 +174,7 @@ TEST_F(MaterialIssueOpen, ResizeStretchesOnlyTheLinesAndTheirFrame)
 TEST_F(MaterialIssueOpen, ClosingAsksOnlyWhileThereAreEdits)
 {
     auto& w = openIssue();
-    w.if_xjchanged = true;
+    typeCashAmount(w, QStringLiteral("1"));
     ui.dialogs.answer(3);
     rt::close(&w);
     EXPECT_EQ(said(), "数据已被修改，是否保存?");

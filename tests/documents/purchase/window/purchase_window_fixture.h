@@ -29,10 +29,11 @@ inline void putLine(documents::purchase::w_ysd& w, const char* spdm, int sl, int
 // The supplier and a payment of `amount` on the payment part's account.
 inline void buyFrom(documents::purchase::w_ysd& w, const char* orderno, int amount = 0)
 {
-    w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(orderno));
-    w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(amount));
-    w.if_changed = true;
-    w.if_xjchanged = amount != 0;
+    EXPECT_EQ(w.dw_1->setText(1, u"orderno", QString::fromLatin1(orderno)), 1);
+    if (amount != 0)
+        EXPECT_EQ(w.dw_3->setText(1, u"fkje", QString::number(amount)), 1);
+    else
+        w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(0));
 }
 
 // A picker as far as the window needs it: it closes with the value the test gives it.

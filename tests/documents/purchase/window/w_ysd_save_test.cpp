@@ -141,7 +141,7 @@ TEST_F(PurchaseSave, LinesMoveStockAtTheMovingAverageCost)
     EXPECT_EQ(stock("P1"), "20.000@110.0000");
 
     w.dw_2->store()->deleteRow(3);
-    w.if_changed = true;
+    w.markLinesChanged();
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(stock("P1"), "10.000@100.0000");

@@ -75,7 +75,7 @@ TEST_F(OpeningStock, ADateEditRenumbersAndATypedNumberOfAnotherDocumentIsRefused
     ASSERT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("QC-141231001")), 1);
     EXPECT_EQ(said(), "");
-    w.if_xjchanged = false;
+    closeUnsaved(w);
 }
 
 TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)

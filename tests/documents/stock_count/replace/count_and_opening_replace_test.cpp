@@ -57,12 +57,7 @@ protected:
         ASSERT_TRUE(w.if_changed);
     }
     static QString notes(documents::DocumentWindow& w) { return w.dw_1->store()->item(1, u"bz").toString(); }
-    static void forget(documents::DocumentWindow& w)
-    {
-        w.if_changed = false;
-        w.if_xjchanged = false;
-        rt::close(&w);
-    }
+    void forget(documents::DocumentWindow& w) { closeUnsaved(w); }
 };
 
 TEST_F(CountAndOpeningReplace, StepsStopAtBothEndsOfAListWithOnlyTheBlankRow)

@@ -81,7 +81,7 @@ TEST_F(StockCountHeader, ATypedNumberOfAnotherDocumentIsRefusedItsOwnIsAccepted)
     EXPECT_TRUE(w.if_xjchanged);
     // Stored under its number, the count may be given that number again.
     w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("zzsys"));
-    w.if_changed = true;
+    w.markLinesChanged();
     click(w, "cb_3");
     said();
     EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("PD-140411001")), 1);

@@ -39,7 +39,7 @@ TEST_F(StockCountSave, ALineWithoutProductOrCountedQuantityIsRefused)
             countLine(w, c.spdm, c.counted);
         else
             click(w, "cb_5");
-        w.if_changed = true;
+        w.markLinesChanged();
         click(w, "cb_3");
         EXPECT_EQ(said(), c.refused ? "盘点后数量不能为空或者有空记录行.请检查!" : "数据已保存成功!");
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), c.refused ? "0" : "2");

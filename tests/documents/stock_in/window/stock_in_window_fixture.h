@@ -24,8 +24,7 @@ inline void putLine(documents::stock_in::w_cprk& w, const char* spdm, int sl, in
 // The department the goods come from, as the header's drop-down writes its name.
 inline void fromDepartment(documents::stock_in::w_cprk& w, const char* name = "生产部")
 {
-    w.dw_1->store()->setItem(1, u"wb1", QString::fromUtf8(name));
-    w.if_changed = true;
+    EXPECT_EQ(w.dw_1->setText(1, u"wb1", QString::fromUtf8(name)), 1);
 }
 
 // Two products (P1 with 10 in stock at 5.00, P2 without stock), the department 生产部 and

@@ -38,15 +38,14 @@ inline void putLine(documents::transfer::w_ckdb_pl& w, const char* spdm, int sl,
     lines.setItem(row, u"bz", QStringLiteral("备%1").arg(row));
     if (serial)
         lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
-    w.if_changed = true;
+    w.markLinesChanged();
 }
 
 // From warehouse `from` to warehouse `to`, as the header's drop-downs write them.
 inline void route(documents::transfer::w_ckdb_pl& w, const char* from = "01", const char* to = "02")
 {
-    w.dw_1->store()->setItem(1, u"ph", QString::fromLatin1(from));
-    w.dw_1->store()->setItem(1, u"ckdm", QString::fromLatin1(to));
-    w.if_changed = true;
+    EXPECT_EQ(w.dw_1->setText(1, u"ph", QString::fromLatin1(from)), 1);
+    EXPECT_EQ(w.dw_1->setText(1, u"ckdm", QString::fromLatin1(to)), 1);
 }
 
 // Products P1 (10 in 01 at 5.00) and P2 (10 in 01 at 40.00), the warehouses 01 主仓库, 02

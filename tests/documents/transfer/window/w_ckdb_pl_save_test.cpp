@@ -67,7 +67,7 @@ TEST_F(TransferSave, SavingAgainReplacesTheOutLinesWithoutMovingStockTwice)
             w = &openTransfer(djhm);
         }
         w->dw_2->store()->setItem(1, u"sl", rt::Decimal(5));
-        w->if_changed = true;
+        w->markLinesChanged();
         click(*w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
         EXPECT_EQ(stockIn("01"), "2.000");   // 10 − 5 − 3
@@ -82,7 +82,7 @@ TEST_F(TransferSave, RemovedLinesAndAChangedSourceGiveTheStockBack)
     auto& w = savedTransfer();
     w.dw_2->store()->deleteRow(2);   // P2 × 1
     w.dw_1->store()->setItem(1, u"ph", QStringLiteral("03"));
-    w.if_changed = true;
+    w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(stockIn("01"), "10.000");
@@ -102,7 +102,7 @@ TEST_F(TransferSave, ARenumberedTransferMovesItsLinesWithoutMovingStock)
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, fkje) VALUES ('JFK1', '%1', 30)").arg(old));
     w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("CKDB140211001"));
     w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 2, 11), QTime(0, 0)));
-    w.if_changed = true;
+    w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(DISTINCT djhm) FROM ywdjmx")), "CKDB140211001");
@@ -189,7 +189,7 @@ TEST_F(TransferSave, TheOutstandingAmountIsTheTotalLessThePayments)
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "50.00");
     w.dw_2->store()->setItem(1, u"sl", rt::Decimal(2));
     w.dw_2->store()->setItem(1, u"yfje", rt::Decimal(50));
-    w.if_changed = true;
+    w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f|%.2f', je, yk) FROM ywdj")), "50.00|0.00");
@@ -201,7 +201,7 @@ TEST_F(TransferSave, ALineTheDatabaseRefusesLeavesEverythingAsItWas)
     exec(QStringLiteral("CREATE TRIGGER refuse_p2 BEFORE UPDATE ON ywdjmx WHEN new.lx = 3 AND new.sl = 7"
                         " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     w.dw_2->store()->setItem(2, u"sl", rt::Decimal(7));
-    w.if_changed = true;
+    w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_TRUE(said().endsWith(QStringLiteral("数据保存失败!")));
     EXPECT_EQ(stockIn("01", "P2"), "9.000");

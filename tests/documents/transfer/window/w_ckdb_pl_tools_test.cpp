@@ -171,7 +171,7 @@ TEST_F(TransferTools, StepsGoOnOnlyAfterACompletedSave)
     ASSERT_EQ(number(w), "CKDB140201001");
     w.dw_1->store()->setItem(1, u"jsr", rt::Value());
     w.dw_2->store()->setItem(1, u"sl", rt::Decimal(4));
-    w.if_changed = true;
+    w.markLinesChanged();
     ui.dialogs.answer(1);
     click(w, "cb_11");
     EXPECT_EQ(said(), "数据已被修改，是否保存?|经手人不能为空");
