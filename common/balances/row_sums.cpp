@@ -3,7 +3,7 @@
 #include "db/transaction.h"
 #include "value/value.h"
 
-namespace reports {
+namespace common {
 
 std::array<rt::Decimal, 2> RowSums::pair(const QString& sql, const rt::SqlParams& params)
 {
@@ -20,4 +20,4 @@ std::array<rt::Decimal, 2> RowSums::pair(const QString& sql, const rt::SqlParams
             second.isNull() ? rt::Decimal() : second.toDecimal()};
 }
 
-} // namespace reports
+} // namespace common

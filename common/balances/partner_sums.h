@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace reports {
+namespace common {
 
 // The single-row sums that a partner's balance is made of, each bound to one partner code.
 // A sum over no row is 0; after a failed statement the sums are 0 (see RowSums).
@@ -38,4 +38,4 @@ private:
     QString m_orderno;
 };
 
-} // namespace reports
+} // namespace common

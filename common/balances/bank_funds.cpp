@@ -5,7 +5,7 @@
 #include "db/transaction.h"
 #include "value/value.h"
 
-namespace reports {
+namespace common {
 
 rt::SqlStatus readAccounts(rt::Transaction& transaction, QStringList& accounts)
 {
@@ -46,4 +46,4 @@ BankFundsRun computeBankFunds(rt::Transaction& transaction, const QStringList& a
     return run;
 }
 
-} // namespace reports
+} // namespace common

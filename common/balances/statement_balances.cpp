@@ -5,7 +5,7 @@
 #include "text/display_format.h"
 #include "value/value.h"
 
-namespace reports {
+namespace common {
 namespace {
 
 rt::Decimal balanceBefore(RowSums& sums, const QString& orderno, const QDate& day)
@@ -55,4 +55,4 @@ QString balanceAmount(const rt::Decimal& balance, const QString& mask)
     return rt::text::formatValue(rt::Value(balance.abs()), mask);
 }
 
-} // namespace reports
+} // namespace common

@@ -2,7 +2,7 @@
 
 #include "value/value.h"
 
-namespace reports {
+namespace common {
 namespace {
 
 // Without a first day, "rq IS NOT NULL" drops no row that "rq < :after" keeps. Either way the
@@ -57,4 +57,4 @@ std::array<rt::Decimal, 2> PartnerSums::cash(const QDate& from, const QDate& to)
                 period(from, to));
 }
 
-} // namespace reports
+} // namespace common

@@ -12,7 +12,7 @@ namespace rt {
 class Transaction;
 }
 
-namespace reports {
+namespace common {
 
 // One account's money over a range: what it held at the start of the first day, what it
 // received and paid within the range, and what it held at the end of the last day.
@@ -38,4 +38,4 @@ rt::SqlStatus readAccounts(rt::Transaction& transaction, QStringList& accounts);
 BankFundsRun computeBankFunds(rt::Transaction& transaction, const QStringList& accounts, const QDate& begin,
                               const QDate& end);
 
-} // namespace reports
+} // namespace common

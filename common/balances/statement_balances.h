@@ -10,7 +10,7 @@ namespace rt {
 class Transaction;
 }
 
-namespace reports {
+namespace common {
 
 // A partner's balance before a period and at its end, seen from the company: above zero
 // the partner owes money. Both are the opening balances of qcysk in full, plus the document
@@ -31,4 +31,4 @@ StatementBalances statementBalances(rt::Transaction& transaction, const QString&
 QString balanceLabel(const rt::Decimal& balance, const QString& when);
 QString balanceAmount(const rt::Decimal& balance, const QString& mask);
 
-} // namespace reports
+} // namespace common

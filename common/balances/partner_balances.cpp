@@ -5,7 +5,7 @@
 #include "db/transaction.h"
 #include "value/value.h"
 
-namespace reports {
+namespace common {
 namespace {
 
 struct Partner {
@@ -162,4 +162,4 @@ bool balanceRowShown(BalanceReport report, const BalanceRow& row)
     return false;
 }
 
-} // namespace reports
+} // namespace common

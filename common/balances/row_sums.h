@@ -12,7 +12,7 @@ namespace rt {
 class Transaction;
 }
 
-namespace reports {
+namespace common {
 
 // Single-row statements of two sums each; a sum over no row is 0. The first statement that
 // fails is kept, and every statement asked after it gives 0 without running, so a caller
@@ -31,4 +31,4 @@ private:
     rt::SqlStatus m_failure;
 };
 
-} // namespace reports
+} // namespace common

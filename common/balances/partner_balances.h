@@ -15,7 +15,7 @@ namespace rt {
 class Transaction;
 }
 
-namespace reports {
+namespace common {
 
 enum class BalanceReport {
     Receivables,  // customers: sales, sales returns and money received
@@ -63,4 +63,4 @@ rt::SqlStatus readPartnerNames(rt::Transaction& transaction, BalanceReport repor
 QString balanceFilter(BalanceReport report);
 bool balanceRowShown(BalanceReport report, const BalanceRow& row);
 
-} // namespace reports
+} // namespace common
