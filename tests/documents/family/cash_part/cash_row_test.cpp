@@ -1,7 +1,7 @@
 // The cash row a document writes with its save: what it takes from the header, its own
 // number, and the cash part's edits that mark it for the save.
-#include "documents/family/cash/cash_part.h"
-#include "documents/family/cash/cash_row.h"
+#include "documents/family/cash_part/cash_part.h"
+#include "documents/family/cash_part/cash_row.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/cash/entry/cash_entry_dialog.h"
-#include "documents/cash/list/cash_list_window.h"
-#include "documents/cash/register/register_cash_windows.h"
+#include "cash/entry/cash_entry_dialog.h"
+#include "cash/list/cash_list_window.h"
+#include "cash/register/register_cash_windows.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "register_cash_windows.h"
 
-#include "documents/cash/entry/cash_entry_dialog.h"
-#include "documents/cash/list/cash_list_window.h"
-#include "documents/cash/view/cash_view_dialog.h"
+#include "cash/entry/cash_entry_dialog.h"
+#include "cash/list/cash_list_window.h"
+#include "cash/view/cash_view_dialog.h"
 
 #include "ui/window_classes.h"
 #include "value/system_clock.h"

@@ -1,9 +1,9 @@
 #include "cash_entry_dialog.h"
 
-#include "documents/cash/voucher/cash_voucher.h"
+#include "cash/voucher/cash_voucher.h"
 #include "documents/family/numbering/typed_number_check.h"
 
-#include "documents/cash/shape/outstanding_amount.h"
+#include "cash/shape/outstanding_amount.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"

@@ -1,6 +1,6 @@
 #include "cash_list_window.h"
 
-#include "documents/cash/shape/outstanding_amount.h"
+#include "cash/shape/outstanding_amount.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/sle_filter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/cash/shape/cash_member.h"
+#include "cash/shape/cash_member.h"
 
 #include "ui/window.h"
 

@@ -2,7 +2,7 @@
 // confirm button that never acts, and a partner picked in the view that is never stored.
 #include "cash_fixture.h"
 
-#include "documents/cash/view/cash_view_dialog.h"
+#include "cash/view/cash_view_dialog.h"
 
 #include "list/store/list_store.h"
 #include "widgets/command_button.h"

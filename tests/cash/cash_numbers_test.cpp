@@ -1,6 +1,6 @@
 // The cash numbers of the four kinds: prefix, date and a sequence counted among the day's
 // cash rows of the prefix, over every kind, stepping past numbers already taken.
-#include "documents/cash/shape/cash_member.h"
+#include "cash/shape/cash_member.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
