@@ -174,12 +174,13 @@ void w_yfkbb_ysk::retrieve(Page& page)
     hpb_1->show();
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总中......."));
     QPointer<w_yfkbb_ysk> alive(this);
-    const common::BalanceRun run = common::computeBalances(rt::sqlca(), page.report, begin, end, [this](int i, int count) {
-        hpb_1->setMaximum(count);
-        hpb_1->setValue(i + 1);
-        QApplication::processEvents();
-        return !m_closeAsked;
-    });
+    const common::BalanceRun run =
+        common::computeBalances(rt::sqlca(), page.report, begin, end, [this](int i, int count) {
+            hpb_1->setMaximum(count);
+            hpb_1->setValue(i + 1);
+            QApplication::processEvents();
+            return !m_closeAsked;
+        });
     if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
         rt::close(notice);
     hpb_1->hide();
