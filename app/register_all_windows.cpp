@@ -20,7 +20,7 @@
 #include "documents/assembly/window/register_assembly_windows.h"
 #include "reports/register_balance_report_windows.h"
 #include "cash/opening/register_opening_balance_windows.h"
-#include "documents/cash/register/register_cash_windows.h"
+#include "cash/register/register_cash_windows.h"
 #include "documents/stock_records/register_stock_record_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/sales/view/register_sales_view_windows.h"

@@ -1,7 +1,7 @@
 #include "customer_statement.h"
 
 #include "common/globals/app_globals.h"
-#include "reports/balances/statement_balances.h"
+#include "common/balances/statement_balances.h"
 
 #include "db/sqlca.h"
 #include "db/transaction.h"
@@ -19,8 +19,8 @@ void showCustomerStatement(rt::list::ListInstance& statement, const CustomerStat
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总中....."));
     statement.setTransaction(&rt::sqlca());
 
-    const reports::StatementBalances balances =
-        reports::statementBalances(rt::sqlca(), request.code, request.begin, request.end);
+    const common::StatementBalances balances =
+        common::statementBalances(rt::sqlca(), request.code, request.begin, request.end);
     const rt::Decimal ld_qcje = balances.opening;
     const rt::Decimal ld_je = balances.closing;
 
@@ -37,12 +37,12 @@ void showCustomerStatement(rt::list::ListInstance& statement, const CustomerStat
         statement.setObjectProperty(QString::fromLatin1(object), QStringLiteral("text"), rt::Value(text));
     };
     write("t_1", globals().ugsmc + QStringLiteral("[客户对帐明细单]"));
-    write("t_syk", reports::balanceLabel(ld_qcje, QStringLiteral("期初")));
-    write("t_ljsyk", reports::balanceLabel(ld_je, QStringLiteral("期末")));
-    write("t_4", reports::balanceAmount(ld_qcje, QStringLiteral("########.00")));
+    write("t_syk", common::balanceLabel(ld_qcje, QStringLiteral("期初")));
+    write("t_ljsyk", common::balanceLabel(ld_je, QStringLiteral("期末")));
+    write("t_4", common::balanceAmount(ld_qcje, QStringLiteral("########.00")));
     write("t_2", request.name);
     write("t_7", request.code);
-    write("t_8", reports::balanceAmount(ld_je, QStringLiteral("#####.00")));
+    write("t_8", common::balanceAmount(ld_je, QStringLiteral("#####.00")));
     write("t_5", rt::text::formatValue(rt::Value(request.begin), QStringLiteral("yyyy-mm-dd")));
     write("t_6", rt::text::formatValue(rt::Value(request.end), QStringLiteral("yyyy-mm-dd")));
 

@@ -22,10 +22,10 @@ void emptyBalanceWorkTable()
     rt::sqlca().commit();
 }
 
-void showBalanceRows(rt::list::ListStore& list, BalanceReport report, const QList<BalanceRow>& rows)
+void showBalanceRows(rt::list::ListStore& list, common::BalanceReport report, const QList<common::BalanceRow>& rows)
 {
     list.reset();
-    for (const BalanceRow& row : rows) {
+    for (const common::BalanceRow& row : rows) {
         const int at = list.insertRow(0);
         list.setItem(at, u"gysmc", rt::Value(row.gysmc));
         list.setItem(at, u"orderno", rt::Value(row.orderno));
@@ -37,7 +37,7 @@ void showBalanceRows(rt::list::ListStore& list, BalanceReport report, const QLis
         list.setItem(at, u"ljqtfk", amount(row.ljqtfk));
     }
     list.resetUpdate();
-    list.setFilter(balanceFilter(report));
+    list.setFilter(common::balanceFilter(report));
     list.filter();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/balances/partner_balances.h"
+#include "common/balances/partner_balances.h"
 
 namespace rt::list {
 class ListStore;
@@ -13,7 +13,7 @@ void emptyBalanceWorkTable();
 
 // Puts the computed rows into a report list, in their order, and leaves the report's filter
 // on it.
-void showBalanceRows(rt::list::ListStore& list, BalanceReport report, const QList<BalanceRow>& rows);
+void showBalanceRows(rt::list::ListStore& list, common::BalanceReport report, const QList<common::BalanceRow>& rows);
 
 // The rows of exactly the partner `name`.
 void filterByName(rt::list::ListStore& list, const QString& name);

@@ -47,7 +47,7 @@ w_yfkbb::w_yfkbb(const rt::Clock& clock)
 long w_yfkbb::open()
 {
     QStringList partners;
-    readPartnerNames(rt::sqlca(), BalanceReport::Net, partners);
+    common::readPartnerNames(rt::sqlca(), common::BalanceReport::Net, partners);
     for (const QString& partner : partners)
         ddlb_2->addItem(partner);
     ddlb_2->addItem(QString());
@@ -63,7 +63,8 @@ void w_yfkbb::cb_3_clicked()
     query->setEnabled(false);
     print->setEnabled(false);
     showNotice();
-    const BalanceRun run = computeBalances(rt::sqlca(), BalanceReport::Net, em_1->date(), em_2->date());
+    const common::BalanceRun run =
+        common::computeBalances(rt::sqlca(), common::BalanceReport::Net, em_1->date(), em_2->date());
     closeNotice();
     query->setEnabled(true);
     print->setEnabled(true);
@@ -73,7 +74,7 @@ void w_yfkbb::cb_3_clicked()
                        rt::MessageIcon::StopSign);
         return;
     }
-    showBalanceRows(*list->store(), BalanceReport::Net, run.rows);
+    showBalanceRows(*list->store(), common::BalanceReport::Net, run.rows);
     setListText(QStringLiteral("t_2"), em_1->text());
     setListText(QStringLiteral("t_3"), em_2->text());
 }

@@ -41,7 +41,7 @@ const QString kDateForm = QStringLiteral("yyyy-MM-dd");
 constexpr int kTabTop = 220;
 
 struct PageLook {
-    BalanceReport report;
+    common::BalanceReport report;
     const char* page;
     const char* caption;
     const char* definition;
@@ -50,11 +50,11 @@ struct PageLook {
 };
 
 const std::array<PageLook, 3> kPages{{
-    {BalanceReport::Receivables, "tabpage_1", "   应收款报表   ", "d_yskbb", "[应收款报表汇总]",
+    {common::BalanceReport::Receivables, "tabpage_1", "   应收款报表   ", "d_yskbb", "[应收款报表汇总]",
      {"cb_3", "cb_4", "cb_5", "st_1", "ddlb_2", "cb_1", "dw_2"}},
-    {BalanceReport::Payables, "tabpage_2", "    应付款报表     ", "d_yfkbb", "[应付款报表汇总]",
+    {common::BalanceReport::Payables, "tabpage_2", "    应付款报表     ", "d_yfkbb", "[应付款报表汇总]",
      {"cb_2", "cb_6", "cb_7", "st_7", "ddlb_3", "cb_8", "dw_3"}},
-    {BalanceReport::Combined, "tabpage_3", "  应收，应付合并报表", "d_yfkbb_hb", "[合并报表汇总]",
+    {common::BalanceReport::Combined, "tabpage_3", "  应收，应付合并报表", "d_yfkbb_hb", "[合并报表汇总]",
      {"cb_9", "cb_10", "cb_11", "st_8", "ddlb_4", "cb_12", "dw_4"}},
 }};
 
@@ -120,7 +120,7 @@ long w_yfkbb_ysk::open()
     hpb_1->hide();
     for (Page& page : pages) {
         QStringList partners;
-        readPartnerNames(rt::sqlca(), page.report, partners);
+        common::readPartnerNames(rt::sqlca(), page.report, partners);
         for (const QString& partner : partners)
             page.names->addItem(partner);
         page.names->addItem(QString());
@@ -174,12 +174,13 @@ void w_yfkbb_ysk::retrieve(Page& page)
     hpb_1->show();
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("数据汇总中......."));
     QPointer<w_yfkbb_ysk> alive(this);
-    const BalanceRun run = computeBalances(rt::sqlca(), page.report, begin, end, [this](int i, int count) {
-        hpb_1->setMaximum(count);
-        hpb_1->setValue(i + 1);
-        QApplication::processEvents();
-        return !m_closeAsked;
-    });
+    const common::BalanceRun run =
+        common::computeBalances(rt::sqlca(), page.report, begin, end, [this](int i, int count) {
+            hpb_1->setMaximum(count);
+            hpb_1->setValue(i + 1);
+            QApplication::processEvents();
+            return !m_closeAsked;
+        });
     if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
         rt::close(notice);
     hpb_1->hide();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/balances/partner_balances.h"
+#include "common/balances/partner_balances.h"
 
 #include "ui/window.h"
 
@@ -35,7 +35,7 @@ public:
     explicit w_yfkbb_ysk(const rt::Clock& clock);
 
     struct Page {
-        BalanceReport report;
+        common::BalanceReport report;
         rt::widgets::CommandButton* retrieve;  // 检索[&F]
         rt::widgets::CommandButton* print;     // 打印[&P]
         rt::widgets::CommandButton* quit;      // 退出[&W]

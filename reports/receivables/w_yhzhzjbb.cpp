@@ -2,7 +2,7 @@
 
 #include "balance_list.h"
 
-#include "reports/balances/bank_funds.h"
+#include "common/balances/bank_funds.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -42,7 +42,7 @@ long w_yhzhzjbb::open()
 {
     common::centreOnScreen(*this);
     setPeriod(30);
-    readAccounts(rt::sqlca(), m_accounts);
+    common::readAccounts(rt::sqlca(), m_accounts);
     return 0;
 }
 
@@ -52,14 +52,14 @@ void w_yhzhzjbb::cb_3_clicked()
     rt::list::ListStore& rows = *list->store();
     rows.reset();
     showNotice();
-    const BankFundsRun run = computeBankFunds(rt::sqlca(), m_accounts, em_1->date(), em_2->date());
+    const common::BankFundsRun run = common::computeBankFunds(rt::sqlca(), m_accounts, em_1->date(), em_2->date());
     closeNotice();
     if (run.failure.failed()) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + run.failure.sqlErrText,
                        rt::MessageIcon::StopSign);
         return;
     }
-    for (const AccountFunds& account : run.rows) {
+    for (const common::AccountFunds& account : run.rows) {
         const int at = rows.insertRow(0);
         rows.setItem(at, u"zhmc", rt::Value(account.zhmc));
         rows.setItem(at, u"qcje", rt::Value(account.qcje.rounded(2)));

@@ -2,17 +2,17 @@
 // closing.
 #include "balance_book.h"
 
-#include "reports/balances/bank_funds.h"
+#include "common/balances/bank_funds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // qcje bqsk bqfk qmje of each row, accounts joined by "; ".
-std::string funds(const reports::BankFundsRun& run)
+std::string funds(const common::BankFundsRun& run)
 {
     QStringList rows;
-    for (const reports::AccountFunds& row : run.rows)
+    for (const common::AccountFunds& row : run.rows)
         rows << QStringList{row.zhmc,
                             QString::fromStdString(row.qcje.toTrimmedString()),
                             QString::fromStdString(row.bqsk.toTrimmedString()),
@@ -42,13 +42,13 @@ protected:
 
 TEST_F(BankFunds, TheRangeIncludesBothDaysAndTheOpeningAllBefore)
 {
-    EXPECT_EQ(funds(reports::computeBankFunds(*book, accounts, QDate(2024, 2, 1), QDate(2024, 2, 29))),
+    EXPECT_EQ(funds(common::computeBankFunds(*book, accounts, QDate(2024, 2, 1), QDate(2024, 2, 29))),
               "A0 0 0 0 0; A1 160.5 20 6 174.5");
 }
 
 TEST_F(BankFunds, AStartAfterTheEndLeavesTheClosingAtTheOpening)
 {
-    EXPECT_EQ(funds(reports::computeBankFunds(*book, accounts, QDate(2024, 3, 1), QDate(2024, 2, 29))),
+    EXPECT_EQ(funds(common::computeBankFunds(*book, accounts, QDate(2024, 3, 1), QDate(2024, 2, 29))),
               "A0 0 0 0 0; A1 174.5 0 0 174.5");
 }
 
@@ -56,14 +56,14 @@ TEST_F(BankFunds, TheAccountsAreThoseOfTheAccountTableByCode)
 {
     ASSERT_TRUE((*book).execute(u"INSERT INTO yhzh (zh, zhmc) VALUES ('B2', '乙'), ('B1', '甲')").ok());
     QStringList read;
-    EXPECT_FALSE(reports::readAccounts(*book, read).failed());
+    EXPECT_FALSE(common::readAccounts(*book, read).failed());
     EXPECT_EQ(read, (QStringList{QStringLiteral("B1"), QStringLiteral("B2")}));
 }
 
 TEST_F(BankFunds, AFailedSumGivesNoRow)
 {
     ASSERT_TRUE((*book).executeScript(u"DROP TABLE qcyhzh").ok());
-    const reports::BankFundsRun run = reports::computeBankFunds(*book, accounts, QDate(2024, 2, 1), QDate(2024, 2, 29));
+    const common::BankFundsRun run = common::computeBankFunds(*book, accounts, QDate(2024, 2, 1), QDate(2024, 2, 29));
     EXPECT_TRUE(run.failure.failed());
     EXPECT_TRUE(run.rows.isEmpty());
 }

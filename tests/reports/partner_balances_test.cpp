@@ -1,14 +1,14 @@
 // The balance reports over a small book: one partner per case, the period February 2024.
 #include "balance_book.h"
 
-#include "reports/balances/partner_balances.h"
+#include "common/balances/partner_balances.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using reports::BalanceReport;
-using reports::BalanceRow;
+using common::BalanceReport;
+using common::BalanceRow;
 
 const QDate kBegin(2024, 2, 1);
 const QDate kEnd(2024, 2, 29);
@@ -28,7 +28,7 @@ QString figures(const BalanceRow& row)
 
 class PartnerBalances : public ::testing::Test {
 protected:
-    const BalanceRow* rowOf(const reports::BalanceRun& run, const QString& orderno)
+    const BalanceRow* rowOf(const common::BalanceRun& run, const QString& orderno)
     {
         for (const BalanceRow& row : run.rows)
             if (row.orderno == orderno)
@@ -38,12 +38,12 @@ protected:
 
     std::string figuresOf(BalanceReport report, const QString& orderno, const QDate& begin = kBegin)
     {
-        const reports::BalanceRun run = reports::computeBalances(*book, report, begin, kEnd);
+        const common::BalanceRun run = common::computeBalances(*book, report, begin, kEnd);
         EXPECT_TRUE(run.complete()) << run.failure.sqlErrText.toStdString();
         const BalanceRow* row = rowOf(run, orderno);
         if (!row)
             return "not listed";
-        return (figures(*row) + (reports::balanceRowShown(report, *row) ? QString() : QStringLiteral(" hidden")))
+        return (figures(*row) + (common::balanceRowShown(report, *row) ? QString() : QStringLiteral(" hidden")))
             .toStdString();
     }
 
@@ -80,7 +80,7 @@ TEST_F(PartnerBalances, WhoIsListedInWhichReport)
     book.partner(QStringLiteral("O1"), QStringLiteral("其他"), QString());
     const auto listed = [&](BalanceReport report) {
         QStringList codes;
-        for (const BalanceRow& row : reports::computeBalances(*book, report, kBegin, kEnd).rows)
+        for (const BalanceRow& row : common::computeBalances(*book, report, kBegin, kEnd).rows)
             codes << row.orderno;
         return codes.join(QLatin1Char(','));
     };
@@ -152,7 +152,7 @@ TEST_F(PartnerBalances, AFailedSumStopsTheRunWithNoRow)
 {
     book.partner(QStringLiteral("C1"), QStringLiteral("甲"), QStringLiteral("客户"));
     ASSERT_TRUE((*book).executeScript(u"DROP TABLE qcysk").ok());
-    const reports::BalanceRun run = reports::computeBalances(*book, BalanceReport::Receivables, kBegin, kEnd);
+    const common::BalanceRun run = common::computeBalances(*book, BalanceReport::Receivables, kBegin, kEnd);
     EXPECT_TRUE(run.failure.failed());
     EXPECT_FALSE(run.complete());
     EXPECT_TRUE(run.rows.isEmpty());
@@ -163,11 +163,11 @@ TEST_F(PartnerBalances, ProgressRunsFromOneToTheCountAndCanEndTheRun)
     for (const char* code : {"A", "B", "C"})
         book.partner(QString::fromLatin1(code), QString::fromLatin1(code), QStringLiteral("客户"));
     QList<int> told;
-    const reports::BalanceRun whole = reports::computeBalances(
+    const common::BalanceRun whole = common::computeBalances(
         *book, BalanceReport::Receivables, kBegin, kEnd, [&](int i, int n) { told << i << n; return true; });
     EXPECT_EQ(told, (QList<int>{1, 4, 2, 4, 3, 4, 4, 4}));  // with the walk-in customer
     EXPECT_EQ(whole.rows.size(), 4);
-    const reports::BalanceRun ended = reports::computeBalances(
+    const common::BalanceRun ended = common::computeBalances(
         *book, BalanceReport::Receivables, kBegin, kEnd, [](int i, int) { return i < 2; });
     EXPECT_TRUE(ended.stopped);
     EXPECT_TRUE(ended.rows.isEmpty());

@@ -1,7 +1,7 @@
 // A partner's opening and closing balance of a statement, and how the labels tell them.
 #include "balance_book.h"
 
-#include "reports/balances/statement_balances.h"
+#include "common/balances/statement_balances.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@ class StatementBalances : public ::testing::Test {
 protected:
     std::string balances(const QString& orderno)
     {
-        const reports::StatementBalances b =
-            reports::statementBalances(*book, orderno, QDate(2024, 2, 1), QDate(2024, 2, 29));
+        const common::StatementBalances b =
+            common::statementBalances(*book, orderno, QDate(2024, 2, 1), QDate(2024, 2, 29));
         EXPECT_FALSE(b.failure.failed());
-        return (reports::balanceLabel(b.opening, QStringLiteral("期初"))
-                + reports::balanceAmount(b.opening, QStringLiteral("########.00")) + QLatin1Char(' ')
-                + reports::balanceLabel(b.closing, QStringLiteral("期末"))
-                + reports::balanceAmount(b.closing, QStringLiteral("#####.00")))
+        return (common::balanceLabel(b.opening, QStringLiteral("期初"))
+                + common::balanceAmount(b.opening, QStringLiteral("########.00")) + QLatin1Char(' ')
+                + common::balanceLabel(b.closing, QStringLiteral("期末"))
+                + common::balanceAmount(b.closing, QStringLiteral("#####.00")))
             .toStdString();
     }
 
@@ -53,8 +53,8 @@ TEST_F(StatementBalances, AFailedSumIsToldAndGivesNoFigure)
 {
     book.opening(QStringLiteral("零售"), QStringLiteral("10"), QString());
     ASSERT_TRUE((*book).executeScript(u"DROP VIEW v_ywdj").ok());
-    const reports::StatementBalances b =
-        reports::statementBalances(*book, QStringLiteral("零售"), QDate(2024, 2, 1), QDate(2024, 2, 29));
+    const common::StatementBalances b =
+        common::statementBalances(*book, QStringLiteral("零售"), QDate(2024, 2, 1), QDate(2024, 2, 29));
     EXPECT_TRUE(b.failure.failed());
     EXPECT_TRUE(b.opening.isZero());
 }

@@ -2,7 +2,7 @@
 
 #include "header_entry.h"
 
-#include "documents/family/cash/cash_part.h"
+#include "documents/family/cash_part/cash_part.h"
 
 namespace documents {
 class DocumentWindow;

@@ -4,7 +4,7 @@
 #include "document_pick.h"
 #include "document_rows.h"
 
-#include "documents/family/cash/cash_row.h"
+#include "documents/family/cash_part/cash_row.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"

@@ -4,7 +4,7 @@
 #include "material_issue_lists.h"
 #include "w_ylly.h"
 
-#include "documents/family/cash/cash_row.h"
+#include "documents/family/cash_part/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/family/cash/cash_row.h"
+#include "documents/family/cash_part/cash_row.h"
 
 namespace documents::material_issue {
 

@@ -4,7 +4,7 @@
 #include "purchase_return_member.h"
 
 #include "common/lists/uo_dwsort.h"
-#include "documents/family/cash/cash_part.h"
+#include "documents/family/cash_part/cash_part.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/purchase_return/line_entry/purchase_return_line_entry.h"

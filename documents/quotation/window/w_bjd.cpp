@@ -3,7 +3,7 @@
 #include "quotation_member.h"
 #include "quotation_numbers.h"
 
-#include "documents/family/cash/cash_row.h"
+#include "documents/family/cash_part/cash_row.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
 #include "documents/family/view/view_steps.h"

@@ -3,7 +3,7 @@
 #include "sales_lists.h"
 #include "sales_numbers.h"
 
-#include "documents/family/cash/cash_row.h"
+#include "documents/family/cash_part/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"

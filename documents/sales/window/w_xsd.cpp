@@ -5,7 +5,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/rights/gf_qx_find.h"
-#include "documents/family/cash/cash_part.h"
+#include "documents/family/cash_part/cash_part.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/sales/line_entry/sales_line_entry.h"
 #include "documents/sales/line_entry/sales_line_host.h"

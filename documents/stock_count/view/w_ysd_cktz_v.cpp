@@ -1,6 +1,6 @@
 #include "w_ysd_cktz_v.h"
 
-#include "documents/family/cash/cash_row.h"
+#include "documents/family/cash_part/cash_row.h"
 #include "documents/stock_count/line_entry/count_line_rules.h"
 #include "documents/stock_count/print/stock_count_print.h"
 #include "documents/stock_count/window/count_member.h"

@@ -1,7 +1,7 @@
 #include "transfer_member.h"
 #include "transfer_numbers.h"
 
-#include "documents/family/cash/cash_row.h"
+#include "documents/family/cash_part/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"

@@ -2,6 +2,7 @@
 // list's size, the double-click to a document's view, the print of the rows as the list holds
 // them, the pickers and the category tree.
 #include "console_fixture.h"
+#include "picture_checks.h"
 
 #include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
@@ -433,7 +434,8 @@ TEST_F(ConsoleWindow, TheStartDateMovesOnWhenFullAndTheEndDateStays)
     }
 }
 
-// With CONSOLES_SCREENSHOT_DIR set, the pictures are kept for a look by eye.
+// Every console draws its found rows, its dates and its search button (the repair console also
+// its category tree); with CONSOLES_SCREENSHOT_DIR set, the pictures are kept for a look by eye.
 TEST_F(ConsoleWindow, EveryConsoleRendersAfterASearch)
 {
     const auto picture = [](rt::Window& w, const char* name) {
@@ -444,7 +446,9 @@ TEST_F(ConsoleWindow, EveryConsoleRendersAfterASearch)
             grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2);
         QApplication::processEvents();
         const QImage image = w.widget()->window()->grab().toImage();
-        EXPECT_FALSE(image.isNull()) << name;
+        // The search found rows, and the list, the dates and the search button are drawn.
+        EXPECT_GT(list(w, "dw_cx_qd").store()->rowCount(), 0) << name;
+        ::test::expectDrawn(image, *w.widget()->window(), {"dw_cx_qd", "cb_1", "em_1", "em_2"});
         const QString folder = qEnvironmentVariable("CONSOLES_SCREENSHOT_DIR");
         if (!folder.isEmpty() && QDir().mkpath(folder))
             image.save(folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(name)));
@@ -461,6 +465,7 @@ TEST_F(ConsoleWindow, EveryConsoleRendersAfterASearch)
     auto* tree = repair.control<QTreeWidget>(QStringLiteral("tv_1"));
     tree->expandItem(tree->topLevelItem(0)->child(0));
     picture(repair, "w_cx_wxd");
+    ::test::expectDrawn(repair.widget()->window()->grab().toImage(), *repair.widget()->window(), {"tv_1"});
     rt::close(&repair);
     for (const char* console : {"w_cx_xshj", "w_cx_ckdb", "w_cx_jhtj", "w_cx_cktz", "w_cx_sk", "w_cx_fk", "w_cx_fk_qtfy",
                                 "w_cx_sk_qtfy", "w_cx_xjwl"}) {

@@ -2,6 +2,7 @@
 // a stored contract's print, the service list, both service forms and a stored record's print; with RECORDS_SCREENSHOT_DIR set it keeps the
 // pictures there for a look by eye.
 #include "record_windows_fixture.h"
+#include "picture_checks.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -14,16 +15,29 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <initializer_list>
+
 #include <map>
 
 namespace {
 
 using RecordScreenshots = RecordWindowsFixture;
 
-QImage shot(rt::Window& w)
+// The window as grabbed, expected to show text or lines inside each of `controls`.
+QImage shot(rt::Window& w, std::initializer_list<const char*> controls)
 {
     QApplication::processEvents();
-    return w.widget()->window()->grab().toImage();
+    const QImage picture = w.widget()->window()->grab().toImage();
+    test::expectDrawn(picture, *w.widget()->window(), controls);
+    return picture;
+}
+
+// A print preview as grabbed, expected to show a printed page's text.
+QImage previewShot(rt::Window& preview)
+{
+    const QImage picture = shot(preview, {});
+    EXPECT_GT(test::inkIn(picture, picture.rect()), 1000);
+    return picture;
 }
 
 TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
@@ -37,7 +51,7 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
                         " ('FW20240301001', '2024-03-01', 0, 'P1', '北街2号', '5550001', '王', 'A1')"));
     std::map<QString, QImage> shots;
     rt::Window& contracts = openWindow(QStringLiteral("w_htxx"));
-    shots[QStringLiteral("w_htxx")] = shot(contracts);
+    shots[QStringLiteral("w_htxx")] = shot(contracts, {"dw_khxx", "cb_1"});
 
     ui.modal.whenOpened(QStringLiteral("w_htxxlr"), [&](rt::Window& w) {
         rt::list::ListControl& header = list(w, "dw_1");
@@ -55,14 +69,15 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
             doubleClickCell(lines, row, QStringLiteral("htsp_spdm"));
             lines.setText(row, u"htsp_sl", QStringLiteral("%1").arg(row + 1));
         }
-        shots[QStringLiteral("w_htxxlr")] = shot(w);
+        shots[QStringLiteral("w_htxxlr")] = shot(w, {"dw_1", "dw_2", "cb_3"});
+        EXPECT_EQ(list(w, "dw_2").store()->rowCount(), 3);
         click(w, "cb_2");
     });
     click(contracts, "cb_1");
     ui.modal.whenOpened(QStringLiteral("w_htxxlr"), [&](rt::Window& w) {
         ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
             preview.setSize(3600, 2600);
-            shots[QStringLiteral("w_preview_contract")] = shot(preview);
+            shots[QStringLiteral("w_preview_contract")] = previewShot(preview);
             rt::close(&preview);
         });
         click(w, "cb_5");
@@ -72,12 +87,15 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
     click(contracts, "cb_3");
 
     rt::Window& service = openWindow(QStringLiteral("w_shfw"));
-    shots[QStringLiteral("w_shfw")] = shot(service);
+    shots[QStringLiteral("w_shfw")] = shot(service, {"dw_1", "cb_1"});
     ui.modal.whenOpened(QStringLiteral("w_shfwlr"), [&](rt::Window& w) {
-        shots[QStringLiteral("w_shfwlr_1")] = shot(w);
+        // A stored record keeps its kind: both kind buttons show greyed.
+        shots[QStringLiteral("w_shfwlr_1")] = shot(w, {"dw_1", "cb_1", "cb_4", "cb_2"});
+        EXPECT_FALSE(w.control<QWidget>(QStringLiteral("rb_1"))->isEnabled());
+        EXPECT_FALSE(w.control<QWidget>(QStringLiteral("rb_2"))->isEnabled());
         ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
             preview.setSize(3600, 2600);
-            shots[QStringLiteral("w_preview_service")] = shot(preview);
+            shots[QStringLiteral("w_preview_service")] = previewShot(preview);
             rt::close(&preview);
         });
         click(w, "cb_4");
@@ -86,14 +104,12 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
     click(service, "cb_3");
     ui.modal.whenOpened(QStringLiteral("w_shfwlr"), [&](rt::Window& w) {
         click(w, "rb_2");
-        shots[QStringLiteral("w_shfwlr_2")] = shot(w);
+        shots[QStringLiteral("w_shfwlr_2")] = shot(w, {"rb_1", "rb_2", "dw_1", "cb_1"});
         click(w, "cb_2");
     });
     click(service, "cb_1");
 
     ASSERT_EQ(shots.size(), 7u);
-    for (const auto& [name, image] : shots)
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
     const QString folder = qEnvironmentVariable("RECORDS_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;

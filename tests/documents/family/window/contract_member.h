@@ -76,7 +76,7 @@ struct ContractMember {
     bool rightsStopSign = false;
 };
 
-// Every member of the family, and a stand-in showing that a row is all a member needs.
+// Every member of the family.
 std::span<const ContractMember> members();
 // Those of them whose cash part the operator types into.
 std::vector<ContractMember> membersWithCashPart();

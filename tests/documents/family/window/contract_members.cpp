@@ -3,8 +3,6 @@
 
 #include "contract_fixture.h"
 
-#include "stand_in_member.h"
-
 #include "documents/exchange/window/register_exchange_windows.h"
 #include "documents/material_issue/view/register_material_issue_view_windows.h"
 #include "documents/material_issue/window/register_material_issue_windows.h"
@@ -228,20 +226,6 @@ const ContractMember kMembers[] = {
      .deletedLog = "销售单数据删除成功",
      .deletedLogHasNumber = false,
      .writesOutstanding = false},
-    // Not a window of the program: the base and a record, nothing more.
-    {.className = "w_doc_stand_in",
-     .registerWindows = registerStandInMember,
-     .header = kPartner,
-     .priceColumn = u"zkdj",
-     .cashColumn = u"skje",
-     .quantityMissing = "试样数量不能为空",
-     .blankLine = "试样明细有空行",
-     .savedLog = "试样单保存成功!",
-     .savedLogHasNumber = false,
-     .deletedLog = "试样单删除成功",
-     .deletedLogHasNumber = false,
-     .deleteQuestion = "删除这张试样单?",
-     .newestSaysSo = true},
 };
 
 // Each view also needs its member's window, where the document it shows is made.

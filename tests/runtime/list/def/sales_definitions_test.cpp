@@ -15,7 +15,7 @@ protected:
     {
         test::addSystemFunctions(m_functions);
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/documents/sales/window"));
-        m_library.addFolder(QStringLiteral(SOURCE_ROOT "/documents/family/cash"));   // the receipt form
+        m_library.addFolder(QStringLiteral(SOURCE_ROOT "/documents/family/cash_part"));   // the receipt form
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/products/plain"));   // the product drop-down
         m_library.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/documents"));   // the sales document list

@@ -36,7 +36,7 @@ SalesDatabase::SalesDatabase() : m_library(&m_functions)
 {
     addSystemFunctions(m_functions);
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/documents/sales/window"));
-    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/documents/family/cash"));   // the receipt form
+    m_library.addFolder(QStringLiteral(SOURCE_ROOT "/documents/family/cash_part"));   // the receipt form
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/products/plain"));   // the product drop-down
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/masterdata"), true);   // the warehouse and account drop-downs
     m_library.addFolder(QStringLiteral(SOURCE_ROOT "/pickers/documents"));   // the sales document list

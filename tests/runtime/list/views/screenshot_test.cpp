@@ -1,5 +1,8 @@
 #include "sales_lists.h"
 
+#include "picture_checks.h"
+
+#include "list/store/list_store.h"
 #include "ui/window_widget.h"
 
 #include <QApplication>
@@ -7,6 +10,7 @@
 #include <QScreen>
 #include <QImage>
 #include <QPixmap>
+
 
 #include <gtest/gtest.h>
 
@@ -31,8 +35,24 @@ TEST_F(Screenshots, TheFormAndTheGridRender)
     ListControl tree(QStringLiteral("dw_tree"), {0, 0, 900, 1500});
     ASSERT_EQ(tree.setDataObject(db.library(), QStringLiteral("d_dir_tree")), 1);
     const QImage tabular = tree.grab().toImage();
-    EXPECT_FALSE(grid.isNull());
-    EXPECT_FALSE(form.isNull());
+    // Each picture is its control as grabbed, with the document's figures drawn where the list
+    // places them: the number on the form, the lines' prices and quantities in the grid.
+    const qreal ratio = lines->devicePixelRatioF();
+    const auto cell = [ratio](const ListControl& list, int row, QStringView name) {
+        const QRect area = list.objectRect(row, name);
+        return QRect(area.topLeft() * ratio, area.size() * ratio);
+    };
+    EXPECT_EQ(grid.size(), lines->size() * ratio);
+    EXPECT_EQ(form.size(), header->size() * ratio);
+    EXPECT_EQ(tabular.size(), tree.size() * ratio);
+    EXPECT_EQ(header->store()->rowCount(), 1);
+    EXPECT_EQ(lines->store()->rowCount(), 3);
+    EXPECT_GE(::test::inkIn(form, cell(*header, 1, u"djhm")), 40);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_GE(::test::inkIn(grid, cell(*lines, row, u"zkdj")), 40) << row;
+        EXPECT_GT(::test::inkIn(grid, cell(*lines, row, u"sl")), 0) << row;   // a single digit
+    }
+    EXPECT_GT(::test::inkIn(tabular, tabular.rect()), 1000);   // the tree's headings
     const QString folder = qEnvironmentVariable("VIEWS_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;
