@@ -53,7 +53,7 @@ TEST_F(SalesLineEntry, EachEditPricesTheLine)
             ASSERT_TRUE(type(row, edit.column, QString::fromUtf8(edit.text))) << edit.column;
         for (const auto& [column, value] : c.expected)
             EXPECT_EQ(cell(row, column), QString::fromUtf8(value)) << column;
-        EXPECT_TRUE(w->if_changed);
+        EXPECT_TRUE(linesMarked());
     }
     EXPECT_EQ(messages(), QStringList());
 }

@@ -57,9 +57,11 @@ protected:
             lines.setItem(row, number,
                           text == u"NULL" ? rt::Value() : *lines.definition().columns[size_t(number - 1)].type.coerce(text));
         }
-        w->if_changed = false;
+        m_marksAtLastLine = w->lineMarks();
         return row;
     }
+    // Whether the line entry marked the lines changed since the last line was added.
+    bool linesMarked() const { return w->lineMarks() > m_marksAtLastLine; }
     // Types into a cell of the lines as the operator does; false when the list refused.
     bool type(int row, const char* column, const QString& text)
     {
@@ -82,6 +84,9 @@ protected:
     QStringList messages() const { return ui.dialogs.messageTexts(); }
 
     SalesLinesWindow* w = nullptr;
+
+private:
+    int m_marksAtLastLine = 0;
 };
 
 } // namespace test

@@ -18,7 +18,8 @@ namespace test {
 
 // A document window as far as the sales line entry sees it: the sortable line list dw_2 in
 // either sales line layout, the hidden work list dw_5 and the add-line button cb_5, which appends a line and
-// puts the cursor in its serial cell. It keeps the state the line entry reads and writes.
+// puts the cursor in its serial cell. It keeps the state the line entry reads and counts the
+// times the entry marks the lines changed.
 class SalesLinesWindow : public rt::Window, public documents::sales::SalesLineHost {
     Q_OBJECT
 
@@ -32,15 +33,18 @@ public:
     // shown before are dropped.
     void useTaxedLayout(bool taxed);
 
-    void markLinesChanged() override { if_changed = true; }
+    void markLinesChanged() override { ++m_lineMarks; }
     int serialMatchMode() const override { return u_jq; }
     void setCrow(int row) override { m_crow = row; }
     int crow() const override { return m_crow; }
     void addLine() override { triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked")); }
-    bool isNewDocument() const override { return if_add; }
+    bool isNewDocument() const override { return m_new; }
 
-    bool if_changed = false;
-    bool if_add = true;
+    // How often the line entry has marked the lines changed so far.
+    int lineMarks() const { return m_lineMarks; }
+    // The document counts as stored from now on, as after its first save or a navigation.
+    void treatAsStored() { m_new = false; }
+
     int u_jq = 0;
     common::uo_dwsort* dw_2 = nullptr;
     rt::list::ListControl* dw_5 = nullptr;
@@ -48,6 +52,8 @@ public:
 
 private:
     int m_crow = 0;
+    int m_lineMarks = 0;
+    bool m_new = true;
 };
 
 void registerSalesLinesWindow();

@@ -38,7 +38,7 @@ TEST_F(SerialCheck, EveryRepeatIsReportedAndStopsTheSave)
         {"lines without serial", {"NULL", "", "  ", "NULL", ""}, 1, {}},
         {"no line", {}, 1, {}},
     };
-    w->if_add = false;
+    w->treatAsStored();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w->dw_2->store()->reset();
@@ -68,7 +68,7 @@ TEST_F(SerialCheck, ASerialSoldBeforeWarnsInANewDocumentOnly)
     EXPECT_EQ(messages(), QStringList{sold("S1")});
 
     // Saved once, or reached by navigation: its own serials stand on sales lines.
-    w->if_add = false;
+    w->treatAsStored();
     EXPECT_EQ(w->lineEntry->wf_checkch(), 1);
     EXPECT_EQ(messages(), QStringList{sold("S1")});
 }

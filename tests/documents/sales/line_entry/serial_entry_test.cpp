@@ -31,7 +31,7 @@ TEST_F(SerialEntry, APartOfOneReceivedSerialFillsTheLastLineAndAddsTheNext)
     EXPECT_EQ(cell(row, "spxx_xh"), u"型号H1");
     EXPECT_EQ(cell(row, "spxx_dw"), u"台");
     EXPECT_EQ(cell(row, "cbdj"), u"120.00");
-    EXPECT_TRUE(w->if_changed);
+    EXPECT_TRUE(linesMarked());
     EXPECT_EQ(w->crow(), row);
     // The next handset can be scanned at once.
     ASSERT_EQ(lineCount(), 2);
@@ -155,7 +155,7 @@ TEST_F(SerialEntry, AnEmptySerialLooksNothingUp)
     EXPECT_EQ(messages(), QStringList());
     EXPECT_EQ(cell(row, "spdm"), u"NULL");
     EXPECT_EQ(lineCount(), 1);
-    EXPECT_TRUE(w->if_changed);
+    EXPECT_TRUE(linesMarked());
 }
 
 TEST_F(SerialEntry, TheCompletedLineCostsTheHighestReceipt)
@@ -185,7 +185,7 @@ TEST_F(SerialEntry, TheCompletedLineCostsTheHighestReceipt)
         EXPECT_EQ(cell(row - 1, "cbdj"), QString::fromLatin1(c.cbdj));
         EXPECT_EQ(cell(row, "cbdj"), u"5.00");
         EXPECT_EQ(lineCount(), row);
-        EXPECT_TRUE(w->if_changed);
+        EXPECT_TRUE(linesMarked());
     }
 }
 
