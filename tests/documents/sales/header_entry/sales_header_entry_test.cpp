@@ -1,5 +1,6 @@
-// The sales header's reactions, on a small window that keeps the flags the way the sales
-// window does and loads documents as it does.
+// The sales header's reactions, on a small window that counts the header entry's marks, takes
+// a completed save or a load as the point from which changes are pending again, and loads
+// documents as the sales window does.
 #include "documents/family/header/header_entry.h"
 
 #include "documents/family/lines/line_layout.h"
@@ -59,9 +60,9 @@ public:
         return 0;
     }
 
-    void markChanged() override { if_changed = true; }
-    void markReceiptChanged() override { if_xjchanged = true; }
-    bool hasPendingChanges() const override { return if_changed || if_xjchanged; }
+    void markChanged() override { ++m_marks; }
+    void markReceiptChanged() override { ++m_receiptMarks; }
+    bool hasPendingChanges() const override { return changed() || receiptChanged(); }
     void setDocumentDate(const QDate& date) override { ld_rq = date; }
     void showLineLayout(const QString& definition) override
     {
@@ -71,7 +72,7 @@ public:
     {
         ++saves;
         if (saveCompletes)
-            if_changed = if_xjchanged = false;
+            settle();
         return saveCompletes;
     }
     void loadDocument(const QString& djhm) override
@@ -82,20 +83,36 @@ public:
         dw_2->store()->retrieve({djhm});
         if (dw_3->store()->retrieve({djhm}) == 0)
             dw_3->store()->insertRow(0);
-        if_add = if_changed = if_xjchanged = false;
+        settle();
     }
+
+    // The marks so far, of the document and of its receipt.
+    int marks() const { return m_marks; }
+    int receiptMarks() const { return m_receiptMarks; }
+    // Whether the document or its receipt was marked since the last completed save or load.
+    bool changed() const { return m_marks > m_settledMarks; }
+    bool receiptChanged() const { return m_receiptMarks > m_settledReceiptMarks; }
 
     ListControl* dw_1;
     ListControl* dw_2;
     ListControl* dw_3;
     std::unique_ptr<documents::HeaderEntry> entry;
-    bool if_add = true;
-    bool if_changed = false;
-    bool if_xjchanged = false;
     QDate ld_rq{2014, 4, 11};
     bool saveCompletes = true;
     int saves = 0;
     QStringList loaded;
+
+private:
+    void settle()
+    {
+        m_settledMarks = m_marks;
+        m_settledReceiptMarks = m_receiptMarks;
+    }
+
+    int m_marks = 0;
+    int m_receiptMarks = 0;
+    int m_settledMarks = 0;
+    int m_settledReceiptMarks = 0;
 };
 
 // The partner picker and the sales pick list, as far as the header needs them: they close
@@ -152,13 +169,13 @@ protected:
 TEST_F(HeaderEntry, AnEditMarksTheDocumentAndOnlyTheNumberMarksTheReceipt)
 {
     EXPECT_EQ(w->dw_1->setText(1, u"bz", QStringLiteral("备注")), 1);
-    EXPECT_TRUE(w->if_changed);
-    EXPECT_FALSE(w->if_xjchanged);
+    EXPECT_TRUE(w->changed());
+    EXPECT_FALSE(w->receiptChanged());
     EXPECT_EQ(w->dw_1->setText(1, u"wb2", QStringLiteral("123")), 1);
-    EXPECT_FALSE(w->if_xjchanged);
+    EXPECT_FALSE(w->receiptChanged());
 
     EXPECT_EQ(w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140411777")), 1);
-    EXPECT_TRUE(w->if_xjchanged);
+    EXPECT_TRUE(w->receiptChanged());
     EXPECT_EQ(headerText(u"djhm"), QStringLiteral("XS20140411777"));
     EXPECT_TRUE(ui.dialogs.messages().empty());
 }
@@ -169,10 +186,10 @@ TEST_F(HeaderEntry, APartnerFillsTheContactFieldsAndAnUnknownOneEmptiesThem)
     EXPECT_EQ(headerText(u"wb1"), QStringLiteral("张三"));
     EXPECT_EQ(headerText(u"wb2"), QStringLiteral("0755-1234"));
     EXPECT_EQ(headerText(u"wb3"), QString(50, QChar(u'路')));
-    EXPECT_TRUE(w->if_changed);
+    EXPECT_TRUE(w->changed());
 
     // The same partner through the partner button fills the fields the same way.
-    w->if_changed = false;
+    const int marksBeforeButton = w->marks();
     header().setItem(1, u"orderno", rt::Value(QStringLiteral("零售")));
     header().setItem(1, u"wb1", rt::Value(QStringLiteral("x")));
     whenPicked("w_sel_khxx", QStringLiteral(" K1 "), QStringLiteral("kh"));
@@ -180,8 +197,8 @@ TEST_F(HeaderEntry, APartnerFillsTheContactFieldsAndAnUnknownOneEmptiesThem)
     EXPECT_EQ(headerText(u"orderno"), QStringLiteral("K1"));
     EXPECT_EQ(headerText(u"wb1"), QStringLiteral("张三"));
     EXPECT_EQ(headerText(u"wb3"), QString(50, QChar(u'路')));
-    EXPECT_TRUE(w->if_changed);
-    EXPECT_FALSE(w->if_xjchanged);
+    EXPECT_GT(w->marks(), marksBeforeButton);
+    EXPECT_FALSE(w->receiptChanged());
 
     ASSERT_EQ(w->dw_1->setText(1, u"orderno", QStringLiteral("NOBODY")), 1);
     EXPECT_EQ(headerText(u"wb1"), QString());
@@ -194,7 +211,7 @@ TEST_F(HeaderEntry, ACancelledPartnerPickerChangesNothing)
     whenPicked("w_sel_khxx", QStringLiteral("-1"));
     press("b_1");
     EXPECT_EQ(headerText(u"orderno"), QStringLiteral("零售"));
-    EXPECT_FALSE(w->if_changed);
+    EXPECT_FALSE(w->changed());
 }
 
 TEST_F(HeaderEntry, TheInvoiceKindSwitchesTheLineLayoutKeepingTheLines)
@@ -220,12 +237,12 @@ TEST_F(HeaderEntry, TheDateRenumbersTheDocumentAndBecomesTheWindowsDate)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('XS20140412001', '2014-04-12 00:00:00', 2), "
                         "('XS20140412003', '2014-04-12 00:00:00', 2), ('JH20140412001', '2014-04-12 00:00:00', 1)"));
-    w->if_xjchanged = false;
+    const int receiptMarks = w->receiptMarks();
     ASSERT_EQ(w->dw_1->setText(1, u"rq", QStringLiteral("2014-04-12")), 1);
     EXPECT_EQ(headerText(u"djhm"), QStringLiteral("XS20140412004"));
     EXPECT_EQ(w->ld_rq, QDate(2014, 4, 12));
-    EXPECT_TRUE(w->if_changed);
-    EXPECT_FALSE(w->if_xjchanged);
+    EXPECT_TRUE(w->changed());
+    EXPECT_EQ(w->receiptMarks(), receiptMarks);
 
     // A stored document is renumbered too; its old number stays its stored key for the save.
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, kpqk) VALUES ('XS20140401001', '2014-04-01 00:00:00', 2, '收据')"));
@@ -246,8 +263,8 @@ TEST_F(HeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOwnIsNo
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("请注意:"));
     EXPECT_EQ(ui.dialogs.messageTexts().front(), QStringLiteral("该单据号码已存在!请检查!"));
     EXPECT_EQ(headerText(u"djhm"), QStringLiteral("XS20140411001"));
-    EXPECT_TRUE(w->if_changed);
-    EXPECT_TRUE(w->if_xjchanged);
+    EXPECT_TRUE(w->changed());
+    EXPECT_TRUE(w->receiptChanged());
     w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140411001"));  // the refused text taken back
 
     // A stored document given another number and then its own again.
@@ -284,7 +301,7 @@ TEST_F(HeaderEntry, TheLookUpSavesFirstAndGoesOnOnlyWhenTheSaveCompletedOrWasDec
     EXPECT_EQ(w->saves, 1);
     EXPECT_EQ(w->loaded.size(), 1);
     EXPECT_EQ(headerText(u"bz"), QStringLiteral("改过"));
-    EXPECT_TRUE(w->if_changed);
+    EXPECT_TRUE(w->changed());
 
     // No, and the pick list cancelled: the document stays with its edits and flags.
     ui.dialogs.answer(2);
@@ -293,7 +310,7 @@ TEST_F(HeaderEntry, TheLookUpSavesFirstAndGoesOnOnlyWhenTheSaveCompletedOrWasDec
     EXPECT_EQ(w->saves, 1);
     EXPECT_EQ(w->loaded.size(), 1);
     EXPECT_EQ(headerText(u"bz"), QStringLiteral("改过"));
-    EXPECT_TRUE(w->if_changed);
+    EXPECT_TRUE(w->changed());
 
     // Yes with a save that completes: the pick list opens and its choice is loaded.
     w->saveCompletes = true;
@@ -302,7 +319,7 @@ TEST_F(HeaderEntry, TheLookUpSavesFirstAndGoesOnOnlyWhenTheSaveCompletedOrWasDec
     press("b_dh");
     EXPECT_EQ(w->saves, 2);
     EXPECT_EQ(w->loaded.size(), 2);
-    EXPECT_FALSE(w->if_changed);
+    EXPECT_FALSE(w->changed());
 }
 
 } // namespace
