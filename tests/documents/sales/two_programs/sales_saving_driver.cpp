@@ -61,10 +61,10 @@ void enterSale(documents::sales::w_xsd& w, int price)
     lines.setItem(row, u"sl", rt::Decimal(1));
     lines.setItem(row, u"zkdj", rt::Decimal(price));
     lines.setItem(row, u"ysje", rt::Decimal(price));
-    w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("K1"));
-    w.dw_3->store()->setItem(1, u"skje", rt::Decimal(40));
-    w.if_changed = true;
-    w.if_xjchanged = true;
+    w.markLinesChanged();
+    // The customer and the receipt go through the lists' own entry, which marks what they change.
+    w.dw_1->setText(1, u"orderno", QStringLiteral("K1"));
+    w.dw_3->setText(1, u"skje", QStringLiteral("40"));
 }
 
 } // namespace
