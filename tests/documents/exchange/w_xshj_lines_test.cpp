@@ -225,7 +225,7 @@ TEST_F(ExchangeLines, LeavingTheOldListCarriesItsDifferencesIntoTheTotal)
     press(w, "cb_5");
     w.dw_2->store()->setItem(1, u"ysje", rt::Decimal(150));
     w.dw_1->store()->setItem(1, u"je", rt::Decimal(100));
-    w.if_changed = false;
+    ASSERT_FALSE(w.if_changed);
     w.dw_2->setFocus();
     w.dw_1->setFocus();
     QApplication::processEvents();
