@@ -52,15 +52,17 @@ TEST_P(AssemblyLineRule, PricesTheLineInEitherListOfEitherWindow)
 {
     const LineCase& c = GetParam();
     for (const char* className : {"w_cpcf", "w_cpzz"}) {
-        auto& w = openDocument(className);
-        for (common::uo_dwsort* list : {w.dw_2, w.dw_4}) {
+        for (const bool parts : {false, true}) {
+            // Each list in a window of its own, opened unchanged.
+            auto& w = openDocument(className);
+            common::uo_dwsort* list = parts ? w.dw_4 : w.dw_2;
             rt::list::ListStore& lines = *list->store();
             const int row = lines.insertRow(0);
             list->setRow(row);
             lines.setItem(row, u"zk", *rt::Decimal::parse(c.zk));
             lines.setItem(row, u"sl", *rt::Decimal::parse(c.sl));
             lines.setItem(row, u"qtje", *rt::Decimal::parse(c.qtje));
-            w.if_changed = false;
+            ASSERT_FALSE(w.if_changed);
             ASSERT_EQ(list->setText(row, QString::fromLatin1(c.column), QString::fromLatin1(c.typed)), 1);
             const QString expected = QString::fromUtf8(c.expected);
             const QString wantedColumn = expected.section(u'|', 5);
@@ -68,9 +70,8 @@ TEST_P(AssemblyLineRule, PricesTheLineInEitherListOfEitherWindow)
             if (!wantedColumn.isEmpty())
                 EXPECT_EQ(list->getColumnName(), wantedColumn);
             EXPECT_TRUE(w.if_changed);
+            closeUnsaved(w);
         }
-        ui.dialogs.answer(2);
-        rt::close(&w);
     }
 }
 

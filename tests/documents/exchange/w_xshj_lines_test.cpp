@@ -54,23 +54,26 @@ TEST_F(ExchangeLines, EachSideFindsTheOneStoredSerialATextStandsFor)
     };
     exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, spdm, sl, zkdj, ckdm, wb1) VALUES"
                         " ('JH1', 1, 'Q2', 1, 10, '01', 'A12%4B'), ('JH1', 1, 'P1', 1, 10, '01', 'A1254B')"));
-    auto& w = openExchange();
-    using Side = std::pair<rt::list::ListControl*, std::span<const SerialCase>>;
-    for (const auto& [list, cases] : {Side{w.dw_2, oldSide}, Side{w.dw_5, newSide}}) {
+    using Side = std::pair<bool, std::span<const SerialCase>>;
+    for (const auto& [newSideList, cases] : {Side{false, oldSide}, Side{true, newSide}}) {
         for (const SerialCase& c : cases) {
+            // Each case on a fresh exchange.
+            auto& w = openExchange();
+            rt::list::ListControl* list = newSideList ? w.dw_5 : w.dw_2;
             SCOPED_TRACE(std::string(list->objectName().toStdString()) + " " + c.typed);
             w.dw_2->store()->reset();
             w.dw_5->store()->reset();
             press(w, "cb_5");
             leaveTheLines(w);
             const int row = 1;
-            w.if_changed = false;
+            ASSERT_FALSE(w.if_changed);
             typeInto(*list, row, u"ywdjmx_wb1", QString::fromLatin1(c.typed));
             EXPECT_EQ(said(), QString::fromUtf8(c.said));
             EXPECT_EQ(cellOf(*list, row, u"ywdjmx_wb1").trimmed(), QString::fromLatin1(c.serial).trimmed());
             EXPECT_EQ(cellOf(*list, row, u"spdm"), QString::fromLatin1(c.spdm));
             EXPECT_EQ(list->store()->item(row, u"cbdj").toDecimal().toString(), c.cost);
             EXPECT_TRUE(w.if_changed);
+            closeUnsaved(w);
         }
     }
 }
@@ -225,7 +228,7 @@ TEST_F(ExchangeLines, LeavingTheOldListCarriesItsDifferencesIntoTheTotal)
     press(w, "cb_5");
     w.dw_2->store()->setItem(1, u"ysje", rt::Decimal(150));
     w.dw_1->store()->setItem(1, u"je", rt::Decimal(100));
-    w.if_changed = false;
+    ASSERT_FALSE(w.if_changed);
     w.dw_2->setFocus();
     w.dw_1->setFocus();
     QApplication::processEvents();

@@ -28,7 +28,7 @@ protected:
             lines.setItem(row, u"spdm", QStringLiteral("P1"));
             lines.setItem(row, u"ywdjmx_wb1", QStringLiteral("OLD%1").arg(row));
         }
-        receipt.if_changed = false;
+        EXPECT_FALSE(receipt.if_changed);
         return receipt;
     }
     static QString serials(rt::Window& caller) { return shown(caller, "ywdjmx_wb1", "dw_2"); }
@@ -101,7 +101,7 @@ TEST_F(IncomingImport, TheOpeningStocksButtonImportsIntoItsLines)
     rt::list::ListStore& lines = *opening.dw_2->store();
     while (lines.rowCount() < 2)
         lines.insertRow(0);
-    opening.if_changed = false;
+    ASSERT_FALSE(opening.if_changed);
     chooseFile({"N1", "N2"});
     runImport("w_sjdr_qckc", [&](rt::Window& dialog) { confirm(dialog); }, [&] { click(opening, "cb_17"); });
     EXPECT_EQ(said(), "请确认是否将串号信息导入?");

@@ -85,6 +85,16 @@ protected:
             said();
     }
 
+    // Saves `w` with 保存 as the operator does and expects it stored and unchanged afterwards;
+    // the save's message is read here.
+    template <class Window>
+    void saveUnchanged(Window& w)
+    {
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        ASSERT_FALSE(w.if_changed || w.if_xjchanged);
+    }
+
     // Stored headers / lines / cash rows.
     QString storedCount()
     {

@@ -213,7 +213,8 @@ TEST_F(MaterialIssueView, ANameEmptiesTheModelAndOtherColumnsOnlyMarkTheChange)
     };
     for (const auto& [column, text] : std::initializer_list<std::pair<const char16_t*, const char*>>{
              {u"ywdjmx_wb1", "358000000000001"}, {u"bz", "备"}}) {
-        w.if_changed = false;
+        w.loadDocument(QStringLiteral("LY_140410001"));   // the stored line again, unchanged
+        ASSERT_FALSE(w.if_changed);
         const QStringList before = others(column);
         ASSERT_EQ(type(w, 1, column, text), 1) << QString::fromUtf16(column).toStdString();
         EXPECT_TRUE(w.if_changed);

@@ -59,7 +59,7 @@ TEST_F(MaterialIssueLines, SerialsFillTheLineOrWarn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serial);
         auto& w = issueWithBlankLine();
-        w.if_changed = false;
+        ASSERT_FALSE(w.if_changed);
         type(w, 1, u"ywdjmx_wb1", c.serial);
         EXPECT_EQ(said(), QString::fromUtf8(c.message));
         EXPECT_EQ(cell(w, 1, u"spdm"), QString::fromLatin1(c.spdm));

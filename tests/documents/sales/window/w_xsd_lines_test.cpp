@@ -125,7 +125,7 @@ TEST_F(SalesLines, LeavingTheLinesBringsTheTotalInLine)
     EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal().toString(), "150.00");
     EXPECT_TRUE(w.if_changed && w.if_xjchanged);
 
-    w.if_changed = w.if_xjchanged = false;
+    saveUnchanged(w);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_FALSE(w.if_changed || w.if_xjchanged);
 }

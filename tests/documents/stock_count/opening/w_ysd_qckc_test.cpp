@@ -216,8 +216,8 @@ TEST_F(OpeningStock, QuickCopyAppendsCopiesOfTheCurrentLine)
     typeLine(w, "P2", "1", "5");
     typeLine(w, "P1", "2", "7");
     w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("SN1"));
+    saveUnchanged(w);
     w.dw_2->setRow(2);
-    w.if_changed = false;
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& copies) {
         copies.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("3"));
         click(copies, "cb_1");

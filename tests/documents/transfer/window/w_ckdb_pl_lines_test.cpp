@@ -103,10 +103,10 @@ TEST_F(TransferLines, TheLineRulesGiveThePricesAndAmounts)
         {"unknown product", u"spdm", "NONE", "3", "1", "5", "1", u"zkdj", "0.00", "5.00"},
         {"remark", u"bz", "x", "3", "1", "0", "1", u"yfje", "", ""},
     };
-    auto& w = openTransfer();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        w.if_changed = false;
+        auto& w = openTransfer();   // each case on a fresh transfer
+        ASSERT_FALSE(w.if_changed);
         rt::list::ListStore& lines = *w.dw_2->store();
         const int row = lines.insertRow(0);
         lines.setItem(row, u"zkdj", *rt::Decimal::parse(c.zkdj));
@@ -119,6 +119,7 @@ TEST_F(TransferLines, TheLineRulesGiveThePricesAndAmounts)
         EXPECT_EQ(cell(w, row, c.shown), QString::fromLatin1(c.expected));
         EXPECT_EQ(cell(w, row, u"yfje"), QString::fromLatin1(c.amount));
         EXPECT_TRUE(w.if_changed);
+        closeUnsaved(w);
     }
 }
 

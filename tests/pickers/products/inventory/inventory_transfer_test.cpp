@@ -36,7 +36,7 @@ TEST_F(InventoryTransfer, TheStockInTakesTheTicksIntoTheBlankLineThenAppends)
     set(*host.dw_2, 1, "sl", "2");
     set(*host.dw_2, 1, "qtje", "1.50");
     set(*host.dw_2, 1, "zk", "17");
-    host.if_changed = false;
+    ASSERT_FALSE(host.if_changed);
     EXPECT_TRUE(pickFrom(host, "w_sel_cpxx_cprkd", [&](rt::Window& w) {
         for (const char* code : {"C", "A", "B"})
             tick(w, QString::fromLatin1(code));
