@@ -9,6 +9,7 @@
 
 namespace {
 
+using test::fromDepartment;
 using test::putLine;
 using test::StockInWindowFixture;
 
@@ -166,8 +167,9 @@ TEST_F(StockInLines, QuickCopyAppendsTheLineSerialIncluded)
     EXPECT_EQ(said(), "你还未选择当前记录行");
     putLine(w, "P1", 1, 10, "S1");
     putLine(w, "P2", 2, 20, "S2");
+    fromDepartment(w);
+    saveUnchanged(w);
     click(w, "cb_5");
-    w.if_changed = false;
     click(w, "cb_17");
     EXPECT_EQ(said(), "当前记录行还未输入数据");
 
