@@ -56,8 +56,9 @@ TEST_F(TransferTools, QuickCopyAppendsCopiesOfTheCurrentLineSerialIncluded)
     putLine(w, "P1", 1, 5, "S1");
     putLine(w, "P2", 2, 40, "S2");
     putLine(w, "P1", 3, 5, "S3");
+    route(w);
+    saveUnchanged(w);
     click(w, "cb_5");
-    w.if_changed = false;
     w.dw_2->setRow(4);
     click(w, "cb_15");
     EXPECT_EQ(said(), "当前记录行还未输入数据");
