@@ -219,12 +219,13 @@ TEST_F(MaterialIssueSave, ACashRowIsWrittenAloneAfterItsChecks)
     };
     const Case cases[] = {{u"zh", "收款帐户不能为空"}, {u"orderno", "销售单位不能为空"}, {u"jsr", "经手人不能为空"}};
     w.dw_3->store()->setItem(1, u"zh", QStringLiteral("现金"));
+    int amount = 50;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         rt::list::ListStore& form = c.column == std::u16string_view(u"zh") ? *w.dw_3->store() : *w.dw_1->store();
         const rt::Value kept = form.item(1, c.column);
         form.setItem(1, c.column, QString());
-        w.if_xjchanged = true;
+        typeCashAmount(w, QString::number(++amount));   // an amount other than the one it holds
         click(w, "cb_3");
         EXPECT_EQ(said(), QString::fromUtf8(c.refusal));
         EXPECT_TRUE(w.if_xjchanged);
