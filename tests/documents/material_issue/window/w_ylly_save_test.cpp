@@ -133,10 +133,14 @@ TEST_F(MaterialIssueSave, TheStockWarningOfANewIssue)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& w = openIssue();
+        if (c.stored) {
+            // Stored by an earlier day: its line of P1 × 1 took no stock here.
+            storeIssue("LY_140410001", "2014-04-10", 1);
+            w.loadDocument(QStringLiteral("LY_140410001"));
+        }
         toDepartment(w);
         for (const Line& line : c.lines)
             putLine(w, line.spdm, line.sl, 7);
-        w.if_add = !c.stored;
         click(w, "cb_3");
         QStringList expected(c.warnings, QStringLiteral("商品库存已出现负数!"));
         expected.append(QStringLiteral("数据已保存成功!"));
