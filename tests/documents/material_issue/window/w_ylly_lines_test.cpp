@@ -14,6 +14,7 @@ namespace {
 
 using test::MaterialIssueFixture;
 using test::putLine;
+using test::toDepartment;
 
 class MaterialIssueLines : public MaterialIssueFixture {
 protected:
@@ -35,6 +36,14 @@ protected:
     documents::material_issue::w_ylly& issueWithBlankLine()
     {
         auto& w = openIssue();
+        click(w, "cb_5");
+        return w;
+    }
+    // The stored issue `djhm` opened by its number, a blank line added after its own.
+    documents::material_issue::w_ylly& storedIssueWithBlankLine(const char* djhm)
+    {
+        auto& w = openIssue();
+        w.loadDocument(QString::fromLatin1(djhm));
         click(w, "cb_5");
         return w;
     }
@@ -150,14 +159,14 @@ TEST_F(MaterialIssueLines, TheQuantityWarnsAboveStockOnlyWithTheOption)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + "/" + c.sl + (c.stored ? "/stored" : ""));
         common::globals().uifbj = QString::fromLatin1(c.option);
-        auto& w = issueWithBlankLine();
-        type(w, 1, u"spdm", "P1");
-        w.if_add = !c.stored;
-        type(w, 1, u"sl", c.sl);
+        auto& w = c.stored ? storedIssueWithBlankLine("LY1") : issueWithBlankLine();
+        const int row = w.dw_2->store()->rowCount();
+        type(w, row, u"spdm", "P1");
+        type(w, row, u"sl", c.sl);
         EXPECT_EQ(said(), c.warns ? "商品库存已出现负数!" : "");
         if (c.warns)
             EXPECT_EQ(ui.dialogs.messages().back().title, "警告");
-        EXPECT_EQ(cell(w, 1, u"sl"), QString::fromLatin1(c.sl) + QStringLiteral(".000"));
+        EXPECT_EQ(cell(w, row, u"sl"), QString::fromLatin1(c.sl) + QStringLiteral(".000"));
         closeUnsaved(w);
     }
 }
@@ -189,8 +198,11 @@ TEST_F(MaterialIssueLines, QuickCopyAppendsCopiesOfTheCurrentLine)
     putLine(w, "P1", 1, 7);
     putLine(w, "P2", 2, 9, "S7");
     putLine(w, "P1", 3, 7);
+    toDepartment(w);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "商品库存已出现负数!|数据已保存成功!");   // P2 has no stock
+    ASSERT_FALSE(w.if_changed);
     click(w, "cb_5");
-    w.if_changed = false;
 
     w.dw_2->setRow(4);
     click(w, "cb_17");
@@ -231,10 +243,13 @@ TEST_F(MaterialIssueLines, TheFirstLineComesWithTheNumberOnly)
 // Leaving the lines brings the header's total into line with them; no line keeps it.
 TEST_F(MaterialIssueLines, LeavingTheLinesTakesTheirTotal)
 {
+    // Stored with the total of its first line only: 14.00 of 23.00.
+    storeIssue("LY_140410001", "2014-04-10", 2);
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm) VALUES"
+                        " ('LY_140410001', 'P2', 1, 9, 9, 44, '01')"));
     auto& w = openIssue();
-    putLine(w, "P1", 2, 7);
-    putLine(w, "P2", 1, 9);
-    w.if_changed = false;
+    w.loadDocument(QStringLiteral("LY_140410001"));
+    ASSERT_EQ(header(w, u"je"), "14.00");
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_EQ(header(w, u"je"), "23.00");
     EXPECT_TRUE(w.if_changed);
