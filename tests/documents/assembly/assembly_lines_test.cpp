@@ -123,8 +123,9 @@ TEST_F(AssemblyLines, FocusIntoAnEmptyListStartsItsFirstLine)
 TEST_F(AssemblyLines, DeleteLineAsksAndMarksTheDocument)
 {
     auto& w = openDocument();
+    typeHeader(w, "ckdm", QStringLiteral("01"));
     typeLine(w, w.dw_2, "P", "1");
-    w.if_changed = false;
+    saveUnchanged(w);
     ui.dialogs.answer(2);
     click(w, "cb_6");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
@@ -134,10 +135,12 @@ TEST_F(AssemblyLines, DeleteLineAsksAndMarksTheDocument)
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_TRUE(w.if_changed);
     // Even on an empty list the answer Yes counts as an edit.
-    w.if_changed = false;
+    closeUnsaved(w);
+    auto& fresh = openDocument();
+    ASSERT_EQ(fresh.dw_4->store()->rowCount(), 0);
     ui.dialogs.answer(1);
-    click(w, "cb_11");
-    EXPECT_TRUE(w.if_changed);
+    click(fresh, "cb_11");
+    EXPECT_TRUE(fresh.if_changed);
 }
 
 TEST_F(AssemblyLines, DoubleClickOnCodeOrModelOpensTheListsPicker)
