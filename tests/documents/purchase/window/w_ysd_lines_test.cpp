@@ -102,7 +102,8 @@ TEST_F(PurchaseLines, QuickCopyAppendsCopiesOfTheCurrentLine)
     putLine(w, "P1", 2, 117, "SN9");
     w.dw_2->store()->setItem(2, u"zk", rt::Decimal(13));
     w.dw_2->store()->setItem(2, u"dj", *rt::Decimal::parse("103.54"));
-    w.if_changed = false;
+    buyFrom(w, "G1");
+    saveUnchanged(w);
     w.dw_2->setRow(2);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& dialog) { rt::closeWithReturn(&dialog, "3"); });
     click(w, "cb_15");
