@@ -93,6 +93,8 @@ TEST_F(SalesLines, AddLineNeedsANumberAndDeleteLineAsksFirst)
     auto& w = openSale();
     putLine(w, "P1", 1, 100);
     putLine(w, "P2", 1, 50);
+    sellTo(w, "K1");
+    saveUnchanged(w);
     w.dw_2->setRow(1);
     click(w, "cb_5");
     EXPECT_EQ(at(w), "3:ywdjmx_wb1");
@@ -102,7 +104,8 @@ TEST_F(SalesLines, AddLineNeedsANumberAndDeleteLineAsksFirst)
     EXPECT_EQ(said(), "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 3);
 
-    w.if_changed = false;
+    // Neither an added line nor a refused one is an edit.
+    ASSERT_FALSE(w.if_changed);
     w.dw_2->setRow(2);
     ui.dialogs.answer(2);
     click(w, "cb_6");
@@ -117,10 +120,13 @@ TEST_F(SalesLines, AddLineNeedsANumberAndDeleteLineAsksFirst)
 
 TEST_F(SalesLines, LeavingTheLinesBringsTheTotalInLine)
 {
+    // Stored with the total of its first line only: 100.00 of 150.00.
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, orderno, jsr, je) VALUES ('XS1', '2014-04-11 00:00:00', 2, 'K1', 'op1', 100);"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm) VALUES"
+                        " ('XS1', 'P1', 1, 100, 100, 2, '01'), ('XS1', 'P2', 1, 50, 50, 2, '01')"));
     auto& w = openSale();
-    putLine(w, "P1", 1, 100);
-    putLine(w, "P2", 1, 50);
-    w.if_changed = false;
+    w.loadDocument(QStringLiteral("XS1"));
+    ASSERT_EQ(w.dw_1->store()->item(1, u"je").toDecimal().toString(), "100.00");
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal().toString(), "150.00");
     EXPECT_TRUE(w.if_changed && w.if_xjchanged);
