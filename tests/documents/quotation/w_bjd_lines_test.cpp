@@ -102,14 +102,22 @@ TEST_F(QuotationLines, ThePickerFillsTheBlankLineThenAppends)
     activate(w);
     typeInto(*w.dw_2, 1, u"sl", QStringLiteral("2"));
     typeInto(*w.dw_2, 1, u"qtje", QStringLiteral("5"));
-    w.if_changed = false;
     ASSERT_EQ(pickers::transferProduct(&w, u"dw_2", QStringLiteral("T10")), pickers::TransferOutcome::Written);
     EXPECT_EQ(prices(w, 1), "10.00/1.00/10.00/5.00/25.00");
-    EXPECT_TRUE(w.if_changed);
     ASSERT_EQ(pickers::transferProduct(&w, u"dw_2", QStringLiteral("R9")), pickers::TransferOutcome::Written);
     ASSERT_EQ(w.dw_2->store()->rowCount(), 2);
     EXPECT_EQ(lineCell(w, 1, u"spdm") + lineCell(w, 2, u"spdm"), "T10R9");
     EXPECT_EQ(lineCell(w, 2, u"spxx_xh"), "X9");
+
+    // Into the blank line of a saved quotation, a product is an edit of it.
+    typeInto(*w.dw_1, 1, u"orderno", QStringLiteral("华强电讯"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    press(w, "cb_5");
+    ASSERT_FALSE(w.if_changed);
+    ASSERT_EQ(pickers::transferProduct(&w, u"dw_2", QStringLiteral("T10")), pickers::TransferOutcome::Written);
+    EXPECT_EQ(lineCell(w, 3, u"spdm"), "T10");
+    EXPECT_TRUE(w.if_changed);
 }
 
 // A double-click on the product code or the model opens the picker; on the name or the
@@ -147,7 +155,10 @@ TEST_F(QuotationLines, AddAndDeleteLines)
     typeQuotationLine(w, "T10", "3");
     EXPECT_FALSE(w.dw_2->store()->item(1, u"compute_1").isNull());
     EXPECT_EQ(total(w), "129.99");
-    w.if_changed = false;
+    typeInto(*w.dw_1, 1, u"orderno", QStringLiteral("华强电讯"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    ASSERT_FALSE(w.if_changed);
     w.dw_2->setRow(1);
     ui.dialogs.answer(1);
     press(w, "cb_6");
