@@ -183,7 +183,10 @@ TEST_F(RepairLines, TheProductChoiceWritesCodesAndNames)
     EXPECT_EQ(line(2), "Q2/手机二/0.00/0.00/0.00");
     EXPECT_TRUE(w.if_changed);
 
-    w.if_changed = false;
+    said();
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    ASSERT_FALSE(w.if_changed);
     press(w, "cb_5");
     pick("P1");
     ASSERT_EQ(w.dw_2->store()->rowCount(), 3);
