@@ -199,9 +199,10 @@ TEST_F(QuotationView, TheDormantCommandsAreTheFamilysOwn)
     EXPECT_EQ(text(QStringLiteral("SELECT ifnull(wb10, '') FROM ywdj")), "");
 
     common::globals().uxgqx = QStringLiteral("1");
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("BJ20140411009"));
-    w.markLinesChanged();
-    w.if_xjchanged = true;
+    // A new number through the header's edit (the view gives it no editor) marks the header and
+    // the receipt that follows the number.
+    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("BJ20140411009")), 1);
+    ASSERT_TRUE(w.if_changed && w.if_xjchanged);
     w.triggerEvent(QStringLiteral("cb_3"), QStringLiteral("clicked"));
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(storedUnder(QStringLiteral("BJ20140411009")), "1/2/1");
