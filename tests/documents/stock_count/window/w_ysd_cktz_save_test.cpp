@@ -126,7 +126,9 @@ TEST_F(StockCountSave, APaymentRowTheDatabaseRefusesLeavesNothingOfTheCount)
     countLine(w, "P1", "7");
     w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(5));
     w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
-    w.if_xjchanged = true;
+    // Leaving the lines brings their total into the header, and the payment with it.
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    ASSERT_TRUE(w.if_xjchanged);
     click(w, "cb_3");
     EXPECT_TRUE(said().endsWith(QStringLiteral("数据保存失败!")));
     for (const char* table : {"ywdj", "ywdjmx", "xjdj"})
