@@ -126,7 +126,9 @@ TEST_F(OpeningStock, ASaveBooksTheGoodsLikeAPurchaseAndKeepsTheOutstandingAmount
     w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("01"));
     w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(30));
     w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
-    w.if_xjchanged = true;
+    // Leaving the lines brings their total into the header, and the payment with it.
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    ASSERT_TRUE(w.if_xjchanged);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(stock(), "20.000@6.0000");
@@ -158,12 +160,13 @@ TEST_F(OpeningStock, TheOutstandingAmountIsTheTotalLessTheStoredPayments)
                      .arg(QString::fromLatin1(c.earlier)));
         auto& w = openOpening();
         typeLine(w, "P2", "10", "10");
-        w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
         if (c.paid) {
             w.dw_3->store()->setItem(1, u"fkje", *rt::Decimal::parse(c.paid));
             w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
-            w.if_xjchanged = true;
         }
+        // Leaving the lines brings their total into the header, and the payment with it.
+        w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+        ASSERT_TRUE(w.if_xjchanged);
         click(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
         EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f|%.2f', je, yk) FROM ywdj")), QStringLiteral("100.00|%1").arg(c.yk));
