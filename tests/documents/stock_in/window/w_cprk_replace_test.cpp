@@ -2,6 +2,8 @@
 // reopening through the pick list and 查单据, the close question, and the print's refusal.
 #include "stock_in_window_fixture.h"
 
+#include "common/globals/app_globals.h"
+
 #include "list/store/list_store.h"
 
 #include <QAbstractButton>
@@ -104,8 +106,16 @@ TEST_F(StockInReplace, ClosingAsksWhileThereAreEdits)
 
 TEST_F(StockInReplace, PrintIsRefusedWhileAnEditIsPending)
 {
+    // A new number typed into a stored stock-in by an operator without the modify right: the
+    // refused save lets the header go, the cash part stays marked to follow the number.
+    storeStockIn("CR-140410001", "2014-04-10");
+    common::globals().uxgqx = QStringLiteral("0");
     auto& w = openStockIn();
-    w.if_xjchanged = true;
+    w.loadDocument(QStringLiteral("CR-140410001"));
+    ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("CR-140410009")), 1);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "你不具备修改数据权限");
+    ASSERT_FALSE(w.if_changed);
     click(w, "cb_7");
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_preview_dj")), nullptr);
