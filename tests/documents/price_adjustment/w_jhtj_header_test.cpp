@@ -120,10 +120,12 @@ TEST_F(AdjustmentHeader, LookingUpAnAdjustmentLoadsItOrKeepsTheEdits)
     EXPECT_EQ(header(w, u"bz"), "月初");
     EXPECT_TRUE(w.if_changed && w.if_add);
 
-    w.if_changed = false;
+    // The edit still pending: 否 at the question again, and the picked one replaces it.
     ui.modal.whenOpened(QStringLiteral("w_sel_tc"),
                         [](rt::Window& pick) { rt::closeWithReturn(&pick, "TC20140401001"); });
+    ui.dialogs.answer(2);
     pressInHeader(w, "b_dh");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?");
     EXPECT_EQ(number(w), "TC20140401001");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "7.50");
