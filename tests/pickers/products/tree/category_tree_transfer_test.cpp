@@ -252,7 +252,11 @@ TEST_F(CategoryTreeTransfer, TheSalesPickerWritesOnlyIntoItsOpener)
     EXPECT_EQ(shown(sale, "spdm", "dw_2"), QString());
     EXPECT_FALSE(sale.if_changed);
 
-    repair.if_changed = false;
+    // The repair saved: nothing of it is pending while the sale picks.
+    ui.dialogs.answer(1);
+    click(repair, "cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts().value(ui.dialogs.messageTexts().size() - 1), "数据已保存成功!");
+    ASSERT_FALSE(repair.if_changed);
     pickFrom(sale, "w_sel_cpxx_xsd", [&](rt::Window& w) {
         currentProduct(w, QStringLiteral("B"));
         doubleClick(w);
