@@ -203,7 +203,11 @@ TEST_F(CashEntry, SteppingRefusesPendingEditsAndReadsTheNeighbours)
         for (const char* button : {"cb_5", "cb_6", "cb_7", "cb_4"})
             click(d, button);
         EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140401001");
-        d.if_changed = false;
+    });   // 退出 leaves the edit unsaved
+    // Opened again on the same row, nothing pending.
+    throughDialog("w_skd", "w_addskd", "cb_3", [&](CashEntryDialog& d) {
+        rt::list::ListStore& form = *d.dw_1->store();
+        ASSERT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140401001");
         click(d, "cb_6");
         EXPECT_EQ(form.item(1, u"xjdjhm").toString(), "SK20140402001");
         click(d, "cb_6");   // the last row has no next one
