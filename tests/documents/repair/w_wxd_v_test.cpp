@@ -127,7 +127,8 @@ TEST_F(RepairView, ANumberNotStoredGivesANewRepair)
 }
 
 // The receipt alone marked to be written again: closing asks; Cancel stays, No closes and
-// stores nothing.
+// stores nothing. No key marks the receipt alone (a typed number marks the header with it),
+// so the test marks it.
 TEST_F(RepairView, ClosingWithTheReceiptMarkedAsks)
 {
     auto& w = view();
