@@ -111,7 +111,9 @@ TEST_F(StockLedger, RowsRunFromTheOpeningQuantity)
     EXPECT_EQ(ledger.evaluate(QStringLiteral("compute_2"), 1).toString() + u' '
                   + ledger.evaluate(QStringLiteral("compute_3"), 1).toString(),
               QStringLiteral("7.000 5.000"));
-    // The rows arrive in one run: the totals under the grid read them all once they stand.
+    // The rows arrive in one run: the totals under the grid read them all, once, before they
+    // are next seen.
+    QCoreApplication::processEvents();
     QStringList shown;
     for (const char* total : {"compute_2", "compute_3"})
         if (const auto* label = w.control<QWidget>(QStringLiteral("dw_cx"))->findChild<QLabel*>(QString::fromLatin1(total)))
