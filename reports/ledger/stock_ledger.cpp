@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace reports::ledger {
 
@@ -79,30 +80,43 @@ const LedgerKinds& LedgerKinds::oneProduct()
 
 void insertRows(const rt::list::ListStore& lines, rt::list::ListStore& ledger, const LedgerKinds& kinds)
 {
+    // The columns are looked up once; a row copies its values by number.
+    struct Copied {
+        int from;
+        int to;
+    };
+    const auto copied = [&](QStringView from, QStringView to) {
+        return Copied{lines.columnNumber(from), ledger.columnNumber(to)};
+    };
+    std::vector<Copied> plain = {copied(u"ywdjmx_djhm", u"no"),  copied(u"spxx_spmc", u"ylmc"),
+                                 copied(u"ywdj_zy", u"zy"),       copied(u"ckxx_ckmc", u"ckmc"),
+                                 copied(u"ywdjmx_spdm", u"yldm"), copied(u"yhda_unit", u"gysmc"),
+                                 copied(u"spxx_xh", u"bmmc")};
+    if (kinds.serials)
+        plain.push_back(copied(u"sjch", u"sjch"));
+    plain.push_back(copied(u"ywdjmx_id", u"line_id"));
+    const Copied kindColumn = copied(u"ywdjmx_lx", u"flag");
+    const Copied dateColumn = copied(u"ywdj_rq", u"date");
+    const int quantity = lines.columnNumber(u"ywdjmx_sl");
+    const int receipt = ledger.columnNumber(u"rk");
+    const int issue = ledger.columnNumber(u"ck");
+
     const int count = lines.rowCount();
     for (int i = 1; i <= count; ++i) {
         const int row = ledger.insertRow(0);
-        const rt::Value kind = lines.item(i, u"ywdjmx_lx");
-        const rt::Value date = lines.item(i, u"ywdj_rq");
-        ledger.setItem(row, u"flag", kind);
-        ledger.setItem(row, u"no", lines.item(i, u"ywdjmx_djhm"));
-        ledger.setItem(row, u"ylmc", lines.item(i, u"spxx_spmc"));
-        ledger.setItem(row, u"date", date.isNull() ? date : rt::Value(date.toDateTime().date()));
-        ledger.setItem(row, u"zy", lines.item(i, u"ywdj_zy"));
-        ledger.setItem(row, u"ckmc", lines.item(i, u"ckxx_ckmc"));
-        ledger.setItem(row, u"yldm", lines.item(i, u"ywdjmx_spdm"));
-        ledger.setItem(row, u"gysmc", lines.item(i, u"yhda_unit"));
-        ledger.setItem(row, u"bmmc", lines.item(i, u"spxx_xh"));
-        if (kinds.serials)
-            ledger.setItem(row, u"sjch", lines.item(i, u"sjch"));
-        ledger.setItem(row, u"line_id", lines.item(i, u"ywdjmx_id"));
+        const rt::Value kind = lines.item(i, kindColumn.from);
+        const rt::Value date = lines.item(i, dateColumn.from);
+        ledger.setItem(row, kindColumn.to, kind);
+        ledger.setItem(row, dateColumn.to, date.isNull() ? date : rt::Value(date.toDateTime().date()));
+        for (const Copied& column : plain)
+            ledger.setItem(row, column.to, lines.item(i, column.from));
         if (kind.isNull())
             continue;
         const int lx = int(kind.toInteger());
         if (kinds.receiptRows.contains(lx))
-            ledger.setItem(row, u"rk", lines.item(i, u"ywdjmx_sl"));
+            ledger.setItem(row, receipt, lines.item(i, quantity));
         if (kinds.issueRows.contains(lx))
-            ledger.setItem(row, u"ck", lines.item(i, u"ywdjmx_sl"));
+            ledger.setItem(row, issue, lines.item(i, quantity));
     }
     ledger.setSort(QStringLiteral("date a,no a,line_id a"));
     ledger.sort();
@@ -111,29 +125,34 @@ void insertRows(const rt::list::ListStore& lines, rt::list::ListStore& ledger, c
 QString computeBalances(rt::Transaction& transaction, rt::list::ListStore& ledger, const LedgerKinds& kinds,
                         const OpeningScope& scope)
 {
+    const int productColumn = ledger.columnNumber(u"yldm");
+    const int kindColumn = ledger.columnNumber(u"flag");
+    const int receiptColumn = ledger.columnNumber(u"rk");
+    const int issueColumn = ledger.columnNumber(u"ck");
+    const int balanceColumn = ledger.columnNumber(u"kc");
     QHash<QString, rt::Decimal> balances;
     const int count = ledger.rowCount();
     for (int row = 1; row <= count; ++row) {
-        const QString product = ledger.item(row, u"yldm").toString();
+        const QString product = ledger.item(row, productColumn).toString();
         if (balances.contains(product))
             continue;
         QString error;
         const std::optional<rt::Decimal> opening = openingOf(transaction, product, kinds, scope, &error);
         if (!opening) {
             for (int r = 1; r <= count; ++r)
-                ledger.setItem(r, u"kc", rt::Value());
+                ledger.setItem(r, balanceColumn, rt::Value());
             return error;
         }
         balances.insert(product, *opening);
     }
     for (int row = 1; row <= count; ++row) {
-        rt::Decimal& balance = balances[ledger.item(row, u"yldm").toString()];
-        const rt::Value kind = ledger.item(row, u"flag");
+        rt::Decimal& balance = balances[ledger.item(row, productColumn).toString()];
+        const rt::Value kind = ledger.item(row, kindColumn);
         if (!kind.isNull() && kinds.balanceAdds.contains(int(kind.toInteger())))
-            balance += decimalOf(ledger.item(row, u"rk"));
+            balance += decimalOf(ledger.item(row, receiptColumn));
         else
-            balance -= decimalOf(ledger.item(row, u"ck"));
-        ledger.setItem(row, u"kc", rt::Value(balance.rounded(3)));
+            balance -= decimalOf(ledger.item(row, issueColumn));
+        ledger.setItem(row, balanceColumn, rt::Value(balance.rounded(3)));
     }
     return QString();
 }

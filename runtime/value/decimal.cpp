@@ -207,7 +207,10 @@ long long Decimal::toLongLong() const
 Decimal Decimal::rounded(int scale) const
 {
     scale = clampScale(scale);
-    if (scale >= m_scale) {
+    // Every decimal already holds a magnitude within range: at its own scale it stands as it is.
+    if (scale == m_scale)
+        return *this;
+    if (scale > m_scale) {
         Decimal result;
         result.m_unscaled = saturatedSigned(magnitudeAtScale(*this, scale), m_unscaled < 0);
         result.m_scale = scale;

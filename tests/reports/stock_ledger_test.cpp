@@ -14,6 +14,7 @@
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -110,6 +111,14 @@ TEST_F(StockLedger, RowsRunFromTheOpeningQuantity)
     EXPECT_EQ(ledger.evaluate(QStringLiteral("compute_2"), 1).toString() + u' '
                   + ledger.evaluate(QStringLiteral("compute_3"), 1).toString(),
               QStringLiteral("7.000 5.000"));
+    // The rows arrive in one run: the totals under the grid read them all, once, before they
+    // are next seen.
+    QCoreApplication::processEvents();
+    QStringList shown;
+    for (const char* total : {"compute_2", "compute_3"})
+        if (const auto* label = w.control<QWidget>(QStringLiteral("dw_cx"))->findChild<QLabel*>(QString::fromLatin1(total)))
+            shown << label->text();
+    EXPECT_EQ(shown.join(u' '), QStringLiteral("7 5"));
 }
 
 TEST_F(StockLedger, TheBoxNamesTheLinesWarehouseAndContainsTheOpenings)

@@ -14,6 +14,9 @@
 
 #include <QVarLengthArray>
 
+#include <optional>
+#include <utility>
+
 namespace rt::expr {
 
 namespace {
@@ -205,6 +208,13 @@ rt::Value Evaluator::aggregateOver(const ExprNode& node, int first, int last) co
 {
     const Builtin id = node.builtin->id;
     rt::Value total;
+    // A run of decimals is summed as decimals, as add() sums two of them, without a value
+    // made for every partial sum; it joins `total` before anything else is added.
+    std::optional<rt::Decimal> decimals;
+    const auto settleDecimals = [&] {
+        if (decimals)
+            total = rt::Value(*std::exchange(decimals, std::nullopt));
+    };
     qint64 count = 0;
     for (int r = first; r <= last; ++r) {
         const rt::Value value = eval(node.args[0], r);
@@ -214,8 +224,12 @@ rt::Value Evaluator::aggregateOver(const ExprNode& node, int first, int last) co
         switch (id) {
         case Builtin::Sum:
         case Builtin::Avg:
-            if (ValueArithmetic::isArithmetic(value))
+            if (value.kind() == rt::Value::Kind::Decimal && (decimals || total.isNull())) {
+                decimals = decimals ? *decimals + value.toDecimal() : value.toDecimal();
+            } else if (ValueArithmetic::isArithmetic(value)) {
+                settleDecimals();
                 total = total.isNull() ? value : ValueArithmetic::add(total, value);
+            }
             break;
         case Builtin::Max:
             if (total.isNull() || ValueOrder::compare(value, total) > 0)
@@ -229,6 +243,7 @@ rt::Value Evaluator::aggregateOver(const ExprNode& node, int first, int last) co
             break;
         }
     }
+    settleDecimals();
     if (id == Builtin::Count)
         return rt::Value(count);
     if (id == Builtin::Avg)

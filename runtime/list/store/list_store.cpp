@@ -564,9 +564,7 @@ void ListStore::leaveSharing(bool tellCurrentRow)
 int ListStore::insertRows(std::vector<std::unique_ptr<StoreRow>> rows, int before, Buffer to)
 {
     const int count = m_buffers->count(to);
-    int at = before < 1 || before > count ? count + 1 : before;
-    for (std::unique_ptr<StoreRow>& row : rows)
-        m_buffers->insert(to, at++, std::move(row));
+    m_buffers->insert(to, before < 1 || before > count ? count + 1 : before, std::move(rows));
     return 1;
 }
 

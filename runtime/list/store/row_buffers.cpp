@@ -108,6 +108,35 @@ void RowBuffers::insert(Buffer buffer, int before, std::unique_ptr<StoreRow> row
         emit rowsInserted(at + 1, at + 1);
 }
 
+void RowBuffers::insert(Buffer buffer, int before, std::vector<std::unique_ptr<StoreRow>> rows)
+{
+    if (rows.empty())
+        return;
+    if (buffer == Buffer::Delete) {
+        for (std::unique_ptr<StoreRow>& row : rows)
+            insert(buffer, before++, std::move(row));
+        return;
+    }
+    std::vector<StoreRow*>& list = listOf(buffer);
+    const int at = std::clamp(before, 1, int(list.size()) + 1) - 1;
+    const size_t place = at < int(list.size()) ? placeOf(list[at]) : m_rows.size();
+    const int last = at + int(rows.size());
+    if (buffer == Buffer::Primary)
+        emit rowsAboutToBeInserted(at + 1, last);
+    std::vector<StoreRow*> raw;
+    raw.reserve(rows.size());
+    for (const std::unique_ptr<StoreRow>& row : rows) {
+        row->setBuffer(buffer);
+        raw.push_back(row.get());
+    }
+    m_rows.insert(m_rows.begin() + qsizetype(place), std::make_move_iterator(rows.begin()),
+                  std::make_move_iterator(rows.end()));
+    list.insert(list.begin() + at, raw.begin(), raw.end());
+    ++m_version;
+    if (buffer == Buffer::Primary)
+        emit rowsInserted(at + 1, last);
+}
+
 std::unique_ptr<StoreRow> RowBuffers::take(Buffer buffer, int row)
 {
     if (row < 1 || row > count(buffer))

@@ -49,6 +49,8 @@ public:
     void replaceAll(std::vector<std::unique_ptr<StoreRow>> rows);
     // Puts `row` into `buffer` before row `before` (past the end appends).
     void insert(Buffer buffer, int before, std::unique_ptr<StoreRow> row);
+    // Puts `rows` in their order before row `before`, told to the views as one run.
+    void insert(Buffer buffer, int before, std::vector<std::unique_ptr<StoreRow>> rows);
     std::unique_ptr<StoreRow> take(Buffer buffer, int row);
     // Sets an item (`column` 0-based) of a row; true when the value changed.
     bool setValue(Buffer buffer, int row, int column, const rt::Value& value);

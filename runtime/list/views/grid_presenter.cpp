@@ -148,16 +148,16 @@ void GridPresenter::makeSummary()
 
 void GridPresenter::followRows(BandStrip* strip)
 {
-    // A run of writes into cells (a report filling its columns) reads the rows once, after it;
-    // a strip kept with a layout not shown reads the rows when it shows again.
+    // A run of writes into cells or of rows added one by one (a report filling its rows) reads
+    // the rows once, after it; a strip kept with a layout not shown reads the rows when it
+    // shows again.
     connect(m_store, &ListStore::valueChanged, strip, &BandStrip::refreshLater);
-    auto again = [strip] {
+    connect(m_store, &ListStore::rowsInserted, strip, &BandStrip::refreshLater);
+    connect(m_store, &ListStore::rowsRemoved, strip, &BandStrip::refreshLater);
+    connect(m_store, &ListStore::rowsReset, strip, [strip] {
         if (!strip->isHidden())
             strip->refresh();
-    };
-    connect(m_store, &ListStore::rowsReset, strip, again);
-    connect(m_store, &ListStore::rowsInserted, strip, again);
-    connect(m_store, &ListStore::rowsRemoved, strip, again);
+    });
 }
 
 void GridPresenter::addStrips()

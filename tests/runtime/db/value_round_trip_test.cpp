@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <iomanip>
+#include <random>
+
 namespace {
 
 using rt::Decimal;
@@ -143,6 +148,36 @@ TEST(StoredReal, KeepsFifteenSignificantDigits)
     };
     for (const RealCase& c : cases)
         EXPECT_EQ(rt::decimalOfStoredReal(c.stored).toString(), c.expected) << c.stored;
+}
+
+// Reals of few places take a shorter way than the text of 15 significant digits; both
+// must give the same decimal, scale included, for what sums, products and quotients of
+// stored amounts leave.
+TEST(StoredReal, FewPlacesGiveWhatTheirFifteenDigitTextGives)
+{
+    const auto byText = [](double value) {
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+        return rt::Decimal::parse(std::string_view(buffer, size_t(end - buffer)))->trimmed();
+    };
+    std::vector<double> values = {-0.0, 5.0, -7.0, 999999999999999.0, 1e15, 123456789012345.6, 0.000001,
+                                  0.0000005, 1e-7, 2.675 * 3, 19.99 * 7, 100.0 / 7, 1234.5678 + 0.0001};
+    std::mt19937_64 draw(20261228);
+    for (int i = 0; i < 20000; ++i) {
+        const double cents = double(std::int64_t(draw() % 2000000001) - 1000000000) / 100.0;
+        const double places = double(std::int64_t(draw() % 20000001) - 10000000) / 1000.0;
+        values.push_back(cents);
+        values.push_back(cents + places);
+        values.push_back(cents * places);
+        values.push_back(places / 3.0);
+        values.push_back(std::ldexp(double(draw() >> 11), -int(draw() % 60)));
+    }
+    for (double value : values) {
+        const rt::Decimal fast = rt::decimalOfStoredReal(value);
+        const rt::Decimal text = byText(value);
+        ASSERT_EQ(fast.toString(), text.toString()) << std::setprecision(17) << value;
+        ASSERT_EQ(fast.scale(), text.scale()) << std::setprecision(17) << value;
+    }
 }
 
 } // namespace

@@ -259,6 +259,40 @@ TEST(Moves, IntoAnotherStoreTheRowsArriveNewModified)
     EXPECT_TRUE(source->lastError().contains("differ"));
 }
 
+// A view follows a copy of many rows as one run, told once, and the run lands in its order
+// before the row named; a row a filter holds back keeps its place.
+TEST(Moves, ACopyOfManyRowsArrivesAsOneRunInItsOrder)
+{
+    auto source = lines();
+    auto target = lines();
+    target->setFilter(QStringLiteral("code <> 'b'"));
+    target->filter();
+    ASSERT_EQ(column(*target, "code"), "a,c");
+    std::vector<std::pair<int, int>> announced, told;
+    std::vector<int> countsWhenTold;
+    QObject::connect(target.get(), &ListStore::rowsAboutToBeInserted,
+                     [&](int first, int last) { announced.emplace_back(first, last); });
+    QObject::connect(target.get(), &ListStore::rowsInserted, [&](int first, int last) {
+        told.emplace_back(first, last);
+        countsWhenTold.push_back(target->rowCount());
+    });
+    ASSERT_EQ(source->rowsCopy(1, 3, Buffer::Primary, *target, 2, Buffer::Primary), 1);
+    const std::vector<std::pair<int, int>> once{{2, 4}};
+    EXPECT_EQ(announced, once);
+    EXPECT_EQ(told, once);
+    EXPECT_EQ(countsWhenTold, std::vector<int>{5}) << "the run is whole when it is told";
+    EXPECT_EQ(column(*target, "code"), "a,a,b,c,c");
+    EXPECT_EQ(column(*target, "code", Buffer::Filter), "b");
+    target->setFilter(QString());
+    target->filter();
+    EXPECT_EQ(column(*target, "code"), "a,b,a,b,c,c") << "the held-back row keeps its place before the run";
+
+    told.clear();
+    ASSERT_EQ(source->rowsCopy(2, 3, Buffer::Primary, *target, 0, Buffer::Primary), 1);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{7, 8}}));
+    EXPECT_EQ(column(*target, "code"), "a,b,a,b,c,c,b,c");
+}
+
 TEST(Imports, OneRowALineIntoTheColumnsFromTheFirstOn)
 {
     auto store = lines();

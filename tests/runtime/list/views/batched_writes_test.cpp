@@ -72,6 +72,38 @@ TEST_F(BatchedWrites, ARunOfWritesReadsTheHeaderOnceWhenItIsPainted)
     EXPECT_EQ(shownText(0, "hj"), QStringLiteral("21375"));
 }
 
+// A grid's strip under its rows reads the rows once after a run of rows added or removed one
+// by one, before the grid is next seen, not once a row.
+TEST_F(BatchedWrites, AGridFilledRowByRowReadsItsStripsOnceAfterTheRun)
+{
+    ListControl grid(QStringLiteral("dw_2"), UnitRect{0, 0, 2000, 1000});
+    ASSERT_EQ(grid.setDataObject(db.library(), QStringLiteral("d_views_tallied_grid")), 1);
+    grid.resize(700, 600);
+    grid.show();
+    QCoreApplication::processEvents();
+    ListStore& rows = *grid.store();
+    const auto total = [&grid] {
+        const QLabel* label = grid.findChild<QLabel*>(QStringLiteral("hj"));
+        return label ? label->text().trimmed() : QStringLiteral("(none)");
+    };
+
+    reads = 0;
+    for (int i = 1; i <= 200; ++i) {
+        const int at = rows.insertRow(0);
+        rows.setItem(at, u"mc", rt::Value(QStringLiteral("甲%1").arg(i)));
+        rows.setItem(at, u"sl", rt::Value(rt::Decimal(i)));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(total(), QStringLiteral("20100"));
+
+    for (int i = 0; i < 100; ++i)
+        rows.deleteRow(rows.rowCount());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(total(), QStringLiteral("5050"));
+}
+
 TEST_F(BatchedWrites, PlacesReadRightAfterTheWritesShowTheWrittenRows)
 {
     fill(4);
