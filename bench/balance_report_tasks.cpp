@@ -146,7 +146,7 @@ void floorSide(benchmark::State& state, const Report* report, const QString* dat
 }
 
 // The recorded statements run again, then the first page the window showed painted the
-// plainest way on a widget of its preview's size, the repaint handled inside the timing.
+// plainest way on a widget of its preview's page area, the repaint handled inside the timing.
 void qtFloorSide(benchmark::State& state, const Report* report, const QString* database)
 {
     // Let go while the application still stands, as its widgets must be.

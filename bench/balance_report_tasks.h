@@ -19,7 +19,7 @@ namespace bench {
 // "Floor/<task>", the statements that path ran, recorded once and run again on a plain SQLite
 // connection to `database` (recorded_statements.h); the statement also as "Qt floor/<task>",
 // those statements run again and the first page the window showed painted on a plain widget
-// of its preview's size (page_floor.h). The window classes must be registered
+// of its preview's page area (page_floor.h). The window classes must be registered
 // and the program's transaction connected to the same file. The tasks registered: none, with
 // a note, when the database holds no opening balances.
 std::vector<benchmark::internal::Benchmark*> registerBalanceReports(const QString& database, const QDate& lastDay);
