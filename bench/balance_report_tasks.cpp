@@ -1,10 +1,12 @@
 #include "balance_report_tasks.h"
 
+#include "page_floor.h"
 #include "recorded_statements.h"
 #include "window_opening.h"
 
 #include "db/sqlca.h"
 #include "db/transaction.h"
+#include "list/report/list_preview_control.h"
 #include "list/store/list_store.h"
 #include "common/lists/uo_dwsort.h"
 #include "ui/window.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,7 +35,7 @@ struct Report {
     const char* button;  // its 检索
     const char* list;    // that shows the rows
     bool period;         // em_1 and em_2 span the year; otherwise em_2 is the cut-off
-    bool statement;      // the busiest customer is chosen first
+    bool statement;      // the busiest customer is chosen first; its pages stand beside the Qt floor
 };
 
 const Report kReports[] = {
@@ -108,19 +111,59 @@ void windowSide(benchmark::State& state, const Report* report)
     settle();
 }
 
-void floorSide(benchmark::State& state, const Report* report, const QString* database)
+sqlite3* programConnection()
 {
     static sqlite3* program = reconnectProgramConnection();
+    return program;
+}
+
+// The statements the report's 检索 runs, recorded once from the program's connection;
+// `searched` sees the window after the search, before it closes.
+std::vector<RecordedStatement> recordSearch(const Report& report, const QString& database,
+                                            const std::function<void(rt::Window&)>& searched = {})
+{
+    sqlite3* program = programConnection();
     if (!replay)
-        replay = std::make_unique<StatementReplay>(*database);
-    rt::Window& window = openReport(*report);
+        replay = std::make_unique<StatementReplay>(database);
+    rt::Window& window = openReport(report);
     const std::vector<RecordedStatement> statements =
-        recordStatements(program, [&window, report] { search(window, *report); });
+        recordStatements(program, [&window, &report] { search(window, report); });
+    if (searched)
+        searched(window);
     rt::close(&window);
     settle();
+    return statements;
+}
+
+void floorSide(benchmark::State& state, const Report* report, const QString* database)
+{
+    const std::vector<RecordedStatement> statements = recordSearch(*report, *database);
     int rows = 0;
     for (auto _ : state)
         rows = replay->run(statements);
+    state.counters["statements"] = double(statements.size());
+    state.counters["rows read"] = rows;
+}
+
+// The recorded statements run again, then the first page the window showed painted the
+// plainest way on a widget of its preview's page area, the repaint handled inside the timing.
+void qtFloorSide(benchmark::State& state, const Report* report, const QString* database)
+{
+    // Let go while the application still stands, as its widgets must be.
+    static PageFloor* page = [] {
+        qAddPostRoutine([] { delete page; });
+        return new PageFloor;
+    }();
+    const std::vector<RecordedStatement> statements = recordSearch(*report, *database, [report](rt::Window& window) {
+        page->copyFirstPage(*window.control<rt::list::ListPreviewControl>(QString::fromLatin1(report->list))->preview());
+    });
+    settle();
+    int rows = 0;
+    for (auto _ : state) {
+        rows = replay->run(statements);
+        page->update();
+        settle();
+    }
     state.counters["statements"] = double(statements.size());
     state.counters["rows read"] = rows;
 }
@@ -144,6 +187,9 @@ std::vector<benchmark::internal::Benchmark*> registerBalanceReports(const QStrin
         tasks.push_back(benchmark::RegisterBenchmark((std::string("Window/") + report.task).c_str(), windowSide, &report));
         tasks.push_back(
             benchmark::RegisterBenchmark((std::string("Floor/") + report.task).c_str(), floorSide, &report, &path));
+        if (report.statement)
+            tasks.push_back(benchmark::RegisterBenchmark((std::string("Qt floor/") + report.task).c_str(), qtFloorSide,
+                                                         &report, &path));
     }
     return tasks;
 }

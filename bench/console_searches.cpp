@@ -1,4 +1,5 @@
 #include "console_searches.h"
+#include "grid_floor.h"
 #include "plain_rows.h"
 #include "window_opening.h"
 
@@ -75,23 +76,30 @@ QString searchStatement(const queries::QueryConsole& console, const rt::list::On
     return sql;
 }
 
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 void consoleSide(benchmark::State& state, const Search* search)
 {
     queries::QueryConsole& console = openConsole(*search);
     for (auto _ : state) {
         console.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        settle();
     }
     state.counters["rows"] = console.dw_cx_qd->store()->rowCount();
 }
 
-void floorSide(benchmark::State& state, const Search* search, const QString* database)
+// Runs the search's statement, with its values bound, on the plain connection at every
+// iteration, `read` taking its rows.
+template <class Read>
+void plainSearch(benchmark::State& state, queries::QueryConsole& console, const QString& database, Read read)
 {
-    queries::QueryConsole& console = openConsole(*search);
     const rt::list::OneOffQuery query = console.searchQuery();
     const QByteArray sql = searchStatement(console, query).toUtf8();
-    sqlite3* db = plainConnection(*database);
+    sqlite3* db = plainConnection(database);
     int rows = 0;
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
@@ -100,10 +108,34 @@ void floorSide(benchmark::State& state, const Search* search, const QString* dat
             return;
         }
         rt::sqlite::bindParams(statement, query.values);
-        rows = readAllRows(statement);
+        rows = read(statement);
         sqlite3_finalize(statement);
     }
     state.counters["rows"] = rows;
+}
+
+void floorSide(benchmark::State& state, const Search* search, const QString* database)
+{
+    plainSearch(state, openConsole(*search), *database, readAllRows);
+}
+
+// The rows shown in a plain table widget of the console's grid's shape, its repaint handled as
+// the console's is.
+void qtFloorSide(benchmark::State& state, const Search* search, const QString* database)
+{
+    // Let go while the application still stands, as its widgets must be.
+    static GridFloor* grid = [] {
+        qAddPostRoutine([] { delete grid; });
+        return new GridFloor;
+    }();
+    queries::QueryConsole& console = openConsole(*search);
+    grid->shapeAs(*console.dw_cx_qd);
+    settle();
+    plainSearch(state, console, *database, [](sqlite3_stmt* statement) {
+        const int rows = grid->show(statement);
+        settle();
+        return rows;
+    });
 }
 
 } // namespace
@@ -126,6 +158,8 @@ std::vector<benchmark::internal::Benchmark*> registerConsoleSearches(const QStri
     for (const Search& search : searches) {
         tasks.push_back(benchmark::RegisterBenchmark((std::string("Console/") + search.task).c_str(), consoleSide, &search));
         tasks.push_back(benchmark::RegisterBenchmark((std::string("Floor/") + search.task).c_str(), floorSide, &search, &path));
+        tasks.push_back(
+            benchmark::RegisterBenchmark((std::string("Qt floor/") + search.task).c_str(), qtFloorSide, &search, &path));
     }
     return tasks;
 }

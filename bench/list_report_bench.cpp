@@ -3,6 +3,7 @@
 // same pages' texts and lines drawn by plain QPainter calls into a PDF, and the same
 // cells written by plain libxlsxwriter calls. Run the Release or RelWithDebInfo build;
 // QT_QPA_PLATFORM=offscreen where there is no display.
+#include "plain_page_painter.h"
 #include "ratio_reporter.h"
 
 #include "list/def/definition_checker.h"
@@ -16,9 +17,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -181,50 +179,12 @@ void floorPdf(benchmark::State& state)
         const double x = document.geometry().devicePixelsPerUnitX(printer.resolution());
         const double y = document.geometry().devicePixelsPerUnitY(printer.resolution());
         QPainter painter(&printer);
-        QHash<QString, QFont> fonts;
+        bench::PlainPagePainter pages(painter, x, y);
         for (const rt::list::ReportPage& page : document.pages()) {
             if (page.number > 1)
                 printer.newPage();
-            for (const rt::list::ReportPrimitive& primitive : page.primitives) {
-                const QRectF rect(primitive.rect.x() * x, primitive.rect.y() * y, primitive.rect.width() * x,
-                                  primitive.rect.height() * y);
-                switch (primitive.kind) {
-                case rt::list::ReportPrimitive::Kind::Text: {
-                    QFont& font = fonts[primitive.font.face + QString::number(primitive.font.points)
-                                        + QString::number(primitive.font.weight)];
-                    if (font.family().isEmpty()) {
-                        font = QFont(primitive.font.face);
-                        font.setPointSizeF(primitive.font.points);
-                        if (primitive.font.weight > 0)
-                            font.setWeight(QFont::Weight(std::clamp(primitive.font.weight, 100, 900)));
-                    }
-                    painter.setFont(font);
-                    const Qt::Alignment across = primitive.align == rt::list::ReportPrimitive::Align::Right
-                        ? Qt::AlignRight
-                        : primitive.align == rt::list::ReportPrimitive::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-                    if (QFontMetricsF(font, &printer).horizontalAdvance(primitive.text) > rect.width()) {
-                        painter.save();
-                        painter.setClipRect(rect, Qt::IntersectClip);
-                        painter.drawText(rect, Qt::AlignVCenter | across, primitive.text);
-                        painter.restore();
-                    } else {
-                        painter.drawText(rect, Qt::AlignVCenter | across, primitive.text);
-                    }
-                    if (primitive.border == rt::list::ReportPrimitive::Border::Underline)
-                        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-                    else if (primitive.border == rt::list::ReportPrimitive::Border::Box)
-                        painter.drawRect(rect);
-                    break;
-                }
-                case rt::list::ReportPrimitive::Kind::Line:
-                    painter.drawLine(QPointF(primitive.from.x() * x, primitive.from.y() * y),
-                                     QPointF(primitive.to.x() * x, primitive.to.y() * y));
-                    break;
-                default:
-                    painter.drawRect(rect);
-                    break;
-                }
-            }
+            for (const rt::list::ReportPrimitive& primitive : page.primitives)
+                pages.draw(primitive);
         }
         painter.end();
     }

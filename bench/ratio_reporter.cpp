@@ -1,5 +1,6 @@
 #include "ratio_reporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -47,8 +48,12 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports)
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\n%-44s %-8s %-8s %10s %10s %7s %10s %10s %7s\n", "task", "side", "floor", "ms", "floor ms", "ratio",
-                "cpu ms", "floor cpu", "cpu r.");
+    // The task column as wide as the longest task, so that the figures stand in columns.
+    int width = 44;
+    for (const auto& entry : m_times)
+        width = std::max(width, int(entry.first.size()));
+    std::printf("\n%-*s %-8s %-8s %10s %10s %7s %10s %10s %7s\n", width, "task", "side", "floor", "ms", "floor ms",
+                "ratio", "cpu ms", "floor cpu", "cpu r.");
     for (const auto& [task, sides] : m_times) {
         std::vector<std::pair<std::string, Times>> floors;
         for (const auto& [side, times] : sides) {
@@ -59,11 +64,11 @@ void RatioReporter::Finalize()
             if (isFloor(side))
                 continue;
             if (floors.empty())
-                std::printf("%-44s %-8s %-8s %10.2f %10s %7s %10.2f %10s %7s\n", task.c_str(), side.c_str(), "-",
-                            times.wall, "-", "-", times.cpu, "-", "-");
+                std::printf("%-*s %-8s %-8s %10.2f %10s %7s %10.2f %10s %7s\n", width, task.c_str(), side.c_str(),
+                            "-", times.wall, "-", "-", times.cpu, "-", "-");
             for (const auto& [floor, floorTimes] : floors) {
-                std::printf("%-44s %-8s %-8s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", task.c_str(), side.c_str(),
-                            floor.c_str(), times.wall, floorTimes.wall, times.wall / floorTimes.wall, times.cpu,
+                std::printf("%-*s %-8s %-8s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", width, task.c_str(),
+                            side.c_str(), floor.c_str(), times.wall, floorTimes.wall, times.wall / floorTimes.wall, times.cpu,
                             floorTimes.cpu, times.cpu / floorTimes.cpu);
             }
         }
