@@ -1,5 +1,6 @@
 #include "box_text.h"
 
+#include "ink.h"
 #include "kept_texts.h"
 
 #include <QFontMetricsF>
@@ -21,10 +22,12 @@ constexpr int kTaken = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::T
 
 // Whether drawText lays the text out as the kept layouts do: left to right, in one run of
 // its length (U+009C starts a shorter variant of it), its font without lines that drawText
-// draws after every line of the text.
+// draws after every line of the text, on a painter that is not scaled or turned.
 bool laysOutAlike(const QPainter& painter, const QString& text, int flags)
 {
     if ((flags & ~kTaken) || (flags & Qt::AlignAbsolute) || painter.layoutDirection() == Qt::RightToLeft)
+        return false;
+    if (painter.transform().type() > QTransform::TxTranslate)
         return false;
     const QFont& font = painter.font();
     if (font.underline() || font.overline() || font.strikeOut())
@@ -72,10 +75,15 @@ KeptText layOut(const QPainter& painter, const QString& source, const QSizeF& bo
     }
     kept.layout->endLayout();
     kept.height = height;
+    if (kept.layout->lineCount() == 1)
+        kept.ink = inkOf(*kept.layout);
     return kept;
 }
 
-void drawKept(QPainter& painter, const KeptText& kept, const QRectF& box, int flags)
+// Drawn as drawText draws it, clipped to the box where its lines leave it, and to `cut` as
+// well where one is given. A single line whose glyphs stay inside the clips is drawn without
+// them: what it leaves on the page is the same.
+void drawKept(QPainter& painter, const KeptText& kept, const QRectF& box, int flags, const QRectF* cut)
 {
     qreal top = 0;
     if (flags & Qt::AlignBottom)
@@ -87,22 +95,32 @@ void drawKept(QPainter& painter, const KeptText& kept, const QRectF& box, int fl
         left = box.width() - kept.width;
     else if (flags & Qt::AlignHCenter)
         left = (box.width() - kept.width) / 2;
-    const bool clip = !box.contains(QRectF(box.x() + left, box.y() + top, kept.width, kept.height));
-    if (clip) {
+    const auto across = [&](const QTextLine& line) {
+        if (flags & Qt::AlignRight)
+            return box.width() - line.horizontalAdvance();
+        if (flags & Qt::AlignHCenter)
+            return (box.width() - line.horizontalAdvance()) / 2;
+        return qreal(0);
+    };
+    bool clipToBox = !box.contains(QRectF(box.x() + left, box.y() + top, kept.width, kept.height));
+    bool clipToCut = cut != nullptr;
+    if (kept.layout->lineCount() == 1 && (clipToBox || clipToCut)) {
+        const QRectF ink = kept.ink.translated(box.x() + across(kept.layout->lineAt(0)), box.y() + top);
+        clipToBox = clipToBox && !staysInside(ink, box);
+        clipToCut = clipToCut && !staysInside(ink, *cut);
+    }
+    if (clipToBox || clipToCut) {
         painter.save();
-        painter.setClipRect(box, Qt::IntersectClip);
+        if (clipToCut)
+            painter.setClipRect(*cut, Qt::IntersectClip);
+        if (clipToBox)
+            painter.setClipRect(box, Qt::IntersectClip);
     }
     for (int i = 0; i < kept.layout->lineCount(); ++i) {
         const QTextLine line = kept.layout->lineAt(i);
-        const qreal advance = line.horizontalAdvance();
-        qreal across = 0;
-        if (flags & Qt::AlignRight)
-            across = box.width() - advance;
-        else if (flags & Qt::AlignHCenter)
-            across = (box.width() - advance) / 2;
-        line.draw(&painter, QPointF(box.x() + across, box.y() + top));
+        line.draw(&painter, QPointF(box.x() + across(line), box.y() + top));
     }
-    if (clip)
+    if (clipToBox || clipToCut)
         painter.restore();
 }
 
@@ -136,10 +154,16 @@ bool keepsLayouts(const QPainter& painter)
     return engine && engine->type() == QPaintEngine::Raster;
 }
 
-void draw(QPainter& painter, const QRectF& box, int flags, const QString& text)
+void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, const QRectF* cut)
 {
     if (!keepsLayouts(painter) || !laysOutAlike(painter, text, flags)) {
+        if (cut) {
+            painter.save();
+            painter.setClipRect(*cut, Qt::IntersectClip);
+        }
         painter.drawText(box, flags, text);
+        if (cut)
+            painter.restore();
         return;
     }
     if (text.isEmpty())
@@ -149,7 +173,7 @@ void draw(QPainter& painter, const QRectF& box, int flags, const QString& text)
     const KeptText& kept = KeptTexts::shared().find(
         KeptTexts::keyOn(painter, Use::BoxText, text, painter.font(), box.size(), flags & kTaken),
         [&] { return layOut(painter, text, box.size(), flags); });
-    drawKept(painter, kept, box, flags);
+    drawKept(painter, kept, box, flags, cut);
 }
 
 qreal advance(const QPainter& painter, const QFontMetricsF& metrics, const QString& text)

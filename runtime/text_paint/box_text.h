@@ -18,8 +18,9 @@ namespace box_text {
 bool keepsLayouts(const QPainter& painter);
 
 // As painter.drawText(box, flags, text) for flags of an alignment with Qt::TextSingleLine
-// or Qt::TextWordWrap; any other flag is left to drawText.
-void draw(QPainter& painter, const QRectF& box, int flags, const QString& text);
+// or Qt::TextWordWrap; any other flag is left to drawText. With a `cut`, as drawText inside
+// painter.setClipRect(*cut, Qt::IntersectClip).
+void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, const QRectF* cut = nullptr);
 
 // The measures of texts in the painter's font: as `metrics` gives them, kept where the
 // painter keeps layouts. `metrics` is of the painter's font on its device.

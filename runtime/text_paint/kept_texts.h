@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QTextLayout>
@@ -19,6 +20,7 @@ struct KeptText {
     QString text;                          // a text made from the key's: a start of it that fits
     qreal width = 0;
     qreal height = 0;
+    QRectF ink;   // of a single line, from the layout's origin (text_paint/ink.h)
 };
 
 // A text in a font on one kind of device, in a box of a size, drawn by one rule with its

@@ -200,10 +200,7 @@ private:
             box_text::draw(m_painter, area, flags,
                            box_text::wholeCharactersWithin(m_painter, metrics, primitive.text, area.width()));
         } else if (primitive.wordWrap || tooWide) {
-            m_painter.save();
-            m_painter.setClipRect(rect, Qt::IntersectClip);
-            box_text::draw(m_painter, area, flags, primitive.text);
-            m_painter.restore();
+            box_text::draw(m_painter, area, flags, primitive.text, &rect);
         } else {
             box_text::draw(m_painter, area, flags, primitive.text);
         }

@@ -1,5 +1,6 @@
 #include "cell_text_layouts.h"
 
+#include "text_paint/ink.h"
 #include "text_paint/kept_texts.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ KeptText layOutCell(const QString& text, const QFont& font, int width, Qt::Align
         const QString elided = QFontMetrics(font).elidedText(text, elideMode, width);
         kept.layout = layOut(elided, font, option, width);
     }
+    kept.ink = rt::text_paint::inkOf(*kept.layout);
     return kept;
 }
 
@@ -107,15 +109,18 @@ void CellTextLayouts::draw(QPainter& painter, const QStyleOptionViewItem& option
     QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
         group = QPalette::Inactive;
-    painter.save();
-    painter.setClipRect(option.rect);
-    painter.setPen(option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                      : QPalette::Text));
     // Placed as the style places a line: at the left of the text's room, its top where the
     // cell's vertical alignment puts a box of the line's height.
     const QRect line = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
                                            QSize(textRect.width(), int(laid.height)), textRect);
-    laid.layout->draw(&painter, QPointF(textRect.x(), line.top()));
+    const QPointF origin(textRect.x(), line.top());
+    painter.save();
+    // The style clips a text to its cell; a text that stays inside needs no clip.
+    if (!rt::text_paint::staysInside(laid.ink.translated(origin), option.rect))
+        painter.setClipRect(option.rect);
+    painter.setPen(option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+    laid.layout->draw(&painter, origin);
     painter.restore();
 }
 

@@ -21,6 +21,7 @@ struct Boxed {
     const char* text;
     QRectF box;
     int flags;
+    QRectF cut = QRectF();   // a clip of its own around the box, where not null
 };
 
 constexpr int kLine = Qt::TextSingleLine;
@@ -44,7 +45,35 @@ const Boxed kBoxed[] = {
     {"a heading of several words wrapped", QRectF(240, 150, 80.6, 60), Qt::AlignRight | Qt::AlignTop | kWrap},
     {"a heading of several words wrapped", QRectF(340, 150, 80.6, 60), Qt::AlignJustify | Qt::AlignTop | kWrap},
     {"two\nlines", QRectF(440, 150, 80, 60), Qt::AlignLeft | Qt::AlignVCenter | kWrap},
+    // A line taller than its box, its glyphs inside or across it; clipped to a box of its own
+    // that holds it, that cuts it, that cuts a wrapped text.
+    {"商品名称 Ag", QRectF(20.4, 205.3, 80, 11.2), Qt::AlignLeft | Qt::AlignVCenter | kLine},
+    {"商品名称 Ag", QRectF(110.6, 205.7, 80, 5.5), Qt::AlignLeft | Qt::AlignVCenter | kLine},
+    {"商品名称 Ag", QRectF(200.5, 205.5, 80, 20), Qt::AlignHCenter | Qt::AlignVCenter | kLine, QRectF(196.2, 203.1, 90, 28)},
+    {"12,345.50", QRectF(300.5, 205.5, 40, 20), Qt::AlignRight | Qt::AlignVCenter | kLine, QRectF(298.5, 205.5, 44, 20)},
+    {"a heading of several words wrapped", QRectF(540, 150, 80.6, 40), Qt::AlignHCenter | Qt::AlignTop | kWrap,
+     QRectF(538, 150, 84.6, 37.5)},
 };
+
+// drawText in the painter's clip and the case's own.
+void drawTextOf(QPainter& painter, const Boxed& boxed)
+{
+    const QString text = QString::fromUtf8(boxed.text);
+    if (boxed.cut.isNull()) {
+        painter.drawText(boxed.box, boxed.flags, text);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(boxed.cut, Qt::IntersectClip);
+    painter.drawText(boxed.box, boxed.flags, text);
+    painter.restore();
+}
+
+void drawKeptOf(QPainter& painter, const Boxed& boxed)
+{
+    box_text::draw(painter, boxed.box, boxed.flags, QString::fromUtf8(boxed.text),
+                   boxed.cut.isNull() ? nullptr : &boxed.cut);
+}
 
 QFont fontOf(int points, int weight, bool hinted)
 {
@@ -78,13 +107,9 @@ TEST(BoxText, DrawsTheSamePixelsAsDrawTextAndAgainFromWhatItKept)
 {
     const QFont fonts[] = {fontOf(9, QFont::Normal, false), fontOf(12, QFont::Bold, false), fontOf(9, QFont::Normal, true)};
     for (const QFont& font : fonts) {
-        const QImage expected = drawn(font, [](QPainter& painter, const Boxed& boxed) {
-            painter.drawText(boxed.box, boxed.flags, QString::fromUtf8(boxed.text));
-        });
+        const QImage expected = drawn(font, drawTextOf);
         for (int pass = 0; pass < 2; ++pass) {
-            const QImage image = drawn(font, [](QPainter& painter, const Boxed& boxed) {
-                box_text::draw(painter, boxed.box, boxed.flags, QString::fromUtf8(boxed.text));
-            });
+            const QImage image = drawn(font, drawKeptOf);
             EXPECT_TRUE(image == expected) << font.toString().toStdString() << " pass " << pass;
         }
     }
@@ -102,9 +127,7 @@ TEST(BoxText, EachCaseAloneDrawsLikeDrawText)
             draw(painter);
             return image;
         };
-        const QString text = QString::fromUtf8(boxed.text);
-        EXPECT_TRUE(one([&](QPainter& p) { box_text::draw(p, boxed.box, boxed.flags, text); })
-                    == one([&](QPainter& p) { p.drawText(boxed.box, boxed.flags, text); }))
+        EXPECT_TRUE(one([&](QPainter& p) { drawKeptOf(p, boxed); }) == one([&](QPainter& p) { drawTextOf(p, boxed); }))
             << boxed.text;
     }
 }
