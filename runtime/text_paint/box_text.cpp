@@ -76,7 +76,7 @@ KeptText layOut(const QPainter& painter, const QString& source, const QSizeF& bo
     kept.layout->endLayout();
     kept.height = height;
     if (kept.layout->lineCount() == 1)
-        kept.ink = inkOf(*kept.layout);
+        kept.ink = knownInkOf(*kept.layout, painter.font());
     return kept;
 }
 
@@ -104,8 +104,8 @@ void drawKept(QPainter& painter, const KeptText& kept, const QRectF& box, int fl
     };
     bool clipToBox = !box.contains(QRectF(box.x() + left, box.y() + top, kept.width, kept.height));
     bool clipToCut = cut != nullptr;
-    if (kept.layout->lineCount() == 1 && (clipToBox || clipToCut)) {
-        const QRectF ink = kept.ink.translated(box.x() + across(kept.layout->lineAt(0)), box.y() + top);
+    if (kept.ink && (clipToBox || clipToCut)) {
+        const QRectF ink = kept.ink->translated(box.x() + across(kept.layout->lineAt(0)), box.y() + top);
         clipToBox = clipToBox && !staysInside(ink, box);
         clipToCut = clipToCut && !staysInside(ink, *cut);
     }

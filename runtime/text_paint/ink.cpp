@@ -1,6 +1,10 @@
 #include "ink.h"
 
+#include <QFont>
 #include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -9,9 +13,31 @@
 namespace rt::text_paint {
 namespace {
 
-// Pixels beside an outline's box a glyph may shade: its edge's antialiasing or a colour
-// filter's spread, and a place rounded to the next pixel.
-constexpr qreal kBleed = 2;
+// Whether the font's glyphs are shaded in grey: a colour filter for the screen's subpixels
+// shades coloured pixels beside the outlines. Asked once of each font, by drawing in it.
+bool shadesInGrey(const QFont& font)
+{
+    // Never destroyed: its fonts go with the application, before the destructors of statics.
+    static auto* known = new QHash<QFont, bool>;
+    if (const auto found = known->constFind(font); found != known->constEnd())
+        return *found;
+    QImage sample(96, 48, QImage::Format_RGB32);
+    sample.fill(Qt::white);
+    {
+        QPainter painter(&sample);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(4.3, 30.6), QStringLiteral("Wg国"));
+    }
+    bool grey = true;
+    for (int y = 0; y < sample.height() && grey; ++y)
+        for (int x = 0; x < sample.width() && grey; ++x) {
+            const QRgb pixel = sample.pixel(x, y);
+            grey = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+        }
+    known->insert(font, grey);
+    return grey;
+}
 
 } // namespace
 
@@ -28,17 +54,21 @@ QRectF inkOf(const QTextLayout& layout)
     return ink;
 }
 
+std::optional<QRectF> knownInkOf(const QTextLayout& layout, const QFont& font)
+{
+    if (font.weight() > QFont::Normal || font.italic() || !shadesInGrey(font))
+        return std::nullopt;
+    return inkOf(layout);
+}
+
 bool staysInside(const QRectF& ink, const QRectF& clip)
 {
     if (ink.isNull())
         return true;
-    // The pixels wholly inside the clip, however a painter rounds its edges.
-    const qreal left = std::ceil(clip.left());
-    const qreal top = std::ceil(clip.top());
-    const qreal right = std::floor(clip.right());
-    const qreal bottom = std::floor(clip.bottom());
-    return ink.left() - kBleed >= left && ink.top() - kBleed >= top && ink.right() + kBleed <= right
-        && ink.bottom() + kBleed <= bottom;
+    // A glyph's pixels lie within its box widened to whole pixels, wherever within a pixel
+    // it is placed; a raster painter clips to the clip's edges rounded to the nearest pixel.
+    return std::floor(ink.left()) >= qRound(clip.left()) && std::ceil(ink.right()) <= qRound(clip.right())
+        && std::floor(ink.top()) >= qRound(clip.top()) && std::ceil(ink.bottom()) <= qRound(clip.bottom());
 }
 
 } // namespace rt::text_paint

@@ -2,18 +2,26 @@
 
 #include <QRectF>
 
+#include <optional>
+
+class QFont;
 class QTextLayout;
 
 namespace rt::text_paint {
 
-// Where the glyphs of a laid-out text fall, from the layout's origin: the union of their
-// outlines' boxes.
+// Where the glyphs of a laid-out text fall, from the layout's origin: the union of the
+// boxes of their outlines, each widened to whole pixels.
 QRectF inkOf(const QTextLayout& layout);
 
-// Whether a text whose outlines' boxes are `ink` leaves every pixel outside `clip` as it is:
-// its glyphs, with the pixel their edges may shade beside them and the rounding of their
-// places, stand on pixels wholly inside the clip. Such a text drawn without the clip draws
-// what it would draw with it, and a clip costs a raster painter as much as a short text.
+// The ink of a text in `font` where the pixels it shades are known from it: glyphs shaded in
+// grey, neither emboldened nor slanted beyond their outlines by the painter (a colour
+// filter's spread and a bold or slant the face lacks shade pixels beside the boxes).
+std::optional<QRectF> knownInkOf(const QTextLayout& layout, const QFont& font);
+
+// Whether a text whose known ink is `ink` leaves every pixel outside `clip` as it is: each
+// pixel it shades lies inside the pixels a raster painter clips `clip` to. Such a text drawn
+// without the clip draws what it would draw with it, and a clip costs a raster painter as
+// much as a short text.
 bool staysInside(const QRectF& ink, const QRectF& clip);
 
 } // namespace rt::text_paint

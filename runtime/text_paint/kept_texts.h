@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QPainter;
@@ -20,7 +21,7 @@ struct KeptText {
     QString text;                          // a text made from the key's: a start of it that fits
     qreal width = 0;
     qreal height = 0;
-    QRectF ink;   // of a single line, from the layout's origin (text_paint/ink.h)
+    std::optional<QRectF> ink;   // of a single line, from the layout's origin, where known (ink.h)
 };
 
 // A text in a font on one kind of device, in a box of a size, drawn by one rule with its

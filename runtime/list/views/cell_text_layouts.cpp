@@ -49,7 +49,7 @@ KeptText layOutCell(const QString& text, const QFont& font, int width, Qt::Align
         const QString elided = QFontMetrics(font).elidedText(text, elideMode, width);
         kept.layout = layOut(elided, font, option, width);
     }
-    kept.ink = rt::text_paint::inkOf(*kept.layout);
+    kept.ink = rt::text_paint::knownInkOf(*kept.layout, font);
     return kept;
 }
 
@@ -116,7 +116,7 @@ void CellTextLayouts::draw(QPainter& painter, const QStyleOptionViewItem& option
     const QPointF origin(textRect.x(), line.top());
     painter.save();
     // The style clips a text to its cell; a text that stays inside needs no clip.
-    if (!rt::text_paint::staysInside(laid.ink.translated(origin), option.rect))
+    if (!laid.ink || !rt::text_paint::staysInside(laid.ink->translated(origin), option.rect))
         painter.setClipRect(option.rect);
     painter.setPen(option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                       : QPalette::Text));

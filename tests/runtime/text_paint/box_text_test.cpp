@@ -132,6 +132,36 @@ TEST(BoxText, EachCaseAloneDrawsLikeDrawText)
     }
 }
 
+// Lines in boxes just taller than their glyphs, at every quarter of a pixel across and down:
+// a line drawn without the clip drawText would set must shade the same pixels.
+TEST(BoxText, LinesAtTheEdgesOfTheirBoxesShadeWhatTheClipWouldLeave)
+{
+    const char* const texts[] = {"商品名称", "2026-12-13", "Agjy|", "-411.03"};
+    const int alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    for (const QFont& font : {fontOf(9, QFont::Normal, false), fontOf(9, QFont::Normal, true)}) {
+        const auto draw = [&](auto&& each) {
+            QImage image(900, 500, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            int cell = 0;
+            for (const char* text : texts)
+                for (const int alignment : alignments)
+                    for (int step = 0; step < 16; ++step, ++cell) {
+                        const qreal x = 10 + (cell % 12) * 72 + step % 4 * 0.25;
+                        const qreal y = 10 + (cell / 12) * 26 + step / 4 * 0.25;
+                        const qreal height = 11 + step % 5;
+                        const QRectF box(x, y, 60 - step % 3 * 0.3, height);
+                        const QRectF cut = box.adjusted(-0.5, -0.25, 0.5, 0.25);
+                        each(painter, Boxed{text, box, alignment | Qt::AlignVCenter | kLine,
+                                            step % 2 ? cut : QRectF()});
+                    }
+            return image;
+        };
+        EXPECT_TRUE(draw(drawKeptOf) == draw(drawTextOf)) << font.toString().toStdString();
+    }
+}
+
 TEST(BoxText, MeasuresAreTheMetricsOnesAndAPdfKeepsNothing)
 {
     QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
