@@ -106,8 +106,8 @@ void drawKept(QPainter& painter, const KeptText& kept, const QRectF& box, int fl
     bool clipToCut = cut != nullptr;
     if (kept.ink && (clipToBox || clipToCut)) {
         const QRectF ink = kept.ink->translated(box.x() + across(kept.layout->lineAt(0)), box.y() + top);
-        clipToBox = clipToBox && !staysInside(ink, box);
-        clipToCut = clipToCut && !staysInside(ink, *cut);
+        clipToBox = clipToBox && !staysInside(painter, ink, box);
+        clipToCut = clipToCut && !staysInside(painter, ink, *cut);
     }
     if (clipToBox || clipToCut) {
         painter.save();

@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -61,14 +62,20 @@ std::optional<QRectF> knownInkOf(const QTextLayout& layout, const QFont& font)
     return inkOf(layout);
 }
 
-bool staysInside(const QRectF& ink, const QRectF& clip)
+bool staysInside(const QPainter& painter, const QRectF& ink, const QRectF& clip)
 {
     if (ink.isNull())
         return true;
+    const QPaintDevice* device = painter.device();
+    const QTransform& placed = painter.transform();
+    if (!device || device->devicePixelRatio() != 1 || placed.type() > QTransform::TxTranslate)
+        return false;
     // A glyph's pixels lie within its box widened to whole pixels, wherever within a pixel
     // it is placed; a raster painter clips to the clip's edges rounded to the nearest pixel.
-    return std::floor(ink.left()) >= qRound(clip.left()) && std::ceil(ink.right()) <= qRound(clip.right())
-        && std::floor(ink.top()) >= qRound(clip.top()) && std::ceil(ink.bottom()) <= qRound(clip.bottom());
+    const QRectF shaded = ink.translated(placed.dx(), placed.dy());
+    const QRectF cut = clip.translated(placed.dx(), placed.dy());
+    return std::floor(shaded.left()) >= qRound(cut.left()) && std::ceil(shaded.right()) <= qRound(cut.right())
+        && std::floor(shaded.top()) >= qRound(cut.top()) && std::ceil(shaded.bottom()) <= qRound(cut.bottom());
 }
 
 } // namespace rt::text_paint

@@ -116,7 +116,7 @@ void CellTextLayouts::draw(QPainter& painter, const QStyleOptionViewItem& option
     const QPointF origin(textRect.x(), line.top());
     painter.save();
     // The style clips a text to its cell; a text that stays inside needs no clip.
-    if (!laid.ink || !rt::text_paint::staysInside(laid.ink->translated(origin), option.rect))
+    if (!laid.ink || !rt::text_paint::staysInside(painter, laid.ink->translated(origin), option.rect))
         painter.setClipRect(option.rect);
     painter.setPen(option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                       : QPalette::Text));

@@ -132,17 +132,20 @@ TEST(BoxText, EachCaseAloneDrawsLikeDrawText)
     }
 }
 
-// Lines in boxes just taller than their glyphs, at every quarter of a pixel across and down:
-// a line drawn without the clip drawText would set must shade the same pixels.
+// Lines in boxes just taller than their glyphs, at every quarter of a pixel across and down,
+// on a painter moved by a fraction of a pixel or not: a line drawn without the clip drawText
+// would set must shade the same pixels.
 TEST(BoxText, LinesAtTheEdgesOfTheirBoxesShadeWhatTheClipWouldLeave)
 {
     const char* const texts[] = {"商品名称", "2026-12-13", "Agjy|", "-411.03"};
     const int alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    for (const QFont& font : {fontOf(9, QFont::Normal, false), fontOf(9, QFont::Normal, true)}) {
+    for (const QFont& font : {fontOf(9, QFont::Normal, false), fontOf(9, QFont::Normal, true)})
+    for (const QPointF moved : {QPointF(0, 0), QPointF(0.375, 0.625)}) {
         const auto draw = [&](auto&& each) {
             QImage image(900, 500, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
+            painter.translate(moved);
             painter.setFont(font);
             int cell = 0;
             for (const char* text : texts)
@@ -158,7 +161,8 @@ TEST(BoxText, LinesAtTheEdgesOfTheirBoxesShadeWhatTheClipWouldLeave)
                     }
             return image;
         };
-        EXPECT_TRUE(draw(drawKeptOf) == draw(drawTextOf)) << font.toString().toStdString();
+        EXPECT_TRUE(draw(drawKeptOf) == draw(drawTextOf)) << font.toString().toStdString() << " moved by "
+                                                          << moved.x() << ", " << moved.y();
     }
 }
 
