@@ -17,6 +17,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <optional>
 
 namespace rt::list {
 namespace {
@@ -71,8 +72,13 @@ public:
         m_outlines = engine && engine->type() == QPaintEngine::Pdf;
     }
 
+    // Primitives that stay clear of `within` are not drawn.
+    void drawOnly(const QRect& within) { m_within = QRectF(within); }
+
     void draw(const ReportPrimitive& primitive)
     {
+        if (m_within && !reaches(primitive))
+            return;
         switch (primitive.kind) {
         case Kind::Text: drawText(primitive); break;
         case Kind::Line: drawLine(primitive); break;
@@ -89,6 +95,23 @@ public:
     }
 
 private:
+    // Whether what the primitive draws may fall within the part drawn: its box, or its line,
+    // widened by its pen and a pixel of antialiasing either side. A chart is always drawn.
+    bool reaches(const ReportPrimitive& primitive) const
+    {
+        QRectF bounds;
+        if (primitive.kind == Kind::Chart)
+            return true;
+        if (primitive.kind == Kind::Line)
+            bounds = QRectF(QPointF(primitive.from.x() * m_scaleX, primitive.from.y() * m_scaleY),
+                            QPointF(primitive.to.x() * m_scaleX, primitive.to.y() * m_scaleY))
+                         .normalized();
+        else
+            bounds = deviceRect(primitive.rect);
+        const double margin = std::max(primitive.penWidth * m_scaleX, m_hairline) + 2;
+        return bounds.adjusted(-margin, -margin, margin, margin).intersects(*m_within);
+    }
+
     QRectF deviceRect(const QRect& rect) const
     {
         return QRectF(rect.x() * m_scaleX, rect.y() * m_scaleY, rect.width() * m_scaleX, rect.height() * m_scaleY);
@@ -260,6 +283,7 @@ private:
     QHash<QString, PrintFont> m_fonts;
     QString m_paintersFont;   // the key of the font set on the painter, empty before the first
     QHash<QString, QPixmap> m_pictures;
+    std::optional<QRectF> m_within;   // the part of the sheet drawn, where not all of it
 };
 
 } // namespace
@@ -272,12 +296,16 @@ QRectF PageRenderer::textArea(const QRectF& box, double devicePixelsPerUnitX)
 }
 
 void PageRenderer::render(QPainter& painter, const ReportDocument& document, const ReportPage& page, double dotsPerInchX,
-                          double dotsPerInchY)
+                          double dotsPerInchY, const QRect* within)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     PagePainter pagePainter(painter, document, dotsPerInchX, dotsPerInchY);
+    if (within) {
+        painter.setClipRect(*within, Qt::IntersectClip);
+        pagePainter.drawOnly(*within);
+    }
     for (const ReportPrimitive& primitive : page.primitives)
         pagePainter.draw(primitive);
     painter.restore();
