@@ -4,6 +4,7 @@
 
 #include "report_document.h"
 #include "single_line_text.h"
+#include "text_paint/box_text.h"
 #include "widgets/color_code.h"
 #include "widgets/font_faces.h"
 #include "widgets/picture_library.h"
@@ -14,13 +15,14 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <optional>
 
 namespace rt::list {
 namespace {
 
+namespace box_text = rt::text_paint::box_text;
 using Kind = ReportPrimitive::Kind;
 
 QColor colorOf(qint64 code, const QColor& fallback)
@@ -70,8 +72,13 @@ public:
         m_outlines = engine && engine->type() == QPaintEngine::Pdf;
     }
 
+    // Primitives that stay clear of `within` are not drawn.
+    void drawOnly(const QRect& within) { m_within = QRectF(within); }
+
     void draw(const ReportPrimitive& primitive)
     {
+        if (m_within && !reaches(primitive))
+            return;
         switch (primitive.kind) {
         case Kind::Text: drawText(primitive); break;
         case Kind::Line: drawLine(primitive); break;
@@ -88,6 +95,23 @@ public:
     }
 
 private:
+    // Whether what the primitive draws may fall within the part drawn: its box, or its line,
+    // widened by its pen and a pixel of antialiasing either side. A chart is always drawn.
+    bool reaches(const ReportPrimitive& primitive) const
+    {
+        QRectF bounds;
+        if (primitive.kind == Kind::Chart)
+            return true;
+        if (primitive.kind == Kind::Line)
+            bounds = QRectF(QPointF(primitive.from.x() * m_scaleX, primitive.from.y() * m_scaleY),
+                            QPointF(primitive.to.x() * m_scaleX, primitive.to.y() * m_scaleY))
+                         .normalized();
+        else
+            bounds = deviceRect(primitive.rect);
+        const double margin = std::max(primitive.penWidth * m_scaleX, m_hairline) + 2;
+        return bounds.adjusted(-margin, -margin, margin, margin).intersects(*m_within);
+    }
+
     QRectF deviceRect(const QRect& rect) const
     {
         return QRectF(rect.x() * m_scaleX, rect.y() * m_scaleY, rect.width() * m_scaleX, rect.height() * m_scaleY);
@@ -186,39 +210,23 @@ private:
     // drawText clips to the area itself where the line does not fit it; a text wider than
     // the area is clipped to its box as well. A left-aligned line too wide for its area ends
     // with the last character that fits whole: a glyph cut in half at the edge would run
-    // into the text of the next column.
+    // into the text of the next column. On the screen the texts and their measures come from
+    // the layouts kept for them, drawn as drawText draws them.
     void drawClipped(const ReportPrimitive& primitive, const QFont& font, const QRectF& rect, const QRectF& area)
     {
         int flags = int(alignmentOf(primitive)) | (primitive.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
         const QFontMetricsF metrics(font, m_painter.device());
         if (primitive.wordWrap && fitsBarTheLeading(primitive.text, flags, metrics, font, area))
             flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
-        const bool tooWide = metrics.horizontalAdvance(primitive.text) > area.width();
+        const bool tooWide = box_text::advance(m_painter, metrics, primitive.text) > area.width();
         if (tooWide && !primitive.wordWrap && primitive.align == ReportPrimitive::Align::Left) {
-            m_painter.drawText(area, flags, wholeCharactersWithin(primitive.text, metrics, area.width()));
+            box_text::draw(m_painter, area, flags,
+                           box_text::wholeCharactersWithin(m_painter, metrics, primitive.text, area.width()));
         } else if (primitive.wordWrap || tooWide) {
-            m_painter.save();
-            m_painter.setClipRect(rect, Qt::IntersectClip);
-            m_painter.drawText(area, flags, primitive.text);
-            m_painter.restore();
+            box_text::draw(m_painter, area, flags, primitive.text, &rect);
         } else {
-            m_painter.drawText(area, flags, primitive.text);
+            box_text::draw(m_painter, area, flags, primitive.text);
         }
-    }
-
-    // The longest start of `text`, ending between two characters, whose advance is `width`
-    // at most.
-    static QString wholeCharactersWithin(const QString& text, const QFontMetricsF& metrics, double width)
-    {
-        std::vector<qsizetype> ends;
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-        for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary())
-            ends.push_back(at);
-        // Advances grow with the length: the last end that fits is found by halving.
-        const auto fitting = std::partition_point(ends.begin(), ends.end(), [&](qsizetype end) {
-            return metrics.horizontalAdvance(text.left(end)) <= width;
-        });
-        return fitting == ends.begin() ? QString() : text.left(*(fitting - 1));
     }
 
     // Whether the wrapped lines are taller than the area by no more than the face's leading
@@ -228,7 +236,7 @@ private:
     bool fitsBarTheLeading(const QString& text, int flags, const QFontMetricsF& metrics, const QFont& font,
                            const QRectF& area) const
     {
-        const double excess = metrics.boundingRect(area, flags, text).height() - area.height();
+        const double excess = box_text::wrappedHeight(m_painter, metrics, area, flags, text) - area.height();
         const double em = font.pointSizeF() * m_deviceDpiY / 72.0;
         return excess > 0 && excess <= metrics.lineSpacing() - em;
     }
@@ -275,6 +283,7 @@ private:
     QHash<QString, PrintFont> m_fonts;
     QString m_paintersFont;   // the key of the font set on the painter, empty before the first
     QHash<QString, QPixmap> m_pictures;
+    std::optional<QRectF> m_within;   // the part of the sheet drawn, where not all of it
 };
 
 } // namespace
@@ -287,12 +296,16 @@ QRectF PageRenderer::textArea(const QRectF& box, double devicePixelsPerUnitX)
 }
 
 void PageRenderer::render(QPainter& painter, const ReportDocument& document, const ReportPage& page, double dotsPerInchX,
-                          double dotsPerInchY)
+                          double dotsPerInchY, const QRect* within)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     PagePainter pagePainter(painter, document, dotsPerInchX, dotsPerInchY);
+    if (within) {
+        painter.setClipRect(*within, Qt::IntersectClip);
+        pagePainter.drawOnly(*within);
+    }
     for (const ReportPrimitive& primitive : page.primitives)
         pagePainter.draw(primitive);
     painter.restore();

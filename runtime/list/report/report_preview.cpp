@@ -229,29 +229,37 @@ void ReportPreview::forgetPictures()
     m_pictures.clear();
 }
 
-const QPixmap& ReportPreview::pagePicture(int page)
+const QPixmap& ReportPreview::pagePicture(int page, const QRect& shown)
 {
     // A view moved to a screen of another pixel ratio draws its pages again for it.
     const qreal ratio = viewport()->devicePixelRatioF();
     std::erase_if(m_pictures, [ratio](const PagePicture& kept) { return kept.picture.devicePixelRatio() != ratio; });
-    for (const PagePicture& kept : m_pictures)
-        if (kept.page == page)
-            return kept.picture;
-    // The page drawn as it would be drawn straight onto the view: its texts are laid out and
-    // shaped once here, not at every paint of the view.
-    QPixmap picture(pageSize() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
+    auto kept = std::find_if(m_pictures.begin(), m_pictures.end(), [page](const PagePicture& p) { return p.page == page; });
+    if (kept == m_pictures.end()) {
+        QPixmap picture(pageSize() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::white);
+        m_pictures.push_back({page, std::move(picture), QRegion()});
+        kept = m_pictures.end() - 1;
+    }
+    // The page is drawn as it would be drawn straight onto the view, a band across it at a
+    // time as it comes into view: its texts are laid out and shaped once, not at every paint
+    // of the view, and a long page shows without drawing what is scrolled out of sight.
+    const QRect whole(QPoint(0, 0), pageSize());
+    const QRect missing = (QRegion(shown & whole) - kept->drawn).boundingRect();
+    if (missing.isEmpty())
+        return kept->picture;
+    const QRect band(0, missing.top(), whole.width(), missing.height());
+    QPainter painter(&kept->picture);
     painter.setPen(QPen(viewport()->palette().brush(viewport()->foregroundRole()), 1));
     painter.setBackground(viewport()->palette().brush(viewport()->backgroundRole()));
     painter.setFont(viewport()->font());
     const double dpi = pixelsPerInch();
     const ReportDocument& document = m_report.document();
-    PageRenderer::render(painter, document, document.page(page), dpi, dpi);
+    PageRenderer::render(painter, document, document.page(page), dpi, dpi, &band);
     painter.end();
-    m_pictures.push_back({page, std::move(picture)});
-    return m_pictures.back().picture;
+    kept->drawn |= band;
+    return kept->picture;
 }
 
 void ReportPreview::paintEvent(QPaintEvent*)
@@ -275,7 +283,7 @@ void ReportPreview::paintEvent(QPaintEvent*)
     for (const int page : inView) {
         const QRect rect = pageRect(page);
         painter.fillRect(rect.translated(3, 3), QColor(64, 64, 64));
-        painter.drawPixmap(rect.topLeft(), pagePicture(page));
+        painter.drawPixmap(rect.topLeft(), pagePicture(page, (rect & view).translated(-rect.topLeft())));
     }
     if (rulers())
         paintRulers(painter);

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 
 #include <QPixmap>
+#include <QRegion>
 #include <QRect>
 
 #include <vector>
@@ -65,7 +66,8 @@ private:
     int rulerWidth() const;
     void paintRulers(QPainter& painter);
     void noteCurrentPage();
-    const QPixmap& pagePicture(int page);
+    // The page as drawn, at least its part `shown` (in the page's pixels).
+    const QPixmap& pagePicture(int page, const QRect& shown);
     void forgetPictures();
 
     ListReport& m_report;
@@ -76,8 +78,9 @@ private:
     struct PagePicture {
         int page;
         QPixmap picture;
+        QRegion drawn;   // the bands of the page drawn on it so far
     };
-    std::vector<PagePicture> m_pictures;   // the pages in view when last painted, as drawn
+    std::vector<PagePicture> m_pictures;   // the pages in view when last painted, as far as drawn
 };
 
 } // namespace rt::list

@@ -1,8 +1,8 @@
 #include "single_line_text.h"
 
-#include <QGlyphRun>
+#include "text_paint/ink.h"
+
 #include <QPainter>
-#include <QRawFont>
 #include <QTextOption>
 
 namespace rt::list {
@@ -55,15 +55,7 @@ SingleLineText::SingleLineText(const QString& text, const QPainter& painter, con
 
 QRectF SingleLineText::ink() const
 {
-    QRectF ink;
-    for (const QGlyphRun& run : m_layout.lineAt(0).glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
-    }
-    return ink.translated(m_origin);
+    return rt::text_paint::inkOf(m_layout).translated(m_origin);
 }
 
 void SingleLineText::draw(QPainter& painter) const

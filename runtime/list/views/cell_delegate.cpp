@@ -52,10 +52,16 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         return;
     }
     // The style draws the cell without its text, and the text is drawn from the layout kept for it.
-    QStyleOptionViewItem bare = item;
-    bare.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
-    CellTextLayouts::shared().draw(*painter, item, *style);
+    // A cell whose panel is no more than its background is filled here: most cells of a grid
+    // are, and going through the style for each costs as much as drawing its text.
+    if (CellTextLayouts::plainPanel(item)) {
+        CellTextLayouts::fillPlainPanel(*painter, item);
+    } else {
+        QStyleOptionViewItem bare = item;
+        bare.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+    }
+    CellTextLayouts::draw(*painter, item, *style);
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

@@ -1,7 +1,10 @@
 #include "cell_text_layouts.h"
 
+#include "text_paint/ink.h"
+#include "text_paint/kept_texts.h"
+
+#include <QApplication>
 #include <QFontMetrics>
-#include <QHashFunctions>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -12,8 +15,9 @@
 namespace rt::list {
 namespace {
 
-// Forgotten all at once when full: a grid shows some hundreds of texts at a time.
-constexpr size_t kCapacity = 2048;
+using rt::text_paint::KeptText;
+using rt::text_paint::KeptTextKey;
+using rt::text_paint::KeptTexts;
 
 // The text laid out on one line of `width` pixels, as an item view lays out an unwrapped text.
 std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, const QTextOption& option, int width)
@@ -31,23 +35,32 @@ std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, cons
     return layout;
 }
 
+KeptText layOutCell(const QString& text, const QFont& font, int width, Qt::Alignment alignment,
+                    Qt::TextElideMode elideMode)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(QStyle::visualAlignment(Qt::LeftToRight, alignment));
+    KeptText kept;
+    kept.layout = layOut(text, font, option, width);
+    kept.height = std::ceil(kept.layout->boundingRect().height());
+    if (kept.layout->lineCount() == 1 && kept.layout->lineAt(0).naturalTextWidth() > width) {
+        const QString elided = QFontMetrics(font).elidedText(text, elideMode, width);
+        kept.layout = layOut(elided, font, option, width);
+    }
+    kept.ink = rt::text_paint::knownInkOf(*kept.layout, font);
+    return kept;
+}
+
+// The styles whose item panel, unselected, is its background brush and nothing more.
+bool fillsPlainPanels(const QStyle& style)
+{
+    const QString name = style.name();
+    return name == u"fusion" || name == u"windows";
+}
+
 } // namespace
-
-CellTextLayouts& CellTextLayouts::shared()
-{
-    // Never destroyed: the fonts its layouts hold go with the application, before the
-    // destructors of statics would run.
-    static CellTextLayouts* layouts = new CellTextLayouts;
-    return *layouts;
-}
-
-CellTextLayouts::CellTextLayouts() = default;
-CellTextLayouts::~CellTextLayouts() = default;
-
-size_t CellTextLayouts::KeyHash::operator()(const Key& key) const
-{
-    return qHashMulti(0, key.text, key.font, key.width, key.alignment, key.elideMode);
-}
 
 bool CellTextLayouts::draws(const QStyleOptionViewItem& option)
 {
@@ -65,44 +78,49 @@ bool CellTextLayouts::draws(const QStyleOptionViewItem& option)
     return true;
 }
 
-const CellTextLayouts::Laid& CellTextLayouts::laidOut(const Key& key)
+bool CellTextLayouts::plainPanel(const QStyleOptionViewItem& option)
 {
-    if (const auto known = m_laid.find(key); known != m_laid.end())
-        return known->second;
-    if (m_laid.size() >= kCapacity)
-        m_laid.clear();
-    QTextOption option;
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(QStyle::visualAlignment(Qt::LeftToRight, Qt::Alignment(key.alignment)));
-    std::unique_ptr<QTextLayout> layout = layOut(key.text, key.font, option, key.width);
-    const int height = int(std::ceil(layout->boundingRect().height()));
-    if (layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() > key.width) {
-        const QString elided = QFontMetrics(key.font).elidedText(key.text, Qt::TextElideMode(key.elideMode), key.width);
-        layout = layOut(elided, key.font, option, key.width);
-    }
-    return m_laid.emplace(key, Laid{std::move(layout), height}).first->second;
+    // A grid's own style and its style sheet (rules for its editors only) leave the items'
+    // panels to the application's style.
+    return draws(option) && !(option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
+        && fillsPlainPanels(*QApplication::style());
+}
+
+void CellTextLayouts::fillPlainPanel(QPainter& painter, const QStyleOptionViewItem& option)
+{
+    if (option.backgroundBrush.style() == Qt::NoBrush)
+        return;
+    const QPointF origin = painter.brushOrigin();
+    painter.setBrushOrigin(option.rect.topLeft());
+    painter.fillRect(option.rect, option.backgroundBrush);
+    painter.setBrushOrigin(origin);
 }
 
 void CellTextLayouts::draw(QPainter& painter, const QStyleOptionViewItem& option, const QStyle& style)
 {
     const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
-    const Laid& laid = laidOut({option.text, option.font, textRect.width(), int(option.displayAlignment),
-                                int(option.textElideMode)});
+    const int width = textRect.width();
+    const int flags = int(option.displayAlignment) | (int(option.textElideMode) << 16);
+    const KeptText& laid = KeptTexts::shared().find(
+        KeptTexts::keyOn(painter, KeptTextKey::Use::CellLine, option.text, option.font, QSizeF(width, 0), flags),
+        [&] { return layOutCell(option.text, option.font, width, option.displayAlignment, option.textElideMode); });
 
     QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
         group = QPalette::Inactive;
-    painter.save();
-    painter.setClipRect(option.rect);
-    painter.setPen(option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                      : QPalette::Text));
     // Placed as the style places a line: at the left of the text's room, its top where the
     // cell's vertical alignment puts a box of the line's height.
     const QRect line = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
-                                           QSize(textRect.width(), laid.height), textRect);
-    laid.layout->draw(&painter, QPointF(textRect.x(), line.top()));
+                                           QSize(textRect.width(), int(laid.height)), textRect);
+    const QPointF origin(textRect.x(), line.top());
+    painter.save();
+    // The style clips a text to its cell; a text that stays inside needs no clip.
+    if (!laid.ink || !rt::text_paint::staysInside(painter, laid.ink->translated(origin), option.rect))
+        painter.setClipRect(option.rect);
+    painter.setPen(option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+    laid.layout->draw(&painter, origin);
     painter.restore();
 }
 

@@ -5,11 +5,15 @@
 #include "../store/text_list.h"
 #include "list/report/list_report.h"
 #include "list/report/page_selection.h"
+#include "list/report/page_renderer.h"
 #include "list/report/report_preview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -144,6 +148,51 @@ TEST_F(Preview, PagesPaintedAgainShowWhatChangedSinceTheyWereDrawn)
     preview->resize(600, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(preview->grab().toImage(), drawnAnew());
+}
+
+// A page is drawn a band at a time as it scrolls into view: what shows at every place of the
+// scroll is what the whole page drawn at once shows there.
+TEST_F(Preview, APageScrolledIntoViewBandByBandShowsWhatTheWholePageShows)
+{
+    preview->setZoom(100);
+    preview->resize(420, 260);
+    QCoreApplication::processEvents();
+    const QSize size = preview->pageRect(1).size();
+    const double dpi = 96.0;
+    std::vector<QImage> wholePages;
+    for (int page = 1; page <= report->document().pageCount(); ++page) {
+        QPixmap whole(size);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        painter.setPen(QPen(preview->viewport()->palette().brush(preview->viewport()->foregroundRole()), 1));
+        painter.setFont(preview->viewport()->font());
+        PageRenderer::render(painter, report->document(), report->document().page(page), dpi, dpi);
+        painter.end();
+        wholePages.push_back(whole.toImage().convertToFormat(QImage::Format_RGB32));
+    }
+    QScrollBar* down = preview->verticalScrollBar();
+    QScrollBar* across = preview->horizontalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    int compared = 0;
+    for (int x : {0, across->maximum() / 2}) {
+        across->setValue(x);
+        for (int y = 0; y <= down->maximum(); y += 37) {
+            down->setValue(y);
+            QCoreApplication::processEvents();
+            const QImage shown = preview->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect view = preview->viewport()->rect();
+            for (int page = 1; page <= report->document().pageCount(); ++page) {
+                const QRect onView = preview->pageRect(page) & view;
+                if (onView.isEmpty())
+                    continue;
+                const QRect onPage = onView.translated(-preview->pageRect(page).topLeft());
+                EXPECT_TRUE(shown.copy(onView) == wholePages[size_t(page - 1)].copy(onPage))
+                    << "page " << page << " scrolled to " << x << ", " << y;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 4);
 }
 
 TEST_F(Preview, PaperSizeReadsBackAsTheListKnowsIt)

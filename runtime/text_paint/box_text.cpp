@@ -1,0 +1,214 @@
+#include "box_text.h"
+
+#include "ink.h"
+#include "kept_texts.h"
+
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace rt::text_paint::box_text {
+namespace {
+
+using Use = KeptTextKey::Use;
+
+constexpr int kTaken = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine | Qt::TextWordWrap;
+
+// Whether drawText lays the text out as the kept layouts do: left to right, in one run of
+// its length (U+009C starts a shorter variant of it), its font without lines that drawText
+// draws after every line of the text, on a painter that is not scaled or turned.
+bool laysOutAlike(const QPainter& painter, const QString& text, int flags)
+{
+    if ((flags & ~kTaken) || (flags & Qt::AlignAbsolute) || painter.layoutDirection() == Qt::RightToLeft)
+        return false;
+    if (painter.transform().type() > QTransform::TxTranslate)
+        return false;
+    const QFont& font = painter.font();
+    if (font.underline() || font.overline() || font.strikeOut())
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() == 0x9c)
+            return false;
+    return !text.isRightToLeft();
+}
+
+// The text laid out as drawText lays it out: carriage returns and tabs are spaces, a line
+// feed a space on a single line and a line break otherwise; a line as wide as it needs on a
+// single line, else as wide as the box; lines set one under the other at whole pixels, the
+// face's leading between them, until they fill the box's height.
+KeptText layOut(const QPainter& painter, const QString& source, const QSizeF& box, int flags)
+{
+    const bool singleLine = flags & Qt::TextSingleLine;
+    const bool wordWrap = flags & Qt::TextWordWrap;
+    QString text = source;
+    for (QChar& c : text) {
+        if (c == u'\r' || c == u'\t' || (singleLine && c == u'\n'))
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    KeptText kept;
+    kept.layout = std::make_unique<QTextLayout>(text, painter.font());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setAlignment(flags & Qt::AlignJustify ? Qt::AlignJustify : Qt::AlignLeft);
+    kept.layout->setTextOption(option);
+    kept.layout->setCacheEnabled(true);
+    const qreal lineWidth = wordWrap ? std::max<qreal>(0, box.width()) : qreal(0x01000000);
+    const qreal leading = QFontMetricsF(painter.font()).leading();
+    qreal height = -leading;
+    kept.layout->beginLayout();
+    for (QTextLine line = kept.layout->createLine(); line.isValid(); line = kept.layout->createLine()) {
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        kept.width = std::max(kept.width, line.naturalTextWidth());
+        if (height >= box.height())
+            break;
+    }
+    kept.layout->endLayout();
+    kept.height = height;
+    if (kept.layout->lineCount() == 1)
+        kept.ink = knownInkOf(*kept.layout, painter.font());
+    return kept;
+}
+
+// Drawn as drawText draws it, clipped to the box where its lines leave it, and to `cut` as
+// well where one is given. A single line whose glyphs stay inside the clips is drawn without
+// them: what it leaves on the page is the same.
+void drawKept(QPainter& painter, const KeptText& kept, const QRectF& box, int flags, const QRectF* cut)
+{
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = box.height() - kept.height;
+    else if (flags & Qt::AlignVCenter)
+        top = (box.height() - kept.height) / 2;
+    qreal left = 0;
+    if (flags & Qt::AlignRight)
+        left = box.width() - kept.width;
+    else if (flags & Qt::AlignHCenter)
+        left = (box.width() - kept.width) / 2;
+    const auto across = [&](const QTextLine& line) {
+        if (flags & Qt::AlignRight)
+            return box.width() - line.horizontalAdvance();
+        if (flags & Qt::AlignHCenter)
+            return (box.width() - line.horizontalAdvance()) / 2;
+        return qreal(0);
+    };
+    bool clipToBox = !box.contains(QRectF(box.x() + left, box.y() + top, kept.width, kept.height));
+    bool clipToCut = cut != nullptr;
+    if (kept.ink && (clipToBox || clipToCut)) {
+        const QRectF ink = kept.ink->translated(box.x() + across(kept.layout->lineAt(0)), box.y() + top);
+        clipToBox = clipToBox && !staysInside(painter, ink, box);
+        clipToCut = clipToCut && !staysInside(painter, ink, *cut);
+    }
+    if (clipToBox || clipToCut) {
+        painter.save();
+        if (clipToCut)
+            painter.setClipRect(*cut, Qt::IntersectClip);
+        if (clipToBox)
+            painter.setClipRect(box, Qt::IntersectClip);
+    }
+    for (int i = 0; i < kept.layout->lineCount(); ++i) {
+        const QTextLine line = kept.layout->lineAt(i);
+        line.draw(&painter, QPointF(box.x() + across(line), box.y() + top));
+    }
+    if (clipToBox || clipToCut)
+        painter.restore();
+}
+
+QString wholeCharactersOf(const QFontMetricsF& metrics, const QString& text, qreal width)
+{
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary())
+        ends.push_back(at);
+    // Advances grow with the length: the last end that fits is found by halving.
+    const auto fitting = std::partition_point(ends.begin(), ends.end(), [&](qsizetype end) {
+        return metrics.horizontalAdvance(text.left(end)) <= width;
+    });
+    return fitting == ends.begin() ? QString() : text.left(*(fitting - 1));
+}
+
+// The measure kept for the text in the painter's font, made by `measure` the first time.
+template <typename Measure>
+const KeptText& measured(const QPainter& painter, Use use, const QString& text, const QSizeF& box, int flags,
+                         Measure&& measure)
+{
+    return KeptTexts::shared().find(KeptTexts::keyOn(painter, use, text, painter.font(), box, flags),
+                                    [&] { return measure(); });
+}
+
+} // namespace
+
+bool keepsLayouts(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
+}
+
+void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, const QRectF* cut)
+{
+    if (!keepsLayouts(painter) || !laysOutAlike(painter, text, flags)) {
+        if (cut) {
+            painter.save();
+            painter.setClipRect(*cut, Qt::IntersectClip);
+        }
+        painter.drawText(box, flags, text);
+        if (cut)
+            painter.restore();
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    // Wrapped lines depend on the box's width, and a text of either kind is laid out only as
+    // far down as the box's height.
+    const KeptText& kept = KeptTexts::shared().find(
+        KeptTexts::keyOn(painter, Use::BoxText, text, painter.font(), box.size(), flags & kTaken),
+        [&] { return layOut(painter, text, box.size(), flags); });
+    drawKept(painter, kept, box, flags, cut);
+}
+
+qreal advance(const QPainter& painter, const QFontMetricsF& metrics, const QString& text)
+{
+    if (!keepsLayouts(painter))
+        return metrics.horizontalAdvance(text);
+    return measured(painter, Use::Advance, text, QSizeF(), 0, [&] {
+               KeptText kept;
+               kept.width = metrics.horizontalAdvance(text);
+               return kept;
+           }).width;
+}
+
+qreal wrappedHeight(const QPainter& painter, const QFontMetricsF& metrics, const QRectF& box, int flags,
+                    const QString& text)
+{
+    if (!keepsLayouts(painter))
+        return metrics.boundingRect(box, flags, text).height();
+    return measured(painter, Use::WrappedBounds, text, box.size(), flags, [&] {
+               KeptText kept;
+               kept.height = metrics.boundingRect(QRectF(QPointF(0, 0), box.size()), flags, text).height();
+               return kept;
+           }).height;
+}
+
+QString wholeCharactersWithin(const QPainter& painter, const QFontMetricsF& metrics, const QString& text,
+                              qreal width)
+{
+    if (!keepsLayouts(painter))
+        return wholeCharactersOf(metrics, text, width);
+    return measured(painter, Use::WholeCharacters, text, QSizeF(width, 0), 0, [&] {
+               KeptText kept;
+               kept.text = wholeCharactersOf(metrics, text, width);
+               return kept;
+           }).text;
+}
+
+} // namespace rt::text_paint::box_text
