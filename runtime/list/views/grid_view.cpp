@@ -23,6 +23,26 @@ public:
             return QHeaderView::sizeHint();
         return {length(), maximumHeight()};
     }
+
+    // A new set of rows under the same headings leaves the sections, their sizes and their
+    // pixels as they are: the plain reset would lay the headings out again and repaint them
+    // after every retrieval.
+    void reset() override
+    {
+        const auto* list = qobject_cast<const ListTableModel*>(model());
+        if (list && list->resetLeavesHeadings() && count() == list->columnCount())
+            return;
+        QHeaderView::reset();
+    }
+
+protected:
+    // Without highlighted sections a heading looks the same whichever cell is current: the
+    // plain header repaints the sections of the current cell's old and new columns.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (highlightSections())
+            QHeaderView::currentChanged(current, previous);
+    }
 };
 
 } // namespace

@@ -17,7 +17,9 @@ ListTableModel::ListTableModel(const ListStore& store, const ViewLayout& layout,
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { beginResetModel(); });
     connect(&store, &ListStore::rowsReset, this, [this] {
         m_shownCurrentRow = m_store->getRow();
+        m_rowsReset = true;
         endResetModel();
+        m_rowsReset = false;
     });
     connect(&store, &ListStore::rowsAboutToBeInserted, this,
             [this](int first, int last) { beginInsertRows(QModelIndex(), first - 1, last - 1); });
@@ -52,9 +54,13 @@ void ListTableModel::setLayout(const ViewLayout& layout)
         m_columns.push_back(object);
     }
     m_headingFonts.assign(m_columns.size(), QVariant());
-    for (int cell = 0; cell < int(layout.cells().size()); ++cell)
-        if (const ViewObject* heading = layout.heading(cell); heading && heading->font)
+    m_headingsReadRows = false;
+    for (int cell = 0; cell < int(layout.cells().size()); ++cell) {
+        const ViewObject* heading = layout.heading(cell);
+        if (heading && heading->font)
             m_headingFonts[cell] = heading->shownFont(QFont());
+        m_headingsReadRows = m_headingsReadRows || (heading && heading->hasRowProperties());
+    }
     m_shownCurrentRow = m_store->getRow();
     endResetModel();
 }

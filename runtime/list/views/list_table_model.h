@@ -50,6 +50,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // True while the model resets because the store's rows were replaced and the headings
+    // read nothing of the rows: the columns and their headings stand as they were.
+    bool resetLeavesHeadings() const { return m_rowsReset && !m_headingsReadRows; }
+
 private:
     void onValueChanged(int row, int column);
     void onCurrentRowChanged(int row);
@@ -60,6 +64,8 @@ private:
     bool m_readOnly = false;
     bool m_rowProperties = false;   // some cell's properties depend on the row
     bool m_computes = false;        // computed cells may follow any change
+    bool m_headingsReadRows = false; // some heading's colours depend on the current row
+    bool m_rowsReset = false;        // a reset of the rows alone is being announced
     int m_shownCurrentRow = 0;
     QIcon m_rowIndicator;
     std::vector<const ViewObject*> m_columns;

@@ -314,6 +314,60 @@ TEST_F(GridModel, OnlyReachableColumnsOfAnEditableListTakeTyping)
     EXPECT_EQ(lines->setText(1, u"sl", QStringLiteral("5")), -1);
 }
 
+// Counts the paints a widget takes.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
+    int taken = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        taken += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A retrieval replaces the rows under headings that stay as they were, pixel for pixel,
+// without a paint of them; headings that change with a Modify, or whose colour reads the
+// current row, are painted again.
+TEST_F(GridModel, ARetrievalRepaintsTheHeadingsOnlyWhereTheyMayHaveChanged)
+{
+    activate();
+    QApplication::processEvents();
+    QHeaderView* headings = lines->gridView()->horizontalHeader();
+    const QImage before = headings->grab().toImage();
+    PaintCount headingPaints(headings->viewport());
+    PaintCount rowPaints(lines->gridView()->viewport());
+    const auto retrieved = [&] {
+        headingPaints.taken = rowPaints.taken = 0;
+        EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+        QApplication::processEvents();
+    };
+
+    retrieved();
+    EXPECT_GT(rowPaints.taken, 0);
+    EXPECT_EQ(headingPaints.taken, 0);
+    EXPECT_EQ(headings->grab().toImage(), before);
+
+    ASSERT_EQ(lines->instance()->modify(QStringLiteral("spdm_t.text='代码'")), QString());
+    QApplication::processEvents();
+    headings = lines->gridView()->horizontalHeader();
+    EXPECT_EQ(model()->headerData(column("spdm"), Qt::Horizontal).toString(), QStringLiteral("代码"));
+    EXPECT_NE(headings->grab().toImage(), before);
+
+    ASSERT_EQ(lines->instance()->modify(QStringLiteral(
+                  "spdm_t.background.color='15793151\tif(currentrow()=2,rgb(0,255,255),15793151)'")),
+              QString());
+    QApplication::processEvents();
+    headings = lines->gridView()->horizontalHeader();
+    PaintCount readingPaints(headings->viewport());
+    ASSERT_EQ(lines->setRow(2), 1);
+    readingPaints.taken = 0;
+    retrieved();
+    EXPECT_GT(readingPaints.taken, 0);
+}
+
 TEST_F(GridModel, AHundredThousandRowsOpenAndScrollWithoutAWidgetPerCell)
 {
     // The stock the lines move is not looked at here: the insert trigger would only slow the filling.
