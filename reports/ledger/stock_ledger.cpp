@@ -80,44 +80,49 @@ const LedgerKinds& LedgerKinds::oneProduct()
 
 void insertRows(const rt::list::ListStore& lines, rt::list::ListStore& ledger, const LedgerKinds& kinds)
 {
-    // The columns are looked up once; a row copies its values by number.
-    struct Copied {
-        int from;
-        int to;
+    // The columns are looked up once; a row copies its values by number, and the rows go into
+    // the ledger in one run.
+    std::vector<int> from;
+    std::vector<int> to;
+    const auto copied = [&](QStringView line, QStringView row) {
+        from.push_back(lines.columnNumber(line));
+        to.push_back(ledger.columnNumber(row));
     };
-    const auto copied = [&](QStringView from, QStringView to) {
-        return Copied{lines.columnNumber(from), ledger.columnNumber(to)};
-    };
-    std::vector<Copied> plain = {copied(u"ywdjmx_djhm", u"no"),  copied(u"spxx_spmc", u"ylmc"),
-                                 copied(u"ywdj_zy", u"zy"),       copied(u"ckxx_ckmc", u"ckmc"),
-                                 copied(u"ywdjmx_spdm", u"yldm"), copied(u"yhda_unit", u"gysmc"),
-                                 copied(u"spxx_xh", u"bmmc")};
+    copied(u"ywdjmx_lx", u"flag");
+    copied(u"ywdj_rq", u"date");
+    copied(u"ywdjmx_djhm", u"no");
+    copied(u"spxx_spmc", u"ylmc");
+    copied(u"ywdj_zy", u"zy");
+    copied(u"ckxx_ckmc", u"ckmc");
+    copied(u"ywdjmx_spdm", u"yldm");
+    copied(u"yhda_unit", u"gysmc");
+    copied(u"spxx_xh", u"bmmc");
     if (kinds.serials)
-        plain.push_back(copied(u"sjch", u"sjch"));
-    plain.push_back(copied(u"ywdjmx_id", u"line_id"));
-    const Copied kindColumn = copied(u"ywdjmx_lx", u"flag");
-    const Copied dateColumn = copied(u"ywdj_rq", u"date");
+        copied(u"sjch", u"sjch");
+    copied(u"ywdjmx_id", u"line_id");
+    const size_t plain = from.size();
     const int quantity = lines.columnNumber(u"ywdjmx_sl");
-    const int receipt = ledger.columnNumber(u"rk");
-    const int issue = ledger.columnNumber(u"ck");
+    to.push_back(ledger.columnNumber(u"rk"));
+    to.push_back(ledger.columnNumber(u"ck"));
 
     const int count = lines.rowCount();
+    std::vector<std::vector<std::optional<rt::Value>>> rows(count);
     for (int i = 1; i <= count; ++i) {
-        const int row = ledger.insertRow(0);
-        const rt::Value kind = lines.item(i, kindColumn.from);
-        const rt::Value date = lines.item(i, dateColumn.from);
-        ledger.setItem(row, kindColumn.to, kind);
-        ledger.setItem(row, dateColumn.to, date.isNull() ? date : rt::Value(date.toDateTime().date()));
-        for (const Copied& column : plain)
-            ledger.setItem(row, column.to, lines.item(i, column.from));
-        if (kind.isNull())
-            continue;
-        const int lx = int(kind.toInteger());
-        if (kinds.receiptRows.contains(lx))
-            ledger.setItem(row, receipt, lines.item(i, quantity));
-        if (kinds.issueRows.contains(lx))
-            ledger.setItem(row, issue, lines.item(i, quantity));
+        std::vector<std::optional<rt::Value>>& row = rows[i - 1];
+        row.reserve(to.size());
+        for (size_t c = 0; c < plain; ++c)
+            row.emplace_back(lines.item(i, from[c]));
+        const rt::Value& kind = *row[0];
+        rt::Value& date = *row[1];
+        if (!date.isNull())
+            date = rt::Value(date.toDateTime().date());
+        const int lx = kind.isNull() ? 0 : int(kind.toInteger());
+        const bool receipt = !kind.isNull() && kinds.receiptRows.contains(lx);
+        const bool issue = !kind.isNull() && kinds.issueRows.contains(lx);
+        row.push_back(receipt ? std::optional(lines.item(i, quantity)) : std::nullopt);
+        row.push_back(issue ? std::optional(lines.item(i, quantity)) : std::nullopt);
     }
+    ledger.appendRows(to, rows);
     ledger.setSort(QStringLiteral("date a,no a,line_id a"));
     ledger.sort();
 }

@@ -252,6 +252,32 @@ int ListStore::insertRow(int before)
     return at;
 }
 
+int ListStore::appendRows(const std::vector<int>& columns,
+                          const std::vector<std::vector<std::optional<rt::Value>>>& rows)
+{
+    for (int column : columns)
+        if (column < 1 || column > columnCount())
+            return fail("SetItem: there is no column " + QString::number(column));
+    QString refused;
+    std::vector<std::unique_ptr<StoreRow>> made;
+    made.reserve(rows.size());
+    for (const std::vector<std::optional<rt::Value>>& values : rows) {
+        std::unique_ptr<StoreRow> row = newRow(true);
+        for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+            if (!values[i])
+                continue;
+            const ListColumn& target = m_definition->columns[columns[i] - 1];
+            if (const std::optional<rt::Value> typed = target.type.coerceEntered(*values[i]))
+                row->set(columns[i] - 1, *typed);
+            else if (refused.isEmpty())
+                refused = "SetItem: '" + values[i]->toString() + "' is no " + target.type.text() + " for " + target.name;
+        }
+        made.push_back(std::move(row));
+    }
+    insertRows(std::move(made), 0, Buffer::Primary);
+    return refused.isEmpty() ? 1 : fail(refused);
+}
+
 int ListStore::deleteRow(int row)
 {
     if (row == 0)

@@ -3,6 +3,9 @@
 // Qt's headers first: moc reads this header and trips over <compare> read before them.
 #include <QObject>
 
+#include <optional>
+#include <vector>
+
 #include "db_error.h"
 #include "moved_value.h"
 #include "edit_result.h"
@@ -94,6 +97,11 @@ public:
 
     // A new row before `before` (0 appends), with the initial values; its number.
     int insertRow(int before);
+    // New rows appended in one run, as InsertRow(0) and a SetItem of each value given would
+    // make them: row r takes rows[r][i], when it holds a value, into column columns[i]
+    // (numbered from 1). A value its column cannot take leaves that cell as it starts and the
+    // call fails after the rows are added; the rows added otherwise.
+    int appendRows(const std::vector<int>& columns, const std::vector<std::vector<std::optional<rt::Value>>>& rows);
     // A New or NewModified row is dropped, any other goes to the delete buffer.
     int deleteRow(int row);
     // Rows first..last of `buffer` are dropped, never to be written.

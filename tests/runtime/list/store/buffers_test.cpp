@@ -58,6 +58,40 @@ TEST(Rows, InsertBeforeARowOrAtTheEndWithTheInitialValues)
     EXPECT_EQ(store->modifiedCount(), 0);
 }
 
+// Rows appended in one run are what InsertRow(0) and SetItem make: values typed by their
+// columns, the rest initial, NewModified where a value changed the row; one insertion told.
+// A value its column refuses leaves the cell initial and fails the call, the rows kept.
+TEST(Rows, AppendedInOneRunAsInsertRowAndSetItemMakeThem)
+{
+    auto store = lines();
+    int insertions = 0;
+    QObject::connect(store.get(), &ListStore::rowsInserted, [&](int first, int last) {
+        ++insertions;
+        EXPECT_EQ(first, 4);
+        EXPECT_EQ(last, 6);
+    });
+    const int code = store->columnNumber(u"code");
+    const int price = store->columnNumber(u"price");
+    const int when = store->columnNumber(u"when");
+    EXPECT_EQ(store->appendRows({code, price, when},
+                                {{rt::Value("d"), rt::Value(dec("1.5")), rt::Value(QDate(2024, 2, 29))},
+                                 {std::nullopt, std::nullopt, std::nullopt},
+                                 {rt::Value("f"), rt::Value("nothing"), std::nullopt}}),
+              -1);
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(column(*store, "code"), "a,b,c,d,,f");
+    EXPECT_EQ(store->item(4, u"price"), rt::Value(dec("1.50")));
+    EXPECT_EQ(store->item(4, u"when"), rt::Value(QDate(2024, 2, 29)));
+    EXPECT_EQ(store->item(5, u"qty"), rt::Value(dec("1.000")));
+    EXPECT_TRUE(store->item(6, u"price").isNull());
+    EXPECT_EQ(store->rowStatus(4), RowStatus::NewModified);
+    EXPECT_EQ(store->rowStatus(5), RowStatus::New);
+    EXPECT_TRUE(store->isItemModified(6, code));
+    EXPECT_FALSE(store->isItemModified(6, price));
+    EXPECT_EQ(store->appendRows({0}, {{rt::Value("g")}}), -1);
+    EXPECT_EQ(store->rowCount(), 6);
+}
+
 TEST(Rows, DeletedNewRowsLeaveNoTraceAndOthersWaitInTheDeleteBuffer)
 {
     auto store = lines();
