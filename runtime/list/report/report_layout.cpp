@@ -89,15 +89,31 @@ constexpr std::array<QStringView, 27> kReadAttributes{
     u"font.underline", u"format", u"definition",
 };
 
-// An object as the list's properties hold it, with the attributes a report reads.
+bool isReadAttribute(QStringView key)
+{
+    return std::any_of(kReadAttributes.begin(), kReadAttributes.end(),
+                       [key](QStringView read) { return read.compare(key, Qt::CaseInsensitive) == 0; });
+}
+
+// An object as the list's properties hold it, with the attributes a report reads: each as
+// Modify set it, else as the layout writes it, else as a column's or computed field's
+// declaration writes it.
 LayoutObject objectOf(const ListProperties& properties, const ListProperties::Object& found)
 {
     LayoutObject object = *found.layout;
     object.band = properties.band(found);
-    for (QStringView key : kReadAttributes) {
-        if (const std::optional<QString> value = properties.attribute(found, key))
-            object.attributes.set(key.toString(), *value);
-    }
+    if (const AttributeList* set = properties.setAttributes(found))
+        for (const auto& [key, value] : set->items())
+            if (isReadAttribute(key))
+                object.attributes.set(key, value);
+    const ListDefinition& definition = *properties.definition();
+    const AttributeList* declared = found.column >= 0 ? &definition.columns[size_t(found.column)].attributes
+        : found.compute >= 0                          ? &definition.computes[size_t(found.compute)].attributes
+                                                      : nullptr;
+    if (declared)
+        for (const auto& [key, value] : declared->items())
+            if (isReadAttribute(key) && !object.attributes.contains(key))
+                object.attributes.append(key, value);
     return object;
 }
 
@@ -354,6 +370,8 @@ ReportObject ReportLayout::compile(const LayoutObject& object) const
                 compiled.report = int(i);
     }
     compiled.visible = RowProperty::of(visible, definition);
+    if (compiled.column >= 0)
+        compiled.display = std::make_shared<const rt::text::DisplayFormat>(compiled.format);
     return compiled;
 }
 
