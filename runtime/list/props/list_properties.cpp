@@ -140,6 +140,12 @@ std::optional<QString> ListProperties::attribute(const Object& object, QStringVi
     return std::nullopt;
 }
 
+const AttributeList* ListProperties::setAttributes(const Object& object) const
+{
+    const auto set = m_attributes.constFind(folded(object.name));
+    return set == m_attributes.constEnd() ? nullptr : &*set;
+}
+
 std::optional<QString> ListProperties::attribute(QStringView object, QStringView key) const
 {
     const std::optional<Object> found = this->object(object);

@@ -72,6 +72,8 @@ public:
     // it; no value when none of them does.
     std::optional<QString> attribute(const Object& object, QStringView key) const;
     std::optional<QString> attribute(QStringView object, QStringView key) const;
+    // The attributes Modify set on `object`, null when it set none.
+    const AttributeList* setAttributes(const Object& object) const;
     // The band the object is drawn in; "detail" for cells the layout leaves out.
     QString band(const Object& object) const;
 

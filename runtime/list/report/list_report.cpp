@@ -50,6 +50,7 @@ ListReport::ListReport(ListInstance& list, QObject* parent) : QObject(parent), m
         settingsChanged();
     });
     connect(&list, &ListInstance::propertiesChanged, this, [this](const QStringList& objects) {
+        m_layouts.objectsChanged(m_list->properties(), objects);
         PrintSettings next = PrintSettings::of(m_list->properties());
         next.objectTexts = m_settings.objectTexts;
         next.margins = m_settings.margins;
@@ -68,6 +69,7 @@ ListReport::ListReport(ListInstance& list, QObject* parent) : QObject(parent), m
 void ListReport::bindList()
 {
     m_source = ReportSource();
+    m_layouts.clear();
     if (!m_list->store())
         return;
     m_source = ReportSource::of(*m_list->store());
@@ -197,7 +199,8 @@ const ReportDocument& ListReport::document()
             return *m_document;
         }
         adoptRetrievedChildren();
-        m_document = ReportPaginator(m_source, m_settings, m_nested).paginate();
+        m_document = ReportPaginator(m_source, m_settings, m_nested, &m_layouts).paginate();
+        m_layouts.sweep();
     }
     return *m_document;
 }

@@ -4,6 +4,7 @@
 
 #include "print_settings.h"
 #include "report_document.h"
+#include "report_layouts.h"
 #include "report_source.h"
 
 #include <QString>
@@ -100,6 +101,7 @@ private:
     NestedReportRows* m_nested = nullptr;
     ListInstance* m_list = nullptr;
     std::unique_ptr<NestedReportRows> m_listChildren;
+    ReportLayouts m_layouts;
     std::optional<ReportDocument> m_document;
     PrinterSetupDialog m_setupDialog;
     QString m_lastError;

@@ -46,7 +46,7 @@ QString PrimitiveBuilder::textOf(const ReportObject& object, int row, rt::Value*
         *value = m_context.value(row, object.column);
         if (object.showsCode)
             return m_context.lookupDisplay(row, object.column);
-        return rt::text::formatValue(*value, object.format);
+        return object.display ? object.display->format(*value) : rt::text::formatValue(*value, object.format);
     default:
         break;
     }

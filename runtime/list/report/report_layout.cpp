@@ -89,7 +89,35 @@ constexpr std::array<QStringView, 27> kReadAttributes{
     u"font.underline", u"format", u"definition",
 };
 
-// The objects as the list's properties hold them, with the attributes they read.
+bool isReadAttribute(QStringView key)
+{
+    return std::any_of(kReadAttributes.begin(), kReadAttributes.end(),
+                       [key](QStringView read) { return read.compare(key, Qt::CaseInsensitive) == 0; });
+}
+
+// An object as the list's properties hold it, with the attributes a report reads: each as
+// Modify set it, else as the layout writes it, else as a column's or computed field's
+// declaration writes it.
+LayoutObject objectOf(const ListProperties& properties, const ListProperties::Object& found)
+{
+    LayoutObject object = *found.layout;
+    object.band = properties.band(found);
+    if (const AttributeList* set = properties.setAttributes(found))
+        for (const auto& [key, value] : set->items())
+            if (isReadAttribute(key))
+                object.attributes.set(key, value);
+    const ListDefinition& definition = *properties.definition();
+    const AttributeList* declared = found.column >= 0 ? &definition.columns[size_t(found.column)].attributes
+        : found.compute >= 0                          ? &definition.computes[size_t(found.compute)].attributes
+                                                      : nullptr;
+    if (declared)
+        for (const auto& [key, value] : declared->items())
+            if (isReadAttribute(key) && !object.attributes.contains(key))
+                object.attributes.append(key, value);
+    return object;
+}
+
+// The objects as the list's properties hold them.
 std::vector<LayoutObject> objectsOf(const ListProperties& properties)
 {
     std::vector<LayoutObject> objects;
@@ -97,13 +125,7 @@ std::vector<LayoutObject> objectsOf(const ListProperties& properties)
         const std::optional<ListProperties::Object> found = properties.object(name);
         if (!found || !found->layout)
             continue;
-        LayoutObject object = *found->layout;
-        object.band = properties.band(*found);
-        for (QStringView key : kReadAttributes) {
-            if (const std::optional<QString> value = properties.attribute(*found, key))
-                object.attributes.set(key.toString(), *value);
-        }
-        objects.push_back(std::move(object));
+        objects.push_back(objectOf(properties, *found));
     }
     return objects;
 }
@@ -118,19 +140,20 @@ ReportLayout::ReportLayout(const ListDefinition& definition, const ListPropertie
         const int index = addBand(band.name);
         m_bands[size_t(index)].height = unitsY(band.height);
     }
-    std::vector<bool> declared(m_bands.size(), true);
     const std::vector<LayoutObject> changed = properties ? objectsOf(*properties) : std::vector<LayoutObject>{};
     for (const LayoutObject& object : properties ? changed : definition.objects) {
         ReportObject compiled = compile(object);
+        const size_t bands = m_bands.size();
         compiled.band = addBand(object.band.isEmpty() ? QStringLiteral("detail") : object.band);
-        declared.resize(m_bands.size(), false);
+        if (m_bands.size() > bands)
+            m_bands.back().declared = false;
         ReportBand& band = m_bands[size_t(compiled.band)];
         const int index = int(m_objects.size());
         band.objects.push_back(index);
         if (compiled.kind == ReportObject::Kind::Report)
             band.reports.push_back(index);
         // A band the definition does not declare is as tall as its objects reach.
-        if (!declared[size_t(compiled.band)]) {
+        if (!band.declared) {
             const int bottom = compiled.kind == ReportObject::Kind::Line
                 ? unitsY(std::max(compiled.y1.defaultInteger(0), compiled.y2.defaultInteger(0)))
                 : unitsY(compiled.y.defaultInteger(0) + compiled.height.defaultInteger(0));
@@ -152,6 +175,7 @@ void ReportLayout::placeUnplacedColumns()
         if (object.kind == ReportObject::Kind::Column || object.kind == ReportObject::Kind::Compute)
             return;
     const ListDefinition& definition = *m_definition;
+    m_placedColumns = true;
     const int detail = addBand(QStringLiteral("detail"));
     if (m_bands[size_t(detail)].height == 0)
         m_bands[size_t(detail)].height = 76;   // the grid's row
@@ -190,6 +214,43 @@ void ReportLayout::placeUnplacedColumns()
         }
         x += width + 5;
     }
+}
+
+std::shared_ptr<const ReportLayout> ReportLayout::withObjectsRead(const ListProperties& properties,
+                                                                 const QStringList& objects) const
+{
+    if (m_placedColumns)
+        return nullptr;
+    auto read = std::make_shared<ReportLayout>(*this);
+    for (const QString& name : objects) {
+        const std::optional<ListProperties::Object> found = properties.object(name);
+        const int index = objectIndex(name);
+        if (!found)
+            return nullptr;
+        if (!found->layout) {
+            // A column or computed field the layout leaves out has no object to read.
+            if (index >= 0)
+                return nullptr;
+            continue;
+        }
+        if (index < 0)
+            return nullptr;
+        for (size_t other = size_t(index) + 1; other < m_objects.size(); ++other)
+            if (m_objects[other].name.compare(name, Qt::CaseInsensitive) == 0)
+                return nullptr;
+        const LayoutObject object = objectOf(properties, *found);
+        const ReportObject& was = m_objects[size_t(index)];
+        const ReportBand& band = m_bands[size_t(was.band)];
+        const QString bandName = object.band.isEmpty() ? QStringLiteral("detail") : object.band;
+        if (!band.declared || band.name.compare(bandName, Qt::CaseInsensitive) != 0)
+            return nullptr;
+        ReportObject compiled = compile(object);
+        if (compiled.kind != was.kind)
+            return nullptr;
+        compiled.band = was.band;
+        read->m_objects[size_t(index)] = std::move(compiled);
+    }
+    return read;
 }
 
 int ReportLayout::addBand(const QString& name)
@@ -309,6 +370,8 @@ ReportObject ReportLayout::compile(const LayoutObject& object) const
                 compiled.report = int(i);
     }
     compiled.visible = RowProperty::of(visible, definition);
+    if (compiled.column >= 0)
+        compiled.display = std::make_shared<const rt::text::DisplayFormat>(compiled.format);
     return compiled;
 }
 

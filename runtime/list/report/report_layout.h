@@ -4,8 +4,10 @@
 #include "list/expr/band_flow.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 namespace rt::list {
@@ -20,6 +22,7 @@ struct ReportBand {
     int height = 0;
     std::vector<int> objects;        // indexes into ReportLayout::objects()
     std::vector<int> reports;        // the nested reports among them
+    bool declared = true;            // false: as tall as its objects reach
 };
 
 // The bands and objects of a definition, read once for any number of paginations.
@@ -56,6 +59,13 @@ public:
     int unitsX(qint64 length) const;
     int unitsY(qint64 length) const;
 
+    // This layout with `objects` read again from `properties`, as a layout made anew of them
+    // would hold them; null where a change reaches beyond those objects (one created or
+    // destroyed, moved to another band, in a band as tall as its objects, or among columns the
+    // layout places itself), which only a layout made anew shows.
+    std::shared_ptr<const ReportLayout> withObjectsRead(const ListProperties& properties,
+                                                        const QStringList& objects) const;
+
 private:
     ReportObject compile(const LayoutObject& object) const;
     void placeUnplacedColumns();
@@ -65,6 +75,7 @@ private:
     bool m_pixels = false;
     std::vector<ReportBand> m_bands;
     std::vector<ReportObject> m_objects;
+    bool m_placedColumns = false;    // placeUnplacedColumns() added objects of its own
 };
 
 } // namespace rt::list

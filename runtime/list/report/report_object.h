@@ -2,10 +2,12 @@
 
 #include "row_property.h"
 #include "report_primitive.h"
+#include "text/display_format.h"
 #include "widgets/control_font.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace rt::list {
@@ -25,6 +27,7 @@ struct ReportObject {
     RowProperty textColor, fillColor, penColor, penWidth;
     bool transparent = false;        // background.mode transparent: no fill whatever the colour
     QString format;
+    std::shared_ptr<const rt::text::DisplayFormat> display;   // the format read once, for a column or computed field
     bool showsCode = false;          // a column with a code table or drop-down shows its display text
     bool showsPicture = false;       // picture=yes: the value names a picture
     QString filename;

@@ -4,6 +4,7 @@
 #include "primitive_builder.h"
 #include "report_context.h"
 #include "report_layout.h"
+#include "report_layouts.h"
 #include "list/expr/band_flow.h"
 #include "list/store/list_store.h"
 
@@ -43,8 +44,9 @@ struct ReportPaginator::Source {
     int depth = 0;
 };
 
-ReportPaginator::ReportPaginator(const ReportSource& source, const PrintSettings& settings, NestedReportRows* nested)
-    : m_settings(settings), m_geometry(PageGeometry::of(settings)), m_nested(nested)
+ReportPaginator::ReportPaginator(const ReportSource& source, const PrintSettings& settings, NestedReportRows* nested,
+                                 ReportLayouts* layouts)
+    : m_settings(settings), m_geometry(PageGeometry::of(settings)), m_nested(nested), m_kept(layouts)
 {
     sourceFor(source, QString(), 0);
 }
@@ -57,7 +59,10 @@ const ReportLayout& ReportPaginator::layoutOf(const ReportSource& source)
     const auto key = std::make_pair(source.definition, source.properties);
     auto found = m_layouts.find(key);
     if (found == m_layouts.end())
-        found = m_layouts.emplace(key, std::make_unique<ReportLayout>(*source.definition, source.properties)).first;
+        found = m_layouts
+                    .emplace(key, m_kept ? m_kept->of(source)
+                                         : std::make_shared<const ReportLayout>(*source.definition, source.properties))
+                    .first;
     return *found->second;
 }
 
@@ -376,6 +381,8 @@ ReportDocument ReportPaginator::paginate()
     m_bodyBottom = bodyBottom;
 
     const PageGeometry geometry = m_geometry;
+    // Drawing meets no layout it did not lay out already.
+    m_kept = nullptr;
     auto drawing = std::make_shared<const ReportPaginator>(std::move(*this));
     return ReportDocument(geometry, std::move(pages), [drawing](ReportPage& page) { drawing->drawPage(page); });
 }

@@ -18,6 +18,7 @@ class ListStore;
 class NestedReportRows;
 class ReportContext;
 class ReportLayout;
+class ReportLayouts;
 
 // Lays a list's rows out on pages: the first of the report's two stages.
 //
@@ -39,8 +40,10 @@ class ReportLayout;
 // page() and pageCount() are evaluated only once every page is known.
 class ReportPaginator {
 public:
-    // `nested` gives the rows of nested reports; without it they print nothing.
-    ReportPaginator(const ReportSource& source, const PrintSettings& settings, NestedReportRows* nested = nullptr);
+    // `nested` gives the rows of nested reports; without it they print nothing. `layouts`
+    // keeps the layouts between paginations; without it each pagination lays its own out.
+    ReportPaginator(const ReportSource& source, const PrintSettings& settings, NestedReportRows* nested = nullptr,
+                    ReportLayouts* layouts = nullptr);
     ~ReportPaginator();
 
     ReportPaginator(ReportPaginator&&) noexcept;
@@ -90,7 +93,8 @@ private:
     // Sources are held by pointer: references to them stay valid while children are added.
     std::vector<std::unique_ptr<Source>> m_sources;
     std::map<std::pair<const ListStore*, QString>, int> m_childSources;
-    std::map<std::pair<const ListDefinition*, const ListProperties*>, std::unique_ptr<ReportLayout>> m_layouts;
+    ReportLayouts* m_kept;
+    std::map<std::pair<const ListDefinition*, const ListProperties*>, std::shared_ptr<const ReportLayout>> m_layouts;
 };
 
 } // namespace rt::list

@@ -8,6 +8,7 @@ ReportSource ReportSource::of(const ListStore& store)
 {
     ReportSource source;
     source.definition = &store.definition();
+    source.sharedDefinition = store.sharedDefinition();
     source.rows = &store.context();
     source.groups = [&store](int level) { return store.groups(level); };
     return source;

@@ -5,6 +5,7 @@
 #include "list/expr/row_range.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace rt::list {
@@ -17,6 +18,8 @@ class ListStore;
 // The referenced objects must outlive the report made from them.
 struct ReportSource {
     const ListDefinition* definition = nullptr;
+    // The same definition, held where the rows' store holds it by a shared pointer; may be null.
+    std::shared_ptr<const ListDefinition> sharedDefinition;
     const rt::expr::EvalContext* rows = nullptr;
     // The groups of a level (1 = outermost) in row order, as the store's GroupCalc left them.
     std::function<std::vector<rt::expr::RowRange>(int level)> groups;

@@ -86,6 +86,67 @@ TEST_F(ListInstanceReport, ANestedReportAScriptFilledPrintsThoseRows)
     EXPECT_EQ(document.texts(1, "djhm_t"), QStringList{QString::fromUtf8("单据号码")});
 }
 
+// Every page's primitives as text, so that two documents compare whole.
+QStringList drawn(const ReportDocument& document)
+{
+    QStringList lines;
+    for (int page = 1; page <= document.pageCount(); ++page)
+        for (const ReportPrimitive& p : document.page(page).primitives)
+            lines << QStringLiteral("%1 %2 %3 %4/%5 %6,%7 %8x%9 %10-%11 [%12] %13 %14 %15 %16 a%17 c%18 f%19 b%20")
+                         .arg(page)
+                         .arg(int(p.kind))
+                         .arg(p.object, p.band, p.report)
+                         .arg(p.rect.x())
+                         .arg(p.rect.y())
+                         .arg(p.rect.width())
+                         .arg(p.rect.height())
+                         .arg(QString::number(p.from.x()) + u',' + QString::number(p.from.y()),
+                              QString::number(p.to.x()) + u',' + QString::number(p.to.y()), p.text, p.font.face)
+                         .arg(p.font.points)
+                         .arg(p.font.weight)
+                         .arg(p.row)
+                         .arg(int(p.align))
+                         .arg(p.textColor)
+                         .arg(p.fillColor)
+                         .arg(int(p.border));
+    return lines;
+}
+
+// The report keeps its layouts from one pagination to the next: after each change it prints
+// what a report made anew on the list prints.
+TEST_F(ListInstanceReport, EveryChangeShowsAsInAReportMadeAnew)
+{
+    const std::vector<std::pair<const char*, const char*>> changes{
+        {"a text", "t_1.text='某某公司退货单'"},
+        {"a text again, and a place", "t_1.text='某某公司出货单' t_2.x=40 t_2.y=150"},
+        {"a column's place, font and format", "spmc.x=300 spmc.font.weight=700 sl.format='#.00'"},
+        {"a column hidden", "dj.visible=0"},
+        {"an object moved to another band", "t_4.band='header'"},
+        {"an object made", "create text(band=footer x=100 y=8 width=900 height=64 text='made' name=t_9)"},
+        {"the object made changed", "t_9.text='changed'"},
+        {"an object destroyed", "destroy t_3"},
+        {"the list's settings alone", "DataWindow.Print.Preview.Zoom=80"},
+    };
+    ASSERT_GT(drawn(report->document()).size(), 0);
+    for (const auto& [what, modify] : changes) {
+        const QString answer = list->modify(QString::fromUtf8(modify));
+        ASSERT_TRUE(answer.isEmpty()) << what << ": " << answer.toStdString();
+        const QStringList kept = drawn(report->document());
+        ListReport anew(*list);
+        EXPECT_EQ(kept, drawn(anew.document())) << what;
+    }
+    EXPECT_EQ(report->document().texts(1, "t_1"), QStringList{QString::fromUtf8("某某公司出货单")});
+    EXPECT_EQ(report->document().texts(1, "t_9"), QStringList{QStringLiteral("changed")});
+    EXPECT_TRUE(report->document().find(1, "t_3").empty());
+
+    // Another definition lays out its own objects, its nested reports' among them.
+    ASSERT_NO_FATAL_FAILURE(fillStatement());
+    EXPECT_EQ(report->document().texts(1, "djhm"), (QStringList{"XS0001", "XS0002"}));
+    EXPECT_TRUE(report->document().find(1, "t_9").empty());
+    ListReport anew(*list);
+    EXPECT_EQ(drawn(report->document()), drawn(anew.document()));
+}
+
 // The workbook holds under a row the rows a script put into its nested report, under the
 // nested report's headings.
 TEST_F(ListInstanceReport, ANestedReportAScriptFilledIsExportedUnderItsRow)
