@@ -19,13 +19,28 @@ QString textOf(sqlite3_value* value)
     return QString::fromUtf8(text, sqlite3_value_bytes(value));
 }
 
+// The same, shared with the column's last text when the bytes are the same.
+QString textOf(sqlite3_value* value, LastText* last)
+{
+    if (!last)
+        return textOf(value);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const std::string_view bytes(text, size_t(sqlite3_value_bytes(value)));
+    if (!last->held || bytes != last->bytes) {
+        last->held = true;
+        last->bytes.assign(bytes);
+        last->text = QString::fromUtf8(text, qsizetype(bytes.size()));
+    }
+    return last->text;
+}
+
 QByteArray blobOf(sqlite3_value* value)
 {
     const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
     return QByteArray(bytes, sqlite3_value_bytes(value));
 }
 
-Value byStorageClass(sqlite3_value* value, int storage)
+Value byStorageClass(sqlite3_value* value, int storage, LastText* last = nullptr)
 {
     switch (storage) {
     case SQLITE_INTEGER:
@@ -33,7 +48,7 @@ Value byStorageClass(sqlite3_value* value, int storage)
     case SQLITE_FLOAT:
         return Value(decimalOfStoredReal(sqlite3_value_double(value)));
     case SQLITE_TEXT:
-        return Value(textOf(value));
+        return Value(textOf(value, last));
     case SQLITE_BLOB:
         return Value(blobOf(value));
     default:
@@ -85,11 +100,11 @@ Value asReal(sqlite3_value* value, int storage)
     return byStorageClass(value, storage);
 }
 
-Value asText(sqlite3_value* value, int storage)
+Value asText(sqlite3_value* value, int storage, LastText* last)
 {
     if (storage == SQLITE_BLOB)
         return Value(blobOf(value));
-    return Value(textOf(value));
+    return Value(textOf(value, last));
 }
 
 Value asDateOrTime(sqlite3_value* value, int storage, Kind kind, DateTextCache* dates)
@@ -143,7 +158,7 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement)
     return columns;
 }
 
-Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates)
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates, LastText* last)
 {
     sqlite3_value* value = sqlite3_column_value(statement, column);
     const int storage = sqlite3_value_type(value);
@@ -151,7 +166,7 @@ Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, Da
         return Value();
     switch (type.kind) {
     case Kind::Untyped:
-        return byStorageClass(value, storage);
+        return byStorageClass(value, storage, last);
     case Kind::Integer:
         return asInteger(value, storage);
     case Kind::Decimal:
@@ -159,7 +174,7 @@ Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, Da
     case Kind::Real:
         return asReal(value, storage);
     case Kind::Text:
-        return asText(value, storage);
+        return asText(value, storage, last);
     case Kind::Date:
     case Kind::DateTime:
     case Kind::Time:

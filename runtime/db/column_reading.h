@@ -4,12 +4,24 @@
 #include "value/value.h"
 
 #include <QList>
+#include <QString>
 
 #include <sqlite3.h>
+
+#include <string>
 
 namespace rt::sqlite {
 
 class DateTextCache;
+
+// The text a column read last, by its bytes: a column sorted or grouped on it (a warehouse,
+// a category) holds the same text row after row, and the one copy shared costs a compare
+// where a conversion and an allocation a row would cost far more.
+struct LastText {
+    bool held = false;
+    std::string bytes;
+    QString text;
+};
 
 // The result columns of a prepared statement, with their declared types and origins.
 QList<ResultColumn> describeColumns(sqlite3_stmt* statement);
@@ -21,7 +33,9 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement);
 // date column) and every value of an untyped column reads by its storage class:
 // integer, text, blob, and a REAL as the Decimal decimalOfStoredReal gives. A null is
 // always a null.
-// `dates`, when given, remembers the date-times it has read.
-Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates = nullptr);
+// `dates`, when given, remembers the date-times it has read; `last`, when given, is the
+// column's last text, which a text of the same bytes shares.
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates = nullptr,
+                 LastText* last = nullptr);
 
 } // namespace rt::sqlite

@@ -28,6 +28,7 @@ SqlCursor::SqlCursor(SqlCursor&& other) noexcept
     : m_connection(std::move(other.m_connection)),
       m_statement(std::move(other.m_statement)),
       m_columns(std::move(other.m_columns)),
+      m_lastTexts(std::move(other.m_lastTexts)),
       m_status(std::move(other.m_status)),
       m_rowsRead(other.m_rowsRead),
       m_onRow(other.m_onRow)
@@ -42,6 +43,7 @@ SqlCursor& SqlCursor::operator=(SqlCursor&& other) noexcept
         m_connection = std::move(other.m_connection);
         m_statement = std::move(other.m_statement);
         m_columns = std::move(other.m_columns);
+        m_lastTexts = std::move(other.m_lastTexts);
         m_status = std::move(other.m_status);
         m_rowsRead = other.m_rowsRead;
         m_onRow = other.m_onRow;
@@ -104,7 +106,10 @@ Value SqlCursor::value(int column) const
 {
     if (!m_onRow || !m_statement || !m_statement->statement || column < 0 || column >= m_columns.size())
         return Value();
-    return sqlite::readColumn(m_statement->statement, column, m_columns[column].type, &m_connection->dates);
+    if (m_lastTexts.empty())
+        m_lastTexts.resize(size_t(m_columns.size()));
+    return sqlite::readColumn(m_statement->statement, column, m_columns[column].type, &m_connection->dates,
+                              &m_lastTexts[size_t(column)]);
 }
 
 QList<Value> SqlCursor::row() const

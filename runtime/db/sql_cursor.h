@@ -8,12 +8,14 @@
 #include <QList>
 
 #include <memory>
+#include <vector>
 
 namespace rt {
 
 namespace sqlite {
 class Connection;
 struct CursorStatement;
+struct LastText;
 } // namespace sqlite
 
 // The rows of one query, read one after another; opened by Transaction::query.
@@ -61,6 +63,8 @@ private:
     std::shared_ptr<sqlite::Connection> m_connection;
     std::shared_ptr<sqlite::CursorStatement> m_statement;
     QList<ResultColumn> m_columns;
+    // Each column's last text, which a row of the same text shares: read when asked for.
+    mutable std::vector<sqlite::LastText> m_lastTexts;
     SqlStatus m_status;
     qint64 m_rowsRead = 0;
     bool m_onRow = false;

@@ -87,6 +87,30 @@ TEST_F(SqlCursorTest, FetchAllKeepsTypedValues)
     EXPECT_EQ(rows.rows[0][2], Value(QDateTime(QDate(2014, 4, 1), QTime(0, 0))));
 }
 
+// A text equal to the row before's is shared, not read again: each row still reads what it
+// holds, in a declared and in an untyped column, and an empty text stays empty, not null.
+TEST_F(SqlCursorTest, RunsOfEqualTextsReadAsTheirRowsHoldThem)
+{
+    db.exec("CREATE TABLE ck (n INTEGER, ckmc VARCHAR(20));"
+            "INSERT INTO ck VALUES (1, '甲仓'), (2, '甲仓'), (3, '乙仓'), (4, ''), (5, ''), (6, NULL),"
+            " (7, '乙仓'), (8, '甲仓 '), (9, '12'), (10, '12');");
+    SqlCursor cursor = db.sqlca().query(u"SELECT ckmc, ckmc || '' FROM ck ORDER BY n");
+    QStringList seen;
+    while (cursor.next()) {
+        for (int column : {0, 1}) {
+            const Value value = cursor.value(column);
+            seen.append(value.isNull() ? QStringLiteral("null")
+                                       : QString::number(int(value.kind())) + ':' + value.toString() + '|');
+        }
+    }
+    const QString text = QString::number(int(Value(QStringLiteral("x")).kind()));
+    QStringList expected;
+    for (const QString& cell : {text + ":甲仓|", text + ":甲仓|", text + ":乙仓|", text + ":|", text + ":|",
+                                QStringLiteral("null"), text + ":乙仓|", text + ":甲仓 |", text + ":12|", text + ":12|"})
+        expected << cell << cell;
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(SqlCursorTest, AFailedQueryGivesAClosedCursorWithTheError)
 {
     SqlCursor cursor = db.sqlca().query(u"SELECT nothing FROM spxx");
