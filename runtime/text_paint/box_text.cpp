@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace rt::text_paint::box_text {
@@ -137,13 +138,13 @@ QString wholeCharactersOf(const QFontMetricsF& metrics, const QString& text, qre
     return fitting == ends.begin() ? QString() : text.left(*(fitting - 1));
 }
 
-// The measure kept for the text in the painter's font, made by `measure` the first time.
+// What is kept of the text in the painter's font, made by `make` the first time.
 template <typename Measure>
 const KeptText& measured(const QPainter& painter, Use use, const QString& text, const QSizeF& box, int flags,
                          Measure&& measure)
 {
     return KeptTexts::shared().find(KeptTexts::keyOn(painter, use, text, painter.font(), box, flags),
-                                    [&] { return measure(); });
+                                    std::forward<Measure>(measure));
 }
 
 } // namespace
@@ -170,9 +171,8 @@ void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, 
         return;
     // Wrapped lines depend on the box's width, and a text of either kind is laid out only as
     // far down as the box's height.
-    const KeptText& kept = KeptTexts::shared().find(
-        KeptTexts::keyOn(painter, Use::BoxText, text, painter.font(), box.size(), flags & kTaken),
-        [&] { return layOut(painter, text, box.size(), flags); });
+    const KeptText& kept = measured(painter, Use::BoxText, text, box.size(), flags & kTaken,
+                                    [&] { return layOut(painter, text, box.size(), flags); });
     drawKept(painter, kept, box, flags, cut);
 }
 

@@ -16,6 +16,16 @@
 
 namespace rt::list {
 
+namespace {
+
+// What SetItem answers for a value its column cannot take.
+QString refusalOf(const rt::Value& value, const ListColumn& column)
+{
+    return "SetItem: '" + value.toString() + "' is no " + column.type.text() + " for " + column.name;
+}
+
+} // namespace
+
 ListStore::ListStore(std::shared_ptr<const ListDefinition> definition, QObject* parent)
     : QObject(parent),
       m_definition(std::move(definition)),
@@ -270,7 +280,7 @@ int ListStore::appendRows(const std::vector<int>& columns,
             if (const std::optional<rt::Value> typed = target.type.coerceEntered(*values[i]))
                 row->set(columns[i] - 1, *typed);
             else if (refused.isEmpty())
-                refused = "SetItem: '" + values[i]->toString() + "' is no " + target.type.text() + " for " + target.name;
+                refused = refusalOf(*values[i], target);
         }
         made.push_back(std::move(row));
     }
@@ -335,7 +345,7 @@ int ListStore::setItem(int row, int column, const rt::Value& value, Buffer buffe
     // A value with more digits than the column keeps would be stored as another number.
     const std::optional<rt::Value> typed = target.type.coerceEntered(value);
     if (!typed)
-        return fail("SetItem: '" + value.toString() + "' is no " + target.type.text() + " for " + target.name);
+        return fail(refusalOf(value, target));
     m_buffers->setValue(buffer, row, column - 1, *typed);
     return 1;
 }
