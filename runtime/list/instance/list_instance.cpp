@@ -248,7 +248,8 @@ int ListInstance::setObjectProperty(const QString& object, const QString& proper
     const ModifyOutcome outcome = ListModifier(*m_store, m_properties).apply({statement});
     if (!outcome.ok())
         return fail(outcome.error);
-    emit propertiesChanged(outcome.changed);
+    if (!outcome.changed.isEmpty())
+        emit propertiesChanged(outcome.changed);
     return 1;
 }
 

@@ -96,8 +96,11 @@ bool ListModifier::assign(const ModifyStatement& statement)
         return fail(statement, "there is no object '" + name + "'");
     const ObjectProperty* property = ObjectProperty::find(statement.property, object->kind);
     if (!property) {
-        if (!m_pending.attribute(*object, statement.property))
+        const std::optional<QString> held = m_pending.attribute(*object, statement.property);
+        if (!held)
             return fail(statement, object->name + " has no property '" + statement.property + "'");
+        if (*held == statement.value)
+            return true;  // it holds that value already: nothing changes
         m_pending.setAttribute(object->name, statement.property, statement.value);
         m_outcome.changed.append(object->name);
         return true;
@@ -120,6 +123,8 @@ bool ListModifier::assign(const ModifyStatement& statement)
         const std::optional<QString> value = property->normalise(statement.value, *m_pending.definition(), &error);
         if (!value)
             refused = object->name + "." + error;
+        else if (m_pending.attribute(*object, QString(property->name)) == value)
+            return true;  // it holds that value already: nothing changes
         else
             m_pending.setAttribute(object->name, QString(property->name), *value);
         break;

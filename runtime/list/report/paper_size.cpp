@@ -1,5 +1,6 @@
 #include "paper_size.h"
 
+#include <QElapsedTimer>
 #include <QPrinterInfo>
 
 #include <array>
@@ -21,6 +22,20 @@ constexpr std::array<Entry, 6> kEntries{{
     {PaperSize::kB5, u"B5 182 x 257 毫米"},
 }};
 
+// The default printer's own paper, asked of the print system at most once a second: a report
+// lays its pages out again at every change of its rows, and each asking costs more than the
+// laying out of a page.
+QPageSize defaultPrinterPaper()
+{
+    static QElapsedTimer asked;
+    static QPageSize paper;
+    if (!asked.isValid() || asked.hasExpired(1000)) {
+        paper = QPrinterInfo::defaultPrinter().defaultPageSize();
+        asked.start();
+    }
+    return paper;
+}
+
 } // namespace
 
 bool PaperSize::isKnown(int code)
@@ -40,7 +55,7 @@ QPageSize PaperSize::pageSize(int code)
 {
     switch (readable(code)) {
     case kDefault: {
-        const QPageSize own = QPrinterInfo::defaultPrinter().defaultPageSize();
+        const QPageSize own = defaultPrinterPaper();
         return own.isValid() ? own : QPageSize(QPageSize::A4);
     }
     case kA3:

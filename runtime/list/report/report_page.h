@@ -16,4 +16,8 @@ struct ReportPage {
     std::vector<ReportPrimitive> primitives;
 };
 
+// Whether the two pages put the same marks on paper, primitive by primitive in drawing order
+// (a chart only when it is the same chart).
+bool drawsAlike(const ReportPage& a, const ReportPage& b);
+
 } // namespace rt::list

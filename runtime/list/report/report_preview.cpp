@@ -34,8 +34,8 @@ ReportPreview::ReportPreview(ListReport& report, QWidget* parent) : QAbstractScr
 
 void ReportPreview::relayoutLater()
 {
-    forgetPictures();
-    viewport()->update();
+    // What shows is brought up to date when the pages are laid out again (relayout): pages
+    // that come out as they were drawn are not painted again.
     if (m_stale)
         return;
     m_stale = true;
@@ -110,7 +110,9 @@ int ReportPreview::pageCount() const
 void ReportPreview::relayout()
 {
     m_stale = false;
-    forgetPictures();
+    const std::vector<int> formerTops = std::move(m_pageTops);
+    const QSize formerPage = m_laidOutPage;
+    const int formerRuler = m_laidOutRuler;
     const QSize page = pageSize();
     const int count = pageCount();
     m_pageTops.clear();
@@ -120,6 +122,14 @@ void ReportPreview::relayout()
         top += page.height() + kGap;
     }
     m_contentSize = QSize(page.width() + 2 * kGap, top);
+    m_laidOutPage = page;
+    m_laidOutRuler = rulerWidth();
+    if (m_pageTops == formerTops && page == formerPage && m_laidOutRuler == formerRuler) {
+        repaintChangedPages();
+    } else {
+        forgetPictures();
+        viewport()->update();
+    }
     const QSize view = viewport()->size() - QSize(rulerWidth(), rulerWidth());
     verticalScrollBar()->setPageStep(std::max(1, view.height()));
     horizontalScrollBar()->setPageStep(std::max(1, view.width()));
@@ -229,6 +239,19 @@ void ReportPreview::forgetPictures()
     m_pictures.clear();
 }
 
+// The pages stand where they stood: those in view that the new pages draw otherwise are
+// drawn and painted again, the others stay as painted.
+void ReportPreview::repaintChangedPages()
+{
+    const ReportDocument& document = m_report.document();
+    std::erase_if(m_pictures, [this, &document](const PagePicture& kept) {
+        if (drawsAlike(*kept.drawnFrom, document.page(kept.page)))
+            return false;
+        viewport()->update(pageRect(kept.page));
+        return true;
+    });
+}
+
 const QPixmap& ReportPreview::pagePicture(int page, const QRect& shown)
 {
     // A view moved to a screen of another pixel ratio draws its pages again for it.
@@ -239,7 +262,8 @@ const QPixmap& ReportPreview::pagePicture(int page, const QRect& shown)
         QPixmap picture(pageSize() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::white);
-        m_pictures.push_back({page, std::move(picture), QRegion()});
+        m_pictures.push_back(
+            {page, std::move(picture), QRegion(), std::make_shared<const ReportPage>(m_report.document().page(page))});
         kept = m_pictures.end() - 1;
     }
     // The page is drawn as it would be drawn straight onto the view, a band across it at a

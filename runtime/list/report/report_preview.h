@@ -6,18 +6,20 @@
 #include <QRegion>
 #include <QRect>
 
+#include <memory>
 #include <vector>
 
 namespace rt::list {
 
 class ListReport;
+struct ReportPage;
 
 // The print preview of a list: its pages one under another on a grey ground, as the
 // printer gets them, at the preview zoom (10 to 100 percent) and with rulers if asked.
 // Paging moves the page asked for to the top; the current page is the one at the top.
 // Only the pages in view are drawn, so a long report shows at once; each is drawn once
-// while it stays in view, and painted from that picture until the pages, the zoom or the
-// size of the view change.
+// while it stays in view, and painted from that picture until the pages or the zoom change;
+// pages laid out anew that draw as they drew before are not painted again.
 class ReportPreview : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -69,16 +71,20 @@ private:
     // The page as drawn, at least its part `shown` (in the page's pixels).
     const QPixmap& pagePicture(int page, const QRect& shown);
     void forgetPictures();
+    void repaintChangedPages();
 
     ListReport& m_report;
     std::vector<int> m_pageTops;     // in content pixels
     QSize m_contentSize;
     int m_lastCurrent = 0;
     bool m_stale = false;            // the pages changed since m_pageTops was laid out
+    QSize m_laidOutPage;             // the page's size and the rulers' breadth m_pageTops was laid out for
+    int m_laidOutRuler = 0;
     struct PagePicture {
         int page;
         QPixmap picture;
         QRegion drawn;   // the bands of the page drawn on it so far
+        std::shared_ptr<const ReportPage> drawnFrom;   // what it was drawn from
     };
     std::vector<PagePicture> m_pictures;   // the pages in view when last painted, as far as drawn
 };

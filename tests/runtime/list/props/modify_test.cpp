@@ -205,6 +205,46 @@ TEST(ModifyOfSettings, ReachesWhatTheViewsRead)
     EXPECT_EQ(changed.front().front().toStringList(), QStringList({"DataWindow", "b_1"}));
 }
 
+// A value set to what the object already holds changes nothing, so no view or report is told
+// of a change: a window that writes its texts at every search does not lay its pages out again.
+TEST(ModifyOfAHeldValue, TellsOfNoChange)
+{
+    TestLists lists;
+    const auto list = lists.open(QStringLiteral("d_props_layout"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->modify(QStringLiteral("t_1.text='期初' spmc.width=500")), QString());
+    QSignalSpy changed(list.get(), &ListInstance::propertiesChanged);
+    struct Case {
+        const char* modify;
+        QStringList told;  // the objects told of a change; none when empty
+    };
+    for (const Case& c : std::vector<Case>{{"t_1.text='期初'", {}},
+                                           {"spmc.width=500", {}},
+                                           {"spmc.width='500'  t_1.text='期初'", {}},
+                                           {"t_1.text='期末' spmc.width=500", {"t_1"}},
+                                           {"t_1.text='期末' spmc.width=520", {"spmc"}}}) {
+        SCOPED_TRACE(c.modify);
+        changed.clear();
+        ASSERT_EQ(list->modify(QString::fromUtf8(c.modify)), QString());
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(changed.count(), 0);
+        } else {
+            ASSERT_EQ(changed.count(), 1);
+            EXPECT_EQ(changed.front().front().toStringList(), c.told);
+        }
+    }
+    EXPECT_EQ(list->describe(QStringLiteral("t_1.text")), "期末");
+    EXPECT_EQ(list->describe(QStringLiteral("spmc.width")), "520");
+
+    changed.clear();
+    EXPECT_EQ(list->setObjectProperty(QStringLiteral("t_1"), QStringLiteral("text"), rt::Value(QStringLiteral("期末"))), 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(list->setObjectProperty(QStringLiteral("t_1"), QStringLiteral("text"), rt::Value(QStringLiteral("期初"))), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.front().front().toStringList(), QStringList({"t_1"}));
+    EXPECT_EQ(list->describe(QStringLiteral("t_1.text")), "期初");
+}
+
 TEST(ModifyOfAFilterOrSort, SetsItWithoutApplyingIt)
 {
     TestLists lists;

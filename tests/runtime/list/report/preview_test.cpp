@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
@@ -148,6 +149,60 @@ TEST_F(Preview, PagesPaintedAgainShowWhatChangedSinceTheyWereDrawn)
     preview->resize(600, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(preview->grab().toImage(), drawnAnew());
+}
+
+// The pages laid out again after a change of the rows are painted again only where they draw
+// otherwise than before: a change that leaves the pages in view as they were paints nothing.
+TEST_F(Preview, OnlyPagesThatDrawOtherwiseArePaintedAgain)
+{
+    preview->setZoom(50);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(report->document().pageCount(), 3);
+    ASSERT_TRUE(preview->pageRect(1).intersects(preview->viewport()->rect()));
+    ASSERT_FALSE(preview->pageRect(3).intersects(preview->viewport()->rect()));
+    const int lastRow = int(store->rowCount());
+    ASSERT_EQ(report->document().pageOfRow(lastRow), 3);
+
+    struct PaintCount : QObject {
+        int paints = 0;
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                painted |= static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+    } count;
+    preview->viewport()->installEventFilter(&count);
+    auto settle = [&count] {
+        count.paints = 0;
+        count.painted = QRegion();
+        // The pages are laid out again when the events are handled, and painted at the next turn.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    };
+
+    // The same name written again, and a name of a page out of view.
+    ASSERT_EQ(store->setItem(1, u"spmc", store->item(1, u"spmc")), 1);
+    settle();
+    EXPECT_EQ(count.paints, 0);
+    ASSERT_EQ(store->setItem(lastRow, u"spmc", rt::Value(QStringLiteral("末页的商品"))), 1);
+    settle();
+    EXPECT_EQ(count.paints, 0);
+
+    // A name on the first page paints that page again, and shows as a preview opened anew shows it.
+    ASSERT_EQ(store->setItem(1, u"spmc", rt::Value(QStringLiteral("改过的商品名称"))), 1);
+    settle();
+    EXPECT_GE(count.paints, 1);
+    EXPECT_TRUE(QRegion(preview->pageRect(1)).contains(count.painted.boundingRect()));
+    ReportPreview fresh(*report);
+    fresh.resize(preview->size());
+    fresh.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->grab().toImage(), fresh.grab().toImage());
+    preview->viewport()->removeEventFilter(&count);
 }
 
 // A page is drawn a band at a time as it scrolls into view: what shows at every place of the
