@@ -36,6 +36,8 @@ struct Report {
     const char* list;    // that shows the rows
     bool period;         // em_1 and em_2 span the year; otherwise em_2 is the cut-off
     bool statement;      // the busiest customer is chosen first; its pages stand beside the Qt floor
+    bool alternate = false;  // the statement of the busiest and of the next customer in turn, so
+                             // that every search shows other pages
 };
 
 const Report kReports[] = {
@@ -46,10 +48,13 @@ const Report kReports[] = {
     {"Bank funds of a year", "w_yhzhzjbb", 0, "cb_3", "dw_2", true, false},
     {"Due documents", "w_dqdj", 0, "cb_3", "dw_2", false, false},
     {"Customer statement of a year", "w_skjsmxb", 0, "cb_1", "dw_1", true, true},
+    {"Customer statement of a year, the customer changed at each search", "w_skjsmxb", 0, "cb_1", "dw_1", true, true,
+     true},
 };
 
 QDate lastDayOfData;
 QString busiestCustomer;
+QString nextCustomer;  // the one with the most documents after the busiest
 std::unique_ptr<StatementReplay> replay;
 
 void settle()
@@ -58,14 +63,15 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// The named customer with the most documents in the year.
-QString findBusiestCustomer()
+// The named customer with the most documents in the year, or with the most after `skipped` others.
+QString findBusiestCustomer(int skipped = 0)
 {
     rt::SqlCursor busiest = rt::sqlca().query(
         u"SELECT yhda.unit FROM ywdj JOIN yhda ON yhda.orderno = ywdj.orderno"
         u" WHERE yhda.khxz = '客户' AND yhda.orderno NOT IN ('zzsys', '零售') AND ywdj.rq >= :from"
-        u" GROUP BY yhda.orderno ORDER BY count(*) DESC, yhda.orderno LIMIT 1",
-        {{QStringLiteral("from"), rt::Value(lastDayOfData.addYears(-1).addDays(1))}});
+        u" GROUP BY yhda.orderno ORDER BY count(*) DESC, yhda.orderno LIMIT 1 OFFSET :skipped",
+        {{QStringLiteral("from"), rt::Value(lastDayOfData.addYears(-1).addDays(1))},
+         {QStringLiteral("skipped"), rt::Value(qint64(skipped))}});
     QString unit;
     if (busiest.next())
         unit = busiest.value(0).toString();
@@ -73,16 +79,20 @@ QString findBusiestCustomer()
     return unit;
 }
 
+void chooseCustomer(rt::Window& window, const QString& customer)
+{
+    auto* partners = window.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
+    const int chosen = partners->selectItem(customer, 0);
+    emit partners->selectionChanged(chosen);
+}
+
 // Opens the report's window with its dates (and partner) set, its page shown and everything
 // it posted handled.
-rt::Window& openReport(const Report& report)
+rt::Window& openReport(const Report& report, const QString& customer = busiestCustomer)
 {
     rt::Window* window = &openAnew(report.window);
-    if (report.statement) {
-        auto* partners = window->control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
-        const int chosen = partners->selectItem(busiestCustomer, 0);
-        emit partners->selectionChanged(chosen);
-    }
+    if (report.statement)
+        chooseCustomer(*window, customer);
     if (report.period)
         window->control<rt::widgets::EditMask>(QStringLiteral("em_1"))
             ->setText(lastDayOfData.addYears(-1).addDays(1).toString(Qt::ISODate));
@@ -102,8 +112,14 @@ void search(rt::Window& window, const Report& report)
 void windowSide(benchmark::State& state, const Report* report)
 {
     rt::Window& window = openReport(*report);
-    for (auto _ : state)
+    bool next = false;
+    for (auto _ : state) {
+        if (report->alternate) {
+            next = !next;
+            chooseCustomer(window, next ? nextCustomer : busiestCustomer);
+        }
         search(window, *report);
+    }
     // A statement shown as printed pages holds its rows in its nested reports.
     if (auto* rows = window.control<common::uo_dwsort>(QString::fromLatin1(report->list)))
         state.counters["rows"] = rows->store()->rowCount();
@@ -120,12 +136,13 @@ sqlite3* programConnection()
 // The statements the report's 检索 runs, recorded once from the program's connection;
 // `searched` sees the window after the search, before it closes.
 std::vector<RecordedStatement> recordSearch(const Report& report, const QString& database,
-                                            const std::function<void(rt::Window&)>& searched = {})
+                                            const std::function<void(rt::Window&)>& searched = {},
+                                            const QString& customer = busiestCustomer)
 {
     sqlite3* program = programConnection();
     if (!replay)
         replay = std::make_unique<StatementReplay>(database);
-    rt::Window& window = openReport(report);
+    rt::Window& window = openReport(report, customer);
     const std::vector<RecordedStatement> statements =
         recordStatements(program, [&window, &report] { search(window, report); });
     if (searched)
@@ -135,13 +152,26 @@ std::vector<RecordedStatement> recordSearch(const Report& report, const QString&
     return statements;
 }
 
+// The customers a task's searches show in turn: the busiest alone, or the busiest and the next.
+std::vector<QString> customersOf(const Report& report)
+{
+    if (report.alternate)
+        return {nextCustomer, busiestCustomer};
+    return {busiestCustomer};
+}
+
 void floorSide(benchmark::State& state, const Report* report, const QString* database)
 {
-    const std::vector<RecordedStatement> statements = recordSearch(*report, *database);
+    std::vector<std::vector<RecordedStatement>> searches;
+    for (const QString& customer : customersOf(*report))
+        searches.push_back(recordSearch(*report, *database, {}, customer));
     int rows = 0;
-    for (auto _ : state)
-        rows = replay->run(statements);
-    state.counters["statements"] = double(statements.size());
+    size_t turn = 0;
+    for (auto _ : state) {
+        rows = replay->run(searches[turn]);
+        turn = (turn + 1) % searches.size();
+    }
+    state.counters["statements"] = double(searches.front().size());
     state.counters["rows read"] = rows;
 }
 
@@ -149,22 +179,32 @@ void floorSide(benchmark::State& state, const Report* report, const QString* dat
 // plainest way on a widget of its preview's page area, the repaint handled inside the timing.
 void qtFloorSide(benchmark::State& state, const Report* report, const QString* database)
 {
-    // Let go while the application still stands, as its widgets must be.
-    static PageFloor* page = [] {
-        qAddPostRoutine([] { delete page; });
-        return new PageFloor;
+    // Let go while the application still stands, as their widgets must be: a page for each
+    // customer shown in turn.
+    static std::vector<PageFloor*> pages = [] {
+        qAddPostRoutine([] {
+            for (PageFloor* page : pages)
+                delete page;
+        });
+        return std::vector<PageFloor*>{new PageFloor, new PageFloor};
     }();
-    const std::vector<RecordedStatement> statements = recordSearch(*report, *database, [report](rt::Window& window) {
-        page->copyFirstPage(*window.control<rt::list::ListPreviewControl>(QString::fromLatin1(report->list))->preview());
-    });
+    std::vector<std::vector<RecordedStatement>> searches;
+    for (const QString& customer : customersOf(*report)) {
+        PageFloor* page = pages[searches.size()];
+        searches.push_back(recordSearch(*report, *database, [report, page](rt::Window& window) {
+            page->copyFirstPage(*window.control<rt::list::ListPreviewControl>(QString::fromLatin1(report->list))->preview());
+        }, customer));
+    }
     settle();
     int rows = 0;
+    size_t turn = 0;
     for (auto _ : state) {
-        rows = replay->run(statements);
-        page->update();
+        rows = replay->run(searches[turn]);
+        pages[turn]->update();
         settle();
+        turn = (turn + 1) % searches.size();
     }
-    state.counters["statements"] = double(statements.size());
+    state.counters["statements"] = double(searches.front().size());
     state.counters["rows read"] = rows;
 }
 
@@ -183,6 +223,7 @@ std::vector<benchmark::internal::Benchmark*> registerBalanceReports(const QStrin
     static const QString path = database;
     lastDayOfData = lastDay;
     busiestCustomer = findBusiestCustomer();
+    nextCustomer = findBusiestCustomer(1);
     for (const Report& report : kReports) {
         tasks.push_back(benchmark::RegisterBenchmark((std::string("Window/") + report.task).c_str(), windowSide, &report));
         tasks.push_back(
