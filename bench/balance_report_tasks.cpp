@@ -1,4 +1,5 @@
 #include "balance_report_tasks.h"
+#include "posted_events.h"
 
 #include "page_floor.h"
 #include "recorded_statements.h"
@@ -57,11 +58,6 @@ QString busiestCustomer;
 QString nextCustomer;  // the one with the most documents after the busiest
 std::unique_ptr<StatementReplay> replay;
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // The named customer with the most documents in the year, or with the most after `skipped` others.
 QString findBusiestCustomer(int skipped = 0)
@@ -98,7 +94,7 @@ rt::Window& openReport(const Report& report, const QString& customer = busiestCu
             ->setText(lastDayOfData.addYears(-1).addDays(1).toString(Qt::ISODate));
     window->control<rt::widgets::EditMask>(QStringLiteral("em_2"))->setText(lastDayOfData.toString(Qt::ISODate));
     window->control<rt::widgets::TabControl>(QStringLiteral("tab_1"))->setCurrentIndex(report.page);
-    settle();
+    handlePostedEvents();
     return *window;
 }
 
@@ -106,7 +102,7 @@ rt::Window& openReport(const Report& report, const QString& customer = busiestCu
 void search(rt::Window& window, const Report& report)
 {
     window.control<QAbstractButton>(QString::fromLatin1(report.button))->click();
-    settle();
+    handlePostedEvents();
 }
 
 void windowSide(benchmark::State& state, const Report* report)
@@ -124,7 +120,7 @@ void windowSide(benchmark::State& state, const Report* report)
     if (auto* rows = window.control<common::uo_dwsort>(QString::fromLatin1(report->list)))
         state.counters["rows"] = rows->store()->rowCount();
     rt::close(&window);
-    settle();
+    handlePostedEvents();
 }
 
 sqlite3* programConnection()
@@ -148,7 +144,7 @@ std::vector<RecordedStatement> recordSearch(const Report& report, const QString&
     if (searched)
         searched(window);
     rt::close(&window);
-    settle();
+    handlePostedEvents();
     return statements;
 }
 
@@ -195,13 +191,13 @@ void qtFloorSide(benchmark::State& state, const Report* report, const QString* d
             page->copyFirstPage(*window.control<rt::list::ListPreviewControl>(QString::fromLatin1(report->list))->preview());
         }, customer));
     }
-    settle();
+    handlePostedEvents();
     int rows = 0;
     size_t turn = 0;
     for (auto _ : state) {
         rows = replay->run(searches[turn]);
         pages[turn]->update();
-        settle();
+        handlePostedEvents();
         turn = (turn + 1) % searches.size();
     }
     state.counters["statements"] = double(searches.front().size());

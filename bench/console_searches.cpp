@@ -1,4 +1,5 @@
 #include "console_searches.h"
+#include "posted_events.h"
 #include "grid_floor.h"
 #include "plain_rows.h"
 #include "window_opening.h"
@@ -76,18 +77,13 @@ QString searchStatement(const queries::QueryConsole& console, const rt::list::On
     return sql;
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 void consoleSide(benchmark::State& state, const Search* search)
 {
     queries::QueryConsole& console = openConsole(*search);
     for (auto _ : state) {
         console.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
-        settle();
+        handlePostedEvents();
     }
     state.counters["rows"] = console.dw_cx_qd->store()->rowCount();
 }
@@ -130,10 +126,10 @@ void qtFloorSide(benchmark::State& state, const Search* search, const QString* d
     }();
     queries::QueryConsole& console = openConsole(*search);
     grid->shapeAs(*console.dw_cx_qd);
-    settle();
+    handlePostedEvents();
     plainSearch(state, console, *database, [](sqlite3_stmt* statement) {
         const int rows = grid->show(statement);
-        settle();
+        handlePostedEvents();
         return rows;
     });
 }

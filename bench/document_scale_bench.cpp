@@ -19,6 +19,7 @@
 // 1,000,000 lines over the three years up to today unless given); a kept file stays as made.
 // --iterations fixes the iterations of every task (otherwise the library chooses), so that
 // two runs of one task, one per side, can be timed as whole processes and compared.
+#include "posted_events.h"
 #include "console_searches.h"
 #include "database_option.h"
 #include "document_generator.h"
@@ -57,6 +58,8 @@
 #include <vector>
 
 namespace {
+
+using bench::handlePostedEvents;
 
 // The working date of the measured operations: 13 days before the last day of the
 // generated years (a day with as many sales as any other), read once the database is open.
@@ -386,14 +389,6 @@ void floorSave(benchmark::State& state, const Measured* measured)
 // The Qt document floor, shown from the start: the values of the sales it loads as text.
 std::unique_ptr<bench::SaleFormFloor> saleForm;
 
-// What a load posted (layouts, repaints, deferred deletes) handled inside its timing, as the
-// event loop handles it before the operator's next command: by the window and by the Qt
-// document floor alike, so that neither side's events pile up over the iterations.
-void handlePostedEvents()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // With `form` the floor shows what it reads in the Qt document floor.
 void floorLoadByNumber(benchmark::State& state, const Measured* measured, const std::vector<QByteArray>* numbers,

@@ -16,6 +16,7 @@
 // --database keeps the generated database (made there when the file is missing);
 // --print-statements writes each task's recorded statements, with their values, on standard
 // error. Each window task counts the rows its list shows, each floor the rows it read.
+#include "posted_events.h"
 #include "database_option.h"
 #include "ratio_reporter.h"
 #include "recorded_statements.h"
@@ -87,18 +88,13 @@ std::unique_ptr<bench::StatementReplay> replay;
 // The rows of the last preview painted (of a composite its own row, not its nested reports').
 int previewRows = 0;
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 rt::Window& opened(const Task& task)
 {
     rt::Window& window = bench::openAnew(task.className);
-    settle();
+    bench::handlePostedEvents();
     task.set(window);
-    settle();
+    bench::handlePostedEvents();
     return window;
 }
 
@@ -106,7 +102,7 @@ rt::Window& opened(const Task& task)
 void clickAndShow(rt::Window& window, const char* button)
 {
     window.control<rt::widgets::CommandButton>(QString::fromLatin1(button))->click();
-    settle();
+    bench::handlePostedEvents();
     rt::paintNow(&window);
 }
 
@@ -145,7 +141,7 @@ void windowTask(benchmark::State& state, const Task* task)
         clickAndShow(window, task->button);
     state.counters["rows"] = rowsShown(window, *task);
     rt::close(&window);
-    settle();
+    bench::handlePostedEvents();
 }
 
 void floorTask(benchmark::State& state, const std::vector<bench::RecordedStatement>* statements)
@@ -165,7 +161,7 @@ std::vector<bench::RecordedStatement> recordedClick(sqlite3* program, const Task
     std::vector<bench::RecordedStatement> statements
         = bench::recordStatements(program, [&window, &task] { clickAndShow(window, task.button); });
     rt::close(&window);
-    settle();
+    bench::handlePostedEvents();
     return statements;
 }
 

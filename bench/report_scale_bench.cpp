@@ -8,6 +8,7 @@
 //     report_scale_bench [--database=FILE] [--benchmark_repetitions=N]
 //
 // --database keeps the generated database (made there when the file is missing).
+#include "posted_events.h"
 #include "balance_report_tasks.h"
 #include "database_option.h"
 #include "ratio_reporter.h"
@@ -88,11 +89,6 @@ QByteArray text(const QDate& day)
 QDate lastDay;
 QByteArray busiestProduct;
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // Opens `className` with its period and clicks `button` on every iteration.
 void windowTask(benchmark::State& state, const char* className, int days, const char* button)
@@ -103,15 +99,15 @@ void windowTask(benchmark::State& state, const char* className, int days, const 
     w->control<rt::widgets::EditMask>(QStringLiteral("em_2"))->setText(lastDay.toString(Qt::ISODate));
     if (auto* code = w->control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_1")); code && std::strcmp(className, "w_sfcmx_v") == 0)
         code->setText(QString::fromUtf8(busiestProduct));
-    settle();
+    bench::handlePostedEvents();
     const char* list = std::strcmp(className, "w_sfcmx_v") == 0 ? "dw_cx" : "dw_1";
     for (auto _ : state) {
         w->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked"));
-        settle();
+        bench::handlePostedEvents();
     }
     state.counters["rows"] = w->control<rt::list::ListControl>(QString::fromLatin1(list))->store()->rowCount();
     rt::close(w);
-    settle();
+    bench::handlePostedEvents();
 }
 
 void floorLedger(benchmark::State& state)

@@ -1,4 +1,5 @@
 #include "sales_window_driver.h"
+#include "posted_events.h"
 
 #include "app/register_all_functions.h"
 #include "app/register_all_windows.h"
@@ -236,8 +237,7 @@ void SalesWindowDriver::stepToNewest()
 
 void SalesWindowDriver::settle()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    handlePostedEvents();
 }
 
 QStringList SalesWindowDriver::takeMessages()
