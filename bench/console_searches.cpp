@@ -21,17 +21,50 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace bench {
 namespace {
 
+using Fields = std::vector<std::pair<const char*, QString>>;
+
 struct Search {
     const char* task;
     const char* console;
     // The fields filled before the search: a date edit, a drop-down, or "1" for a radio button.
-    std::vector<std::pair<const char*, QString>> fields;
+    Fields fields;
+    // When given, filled before every other search, `fields` before the others: each search
+    // finds other rows than the one before.
+    Fields otherFields = {};
+    // The fields of `fields` that `otherFields` changes, as `fields` sets them.
+    Fields fieldsBack = {};
 };
+
+// `search` with the fields that change at every search, and the way back.
+Search changingAtEachSearch(Search search, Fields otherFields)
+{
+    for (const auto& [field, value] : search.fields) {
+        for (const auto& other : otherFields)
+            if (std::string_view(other.first) == field)
+                search.fieldsBack.emplace_back(field, value);
+    }
+    search.otherFields = std::move(otherFields);
+    return search;
+}
+
+void fill(queries::QueryConsole& console, const Fields& fields)
+{
+    for (const auto& [field, value] : fields) {
+        QWidget* control = console.control<QWidget>(QString::fromLatin1(field));
+        if (auto* dateBox = qobject_cast<rt::widgets::EditMask*>(control))
+            dateBox->setText(value);
+        else if (auto* list = qobject_cast<rt::widgets::DropDownListBox*>(control))
+            list->setText(value);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->click();
+    }
+}
 
 sqlite3* plainConnection(const QString& database)
 {
@@ -50,15 +83,7 @@ queries::QueryConsole& openConsole(const Search& search)
         std::fprintf(stderr, "%s is no query console\n", search.console);
         std::exit(1);
     }
-    for (const auto& [field, value] : search.fields) {
-        QWidget* control = console->control<QWidget>(QString::fromLatin1(field));
-        if (auto* dateBox = qobject_cast<rt::widgets::EditMask*>(control))
-            dateBox->setText(value);
-        else if (auto* list = qobject_cast<rt::widgets::DropDownListBox*>(control))
-            list->setText(value);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->click();
-    }
+    fill(*console, search.fields);
     QCoreApplication::processEvents();
     return *console;
 }
@@ -81,29 +106,53 @@ QString searchStatement(const queries::QueryConsole& console, const rt::list::On
 void consoleSide(benchmark::State& state, const Search* search)
 {
     queries::QueryConsole& console = openConsole(*search);
+    bool other = false;
     for (auto _ : state) {
+        if (!search->otherFields.empty()) {
+            other = !other;
+            fill(console, other ? search->otherFields : search->fieldsBack);
+        }
         console.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
         handlePostedEvents();
     }
     state.counters["rows"] = console.dw_cx_qd->store()->rowCount();
 }
 
-// Runs the search's statement, with its values bound, on the plain connection at every
-// iteration, `read` taking its rows.
-template <class Read>
-void plainSearch(benchmark::State& state, queries::QueryConsole& console, const QString& database, Read read)
+// The statement and values of a search with the console's fields as they stand.
+struct Statement {
+    QByteArray sql;
+    rt::list::OneOffQuery query;
+};
+
+Statement statementOf(const queries::QueryConsole& console)
 {
-    const rt::list::OneOffQuery query = console.searchQuery();
-    const QByteArray sql = searchStatement(console, query).toUtf8();
+    rt::list::OneOffQuery query = console.searchQuery();
+    return {searchStatement(console, query).toUtf8(), std::move(query)};
+}
+
+// Runs the search's statement, with its values bound, on the plain connection at every
+// iteration, `read` taking its rows; a search of other fields runs the two statements in turn.
+template <class Read>
+void plainSearch(benchmark::State& state, queries::QueryConsole& console, const Search& search,
+                 const QString& database, Read read)
+{
+    std::vector<Statement> statements = {statementOf(console)};
+    if (!search.otherFields.empty()) {
+        fill(console, search.otherFields);
+        statements.insert(statements.begin(), statementOf(console));
+        fill(console, search.fields);
+    }
     sqlite3* db = plainConnection(database);
     int rows = 0;
+    size_t turn = 0;
     for (auto _ : state) {
+        const Statement& run = statements[turn++ % statements.size()];
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, run.sql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
             state.SkipWithError(sqlite3_errmsg(db));
             return;
         }
-        rt::sqlite::bindParams(statement, query.values);
+        rt::sqlite::bindParams(statement, run.query.values);
         rows = read(statement);
         sqlite3_finalize(statement);
     }
@@ -112,7 +161,7 @@ void plainSearch(benchmark::State& state, queries::QueryConsole& console, const 
 
 void floorSide(benchmark::State& state, const Search* search, const QString* database)
 {
-    plainSearch(state, openConsole(*search), *database, readAllRows);
+    plainSearch(state, openConsole(*search), *search, *database, readAllRows);
 }
 
 // The rows shown in a plain table widget of the console's grid's shape, its repaint handled as
@@ -127,7 +176,7 @@ void qtFloorSide(benchmark::State& state, const Search* search, const QString* d
     queries::QueryConsole& console = openConsole(*search);
     grid->shapeAs(*console.dw_cx_qd);
     handlePostedEvents();
-    plainSearch(state, console, *database, [](sqlite3_stmt* statement) {
+    plainSearch(state, console, *search, *database, [](sqlite3_stmt* statement) {
         const int rows = grid->show(statement);
         handlePostedEvents();
         return rows;
@@ -141,6 +190,9 @@ std::vector<benchmark::internal::Benchmark*> registerConsoleSearches(const QStri
     static const QString path = database;
     const QString from = lastDay.addMonths(-1).toString(QStringLiteral("yyyy-MM-dd"));
     const QString to = lastDay.toString(QStringLiteral("yyyy-MM-dd"));
+    // The month before, for the searches that change their month at every search.
+    const QString earlierFrom = lastDay.addMonths(-2).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString earlierTo = lastDay.addMonths(-1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
     static const std::vector<Search> searches = {
         {"Search sales, nothing filled", "w_cx_xs", {{"em_1", QString()}, {"em_2", QString()}}},
         {"Search sales, a month and a handler", "w_cx_xs", {{"em_1", from}, {"em_2", to}, {"ddlb_2", QStringLiteral("张伟")}}},
@@ -149,6 +201,15 @@ std::vector<benchmark::internal::Benchmark*> registerConsoleSearches(const QStri
          {{"em_1", from}, {"em_2", to}, {"ddlb_name", QStringLiteral("分仓库")}}},
         {"Search the cash journal, nothing filled", "w_cx_xjwl", {{"em_1", QString()}, {"em_2", QString()}}},
         {"Search the cash journal, a month of receipts", "w_cx_xjwl", {{"em_1", from}, {"em_2", to}, {"rb_2", QString()}}},
+        changingAtEachSearch({"Search sales, a month and a handler, the month changed at each search", "w_cx_xs",
+                              {{"em_1", from}, {"em_2", to}, {"ddlb_2", QStringLiteral("张伟")}}},
+                             {{"em_1", earlierFrom}, {"em_2", earlierTo}}),
+        changingAtEachSearch({"Search transfers, a month and the receiving warehouse, the month changed at each search",
+                              "w_cx_ckdb", {{"em_1", from}, {"em_2", to}, {"ddlb_name", QStringLiteral("分仓库")}}},
+                             {{"em_1", earlierFrom}, {"em_2", earlierTo}}),
+        changingAtEachSearch({"Search the cash journal, a month of receipts, the month changed at each search",
+                              "w_cx_xjwl", {{"em_1", from}, {"em_2", to}, {"rb_2", QString()}}},
+                             {{"em_1", earlierFrom}, {"em_2", earlierTo}}),
     };
     std::vector<benchmark::internal::Benchmark*> tasks;
     for (const Search& search : searches) {

@@ -12,7 +12,8 @@ class Benchmark;
 namespace bench {
 
 // The searches of the query consoles w_cx_xs, w_cx_ckdb and w_cx_xjwl, each once with nothing
-// filled and once with three conditions (the month up to `lastDay` and one field), as
+// filled and once with three conditions (the month up to `lastDay` and one field), and once
+// with those conditions but the month changed at each search to the one before and back, as
 // "Console/<task>" through the console's own path from 检索 to the rows shown, and as
 // "Floor/<task>", the statement of that search with the same bound values read row by row,
 // every column, on a plain SQLite connection to `database`, and as "Qt floor/<task>", that

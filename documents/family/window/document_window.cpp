@@ -64,6 +64,7 @@ DocumentWindow::DocumentWindow(const DocumentMember& member, const rt::Clock& cl
             m_typedNumber = header->item(row, column).toString();
     });
     connect(header, &rt::list::ListStore::rowsReset, this, [this] { m_typedNumber.clear(); });
+    connect(header, &rt::list::ListStore::rowsReread, this, [this] { m_typedNumber.clear(); });
 }
 
 void DocumentWindow::buildControls()

@@ -1,5 +1,7 @@
 #include "list_definition.h"
 
+#include <algorithm>
+
 namespace rt::list {
 
 void ListDefinition::reindex()
@@ -71,6 +73,13 @@ int ListDefinition::identityColumn() const
             return i;
     }
     return -1;
+}
+
+bool ListDefinition::computesReadOnlyRows() const
+{
+    return std::all_of(computes.begin(), computes.end(), [](const ComputedField& compute) {
+        return compute.compiled && compute.compiled->readsOnlyRows();
+    });
 }
 
 } // namespace rt::list

@@ -67,6 +67,9 @@ public:
     bool isUpdatable() const { return !updateTable.isEmpty(); }
     std::vector<int> keyColumns() const;
     int identityColumn() const;                     // -1 when none
+    // Every computed field is compiled and follows from the rows alone, so rows that read
+    // back equal show the same computed values.
+    bool computesReadOnlyRows() const;
 
 private:
     rt::expr::ColumnNames m_names;

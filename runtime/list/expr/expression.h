@@ -38,6 +38,11 @@ public:
     const QString& source() const;
     // The column when the whole expression is one column name, else -1.
     int columnIndex() const;
+    // True when its value at a row follows from the rows alone (their values, their number
+    // and order) and, with `currentRowToo`, the current row: no date or time, no describe,
+    // no code table or other list, no global function. Computed fields it names are judged
+    // on their own.
+    bool readsOnlyRows(bool currentRowToo = false) const;
 
 private:
     explicit Expression(std::shared_ptr<const ExprProgram> program) : m_program(std::move(program)) {}

@@ -27,6 +27,11 @@ public:
     rt::Value value(const EvalContext& context, int row) const;
     const QString& defaultText() const { return m_default; }
     bool hasExpression() const { return m_expression.has_value(); }
+    // A plain value, or an expression over the rows alone (Expression::readsOnlyRows).
+    bool readsOnlyRows(bool currentRowToo = false) const
+    {
+        return !m_expression || m_expression->readsOnlyRows(currentRowToo);
+    }
     // The attribute as written, for Describe.
     const QString& text() const { return m_text; }
 

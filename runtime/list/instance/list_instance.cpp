@@ -81,6 +81,8 @@ int ListInstance::setDataObject(const QString& name)
             m_indexesOfRows.clear();
         };
         connect(m_store.get(), &ListStore::rowsReset, this, touched);
+        // Rows read back as held were still retrieved; what is indexed of them stands.
+        connect(m_store.get(), &ListStore::rowsReread, this, [this] { m_rowsTouched = true; });
         connect(m_store.get(), &ListStore::rowsInserted, this, touched);
         connect(m_store.get(), &ListStore::rowsRemoved, this, touched);
         connect(m_store.get(), &ListStore::valueChanged, this, touched);

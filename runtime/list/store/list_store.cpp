@@ -6,6 +6,7 @@
 #include "list/def/definition_library.h"
 #include "list/expr/row_search.h"
 #include "list/expr/row_sorter.h"
+#include "reread_match.h"
 #include "row_retriever.h"
 #include "text/gbk.h"
 
@@ -100,6 +101,7 @@ void ListStore::bindBuffers(std::shared_ptr<RowBuffers> buffers)
     RowBuffers* b = m_buffers.get();
     connect(b, &RowBuffers::rowsAboutToBeReset, this, &ListStore::rowsAboutToBeReset);
     connect(b, &RowBuffers::rowsReset, this, &ListStore::rowsReset);
+    connect(b, &RowBuffers::rowsReread, this, &ListStore::rowsReread);
     connect(b, &RowBuffers::rowsAboutToBeInserted, this, &ListStore::rowsAboutToBeInserted);
     connect(b, &RowBuffers::rowsInserted, this, &ListStore::rowsInserted);
     connect(b, &RowBuffers::rowsAboutToBeRemoved, this, &ListStore::rowsAboutToBeRemoved);
@@ -215,12 +217,40 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
         setCurrent(0);
         return failDb(error);
     }
+    if (holdsAlready(*rows)) {
+        rows->clear();
+        m_buffers->keepReadRows();
+        setCurrent(rowCount() > 0 ? 1 : 0);
+        return rowCount();
+    }
     m_buffers->replaceAll(std::move(*rows));
     if (m_buffers->filter.expression)
         filter();
     sort();
     setCurrent(rowCount() > 0 ? 1 : 0);
     return rowCount();
+}
+
+bool ListStore::holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read) const
+{
+    // A computed value that reads more than the rows may differ although they are the same.
+    if (m_buffers->pendingMark != 0 || m_buffers->count(Buffer::Delete) > 0
+        || size_t(rowCount() + filteredCount()) != read.size() || !m_definition->computesReadOnlyRows())
+        return false;
+    std::vector<StoreRow*> rows;
+    rows.reserve(read.size());
+    for (const std::unique_ptr<StoreRow>& row : read)
+        rows.push_back(row.get());
+    ReadArrangement arranged;
+    if (m_buffers->filter.expression)
+        arranged.keep = filterVerdicts(rows);
+    std::vector<StoreRow*> let;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (arranged.lets(i))
+            let.push_back(rows[i]);
+    }
+    arranged.order = sortedOrder(let);
+    return holdsReadRows(m_buffers->shownAndFiltered(), read, arranged);
 }
 
 int ListStore::reset()
@@ -500,9 +530,8 @@ std::vector<int> orderOfMaking(const std::vector<StoreRow*>& rows)
 }
 } // namespace
 
-int ListStore::filter()
+std::vector<bool> ListStore::filterVerdicts(const std::vector<StoreRow*>& rows) const
 {
-    const std::vector<StoreRow*> rows = m_buffers->shownAndFiltered();
     std::vector<bool> keep(rows.size(), true);
     const RowBuffers::CompiledFilter& filter = m_buffers->filter;
     if (filter.expression) {
@@ -511,7 +540,12 @@ int ListStore::filter()
         for (int i : orderOfMaking(rows))
             keep[size_t(i)] = filter.expression->isTrue(context, i + 1);
     }
-    m_buffers->applyFilter(keep);
+    return keep;
+}
+
+int ListStore::filter()
+{
+    m_buffers->applyFilter(filterVerdicts(m_buffers->shownAndFiltered()));
     return 1;
 }
 
@@ -524,17 +558,23 @@ int ListStore::setSort(const QString& criteria)
     return 1;
 }
 
-int ListStore::sort()
+std::vector<int> ListStore::sortedOrder(const std::vector<StoreRow*>& rows) const
 {
     const RowBuffers::CompiledSort& sort = m_buffers->sort;
-    if (!sort.spec || sort.spec->isEmpty() || rowCount() < 2)
-        return 1;
-    ListRowsContext context = contextOver(&m_buffers->primary());
+    if (!sort.spec || sort.spec->isEmpty() || rows.size() < 2)
+        return {};
+    ListRowsContext context = contextOver(&rows);
     context.setDefinition(sort.definition.get());
-    std::vector<int> rows(static_cast<size_t>(rowCount()));
-    for (int i = 0; i < rowCount(); ++i)
-        rows[size_t(i)] = i + 1;
-    m_buffers->reorderPrimary(rt::expr::RowSorter::sorted(*sort.spec, context, std::move(rows)));
+    std::vector<int> numbers(rows.size());
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return rt::expr::RowSorter::sorted(*sort.spec, context, std::move(numbers));
+}
+
+int ListStore::sort()
+{
+    std::vector<int> order = sortedOrder(m_buffers->primary());
+    if (!order.empty())
+        m_buffers->reorderPrimary(order);
     return 1;
 }
 

@@ -81,6 +81,10 @@ public:
     int columnCount() const { return int(m_definition->columns.size()); }
     int columnNumber(QStringView name) const;       // 0 when no column is named so
 
+    // Rows that read back exactly as held (as many, equal values, in the order the filter and
+    // sort leave, none changed, nothing deleted) stay as they are: the row objects, their ids
+    // and what is kept of them. The views are told rowsReread() in place of a reset; the
+    // current row is set as after any retrieval.
     int retrieve(const QList<rt::Value>& arguments = {});
     // Retrieve with `condition` (SQL with its own :names, bound from
     // `conditionValues`) added to the query's conditions for this time only.
@@ -202,6 +206,8 @@ public:
 signals:
     void rowsAboutToBeReset();
     void rowsReset();
+    // A retrieval read the rows held: they stay, unchanged; what reads only them stands.
+    void rowsReread();
     void rowsAboutToBeInserted(int first, int last);
     void rowsInserted(int first, int last);
     void rowsAboutToBeRemoved(int first, int last);
@@ -222,6 +228,12 @@ private:
     // when a script ends the sharing.
     void leaveSharing(bool tellCurrentRow);
     void loadStoredRows();
+    // The rows read are those held, arranged as the filter and sort would arrange them.
+    bool holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read) const;
+    // Per row, whether the filter lets it through; every row without a filter.
+    std::vector<bool> filterVerdicts(const std::vector<StoreRow*>& rows) const;
+    // The 1-based numbers of `rows` in the sort's order; empty when nothing is sorted.
+    std::vector<int> sortedOrder(const std::vector<StoreRow*>& rows) const;
     void startOver();
     std::unique_ptr<StoreRow> newRow(bool withInitialValues);
     // Columns alike in number and type: what sharing, moving and replacing a definition need.

@@ -57,6 +57,8 @@ public:
     // Tells the views of a value changed without setValue: an identity read back.
     void touch(Buffer buffer, int row, int column);
     void touchAll();
+    // A retrieval read the rows held, in their order: they stay, and nothing of them changed.
+    void keepReadRows() { emit rowsReread(); }
 
     // Splits the rows of shownAndFiltered() by `keep` (true: primary), in their order.
     void applyFilter(const std::vector<bool>& keep);
@@ -82,6 +84,7 @@ public:
 signals:
     void rowsAboutToBeReset();
     void rowsReset();
+    void rowsReread();
     void rowsAboutToBeInserted(int first, int last);
     void rowsInserted(int first, int last);
     void rowsAboutToBeRemoved(int first, int last);

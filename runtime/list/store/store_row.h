@@ -59,6 +59,8 @@ public:
     void assign(int column, rt::Value&& value) { cells()[column] = std::move(value); }
 
     bool isNew() const { return m_new; }
+    // Held as the database gave it: not new, nothing changed nor written since.
+    bool isAsRead() const { return !m_new && !m_changes && !m_pending; }
     bool isModified(int column) const;
     bool hasModifiedItems() const { return m_changes && m_changes->modifiedCount > 0; }
     RowStatus status() const;

@@ -150,9 +150,14 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
         for (QWidget* label : strip->findChildren<QWidget*>())
             label->installEventFilter(this);
 
-    connect(&store, &ListStore::rowsReset, this, [this] {
+    const auto showNewRows = [this] {
         m_rowAskedHidden = 0;   // new rows start at their first
         layOutAgain();
+    };
+    connect(&store, &ListStore::rowsReset, this, showNewRows);
+    connect(&store, &ListStore::rowsReread, this, [this, showNewRows] {
+        if (!m_layout->readsOnlyRows())
+            showNewRows();
     });
     connect(&store, &ListStore::rowsInserted, this, [this] { markStale(Stale::Layout); });
     connect(&store, &ListStore::rowsRemoved, this, [this] { markStale(Stale::Layout); });

@@ -154,9 +154,14 @@ void GridPresenter::followRows(BandStrip* strip)
     connect(m_store, &ListStore::valueChanged, strip, &BandStrip::refreshLater);
     connect(m_store, &ListStore::rowsInserted, strip, &BandStrip::refreshLater);
     connect(m_store, &ListStore::rowsRemoved, strip, &BandStrip::refreshLater);
-    connect(m_store, &ListStore::rowsReset, strip, [strip] {
+    const auto refresh = [strip] {
         if (!strip->isHidden())
             strip->refresh();
+    };
+    connect(m_store, &ListStore::rowsReset, strip, refresh);
+    connect(m_store, &ListStore::rowsReread, strip, [this, refresh] {
+        if (!m_layout->readsOnlyRows())
+            refresh();
     });
 }
 
@@ -299,7 +304,9 @@ void GridPresenter::showCurrent(int row, int cell)
         column = m_view->currentIndex().isValid() ? m_view->currentIndex().column() : 0;
     const QModelIndex index = m_model->index(row - 1, column);
     m_gate->show(index);
-    m_view->scrollTo(index);
+    // A cell in full view needs no scroll; scrollTo would paint it again all the same.
+    if (!m_view->viewport()->rect().contains(m_view->visualRect(index)))
+        m_view->scrollTo(index);
     const QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == m_view || m_view->isAncestorOf(focus)))
         openEditor();

@@ -379,6 +379,11 @@ void ListControl::connectStore()
     });
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { dropPending(); });
     connect(&store, &ListStore::rowsReset, this, [this] { showCurrent(); });
+    // Rows read back as held still end what was being typed, as any retrieval does.
+    connect(&store, &ListStore::rowsReread, this, [this] {
+        dropPending();
+        showCurrent();
+    });
     connect(&store, &ListStore::rowsRemoved, this, [this] { showCurrent(); });
     connect(&store, &ListStore::currentRowChanged, this, &ListControl::onCurrentRowChanged);
     connect(&store, &ListStore::currentColumnChanged, this, &ListControl::onCurrentColumnChanged);

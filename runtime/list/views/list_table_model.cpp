@@ -15,11 +15,15 @@ ListTableModel::ListTableModel(const ListStore& store, const ViewLayout& layout,
 {
     setLayout(layout);
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { beginResetModel(); });
-    connect(&store, &ListStore::rowsReset, this, [this] {
-        m_shownCurrentRow = m_store->getRow();
-        m_rowsReset = true;
-        endResetModel();
-        m_rowsReset = false;
+    connect(&store, &ListStore::rowsReset, this, &ListTableModel::endRowsReset);
+    // Rows read back as they were show as they were, unless the layout shows more than them.
+    // A cell's colour that reads the current row follows its change (onCurrentRowChanged);
+    // the headings are painted again only with a reset.
+    connect(&store, &ListStore::rowsReread, this, [this] {
+        if (!m_headingsReadRows && m_layout->readsOnlyRows(true))
+            return;
+        beginResetModel();
+        endRowsReset();
     });
     connect(&store, &ListStore::rowsAboutToBeInserted, this,
             [this](int first, int last) { beginInsertRows(QModelIndex(), first - 1, last - 1); });
@@ -188,6 +192,14 @@ Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const
     return flags;
 }
 
+void ListTableModel::endRowsReset()
+{
+    m_shownCurrentRow = m_store->getRow();
+    m_rowsReset = true;
+    endResetModel();
+    m_rowsReset = false;
+}
+
 void ListTableModel::onValueChanged(int row, int)
 {
     if (m_computes || m_rowProperties) {
@@ -202,7 +214,8 @@ void ListTableModel::onCurrentRowChanged(int row)
 {
     const int before = m_shownCurrentRow;
     m_shownCurrentRow = row;
-    if (m_rowProperties)
+    // The same row told again (after rows replaced or read back) changes no colour.
+    if (m_rowProperties && row != before)
         refreshAll();
     if (!m_rowIndicator.isNull()) {
         for (int section : {before, row})

@@ -55,6 +55,8 @@ public:
     bool resetLeavesHeadings() const { return m_rowsReset && !m_headingsReadRows; }
 
 private:
+    // The store's rows were replaced: the model shows them from the start.
+    void endRowsReset();
     void onValueChanged(int row, int column);
     void onCurrentRowChanged(int row);
     void refreshAll();

@@ -293,4 +293,11 @@ QRect ViewLayout::toPixels(const UnitRect& rect) const
                  std::max(0, yToPixels(rect.height)));
 }
 
+bool ViewLayout::readsOnlyRows(bool currentRowToo) const
+{
+    const auto readsRows = [currentRowToo](const ViewObject& object) { return object.readsOnlyRows(currentRowToo); };
+    return m_definition->computesReadOnlyRows() && std::all_of(m_cells.begin(), m_cells.end(), readsRows)
+        && std::all_of(m_others.begin(), m_others.end(), readsRows);
+}
+
 } // namespace rt::list

@@ -48,6 +48,11 @@ public:
     // The list's own background, invalid when it sets none.
     QColor background() const { return m_background; }
 
+    // What every object and computed field shows follows from the rows alone: rows read
+    // back equal show the same, and need not be shown again. With `currentRowToo` the
+    // objects' properties may also read the current row (whose changes are told apart).
+    bool readsOnlyRows(bool currentRowToo = false) const;
+
     bool inPixels() const { return m_pixels; }
     int xToPixels(int x) const;
     int yToPixels(int y) const;

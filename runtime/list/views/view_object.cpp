@@ -45,6 +45,16 @@ bool ViewObject::hasRowProperties() const
     return false;
 }
 
+bool ViewObject::readsOnlyRows(bool currentRowToo) const
+{
+    for (const auto* property : {&background, &textColor, &visible, &xExpression, &yExpression, &widthExpression,
+                                 &textExpression}) {
+        if (*property && !(*property)->readsOnlyRows(currentRowToo))
+            return false;
+    }
+    return true;
+}
+
 QFont ViewObject::shownFont(const QFont& viewFont) const
 {
     return font ? rt::widgets::systemFont(*font) : viewFont;

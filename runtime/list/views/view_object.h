@@ -81,6 +81,9 @@ struct ViewObject {
     }
     // True when a property of the object may differ from row to row.
     bool hasRowProperties() const;
+    // Every property is a plain value or an expression over the rows alone (and, with
+    // `currentRowToo`, the current row).
+    bool readsOnlyRows(bool currentRowToo = false) const;
 
     // The font the object is drawn in on screen, `viewFont` when it declares none.
     QFont shownFont(const QFont& viewFont) const;

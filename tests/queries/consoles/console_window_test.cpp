@@ -18,6 +18,7 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScrollBar>
@@ -410,6 +411,107 @@ TEST_F(ConsoleWindow, TypedKeysAndAClickSearch)
     QTest::keyClicks(w.control<QLineEdit>(QStringLiteral("sle_6")), QStringLiteral("0011"));
     QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
     EXPECT_EQ(found(w), QStringLiteral("TH1,XS1"));
+}
+
+// The widgets of a window that take a paint, by name (or class), while it lives.
+class PaintsTaken : public QObject {
+public:
+    explicit PaintsTaken(QWidget& window)
+    {
+        for (QWidget* widget : window.findChildren<QWidget*>())
+            widget->installEventFilter(this);
+    }
+    QStringList names;
+    QList<const QObject*> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted << watched;
+            QObject* named = watched;
+            while (named && named->objectName().isEmpty())
+                named = named->parent();
+            QString name = QString::fromLatin1(watched->metaObject()->className()) + u'@'
+                + (named ? named->objectName() : QString());
+            for (QObject* up = named ? named->parent() : nullptr; up; up = up->parent())
+                if (!up->objectName().isEmpty())
+                    name += u'<' + up->objectName();
+            if (!names.contains(name))
+                names << name;
+        }
+        return false;
+    }
+};
+
+// The operator searches the cash journal, searches again with nothing changed: nothing of the
+// window but the button pressed is painted again, the rows stand; another start date typed
+// shows the rows of the new dates and their totals.
+TEST_F(ConsoleWindow, ASearchRepeatedPaintsNothingAndAnotherDateShowsItsRows)
+{
+    rt::Window& w = open(QStringLiteral("w_cx_xjwl"));
+    QWidget& window = *w.widget()->window();
+    window.show();
+    auto* start = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
+    const auto typeStart = [&](const char* digits) {
+        start->setFocus();
+        start->selectAll();
+        QTest::keyClicks(start, QString::fromLatin1(digits));
+    };
+    auto* search = w.control<QWidget>(QStringLiteral("cb_1"));
+    rt::list::ListControl& rows = list(w, "dw_cx_qd");
+    QAbstractScrollArea* grid = rows.findChild<QAbstractScrollArea*>();
+    ASSERT_NE(grid, nullptr);
+    const auto shownNumbers = [&] {
+        QStringList numbers;
+        const QAbstractItemModel& model = *rows.findChild<QAbstractItemView*>()->model();
+        const int column = rows.viewLayout()->cellIndex(u"xjdjhm");
+        for (int row = 0; row < model.rowCount(); ++row)
+            numbers << model.index(row, column).data().toString();
+        numbers.sort();
+        return numbers.join(u',');
+    };
+
+    typeStart("20240201");
+    QTest::mouseClick(search, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(found(w, "xjdjhm"), QStringLiteral("FK1,QF1,QF2,QS1,QS2,SK1,SK2"));
+    EXPECT_EQ(shownNumbers(), found(w, "xjdjhm"));
+    const quint64 firstRow = rows.store()->rowId(1);
+    // What the first search laid out is painted before the second is looked at.
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
+
+    PaintsTaken paints(window);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QApplication::processEvents();
+    // The button pressed and released shows so, over what stands under it.
+    const QRect pressed(search->mapToGlobal(QPoint()), search->size());
+    paints.painted.removeIf([&](const QObject* painted) {
+        const auto* widget = static_cast<const QWidget*>(painted);
+        return QRect(widget->mapToGlobal(QPoint()), widget->size()).intersects(pressed);
+    });
+    EXPECT_EQ(paints.painted.size(), 0) << paints.names.join(u' ').toStdString();
+    EXPECT_EQ(rows.store()->rowId(1), firstRow);
+    EXPECT_EQ(shownNumbers(), QStringLiteral("FK1,QF1,QF2,QS1,QS2,SK1,SK2"));
+
+    // The current row goes back to the first, as after any search.
+    ASSERT_EQ(rows.setRow(3), 1);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(rows.store()->getRow(), 1);
+    EXPECT_EQ(rows.findChild<QAbstractItemView*>()->currentIndex().row(), 0);
+    EXPECT_EQ(rows.store()->rowId(1), firstRow);
+
+    typeStart("20240225");
+    paints.names.clear();
+    paints.painted.clear();
+    QTest::mouseClick(search, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(found(w, "xjdjhm"), QStringLiteral("FK1,QF1,QS1,QS2,SK1"));
+    EXPECT_EQ(shownNumbers(), found(w, "xjdjhm"));
+    EXPECT_TRUE(paints.painted.contains(grid->viewport())) << paints.names.join(u' ').toStdString();
+    rt::close(&w);
 }
 
 // The start date moves on to the next control once it is typed full; the end date keeps the

@@ -324,13 +324,14 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         taken += event->type() == QEvent::Paint;
+
         return false;
     }
 };
 
 // A retrieval replaces the rows under headings that stay as they were, pixel for pixel,
 // without a paint of them; headings that change with a Modify, or whose colour reads the
-// current row, are painted again.
+// current row, are painted again. Each retrieval reads a remark changed since the last.
 TEST_F(GridModel, ARetrievalRepaintsTheHeadingsOnlyWhereTheyMayHaveChanged)
 {
     activate();
@@ -341,6 +342,7 @@ TEST_F(GridModel, ARetrievalRepaintsTheHeadingsOnlyWhereTheyMayHaveChanged)
     PaintCount rowPaints(lines->gridView()->viewport());
     const auto retrieved = [&] {
         headingPaints.taken = rowPaints.taken = 0;
+        db.exec(QStringLiteral("UPDATE ywdjmx SET bz = bz || 'x' WHERE djhm = 'XS001' AND spdm = 'P2'"));
         EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
         QApplication::processEvents();
     };
@@ -366,6 +368,56 @@ TEST_F(GridModel, ARetrievalRepaintsTheHeadingsOnlyWhereTheyMayHaveChanged)
     readingPaints.taken = 0;
     retrieved();
     EXPECT_GT(readingPaints.taken, 0);
+}
+
+// Rows read back as they were stand as shown: no reset of the model, no paint of the rows or
+// the summary, the row objects kept. A value changed in the database shows after the next
+// retrieval; a layout that reads the date shows the rows again at every retrieval.
+TEST_F(GridModel, RowsReadBackAsTheyWereAreNotPaintedAgain)
+{
+    activate();
+    QApplication::processEvents();
+    PaintCount rowPaints(lines->gridView()->viewport());
+    int resets = 0;
+    QObject::connect(model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    const auto retrieved = [&] {
+        resets = rowPaints.taken = 0;
+        EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+        QApplication::processEvents();
+    };
+    const quint64 first = lines->store()->rowId(1);
+
+    retrieved();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(rowPaints.taken, 0);
+    EXPECT_EQ(lines->store()->rowId(1), first);
+
+    // The current row goes back to the first, as after any retrieval, and shows there.
+    ASSERT_EQ(lines->setRow(3), 1);
+    QApplication::processEvents();
+    retrieved();
+    EXPECT_EQ(lines->store()->getRow(), 1);
+    EXPECT_EQ(lines->gridView()->currentIndex().row(), 0);
+    EXPECT_EQ(resets, 0);
+
+    db.exec(QStringLiteral("UPDATE ywdjmx SET sl = 9 WHERE djhm = 'XS001' AND spdm = 'P2'"));
+    retrieved();
+    EXPECT_EQ(resets, 1);
+    EXPECT_GT(rowPaints.taken, 0);
+    EXPECT_EQ(shown(2, "sl"), QStringLiteral("9"));
+    EXPECT_NE(lines->store()->rowId(1), first);
+
+    ASSERT_EQ(lines->instance()->modify(QStringLiteral(
+                  "spdm.background.color='15793151\tif(isnull(today()),rgb(0,255,255),15793151)'")),
+              QString());
+    QApplication::processEvents();
+    PaintCount datedPaints(lines->gridView()->viewport());
+    int datedResets = 0;
+    QObject::connect(model(), &QAbstractItemModel::modelReset, [&datedResets] { ++datedResets; });
+    EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(datedResets, 1);
+    EXPECT_GT(datedPaints.taken, 0);
 }
 
 TEST_F(GridModel, AHundredThousandRowsOpenAndScrollWithoutAWidgetPerCell)
