@@ -67,7 +67,11 @@ private:
         {
             return rt::Decimal::fromUnscaled((__int128(high) << 64) | __int128(low), scale);
         }
-        bool operator==(const PackedDecimal& other) const { return unpack() == other.unpack(); }
+        // At one scale the same number has one unscaled integer.
+        bool operator==(const PackedDecimal& other) const
+        {
+            return scale == other.scale ? low == other.low && high == other.high : unpack() == other.unpack();
+        }
 
         std::uint64_t low;
         std::int64_t high;

@@ -119,6 +119,13 @@ TEST(Value, EqualityIsSameKindAndValue)
 {
     EXPECT_EQ(Value(), Value());
     EXPECT_EQ(Value(dec("1.50")), Value(dec("1.5")));
+    // At one scale and across scales, below and beyond 64 bits of the unscaled integer.
+    EXPECT_EQ(Value(dec("-2.25")), Value(dec("-2.25")));
+    EXPECT_NE(Value(dec("2.25")), Value(dec("-2.25")));
+    EXPECT_NE(Value(dec("2.25")), Value(dec("2.26")));
+    EXPECT_EQ(Value(dec("123456789012345678901.5")), Value(dec("123456789012345678901.50")));
+    EXPECT_NE(Value(dec("123456789012345678901.5")), Value(dec("123456789012345678902.5")));
+    EXPECT_NE(Value(dec("-123456789012345678901.5")), Value(dec("123456789012345678901.5")));
     EXPECT_EQ(Value("a"), Value(QStringLiteral("a")));
     EXPECT_NE(Value(1), Value(dec("1")));
     EXPECT_NE(Value(), Value(0));
