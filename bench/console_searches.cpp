@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,9 @@ void settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // Windows closed (the notice of every search) go as the program's event loop lets them go;
+    // kept, each would slow every later window look-up and activation.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void consoleSide(benchmark::State& state, const Search* search)
