@@ -17,7 +17,9 @@
 #include <sqlite3.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +108,15 @@ QString searchStatement(const queries::QueryConsole& console, const rt::list::On
 void consoleSide(benchmark::State& state, const Search* search)
 {
     queries::QueryConsole& console = openConsole(*search);
+    // The console searched stands alone and active, as under the operator's click: the notice
+    // a search shows and closes hands the activation back to it, and repaints no other window
+    // the run left open (another console, the Qt floor's table).
+    QWidget* window = console.widget()->window();
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible())
+            other->hide();
+    QApplication::setActiveWindow(window);
+    handlePostedEvents();
     bool other = false;
     for (auto _ : state) {
         if (!search->otherFields.empty()) {
