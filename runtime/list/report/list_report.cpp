@@ -4,7 +4,9 @@
 #include "report_paginator.h"
 #include "report_printer.h"
 #include "spreadsheet_export.h"
+#include "list/expr/property_expression.h"
 #include "list/instance/list_instance.h"
+#include "list/props/property_value.h"
 #include "list/store/list_store.h"
 
 #include <QPageSetupDialog>
@@ -12,6 +14,25 @@
 #include <QPrinterInfo>
 
 namespace rt::list {
+namespace {
+
+// Whether every property of the definition's objects written as an expression reads the rows
+// alone: then rows that read back as they were print as they printed. (Its computed fields
+// are the store's to judge: rows whose computed fields read more are never kept.)
+bool propertiesReadOnlyRows(const ListDefinition& definition)
+{
+    for (const LayoutObject& object : definition.objects)
+        for (const auto& [key, value] : object.attributes.items()) {
+            if (!isPropertyExpression(value))
+                continue;
+            const auto parsed = rt::expr::PropertyExpression::parse(value, definition.names(), definition.functions);
+            if (!parsed.ok() || !parsed.value().readsOnlyRows())
+                return false;
+        }
+    return true;
+}
+
+} // namespace
 
 ListReport::ListReport(const ListStore& store, QObject* parent) : ListReport(ReportSource::of(store), parent)
 {
@@ -85,6 +106,14 @@ void ListReport::watchStore(const ListStore& store)
     connect(&store, &ListStore::rowsInserted, this, &ListReport::invalidate, Qt::UniqueConnection);
     connect(&store, &ListStore::rowsRemoved, this, &ListReport::invalidate, Qt::UniqueConnection);
     connect(&store, &ListStore::valueChanged, this, &ListReport::invalidate, Qt::UniqueConnection);
+    connect(&store, &ListStore::rowsReread, this, &ListReport::rowsReadAgain, Qt::UniqueConnection);
+}
+
+void ListReport::rowsReadAgain()
+{
+    const auto* store = qobject_cast<const ListStore*>(sender());
+    if (!store || !propertiesReadOnlyRows(store->definition()))
+        invalidate();
 }
 
 // A nested report whose child a script retrieved itself (a composite's statement

@@ -91,6 +91,9 @@ private:
     // or the list refuses the value, which then holds for this report alone.
     bool forward(const QString& setting, const QString& value);
     void watchStore(const ListStore& store);
+    // The rows of a watched store read back as they were: the pages stand unless its objects'
+    // properties read more than the rows.
+    void rowsReadAgain();
     void bindList();
     void adoptRetrievedChildren();
     int finish(int pages);
