@@ -1,12 +1,11 @@
 #include "list_report.h"
 
 #include "nested_report_rows.h"
+#include "report_layout.h"
 #include "report_paginator.h"
 #include "report_printer.h"
 #include "spreadsheet_export.h"
-#include "list/expr/property_expression.h"
 #include "list/instance/list_instance.h"
-#include "list/props/property_value.h"
 #include "list/store/list_store.h"
 
 #include <QPageSetupDialog>
@@ -14,26 +13,6 @@
 #include <QPrinterInfo>
 
 namespace rt::list {
-namespace {
-
-// Whether every property of the definition's objects written as an expression reads the rows
-// alone: then rows that read back as they were print as they printed. (Its computed fields
-// are the store's to judge: rows whose computed fields read more are never kept.)
-bool propertiesReadOnlyRows(const ListDefinition& definition)
-{
-    for (const LayoutObject& object : definition.objects)
-        for (const auto& [key, value] : object.attributes.items()) {
-            if (!isPropertyExpression(value))
-                continue;
-            const auto parsed = rt::expr::PropertyExpression::parse(value, definition.names(), definition.functions);
-            if (!parsed.ok() || !parsed.value().readsOnlyRows())
-                return false;
-        }
-    return true;
-}
-
-} // namespace
-
 ListReport::ListReport(const ListStore& store, QObject* parent) : ListReport(ReportSource::of(store), parent)
 {
     watchStore(store);
@@ -111,8 +90,17 @@ void ListReport::watchStore(const ListStore& store)
 
 void ListReport::rowsReadAgain()
 {
+    // Judged on the layout the pages are drawn with: the list's own objects as Modify left
+    // them, a nested report's as its definition gives them.
     const auto* store = qobject_cast<const ListStore*>(sender());
-    if (!store || !propertiesReadOnlyRows(store->definition()))
+    if (!store) {
+        invalidate();
+        return;
+    }
+    ReportSource source = ReportSource::of(*store);
+    if (m_source.definition == &store->definition())
+        source.properties = m_source.properties;
+    if (!m_layouts.of(source)->readsOnlyRows())
         invalidate();
 }
 

@@ -375,4 +375,9 @@ ReportObject ReportLayout::compile(const LayoutObject& object) const
     return compiled;
 }
 
+bool ReportLayout::readsOnlyRows() const
+{
+    return std::all_of(m_objects.begin(), m_objects.end(), [](const ReportObject& object) { return object.readsOnlyRows(); });
+}
+
 } // namespace rt::list

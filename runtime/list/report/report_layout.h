@@ -39,6 +39,9 @@ public:
     const ReportBand& band(int index) const { return m_bands.at(size_t(index)); }
     const std::vector<ReportObject>& objects() const { return m_objects; }
     const ReportObject& object(int index) const { return m_objects.at(size_t(index)); }
+    // What every object prints follows from the rows alone (its computed fields are the
+    // store's to judge).
+    bool readsOnlyRows() const;
 
     // The index of an object by name, -1 when there is none.
     int objectIndex(QStringView name) const;

@@ -34,6 +34,16 @@ struct ReportObject {
     rt::widgets::ControlFont font;
     std::optional<ReportPrimitive::Align> align;
     ReportPrimitive::Border border = ReportPrimitive::Border::None;
+
+    // Every attribute read per row is a plain value or reads the rows alone.
+    bool readsOnlyRows() const
+    {
+        for (const RowProperty* property :
+             {&x, &y, &width, &height, &x1, &y1, &x2, &y2, &visible, &text, &textColor, &fillColor, &penColor, &penWidth})
+            if (!property->readsOnlyRows())
+                return false;
+        return true;
+    }
 };
 
 } // namespace rt::list

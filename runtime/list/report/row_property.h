@@ -27,6 +27,8 @@ public:
 
     bool isSet() const { return m_set; }
     bool hasExpression() const { return m_property.has_value(); }
+    // A plain value, or an expression over the rows alone (Expression::readsOnlyRows).
+    bool readsOnlyRows() const { return !m_property || m_property->readsOnlyRows(); }
 
     rt::Value value(const rt::expr::EvalContext& context, int row) const;
     QString text(const rt::expr::EvalContext& context, int row) const;

@@ -217,7 +217,10 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
         setCurrent(0);
         return failDb(error);
     }
-    if (holdsAlready(*rows)) {
+    // The filter and sort are worked out on the rows read, once: to tell whether they are the
+    // rows held, and to arrange them when they are not.
+    const ReadArrangement arranged = arrangementOf(*rows);
+    if (holdsAlready(*rows, arranged)) {
         rows->clear();
         m_buffers->keepReadRows();
         setCurrent(rowCount() > 0 ? 1 : 0);
@@ -225,18 +228,15 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
     }
     m_buffers->replaceAll(std::move(*rows));
     if (m_buffers->filter.expression)
-        filter();
-    sort();
+        m_buffers->applyFilter(arranged.keep);
+    if (!arranged.order.empty())
+        m_buffers->reorderPrimary(arranged.order);
     setCurrent(rowCount() > 0 ? 1 : 0);
     return rowCount();
 }
 
-bool ListStore::holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read) const
+ReadArrangement ListStore::arrangementOf(const std::vector<std::unique_ptr<StoreRow>>& read) const
 {
-    // A computed value that reads more than the rows may differ although they are the same.
-    if (m_buffers->pendingMark != 0 || m_buffers->count(Buffer::Delete) > 0
-        || size_t(rowCount() + filteredCount()) != read.size() || !m_definition->computesReadOnlyRows())
-        return false;
     std::vector<StoreRow*> rows;
     rows.reserve(read.size());
     for (const std::unique_ptr<StoreRow>& row : read)
@@ -250,6 +250,15 @@ bool ListStore::holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read)
             let.push_back(rows[i]);
     }
     arranged.order = sortedOrder(let);
+    return arranged;
+}
+
+bool ListStore::holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read, const ReadArrangement& arranged) const
+{
+    // A computed value that reads more than the rows may differ although they are the same.
+    if (m_buffers->pendingMark != 0 || m_buffers->count(Buffer::Delete) > 0
+        || size_t(rowCount() + filteredCount()) != read.size() || !m_definition->computesReadOnlyRows())
+        return false;
     return holdsReadRows(m_buffers->shownAndFiltered(), read, arranged);
 }
 

@@ -33,6 +33,8 @@ class Transaction;
 
 namespace rt::list {
 
+struct ReadArrangement;
+
 class DefinitionLibrary;
 
 // The data store of a list: the rows of one definition, apart from any widget.
@@ -228,8 +230,10 @@ private:
     // when a script ends the sharing.
     void leaveSharing(bool tellCurrentRow);
     void loadStoredRows();
-    // The rows read are those held, arranged as the filter and sort would arrange them.
-    bool holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read) const;
+    // Where the filter and sort put the rows read.
+    ReadArrangement arrangementOf(const std::vector<std::unique_ptr<StoreRow>>& read) const;
+    // The rows read, as `arranged` puts them, are those held.
+    bool holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read, const ReadArrangement& arranged) const;
     // Per row, whether the filter lets it through; every row without a filter.
     std::vector<bool> filterVerdicts(const std::vector<StoreRow*>& rows) const;
     // The 1-based numbers of `rows` in the sort's order; empty when nothing is sorted.
