@@ -4,6 +4,8 @@
 #include "stored_real.h"
 #include "value/date_text.h"
 
+#include <string_view>
+
 namespace rt::sqlite {
 namespace {
 
@@ -117,6 +119,12 @@ Value asDateOrTime(sqlite3_value* value, int storage, Kind kind, DateTextCache* 
             return Value(*dateTime);
         return byStorageClass(value, storage);
     }
+    if (kind == Kind::Date && dates) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        if (const std::optional<QDate> date = dates->date(bytes, sqlite3_value_bytes(value)))
+            return Value(*date);
+        return Value(textOf(value));
+    }
     const QString text = textOf(value);
     if (kind == Kind::Date) {
         if (const std::optional<QDate> date = parseDateText(text))
@@ -132,6 +140,42 @@ Value asDateOrTime(sqlite3_value* value, int storage, Kind kind, DateTextCache* 
             return Value(dateAndTime->time);
     }
     return Value(text);
+}
+
+// True when `bytes` are the UTF-8 of `text`, compared code point by code point, and so decode
+// to it. Told unequal, which sends the caller to the full comparison: a text with a lone
+// surrogate (no decoding gives one), and bytes that open with a byte order mark (the
+// decoding drops it).
+bool isUtf8Of(std::string_view bytes, QStringView text)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return false;
+    size_t at = 0;
+    const auto take = [&](unsigned byte) { return at < bytes.size() && uchar(bytes[at++]) == byte; };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t point = text[i].unicode();
+        if (point < 0x80) {
+            if (!take(point))
+                return false;
+            continue;
+        }
+        if (QChar::isSurrogate(point)) {
+            if (!QChar::isHighSurrogate(point) || i + 1 == text.size() || !text[i + 1].isLowSurrogate())
+                return false;
+            point = QChar::surrogateToUcs4(char16_t(point), text[++i].unicode());
+        }
+        if (point < 0x800) {
+            if (!take(0xC0 | (point >> 6)) || !take(0x80 | (point & 0x3F)))
+                return false;
+        } else if (point < 0x10000) {
+            if (!take(0xE0 | (point >> 12)) || !take(0x80 | ((point >> 6) & 0x3F)) || !take(0x80 | (point & 0x3F)))
+                return false;
+        } else if (!take(0xF0 | (point >> 18)) || !take(0x80 | ((point >> 12) & 0x3F))
+                   || !take(0x80 | ((point >> 6) & 0x3F)) || !take(0x80 | (point & 0x3F))) {
+            return false;
+        }
+    }
+    return at == bytes.size();
 }
 
 QString utf8OrEmpty(const char* text)
@@ -185,6 +229,28 @@ Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, Da
         return asBoolean(value, storage);
     }
     return Value();
+}
+
+bool columnEquals(sqlite3_stmt* statement, int column, const ColumnType& type, const Value& held,
+                  DateTextCache* dates, LastText* last)
+{
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    const int storage = sqlite3_value_type(value);
+    const bool readsAsStored = type.kind == Kind::Untyped || (storage == SQLITE_TEXT && type.kind == Kind::Text)
+                            || (storage == SQLITE_INTEGER && type.kind == Kind::Integer);
+    if (readsAsStored) {
+        if (storage == SQLITE_NULL)
+            return held.isNull();
+        if (storage == SQLITE_TEXT) {
+            const QString* text = held.textIf();
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            if (text && isUtf8Of(std::string_view(bytes, size_t(sqlite3_value_bytes(value))), *text))
+                return true;
+        } else if (storage == SQLITE_INTEGER && held.kind() == Value::Kind::Integer) {
+            return held.toInteger() == sqlite3_value_int64(value);
+        }
+    }
+    return readColumn(statement, column, type, dates, last) == held;
 }
 
 } // namespace rt::sqlite

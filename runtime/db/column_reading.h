@@ -38,4 +38,10 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement);
 Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates = nullptr,
                  LastText* last = nullptr);
 
+// True when readColumn would give a value equal to `held`: a text is compared with the
+// column's bytes where they are held, an integer with the column's integer, without making
+// the value; anything else is read and compared.
+bool columnEquals(sqlite3_stmt* statement, int column, const ColumnType& type, const Value& held,
+                  DateTextCache* dates = nullptr, LastText* last = nullptr);
+
 } // namespace rt::sqlite

@@ -4,17 +4,28 @@
 
 namespace rt::sqlite {
 
-std::optional<QDateTime> DateTextCache::dateTime(const char* text, int length)
+template <class T, class Parse>
+std::optional<T> DateTextCache::remembered(Known<T>& known, const char* text, int length, Parse parse)
 {
     const std::string_view key(text, size_t(length));
-    const auto known = m_known.find(key);
-    if (known != m_known.end())
-        return known->second;
-    const std::optional<QDateTime> parsed = parseDateTimeText(QString::fromUtf8(text, length));
-    if (m_known.size() >= kCapacity)
-        m_known.clear();
-    m_known.emplace(key, parsed);
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    const std::optional<T> parsed = parse(QString::fromUtf8(text, length));
+    if (known.size() >= kCapacity)
+        known.clear();
+    known.emplace(key, parsed);
     return parsed;
+}
+
+std::optional<QDateTime> DateTextCache::dateTime(const char* text, int length)
+{
+    return remembered(m_dateTimes, text, length, [](const QString& read) { return parseDateTimeText(read); });
+}
+
+std::optional<QDate> DateTextCache::date(const char* text, int length)
+{
+    return remembered(m_dates, text, length, [](const QString& read) { return parseDateText(read); });
 }
 
 } // namespace rt::sqlite

@@ -112,6 +112,16 @@ Value SqlCursor::value(int column) const
                               &m_lastTexts[size_t(column)]);
 }
 
+bool SqlCursor::valueEquals(int column, const Value& held) const
+{
+    if (!m_onRow || !m_statement || !m_statement->statement || column < 0 || column >= m_columns.size())
+        return held.isNull();
+    if (m_lastTexts.empty())
+        m_lastTexts.resize(size_t(m_columns.size()));
+    return sqlite::columnEquals(m_statement->statement, column, m_columns[column].type, held, &m_connection->dates,
+                                &m_lastTexts[size_t(column)]);
+}
+
 QList<Value> SqlCursor::row() const
 {
     QList<Value> values;

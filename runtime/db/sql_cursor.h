@@ -44,6 +44,8 @@ public:
     int columnIndex(QStringView name) const;
 
     Value value(int column) const;
+    // value(column) == held, told without making the value where the column's bytes tell it.
+    bool valueEquals(int column, const Value& held) const;
     QList<Value> row() const;
     qint64 rowsRead() const { return m_rowsRead; }
 

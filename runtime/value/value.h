@@ -39,6 +39,8 @@ public:
 
     Kind kind() const;
     bool isNull() const { return m_data.index() == 0; }
+    // The text itself, without a copy; null unless the value is a text.
+    const QString* textIf() const { return std::get_if<QString>(&m_data); }
     bool isNumber() const;                      // Integer, Decimal, Real or Boolean
 
     // Conversions follow the scripts' rules: a null gives the empty or zero value,

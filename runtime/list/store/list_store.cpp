@@ -210,29 +210,49 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
     if (!m_transaction)
         return fail(m_definition->name + ": no transaction to retrieve with");
     DbError error;
-    auto rows = RowRetriever::read(*m_transaction, *m_definition, {arguments, condition, values},
+    const std::optional<std::vector<StoreRow*>> held = rowsAsTheQueryGivesThem();
+    auto read = RowRetriever::read(*m_transaction, *m_definition,
+                                   {arguments, condition, values, held ? &*held : nullptr},
                                    [this] { return m_buffers->nextRowId(); }, &error);
-    if (!rows) {
+    if (!read) {
         m_buffers->replaceAll({});
         setCurrent(0);
         return failDb(error);
     }
-    // The filter and sort are worked out on the rows read, once: to tell whether they are the
-    // rows held, and to arrange them when they are not.
-    const ReadArrangement arranged = arrangementOf(*rows);
-    if (holdsAlready(*rows, arranged)) {
-        rows->clear();
+    std::vector<std::unique_ptr<StoreRow>>& rows = read->rows;
+    // Without held rows to read against, the filter and sort are worked out on the rows read,
+    // once: to tell whether they are the rows held, and to arrange them when they are not.
+    ReadArrangement arranged;
+    if (!held)
+        arranged = arrangementOf(rows);
+    if (read->asHeld || (!held && holdsAlready(rows, arranged))) {
+        rows.clear();
         m_buffers->keepReadRows();
         setCurrent(rowCount() > 0 ? 1 : 0);
         return rowCount();
     }
-    m_buffers->replaceAll(std::move(*rows));
+    m_buffers->replaceAll(std::move(rows));
     if (m_buffers->filter.expression)
         m_buffers->applyFilter(arranged.keep);
     if (!arranged.order.empty())
         m_buffers->reorderPrimary(arranged.order);
     setCurrent(rowCount() > 0 ? 1 : 0);
     return rowCount();
+}
+
+std::optional<std::vector<StoreRow*>> ListStore::rowsAsTheQueryGivesThem() const
+{
+    const bool arranged = m_buffers->filter.expression || (m_buffers->sort.spec && !m_buffers->sort.spec->isEmpty());
+    // A computed value that reads more than the rows may differ although they are the same.
+    if (m_definition->source != ListDefinition::Source::Query || arranged || m_buffers->pendingMark != 0
+        || m_buffers->count(Buffer::Delete) > 0 || filteredCount() > 0 || !m_definition->computesReadOnlyRows())
+        return std::nullopt;
+    std::vector<StoreRow*> held = m_buffers->shownAndFiltered();
+    for (const StoreRow* row : held) {
+        if (!row->isAsRead() || row->buffer() != Buffer::Primary)
+            return std::nullopt;
+    }
+    return held;
 }
 
 ReadArrangement ListStore::arrangementOf(const std::vector<std::unique_ptr<StoreRow>>& read) const

@@ -237,6 +237,9 @@ private:
     // Per row, whether the filter lets it through; every row without a filter.
     std::vector<bool> filterVerdicts(const std::vector<StoreRow*>& rows) const;
     // The 1-based numbers of `rows` in the sort's order; empty when nothing is sorted.
+    // The rows held, in the order a re-read of the query gives them when they are its rows
+    // unchanged: none when a filter or sort arranges them, or a row is changed, written or deleted.
+    std::optional<std::vector<StoreRow*>> rowsAsTheQueryGivesThem() const;
     std::vector<int> sortedOrder(const std::vector<StoreRow*>& rows) const;
     void startOver();
     std::unique_ptr<StoreRow> newRow(bool withInitialValues);

@@ -37,6 +37,18 @@ rt::Value typedDate(const ColumnType& type, const rt::Value& value, DateTyping& 
     return last.typed;
 }
 
+template <class EqualsHeld>
+bool rowEquals(const StoreRow& held, int columnCount, const EqualsHeld& equalsHeld)
+{
+    if (held.columnCount() != columnCount)
+        return false;
+    for (int column = 0; column < columnCount; ++column) {
+        if (!equalsHeld(column, held.value(column)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<rt::SqlParams> RowRetriever::boundArguments(const ListDefinition& definition, const Request& request,
@@ -68,7 +80,7 @@ std::optional<rt::SqlParams> RowRetriever::boundArguments(const ListDefinition& 
     return params;
 }
 
-std::optional<RowRetriever::Rows> RowRetriever::read(rt::Transaction& transaction, const ListDefinition& definition,
+std::optional<RowRetriever::Result> RowRetriever::read(rt::Transaction& transaction, const ListDefinition& definition,
                                                      const Request& request, const std::function<quint64()>& nextRowId,
                                                      DbError* error)
 {
@@ -76,7 +88,8 @@ std::optional<RowRetriever::Rows> RowRetriever::read(rt::Transaction& transactio
     if (!params)
         return std::nullopt;
     const qsizetype columnCount = qsizetype(definition.columns.size());
-    Rows rows;
+    Result result;
+    Rows& rows = result.rows;
 
     if (definition.source == ListDefinition::Source::Procedure) {
         if (!request.condition.isEmpty()) {
@@ -97,25 +110,25 @@ std::optional<RowRetriever::Rows> RowRetriever::read(rt::Transaction& transactio
                 arguments.set(argument.parameter, value);
         }
         error->sql = definition.procedure;
-        const rt::ProcedureResult result = transaction.call(std::get<0>(source).name, arguments);
-        if (!result.status.ok() && !result.status.notFound()) {
-            fail(error, result.status.sqlErrText, result.status.sqlDbCode);
+        const rt::ProcedureResult called = transaction.call(std::get<0>(source).name, arguments);
+        if (!called.status.ok() && !called.status.notFound()) {
+            fail(error, called.status.sqlErrText, called.status.sqlDbCode);
             return std::nullopt;
         }
-        if (!result.rows)
-            return rows;
-        if (result.rows->columns.size() != columnCount && !result.rows->rows.isEmpty()) {
-            fail(error, "the procedure returns " + QString::number(result.rows->columns.size()) + " columns for "
+        if (!called.rows)
+            return result;
+        if (called.rows->columns.size() != columnCount && !called.rows->rows.isEmpty()) {
+            fail(error, "the procedure returns " + QString::number(called.rows->columns.size()) + " columns for "
                             + QString::number(columnCount));
             return std::nullopt;
         }
-        rows.reserve(size_t(result.rows->rows.size()));
-        for (const QList<rt::Value>& values : result.rows->rows) {
+        rows.reserve(size_t(called.rows->rows.size()));
+        for (const QList<rt::Value>& values : called.rows->rows) {
             rows.push_back(StoreRow::make(nextRowId(), int(columnCount), false, [&](int column) {
                 return typed(definition.columns[size_t(column)].type, values[column]);
             }));
         }
-        return rows;
+        return result;
     }
 
     if (definition.source != ListDefinition::Source::Query) {
@@ -145,20 +158,56 @@ std::optional<RowRetriever::Rows> RowRetriever::read(rt::Transaction& transactio
         return std::nullopt;
     }
     std::vector<DateTyping> lastDates(static_cast<size_t>(columnCount));
+    const auto valueOf = [&](int column) {
+        rt::Value value = cursor.value(column);
+        const ColumnType& type = definition.columns[size_t(column)].type;
+        if (!type.holds(value))
+            value = typedDate(type, value, lastDates[size_t(column)]);
+        return value;
+    };
+    // A held value its column's type holds is what the column reads when the cursor's value
+    // equals it; otherwise the value is made and typed as a row would hold it, and so on in a
+    // column found to need it (a date read into a column of date-times).
+    std::vector<char> typedFirst(static_cast<size_t>(columnCount), 0);
+    const auto equalsHeld = [&](int column, const rt::Value& held) {
+        if (!typedFirst[size_t(column)] && definition.columns[size_t(column)].type.holds(held)
+            && cursor.valueEquals(column, held))
+            return true;
+        if (!(valueOf(column) == held))
+            return false;
+        typedFirst[size_t(column)] = 1;
+        return true;
+    };
+    const std::vector<StoreRow*>* held = request.held;
+    size_t alike = 0;   // rows read equal to the held ones so far
+    const auto copyAlike = [&] {
+        rows.reserve(alike);
+        for (size_t i = 0; i < alike; ++i) {
+            const StoreRow& kept = *(*held)[i];
+            rows.push_back(StoreRow::make(nextRowId(), int(columnCount), false,
+                                          [&](int column) { return kept.value(column); }));
+        }
+        held = nullptr;
+    };
     while (cursor.next()) {
-        rows.push_back(StoreRow::make(nextRowId(), int(columnCount), false, [&](int column) {
-            rt::Value value = cursor.value(column);
-            const ColumnType& type = definition.columns[size_t(column)].type;
-            if (!type.holds(value))
-                value = typedDate(type, value, lastDates[size_t(column)]);
-            return value;
-        }));
+        if (held) {
+            if (alike < held->size() && rowEquals(*(*held)[alike], int(columnCount), equalsHeld)) {
+                ++alike;
+                continue;
+            }
+            copyAlike();
+        }
+        rows.push_back(StoreRow::make(nextRowId(), int(columnCount), false, valueOf));
     }
     if (cursor.status().failed()) {
         fail(error, cursor.status().sqlErrText, cursor.status().sqlDbCode);
         return std::nullopt;
     }
-    return rows;
+    if (held && alike == held->size())
+        result.asHeld = true;
+    else if (held)
+        copyAlike();
+    return result;
 }
 
 } // namespace rt::list

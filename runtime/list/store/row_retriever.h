@@ -32,14 +32,23 @@ public:
         QList<rt::Value> arguments;
         QString condition;          // SQL text with :names, empty for none
         rt::SqlParams conditionValues;
+        // Of a query: the rows held, in the order the query gives its rows. Each row read is
+        // compared with its counterpart as it comes, and no row is made while they are alike.
+        const std::vector<StoreRow*>* held = nullptr;
     };
 
     using Rows = std::vector<std::unique_ptr<StoreRow>>;
+    struct Result {
+        Rows rows;
+        // The rows read are the held ones, as many and equal column by column; `rows` is empty.
+        bool asHeld = false;
+    };
 
     // The rows, each with the id `nextRowId` gives it, or no value with the failure in `error`.
-    static std::optional<Rows> read(rt::Transaction& transaction, const ListDefinition& definition,
-                                    const Request& request, const std::function<quint64()>& nextRowId,
-                                    DbError* error);
+    // Where the reading parts from the held rows, those read alike until then are copied.
+    static std::optional<Result> read(rt::Transaction& transaction, const ListDefinition& definition,
+                                      const Request& request, const std::function<quint64()>& nextRowId,
+                                      DbError* error);
 
 private:
     static std::optional<rt::SqlParams> boundArguments(const ListDefinition& definition, const Request& request,

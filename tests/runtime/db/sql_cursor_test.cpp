@@ -1,5 +1,7 @@
 #include "test_database.h"
 
+#include "value/date_text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +111,63 @@ TEST_F(SqlCursorTest, RunsOfEqualTextsReadAsTheirRowsHoldThem)
                                 QStringLiteral("null"), text + ":乙仓|", text + ":甲仓 |", text + ":12|", text + ":12|"})
         expected << cell << cell;
     EXPECT_EQ(seen, expected);
+}
+
+// A date column's texts are parsed once and remembered by their bytes: read again, each
+// reads as its own text says, a date or, where it is none, the text.
+TEST_F(SqlCursorTest, DatesReadAsTheirTextSaysWhenReadAgain)
+{
+    const QStringList texts = {"2014-04-01", "2014-04-01 00:00:00", "2014-04-01 13:30:00", "x", "", "2014-02-30",
+                               "2014-04-02"};
+    db.exec("CREATE TABLE d (n INTEGER, rq DATE);");
+    for (int i = 0; i < texts.size(); ++i)
+        ASSERT_TRUE(db.sqlca().execute(u"INSERT INTO d VALUES (:n, :t)", {{"n", i}, {"t", texts[i]}}).ok());
+    for (int reading = 0; reading < 2; ++reading) {
+        SqlCursor cursor = db.sqlca().query(u"SELECT rq FROM d ORDER BY n");
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_TRUE(cursor.next());
+            const std::optional<QDate> date = rt::parseDateText(text);
+            EXPECT_EQ(cursor.value(0), date ? Value(*date) : Value(text));
+        }
+    }
+}
+
+// A re-read compares the values held with the columns' bytes: it must say what reading the
+// value and comparing would, for every kind of storage a column may hold, broken UTF-8 among them.
+TEST_F(SqlCursorTest, ValueEqualsSaysWhatReadingAndComparingWould)
+{
+    db.exec("CREATE TABLE t (n INTEGER, c VARCHAR(20), i INTEGER, d DECIMAL(15,2), r DATETIME);"
+            "INSERT INTO t VALUES (1, 'abc', 12, 12, '2014-04-01 00:00:00'), (2, '手机', '12', '12.00', 'x'),"
+            " (3, '📱 电池', 12.5, 0.1, NULL), (4, CAST(x'C3' AS TEXT), NULL, 'x', '2014-04-01'),"
+            " (5, CAST(x'E6B0' AS TEXT), 0, NULL, ''), (6, 12, -1, 1999.5, '2014-04-02 00:00:00'),"
+            " (7, '', 9007199254740993, 0, '2014-04-01 00:00:00'), (8, NULL, 1, 1, 1), (9, CAST(x'EFBBBF41' AS TEXT), 2, 2, 2);");
+    const QList<Value> others = {Value(), Value(QString()), Value(QStringLiteral("abc")), Value(QStringLiteral("ab")),
+                                 Value(QStringLiteral("abcd")), Value(QStringLiteral("abd")), Value(QStringLiteral("手机")),
+                                 Value(QStringLiteral("手机 ")), Value(QStringLiteral("手")), Value(QStringLiteral("📱 电池")),
+                                 Value(QString(QChar(0xD83D)) + QStringLiteral(" 电池")), Value(QString(QChar(0xFFFD))),
+                                 Value(QStringLiteral("12")), Value(12), Value(qint64(9007199254740993)), Value(-1),
+                                 Value(rt::Decimal::parse("12").value()), Value(rt::Decimal::parse("12.00").value()),
+                                 Value(12.5), Value(QDateTime(QDate(2014, 4, 1), QTime(0, 0))), Value(QDate(2014, 4, 1)),
+                                 Value(QStringLiteral("x")), Value(QStringLiteral("\uFEFFA")), Value(QStringLiteral("A"))};
+    // The last columns are read by their storage alone.
+    SqlCursor cursor = db.sqlca().query(u"SELECT c, i, d, r, c || '', i + 0 FROM t ORDER BY n");
+    int compared = 0;
+    while (cursor.next()) {
+        for (int column = 0; column < cursor.columnCount(); ++column) {
+            QList<Value> held = others;
+            held.append(cursor.value(column));
+            for (const Value& value : held) {
+                SCOPED_TRACE(QStringLiteral("row %1 column %2, held %3 of kind %4")
+                                 .arg(cursor.rowsRead()).arg(column).arg(value.toString()).arg(int(value.kind()))
+                                 .toStdString());
+                EXPECT_EQ(cursor.valueEquals(column, value), cursor.value(column) == value);
+                ++compared;
+            }
+            EXPECT_TRUE(cursor.valueEquals(column, cursor.value(column)));
+        }
+    }
+    EXPECT_EQ(compared, 9 * 6 * (others.size() + 1));
 }
 
 TEST_F(SqlCursorTest, AFailedQueryGivesAClosedCursorWithTheError)

@@ -91,9 +91,15 @@ TEST_F(Reread, TheSameRowsStayWithTheirIdsAndOnlyTheCurrentRowIsSetAgain)
              store.setItem(1, u"je", rt::Value(100));
              store.setRowStatus(1, RowStatus::NotModified);
          }},
+        {"a value its column cannot hold, read as none", [this](ListStore& store) {
+             db.exec(QStringLiteral("UPDATE ywdj SET yk = 'x' WHERE djhm = 'B'"));
+             store.retrieve();
+             EXPECT_TRUE(store.item(2, u"yk").isNull());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        fill();
         std::unique_ptr<ListStore> store = retrieved();
         c.arrange(*store);
         store->setRow(2);
@@ -146,6 +152,11 @@ TEST_F(Reread, AnyDifferenceReplacesTheRowsAsBefore)
          }, "A 100.00,B 200.00,C 300.00,D 400.00,E 500.00"},
         {"one row fewer", [](SalesDatabase& db, ListStore&) { db.exec(QStringLiteral("DELETE FROM ywdj WHERE djhm = 'C'")); },
          "A 100.00,B 200.00,D 400.00"},
+        {"the last row gone", [](SalesDatabase& db, ListStore&) { db.exec(QStringLiteral("DELETE FROM ywdj WHERE djhm = 'D'")); },
+         "A 100.00,B 200.00,C 300.00"},
+        {"a text differs in its last character",
+         [](SalesDatabase& db, ListStore&) { db.exec(QStringLiteral("UPDATE ywdj SET djhm = 'D2' WHERE djhm = 'D'")); },
+         "A 100.00,B 200.00,C 300.00,D2 400.00"},
         {"two rows trade their values", [](SalesDatabase& db, ListStore&) {
              db.exec(QStringLiteral("UPDATE ywdj SET je = CASE djhm WHEN 'A' THEN 200 ELSE 100 END, "
                      "yk = CASE djhm WHEN 'A' THEN 50 ELSE 0 END WHERE djhm IN ('A', 'B')"));
