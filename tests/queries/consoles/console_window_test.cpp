@@ -503,6 +503,17 @@ TEST_F(ConsoleWindow, ASearchRepeatedPaintsNothingAndAnotherDateShowsItsRows)
     EXPECT_EQ(rows.findChild<QAbstractItemView*>()->currentIndex().row(), 0);
     EXPECT_EQ(rows.store()->rowId(1), firstRow);
 
+    // A row another copy of the program changed meanwhile shows at the next search.
+    exec(QStringLiteral("UPDATE xjdj SET zy = '改过的摘要' WHERE xjdjhm = 'QS2'"));
+    QTest::mouseClick(search, Qt::LeftButton);
+    QApplication::processEvents();
+    const QAbstractItemModel& model = *rows.findChild<QAbstractItemView*>()->model();
+    QStringList summaries;
+    for (int row = 0; row < model.rowCount(); ++row)
+        summaries << model.index(row, rows.viewLayout()->cellIndex(u"zy")).data().toString();
+    EXPECT_TRUE(summaries.contains(QStringLiteral("改过的摘要"))) << summaries.join(u',').toStdString();
+    EXPECT_EQ(shownNumbers(), QStringLiteral("FK1,QF1,QF2,QS1,QS2,SK1,SK2"));
+
     typeStart("20240225");
     paints.names.clear();
     paints.painted.clear();
