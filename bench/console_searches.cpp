@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,10 +112,15 @@ void consoleSide(benchmark::State& state, const Search* search)
     // The console searched stands alone and active, as under the operator's click: the notice
     // a search shows and closes hands the activation back to it, and repaints no other window
     // the run left open (another console, the Qt floor's table).
+    // They are shown again after, so that the tasks that follow find their windows as they were.
     QWidget* window = console.widget()->window();
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other->isVisible())
+    std::vector<QPointer<QWidget>> hidden;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible()) {
             other->hide();
+            hidden.emplace_back(other);
+        }
+    }
     QApplication::setActiveWindow(window);
     handlePostedEvents();
     bool other = false;
@@ -127,6 +133,11 @@ void consoleSide(benchmark::State& state, const Search* search)
         handlePostedEvents();
     }
     state.counters["rows"] = console.dw_cx_qd->store()->rowCount();
+    for (const QPointer<QWidget>& other : hidden) {
+        if (other)
+            other->show();
+    }
+    handlePostedEvents();
 }
 
 // The statement and values of a search with the console's fields as they stand.

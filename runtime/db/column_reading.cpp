@@ -150,32 +150,39 @@ bool isUtf8Of(std::string_view bytes, QStringView text)
 {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         return false;
-    size_t at = 0;
-    const auto take = [&](unsigned byte) { return at < bytes.size() && uchar(bytes[at++]) == byte; };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t point = text[i].unicode();
+    const auto* at = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = at + bytes.size();
+    const char16_t* unit = text.utf16();
+    const char16_t* const last = unit + text.size();
+    for (; unit < last; ++unit) {
+        char32_t point = *unit;
         if (point < 0x80) {
-            if (!take(point))
+            if (at == end || *at++ != point)
                 return false;
             continue;
         }
         if (QChar::isSurrogate(point)) {
-            if (!QChar::isHighSurrogate(point) || i + 1 == text.size() || !text[i + 1].isLowSurrogate())
+            if (!QChar::isHighSurrogate(point) || unit + 1 == last || !QChar::isLowSurrogate(unit[1]))
                 return false;
-            point = QChar::surrogateToUcs4(char16_t(point), text[++i].unicode());
+            point = QChar::surrogateToUcs4(char16_t(point), *++unit);
         }
         if (point < 0x800) {
-            if (!take(0xC0 | (point >> 6)) || !take(0x80 | (point & 0x3F)))
+            if (end - at < 2 || at[0] != (0xC0 | (point >> 6)) || at[1] != (0x80 | (point & 0x3F)))
                 return false;
+            at += 2;
         } else if (point < 0x10000) {
-            if (!take(0xE0 | (point >> 12)) || !take(0x80 | ((point >> 6) & 0x3F)) || !take(0x80 | (point & 0x3F)))
+            if (end - at < 3 || at[0] != (0xE0 | (point >> 12)) || at[1] != (0x80 | ((point >> 6) & 0x3F))
+                || at[2] != (0x80 | (point & 0x3F)))
                 return false;
-        } else if (!take(0xF0 | (point >> 18)) || !take(0x80 | ((point >> 12) & 0x3F))
-                   || !take(0x80 | ((point >> 6) & 0x3F)) || !take(0x80 | (point & 0x3F))) {
-            return false;
+            at += 3;
+        } else {
+            if (end - at < 4 || at[0] != (0xF0 | (point >> 18)) || at[1] != (0x80 | ((point >> 12) & 0x3F))
+                || at[2] != (0x80 | ((point >> 6) & 0x3F)) || at[3] != (0x80 | (point & 0x3F)))
+                return false;
+            at += 4;
         }
     }
-    return at == bytes.size();
+    return at == end;
 }
 
 QString utf8OrEmpty(const char* text)

@@ -133,10 +133,19 @@ struct ShownRows {
     std::vector<std::vector<rt::Value>> detailFields;   // [row][field]
 };
 
-// A text that tells two values of one column apart, for grouping lines by hash.
-QString groupingText(const rt::Value& value)
+// Appends a text that tells two values of one column apart, for grouping lines by hash; a
+// text value is appended as it stands, without a copy made for it.
+void appendGroupingText(QString& to, const rt::Value& value)
 {
-    return value.isNull() ? QStringLiteral("\x01") : u'\x02' + value.toString();
+    if (value.isNull()) {
+        to += u'\x01';
+        return;
+    }
+    to += u'\x02';
+    if (const QString* text = value.textIf())
+        to += *text;
+    else
+        to += value.toString();
 }
 
 ShownRows shownRowsOf(const ListDefinition& crosstab, const Settings& settings,
@@ -150,10 +159,16 @@ ShownRows shownRowsOf(const ListDefinition& crosstab, const Settings& settings,
     QHash<QString, int> keyOf;
     std::vector<rt::Value> keyValues;
     std::vector<int> lineKey(static_cast<size_t>(count) + 1);
+    // Made again in the same two texts line after line: a line of a known group or key
+    // allocates nothing.
+    QString combination;
+    QString keyText;
     for (int row = 1; row <= count; ++row) {
-        QString combination;
-        for (int column : settings.rows)
-            combination += groupingText(source.value(row, column)) + u'\x1f';
+        combination.resize(0);
+        for (int column : settings.rows) {
+            appendGroupingText(combination, source.value(row, column));
+            combination += u'\x1f';
+        }
         auto group = groupOf.find(combination);
         if (group == groupOf.end()) {
             group = groupOf.insert(combination, int(groupLines.size()));
@@ -162,9 +177,11 @@ ShownRows shownRowsOf(const ListDefinition& crosstab, const Settings& settings,
         }
         groupLines[size_t(*group)].push_back(row);
         const rt::Value key = source.value(row, settings.key);
-        auto known = keyOf.find(groupingText(key));
+        keyText.resize(0);
+        appendGroupingText(keyText, key);
+        auto known = keyOf.find(keyText);
         if (known == keyOf.end()) {
-            known = keyOf.insert(groupingText(key), int(keyValues.size()));
+            known = keyOf.insert(keyText, int(keyValues.size()));
             keyValues.push_back(key);
         }
         lineKey[size_t(row)] = *known;

@@ -4,6 +4,8 @@
 #include "list/def/procedure_source.h"
 #include "list/def/query_condition.h"
 
+#include <QHash>
+
 namespace rt::list {
 namespace {
 
@@ -28,12 +30,26 @@ struct DateTyping {
     rt::Value typed;
 };
 
+// A date read into a date-time column, as its start of day, remembered by the date across
+// retrievals: a list of a few years holds a thousand dates, each read again at every search.
+// Bounded; forgets everything when full.
+rt::Value dateTimeOfDate(const ColumnType& type, const rt::Value& date)
+{
+    static thread_local QHash<qint64, rt::Value> made;
+    const qint64 day = date.toDate().toJulianDay();
+    if (const auto known = made.constFind(day); known != made.cend())
+        return *known;
+    if (made.size() >= 4096)
+        made.clear();
+    return *made.insert(day, typed(type, date));
+}
+
 rt::Value typedDate(const ColumnType& type, const rt::Value& value, DateTyping& last)
 {
     if (value.kind() != rt::Value::Kind::Date)
         return typed(type, value);
     if (last.read.kind() != rt::Value::Kind::Date || last.read.toDate() != value.toDate())
-        last = {value, typed(type, value)};
+        last = {value, type.kind() == ColumnType::Kind::DateTime ? dateTimeOfDate(type, value) : typed(type, value)};
     return last.typed;
 }
 
