@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 
 namespace rt::list {
+
 ListReport::ListReport(const ListStore& store, QObject* parent) : ListReport(ReportSource::of(store), parent)
 {
     watchStore(store);

@@ -243,9 +243,7 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
 std::optional<std::vector<StoreRow*>> ListStore::rowsAsTheQueryGivesThem() const
 {
     const bool arranged = m_buffers->filter.expression || (m_buffers->sort.spec && !m_buffers->sort.spec->isEmpty());
-    // A computed value that reads more than the rows may differ although they are the same.
-    if (m_definition->source != ListDefinition::Source::Query || arranged || m_buffers->pendingMark != 0
-        || m_buffers->count(Buffer::Delete) > 0 || filteredCount() > 0 || !m_definition->computesReadOnlyRows())
+    if (m_definition->source != ListDefinition::Source::Query || arranged || filteredCount() > 0 || !mayKeepReadRows())
         return std::nullopt;
     std::vector<StoreRow*> held = m_buffers->shownAndFiltered();
     for (const StoreRow* row : held) {
@@ -273,11 +271,15 @@ ReadArrangement ListStore::arrangementOf(const std::vector<std::unique_ptr<Store
     return arranged;
 }
 
-bool ListStore::holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read, const ReadArrangement& arranged) const
+bool ListStore::mayKeepReadRows() const
 {
     // A computed value that reads more than the rows may differ although they are the same.
-    if (m_buffers->pendingMark != 0 || m_buffers->count(Buffer::Delete) > 0
-        || size_t(rowCount() + filteredCount()) != read.size() || !m_definition->computesReadOnlyRows())
+    return m_buffers->pendingMark == 0 && m_buffers->count(Buffer::Delete) == 0 && m_definition->computesReadOnlyRows();
+}
+
+bool ListStore::holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read, const ReadArrangement& arranged) const
+{
+    if (!mayKeepReadRows() || size_t(rowCount() + filteredCount()) != read.size())
         return false;
     return holdsReadRows(m_buffers->shownAndFiltered(), read, arranged);
 }

@@ -236,10 +236,13 @@ private:
     bool holdsAlready(const std::vector<std::unique_ptr<StoreRow>>& read, const ReadArrangement& arranged) const;
     // Per row, whether the filter lets it through; every row without a filter.
     std::vector<bool> filterVerdicts(const std::vector<StoreRow*>& rows) const;
-    // The 1-based numbers of `rows` in the sort's order; empty when nothing is sorted.
     // The rows held, in the order a re-read of the query gives them when they are its rows
     // unchanged: none when a filter or sort arranges them, or a row is changed, written or deleted.
     std::optional<std::vector<StoreRow*>> rowsAsTheQueryGivesThem() const;
+    // Nothing pending, deleted or computed beyond the rows keeps rows read back as they were
+    // from being kept.
+    bool mayKeepReadRows() const;
+    // The 1-based numbers of `rows` in the sort's order; empty when nothing is sorted.
     std::vector<int> sortedOrder(const std::vector<StoreRow*>& rows) const;
     void startOver();
     std::unique_ptr<StoreRow> newRow(bool withInitialValues);
