@@ -16,7 +16,8 @@ class FrameWindow;
 class Window;
 
 // The open windows of the program, at most one per class, and their life from open to close.
-// The script-level calls (rt::open, rt::close, ...) go through here.
+// The script-level calls (rt::open, rt::close, ...) go through here. A response window, and a
+// popup opened over another window, stays above that window and is minimised with it.
 class OpenWindows : public QObject {
     Q_OBJECT
 

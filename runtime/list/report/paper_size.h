@@ -24,7 +24,8 @@ public:
     static bool isKnown(int code);
     // The code as it reads back: a code the list does not know reads as A4.
     static int readable(int code);
-    // The page size of a code; 0 is the default printer's paper, or A4 without a printer;
+    // The page size of a code; 0 is the default printer's paper (asked of the print system at
+    // most once a second), or A4 without a printer;
     // an unknown code prints on A4.
     static QPageSize pageSize(int code);
     // The entries of the paper list in the order shown, and the code of an entry.
