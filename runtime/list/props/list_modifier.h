@@ -29,9 +29,9 @@ struct ModifyOutcome {
 // its ListProperties, objects are created and destroyed there; a column's code
 // table, a drop-down's allowedit and the SELECT become a revision of the store's
 // definition (see definition_revision.h), the sort and the filter the store's
-// (set, not applied). A string is taken whole or not at all. A value set to what
-// the object holds already changes nothing: it is not among `changed`, and no view
-// or report is told of it.
+// (set, not applied). A string is taken whole or not at all. An object's property
+// (not its code table or allowedit) set to the value it holds already changes
+// nothing: the object is not among `changed`, and no view or report is told of it.
 class ListModifier {
 public:
     ListModifier(ListStore& store, ListProperties& properties) : m_store(store), m_properties(properties) {}
