@@ -61,7 +61,7 @@ CashListWindow::CashListWindow(const CashMember& member)
     cb_6 = button("cb_6", "查询[&F]", 1376);
     cb_5 = button("cb_5", "返回[&W]", 1691);
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("双击记录行查看凭证"),
-                                                 {137, 196, 549, 64}),
+                                                 m_member.hintPlace),
                      0);
     st_2->setFont(rt::widgets::systemFont(bold));
     int index = 1;

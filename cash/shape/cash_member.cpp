@@ -73,6 +73,7 @@ CashMember receipt()
     m.deleteLogColumn = QStringLiteral("xjdj_djhm");
     m.deleteQuestionTitle = QStringLiteral("收款信息");
     m.groupHeight = 384;
+    m.hintPlace = {137, 252, 549, 64};
     m.searchBoxes = {Box{QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}},
                      Box{QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2322, 176, 430, 72}, {2775, 168, 681, 84}},
                      Box{QStringLiteral("收款帐户检索"), QStringLiteral("zh"), {2373, 268, 379, 72}, {2775, 264, 681, 84}}};
@@ -98,6 +99,7 @@ CashMember payment()
     setLogs(m, QStringLiteral("付款单维护"), QStringLiteral("付款单维护"), QStringLiteral("付款单删除成功"));
     m.deleteQuestionTitle = QStringLiteral("付款信息");
     m.groupHeight = 336;
+    m.hintPlace = {123, 216, 549, 64};
     m.searchBoxes = {Box{QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2363, 88, 379, 72}, {2775, 72, 681, 84}},
                      Box{QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2313, 176, 430, 72}, {2775, 164, 681, 84}},
                      Box{QStringLiteral("付款帐户检索"), QStringLiteral("zh"), {2313, 264, 430, 72}, {2775, 256, 681, 84}}};

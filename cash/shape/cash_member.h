@@ -50,6 +50,7 @@ struct CashMember {
     int listWidth = 3602;
     int listHeight = 1816;
     int groupHeight = 384;
+    rt::UnitRect hintPlace{137, 196, 549, 64};     // st_2 "双击记录行查看凭证", below the buttons
     struct SearchBox {
         QString label;
         QString column;

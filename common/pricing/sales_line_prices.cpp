@@ -14,11 +14,11 @@ rt::Value divided(const rt::Decimal& price, const rt::Decimal& zk)
 
 } // namespace
 
-rt::Value netPrice(const rt::Value& price, const rt::Value& zk, PriceSource source)
+rt::Value netPrice(const rt::Value& price, const rt::Value& zk, PriceSource source, NullRate nullRate)
 {
-    if (price.isNull() || zk.isNull())
+    if (price.isNull() || (zk.isNull() && nullRate == NullRate::GivesNull))
         return {};
-    if (zk.toDecimal() == rt::Decimal(1))
+    if (zk.isNull() || zk.toDecimal() == rt::Decimal(1))
         return source == PriceSource::Typed ? rt::Value(price.toDecimal().rounded(2)) : price;
     return divided(price.toDecimal(), zk.toDecimal());
 }

@@ -13,9 +13,17 @@ enum class PriceSource {
     Typed,     // a price the operator typed
 };
 
+// What a line whose rate zk is null gets as its net price: nothing (the sales lines), or the
+// price itself, as for the rate 1 (the repair, exchange and price-adjustment lines).
+enum class NullRate {
+    GivesNull,
+    CountsAsOne,
+};
+
 // dj for the price `price`: price / (1 + zk/100), or, for the rate 1, the price itself (rounded
 // when typed). A rate of -100 leaves nothing to divide by and keeps the price.
-rt::Value netPrice(const rt::Value& price, const rt::Value& zk, PriceSource source);
+rt::Value netPrice(const rt::Value& price, const rt::Value& zk, PriceSource source,
+                   NullRate nullRate = NullRate::GivesNull);
 
 // dj after the rate itself was edited: always divided, the rate 1 included.
 rt::Value netPriceForRate(const rt::Value& price, const rt::Value& zk);

@@ -87,6 +87,8 @@ bool saveDeletions(rt::list::ListControl& list, const QString& job, const QStrin
     store.discardUpdate();
     rt::messageBox(outcomeTitle, QStringLiteral("存盘失败!"));
     common::f_log(sqlca, operatorName, job + QStringLiteral("失败") + common::globals().errtext);
+    // Read again so that a row whose deletion the database refused shows again as it stands,
+    // rather than staying out of view as if deleted.
     store.retrieve();
     return false;
 }

@@ -115,6 +115,8 @@ void w_xybj::retrieve()
     const rt::ProcedureResult result = rt::sqlca().call(
         u"p_khxybj", rt::SqlParams::positional({em_1->text(), em_2->text().trimmed(), codes.value(0), codes.value(1),
                                                 codes.value(2)}));
+    // A failed calculation is rolled back and told, and nothing is shown: the rows it left
+    // half written would read as alarms.
     const bool failed = result.status.failed() || rt::sqlca().commit().failed();
     if (failed)
         rt::sqlca().rollback();

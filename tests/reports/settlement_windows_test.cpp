@@ -19,6 +19,8 @@
 #include "list/report/page_selection.h"
 #include "list/report/report_printer.h"
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
+#include "list/views/list_control.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
 #include "ui/window_functions.h"
@@ -268,6 +270,12 @@ TEST_F(SinglePayment, ListsEveryRowOfThePaymentAndPrintsItsOwnPartnerAndDates)
     EXPECT_EQ(shown(w, "djhm", "dw_cx_qd"), QStringLiteral("J2,J1"));
     EXPECT_EQ(shown(w, "bcfk", "dw_cx_qd"), QStringLiteral("0.00,40.00"));
     EXPECT_EQ(shown(w, "fkfs", "dw_cx_qd"), QStringLiteral(","));
+    // The work list shows the rows it read, each column headed by its name.
+    const QAbstractItemModel& work = *w.dw_2->gridView()->model();
+    QStringList headings;
+    for (int column = 0; column < work.columnCount(); ++column)
+        headings << work.headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headings.join(u','), QStringLiteral("ywdj_djhm,ywdj_rq,ywdj_je,ywdj_yk,xjdj_rq,xjdj_fkje,yfk,yhda_unit,wb2"));
 
     // The dates typed on the console change nothing.
     w.em_1->setText(QStringLiteral("2020-01-01"));

@@ -40,7 +40,8 @@ ExchangeLineEntry::ExchangeLineEntry(DocumentWindow& window, rt::list::ListContr
     handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
     handle({u"zkdj"}, [this](const LineEdit& edit) {
         const rt::Value price = typedValue(rows(), edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", common::netPrice(price, rows().item(edit.row, u"zk"), common::PriceSource::Typed));
+        rows().setItem(edit.row, u"dj", common::netPrice(price, rows().item(edit.row, u"zk"), common::PriceSource::Typed,
+                                                         common::NullRate::CountsAsOne));
         if (m_side.pricesDifference)
             rows().setItem(edit.row, u"ysje",
                            priceDifference(price, rows().item(edit.row, u"sl"), rows().item(edit.row, u"qtje")));
@@ -68,7 +69,7 @@ long ExchangeLineEntry::serialEntered(int row, const QString& typed)
     rt::list::ListStore& lines = rows();
     const ProductForSale product = readProductForSale(found->spdm);
     lines.setItem(row, u"spdm", found->spdm);
-    fillProduct(lines, row, product, product.yssj1);
+    fillProduct(lines, row, product, product.yssj1, common::NullRate::CountsAsOne);
     if (m_side.pricesDifference)
         lines.setItem(row, u"qtje", product.yssj1);
     LineRules::lines().setColumn(u"sl");
@@ -81,7 +82,7 @@ void ExchangeLineEntry::productEntered(int row, const QString& spdm)
 {
     rt::list::ListStore& lines = rows();
     const ProductForSale product = readProductForSale(spdm);
-    fillProduct(lines, row, product, product.yssj1);
+    fillProduct(lines, row, product, product.yssj1, common::NullRate::CountsAsOne);
     lines.setItem(row, u"cbdj", common::saleCost(spdm, product.yssj2));
     const rt::Value zkdj = lines.item(row, u"zkdj");
     const rt::Value sl = lines.item(row, u"sl");

@@ -27,16 +27,18 @@ ProductForSale readProductForSale(const QString& spdm)
     return product;
 }
 
-void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm)
+void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm, common::NullRate nullRate)
 {
     const ProductForSale product = readProductForSale(spdm);
-    fillProduct(rows, row, product, product.yssj2);
+    fillProduct(rows, row, product, product.yssj2, nullRate);
 }
 
-void fillProduct(rt::list::ListStore& rows, int row, const ProductForSale& product, const rt::Value& price)
+void fillProduct(rt::list::ListStore& rows, int row, const ProductForSale& product, const rt::Value& price,
+                 common::NullRate nullRate)
 {
     rows.setItem(row, u"zkdj", price);
-    rows.setItem(row, u"dj", common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::LookedUp));
+    rows.setItem(row, u"dj",
+                 common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::LookedUp, nullRate));
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);

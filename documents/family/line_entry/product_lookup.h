@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pricing/sales_line_prices.h"
 #include "value/value.h"
 
 #include <QString>
@@ -24,10 +25,12 @@ ProductForSale readProductForSale(const QString& spdm);
 // A product typed into line `row` of a purchase-side line list: its purchase price yssj2 into
 // zkdj and, through the line's rate zk, into the net price dj, and its name, model and unit
 // into spxx_spmc, spxx_xh and spxx_dw. A code of no product gives 0 and empty texts.
-void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm);
+void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm,
+                       common::NullRate nullRate = common::NullRate::GivesNull);
 // `product` in line `row`: `price` into zkdj and, through the line's rate zk, into dj, and its
 // name, model and unit.
-void fillProduct(rt::list::ListStore& rows, int row, const ProductForSale& product, const rt::Value& price);
+void fillProduct(rt::list::ListStore& rows, int row, const ProductForSale& product, const rt::Value& price,
+                 common::NullRate nullRate = common::NullRate::GivesNull);
 
 // The product's stock over all warehouses, to 3 places; null without stock rows, or when it
 // cannot be read.

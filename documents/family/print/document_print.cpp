@@ -18,12 +18,13 @@ QString rowOneText(const rt::list::ListControl* list, QStringView column)
     return rows && rows->rowCount() >= 1 ? rows->item(1, column).toString() : QString();
 }
 
-PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash)
+PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash,
+                           QStringView amountColumn)
 {
     const common::AppGlobals& g = common::globals();
     return PageTexts{g.ugsmc,
                      rowOneText(cash, u"zh"),
-                     rowOneText(cash, u"fkje"),
+                     rowOneText(cash, amountColumn),
                      g.ugsmc,
                      g.ugsdz.trimmed() + g.ulxdh.trimmed(),
                      g.udwsh.trimmed(),

@@ -29,10 +29,12 @@ struct PrintedLists {
 };
 
 // The texts most document prints hand over: t_1 and t_4 the company name as stored, t_2 and
-// t_3 the account and amount of the payment part's row 1, t_5 the company's address and
-// telephone trimmed and run together, t_6 its tax number, t_7 its bank and account run
-// together, t_8 the handler of header row 1. A list without a row 1 gives empty texts.
-PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash);
+// t_3 the account and the amount (`amountColumn`) of the payment part's row 1, t_5 the
+// company's address and telephone trimmed and run together, t_6 its tax number, t_7 its bank
+// and account run together, t_8 the handler of header row 1. A list without a row 1 gives
+// empty texts.
+PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash,
+                           QStringView amountColumn = u"fkje");
 
 // The page texts of a print laid out like the sales document's: the company name followed by
 // `titleWord`, the account and `amountColumn` of the cash row (row 1 of dw_3), the footer

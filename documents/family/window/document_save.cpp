@@ -124,7 +124,9 @@ bool DocumentWindow::completeDocument()
             lines.setItem(line, u"djhm", number);
         if (m_member.linesTakeHeaderWarehouse && lines.item(line, u"ywdjmx_ckdm") != warehouse)
             lines.setItem(line, u"ywdjmx_ckdm", warehouse);
-        if (lineKind != 0 && lines.item(line, u"ywdjmx_lx") != rt::Value(lineKind))
+        // A member's kind of 0 leaves the lines' own kinds; a kind worked out from the header is
+        // written as it comes, 0 included.
+        if ((lineKind != 0 || m_member.lineKindFor) && lines.item(line, u"ywdjmx_lx") != rt::Value(lineKind))
             lines.setItem(line, u"ywdjmx_lx", lineKind);
     }
     completeLines();
@@ -133,7 +135,7 @@ bool DocumentWindow::completeDocument()
     if (m_member.keepsHeaderTotal)
         header.setItem(1, u"je", total.rounded(2));
 
-    header.setItem(1, u"zy", summary(partnerName()));
+    header.setItem(1, u"zy", savedSummary());
     if (m_member.stampsSave)
         header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
                                       + common::globals().uname + QStringLiteral("】"));
@@ -233,6 +235,11 @@ bool DocumentWindow::writeCashAlone()
                   QString::fromUtf8(m_member.texts.cashSavedLog) + (m_member.texts.cashSavedLogWithNumber ? number : QString()));
     dw_3->store()->retrieve({number});
     return true;
+}
+
+rt::Value DocumentWindow::savedSummary() const
+{
+    return summary(partnerName());
 }
 
 QString DocumentWindow::partnerName() const

@@ -6,6 +6,7 @@
 #include "common/product_lines/product_line_host.h"
 
 #include "ui/window.h"
+#include "value/value.h"
 
 #include <QDate>
 #include <QString>
@@ -127,6 +128,9 @@ protected:
     virtual void completeLines() {}
     // The header's summary written by the save.
     virtual QString summary(const QString& partnerName) const;
+    // What the save writes into zy: the summary for the partner's name, or null where a
+    // member's rule leaves the document without a summary.
+    virtual rt::Value savedSummary() const;
     // Rows of its own a member writes with the document: inside the save's transaction,
     // after the header and before the lines (after the lines where the member's record says
     // so). false rolls the whole save back.

@@ -36,7 +36,8 @@ AdjustmentLineEntry::AdjustmentLineEntry(DocumentWindow& window)
     });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value price = typed(edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", common::netPrice(price, item(edit, u"zk"), common::PriceSource::Typed));
+        rows().setItem(edit.row, u"dj",
+                       common::netPrice(price, item(edit, u"zk"), common::PriceSource::Typed, common::NullRate::CountsAsOne));
         rows().setItem(edit.row, u"ysje",
                        priceDifference(price, item(edit, u"ywdjmx_je1"), item(edit, u"sl"), item(edit, u"qtje")));
     });
@@ -51,7 +52,7 @@ rt::Value AdjustmentLineEntry::typed(const QString& column, const QString& data)
 
 void AdjustmentLineEntry::productEntered(int row, const QString& spdm)
 {
-    fillBoughtProduct(rows(), row, spdm);
+    fillBoughtProduct(rows(), row, spdm, common::NullRate::CountsAsOne);
     lines().setColumn(u"sl");
 }
 

@@ -13,6 +13,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 
+#include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window_functions.h"
@@ -44,6 +45,17 @@ w_bjd::~w_bjd() = default;
 bool w_bjd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fkxx)
 {
     return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), receiptRow(), common::globals().unyr);
+}
+
+rt::Value w_bjd::savedSummary() const
+{
+    rt::Value name;
+    const rt::SqlStatus found = rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
+                                                       {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}},
+                                                       {&name});
+    if (found.ok() && name.isNull())
+        return {};
+    return summary(name.isNull() ? QString() : name.toString());
 }
 
 void w_bjd::documentLoaded(const QString&)

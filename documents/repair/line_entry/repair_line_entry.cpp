@@ -28,7 +28,7 @@ void RepairLineEntry::productEntered(int row, const QString& spdm)
 {
     rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(spdm);
-    fillProduct(rows, row, product, product.yssj1);
+    fillProduct(rows, row, product, product.yssj1, common::NullRate::CountsAsOne);
     rows.setItem(row, u"cbdj", product.yssj2);
     rows.setItem(row, u"ysje", common::lineAmount(product.yssj1, rows.item(row, u"sl"), rows.item(row, u"qtje")));
     lines().setColumn(u"sl");

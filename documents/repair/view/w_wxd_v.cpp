@@ -7,6 +7,9 @@
 
 #include "common/globals/app_globals.h"
 
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
 #include <QWidget>
 
 #include <cstring>
@@ -36,6 +39,18 @@ constexpr ViewTabStop kViewTabOrder[] = {
     {"cb_13", 160}, {"cb_12", 161}, {"cb_11", 162}, {"cb_3", 163},
 };
 
+// The view's save gives its lines the kind of the state, and 0 for a state outside the four
+// (the repair window itself gives 431).
+int viewLineKind(const rt::list::ListStore& header)
+{
+    const QString state = header.rowCount() > 0 ? header.item(1, u"wb3").toString() : QString();
+    if (state == u"返厂维修" || state == u"客户取机")
+        return 441;
+    if (state == u"客户送修" || state == u"厂家返回")
+        return 431;
+    return 0;
+}
+
 // The repair window's design with the product choice, the query and 单据修改 hidden, in the
 // view's tab order; its numbers are WX-yymmdd and a sequence, its receipt asks for an account
 // in the view's words, and its save stamps nothing and logs the text alone.
@@ -62,6 +77,7 @@ const DocumentMember& viewMember()
         m.stampsSave = false;
         m.logsNumber = false;
         m.productLines = {};   // a view takes no products from a picker
+        m.lineKindFor = viewLineKind;
         return m;
     }();
     return member;
@@ -82,6 +98,13 @@ long w_wxd_v::open()
     openFromNumberEditable(QDateTime(common::globals().unyr, QTime(0, 0)));
     fillDocumentList();
     return 0;
+}
+
+rt::Value w_wxd_v::savedSummary() const
+{
+    if (dw_1->store()->item(1, u"wb3").isNull())
+        return {};
+    return w_wxd::savedSummary();
 }
 
 } // namespace documents::repair

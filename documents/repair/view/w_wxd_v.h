@@ -18,6 +18,8 @@ public:
 
 protected:
     long open() override;
+    // Without a state the view's save writes no summary.
+    rt::Value savedSummary() const override;
 };
 
 } // namespace documents::repair

@@ -53,8 +53,9 @@ w_wxd::~w_wxd() = default;
 
 void w_wxd::print()
 {
+    // Its text 3 is what the receipt part received.
     printDocument({*dw_1, dw_2, dw_3}, unsavedChanges(), QStringLiteral("d_wxd_print_bxcd"),
-                  [this] { return companyPageTexts(*dw_1, dw_3); });
+                  [this] { return companyPageTexts(*dw_1, dw_3, u"skje"); });
 }
 
 QString w_wxd::summary(const QString&) const

@@ -76,7 +76,7 @@ ConsoleMember largeMember(const char* className, const char* title, const char* 
     m.panel.push_back(label("st_1", "开始日期", 87, 100));
     m.panel.push_back(dateEdit("em_1", 389, 100, 603, 20));
     m.panel.push_back(label("st_2", "结束日期", 1211, 100));
-    m.panel.push_back(dateEdit("em_2", 1454, 100, 498, 30));
+    m.panel.push_back(dateEdit("em_2", 1454, 100, 498, 30, PanelControl::NoAutoSkip));
     m.panel.push_back(label("st_5", "商品名称", 87, 240));
     m.panel.push_back(edit("sle_1", 389, 240, 500, 60));
     m.panel.push_back(button("cb_5", "查商品", 894, 240, 203, 80, 70));

@@ -6,6 +6,7 @@
 
 namespace {
 
+using common::NullRate;
 using common::PriceSource;
 
 rt::Value number(const char* text)
@@ -40,6 +41,29 @@ TEST(SalesLinePrices, NetPriceDividesByTheRateExceptForOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.price ? c.price : "NULL") + " / " + (c.zk ? c.zk : "NULL"));
         EXPECT_EQ(shown(common::netPrice(number(c.price), number(c.zk), c.source)), c.dj);
+    }
+}
+
+// The lines that count a null rate as the rate 1 take the price as it stands when looked up
+// and rounded when typed; a rate that is there divides as before, a null price stays null.
+TEST(SalesLinePrices, ANullRateCountedAsOneKeepsThePrice)
+{
+    struct Case {
+        const char* price;
+        const char* zk;
+        PriceSource source;
+        const char* dj;
+    };
+    const Case cases[] = {
+        {"12.5", nullptr, PriceSource::LookedUp, "12.5"},
+        {"12.345", nullptr, PriceSource::Typed, "12.35"},
+        {"117", "17", PriceSource::LookedUp, "100.00"},
+        {"12.345", "1", PriceSource::Typed, "12.35"},
+        {nullptr, nullptr, PriceSource::LookedUp, "NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.price ? c.price : "NULL") + " / " + (c.zk ? c.zk : "NULL"));
+        EXPECT_EQ(shown(common::netPrice(number(c.price), number(c.zk), c.source, NullRate::CountsAsOne)), c.dj);
     }
 }
 

@@ -121,6 +121,24 @@ TEST_F(ExchangeLines, TheDifferenceIsTheCurrentPriceLessTheOldOnes)
 
 // A click into the empty old-handset list adds a pair and leaves the cursor in the new
 // serial, which takes the keys typed next.
+// A line whose rate is null takes the price itself as its net price, on either side, for a
+// product code as for a typed price.
+TEST_F(ExchangeLines, ALineWithoutARateTakesThePriceAsItsNetPrice)
+{
+    auto& w = openExchange();
+    for (rt::list::ListControl* side : {static_cast<rt::list::ListControl*>(w.dw_2), static_cast<rt::list::ListControl*>(w.dw_5)}) {
+        SCOPED_TRACE(side->objectName().toStdString());
+        if (side->store()->rowCount() == 0)
+            side->store()->insertRow(0);
+        side->store()->setItem(1, u"zk", rt::Value());
+        typeInto(*side, 1, u"spdm", QStringLiteral("Q2"));
+        EXPECT_NE(cellOf(*side, 1, u"zkdj"), "");
+        EXPECT_EQ(cellOf(*side, 1, u"dj"), cellOf(*side, 1, u"zkdj"));
+        typeInto(*side, 1, u"zkdj", QStringLiteral("99.50"));
+        EXPECT_EQ(cellOf(*side, 1, u"dj"), "99.50");
+    }
+}
+
 TEST_F(ExchangeLines, AClickIntoTheEmptyOldListStartsAPairThatTakesTheKeys)
 {
     auto& w = openExchange();

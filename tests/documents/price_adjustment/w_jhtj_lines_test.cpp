@@ -115,6 +115,16 @@ TEST_F(AdjustmentLines, TheNetPriceFollowsTheRateAndAnUnknownCodeGivesNothing)
     ASSERT_EQ(w.dw_2->setText(1, u"zkdj", QStringLiteral("58.50")), 1);
     EXPECT_EQ(lineCell(w, 1, u"dj"), "50.00");
 
+    // A line without a rate takes the price itself as its net price, looked up or typed.
+    lines.insertRow(0);
+    lines.setItem(2, u"zk", rt::Value());
+    w.dw_2->setRow(2);
+    ASSERT_EQ(w.dw_2->setText(2, u"spdm", QStringLiteral("P4")), 1);
+    EXPECT_EQ(lineCell(w, 2, u"dj"), "117.00");
+    ASSERT_EQ(w.dw_2->setText(2, u"zkdj", QStringLiteral("58.505")), 1);
+    EXPECT_EQ(lineCell(w, 2, u"dj"), "58.51");
+    lines.deleteRow(2);
+
     lines.insertRow(0);
     w.dw_2->setRow(2);
     ASSERT_EQ(w.dw_2->setText(2, u"spdm", QStringLiteral("NONE")), 1);

@@ -64,6 +64,28 @@ TEST_F(QuotationSave, TheSaveStoresHeaderAndLinesAsOne)
     EXPECT_EQ(logged(), "报价单数据维护成功!");
 }
 
+// A partner whose name is null leaves the quotation without a summary; a code of no partner
+// writes the text with nothing between the brackets.
+TEST_F(QuotationSave, TheSummaryFollowsThePartnersName)
+{
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES ('K0', NULL)"));
+    const struct {
+        const char* orderno;
+        const char* zy;
+    } cases[] = {{"K0", "NULL"}, {"NOSUCH", "报价: 到[]"}, {"K1", "报价: 到[华强电讯]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderno);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj"));
+        auto& w = openQuotation();
+        typeQuotationLine(w, "R9", "2");
+        w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno));
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT coalesce(zy, 'NULL') FROM ywdj")), QString::fromUtf8(c.zy));
+        closeUnsaved(w);
+    }
+}
+
 // A number edited on a stored quotation carries its receipt row along with a new cash number
 // of the working day; a receipt of 0 writes no cash row.
 TEST_F(QuotationSave, AnEditedNumberRewritesTheReceipt)

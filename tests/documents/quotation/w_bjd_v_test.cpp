@@ -35,7 +35,10 @@ protected:
     {
         QStringList enabled;
         for (QAbstractButton* button : w.widget()->findChildren<QAbstractButton*>())
-            if (button->isEnabled() && !button->objectName().startsWith(u"b_") && !w.dw_1->isAncestorOf(button))
+            // The window's named buttons; the header's own and the unnamed parts of its editors
+            // (a drop-down's arrow) are the header's.
+            if (button->isEnabled() && !button->objectName().isEmpty() && !button->objectName().startsWith(u"b_")
+                && !w.dw_1->isAncestorOf(button))
                 enabled << button->objectName();
         enabled.sort();
         return enabled;
@@ -53,7 +56,9 @@ TEST_F(QuotationView, AStoredQuotationShowsLocked)
     EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
     EXPECT_EQ(w.dw_2->getRow(), 2);
     EXPECT_EQ(w.dw_3->store()->item(1, u"xjdjhm").toString(), "XSSK201404111");
-    EXPECT_FALSE(w.dw_1->isEnabled());
+    // Read-only, not disabled: the number scrolls and the header's buttons work.
+    EXPECT_TRUE(w.dw_1->isEnabled());
+    EXPECT_TRUE(w.dw_1->isReadOnly());
     EXPECT_TRUE(w.dw_2->isReadOnly());
     EXPECT_TRUE(w.dw_3->isReadOnly());
     EXPECT_FALSE(w.dw_3->isVisible());
@@ -121,8 +126,8 @@ TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
     EXPECT_EQ(header(w, u"rq"), "2024-03-05 00:00:00");
     EXPECT_TRUE(header(w, u"jsr").isEmpty());
     EXPECT_TRUE(w.if_add);
-    EXPECT_FALSE(w.dw_1->isEnabled());
-    w.dw_1->setEnabled(true);
+    EXPECT_TRUE(w.dw_1->isReadOnly());
+    w.dw_1->setReadOnly(false);
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2024-03-06"));
     EXPECT_EQ(number(w), "BJ202403058");
     EXPECT_TRUE(w.if_changed);
@@ -147,7 +152,6 @@ TEST_F(QuotationView, ThePartnerButtonKeepsTheDropDownItRead)
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
         SCOPED_TRACE(c.view ? "w_bjd_v" : "w_bjd");
         documents::DocumentWindow& w = c.view ? openQuotationView(QStringLiteral("BJ20140411001")) : openQuotation();
-        w.dw_1->setEnabled(true);
         const auto partners = [&] {
             rt::list::ListInstance* child = w.dw_1->getChild(QStringLiteral("orderno"));
             return child ? child->store()->rowCount() : -1;
@@ -201,6 +205,7 @@ TEST_F(QuotationView, TheDormantCommandsAreTheFamilysOwn)
     common::globals().uxgqx = QStringLiteral("1");
     // A new number through the header's edit (the view gives it no editor) marks the header and
     // the receipt that follows the number.
+    w.dw_1->setReadOnly(false);
     ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("BJ20140411009")), 1);
     ASSERT_TRUE(w.if_changed && w.if_xjchanged);
     w.triggerEvent(QStringLiteral("cb_3"), QStringLiteral("clicked"));

@@ -70,19 +70,21 @@ TEST_P(RepairWindows, TheLineRules)
     EXPECT_EQ(said(), "");
 }
 
-// The state gives every line its kind: away or handed back 441, anything else 431; the
-// lines keep their warehouse, the header takes it, the fees make je, no stock moves and no
-// receipt is written.
+// The state gives every line its kind: away or handed back 441, received or back from the
+// maker 431, anything else 431 in the window and 0 in the view; the lines keep their
+// warehouse, the header takes it, the fees make je, no stock moves and no receipt is written.
 TEST_P(RepairWindows, TheStateGivesTheLinesTheirKind)
 {
     const struct {
         const char* state;
         int kind;
+        int viewKind;
         const char* fee;   // typed into the line, each an edit of the one before
     } cases[] = {
-        {"返厂维修", 441, "45.50"}, {"客户取机", 441, "46.00"}, {"客户送修", 431, "47.00"},
-        {"厂家返回", 431, "48.00"}, {"客户送修 ", 431, "49.00"}, {"修好了", 431, "50.00"},
+        {"返厂维修", 441, 441, "45.50"}, {"客户取机", 441, 441, "46.00"}, {"客户送修", 431, 431, "47.00"},
+        {"厂家返回", 431, 431, "48.00"}, {"客户送修 ", 431, 0, "49.00"},  {"修好了", 431, 0, "50.00"},
     };
+    const bool view = std::strcmp(GetParam(), "w_wxd_v") == 0;
     const QString stockBefore = stockRows();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
@@ -92,7 +94,7 @@ TEST_P(RepairWindows, TheStateGivesTheLinesTheirKind)
         press(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
         EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lx || ':' || ckdm) FROM ywdjmx WHERE djhm = 'WX140401001'")),
-                  QStringLiteral("%1:01").arg(c.kind));
+                  QStringLiteral("%1:01").arg(view ? c.viewKind : c.kind));
         EXPECT_EQ(text(QStringLiteral("SELECT ckdm || '|' || printf('%.2f', je) FROM ywdj WHERE djhm = 'WX140401001'")),
                   QStringLiteral("01|%1").arg(QString::fromLatin1(c.fee)));
         EXPECT_EQ(stockRows(), stockBefore);

@@ -83,6 +83,19 @@ TEST_F(RepairLines, AProductTypedFillsPricesCostAndAmount)
     EXPECT_EQ(lineCell(w, 1, u"ysje"), "360.00");
 }
 
+// A line whose rate is null takes the sale price itself as its net price.
+TEST_F(RepairLines, ALineWithoutARateTakesTheSalePriceAsItsNetPrice)
+{
+    auto& w = openRepair();
+    rt::list::ListStore& lines = *w.dw_2->store();
+    lines.insertRow(0);
+    lines.setItem(1, u"zk", rt::Value());
+    w.dw_2->setRow(1);
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("R4")), 1);
+    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "120.00");
+    EXPECT_EQ(lineCell(w, 1, u"dj"), "120.00");
+}
+
 // 数量 left with Tab: the fee's masked cell shows its value selected, so the fee typed
 // replaces it.
 TEST_F(RepairLines, TheFeeTypedAfterTheQuantityReplacesItsValue)

@@ -29,6 +29,8 @@ TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
         exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1, wb1) VALUES"
                             " ('WX140401001', 431, '01', 'R4', 1, 10, 'SN%1')").arg(line));
     exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'GONE', 1, 99)"));
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, zh, skje, fkje, xjdjhm) VALUES"
+                        " ('WX140401001', '2014-04-01', 2, '1-现金', 25, 7, 'SK20140401001')"));
     auto& w = openRepair();
     w.loadDocument(QStringLiteral("WX140401001"));
     w.markLinesChanged();
@@ -41,6 +43,7 @@ TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
         EXPECT_EQ(test::onPage(preview, 1, "t_1"), QStringLiteral("华讯通信"));
         EXPECT_EQ(test::onPage(preview, 1, "t_71"), QStringLiteral("维修单"));
         EXPECT_EQ(test::onPage(preview, 1, "t_5"), QStringLiteral("深圳市华强北路1号0755-83216688"));
+        EXPECT_EQ(preview.record().text[3], QStringLiteral("25.00"));  // received, not paid
         EXPECT_EQ(test::onPage(preview, 1, "box_1") + test::onPage(preview, 1, "box_2"),
                   QStringLiteral("☑ 电池☐ 后盖"));
         const int last = test::previewPages(preview).pageCount();

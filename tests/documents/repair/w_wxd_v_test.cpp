@@ -184,6 +184,27 @@ TEST_F(RepairView, ACancelledLookUpKeepsTheRepair)
 // A number typed over a repair with a receipt: the save writes the receipt again under the
 // new number (a cash number of the working day, the sale's summary and subject), in the one
 // transaction with the repair; it needs the partner, and a receipt of nothing writes nothing.
+// Without a state the view's save writes no summary and gives the lines the kind 0.
+TEST_F(RepairView, WithoutAStateTheSaveWritesNoSummary)
+{
+    const struct {
+        const char* state;
+        const char* stored;  // line kind | summary
+    } cases[] = {{nullptr, "0|NULL"}, {"返厂维修", "441|返厂维修: [张三]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state ? c.state : "null");
+        auto& w = view();
+        w.dw_1->store()->setItem(1, u"wb3", c.state ? rt::Value(QString::fromUtf8(c.state)) : rt::Value());
+        w.markLinesChanged();
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT (SELECT group_concat(DISTINCT lx) FROM ywdjmx WHERE djhm = 'WX140401001')"
+                                      " || '|' || coalesce(zy, 'NULL') FROM ywdj WHERE djhm = 'WX140401001'")),
+                  QString::fromUtf8(c.stored));
+        closeUnsaved(w);
+    }
+}
+
 TEST_F(RepairView, ATypedNumberWritesTheReceiptAgain)
 {
     const struct {

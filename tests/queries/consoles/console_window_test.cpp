@@ -529,7 +529,7 @@ TEST_F(ConsoleWindow, ASearchRepeatedPaintsNothingAndAnotherDateShowsItsRows)
 // cursor, so that the operator can correct it before going on.
 TEST_F(ConsoleWindow, TheStartDateMovesOnWhenFullAndTheEndDateStays)
 {
-    for (const char* console : {"w_cx_xs", "w_cx_xshj", "w_cx_wxd"}) {
+    for (const char* console : {"w_cx_xs", "w_cx_xshj", "w_cx_wxd", "w_cx_ckdb", "w_cx_jhtj"}) {
         SCOPED_TRACE(console);
         rt::Window& w = open(QString::fromLatin1(console));
         w.widget()->window()->show();
