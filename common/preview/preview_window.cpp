@@ -1,4 +1,5 @@
 #include "preview_window.h"
+#include "print_file_choice.h"
 
 #include "common/printer/n_printer.h"
 #include "common/windows/centre_on_screen.h"
@@ -187,17 +188,17 @@ void PreviewWindow::modify(const QString& text)
 
 void PreviewWindow::setLayoutText(const QString& object, const QString& text)
 {
+    // A text without a value (a null company field) prints blank, never the layout's
+    // placeholder.
     if (dw_pre->instance())
-        dw_pre->instance()->setObjectProperty(object, QStringLiteral("text"), rt::Value(text));
+        dw_pre->instance()->setObjectProperty(object, QStringLiteral("text"),
+                                              rt::Value(text.isNull() ? QStringLiteral("") : text));
 }
 
 void PreviewWindow::setNumberedTexts(int count)
 {
-    // A text without a value (a null company field) leaves the layout's own text in place;
-    // an empty one blanks it.
     for (int i = 1; i <= count; ++i)
-        if (!st_preview1.text[i].isNull())
-            setLayoutText(QStringLiteral("t_%1").arg(i), st_preview1.text[i]);
+        setLayoutText(QStringLiteral("t_%1").arg(i), st_preview1.text[i]);
 }
 
 int PreviewWindow::retrieve(const QList<rt::Value>& arguments)
@@ -329,8 +330,7 @@ void PreviewWindow::print()
     // asked anew at every print.
     const bool toNamedFile = m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty();
     if (toNamedFile) {
-        const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择打印到的文件名:"), QStringLiteral("pdf"),
-                                                           QStringLiteral("PDF Files (*.pdf), *.pdf"));
+        const rt::FileChoice choice = choosePrintFile();
         if (choice.result != 1)
             return;
         m_printer->setOutputFileName(choice.path);

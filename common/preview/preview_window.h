@@ -93,7 +93,7 @@ public:
 
     // Sets the text of text object `object` as a value, so that it shows exactly as given.
     void setLayoutText(const QString& object, const QString& text);
-    // t_1 … t_count from text[1] … text[count]; a text without a value changes nothing.
+    // t_1 … t_count from text[1] … text[count].
     void setNumberedTexts(int count);
     // Retrieves dw_pre; a failure of the database is reported. The rows, or -1.
     int retrieve(const QList<rt::Value>& arguments);

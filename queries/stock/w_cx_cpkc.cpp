@@ -3,6 +3,7 @@
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
+#include "common/preview/print_file_choice.h"
 
 #include "db/failure_cause.h"
 #include "db/sqlca.h"
@@ -160,8 +161,7 @@ void w_cx_cpkc::printSerials()
     rt::list::ListReport report(*dw_2->instance());
     int printed = 0;
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择打印到的文件名:"), QStringLiteral("pdf"),
-                                                           QStringLiteral("PDF Files (*.pdf), *.pdf"));
+        const rt::FileChoice choice = common::choosePrintFile();
         if (choice.result != 1)
             return;
         printed = report.printToPdf(choice.path);

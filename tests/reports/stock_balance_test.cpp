@@ -6,6 +6,9 @@
 #include "common/windows/register_common_windows.h"
 #include "widgets/command_button.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -94,6 +97,34 @@ TEST_F(StockBalance, AClosedWindowEndsTheRun)
     EXPECT_TRUE(waited);
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_sfcbb")), nullptr);
     EXPECT_TRUE(ui.dialogs.requests().empty());
+}
+
+// On a large database the totals outgrow their cells: each still shows whole in the 合计 row,
+// in a smaller size of its font inside its own cell, clear of the total beside it.
+TEST_F(StockBalance, TotalsWiderThanTheirCellsShowWholeInTheirOwnCells)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('JH2', '2014-04-09 00:00:00', 'm1', 1);"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, yfje, ysje, lx, ckdm) VALUES"
+                        " ('JH2', 'B', 567849754, 5678497544262.76, 0, 1, '02')"));
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    click(w, "cb_1");
+    ASSERT_EQ(evaluated(w, "compute_4"), QStringLiteral("5678497544512.76"));
+    QApplication::processEvents();
+    QWidget* shown = list(w).presenterWidget();
+    const QFont designed = shown->findChild<QLabel*>(QStringLiteral("compute_2"))->font();
+    std::vector<QRect> cells;
+    for (const char* name : {"compute_3", "compute_4", "compute_5", "compute_6"}) {
+        const QLabel* total = shown->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(total, nullptr) << name;
+        EXPECT_LE(QFontMetrics(total->font()).horizontalAdvance(total->text()), total->contentsRect().width())
+            << name << " " << total->text().toStdString();
+        cells.push_back(total->geometry());
+    }
+    const QLabel* wide = shown->findChild<QLabel*>(QStringLiteral("compute_4"));
+    EXPECT_EQ(wide->text(), QStringLiteral("5678497544512.76"));
+    EXPECT_LT(wide->font().pointSizeF(), designed.pointSizeF());
+    for (size_t i = 1; i < cells.size(); ++i)
+        EXPECT_FALSE(cells[i].intersects(cells[i - 1])) << i;
 }
 
 TEST_F(StockBalance, AFailedSumShowsNoRows)

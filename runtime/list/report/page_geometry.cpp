@@ -28,15 +28,19 @@ int PageGeometry::yUnitsOfMillimetres(double millimetres)
 
 PageGeometry PageGeometry::of(const PrintSettings& settings)
 {
+    return of(settings, PrintSettings::boundedLayoutZoom(settings.layoutZoom));
+}
+
+PageGeometry PageGeometry::of(const PrintSettings& settings, int zoom)
+{
     PageGeometry geometry;
-    geometry.m_zoom = PrintSettings::boundedLayoutZoom(settings.layoutZoom);
+    geometry.m_zoom = zoom;
     geometry.m_pageSize = PaperSize::pageSize(settings.paperSize);
     geometry.m_orientation = settings.isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait;
     // Millimetres, not points: Qt rounds the points of the ISO sizes to whole ones.
     QSizeF sheet = geometry.m_pageSize.size(QPageSize::Millimeter);
     if (geometry.m_orientation == QPageLayout::Landscape)
         sheet.transpose();
-    const int zoom = geometry.m_zoom;
     geometry.m_paper = QSize(atScale(xUnitsOfMillimetres(sheet.width()), zoom),
                              atScale(yUnitsOfMillimetres(sheet.height()), zoom));
     const QMargins& margins = settings.margins;
@@ -49,6 +53,23 @@ PageGeometry PageGeometry::of(const PrintSettings& settings)
     if (content.height() < 1)
         content.setHeight(1);
     geometry.m_content = content;
+    return geometry;
+}
+
+PageGeometry PageGeometry::ofLayout(const PrintSettings& settings, int layoutWidth)
+{
+    PrintSettings chosen = settings;
+    if (chosen.orientation == PrintSettings::kOrientationDesigned && layoutWidth > of(settings).content().width())
+        chosen.orientation = PrintSettings::kLandscape;
+    PageGeometry geometry = of(chosen);
+    if (layoutWidth <= geometry.content().width())
+        return geometry;
+    // Wider than the sheet still: the largest scale at which the layout fits across, which may
+    // be below the least an operator may choose.
+    int zoom = std::max(1, int(qint64(geometry.m_zoom) * geometry.content().width() / layoutWidth));
+    geometry = of(chosen, zoom);
+    while (layoutWidth > geometry.content().width() && zoom > 1)
+        geometry = of(chosen, --zoom);
     return geometry;
 }
 

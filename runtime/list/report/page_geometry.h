@@ -20,6 +20,10 @@ namespace rt::list {
 class PageGeometry {
 public:
     static PageGeometry of(const PrintSettings& settings);
+    // The sheet of a layout `layoutWidth` units wide at 100 %, whatever the layout: one printed
+    // as designed that is wider than the upright sheet holds prints across it, and one wider
+    // than its sheet holds even so prints smaller, at the largest scale at which it fits across.
+    static PageGeometry ofLayout(const PrintSettings& settings, int layoutWidth);
 
     // The whole sheet and the area inside the margins, both in layout units.
     QSize paper() const { return m_paper; }
@@ -39,6 +43,8 @@ public:
     static int yUnitsOfMillimetres(double millimetres);
 
 private:
+    static PageGeometry of(const PrintSettings& settings, int zoom);
+
     QSize m_paper;
     QRect m_content;
     int m_zoom = 100;

@@ -5,6 +5,7 @@
 #include "report_document.h"
 #include "single_line_text.h"
 #include "text_paint/box_text.h"
+#include "text_paint/fitted_font.h"
 #include "widgets/color_code.h"
 #include "widgets/font_faces.h"
 #include "widgets/picture_library.h"
@@ -208,7 +209,8 @@ private:
     }
 
     // drawText clips to the area itself where the line does not fit it; a text wider than
-    // the area is clipped to its box as well. A left-aligned line too wide for its area ends
+    // the area is clipped to its box as well, bar a figure, which is drawn smaller to show
+    // whole (drawFigureSmaller). A left-aligned line too wide for its area ends
     // with the last character that fits whole: a glyph cut in half at the edge would run
     // into the text of the next column. On the screen the texts and their measures come from
     // the layouts kept for them, drawn as drawText draws them.
@@ -219,7 +221,9 @@ private:
         if (primitive.wordWrap && fitsBarTheLeading(primitive.text, flags, metrics, font, area))
             flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
         const bool tooWide = box_text::advance(m_painter, metrics, primitive.text) > area.width();
-        if (tooWide && !primitive.wordWrap && primitive.align == ReportPrimitive::Align::Left) {
+        if (tooWide && !primitive.wordWrap && primitive.isValue && primitive.value.isNumber()) {
+            drawFigureSmaller(primitive, font, rect, area, flags);
+        } else if (tooWide && !primitive.wordWrap && primitive.align == ReportPrimitive::Align::Left) {
             box_text::draw(m_painter, area, flags,
                            box_text::wholeCharactersWithin(m_painter, metrics, primitive.text, area.width()));
         } else if (primitive.wordWrap || tooWide) {
@@ -227,6 +231,16 @@ private:
         } else {
             box_text::draw(m_painter, area, flags, primitive.text);
         }
+    }
+
+    // A figure too wide for its area is drawn whole in a smaller size of its font: cut at an
+    // edge it would lose digits and read on as one figure with the one beside it.
+    void drawFigureSmaller(const ReportPrimitive& primitive, const QFont& font, const QRectF& rect, const QRectF& area,
+                           int flags)
+    {
+        m_painter.setFont(rt::text_paint::fittedFont(font, primitive.text, area.width(), m_painter.device()));
+        box_text::draw(m_painter, area, flags, primitive.text, &rect);
+        m_painter.setFont(font);
     }
 
     // Whether the wrapped lines are taller than the area by no more than the face's leading

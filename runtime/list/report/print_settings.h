@@ -23,7 +23,8 @@ struct PrintSettings {
     static constexpr int kPortrait = 2;
 
     int paperSize = PaperSize::kDefault;
-    int orientation = kOrientationDesigned;   // 0 as designed (portrait), 1 landscape, 2 portrait
+    // 0 as designed: upright, across the sheet for a layout wider than that (PageGeometry::ofLayout)
+    int orientation = kOrientationDesigned;   // 1 landscape, 2 portrait
     // DataWindow.Zoom: the printed size of the layout in percent; at least 50, no upper bound.
     int layoutZoom = 100;
     // Margins from the paper's edges in layout units of the paper (a quarter inch is 110

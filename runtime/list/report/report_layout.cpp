@@ -302,6 +302,20 @@ int ReportLayout::flowBand(rt::expr::FlowBand::Kind kind, int level) const
     return detail();
 }
 
+int ReportLayout::width() const
+{
+    int right = 0;
+    for (const ReportObject& object : m_objects) {
+        if (!object.visible.defaultFlag(true))
+            continue;
+        const qint64 reach = object.kind == ReportObject::Kind::Line
+            ? std::max(object.x1.defaultInteger(0), object.x2.defaultInteger(0))
+            : object.x.defaultInteger(0) + std::max<qint64>(0, object.width.defaultInteger(0));
+        right = std::max(right, unitsX(reach));
+    }
+    return right;
+}
+
 int ReportLayout::unitsX(qint64 length) const
 {
     return m_pixels ? rt::units::xFromPixels(int(length)) : int(length);

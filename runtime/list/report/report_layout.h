@@ -58,6 +58,10 @@ public:
     // The band of a place in the flow of bands between the rows, -1 when there is none.
     int flowBand(rt::expr::FlowBand::Kind kind, int level) const;
 
+    // How far right its shown objects reach as designed, in layout units: what decides the
+    // sheet before any row is laid out.
+    int width() const;
+
     // Layout units of a length the definition gives, across and down.
     int unitsX(qint64 length) const;
     int unitsY(qint64 length) const;

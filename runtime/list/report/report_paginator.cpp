@@ -46,9 +46,10 @@ struct ReportPaginator::Source {
 
 ReportPaginator::ReportPaginator(const ReportSource& source, const PrintSettings& settings, NestedReportRows* nested,
                                  ReportLayouts* layouts)
-    : m_settings(settings), m_geometry(PageGeometry::of(settings)), m_nested(nested), m_kept(layouts)
+    : m_settings(settings), m_nested(nested), m_kept(layouts)
 {
     sourceFor(source, QString(), 0);
+    m_geometry = PageGeometry::ofLayout(settings, m_sources.front()->layout->width());
 }
 
 ReportPaginator::ReportPaginator(ReportPaginator&&) noexcept = default;

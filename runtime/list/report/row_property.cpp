@@ -79,17 +79,21 @@ bool RowProperty::flag(const rt::expr::EvalContext& context, int row, bool fallb
 {
     if (!m_set)
         return fallback;
-    const rt::Value shown = value(context, row);
-    if (shown.kind() == rt::Value::Kind::Text) {
-        const QString folded = shown.toString().trimmed().toLower();
+    return flagOf(value(context, row)).value_or(fallback);
+}
+
+std::optional<bool> RowProperty::flagOf(const rt::Value& value)
+{
+    if (value.kind() == rt::Value::Kind::Text) {
+        const QString folded = value.toString().trimmed().toLower();
         if (folded == u"yes" || folded == u"true")
             return true;
         if (folded == u"no" || folded == u"false")
             return false;
     }
-    if (const std::optional<qint64> number = integerOf(shown))
+    if (const std::optional<qint64> number = integerOf(value))
         return *number != 0;
-    return fallback;
+    return std::nullopt;
 }
 
 } // namespace rt::list

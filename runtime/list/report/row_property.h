@@ -38,9 +38,12 @@ public:
     qint64 defaultInteger(qint64 fallback) const { return m_defaultInteger.value_or(fallback); }
     // 1, "yes" and "true" are true; 0, "no" and "false" false; else the fallback.
     bool flag(const rt::expr::EvalContext& context, int row, bool fallback) const;
+    // The default read so, for what is decided before any row is evaluated.
+    bool defaultFlag(bool fallback) const { return m_set ? flagOf(rt::Value(m_default)).value_or(fallback) : fallback; }
 
 private:
     static std::optional<qint64> integerOf(const rt::Value& value);
+    static std::optional<bool> flagOf(const rt::Value& value);
 
     bool m_set = false;
     QString m_default;

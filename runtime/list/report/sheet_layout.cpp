@@ -13,6 +13,12 @@ namespace {
 
 using Kind = ReportObject::Kind;
 
+// The row the sheet reads its objects' places and visibility at, as the report draws them.
+int sampleRow(const ReportContext& context)
+{
+    return context.rowCount() > 0 ? 1 : 0;
+}
+
 bool isCellObject(const ReportObject& object)
 {
     return object.kind == Kind::Column || object.kind == Kind::Compute || object.kind == Kind::Text;
@@ -156,7 +162,7 @@ std::vector<SheetColumn> sheetColumns(const ReportLayout& layout, const ReportCo
     if (detail < 0)
         return columns;
     const ListDefinition& definition = layout.definition();
-    const int sample = context.rowCount() > 0 ? 1 : 0;
+    const int sample = sampleRow(context);
     for (int index : layout.band(detail).objects) {
         const ReportObject& object = layout.object(index);
         if (object.kind != Kind::Column && object.kind != Kind::Compute)
@@ -191,17 +197,22 @@ std::vector<SheetColumn> sheetColumns(const ReportLayout& layout, const ReportCo
     return columns;
 }
 
-std::vector<BandLine> bandLines(const ReportLayout& layout, int band, const std::vector<SheetColumn>& columns)
+std::vector<BandLine> bandLines(const ReportLayout& layout, const ReportContext& context, int band,
+                                const std::vector<SheetColumn>& columns)
 {
     std::vector<BandLine> lines;
     if (band < 0 || columns.empty())
         return lines;
+    const int sample = sampleRow(context);
     std::vector<PlacedObject> placed;
     for (int index : layout.band(band).objects) {
         const ReportObject& object = layout.object(index);
-        if (isCellObject(object))
-            placed.push_back({&object, layout.unitsX(object.x.defaultInteger(0)), layout.unitsY(object.y.defaultInteger(0)),
-                              layout.unitsX(object.width.defaultInteger(0)), layout.unitsY(object.height.defaultInteger(0))});
+        if (!isCellObject(object) || !object.visible.flag(context, sample, true))
+            continue;
+        placed.push_back({&object, layout.unitsX(object.x.integer(context, sample, 0)),
+                          layout.unitsY(object.y.integer(context, sample, 0)),
+                          layout.unitsX(object.width.integer(context, sample, 0)),
+                          layout.unitsY(object.height.integer(context, sample, 0))});
     }
     std::stable_sort(placed.begin(), placed.end(), [](const PlacedObject& a, const PlacedObject& b) { return a.y < b.y; });
     std::vector<PlacedObject> line;

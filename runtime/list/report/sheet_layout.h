@@ -37,12 +37,14 @@ struct BandCell {
 using BandLine = std::vector<BandCell>;
 
 // The texts, columns and computed fields of a band other than the detail as lines of the
-// sheet, top to bottom: objects whose tops are level (within half the first one's height)
+// sheet, top to bottom, at their places as the report draws them and without those it hides
+// (read for the first row, as the columns are): objects whose tops are level (within half the first one's height)
 // share a line. In a line an object stands in the column it begins over (one it begins left
 // of or beside goes to the first column it covers; one over no column is left out); when that
 // cell holds an object already it moves on to the next free column it covers, a label and its
 // value side by side; a cell with no free column left holds both.
-std::vector<BandLine> bandLines(const ReportLayout& layout, int band, const std::vector<SheetColumn>& columns);
+std::vector<BandLine> bandLines(const ReportLayout& layout, const ReportContext& context, int band,
+                                const std::vector<SheetColumn>& columns);
 
 // A text object's text as the report draws it: its run-time text (by lower-case name in
 // `texts`, which may be null) before its own.

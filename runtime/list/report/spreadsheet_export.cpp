@@ -181,7 +181,7 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
     auto linesOf = [&](int band) -> const std::vector<BandLine>& {
         auto found = linesOfBands.find(band);
         if (found == linesOfBands.end())
-            found = linesOfBands.emplace(band, bandLines(layout, band, columns)).first;
+            found = linesOfBands.emplace(band, bandLines(layout, context, band, columns)).first;
         return found->second;
     };
     using FlowKind = rt::expr::FlowBand::Kind;

@@ -11,6 +11,18 @@
 
 namespace rt::list {
 
+namespace {
+
+// A column or computed field of a number type: its totals may outgrow the box.
+bool showsFigures(const ListDefinition& definition, const ViewObject& object)
+{
+    if (object.isColumn())
+        return definition.columns[size_t(object.column)].type.isNumeric();
+    return object.compute >= 0 && definition.computes[size_t(object.compute)].type.isNumeric();
+}
+
+} // namespace
+
 BandStrip::BandStrip(const ListStore& store, const ViewLayout& layout, const QStringList& bands, QWidget* parent,
                      const Choice& shows)
     : QWidget(parent), m_store(&store), m_layout(&layout)
@@ -28,6 +40,7 @@ BandStrip::BandStrip(const ListStore& store, const ViewLayout& layout, const QSt
             }
             auto* label = new FramedLabel(*object, this);
             label->setObjectName(object->name);
+            label->setShowsFigures(showsFigures(store.definition(), *object));
             m_shown.push_back({object, label, label, m_height});
         }
         if (!layout.objects(band).empty())
@@ -107,7 +120,7 @@ void BandStrip::refresh()
         shown.widget->setVisible(visible);
         if (!visible || !shown.label)
             continue;
-        shown.label->setText(textOf(object, row));
+        shown.label->setShownText(textOf(object, row));
         const QColor background = object.backgroundAt(m_store->context(), row, palette());
         const QColor text = object.textColorAt(m_store->context(), row, palette());
         QPalette colours = palette();

@@ -8,10 +8,9 @@
 #include <utility>
 #include <vector>
 
-class QLabel;
-
 namespace rt::list {
 
+class FramedLabel;
 class ListStore;
 class ViewLayout;
 struct ViewObject;
@@ -58,7 +57,7 @@ private:
     struct Shown {
         const ViewObject* object;
         QWidget* widget;
-        QLabel* label;              // none for a shape
+        FramedLabel* label;         // none for a shape
         int bandTop;                // pixels from the strip's top to the object's band
     };
     QString textOf(const ViewObject& object, int row) const;

@@ -3,6 +3,8 @@
 #include "view_layout.h"
 #include "view_object.h"
 
+#include "text_paint/fitted_font.h"
+
 #include <QFrame>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -25,6 +27,34 @@ FramedLabel::FramedLabel(const ViewObject& object, QWidget* parent) : QLabel(par
     setWordWrap(object.text.contains(u'\n'));
     if (m_border != 0)
         setContentsMargins(object.alignment & Qt::AlignLeft ? 1 : 0, 0, object.alignment & Qt::AlignRight ? 1 : 0, 0);
+}
+
+void FramedLabel::setShowsFigures(bool figures)
+{
+    m_figures = figures;
+    m_font = font();
+    fitFigure();
+}
+
+void FramedLabel::setShownText(const QString& text)
+{
+    setText(text);
+    fitFigure();
+}
+
+void FramedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fitFigure();
+}
+
+void FramedLabel::fitFigure()
+{
+    if (!m_figures)
+        return;
+    const QFont fitted = rt::text_paint::fittedFont(m_font, text(), contentsRect().width(), this);
+    if (fitted != font())
+        setFont(fitted);
 }
 
 void FramedLabel::paintEvent(QPaintEvent* event)

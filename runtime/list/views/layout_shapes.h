@@ -18,11 +18,22 @@ class FramedLabel : public QLabel {
 public:
     FramedLabel(const ViewObject& object, QWidget* parent);
 
+    // The label shows figures: one wider than the label is shown whole in a smaller size of
+    // its font, never cut at an edge to read on with the figure beside it.
+    void setShowsFigures(bool figures);
+    // The text shown, a figure fitted to the label.
+    void setShownText(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitFigure();
+
     int m_border;
+    bool m_figures = false;
+    QFont m_font;   // the layout's font, what a figure that fits is shown in
 };
 
 // Whether the object is a line, a rectangle or an ellipse.

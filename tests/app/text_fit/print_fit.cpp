@@ -23,9 +23,10 @@ std::vector<Misfit> misfitsInPages(const rt::list::ReportDocument& document, con
 {
     std::vector<Misfit> found;
     std::set<QString> seen;
-    const double perUnitX = document.geometry().devicePixelsPerUnitX(96);
-    const double perUnitY = document.geometry().devicePixelsPerUnitY(96);
-    const double zoom = document.geometry().layoutZoom() / 100.0;
+    // At the design size, whatever the scale it prints at: a layout printed smaller to fit
+    // its sheet is checked as it was drawn.
+    const double perUnitX = document.geometry().devicePixelsPerUnitX(96) * 100 / document.geometry().layoutZoom();
+    const double perUnitY = document.geometry().devicePixelsPerUnitY(96) * 100 / document.geometry().layoutZoom();
     for (const rt::list::ReportPage& page : document.pages()) {
         for (const rt::list::ReportPrimitive& text : page.primitives) {
             if (text.kind != rt::list::ReportPrimitive::Kind::Text || text.text.trimmed().isEmpty())
@@ -34,7 +35,7 @@ std::vector<Misfit> misfitsInPages(const rt::list::ReportDocument& document, con
             if (!seen.insert(control + u'\x1f' + text.text).second)
                 continue;
             QFont font = rt::widgets::systemFont(text.font);
-            font.setPointSizeF(std::max(1, text.font.points) * zoom);
+            font.setPointSizeF(std::max(1, text.font.points));
             const QRectF inside = rt::list::PageRenderer::textArea(
                 QRectF(text.rect.x() * perUnitX, text.rect.y() * perUnitY, text.rect.width() * perUnitX,
                        text.rect.height() * perUnitY),
@@ -66,18 +67,12 @@ QStringList documentPrints()
     return prints;
 }
 
-std::vector<Misfit> misfitsInPrint(const QString& definition, const QString& djhm)
+namespace {
+
+// One row of sample values: every number 6250, every date a day of 2026, document numbers of
+// their length.
+void addSampleRow(rt::list::ListStore& rows)
 {
-    QString error;
-    auto list = rt::list::ListInstance::create(rt::list::programDefinitions(), definition, &error);
-    if (!list)
-        return {{definition, QString(), QStringLiteral("print"), error, {}, {}}};
-    rt::list::ListStore& rows = *list->store();
-    list->setTransaction(&rt::sqlca());
-    if (!rows.definition().arguments.empty() && list->retrieve({rt::Value(djhm)}) > 0) {
-        rt::list::ListReport report(*list);
-        return misfitsInPages(report.document(), definition);
-    }
     const int row = rows.insertRow(0);
     const auto& columns = rows.definition().columns;
     for (int column = 0; column < int(columns.size()); ++column) {
@@ -96,8 +91,35 @@ std::vector<Misfit> misfitsInPrint(const QString& definition, const QString& djh
             break;
         }
     }
+}
+
+} // namespace
+
+void withPrint(const QString& definition, const QString& djhm,
+               const std::function<void(const rt::list::ReportDocument& document)>& look, QString* error)
+{
+    auto list = rt::list::ListInstance::create(rt::list::programDefinitions(), definition, error);
+    if (!list)
+        return;
+    rt::list::ListStore& rows = *list->store();
+    list->setTransaction(&rt::sqlca());
+    const bool retrieved = !rows.definition().arguments.empty() && list->retrieve({rt::Value(djhm)}) > 0;
+    if (!retrieved && rows.rowCount() == 0)
+        addSampleRow(rows);
     rt::list::ListReport report(*list);
-    return misfitsInPages(report.document(), definition);
+    look(report.document());
+}
+
+std::vector<Misfit> misfitsInPrint(const QString& definition, const QString& djhm)
+{
+    std::vector<Misfit> found;
+    QString error;
+    withPrint(definition, djhm, [&](const rt::list::ReportDocument& document) {
+        found = misfitsInPages(document, definition);
+    }, &error);
+    if (!error.isEmpty())
+        found.push_back({definition, QString(), QStringLiteral("print"), error, {}, {}});
+    return found;
 }
 
 QStringList previewWindows()

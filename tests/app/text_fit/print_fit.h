@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <any>
+#include <functional>
 
 namespace rt::list {
 class ReportDocument;
@@ -19,9 +20,13 @@ std::vector<Misfit> misfitsInPages(const rt::list::ReportDocument& document, con
 // The print layouts of the documents the program holds (their names carry "_print").
 QStringList documentPrints();
 
-// The print laid out with the rows it retrieves for the document `djhm`; a print that
-// retrieves none (one a window fills itself) with one row of sample values: every number
-// 6250, every date a day of 2026, document numbers of their length.
+// The print laid out with the rows it retrieves for the document `djhm` or the rows the
+// definition holds; a print without either (one a window fills itself) with one row of sample
+// values: every number
+// 6250, every date a day of 2026, document numbers of their length. Without the definition
+// `look` is not called and `error` says why.
+void withPrint(const QString& definition, const QString& djhm,
+               const std::function<void(const rt::list::ReportDocument& document)>& look, QString* error);
 std::vector<Misfit> misfitsInPrint(const QString& definition, const QString& djhm);
 
 // The preview windows, and what a document's print button hands them: the sale's print.

@@ -18,9 +18,11 @@
 #include "common/preview/preview_window.h"
 
 #include "db/sqlca.h"
+#include "list/def/program_definitions.h"
 #include "list/expr/program_functions.h"
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
+#include "list/report/report_document.h"
 #include "ui/open_windows.h"
 #include "ui/testing/dialog_answerer.h"
 #include "ui/testing/window_test_support.h"
@@ -269,6 +271,34 @@ TEST_F(TextFit, EveryPrintPreviewAndDocumentPrint)
     }
     std::printf("%d prints checked\n", int(checked.size()));
     expectAllFit();
+}
+
+// Every layout of the program prints within the page across, on the paper it starts on: a
+// layout wider than the upright sheet prints across it, and no object stands beyond the
+// right margin where the sheet would drop it.
+TEST_F(TextFit, EveryLayoutPrintsWithinItsPageAcross)
+{
+    QStringList beyond;
+    int layouts = 0;
+    for (const QString& definition : rt::list::programDefinitions().names()) {
+        QString error;
+        text_fit::withPrint(definition, QStringLiteral("QC2612270001"), [&](const rt::list::ReportDocument& document) {
+            ++layouts;
+            const int right = document.geometry().content().right();
+            for (int page = 1; page <= document.pageCount(); ++page)
+                for (const rt::list::ReportPrimitive& shown : document.page(page).primitives) {
+                    const int reach = shown.kind == rt::list::ReportPrimitive::Kind::Line
+                        ? std::max(shown.from.x(), shown.to.x())
+                        : shown.rect.right();
+                    if (reach > right)
+                        beyond << QStringLiteral("%1 %2 reaches %3, the page %4").arg(definition, shown.object).arg(reach).arg(right);
+                }
+        }, &error);
+    }
+    std::printf("%d layouts laid out\n", layouts);
+    EXPECT_GT(layouts, 100);
+    EXPECT_TRUE(beyond.isEmpty()) << beyond.size() << " objects beyond the page:\n"
+                                  << beyond.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -180,6 +180,12 @@ TEST_F(PreviewControls, WithoutAPrinterThePagesGoToAPdfFileTheOperatorNames)
         preview.cb_2->click();
     });
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+    // The dialog names its file type in Chinese, as every text of the program reads.
+    ASSERT_FALSE(ui.dialogs.requests().empty());
+    for (const rt::DialogRequest& asked : ui.dialogs.requests()) {
+        EXPECT_EQ(asked.title, QStringLiteral("请选择打印到的文件名:"));
+        EXPECT_EQ(asked.filter, QStringLiteral("PDF文件 (*.pdf), *.pdf"));
+    }
     EXPECT_EQ(pdfPages(pdf), pages);
     EXPECT_TRUE(QFile::exists(again));
 

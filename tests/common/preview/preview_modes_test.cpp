@@ -88,16 +88,16 @@ TEST_F(PreviewModes, FiveLinesAtFourPerPagePrintTwoFullPagesWithTheirOwnTotals)
     });
 }
 
-// A caller hands a text without a value for a company field that has none: the layout's
-// own text stays, where an empty text blanks it.
-TEST_F(PreviewModes, ATextWithoutAValueKeepsTheLayoutsOwn)
+// A caller hands a text without a value for a company field that has none: it prints blank
+// as an empty text does, never the layout's own text.
+TEST_F(PreviewModes, ATextWithoutAValuePrintsBlank)
 {
     addDocumentLines(QStringLiteral("JH20140401001"), 1);
     common::st_preview record = documentRecord(-3);
     record.text[1] = QString();
     record.text[5] = QStringLiteral("");
     inPreview(record, [&](common::PreviewWindow& preview) {
-        EXPECT_EQ(layoutText(preview, QStringLiteral("t_1")), QStringLiteral("标题"));
+        EXPECT_EQ(layoutText(preview, QStringLiteral("t_1")), QString());
         EXPECT_EQ(layoutText(preview, QStringLiteral("t_5")), QString());
         EXPECT_EQ(layoutText(preview, QStringLiteral("t_2")), QStringLiteral("文2"));
     });

@@ -246,6 +246,7 @@ TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInSto
         ui.dialogs.answerPath(printed);
         QTest::mouseClick(window.b_4, Qt::LeftButton);
         EXPECT_TRUE(QFileInfo(printed).size() > 0) << printed.toStdString();
+        EXPECT_EQ(ui.dialogs.requests().back().filter, QStringLiteral("PDF文件 (*.pdf), *.pdf"));
         EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty()) << ui.dialogs.messageTexts().join(u'|').toStdString();
     }
     QTest::mouseClick(window.b_3, Qt::LeftButton);

@@ -123,10 +123,10 @@ TEST_F(MaterialIssuePrint, NineLinesAtFourAPagePrintThreeFilledPagesWithTheirOwn
     }));
 }
 
-// Company fields without a value leave the layout's own texts; a joined text goes with
-// either of its parts. The blank receipt row of an issue without receipt gives no account
-// and the amount 0.
-TEST_F(MaterialIssuePrint, TextsWithoutAValueLeaveTheLayoutsOwn)
+// Company fields without a value print blank, never the layout's own placeholder texts; a
+// joined text goes with either of its parts. The blank receipt row of an issue without
+// receipt gives no account and the amount 0.
+TEST_F(MaterialIssuePrint, TextsWithoutAValuePrintBlank)
 {
     common::AppGlobals& g = common::globals();
     g.ugsmc = QString();
@@ -141,8 +141,8 @@ TEST_F(MaterialIssuePrint, TextsWithoutAValueLeaveTheLayoutsOwn)
         EXPECT_FALSE(record.text[3].isEmpty());
         for (int i : {1, 4, 5, 6, 7})
             EXPECT_TRUE(record.text[i].isNull()) << "text " << i;
-        EXPECT_EQ(onPage(preview, 1, "t_1"), "进货单");
-        EXPECT_EQ(onPage(preview, 1, "t_5"), "text");
+        EXPECT_EQ(onPage(preview, 1, "t_1"), QString());
+        EXPECT_EQ(onPage(preview, 1, "t_5"), QString());
         EXPECT_EQ(onPage(preview, 1, "t_8"), "张三");
     }));
 }

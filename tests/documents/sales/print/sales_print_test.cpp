@@ -227,6 +227,20 @@ TEST_F(SalesPrintTest, TheButtonsHandTheCompanyAndDocumentTextsOver)
         }));
 }
 
+// A company record without address and telephone hands the address row a text without a
+// value: the row prints blank in both prints, never the layout's placeholder.
+TEST_F(SalesPrintTest, ACompanyWithoutAddressOrTelephonePrintsTheirRowBlank)
+{
+    line("P1", "1", "10");
+    common::globals().ugsdz = QString();
+    common::globals().ulxdh = QString();
+    for (SalesPrint print : {SalesPrint::WithSerials, SalesPrint::PerProduct})
+        ASSERT_TRUE(printed(print, [&](common::PreviewWindow& preview) {
+            EXPECT_EQ(onPage(preview, 1, "t_5"), QString());
+            EXPECT_EQ(onPage(preview, 1, "t_4"), QStringLiteral("经销商接货后请仔细核对实机"));
+        }));
+}
+
 TEST_F(SalesPrintTest, UnsavedChangesRefuseBothPrints)
 {
     for (SalesPrint print : {SalesPrint::WithSerials, SalesPrint::PerProduct}) {

@@ -68,7 +68,8 @@ TEST_F(ListInstanceReport, SettingsSetOnTheReportAreTheListsSettings)
     EXPECT_EQ(report->settings().previewZoom, 55);
     report->setPaperSize(13);
     EXPECT_EQ(list->describe(QStringLiteral("DataWindow.Print.Paper.Size")), QStringLiteral("13"));
-    EXPECT_EQ(report->document().geometry().paper(), QSize(3145, 3885));
+    // B5, across the sheet: upright it is narrower than the layout.
+    EXPECT_EQ(report->document().geometry().paper(), QSize(4440, 2751));
     report->setPageRange(QStringLiteral("1,3"));
     EXPECT_EQ(list->describe(QStringLiteral("DataWindow.Print.Page.Range")), QStringLiteral("1,3"));
     EXPECT_EQ(report->settings().pageRange, QStringLiteral("1,3"));

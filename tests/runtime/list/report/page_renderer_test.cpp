@@ -3,6 +3,7 @@
 // box all show whole, and a text that fits keeps its place.
 #include "list/report/page_renderer.h"
 #include "list/report/report_document.h"
+#include "value/decimal.h"
 
 #include <QImage>
 #include <QPainter>
@@ -71,6 +72,30 @@ TEST(PageRenderer, ALineWiderThanItsBoxEndsWithTheLastCharacterThatFitsWhole)
     for (qsizetype length = summary.size(); length > 0 && !matched; --length)
         matched = inked(textIn(summary.left(length), QRect(box.x(), box.y(), 2000, box.height()), false)) == cut;
     EXPECT_TRUE(matched);
+}
+
+// A figure wider than its box is drawn whole in a smaller size, inside the box's text area:
+// cut at the box's edge it would lose its first digits and read on with the figure beside it.
+TEST(PageRenderer, AFigureWiderThanItsBoxShowsWholeInsideIt)
+{
+    const auto figure = [](const char* text, const QRect& box) {
+        ReportPrimitive primitive = textIn(QString::fromLatin1(text), box, false, ReportPrimitive::Align::Right);
+        primitive.isValue = true;
+        primitive.value = rt::Value(rt::Decimal::parse(text).value());
+        return primitive;
+    };
+    const QRect box(1000, 50, 300, 72);
+    const QRectF area = PageRenderer::textArea(
+        QRectF(box.x() * pixelsPerUnitX(), 0, box.width() * pixelsPerUnitX(), 1), pixelsPerUnitX());
+    const QRect fits = inked(figure("4262.76", box));
+    const QRect wide = inked(figure("5678497544262.76", box));
+    ASSERT_FALSE(wide.isEmpty());
+    EXPECT_GE(wide.left(), area.left());
+    EXPECT_LE(wide.right(), area.right());
+    EXPECT_LT(wide.height(), fits.height());
+    // Drawn whole: as wide as the area, where the figure that fits takes less of it.
+    EXPECT_GT(wide.width(), 0.9 * area.width());
+    EXPECT_LT(fits.width(), 0.7 * area.width());
 }
 
 TEST(PageRenderer, EveryLineOfAHeadingSlightlyTallerThanItsBoxShowsWhole)

@@ -213,6 +213,53 @@ TEST(LongReport, LandscapeTurnsTheSheet)
     EXPECT_EQ(report.document().geometry().paper(), QSize(3628, 4490));
 }
 
+// A layout wider than the sheet it is printed on as designed prints across the sheet; one
+// wider than that too, or wider than the orientation chosen, prints smaller, at the largest
+// scale at which it fits across; a hidden object reaches nowhere. Whatever it prints stays
+// inside the margins.
+TEST(WideLayout, PrintsAcrossTheSheetOrSmallerSoThatNothingStandsBeyondIt)
+{
+    // (width of the last column, hidden column's reach, orientation set) → orientation, scale
+    const struct {
+        int width;
+        int hidden;
+        int orientation;
+        QPageLayout::Orientation printed;
+        int zoom;
+    } cases[] = {
+        {3000, 0, PrintSettings::kOrientationDesigned, QPageLayout::Portrait, 100},
+        {3000, 9000, PrintSettings::kOrientationDesigned, QPageLayout::Portrait, 100},
+        {4000, 0, PrintSettings::kOrientationDesigned, QPageLayout::Landscape, 100},
+        {3000, 0, PrintSettings::kLandscape, QPageLayout::Landscape, 100},
+        {4000, 0, PrintSettings::kPortrait, QPageLayout::Portrait, 85},
+        {9000, 0, PrintSettings::kOrientationDesigned, QPageLayout::Landscape, 54},
+    };
+    for (const auto& c : cases) {
+        auto store = storeOf(QStringLiteral(R"([columns]
+code  char(10)
+note  char(10)
+
+[bands]
+detail   height=80
+
+[layout]
+code   x=0 y=8 width=%1 height=64
+note   x=%2 y=8 width=400 height=64 visible=0
+
+[rows]
+code=C001 note=N
+)").arg(c.width).arg(std::max(0, c.hidden - 400)));
+        ASSERT_TRUE(store);
+        ListReport report(*store);
+        report.setOrientation(c.orientation);
+        const ReportDocument& document = report.document();
+        EXPECT_EQ(document.geometry().orientation(), c.printed) << c.width << " " << c.orientation;
+        EXPECT_EQ(document.geometry().layoutZoom(), c.zoom) << c.width << " " << c.orientation;
+        for (const ReportPrimitive& shown : document.page(1).primitives)
+            EXPECT_LE(shown.rect.right(), document.geometry().content().right()) << c.width << " " << shown.object.toStdString();
+    }
+}
+
 // Every text of every page, page by page, read in the order given.
 std::vector<QStringList> pageTexts(const ReportDocument& document, const std::vector<int>& order)
 {

@@ -257,11 +257,13 @@ TEST_F(Preview, PaperSizeReadsBackAsTheListKnowsIt)
         int reads;
         QSize paper;
     };
+    // The layout, 3400 units wide, fits across an upright A4 sheet; A5 and B5 hold it only
+    // turned, across the sheet.
     for (const Case& c : std::vector<Case>{{9, 9, {3628, 4490}},
                                            {8, 8, {5132, 6350}},
-                                           {11, 11, {2557, 3175}},
+                                           {11, 11, {3628, 2237}},
                                            {12, 12, {4319, 5352}},
-                                           {13, 13, {3145, 3885}},
+                                           {13, 13, {4440, 2751}},
                                            {10, 9, {3628, 4490}},
                                            {-1, 9, {3628, 4490}}}) {
         SCOPED_TRACE(c.set);

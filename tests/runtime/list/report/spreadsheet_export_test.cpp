@@ -1,6 +1,7 @@
 // Spreadsheet export: the list as its report shows it, read back with xlsx2csv; the
 // display formats in the spreadsheet's terms; a failure to write is reported.
 #include "report_lists.h"
+#include "../store/text_list.h"
 
 #include "list/report/excel_format.h"
 #include "list/report/list_report.h"
@@ -75,6 +76,29 @@ TEST(SpreadsheetExport, GroupTrailersAndTheSummaryAreWrittenWhereTheReportPrints
         QString::fromUtf8(",总计,6,390"),
     };
     EXPECT_EQ(exportedLines(*store), expected);
+}
+
+// A band's objects go where the report draws them: one placed by an expression stands in
+// the column it prints over, not where its default would put it, and a hidden one is left
+// out, as a hidden column is.
+TEST(SpreadsheetExport, BandObjectsStandWhereTheyPrintAndHiddenOnesAreLeftOut)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    QString text = reportDefinitionText(QStringLiteral("d_partner_totals"));
+    const QString total = QStringLiteral("t_3        text band=summary x=614 ");
+    ASSERT_TRUE(text.contains(total));
+    text.replace(total, QStringLiteral("t_3        text band=summary x=\"9\\t614\" "));
+    text.replace(QStringLiteral("[rows]"), QStringLiteral(
+        "t_4        text band=summary x=9 y=8 width=520 height=64 text=\"草稿\" visible=0\n"
+        "t_5        text band=trailer.1 x=9 y=8 width=520 height=64 text=\"作废\" visible=\"1\\tif(1 = 1, 0, 1)\"\n\n[rows]"));
+    auto store = storeOf(text, &reportFunctions(), QStringLiteral("d_partner_totals"));
+    ASSERT_TRUE(store);
+    ASSERT_EQ(store->groupCalc(), 1);
+    const QStringList lines = exportedLines(*store);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.mid(3, 1), QStringList{QString::fromUtf8(",小计,4,190")});
+    EXPECT_EQ(lines.back(), QString::fromUtf8(",总计,6,390")) << lines.join(u'|').toStdString();
 }
 
 // A letter-like print: the headings are the texts over the columns, never the columns' names;
