@@ -8,6 +8,30 @@
 
 namespace documents {
 
+namespace {
+
+bool isBlankSerial(const rt::Value& serial)
+{
+    return serial.isNull() || serial.toString().trimmed().isEmpty();
+}
+
+// The serials of `lines` in `scratch`, sorted.
+rt::list::ListStore& sortedSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch)
+{
+    const rt::list::ListStore& shown = *lines.store();
+    rt::list::ListStore& sorted = *scratch.store();
+    // Only the serials are copied: a copy of whole rows would need the work list to have the
+    // columns of whichever line layout is shown, and a copy refused would pass every repeat.
+    sorted.reset();
+    for (int row = 1; row <= shown.rowCount(); ++row)
+        sorted.setItem(sorted.insertRow(0), u"ywdjmx_wb1", shown.item(row, u"ywdjmx_wb1"));
+    sorted.setSort(QStringLiteral("ywdjmx_wb1 A"));
+    sorted.sort();
+    return sorted;
+}
+
+} // namespace
+
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument)
 {
     // A sold serial in a new sale only warns.
@@ -21,22 +45,13 @@ int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, b
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
                  const std::function<bool(const QString& serial)>& storedSerialPasses)
 {
-    const rt::list::ListStore& shown = *lines.store();
-    rt::list::ListStore& sorted = *scratch.store();
-    // Only the serials are copied: a copy of whole rows would need the work list to have the
-    // columns of whichever line layout is shown, and a copy refused would pass every repeat.
-    sorted.reset();
-    for (int row = 1; row <= shown.rowCount(); ++row)
-        sorted.setItem(sorted.insertRow(0), u"ywdjmx_wb1", shown.item(row, u"ywdjmx_wb1"));
-    sorted.setSort(QStringLiteral("ywdjmx_wb1 A"));
-    sorted.sort();
-
+    const rt::list::ListStore& sorted = sortedSerials(lines, scratch);
     int result = 1;
     for (int row = 1; row <= sorted.rowCount(); ++row) {
         const rt::Value serial = sorted.item(row, u"ywdjmx_wb1");
-        const QString s = serial.toString();
-        if (serial.isNull() || s.trimmed().isEmpty())
+        if (isBlankSerial(serial))
             continue;
+        const QString s = serial.toString();
         if (newDocument && !storedSerialPasses(s))
             return -1;
         if (row == sorted.rowCount())
@@ -48,6 +63,34 @@ int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, b
         }
     }
     return result;
+}
+
+int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
+                 const StoredSerialRefusal& refusal)
+{
+    return checkSerials(lines, scratch, newDocument, [&refusal](const QString& serial) {
+        if (!refusal.stored(serial).value_or(false))
+            return true;
+        rt::messageBox(QStringLiteral("提示"), refusal.refusal(serial));
+        return false;
+    });
+}
+
+StoredSerialFinding firstRefusedSerial(rt::list::ListControl& lines, rt::list::ListControl& scratch,
+                                       const StoredSerialRefusal& refusal)
+{
+    const rt::list::ListStore& sorted = sortedSerials(lines, scratch);
+    for (int row = 1; row <= sorted.rowCount(); ++row) {
+        const rt::Value serial = sorted.item(row, u"ywdjmx_wb1");
+        if (isBlankSerial(serial))
+            continue;
+        const std::optional<bool> stored = refusal.stored(serial.toString());
+        if (!stored)
+            return {true, QString()};
+        if (*stored)
+            return {false, serial.toString()};
+    }
+    return {};
 }
 
 } // namespace documents

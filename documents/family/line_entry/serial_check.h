@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace rt::list {
 class ListControl;
@@ -23,5 +24,27 @@ int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, b
 // stops the test at once, with -1, when it says no.
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
                  const std::function<bool(const QString& serial)>& storedSerialPasses);
+
+// A serial a new document may not carry once a stored line holds it, as a member's save
+// refuses it: the look-up (none when it could not be made) and the refusal the operator reads.
+struct StoredSerialRefusal {
+    std::optional<bool> (*stored)(const QString& serial);
+    QString (*refusal)(const QString& serial);
+};
+
+// The test above with such a refusal: the first serial the look-up finds is told and stops
+// the test with -1; a look-up that fails lets its serial pass.
+int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
+                 const StoredSerialRefusal& refusal);
+
+// What the look-up finds over the serials of `lines`, in the order the test above asks it:
+// the first serial a stored line holds (empty when none does), or that a look-up failed, which
+// ends the search. Tells nothing: it is made again inside the save's write.
+struct StoredSerialFinding {
+    bool lookUpFailed = false;
+    QString serial;
+};
+StoredSerialFinding firstRefusedSerial(rt::list::ListControl& lines, rt::list::ListControl& scratch,
+                                       const StoredSerialRefusal& refusal);
 
 } // namespace documents

@@ -55,13 +55,20 @@ bool serialSold(const QString& serial)
         && count.toInteger() > 0;
 }
 
-bool serialReceived(const QString& serial)
+std::optional<bool> lookUpSerialReceived(const QString& serial)
 {
     rt::Value found;
     const rt::SqlStatus read = rt::sqlca().selectInto(
         u"SELECT count(*) FROM ywdjmx WHERE trim(wb1) = trim(:serial) AND lx = 1",
         {{QStringLiteral("serial"), rt::Value(serial)}}, {&found});
-    return read.ok() && !found.isNull() && found.toInteger() > 0;
+    if (!read.ok())
+        return std::nullopt;
+    return !found.isNull() && found.toInteger() > 0;
+}
+
+bool serialReceived(const QString& serial)
+{
+    return lookUpSerialReceived(serial).value_or(false);
 }
 
 rt::Decimal serialCost(const QString& serial)

@@ -27,7 +27,10 @@ std::optional<StoredSerial> findStoredSerialByPattern(const QString& typed);
 // Whether the serial stands on a stored sales line (kind 2).
 bool serialSold(const QString& serial);
 
-// Whether a stored purchase line (kind 1) carries the serial, blanks around it ignored.
+// Whether a stored purchase line (kind 1) carries the serial, blanks around it ignored; none
+// when the count failed.
+std::optional<bool> lookUpSerialReceived(const QString& serial);
+// The same, a failed count taken as not received.
 bool serialReceived(const QString& serial);
 
 // What the handset cost: the largest price zkdj of the serial's purchase (kind 1) and opening

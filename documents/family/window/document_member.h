@@ -18,6 +18,7 @@ namespace documents {
 
 struct CashRowMember;
 struct DocumentNumberRule;
+struct StoredSerialRefusal;
 
 // One control of a document window, as the member's design places it.
 struct DocumentControl {
@@ -166,6 +167,11 @@ struct DocumentMember {
     // Whether a new cash row starts on the first account; without, it names none, so a document
     // saved without a receipt carries no account.
     bool presetsAccount = true;
+    // The serials a document never saved may not carry once a stored line holds them. The
+    // member's wf_checkch refuses them before the save; the save looks them up again inside
+    // its write, under the lock, so that a handset another program stored meanwhile refuses it
+    // too. None: no serial is refused for what is stored.
+    const StoredSerialRefusal* storedSerialRefusal = nullptr;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

@@ -10,6 +10,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
+#include "documents/family/line_entry/serial_check.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
 
@@ -175,6 +176,8 @@ bool DocumentWindow::writeDocument(bool withCash)
     steps.ownRowsAfterLines = m_member.ownRowsAfterLines;
     steps.fillCash = [this] { return wf_fksj(*dw_1, *dw_3); };
     steps.settled = [this](bool committed) { ownRowsSettled(committed); };
+    if (m_member.storedSerialRefusal && if_add)
+        steps.checkUnderLock = [this] { return storedSerialsUnderLock(); };
     if (!numberWasTyped())
         steps.nextNumber = [this]() -> std::optional<QString> {
             const NumberProposal next = proposeNumber(rt::sqlca(), numberRule(), ld_rq.isValid() ? ld_rq : common::globals().unyr);
@@ -182,7 +185,10 @@ bool DocumentWindow::writeDocument(bool withCash)
         };
     const DocumentWriteResult result = writer().writeDocument({*dw_1->store(), {dw_2->store()}, &cash}, withCash, steps);
     if (!result.written) {
-        if (result.numberTaken)
+        // Told only now, the write rolled back: no box stands open while the lock is held.
+        if (!result.refusal.isEmpty())
+            notice(result.refusal);
+        else if (result.numberTaken)
             notice(QStringLiteral("该单据号码已存在!请检查!"));
         else if (result.conflict)
             outcome(changedElsewhere(result.number));
@@ -208,6 +214,13 @@ bool DocumentWindow::writeDocument(bool withCash)
     }
     dw_2->store()->retrieve({number});
     return true;
+}
+
+CheckUnderLock DocumentWindow::storedSerialsUnderLock()
+{
+    const StoredSerialRefusal& refusal = *m_member.storedSerialRefusal;
+    const StoredSerialFinding found = firstRefusedSerial(*dw_2, *dw_5, refusal);
+    return {found.lookUpFailed, found.serial.isEmpty() ? QString() : refusal.refusal(found.serial)};
 }
 
 bool DocumentWindow::writeCashAlone()

@@ -180,6 +180,8 @@ private:
     bool completeDocument();
     bool cashRowWanted() const;
     bool writeDocument(bool withCash);
+    // The member's refusal of serials held by stored lines, made again inside the write.
+    CheckUnderLock storedSerialsUnderLock();
     bool writeCashAlone();
     // The writer of this member's documents.
     DocumentWriter writer() const;

@@ -36,8 +36,9 @@ DocumentWriteResult DocumentWriter::writeDocument(const DocumentStores& stores, 
     withCash = withCash && stores.cash;
 
     rt::TransactionGuard guard(rt::sqlca());
-    // The numbers of the document and its cash row are counted and checked under the lock.
-    if (rt::sqlca().beginWrite().failed() || !claimNumber(stores, steps, storedNumber, result)) {
+    // The checks, the numbers of the document and its cash row are made under the lock.
+    if (rt::sqlca().beginWrite().failed() || !passesCheckUnderLock(steps, result)
+        || !claimNumber(stores, steps, storedNumber, result)) {
         guard.rollback();
         settle(stores, steps, false);
         return result;
@@ -76,6 +77,15 @@ DocumentWriteResult DocumentWriter::writeDocument(const DocumentStores& stores, 
     settle(stores, steps, written, withCash);
     result.written = written;
     return result;
+}
+
+bool DocumentWriter::passesCheckUnderLock(const DocumentWriteSteps& steps, DocumentWriteResult& result)
+{
+    if (!steps.checkUnderLock)
+        return true;
+    const CheckUnderLock check = steps.checkUnderLock();
+    result.refusal = check.refusal;
+    return !check.failed && check.refusal.isEmpty();
 }
 
 bool DocumentWriter::claimNumber(const DocumentStores& stores, const DocumentWriteSteps& steps,

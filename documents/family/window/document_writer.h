@@ -22,8 +22,21 @@ struct DocumentStores {
     rt::list::ListStore* cash = nullptr;   // none: the document has no cash row to write
 };
 
+// What a check that refuses a save says when it is made again under the write lock.
+struct CheckUnderLock {
+    // The check could not be made (a statement failed): the save fails with that cause.
+    bool failed = false;
+    // What refuses the save, in the words the check gives before the save; empty: it passes.
+    QString refusal;
+};
+
 // What a member does inside the save's transaction; each step left out is skipped.
 struct DocumentWriteSteps {
+    // The checks that refuse a save by what is stored, made again first once the write lock is
+    // taken: what another program committed since they were made before the save counts, and
+    // nothing is committed between them and this save's COMMIT. A refusal or a check that
+    // could not be made rolls the save back.
+    std::function<CheckUnderLock()> checkUnderLock;
     // The header's number was proposed, not typed: when another document has taken it, the
     // next free number of its rule, counted under the write lock (none: the save fails).
     // Left out, a number found taken refuses the save.
@@ -59,6 +72,9 @@ struct DocumentWriteResult {
     // `number`) when proposed.
     bool numberTaken = false;
     bool numberReplaced = false;
+    // The refusal of the check made again under the write lock, for the window to tell once
+    // the save is rolled back.
+    QString refusal;
 };
 
 // The save of a document apart from its window: header, lines, cash row and yk written in one
@@ -73,7 +89,8 @@ public:
 
     // The whole document. The cash row is written only `withCash`; a stored header whose
     // number was changed takes every cash row of its old number with it. The write lock is
-    // taken first, so the numbers are counted and checked where no other program writes.
+    // taken first, so the checks of the steps and the numbers are made where no other
+    // program writes.
     DocumentWriteResult writeDocument(const DocumentStores& stores, bool withCash,
                                       const DocumentWriteSteps& steps = {}) const;
     // Removes the stored document the stores hold in one transaction under the write lock:
@@ -94,6 +111,9 @@ public:
     bool writeOutstanding(const QString& number) const;
 
 private:
+    // The steps' check under the lock: false when it refuses (its refusal in `result`) or
+    // could not be made.
+    static bool passesCheckUnderLock(const DocumentWriteSteps& steps, DocumentWriteResult& result);
     // Makes sure no other document holds the header's number, under the write lock: a
     // proposed one found taken is replaced in the header and the lines.
     static bool claimNumber(const DocumentStores& stores, const DocumentWriteSteps& steps,

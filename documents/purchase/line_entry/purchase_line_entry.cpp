@@ -106,12 +106,16 @@ void PurchaseLineEntry::uo_setch(int row)
 
 int PurchaseLineEntry::wf_checkch()
 {
-    return checkSerials(lines(), *m_window.dw_5, m_window.if_add, [](const QString& serial) {
-        if (!serialReceived(serial))
-            return true;
-        tell(QStringLiteral("该手机串号[") + serial + QStringLiteral("已经入库，请检查是否输入正确！"));
-        return false;
-    });
+    return checkSerials(lines(), *m_window.dw_5, m_window.if_add, receivedSerials());
+}
+
+const StoredSerialRefusal& receivedSerials()
+{
+    static const StoredSerialRefusal refusal{
+        lookUpSerialReceived,
+        [](const QString& serial) { return QStringLiteral("该手机串号[") + serial + QStringLiteral("已经入库，请检查是否输入正确！"); },
+    };
+    return refusal;
 }
 
 } // namespace documents::purchase

@@ -10,6 +10,7 @@ class Value;
 
 namespace documents {
 class DocumentWindow;
+struct StoredSerialRefusal;
 }
 
 namespace documents::purchase {
@@ -44,5 +45,9 @@ private:
 
     DocumentWindow& m_window;
 };
+
+// A handset a purchase line already took in, refused in a receipt never saved: before the
+// save and again inside its write.
+const StoredSerialRefusal& receivedSerials();
 
 } // namespace documents::purchase

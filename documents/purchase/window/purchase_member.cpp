@@ -7,6 +7,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_command_row.h"
+#include "documents/purchase/line_entry/purchase_line_entry.h"
 
 namespace documents::purchase {
 
@@ -80,6 +81,7 @@ const DocumentMember& purchaseMember()
         .dueDateAtOpening = dueOnThe28th,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
+        .storedSerialRefusal = &receivedSerials(),
     };
     return member;
 }

@@ -4,10 +4,10 @@
 // layer's, tested there.)
 #include "contract_fixture.h"
 
+#include "database_file_clients.h"
+
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
-
-#include <QFile>
 
 #include <sqlite3.h>
 
@@ -16,64 +16,10 @@
 
 namespace {
 
+using test::FileByte;
+using test::OtherClient;
 using test::contract::ContractFixture;
 using test::contract::member;
-
-// One byte of the database file, changed in place and put back; the file's change counter
-// moves each time, so that every client reads its pages afresh.
-class FileByte {
-public:
-    FileByte(const QString& path, qint64 at) : m_path(path), m_at(at) {}
-    void set(char value)
-    {
-        QFile file(m_path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        if (!m_kept) {
-            file.seek(m_at);
-            m_kept = file.read(1).at(0);
-        }
-        write(file, value);
-    }
-    void restore()
-    {
-        QFile file(m_path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        write(file, *m_kept);
-    }
-
-private:
-    void write(QFile& file, char value)
-    {
-        file.seek(m_at);
-        file.write(&value, 1);
-        // The change counter (offset 24) and the version it holds valid (offset 92).
-        file.seek(24);
-        QByteArray counter = file.read(4);
-        counter[3] = char(counter[3] + 1);
-        for (const qint64 at : {24, 92}) {
-            file.seek(at);
-            file.write(counter);
-        }
-    }
-
-    QString m_path;
-    qint64 m_at;
-    std::optional<char> m_kept;
-};
-
-// A second client of the program's database file.
-class OtherClient {
-public:
-    explicit OtherClient(const QString& path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~OtherClient() { sqlite3_close(m_db); }
-    int run(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* m_db = nullptr;
-};
 
 constexpr int kLines = 128;
 

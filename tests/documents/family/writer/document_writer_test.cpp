@@ -5,8 +5,12 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "database_file_clients.h"
+
 #include "db/sqlca.h"
 #include "value/decimal.h"
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -141,6 +145,43 @@ TEST_F(Writer, ARefusedStepStoresNothingAndTheNextSaveStoresAll)
         EXPECT_TRUE(write(steps).written);
         EXPECT_TRUE(settledCommitted);
         EXPECT_EQ(stored(), QStringLiteral("XS20140411001:150.00/120.00|XS20140411001,XS20140411001|XS20140411001"));
+    }
+}
+
+// A check of the steps is made again where no other program can write: under the write lock,
+// before anything is written. A refusal comes back to be told; a refusal or a check that
+// could not be made stores nothing.
+TEST_F(Writer, TheCheckUnderTheLockPassesRefusesOrFailsTheSave)
+{
+    struct Case {
+        const char* name;
+        documents::CheckUnderLock says;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"passes", {}, "XS20140411001:150.00/120.00|XS20140411001,XS20140411001|XS20140411001"},
+        {"refuses", {false, QStringLiteral("refused")}, "||"},
+        {"could not be made", {true, QString()}, "||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM xjdj; DELETE FROM ywdjmx; DELETE FROM ywdj;"));
+        freshStores();
+        typeNewSale();
+        int otherProgramWrites = -1;
+        DocumentWriteSteps steps;
+        steps.checkUnderLock = [&] {
+            test::OtherClient other(rt::sqlca().databasePath());
+            otherProgramWrites = other.run("BEGIN IMMEDIATE");
+            other.run("ROLLBACK");
+            return c.says;
+        };
+        const documents::DocumentWriteResult result = write(steps);
+        EXPECT_EQ(otherProgramWrites, SQLITE_BUSY);
+        EXPECT_EQ(result.written, QString::fromLatin1(c.stored) != u"||");
+        EXPECT_EQ(result.refusal, c.says.refusal);
+        EXPECT_EQ(stored(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(header->rowStatus(1), result.written ? RowStatus::NotModified : RowStatus::NewModified);
     }
 }
 

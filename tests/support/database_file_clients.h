@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct sqlite3;
+
+namespace test {
+
+// A second client of the program's database file: another program, as plain SQLite sees the
+// file (no function of ours registered).
+class OtherClient {
+public:
+    explicit OtherClient(const QString& path);
+    ~OtherClient();
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    // The SQLite result code of the statements.
+    int run(const char* sql);
+    // How long a statement waits for the program's lock before it fails; 0 at first.
+    void waitForLocks(int milliseconds);
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// One byte of the database file, changed in place and put back; the file's change counter
+// moves each time, so that every client reads its pages afresh.
+class FileByte {
+public:
+    FileByte(const QString& path, qint64 at) : m_path(path), m_at(at) {}
+    void set(char value);
+    void restore();
+
+private:
+    void write(char value);
+
+    QString m_path;
+    qint64 m_at;
+    std::optional<char> m_kept;
+};
+
+} // namespace test
