@@ -6,9 +6,9 @@ namespace rt::list {
 
 class ListDefinition;
 
-// The headings of `definition`'s columns by the table column each reads and writes, as a
-// refusal by the database names them: a column read unqualified belongs to the update
-// table. The definition must outlive the labels.
+// The labels `definition` shows its columns under (a grid's heading, a form's label), by the
+// table column each reads and writes, as a refusal by the database names them: a column read
+// unqualified belongs to the update table. The definition must outlive the labels.
 rt::ColumnLabels columnHeadings(const ListDefinition& definition);
 
 } // namespace rt::list
