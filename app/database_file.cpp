@@ -1,7 +1,9 @@
 #include "database_file.h"
 
+#include "db/failure_cause.h"
 #include "db/schema_installer.h"
 #include "db/transaction.h"
+#include "ui/message_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +74,12 @@ rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& worki
         return failed;
     }
     return connected;
+}
+
+void tellConnectionFailure(const rt::SqlStatus& failure, const QString& path)
+{
+    rt::warnFailure(failure);
+    rt::messageBox(QStringLiteral("不能连接数据库!"), rt::openFailureText(failure, path));
 }
 
 } // namespace app

@@ -34,4 +34,9 @@ rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& worki
                               const QList<QPair<QString, QString>>& checksums,
                               const std::function<QList<QPair<QString, QString>>()>& schemaFiles);
 
+// Tells that the database at `path` could not be connected, under "不能连接数据库!": its
+// cause in the operator's words where SQLite's code names one (SQLite's own text goes to
+// the warning channel), else the failure's own text.
+void tellConnectionFailure(const rt::SqlStatus& failure, const QString& path);
+
 } // namespace app

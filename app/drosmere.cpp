@@ -96,8 +96,7 @@ void drosmere::open(const QString& /*commandline*/)
     sqlca.setAutoCommit(false);
     const rt::SqlStatus connected = connectDatabase(sqlca, folder, schema::checksums(), &schema::files);
     if (!connected.ok()) {
-        // The driver's text: the connection has no password that it could show.
-        rt::messageBox(QStringLiteral("不能连接数据库!"), connected.sqlErrText);
+        tellConnectionFailure(connected, databasePath(folder));
         m_exitCode = 1;
         return;
     }

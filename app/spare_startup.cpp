@@ -1,4 +1,5 @@
 #include "spare_startup.h"
+#include "database_file.h"
 
 #include "db/sqlca.h"
 #include "settings/profile.h"
@@ -37,7 +38,7 @@ void spareStartup(const std::function<rt::ScreenSize()>& screen, const QString& 
             ? rt::SqlStatus::error(rt::dbcode::kNotConnected, QStringLiteral("server.ini names no database"))
             : sqlca.connect(database);
     if (!connected.ok()) {
-        rt::messageBox(QStringLiteral("不能连接数据库!"), connected.sqlErrText);
+        tellConnectionFailure(connected, database);
         return;
     }
     if (rt::Window* splash = rt::findWindow(splashWindow))

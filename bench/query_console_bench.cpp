@@ -8,8 +8,12 @@
 //
 // --database names the generated database, made there when the file is missing. The stock
 // rebuild rewrites spkc, so both of its sides run on a copy of the file made for the run.
+// A search, the crosstab and the opening are timed until their window is painted: what they
+// posted (layouts, repaints) is handled inside the timing, as the event loop would before the
+// operator's next command.
 #include "database_option.h"
 #include "generated_days.h"
+#include "posted_events.h"
 #include "ratio_reporter.h"
 
 #include "app/register_all_functions.h"
@@ -27,6 +31,7 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/dialog_provider.h"
+#include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "value/system_clock.h"
@@ -136,8 +141,16 @@ W& opened(const char* name)
         std::exit(1);
     }
     auto* window = qobject_cast<W*>(rt::findWindow(QString::fromLatin1(name)));
-    QCoreApplication::processEvents();
+    bench::handlePostedEvents();
     return *window;
+}
+
+// Closes the window and handles its deletion, so that no closed window stays among the
+// top-level widgets that the next one shown is told of.
+void closed(rt::Window& window)
+{
+    rt::close(&window);
+    bench::handlePostedEvents();
 }
 
 void lastYear(rt::widgets::EditMask& from, rt::widgets::EditMask& to)
@@ -173,13 +186,15 @@ void windowSearch(benchmark::State& state, const char* name, bool conditioned)
         noDates(from, to);
     }
     auto& search = *window.control<rt::widgets::CommandButton>(QStringLiteral("cb_1"));
+    bench::handlePostedEvents();
     long long rows = 0;
     for (auto _ : state) {
         search.click();
+        bench::handlePostedEvents();
         rows += window.dw_cx_qd->store()->rowCount();
     }
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
-    rt::close(&window);
+    closed(window);
 }
 
 void floorStockIn(benchmark::State& state, bool conditioned)
@@ -208,10 +223,13 @@ void windowCrosstab(benchmark::State& state)
 {
     auto& window = opened<queries::w_jhsptj>("w_jhsptj");
     lastYear(*window.em_1, *window.em_2);
-    for (auto _ : state)
+    bench::handlePostedEvents();
+    for (auto _ : state) {
         window.cb_1->click();
+        bench::handlePostedEvents();
+    }
     state.counters["rows"] = double(window.dw_1->store()->rowCount());
-    rt::close(&window);
+    closed(window);
 }
 
 // The floor sums the lines into product and month cells as plainly as it can.
@@ -239,11 +257,14 @@ void floorCrosstab(benchmark::State& state)
     state.counters["rows"] = double(cells.size());
 }
 
+// Timed until the window is shown and painted; its closing is not part of the opening.
 void windowOpenStock(benchmark::State& state)
 {
     for (auto _ : state) {
         auto& window = opened<queries::w_cx_cpkc>("w_cx_cpkc");
-        rt::close(&window);
+        state.PauseTiming();
+        closed(window);
+        state.ResumeTiming();
     }
 }
 
@@ -265,7 +286,7 @@ void windowRebuild(benchmark::State& state)
     for (auto _ : state)
         if (!window.wf_kcbd())
             state.SkipWithError("the rebuild failed");
-    rt::close(&window);
+    closed(window);
     rt::sqlca().disconnect();
     rt::sqlca().connect(databasePath);
 }

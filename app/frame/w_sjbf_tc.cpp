@@ -82,7 +82,7 @@ bool w_sjbf_tc::prepareFolder(const QString& folder)
 {
     if (rt::files::fileExists(folder) || rt::files::directoryExists(folder))
         return true;
-    const QString question = QStringLiteral("\r由于目录下文件夹不存在\r\r将创建 ") + folder + QStringLiteral(" 文件夹");
+    const QString question = common::missingFolderQuestion(folder);
     if (rt::messageBox(kHint, question, rt::MessageIcon::Exclamation, rt::MessageButtons::YesNo, 1) != 1)
         return false;
     if (!rt::files::createDirectory(folder)) {
@@ -104,7 +104,7 @@ void w_sjbf_tc::backUpInto(const QString& target)
     if (copied)
         rt::messageBox(kAttention, QStringLiteral("数据备份成功!"));
     else
-        rt::messageBox(kAttention, QStringLiteral("数据备份失败,请检查 ") + target +
+        rt::messageBox(kAttention, QStringLiteral("数据备份失败,请检查 ") + rt::files::shownPath(target) +
                                        QStringLiteral(" 备份路径!或 程序是否有多个进程 "));
 }
 

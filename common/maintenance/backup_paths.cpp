@@ -22,6 +22,12 @@ QString backupTargetFolder(const QString& field)
     return field + QLatin1Char('\\');
 }
 
+QString missingFolderQuestion(const QString& targetFolder)
+{
+    return QStringLiteral("\r由于目录下文件夹不存在\r\r将创建 ") + rt::files::shownPath(targetFolder)
+           + QStringLiteral(" 文件夹");
+}
+
 QString backupTargetFile(const QString& targetFolder)
 {
     return targetFolder + QStringLiteral("rozovu.db");

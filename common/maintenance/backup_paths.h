@@ -15,6 +15,10 @@ QString proposedBackupFolder(const QString& base, const QString& workingFolder, 
 // appended unless it already ends with one.
 QString backupTargetFolder(const QString& field);
 
+// The question asked before a missing target folder is made; it names the folder with this
+// system's separators, whichever the field was typed with.
+QString missingFolderQuestion(const QString& targetFolder);
+
 // The copy's file in that folder; its name is always rozovu.db.
 QString backupTargetFile(const QString& targetFolder);
 

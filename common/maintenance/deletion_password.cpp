@@ -44,7 +44,7 @@ bool setDeletionPassword(const QString& typed)
     const QString hash = hashPassword(exactForm(typed));
     if (hash.isNull())
         return false;
-    return rt::setProfileString(settingsFile(), kSection, kKey, hash) == 1;
+    return rt::setProfileSecret(settingsFile(), kSection, kKey, hash) == 1;
 }
 
 } // namespace common

@@ -88,7 +88,7 @@ void w_sjbf::cb_1_clicked()
 {
     const QString folder = backupTargetFolder(sle_1->text());
     if (!rt::files::directoryExists(folder)) {
-        const QString question = QStringLiteral("\r由于目录下文件夹不存在\r\r将创建 ") + folder + QStringLiteral(" 文件夹");
+        const QString question = missingFolderQuestion(folder);
         if (rt::messageBox(kHint, question, rt::MessageIcon::Question, rt::MessageButtons::YesNo, 1) != 1)
             return;
         if (!rt::files::createDirectory(folder)) {
@@ -107,7 +107,7 @@ void w_sjbf::cb_1_clicked()
     if (!isTheOpenDatabase(target, sqlca.databasePath()) && sqlca.backupTo(rt::files::localPath(target)).ok())
         rt::messageBox(kAttention, QStringLiteral("数据备份成功!"));
     else
-        rt::messageBox(kAttention, QStringLiteral("数据备份失败,请检查 ") + target + QStringLiteral(" 备份路径!"));
+        rt::messageBox(kAttention, QStringLiteral("数据备份失败,请检查 ") + rt::files::shownPath(target) + QStringLiteral(" 备份路径!"));
 }
 
 } // namespace common

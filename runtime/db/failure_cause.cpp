@@ -1,6 +1,8 @@
 #include "failure_cause.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -35,6 +37,55 @@ const char* codeName(int primary)
     }
 }
 
+// The cause of a failure SQLite found, when its code names one: another client holding the
+// database, the file or the disk. Empty for any other failure.
+QString namedCause(const SqlStatus& failure)
+{
+    if (heldByAnotherClient(failure))
+        return QStringLiteral("数据库正被其他操作员使用,请稍后再保存!");
+    switch (failure.sqlDbCode & 0xFF) {
+    case SQLITE_READONLY:
+        return QStringLiteral("数据库文件只读,不能保存!");
+    case SQLITE_FULL:
+        return QStringLiteral("磁盘空间不足,不能保存!");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("数据库文件已损坏,请用备份恢复!");
+    // The header is not SQLite's: another program's file, or one damaged at its start.
+    case SQLITE_NOTADB:
+        return QStringLiteral("该文件不是数据库文件或已损坏,请用备份恢复!");
+    // The system refused the file or its journal: its rights, an immutable file, a disk
+    // that fails or went away, a file larger than the system handles.
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_NOLFS:
+        return QStringLiteral("数据库文件无法读写,请检查文件的权限和磁盘!");
+    default:
+        return QString();
+    }
+}
+
+// The table columns a NOT NULL, UNIQUE or PRIMARY KEY refusal names, as SQLite words it:
+// "NOT NULL constraint failed: jldw.jl", "UNIQUE constraint failed: kcpd.spdm, kcpd.ckdm".
+// The labels of them all joined, or empty when one of them has none: a key named in part
+// would send the operator to the wrong field.
+QString refusedColumnLabels(const QString& text, const ColumnLabels& labels)
+{
+    const QLatin1String before("failed: ");
+    const qsizetype named = text.indexOf(before);
+    if (!labels || named < 0)
+        return QString();
+    QStringList shown;
+    for (const QString& item : text.mid(named + before.size()).split(QLatin1String(", "))) {
+        const qsizetype dot = item.indexOf(QLatin1Char('.'));
+        const QString label = dot > 0 ? labels(item.left(dot).trimmed(), item.mid(dot + 1).trimmed()) : QString();
+        if (label.isEmpty())
+            return QString();
+        shown.append(label);
+    }
+    return shown.join(QStringLiteral("、"));
+}
+
 } // namespace
 
 QString failureCause(const SqlStatus& failure)
@@ -46,33 +97,15 @@ QString failureCause(const SqlStatus& failure)
         return QString();
     if (code < 0)
         return QStringLiteral("数据库错误:%1").arg(code);
-    if (heldByAnotherClient(failure))
-        return QStringLiteral("数据库正被其他操作员使用,请稍后再保存!");
-    switch (code & 0xFF) {
-    case SQLITE_READONLY:
-        return QStringLiteral("数据库文件只读,不能保存!");
-    case SQLITE_FULL:
-        return QStringLiteral("磁盘空间不足,不能保存!");
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return QStringLiteral("数据库文件已损坏,请用备份恢复!");
-    // The system refused the file or its journal: its rights, an immutable file, a disk
-    // that fails or went away, a file larger than the system handles.
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_NOLFS:
-        return QStringLiteral("数据库文件无法读写,请检查文件的权限和磁盘!");
-    case SQLITE_CONSTRAINT:
+    if (const QString cause = namedCause(failure); !cause.isEmpty())
+        return cause;
+    if ((code & 0xFF) == SQLITE_CONSTRAINT)
         return QString();
-    default:
-        break;
-    }
     const char* name = codeName(code & 0xFF);
     return QStringLiteral("数据库错误:") + (name ? QString::fromLatin1(name) : QString::number(code));
 }
 
-QString failureText(const SqlStatus& failure)
+QString failureText(const SqlStatus& failure, const ColumnLabels& labels)
 {
     const QString cause = failureCause(failure);
     if (!cause.isEmpty() || !failure.failed())
@@ -80,10 +113,28 @@ QString failureText(const SqlStatus& failure)
     // Code 0 is no SQLite failure: the list's own refusal, in its own words.
     if (failure.sqlDbCode == 0)
         return failure.sqlErrText;
-    // A trigger's guard says why in the system's words; other keys have no words of their own.
-    if (failure.sqlDbCode == SQLITE_CONSTRAINT_TRIGGER)
+    switch (failure.sqlDbCode) {
+    // A trigger's guard says why in the system's words.
+    case SQLITE_CONSTRAINT_TRIGGER:
         return failure.sqlErrText;
-    return QStringLiteral("数据库错误:") + QString::fromLatin1(codeName(SQLITE_CONSTRAINT));
+    case SQLITE_CONSTRAINT_NOTNULL: {
+        const QString column = refusedColumnLabels(failure.sqlErrText, labels);
+        return column.isEmpty() ? QStringLiteral("有必须填写的项目为空,不能保存!") : column + QStringLiteral("不能为空!");
+    }
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY: {
+        const QString key = refusedColumnLabels(failure.sqlErrText, labels);
+        return key.isEmpty() ? QStringLiteral("该记录已存在,不能重复保存!") : QStringLiteral("该") + key + QStringLiteral("已存在!");
+    }
+    default:
+        return QStringLiteral("数据库错误:") + QString::fromLatin1(codeName(SQLITE_CONSTRAINT));
+    }
+}
+
+QString openFailureText(const SqlStatus& failure, const QString& path)
+{
+    const QString cause = failure.failed() && failure.sqlDbCode > 0 ? namedCause(failure) : QString();
+    return cause.isEmpty() ? failure.sqlErrText : cause + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
 QString saveFailedText(const SqlStatus& failure, const QString& failed)

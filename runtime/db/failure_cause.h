@@ -4,19 +4,33 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace rt {
 
 // A failed statement or commit in the operator's words, by its SQLite result code: the
 // database busy or locked by another client, a read-only file, a full disk, a damaged
-// file, a file the system does not let it read or write, or "数据库错误:" with SQLite's code
-// name. Empty for a refusal by a constraint
+// file or one that is no database, a file the system does not let it read or write, or
+// "数据库错误:" with SQLite's code name. Empty for a refusal by a constraint
 // (547, a trigger's guard, a unique key): the caller's own text for it stands. SQLite's
 // English text is never part of it; it belongs to the operation log.
 QString failureCause(const SqlStatus& failure);
 
-// The failure alone, as a box that has no text of its own shows it: its cause, a trigger's
-// guard text as the trigger says it, or "数据库错误:SQLITE_CONSTRAINT" for another key.
-QString failureText(const SqlStatus& failure);
+// The text the operator knows a table's column by ("计量代码" for jldw.jl), empty where the
+// caller knows none.
+using ColumnLabels = std::function<QString(const QString& table, const QString& column)>;
+
+// The failure alone, as a box that has no text of its own shows it: its cause; a trigger's
+// guard text as the trigger says it; a value missing or a key taken, by the labels of the
+// columns SQLite names ("计量代码不能为空!", "该计量代码已存在!") or in general words where
+// `labels` knows none; "数据库错误:SQLITE_CONSTRAINT" for another constraint.
+QString failureText(const SqlStatus& failure, const ColumnLabels& labels = {});
+
+// Why the database file at `path` could not be opened (or upgraded), for the box that ends
+// the start-up: the cause in the operator's words with the file's path on the next line, or
+// the failure's own text where its code names no cause (the system's own words: a failed
+// upgrade's statement, a file of another program's schema).
+QString openFailureText(const SqlStatus& failure, const QString& path);
 
 // "数据保存失败!" (or the caller's `failed`) with the cause of `failure` on the next line,
 // or alone when `failure` names none.

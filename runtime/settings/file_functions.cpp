@@ -32,6 +32,11 @@ QString localPath(const QString& path)
     return local;
 }
 
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(localPath(path));
+}
+
 bool fileExists(const QString& path)
 {
     return QFileInfo(localPath(path)).isFile();

@@ -8,6 +8,9 @@ namespace rt::files {
 
 QString localPath(const QString& path);
 
+// `path` as a message shows it to the operator: every separator, '\' or '/', the system's own.
+QString shownPath(const QString& path);
+
 bool fileExists(const QString& path);        // a file, not a folder
 bool directoryExists(const QString& path);
 

@@ -88,15 +88,17 @@ bool IniFile::load()
     return true;
 }
 
-bool IniFile::save() const
+bool IniFile::save(Access access) const
 {
     // A new settings file is its owner's alone (server.ini holds the deletion password's
-    // hash); one that exists keeps its mode, as QSaveFile does.
-    const bool created = !QFileInfo::exists(m_path);
+    // hash); one that exists keeps its mode, as QSaveFile does, unless the secret is written.
+    const bool ownerOnly = access == Access::OwnerOnly || !QFileInfo::exists(m_path);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (created)
+    // Set on the new copy before anything is written: the file put in place has never been
+    // readable by others.
+    if (ownerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray bytes = files::byteOrderMark(m_encoding);
     for (const Line& line : m_lines)

@@ -29,7 +29,12 @@ public:
     // False when the file exists but cannot be read, or is UTF-16 (whose lines this
     // class cannot edit without rewriting them); the contents are then empty.
     bool load();
-    bool save() const;
+
+    // Who may read the file once saved. A new file is its owner's alone either way; one that
+    // exists keeps its mode, unless it is to hold a secret (a password's hash), which others
+    // on the machine could read and guess at.
+    enum class Access { Kept, OwnerOnly };
+    bool save(Access access = Access::Kept) const;
 
     const QString& path() const { return m_path; }
     files::TextFileEncoding encoding() const { return m_encoding; }

@@ -27,13 +27,28 @@ int profileInt(const QString& file, const QString& section, const QString& key,
     return ok ? number : defaultValue;
 }
 
+namespace {
+
+int setValueIn(const QString& file, const QString& section, const QString& key, const QString& value,
+               IniFile::Access access)
+{
+    IniFile ini(file);
+    if (!ini.load() || !ini.setValue(section, key, value) || !ini.save(access))
+        return -1;
+    return 1;
+}
+
+} // namespace
+
 int setProfileString(const QString& file, const QString& section, const QString& key,
                      const QString& value)
 {
-    IniFile ini(file);
-    if (!ini.load() || !ini.setValue(section, key, value) || !ini.save())
-        return -1;
-    return 1;
+    return setValueIn(file, section, key, value, IniFile::Access::Kept);
+}
+
+int setProfileSecret(const QString& file, const QString& section, const QString& key, const QString& value)
+{
+    return setValueIn(file, section, key, value, IniFile::Access::OwnerOnly);
 }
 
 } // namespace rt

@@ -20,4 +20,8 @@ int profileInt(const QString& file, const QString& section, const QString& key,
 int setProfileString(const QString& file, const QString& section, const QString& key,
                      const QString& value);
 
+// The same for a value others on the machine must not read (a password's hash): the file is
+// left its owner's alone, also one that others could read before.
+int setProfileSecret(const QString& file, const QString& section, const QString& key, const QString& value);
+
 } // namespace rt

@@ -31,6 +31,31 @@ TEST(SetDeletionPassword, StoresTheHashOfTheLineExactlyAsTyped)
     common::globals() = {};
 }
 
+// A settings file others on the machine could read becomes its owner's alone once it holds
+// the hash, which could otherwise be guessed at away from the program; its other lines stay.
+TEST(SetDeletionPassword, AnExistingSettingsFileThatOthersCouldReadBecomesTheOwnersAlone)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("server.ini"));
+    {
+        QFile settings(path);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[server]\r\nprintrow=6\r\n");
+    }
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path, kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QString typed = QStringLiteral("Qing Chu 2014\n");
+    QTextStream input(&typed);
+    QString said;
+    QTextStream output(&said);
+    ASSERT_EQ(app::setDeletionPasswordFrom(input, folder.path(), output), 0) << said.toStdString();
+
+    EXPECT_EQ(QFile::permissions(path) & ~QFileDevice::Permissions(0x0F00), kOwnerOnly);
+    EXPECT_EQ(rt::profileString(path, QStringLiteral("server"), QStringLiteral("printrow"), QString()), QStringLiteral("6"));
+    EXPECT_TRUE(common::deletionPasswordMatches(QStringLiteral("Qing Chu 2014")));
+    common::globals() = {};
+}
+
 TEST(SetDeletionPassword, AnEmptyLineStoresNothing)
 {
     QTemporaryDir folder;

@@ -293,6 +293,58 @@ TEST_F(StartUp, AFailedConnectionIsReportedAndTheLogInNeverOpens)
     EXPECT_NE(rt::findWindow(QStringLiteral("w_welc1")), nullptr) << "the splash stays behind the message";
 }
 
+// A file in the database's place that is another program's or whose first page is torn: the
+// start-up ends saying so in the operator's words, the file named on the next line.
+TEST_F(StartUp, AFileThatIsNoDatabaseOrIsDamagedIsToldByItsCause)
+{
+    expectLogin = false;
+    const struct {
+        const char* name;
+        std::function<void(QFile&)> write;
+        const char* told;
+    } cases[] = {
+        {"a text file",
+         [](QFile& file) {
+             file.resize(0);
+             file.write(QByteArray("[server]\r\nprintrow=4\r\n").repeated(40));
+         },
+         "该文件不是数据库文件或已损坏,请用备份恢复!"},
+        {"a torn first page",
+         [](QFile& file) {
+             file.seek(100);
+             file.write(QByteArray(300, '\xFF'));
+         },
+         "数据库文件已损坏,请用备份恢复!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(databaseFile());
+        sqlite3* made = nullptr;
+        ASSERT_EQ(sqlite3_open(databaseFile().toUtf8().constData(), &made), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(made, "CREATE TABLE jldw (jl VARCHAR(2) PRIMARY KEY, jlmc VARCHAR(10))", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(made);
+        QFile file(databaseFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        c.write(file);
+        file.close();
+
+        const std::size_t before = ui.dialogs.messages().size();
+        app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
+        application.open(QString());
+        EXPECT_EQ(application.exitCode(), 1);
+        ASSERT_EQ(ui.dialogs.messages().size(), before + 1);
+        const rt::DialogRequest told = ui.dialogs.messages().back();
+        EXPECT_EQ(told.title, QStringLiteral("不能连接数据库!"));
+        EXPECT_TRUE(told.text.startsWith(QString::fromUtf8(c.told) + QLatin1Char('\n'))) << told.text.toStdString();
+        EXPECT_TRUE(told.text.endsWith(QStringLiteral("rozovu.db"))) << told.text.toStdString();
+        EXPECT_FALSE(rt::sqlca().isConnected());
+        EXPECT_EQ(rt::findWindow(QStringLiteral("w_login")), nullptr);
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+    }
+}
+
 struct VersionCase {
     long getVersion;
     int number;

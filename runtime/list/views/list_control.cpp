@@ -4,6 +4,7 @@
 #include "cell_editor_factory.h"
 #include "cell_text.h"
 #include "chart_presenter.h"
+#include "column_labels.h"
 #include "drop_down_children.h"
 #include "drop_down_typing.h"
 #include "form_presenter.h"
@@ -374,7 +375,8 @@ void ListControl::connectStore()
         const rt::SqlStatus failure = rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText);
         if (answer != 1 && !error.rowChanged && !rt::CauseToldBySave::leftToSave(failure)) {
             rt::warnFailure(failure);
-            rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(failure), rt::MessageIcon::StopSign);
+            rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(failure, columnHeadings(m_store->definition())),
+                           rt::MessageIcon::StopSign);
         }
     });
     connect(&store, &ListStore::rowsAboutToBeReset, this, [this] { dropPending(); });

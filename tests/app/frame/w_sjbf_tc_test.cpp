@@ -88,7 +88,8 @@ TEST_F(ExitDialog, AMissingFolderIsCreatedOnlyWhenTheOperatorAgrees)
     EXPECT_TRUE(stayedOpen) << "No leaves the dialog open";
     EXPECT_FALSE(QFileInfo::exists(target));
     ASSERT_EQ(ui.dialogs.messages().size(), 1u);
-    EXPECT_TRUE(ui.dialogs.messages()[0].text.contains(QStringLiteral("由于目录下文件夹不存在")));
+    EXPECT_EQ(ui.dialogs.messages()[0].text, QStringLiteral("\r由于目录下文件夹不存在\r\r将创建 ")
+                                                  + QDir::toNativeSeparators(target + u'/') + QStringLiteral(" 文件夹"));
 }
 
 TEST_F(ExitDialog, TheBackupHoldsWhatWasSavedAndPendingAndTheConnectionStaysForTheLogOut)
@@ -116,8 +117,9 @@ TEST_F(ExitDialog, ACopyOverTheOpenDatabaseIsRefusedReportedAndStillExits)
     const int before = partners(rt::sqlca());
     EXPECT_EQ(run([&](rt::Window& dialog) { backUpInto(dialog, folder.path()); }), QStringLiteral("1"));
     ASSERT_FALSE(ui.dialogs.messageTexts().isEmpty());
-    EXPECT_TRUE(ui.dialogs.messageTexts().last().startsWith(QStringLiteral("数据备份失败,请检查 ")))
-        << ui.dialogs.messageTexts().last().toStdString();
+    EXPECT_EQ(ui.dialogs.messageTexts().last(),
+              QStringLiteral("数据备份失败,请检查 ") + QDir::toNativeSeparators(folder.path() + QStringLiteral("/rozovu.db"))
+                  + QStringLiteral(" 备份路径!或 程序是否有多个进程 "));
     EXPECT_EQ(partners(rt::sqlca()), before);
     EXPECT_TRUE(rt::sqlca().execute(u"UPDATE yhda SET unit = unit").ok()) << "the database still works";
 }

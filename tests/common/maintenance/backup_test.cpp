@@ -31,6 +31,22 @@ TEST(BackupPaths, TheTargetFileGetsOneSeparatorBeforeItsFixedName)
             << field;
 }
 
+// The question names the folder with this system's separators, whichever the field holds.
+TEST(BackupPaths, TheFolderQuestionNamesTheFolderWithTheSystemsSeparators)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/shop/work/backup/202612282148", "/shop/work/backup/202612282148/"},
+        {"/shop/bak/", "/shop/bak/"},
+        {"E:\\data\\backup\\202612282148", "E:/data/backup/202612282148/"},
+        {"/shop/work\\backup\\", "/shop/work/backup/"},
+    };
+    for (const auto& [field, named] : cases)
+        EXPECT_EQ(common::missingFolderQuestion(common::backupTargetFolder(QString::fromUtf8(field))),
+                  QStringLiteral("\r由于目录下文件夹不存在\r\r将创建 ") + QDir::toNativeSeparators(QString::fromUtf8(named))
+                      + QStringLiteral(" 文件夹"))
+            << field;
+}
+
 TEST(BackupPaths, TheProposalIsThePathValueThenTheDateAndTimeOfOpening)
 {
     const QDateTime when(QDate(2024, 3, 5), QTime(9, 7, 59));
@@ -77,7 +93,8 @@ TEST_F(DatabaseBackup, ACopyIntoANewFolderOpensWithTheSameRowsAndTheConnectionSt
     const auto messages = ui.dialogs.messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].title, QStringLiteral("提示"));
-    EXPECT_EQ(messages[0].text, QStringLiteral("\r由于目录下文件夹不存在\r\r将创建 ") + folder + QStringLiteral("\\ 文件夹"));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("\r由于目录下文件夹不存在\r\r将创建 ") + QDir::toNativeSeparators(folder + u'/') + QStringLiteral(" 文件夹"));
     EXPECT_EQ(messages[0].buttons, rt::MessageButtons::YesNo);
     EXPECT_EQ(messages[0].defaultButton, 1);
     EXPECT_EQ(messages[1].text, QStringLiteral("数据备份成功!"));
@@ -186,7 +203,7 @@ TEST_F(DatabaseBackup, AFolderThatCannotBeMadeOrACopyThatCannotBeWrittenIsReport
         backUpTo(window, blocker.fileName() + QStringLiteral("/sub"));
         backUpTo(window, occupied);
     });
-    const QString expectedFile = occupied + QStringLiteral("\\rozovu.db");
+    const QString expectedFile = QDir::toNativeSeparators(occupied + QStringLiteral("/rozovu.db"));
     EXPECT_EQ(ui.dialogs.messageTexts().mid(1),
               (QStringList{QStringLiteral("创建文件夹失败！"),
                            QStringLiteral("数据备份失败,请检查 ") + expectedFile + QStringLiteral(" 备份路径!")}));
@@ -197,7 +214,8 @@ TEST_F(DatabaseBackup, TheWorkingFolderItselfIsRefusedAndTheDatabaseKeepsWorking
 {
     withBackup([&](rt::Window& window) { backUpTo(window, workingFolder()); });
     EXPECT_EQ(ui.dialogs.messageTexts(),
-              QStringList{QStringLiteral("数据备份失败,请检查 ") + workingFolder() + QStringLiteral("\\rozovu.db 备份路径!")});
+              QStringList{QStringLiteral("数据备份失败,请检查 ") + QDir::toNativeSeparators(workingFolder() + u'/')
+                          + QStringLiteral("rozovu.db 备份路径!")});
     // Still the file the connection writes to: a row stored now is in it for a new connection.
     exec(QStringLiteral("INSERT INTO ckxx (ckdm, ckmc) VALUES ('09', '九号库')"));
     rt::Transaction other;

@@ -15,6 +15,12 @@
 #include "widgets/tab_control.h"
 #include "ui/window_functions.h"
 
+#include "tests/runtime/list/views/typing.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 namespace masterdata::test {
 namespace {
 
@@ -189,6 +195,52 @@ TEST_F(CodeTables, ARefusedSaveKeepsTheRowsAndTheWindow)
     press("jldw", Save);
     EXPECT_EQ(ui.dialogs.messageTexts().last(), kSaved);
     EXPECT_EQ(codes(QStringLiteral("jldw"), QStringLiteral("jl")), QStringLiteral("01,02"));
+}
+
+// A unit typed without its code, or with one another unit has, is refused by the database:
+// the list's box says why under the code's heading, then the save says it failed, and the
+// typed row stays for the operator to mend.
+TEST_F(CodeTables, ARowWithoutItsCodeOrWithATakenOneIsToldUnderTheCodesHeading)
+{
+    const struct {
+        const char* code;
+        const char* told;
+    } cases[] = {{"", "计量代码不能为空!"}, {"01", "该计量代码已存在!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        exec(QStringLiteral("DELETE FROM jldw"));
+        exec(QStringLiteral("INSERT INTO jldw VALUES ('01', '台')"));
+        rt::Window& w = openWindow();
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        ASSERT_EQ(rows("jldw").rowCount(), 2);
+        const auto typeInto = [&](const char16_t* column, const QString& keys) {
+            ASSERT_EQ(page("jldw").list()->setColumn(column), 1);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            if (auto* line = editor->findChild<QLineEdit*>())
+                editor = line;
+            rt::list::test::typeText(editor, keys);
+        };
+        typeInto(u"jl", QString::fromLatin1(c.code));
+        typeInto(u"jlmc", QStringLiteral("部"));
+        ui.dialogs.acknowledgeOkMessages();
+        const auto before = std::ptrdiff_t(ui.dialogs.messages().size());
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+
+        const auto all = ui.dialogs.messages();
+        const std::vector<rt::DialogRequest> said(all.begin() + before, all.end());
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_EQ(said[0].title, QStringLiteral("数据库错误"));
+        EXPECT_EQ(said[0].text, QString::fromUtf8(c.told));
+        EXPECT_EQ(said[1].text, kFailed);
+        EXPECT_EQ(rows("jldw").item(2, u"jlmc").toString(), QStringLiteral("部"));
+        EXPECT_EQ(codes(QStringLiteral("jldw"), QStringLiteral("jl")), QStringLiteral("01"));
+        rt::testing::closeAllWindows();
+    }
 }
 
 // A region a partner names cannot go: the database refuses it (547), the operator is told

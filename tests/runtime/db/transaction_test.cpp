@@ -338,7 +338,7 @@ TEST_F(TransactionTest, AFailureIsToldByItsCauseAndNeverInSqlitesEnglish)
         {SQLITE_READONLY, "数据库文件只读,不能保存!"},
         {SQLITE_FULL, "磁盘空间不足,不能保存!"},
         {SQLITE_CORRUPT_INDEX, "数据库文件已损坏,请用备份恢复!"},
-        {SQLITE_NOTADB, "数据库文件已损坏,请用备份恢复!"},
+        {SQLITE_NOTADB, "该文件不是数据库文件或已损坏,请用备份恢复!"},
         {SQLITE_IOERR, "数据库文件无法读写,请检查文件的权限和磁盘!"},
         {SQLITE_IOERR_WRITE, "数据库文件无法读写,请检查文件的权限和磁盘!"},
         {SQLITE_IOERR_FSYNC, "数据库文件无法读写,请检查文件的权限和磁盘!"},
@@ -355,11 +355,12 @@ TEST_F(TransactionTest, AFailureIsToldByItsCauseAndNeverInSqlitesEnglish)
         const SqlStatus failed = SqlStatus::error(c.code, QStringLiteral("database disk image is malformed"));
         EXPECT_EQ(rt::failureCause(failed), QString::fromUtf8(c.cause)) << c.code;
     }
-    // A box with nothing of its own to say: a trigger's guard in its words, another key by name.
+    // A box with nothing of its own to say: a trigger's guard in its words, a key taken without
+    // the columns' labels in general words.
     EXPECT_EQ(rt::failureText(SqlStatus::error(SQLITE_CONSTRAINT_TRIGGER, QStringLiteral("该单据已审核"))),
               QStringLiteral("该单据已审核"));
     EXPECT_EQ(rt::failureText(SqlStatus::error(SQLITE_CONSTRAINT_UNIQUE, QStringLiteral("UNIQUE constraint failed"))),
-              QStringLiteral("数据库错误:SQLITE_CONSTRAINT"));
+              QStringLiteral("该记录已存在,不能重复保存!"));
     EXPECT_EQ(rt::saveFailedText(SqlStatus::error(SQLITE_CONSTRAINT_UNIQUE, {})), QStringLiteral("数据保存失败!"));
     EXPECT_EQ(rt::valueInMessage(QString(50, u'9')), QString(50, u'9'));
     EXPECT_EQ(rt::valueInMessage(QString(10000, u'9')), QString(49, u'9') + QStringLiteral("…"));
