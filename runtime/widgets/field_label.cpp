@@ -1,5 +1,7 @@
 #include "field_label.h"
 
+#include <QLabel>
+
 #include <limits>
 
 namespace rt::widgets {
@@ -44,6 +46,23 @@ int labellingText(const QRect& field, const std::vector<QRect>& texts)
         }
     }
     return left >= 0 ? left : above;
+}
+
+QString labelOfControl(const QWidget& control)
+{
+    const QWidget* parent = control.parentWidget();
+    if (!parent)
+        return QString();
+    std::vector<const QLabel*> labels;
+    std::vector<QRect> places;
+    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isHidden() && !label->text().trimmed().isEmpty()) {
+            labels.push_back(label);
+            places.push_back(label->geometry());
+        }
+    }
+    const int found = labellingText(control.geometry(), places);
+    return found >= 0 ? labelInMessage(labels[found]->text()) : QString();
 }
 
 QString labelInMessage(const QString& label)
