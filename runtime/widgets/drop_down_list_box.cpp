@@ -1,5 +1,6 @@
 #include "drop_down_list_box.h"
 
+#include "nul_characters.h"
 #include "shared_style.h"
 #include "text/gbk.h"
 #include "ui/unit_geometry.h"
@@ -76,6 +77,7 @@ void DropDownListBox::setAllowEdit(bool allowEdit)
     if (allowEdit) {
         // The text stays as typed: a part of a name is searched as a part, never completed.
         setCompleter(nullptr);
+        keepNulCharactersOut(*lineEdit());
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typedSinceCommit = true; });
         connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
             if (!m_typedSinceCommit)

@@ -1,5 +1,8 @@
 #include "edit_mask.h"
 
+#include "entry_messages.h"
+#include "field_label.h"
+#include "nul_characters.h"
 #include "spin_range.h"
 #include "text/full_width_digits.h"
 #include "text/gbk.h"
@@ -164,7 +167,7 @@ rt::Decimal EditMask::largestNumber() const
     return rt::Decimal::fromUnscaled(largest - 1, m_format.decimals());
 }
 
-QValidator::State EditMask::validate(QString& input, int&) const
+QValidator::State EditMask::validate(QString& input, int& pos) const
 {
     if (m_format.kind() == EditMaskFormat::Kind::Number) {
         // Digits from an input method's full-width mode are the digits they stand for.
@@ -172,6 +175,7 @@ QValidator::State EditMask::validate(QString& input, int&) const
         return m_format.acceptsTyped(input) ? QValidator::Acceptable : QValidator::Invalid;
     }
     if (m_format.kind() == EditMaskFormat::Kind::Text) {
+        dropNulCharacters(input, pos);
         // Refused rather than cut: a stored text the program shows is never shortened.
         if (m_byteLimit > 0 && rt::text::byteLength(input) > m_byteLimit)
             return QValidator::Invalid;
@@ -280,10 +284,17 @@ void EditMask::showAccepted(const QString& shown)
 void EditMask::commitTyped()
 {
     const QString typed = text();
-    if (typed == m_acceptedText)
+    // The message box about it takes the focus, which commits again.
+    if (typed == m_acceptedText || m_tellingRefusal)
         return;
     const auto shown = accepted(typed);
     if (!shown) {
+        // A list's cell keeps it: the list refuses it in its own words and lets it be mended.
+        if (!m_checksOwnEntry)
+            return;
+        m_tellingRefusal = true;
+        tellRefusedValue(typed, labelOfControl(*this));
+        m_tellingRefusal = false;
         showAccepted(m_acceptedText);
         return;
     }

@@ -26,8 +26,8 @@ namespace rt::widgets {
 // for an empty number edit. A date edit reads as a QDate, null when empty. What
 // the operator types is checked when it is committed (Enter or leaving the edit):
 // a text that is no date of the mask, or that lies outside the spin range, is
-// refused and the edit goes back to its last accepted text. `modified` is emitted
-// when a commit or a spin step changes the accepted text.
+// refused, the operator told so, and the edit goes back to its last accepted text.
+// `modified` is emitted when a commit or a spin step changes the accepted text.
 class EditMask : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -53,6 +53,9 @@ public:
     // GBK bytes a text mask takes while the operator types (a char column's width); 0 means
     // no limit.
     void setByteLimit(int bytes) { m_byteLimit = bytes; }
+    // Off in a list's cell: a text the edit would refuse stays as typed, for the list to
+    // refuse (and tell) when the cursor leaves the cell.
+    void setChecksOwnEntry(bool checks) { m_checksOwnEntry = checks; }
     // Where an empty date edit starts spinning: today of this clock.
     void setClock(const rt::Clock& clock) { m_clock = &clock; }
 
@@ -101,6 +104,8 @@ private:
     bool m_autoSkip = false;
     int m_increment = 1;
     bool m_rangeLimitsEntry = true;
+    bool m_checksOwnEntry = true;
+    bool m_tellingRefusal = false;
     int m_byteLimit = 0;
     std::optional<std::pair<QDate, QDate>> m_dateRange;
     std::optional<std::pair<rt::Decimal, rt::Decimal>> m_numberRange;

@@ -21,4 +21,16 @@ bool fitToGbkBytes(QString& text, int& cursor, int bytes)
     return true;
 }
 
+int charactersPutIn(const QString& before, const QString& after)
+{
+    const int shorter = int(std::min(before.size(), after.size()));
+    int start = 0;
+    while (start < shorter && before[start] == after[start])
+        ++start;
+    int end = 0;
+    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return int(after.size()) - start - end;
+}
+
 } // namespace rt::widgets

@@ -1,6 +1,8 @@
 #include "multi_line_edit.h"
 
+#include "entry_messages.h"
 #include "gbk_byte_limit.h"
+#include "nul_characters.h"
 
 #include "ui/unit_geometry.h"
 
@@ -21,6 +23,7 @@ void MultiLineEdit::setText(const QString& text)
     m_settingText = true;
     setPlainText(text);
     m_settingText = false;
+    m_shownBefore = text;
     document()->setModified(false);   // program text is no typing
 }
 
@@ -30,7 +33,11 @@ void MultiLineEdit::fitTyped()
         return;
     QString fitted = toPlainText();
     int cursor = textCursor().position();
-    if (!fitToGbkBytes(fitted, cursor, m_byteLimit))
+    const bool nulsDropped = dropNulCharacters(fitted, cursor);
+    const bool pasted = charactersPutIn(m_shownBefore, fitted) > 1;
+    const bool cut = fitToGbkBytes(fitted, cursor, m_byteLimit);
+    m_shownBefore = fitted;
+    if (!nulsDropped && !cut)
         return;
     m_settingText = true;
     setPlainText(fitted);
@@ -39,6 +46,8 @@ void MultiLineEdit::fitTyped()
     at.setPosition(cursor);
     setTextCursor(at);
     document()->setModified(true);
+    if (cut && pasted)
+        tellTextCut(m_byteLimit);
 }
 
 void MultiLineEdit::focusOutEvent(QFocusEvent* event)

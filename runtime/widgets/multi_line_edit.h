@@ -17,7 +17,7 @@ public:
     void setText(const QString& text);
     void setDisplayOnly(bool displayOnly) { setReadOnly(displayOnly); }
     // GBK bytes the operator may type (a char column's width); 0 means no limit. Text set by
-    // the program is not cut.
+    // the program is not cut; a text pasted is cut to them, and the operator told so.
     void setByteLimit(int bytes) { m_byteLimit = bytes; }
 
 signals:
@@ -30,6 +30,7 @@ private:
     void fitTyped();
 
     int m_byteLimit = 0;
+    QString m_shownBefore;
     bool m_settingText = false;
 };
 

@@ -1,6 +1,8 @@
 #include "single_line_edit.h"
 
+#include "entry_messages.h"
 #include "gbk_byte_limit.h"
+#include "nul_characters.h"
 
 #include "ui/unit_geometry.h"
 
@@ -22,6 +24,8 @@ SingleLineEdit::SingleLineEdit(const QString& name, const UnitRect& rect, QWidge
         m_typedSinceCommit = true;
         fitTyped();
     });
+    // textChanged follows textEdited: until then this holds what showed before the operator's change.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) { m_shownBefore = shown; });
     connect(this, &QLineEdit::editingFinished, this, &SingleLineEdit::commit);
 }
 
@@ -34,11 +38,17 @@ void SingleLineEdit::fitTyped()
 {
     QString fitted = text();
     int cursor = cursorPosition();
-    if (!fitToGbkBytes(fitted, cursor, m_byteLimit))
+    const bool nulsDropped = dropNulCharacters(fitted, cursor);
+    const bool pasted = charactersPutIn(m_shownBefore, fitted) > 1;
+    const bool cut = fitToGbkBytes(fitted, cursor, m_byteLimit);
+    if (!nulsDropped && !cut)
         return;
     setText(fitted);
     setCursorPosition(cursor);
     setModified(true);
+    // A key more than the field holds is simply not taken; a longer text cut is told.
+    if (cut && pasted)
+        tellTextCut(m_byteLimit);
 }
 
 void SingleLineEdit::setPassword(bool masked)

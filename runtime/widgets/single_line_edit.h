@@ -18,7 +18,7 @@ public:
     // Characters the operator may type; 0 means no limit.
     void setLimit(int characters);
     // GBK bytes the operator may type (a char column's width); 0 means no limit. Text set by
-    // the program is not cut.
+    // the program is not cut; a text pasted is cut to them, and the operator told so.
     void setByteLimit(int bytes) { m_byteLimit = bytes; }
     void setPassword(bool masked);
     void setDisplayOnly(bool displayOnly);
@@ -39,6 +39,7 @@ private:
 
     bool m_typedSinceCommit = false;
     int m_byteLimit = 0;
+    QString m_shownBefore;
 };
 
 } // namespace rt::widgets

@@ -10,6 +10,7 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 #include "widgets/multi_line_edit.h"
+#include "widgets/nul_characters.h"
 #include "widgets/single_line_edit.h"
 
 #include <QLineEdit>
@@ -75,6 +76,8 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         auto* box = new DropDownChildBox(*m_children->model(cell.column), *m_children->layout(cell.column),
                                          m_children->displayCell(cell.column), column->dropDown->widthPercent, parent);
         box->setEditable(cell.allowEdit);
+        if (box->lineEdit())
+            rt::widgets::keepNulCharactersOut(*box->lineEdit());
         new DropDownTyping(*box, [box](const QString& text) { box->showText(text); });
         editor = box;
     } else if (cell.editStyle == u"ddlb" && column) {
@@ -99,6 +102,7 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         if (column && column->type.kind() == ColumnType::Kind::Decimal && format.kind() == EditMaskFormat::Kind::Number)
             format.typeUpTo(ColumnType::kStoredDigits + 3);
         auto* mask = new EditMask(cell.name, format, {}, parent);
+        mask->setChecksOwnEntry(false);
         mask->setDisplayOnly(cell.displayOnly);
         mask->setByteLimit(cell.byteLimit);
         mask->setAlignment(cell.alignment);

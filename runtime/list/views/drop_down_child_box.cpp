@@ -62,10 +62,13 @@ void DropDownChildBox::showText(const QString& text)
 {
     setCurrentIndex(-1);
     m_unlisted = text;
-    if (isEditable())
+    if (isEditable()) {
         lineEdit()->setText(text);
-    else
-        setPlaceholderText(text);
+        return;
+    }
+    setPlaceholderText(text);
+    // An empty placeholder does not paint the box again: it would go on showing the text before.
+    update();
 }
 
 QString DropDownChildBox::shownText() const

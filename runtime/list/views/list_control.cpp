@@ -7,6 +7,7 @@
 #include "column_labels.h"
 #include "drop_down_children.h"
 #include "drop_down_typing.h"
+#include "field_label_of_cell.h"
 #include "form_presenter.h"
 #include "grid_presenter.h"
 #include "grid_view.h"
@@ -24,6 +25,7 @@
 #include "ui/window.h"
 #include "ui/window_widget.h"
 #include "widgets/check_box.h"
+#include "widgets/entry_messages.h"
 
 #include <QApplication>
 #include <QAbstractSpinBox>
@@ -671,6 +673,10 @@ ListControl::EditOutcome ListControl::acceptPending()
         reloadEditor();
         return {true, true};
     }
+    // Taken before a message takes the focus: when it closes, the window has none until it is
+    // active again, and then gives it back to the field the operator had clicked.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusInList = focus && isAncestorOf(focus);
     if (result.showMessage) {
         m_tellingRefusal = true;
         showValidationMessage(cell, *text);
@@ -683,8 +689,7 @@ ListControl::EditOutcome ListControl::acceptPending()
     }
     // Refused, and the focus stays: the text waits in the cell, selected for the operator to
     // type over.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus))
+    if (focusInList)
         m_presenter->focusCurrent();
     selectText(m_edit.editor);
     if (rt::messagesShown() != messagesBefore && !m_edit.scripted)
@@ -750,16 +755,7 @@ void ListControl::dropPending()
 
 void ListControl::showValidationMessage(int cell, const QString& text)
 {
-    const ViewObject& shown = m_layout->cells()[cell];
-    const ViewObject* heading = m_layout->heading(cell);
-    QString label = heading ? heading->text : QString();
-    if (label.isEmpty() && shown.isColumn())
-        label = m_store->definition().columns[shown.column].heading;
-    if (label.isEmpty())
-        label = shown.name;
-    label.replace(u'\n', QString());
-    rt::messageBox(QStringLiteral("输入错误"), QStringLiteral("“%1”不是“%2”的有效值。").arg(rt::valueInMessage(text), label),
-                   rt::MessageIcon::Exclamation);
+    rt::widgets::tellRefusedValue(rt::valueInMessage(text), fieldLabel(*m_layout, cell));
 }
 
 QString ListControl::getText() const

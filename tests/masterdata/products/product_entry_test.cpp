@@ -7,11 +7,18 @@
 
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
+#include "list/views/drop_down_child_box.h"
 #include "list/views/list_control.h"
+#include "tests/runtime/list/views/typing.h"
 #include "ui/message.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -183,6 +190,64 @@ TEST_F(ProductEntry, TheMakerButtonTakesThePickersChoice)
         EXPECT_EQ(form.store()->item(1, u"orderno").toString(), QStringLiteral("M1"));
         EXPECT_EQ(form.getColumnName(), QStringLiteral("spdl"));
     });
+}
+
+// A unit the unit list does not hold is refused under the label the form shows for it, whether
+// the operator leaves the field by a click into another or by Tab. The refused text waits
+// selected in its field, where the message box leaves the window without a focus when it
+// closes; a save that follows takes the unit back and says so in the field.
+TEST_F(ProductEntry, ARefusedUnitWaitsInItsFieldUnderItsLabel)
+{
+    seedCategories();
+    for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");
+        ui.dialogs.acknowledgeOkMessages(false);
+        const qsizetype toldBefore = ui.dialogs.messageTexts().size();
+        QString unitShownAtTheSave;
+        inDialog([&](rt::Window& w, rt::list::ListControl& form) {
+            QWidget* shown = w.widget()->window();
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            auto* unit = form.findChild<rt::list::DropDownChildBox*>(QStringLiteral("dw"));
+            auto* price = form.findChild<QAbstractSpinBox*>(QStringLiteral("yssj1"));
+            ASSERT_NE(unit, nullptr);
+            ASSERT_NE(price, nullptr);
+            ASSERT_EQ(form.setText(1, u"spdm", QStringLiteral("P1")), 1);
+            ASSERT_EQ(form.setText(1, u"spdl", QStringLiteral("01")), 1);
+            ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+                // A box takes the focus, and the window it leaves has none until it is active again.
+                if (QWidget* focus = QApplication::focusWidget())
+                    focus->clearFocus();
+                if (request.text == QStringLiteral("存盘成功!"))
+                    unitShownAtTheSave = unit->shownText();
+                return rt::DialogReply{1, {}};
+            });
+
+            unit->setFocus();
+            ASSERT_EQ(form.getColumnName(), QStringLiteral("dw"));
+            rt::list::test::typeText(unit, QStringLiteral("台"));
+            if (byClick) {
+                QLineEdit* priceEdit = price->findChild<QLineEdit*>();
+                QTest::mouseClick(priceEdit, Qt::LeftButton, {}, priceEdit->rect().center());
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(toldBefore), QStringList{QStringLiteral("“台”不是“单位”的有效值。")});
+            EXPECT_EQ(QApplication::focusWidget(), unit);
+            EXPECT_EQ(form.getColumnName(), QStringLiteral("dw"));
+            EXPECT_EQ(form.getText(), QStringLiteral("台"));
+            EXPECT_TRUE(form.store()->item(1, u"dw").isNull());
+
+            QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
+            EXPECT_EQ(unitShownAtTheSave, QString()) << "the field shows what the save stores";
+        });
+        ui.dialogs.answerWith({});
+        EXPECT_EQ(text(QStringLiteral("SELECT coalesce(dw, 'NULL') FROM spxx WHERE spdm = 'P1'")), QStringLiteral("NULL"));
+        exec(QStringLiteral("DELETE FROM spxx"));
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "widgets/edit_mask.h"
 #include "widgets/edit_mask_format.h"
+#include "widgets/static_text.h"
 
+#include "ui/testing/dialog_answerer.h"
 #include "value/manual_clock.h"
 
 #include "active_window.h"
@@ -153,6 +155,7 @@ protected:
         edit.findChild<QLineEdit*>()->setCursorPosition(position);
     }
 
+    rt::testing::DialogAnswerer m_dialogs;
     QWidget m_window;
     EditMask* m_date = nullptr;
     rt::ManualClock m_clock{QDateTime(QDate(2024, 6, 15), QTime(9, 0))};
@@ -255,6 +258,7 @@ TEST_F(EditMaskTest, TypedDateIsCheckedWhenCommitted)
     ASSERT_TRUE(dateEdit().setDate(QDate(2024, 1, 5)));
     ASSERT_TRUE(showActive(m_window));
     QSignalSpy modified(&dateEdit(), &EditMask::modified);
+    m_dialogs.acknowledgeOkMessages();
 
     type(dateEdit(), QStringLiteral("20241301"));
     EXPECT_EQ(dateEdit().text(), QStringLiteral("2024-01-05"));
@@ -265,6 +269,34 @@ TEST_F(EditMaskTest, TypedDateIsCheckedWhenCommitted)
     type(dateEdit(), QStringLiteral("20240506"));
     EXPECT_EQ(dateEdit().date(), QDate(2024, 5, 6));
     EXPECT_EQ(modified.count(), 1);
+    // Each refusal was told, as the lists tell a value a cell does not take.
+    EXPECT_EQ(m_dialogs.messageTexts(), (QStringList{QStringLiteral("“2024-13-01”不是有效值。"),
+                                                     QStringLiteral("“1980-01-01”不是有效值。")}));
+    EXPECT_EQ(m_dialogs.messages().front().title, QStringLiteral("输入错误"));
+}
+
+// An impossible day is told, by the text labelling the edit, whether Enter commits it or a
+// click into the next edit; the date before it stays.
+TEST_F(EditMaskTest, AnImpossibleDateIsToldByTheEditsLabel)
+{
+    rt::widgets::StaticText label(QStringLiteral("st_1"), QStringLiteral("开始日期："), {50, 100, 300, 80}, &m_window);
+    EditMask next(QStringLiteral("em_2"), QStringLiteral("yyyy-mm-dd"), {389, 200, 603, 80}, &m_window);
+    ASSERT_TRUE(dateEdit().setDate(QDate(2026, 2, 1)));
+    ASSERT_TRUE(showActive(m_window));
+    m_dialogs.acknowledgeOkMessages();
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "a click" : "Enter");
+        dateEdit().setFocus();
+        QTest::keyClick(&dateEdit(), Qt::Key_Home);
+        QTest::keyClicks(&dateEdit(), QStringLiteral("20260230"));
+        if (byClick)
+            QTest::mouseClick(next.findChild<QLineEdit*>(), Qt::LeftButton);
+        else
+            QTest::keyClick(&dateEdit(), Qt::Key_Return);
+        EXPECT_EQ(m_dialogs.messageTexts().back(), QStringLiteral("“2026-02-30”不是“开始日期”的有效值。"));
+        EXPECT_EQ(dateEdit().date(), QDate(2026, 2, 1));
+    }
+    EXPECT_EQ(m_dialogs.messageTexts().size(), 2);
 }
 
 TEST_F(EditMaskTest, DateSpinStepsTheFieldUnderTheCursorWithinTheRange)

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +198,56 @@ TEST_F(FormEditing, ADateMaskRoundTripsThroughTheStore)
     EXPECT_EQ(mask->text(), QStringLiteral("2021-05-06"));
     // rq is the last field the keyboard reaches (ckdm after it is hidden): Tab stays in it.
     EXPECT_EQ(focused(), QStringLiteral("rq"));
+}
+
+// An impossible day typed into the date field and left by a click into another field is
+// refused by the list under the field's label, and waits in the field to be mended.
+TEST_F(FormEditing, AnImpossibleDateLeftByAClickIsToldAndWaitsInItsField)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    const QString before = item("rq");
+    focusField("rq");
+    auto* mask = field<QAbstractSpinBox>("rq");
+    mask->selectAll();
+    typeText(mask, QStringLiteral("20260230"));
+    auto* other = field<QLineEdit>("wb1");
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("“2026-02-30”不是“日期”的有效值。")});
+    EXPECT_EQ(focused(), QStringLiteral("rq"));
+    EXPECT_EQ(mask->text(), QStringLiteral("2026-02-30"));
+    EXPECT_EQ(item("rq"), before);
+}
+
+// What the operator pastes is taken as the field can hold it: a text longer than the char
+// column is cut to its width, and the operator told so once; a NUL character is left out.
+TEST_F(FormEditing, APasteIsTakenAsTheFieldCanHoldIt)
+{
+    const QString tooLong(300, QChar(u'备'));
+    const struct {
+        const char* column;
+        QString pasted;
+        QString stored;
+        QStringList told;
+    } cases[] = {
+        {"bz", tooLong, QString(127, QChar(u'备')),
+         {QStringLiteral("输入的文字超出了该栏能存的254个字节（127个汉字），超出的部分已截去。")}},
+        {"wb1", QStringLiteral("12") + QChar(u'\0') + QStringLiteral(" 34"), QStringLiteral("12 34"), {}},
+        {"wb1", QStringLiteral("张三"), QStringLiteral("张三"), {}},
+    };
+    ui.dialogs.acknowledgeOkMessages();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.left(10).toStdString());
+        const qsizetype toldBefore = ui.dialogs.messageTexts().size();
+        focusField(c.column);
+        auto* edit = field<QLineEdit>(c.column);
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(toldBefore), c.told);
+        ASSERT_EQ(header->acceptText(), 1);
+        EXPECT_EQ(item(c.column), c.stored);
+    }
 }
 
 TEST_F(FormEditing, ACodeTableDropDownStoresTheEntryChosen)

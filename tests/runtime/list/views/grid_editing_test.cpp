@@ -13,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,34 @@ TEST_F(GridEditing, TheValidationMessageNamesTheTextAndTheColumn)
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("输入错误"));
     EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("“1x”不是“单价”的有效值。"));
     EXPECT_EQ(ui.dialogs.messages().front().icon, rt::MessageIcon::Exclamation);
+}
+
+// A click into another cell leaves a refused quantity waiting, selected, in its own cell, when
+// the message box leaves the window without a focus as it closes.
+TEST_F(GridEditing, ARefusedValueLeftByAClickWaitsSelectedInItsCell)
+{
+    activate();
+    ui.dialogs.answerWith([](const rt::DialogRequest&) {
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        return rt::DialogReply{1, {}};
+    });
+    const QString before = item(1, "sl");
+    lines->setFocus();
+    ASSERT_EQ(lines->setColumn(u"sl"), 1);
+    auto* editor = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    typeText(editor, QStringLiteral("1234567890123.4"));
+    press(1, "zkdj");
+    const QLineEdit* typed = editor->findChild<QLineEdit*>();
+
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("“1234567890123.4”不是“数量”的有效值。")});
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(lines->getColumnName(), QStringLiteral("sl"));
+    EXPECT_EQ(typed->selectedText(), typed->text());
+    EXPECT_EQ(lines->getText(), QStringLiteral("1234567890123.4"));
+    EXPECT_EQ(item(1, "sl"), before);
 }
 
 TEST_F(GridEditing, RowfocuschangingAnsweringOneKeepsTheRow)

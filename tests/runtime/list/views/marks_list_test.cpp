@@ -11,6 +11,7 @@
 #include "widgets/drop_down_list_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -54,6 +55,20 @@ protected:
     {
         const QRect cell = marks.gridView()->visualRect(index(row, column));
         QTest::mouseClick(marks.gridView()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // The multi-line remark's editor of the first row, under the cursor, its text selected;
+    // null when it did not take the focus.
+    QPlainTextEdit* selectRemark()
+    {
+        if (marks.setRow(1) != 1)
+            return nullptr;
+        marks.setFocus();
+        if (marks.setColumn(u"bz") != 1)
+            return nullptr;
+        auto* remark = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        if (remark)
+            remark->selectAll();
+        return remark;
     }
     // Types into the current cell's editor and leaves it with Tab.
     void typeIntoCell(const char* column, const QString& text)
@@ -213,15 +228,37 @@ TEST_F(MarksList, TypingStopsAtTheColumnsWidthInGbkBytes)
     }
 
     // The multi-line remark is char(100): fifty Chinese characters fill it.
-    ASSERT_EQ(marks.setRow(1), 1);
-    marks.setFocus();
-    ASSERT_EQ(marks.setColumn(u"bz"), 1);
-    auto* remark = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    QPlainTextEdit* remark = selectRemark();
     ASSERT_NE(remark, nullptr);
-    remark->selectAll();
     typeText(remark, QString(50, QChar(0x4E2D)) + QStringLiteral("x"));
     ASSERT_EQ(marks.acceptText(), 1);
     EXPECT_EQ(item(1, "bz"), QString(50, QChar(0x4E2D)));
+}
+
+// Pasted into the multi-line remark (char(100)), a longer text is cut to fifty Chinese
+// characters and the operator told so; a NUL character in it is left out.
+TEST_F(MarksList, APasteIntoTheMultiLineRemarkIsCutAndTold)
+{
+    const struct {
+        QString pasted;
+        QString stored;
+        int told;
+    } cases[] = {
+        {QString(80, QChar(0x4E2D)), QString(50, QChar(0x4E2D)), 1},
+        {QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), QStringLiteral("ab"), 0},
+    };
+    ui.dialogs.acknowledgeOkMessages();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.left(10).toStdString());
+        const std::size_t toldBefore = ui.dialogs.messages().size();
+        QPlainTextEdit* remark = selectRemark();
+        ASSERT_NE(remark, nullptr);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(remark, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(marks.acceptText(), 1);
+        EXPECT_EQ(item(1, "bz"), c.stored);
+        EXPECT_EQ(ui.dialogs.messages().size() - toldBefore, std::size_t(c.told));
+    }
 }
 
 // A stored text wider than its column is shown whole and not cut when the cell is left.
