@@ -377,7 +377,7 @@ void ListControl::connectStore()
         const rt::SqlStatus failure = rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText);
         if (answer != 1 && !error.rowChanged && !rt::CauseToldBySave::leftToSave(failure)) {
             rt::warnFailure(failure);
-            rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(failure, columnHeadings(m_store->definition())),
+            rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(failure, columnHeadings(m_store->definition(), m_layout.get())),
                            rt::MessageIcon::StopSign);
         }
     });
