@@ -237,6 +237,10 @@ void w_htxxlr::dw_2_doubleclicked()
         return;
     writeLineProduct(*dw_2->store(), args.row, code, readProduct(rt::sqlca(), code));
     dw_2->setColumn(u"htsp_sl");
+    // The editor the double-click opened went with the pick, and this window gets the
+    // activation back from the picker only after this handler: without the list holding the
+    // focus the window would give it to its first control, the contract number.
+    dw_2->setFocus();
 }
 
 void w_htxxlr::cb_3_clicked()

@@ -70,6 +70,7 @@ int OpenWindows::open(const QString& className, FrameWindow* frame, SheetArrange
     window->m_stage = Window::Stage::Open;
     window->showOpened(arrangement);
     showAgainOverOwner(window);
+    m_activation.noteOpened(window);
     emit opened(window);
     if (guard && window->isOpen() && window->kind() == WindowKind::Response && !frame)
         waitWhileModal(window);
@@ -115,8 +116,23 @@ int OpenWindows::close(Window* window, CloseMode mode, const std::function<void(
         return 1;
     if (beforeClose)
         beforeClose();
+    const ActivationHistory::HandBack back = m_activation.handBackFor(window);
     finish(window);
+    handBack(back);
     return 1;
+}
+
+void OpenWindows::handBack(const ActivationHistory::HandBack& back)
+{
+    Window* window = back.window;
+    if (!window || !window->isOpen() || !window->isVisible() || window->outer()->window()->isMinimized())
+        return;
+    m_activation.expectReturn(window);
+    bringToFront(window);
+    // Given after the sheet is brought forward, which focuses what the sheet had last; a window
+    // not yet active takes it as it becomes active.
+    if (QWidget* focus = ActivationHistory::focusToGiveBack(back))
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void OpenWindows::closeAll(CloseMode mode)

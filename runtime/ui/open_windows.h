@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activation_history.h"
 #include "window_types.h"
 
 #include <QList>
@@ -47,6 +48,9 @@ public:
     // The innermost window whose event handler is running, or null.
     Window* runningWindow() const;
 
+    // `window` has become the active window (called as its activation arrives).
+    void noteActivated(Window* window) { m_activation.noteActivated(window); }
+
     // Marks `window` as running a handler for the scope's lifetime.
     class Running {
     public:
@@ -68,6 +72,7 @@ private:
     bool agreesToClose(Window* window);
     void finish(Window* window);
     void bringToFront(Window* window);
+    void handBack(const ActivationHistory::HandBack& back);
     void showAgainOverOwner(Window* owner);
     void waitWhileModal(Window* window);
     void forget(Window* window);
@@ -75,6 +80,7 @@ private:
 
     std::vector<QPointer<Window>> m_open;
     std::vector<QPointer<Window>> m_running;
+    ActivationHistory m_activation;
 };
 
 // The open windows of the program.

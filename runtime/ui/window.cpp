@@ -535,6 +535,8 @@ void Window::handleResize()
 
 void Window::handleActivation(bool active)
 {
+    if (active && isOpen())
+        openWindows().noteActivated(this);
     if (m_stage == Stage::Open)
         triggerEvent(active ? QStringLiteral("activate") : QStringLiteral("deactivate"));
 }

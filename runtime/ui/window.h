@@ -17,6 +17,7 @@ class QTimer;
 
 namespace rt {
 
+class ActivationHistory;
 class FrameWindow;
 class OpenWindows;
 class WindowClasses;
@@ -154,6 +155,7 @@ protected:
     virtual long key(int key, Qt::KeyboardModifiers modifiers);
 
 private:
+    friend class ActivationHistory;
     friend class FrameWindow;
     friend class OpenWindows;
     friend class WindowClasses;
@@ -186,6 +188,9 @@ private:
     WindowWidget* m_widget;
     QPointer<QMdiSubWindow> m_subWindow;
     QPointer<Window> m_owner;
+    // The window that was active when this one took the activation, and its focused control.
+    QPointer<Window> m_activatedFrom;
+    QPointer<QWidget> m_activatedFromFocus;
     QPointer<FrameWindow> m_frame;
     QEventLoop* m_modalLoop = nullptr;
     QTimer* m_timer = nullptr;

@@ -173,6 +173,40 @@ TEST_F(ContractEntry, TheLineAmountIsQuantityTimesPriceAndAPickedProductKeepsIt)
     });
 }
 
+// The operator double-clicks a line's code or model, picks a product by a double-click in
+// the picker and types the quantity at once: the keys go into the line's quantity.
+TEST_F(ContractEntry, AfterAProductPickTheTypedQuantityLandsInTheLine)
+{
+    for (const char* startedOn : {"htsp_spdm", "spxx_xh"}) {
+        SCOPED_TRACE(startedOn);
+        inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
+            rt::list::ListControl& lines = list(w, "dw_2");
+            click(w, "cb_3");
+            QApplication::processEvents();
+            const QString number = w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text();
+            ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [](rt::Window& picker) {
+                doubleClickCell(list(picker, "dw_1"), 1, QStringLiteral("spdm"));
+                // A window manager grants the contract window its activation back only once
+                // the pick's handler has run.
+                QApplication::processEvents();
+                QApplication::setActiveWindow(nullptr);
+            });
+            doubleClickCell(lines, 1, QString::fromLatin1(startedOn));
+            QApplication::processEvents();
+            QApplication::setActiveWindow(w.widget()->window());
+            ASSERT_EQ(lines.store()->item(1, u"htsp_spdm").toString(), QStringLiteral("A1"));
+            QWidget* typedInto = QApplication::focusWidget();
+            ASSERT_NE(typedInto, nullptr);
+            EXPECT_TRUE(lines.isAncestorOf(typedInto));
+            QTest::keyClicks(typedInto, QStringLiteral("3"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(lines.store()->item(1, u"htsp_sl").toString(), QStringLiteral("3.00"));
+            EXPECT_EQ(lines.store()->item(1, u"htsp_zje").toString(), QStringLiteral("37.50"));
+            EXPECT_EQ(w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text(), number);
+        });
+    }
+}
+
 TEST_F(ContractEntry, TypedQuantityAndSigningDateRunTheirRules)
 {
     exec(QStringLiteral("INSERT INTO jdht (htno, qdsj) VALUES ('HT20240502001', '2024-05-02')"));
