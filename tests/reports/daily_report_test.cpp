@@ -9,6 +9,10 @@
 #include "list/report/page_renderer.h"
 #include "list/report/report_document.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
 namespace {
 
 class DailyReports : public test::ReportFixture {
@@ -188,6 +192,27 @@ TEST_F(DailyReports, TheAmountAndTheHandlerPrintApart)
         EXPECT_GT(checked, 0) << window;
         rt::close(&w);
     }
+}
+
+// At the size the window opens with the lines are wider than the list: the arrow of the
+// horizontal scroll bar, pressed as the operator presses it, brings the amount and the handler
+// into view.
+TEST_F(DailyReports, AtItsOpeningSizeTheScrollBarsArrowBringsTheHandlerIntoView)
+{
+    rt::Window& w = open(QStringLiteral("w_xsrb"));
+    w.widget()->window()->show();
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(list(w).presenterWidget());
+    ASSERT_NE(area, nullptr);
+    QScrollBar* sideways = area->horizontalScrollBar();
+    ASSERT_TRUE(sideways->isVisible());
+    const QRect view(area->viewport()->mapTo(area, QPoint(0, 0)), area->viewport()->size());
+    ASSERT_FALSE(view.contains(list(w).objectRect(1, u"jsr")));
+    for (int press = 0; press < 20 && sideways->value() < sideways->maximum(); ++press)
+        QTest::mouseClick(sideways, Qt::LeftButton, {}, QPoint(sideways->width() - 3, sideways->height() / 2));
+    EXPECT_EQ(sideways->value(), sideways->maximum());
+    EXPECT_TRUE(view.contains(list(w).objectRect(1, u"jsr")));
+    EXPECT_TRUE(view.contains(list(w).objectRect(1, u"ysje")));
 }
 
 } // namespace
