@@ -47,8 +47,11 @@ PartnerEntryDialog::PartnerEntryDialog(const Buttons& buttons)
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {23, 8, 2190, 1740}), 0);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {46, 56, 2144, 1676}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_yhda_f"));
-    // The form has a vertical scroll bar only: it goes from partner to partner.
+    // The form has a vertical scroll bar only: it goes from partner to partner. The bar stands
+    // from the first partner on, so a save that brings the next one changes nothing but the
+    // fields.
     dw_1->setHorizontalScrollBar(false);
+    dw_1->keepVerticalScrollBar(true);
     // Beside the narrow drop-downs of the form (region, industry on the right, category).
     const auto dots = [&](const char* name, int x, int y) {
         build.add(new rt::widgets::CommandButton(QString::fromLatin1(name), QStringLiteral("..."), {x, y, 110, 72}), 0);

@@ -9,6 +9,10 @@
 #include "list/report/page_renderer.h"
 #include "list/report/report_document.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
 namespace {
 
 class DailyReports : public test::ReportFixture {
@@ -64,22 +68,34 @@ TEST_F(DailyReports, TheSubtotalsAndTheTotalShowUnderTheLinesOnScreen)
               QStringLiteral("小计 160.00 小计 200.00 总计 360.00"));
 }
 
-// The date stands in the general form, with its time of day, and whole in its cell.
-TEST_F(DailyReports, TheDateShowsWithItsTimeAndFits)
+// Documents are dated by the day: the date shows as that day, with no time of day, whole in its
+// cell on screen and the same in the print.
+TEST_F(DailyReports, TheDateShowsAsItsDayAndFits)
 {
-    exec(QStringLiteral("UPDATE ywdj SET rq = '2014-04-11 09:30:00' WHERE djhm = 'XS2'"));
     for (const char* window : {"w_xsrb", "w_jhrb"}) {
         rt::Window& w = open(QString::fromLatin1(window));
         w.widget()->window()->resize(1400, 500);
         w.widget()->window()->show();
+        const QString day = window == std::string("w_xsrb") ? QStringLiteral("2014-04-11") : QStringLiteral("2014-04-10");
         const QString shown = shownTexts(w, {"rq"}, window);
-        EXPECT_TRUE(shown.contains(window == std::string("w_xsrb") ? QStringLiteral("2014-04-11 09:30:00")
-                                                                   : QStringLiteral("2014-04-10 00:00:00")))
-            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(day)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(u':')) << shown.toStdString();
         for (const QLabel* cell : list(w).presenterWidget()->findChildren<QLabel*>(QStringLiteral("rq")))
             if (!cell->isHidden())
                 EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()), cell->contentsRect().width())
                     << window << ' ' << cell->text().toStdString();
+        QStringList printed;
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            const rt::list::ReportDocument& document
+                = static_cast<common::PreviewWindow&>(preview).dw_pre->report()->document();
+            for (const rt::list::ReportPrimitive& figure : document.pages().front().primitives)
+                if (figure.object == u"rq")
+                    printed << figure.text;
+            rt::close(&preview);
+        });
+        click(w, "cb_2");
+        EXPECT_TRUE(printed.contains(day)) << window << ' ' << printed.join(u' ').toStdString();
+        EXPECT_FALSE(printed.join(u' ').contains(u':')) << window << ' ' << printed.join(u' ').toStdString();
         rt::close(&w);
     }
 }
@@ -130,7 +146,7 @@ TEST_F(DailyReports, ThePrintFollowsTheReportsMode)
 }
 
 // The lines are wider than an upright A4 sheet: the reports print across it, every column on
-// the page, the date with its time.
+// the page, the date among them.
 TEST_F(DailyReports, TheLinesPrintWholeAcrossTheSheet)
 {
     for (const char* window : {"w_xsrb", "w_jhrb"}) {
@@ -188,6 +204,27 @@ TEST_F(DailyReports, TheAmountAndTheHandlerPrintApart)
         EXPECT_GT(checked, 0) << window;
         rt::close(&w);
     }
+}
+
+// At the size the window opens with the lines are wider than the list: the arrow of the
+// horizontal scroll bar, pressed as the operator presses it, brings the amount and the handler
+// into view.
+TEST_F(DailyReports, AtItsOpeningSizeTheScrollBarsArrowBringsTheHandlerIntoView)
+{
+    rt::Window& w = open(QStringLiteral("w_xsrb"));
+    w.widget()->window()->show();
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(list(w).presenterWidget());
+    ASSERT_NE(area, nullptr);
+    QScrollBar* sideways = area->horizontalScrollBar();
+    ASSERT_TRUE(sideways->isVisible());
+    const QRect view(area->viewport()->mapTo(area, QPoint(0, 0)), area->viewport()->size());
+    ASSERT_FALSE(view.contains(list(w).objectRect(1, u"jsr")));
+    for (int press = 0; press < 20 && sideways->value() < sideways->maximum(); ++press)
+        QTest::mouseClick(sideways, Qt::LeftButton, {}, QPoint(sideways->width() - 3, sideways->height() / 2));
+    EXPECT_EQ(sideways->value(), sideways->maximum());
+    EXPECT_TRUE(view.contains(list(w).objectRect(1, u"jsr")));
+    EXPECT_TRUE(view.contains(list(w).objectRect(1, u"ysje")));
 }
 
 } // namespace

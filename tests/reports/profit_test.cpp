@@ -5,6 +5,10 @@
 
 #include "widgets/drop_down_list_box.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
 namespace {
 
 class SalesProfit : public test::ReportFixture {
@@ -106,6 +110,24 @@ TEST_F(SalesProfit, TheBoxesNarrowTheRowsAndTheSums)
     EXPECT_EQ(narrowed(w, QStringLiteral(" 手机 "), QStringLiteral("门店")), QStringLiteral("B 300.00"));
     EXPECT_EQ(narrowed(w, QStringLiteral("手机' or '1'='1"), QString()), QStringLiteral(" "));
     EXPECT_TRUE(ui.dialogs.requests().empty());
+}
+
+// The cost, the cell the list opens on, stands in view at the window's opening size without
+// scrolling the first column, 仓库, out of sight: the grid brings its current cell into view
+// with the size it shows at, not with the size it had before.
+TEST_F(SalesProfit, OpensOnTheCostWithTheWarehouseColumnWhole)
+{
+    rt::Window& w = open(QStringLiteral("w_xslr"));
+    w.widget()->window()->show();
+    QApplication::processEvents();
+    auto* view = list(w).presenterWidget()->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    const QHeaderView* headings = view->horizontalHeader();
+    EXPECT_EQ(view->model()->headerData(headings->logicalIndexAt(1), Qt::Horizontal).toString(), QStringLiteral("仓库"));
+    EXPECT_EQ(headings->sectionViewportPosition(headings->logicalIndexAt(1)), 0);
+    const QRect cost = list(w).objectRect(list(w).getRow(), u"cbdj");
+    EXPECT_TRUE(QRect(view->viewport()->mapTo(&list(w), QPoint(0, 0)), view->viewport()->size()).contains(cost));
 }
 
 } // namespace

@@ -164,6 +164,14 @@ private:
         return *found;
     }
 
+    // The room a line too wide for its area is cut to: half a character short of the area's
+    // edge, so that its last character never stands against the text of the next column and
+    // reads on into it, whatever the widths of the two.
+    double cutWidth(const QFont& font, const QRectF& area) const
+    {
+        return std::max(0.0, area.width() - font.pointSizeF() * m_deviceDpiY / 72.0 / 2);
+    }
+
     void drawText(const ReportPrimitive& primitive)
     {
         const QRectF rect = deviceRect(primitive.rect);
@@ -225,7 +233,8 @@ private:
             drawFigureSmaller(primitive, font, rect, area, flags);
         } else if (tooWide && !primitive.wordWrap && primitive.align == ReportPrimitive::Align::Left) {
             box_text::draw(m_painter, area, flags,
-                           box_text::wholeCharactersWithin(m_painter, metrics, primitive.text, area.width()));
+                           box_text::wholeCharactersWithin(m_painter, metrics, primitive.text,
+                                                           cutWidth(font, area)));
         } else if (primitive.wordWrap || tooWide) {
             box_text::draw(m_painter, area, flags, primitive.text, &rect);
         } else {

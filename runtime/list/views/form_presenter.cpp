@@ -654,6 +654,10 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
         }
         return QScrollArea::eventFilter(watched, event);
     }
+    // The scroll area watches its own scroll bars too: a press on one scrolls, it is no press
+    // beside the rows.
+    if (widget != m_surface && !m_surface->isAncestorOf(widget))
+        return QScrollArea::eventFilter(watched, event);
     const RowSlot* slot = nullptr;
     const Item* item = itemOf(widget, &slot);
     switch (event->type()) {

@@ -304,12 +304,22 @@ void GridPresenter::showCurrent(int row, int cell)
         column = m_view->currentIndex().isValid() ? m_view->currentIndex().column() : 0;
     const QModelIndex index = m_model->index(row - 1, column);
     m_gate->show(index);
-    // A cell in full view needs no scroll; scrollTo would paint it again all the same.
-    if (!m_view->viewport()->rect().contains(m_view->visualRect(index)))
-        m_view->scrollTo(index);
+    // Hidden, the view has no size of its own yet: scrolled now, it would stay scrolled as
+    // far as its first small size needed. It scrolls once it shows.
+    m_currentAskedHidden = !m_view->isVisible();
+    if (!m_currentAskedHidden)
+        scrollCurrentIntoView();
     const QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == m_view || m_view->isAncestorOf(focus)))
         openEditor();
+}
+
+void GridPresenter::scrollCurrentIntoView()
+{
+    const QModelIndex index = m_view->currentIndex();
+    // A cell in full view needs no scroll; scrollTo would paint it again all the same.
+    if (index.isValid() && !m_view->viewport()->rect().contains(m_view->visualRect(index)))
+        m_view->scrollTo(index);
 }
 
 void GridPresenter::openEditor()
@@ -425,6 +435,8 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_view && event->type() == QEvent::Resize)
         placeStrips();
+    if (watched == m_view && event->type() == QEvent::Show && std::exchange(m_currentAskedHidden, false))
+        scrollCurrentIntoView();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -72,6 +72,8 @@ private:
     // 0 when none do.
     int titleHeight() const;
     void openEditor();
+    // Scrolls the current cell into view unless it is in full view.
+    void scrollCurrentIntoView();
     QRect underColumn(const ViewObject& object, const QRect& laidOut) const;
 
     const ListStore* m_store;
@@ -83,6 +85,7 @@ private:
     BandStrip* m_summary = nullptr;
     BandStrip* m_title = nullptr;
     int m_currentCell = -1;
+    bool m_currentAskedHidden = false;   // the current cell came while the view had no size yet
 };
 
 } // namespace rt::list

@@ -281,8 +281,7 @@ void ListControl::relayout()
         m_headingPictures = HeadingPictures::overHeaderBand(*m_instance, *m_layout, *m_form->headerStrip(),
                                                             *m_form->horizontalScrollBar());
     }
-    if (!m_horizontalScrollBar)
-        setHorizontalScrollBar(false);
+    applyScrollBarPolicies();
     if (!kept)
         QFrame::layout()->addWidget(m_presenterWidget);
     setFocusProxy(m_grid ? static_cast<QWidget*>(m_grid->view()) : nullptr);
@@ -832,11 +831,22 @@ void ListControl::setRowFocusIndicator(FocusIndicator indicator)
 void ListControl::setHorizontalScrollBar(bool shown)
 {
     m_horizontalScrollBar = shown;
-    const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    if (m_grid)
-        m_grid->view()->setHorizontalScrollBarPolicy(policy);
-    if (m_form)
-        m_form->setHorizontalScrollBarPolicy(policy);
+    applyScrollBarPolicies();
+}
+
+void ListControl::keepVerticalScrollBar(bool kept)
+{
+    m_verticalScrollBarKept = kept;
+    applyScrollBarPolicies();
+}
+
+void ListControl::applyScrollBarPolicies()
+{
+    QAbstractScrollArea* shown = m_grid ? static_cast<QAbstractScrollArea*>(m_grid->view()) : m_form;
+    if (!shown)
+        return;
+    shown->setHorizontalScrollBarPolicy(m_horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    shown->setVerticalScrollBarPolicy(m_verticalScrollBarKept ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
 }
 
 QRect ListControl::objectRect(int row, QStringView name) const

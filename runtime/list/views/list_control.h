@@ -115,6 +115,10 @@ public:
     // The control's HScrollBar: without it, what lies beyond the right edge stays out of sight
     // rather than a bar appearing under the rows. On by default; kept for every definition.
     void setHorizontalScrollBar(bool shown);
+    // The control's VScrollBar in view from the start, not only once the rows need it: a form
+    // that goes from record to record looks the same with its first record as with more. Off
+    // by default; kept for every definition.
+    void keepVerticalScrollBar(bool kept);
 
     const ListEventArgs& eventArgs() const { return m_args; }
     template <class F>
@@ -172,6 +176,8 @@ private:
     // for it before, empty when it shows it for the first time.
     KeptStrips readLayout(const std::shared_ptr<const ListDefinition>& next);
     void relayout();
+    // The scroll bars of the shown presenter as the control's HScrollBar and VScrollBar say.
+    void applyScrollBarPolicies();
     void teardown();
     void connectStore();
     void detachStore();
@@ -223,6 +229,7 @@ private:
     bool m_readOnly = false;
     FocusIndicator m_indicator = FocusIndicator::Off;
     bool m_horizontalScrollBar = true;
+    bool m_verticalScrollBarKept = false;
     bool m_moving = false;
     bool m_accepting = false;
     bool m_tellingRefusal = false;

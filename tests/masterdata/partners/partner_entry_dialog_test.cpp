@@ -19,7 +19,9 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -192,6 +194,32 @@ TEST_F(PartnerEntry, TheNextPartnerStandsWhereTheFirstStoodAndTabsMoveNothing)
             EXPECT_EQ(now.range, next.range) << "tab " << tab;
             EXPECT_EQ(now.sidewaysRange, 0) << "tab " << tab;
         }
+        click(w, "cb_2");
+    });
+}
+
+// The form's vertical bar stands from the first partner on: the save that brings the next
+// partner leaves the dialog as it was, bars and room for the fields alike.
+TEST_F(PartnerEntry, TheFormsScrollBarsStayAsTheyWereAfterASave)
+{
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        test::focusFormColumn(w, *form, u"unit");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        auto* area = qobject_cast<QAbstractScrollArea*>(form->presenterWidget());
+        ASSERT_NE(area, nullptr);
+        const auto bars = [area] {
+            return QStringLiteral("vertical %1, horizontal %2, room %3")
+                .arg(area->verticalScrollBar()->isVisible())
+                .arg(area->horizontalScrollBar()->isVisible())
+                .arg(area->viewport()->width());
+        };
+        const QString opened = bars();
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jia Trading"));
+        click(w, "cb_1");
+        ASSERT_EQ(rows().rowCount(), 2);
+        QApplication::processEvents();
+        EXPECT_EQ(bars().toStdString(), opened.toStdString());
         click(w, "cb_2");
     });
 }

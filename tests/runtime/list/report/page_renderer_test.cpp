@@ -98,6 +98,24 @@ TEST(PageRenderer, AFigureWiderThanItsBoxShowsWholeInsideIt)
     EXPECT_LT(fits.width(), 0.7 * area.width());
 }
 
+// Whatever the width of its box, a cut line ends half a character short of its area's edge:
+// flush with it, its last character would read on into the text of the next column.
+TEST(PageRenderer, ACutLineEndsHalfACharacterShortOfItsAreasEdgeAtEveryWidth)
+{
+    const QString summary = QStringLiteral("销售收款 诺基亚N95 8GB 一台 现金结清 附赠贴膜与保护壳");
+    const double halfCharacter = 9 * kDotsPerInch / 72 / 2;
+    for (int width = 640; width <= 760; width += 8) {
+        const QRect box(100, 50, width, 76);
+        const QRect cut = inked(textIn(summary, box, false));
+        const double right = PageRenderer::textArea(QRectF(box.x() * pixelsPerUnitX(), 0,
+                                                           box.width() * pixelsPerUnitX(), 1),
+                                                    pixelsPerUnitX())
+                                 .right();
+        ASSERT_FALSE(cut.isEmpty()) << width;
+        EXPECT_LE(cut.right(), right - halfCharacter + 1) << "box " << width << " wide";
+    }
+}
+
 TEST(PageRenderer, EveryLineOfAHeadingSlightlyTallerThanItsBoxShowsWhole)
 {
     const QString heading = QStringLiteral("本期入库\n数量金额");

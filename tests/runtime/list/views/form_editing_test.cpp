@@ -289,5 +289,34 @@ TEST_F(FormEditing, WithoutTheHorizontalScrollBarAWideFormShowsNoBar)
     EXPECT_EQ(sidewaysBar()->value(), 0);
 }
 
+// The arrows of both scroll bars of a form larger than its control scroll it, pressed as the
+// operator presses them: the presses are the bars', not presses beside the rows.
+TEST_F(FormEditing, TheArrowsOfBothScrollBarsScrollTheForm)
+{
+    hear(header, QStringLiteral("clicked"));
+    activate();
+    header->resize(200, 60);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(header->presenterWidget());
+    ASSERT_NE(area, nullptr);
+    struct Bar {
+        QScrollBar* bar;
+        QPoint lastArrow;
+    };
+    QScrollBar* sideways = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    for (const Bar& shown : {Bar{sideways, QPoint(sideways->width() - 3, sideways->height() / 2)},
+                             Bar{down, QPoint(down->width() / 2, down->height() - 3)}}) {
+        SCOPED_TRACE(shown.bar == sideways ? "horizontal" : "vertical");
+        ASSERT_TRUE(shown.bar->isVisible());
+        ASSERT_GT(shown.bar->maximum(), 0);
+        const QPoint before = area->widget()->pos();
+        QTest::mouseClick(shown.bar, Qt::LeftButton, {}, shown.lastArrow);
+        EXPECT_GT(shown.bar->value(), 0);
+        EXPECT_NE(area->widget()->pos(), before);
+    }
+    EXPECT_TRUE(events.isEmpty()) << events.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace rt::list::test
