@@ -166,6 +166,10 @@ struct DocumentMember {
     // Whether a new cash row starts on the first account; without, it names none, so a document
     // saved without a receipt carries no account.
     bool presetsAccount = true;
+    // Which switch of the step buttons also counts the document on screen as stored (clears
+    // if_add): wf_buten as a step ends, wf_butdi before it loads, or neither.
+    enum class StoredBySwitch { Enabling, Disabling, Neither };
+    StoredBySwitch storedBySwitch = StoredBySwitch::Enabling;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

@@ -80,6 +80,7 @@ const DocumentMember& purchaseMember()
         .dueDateAtOpening = dueOnThe28th,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
+        .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     };
     return member;
 }

@@ -1,6 +1,9 @@
 // The family's commands, for every member as an operator drives them: the delete with its
-// question and its log after the commit, the ends of the navigation, the close question.
+// question and its log after the commit, the ends of the navigation, a step onto a document
+// gone meanwhile, the close question.
 #include "contract_fixture.h"
+
+#include "common/globals/app_globals.h"
 
 #include "list/store/list_store.h"
 #include "ui/window_functions.h"
@@ -94,6 +97,33 @@ TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
     EXPECT_EQ(said(), "数据已被修改，是否保存?");
     EXPECT_EQ(test::number(w), newer);
     EXPECT_TRUE(w.if_changed);
+}
+
+// A step onto a document another program deleted meanwhile starts a new one in its place, and
+// that one is new: without the modify right closing asks about what was typed into it, and
+// the save stores it.
+TEST_P(DocumentCommands, AStepOntoADocumentDeletedElsewhereGivesANewDocument)
+{
+    const ContractMember& m = GetParam();
+    common::globals().uxgqx = QStringLiteral("0");
+    auto& w = openMember(m);
+    const QString gone = saveDocument(w, m, {"P1"});
+    press(w, "cb_1");
+    otherProgramSaves(QStringLiteral("DELETE FROM xjdj WHERE djhm = '%1'; DELETE FROM ywdjmx WHERE djhm = '%1';"
+                                     " DELETE FROM ywdj WHERE djhm = '%1'")
+                          .arg(gone));
+    press(w, m.steps[0]);
+    EXPECT_EQ(said(), QStringLiteral("单据[%1]已不存在,现新增单据!").arg(gone));
+
+    typeDocument(w, m, {"Q2"});
+    ui.dialogs.answer(3);
+    press(w, "cb_4");
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
+    ASSERT_EQ(rt::findWindow(QString::fromLatin1(m.className)), &w);
+    press(w, "cb_3");
+    const QString saved = said();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("数据已保存成功!"))) << saved.toStdString();
+    EXPECT_EQ(storedUnder(test::number(w)), stored(m, 1, 0));
 }
 
 // A document loaded shows its stored cash row alone, or one blank row when it has none; a save
