@@ -1,6 +1,10 @@
 #include "control_focus_relay.h"
 
+#include "window.h"
+
 #include <QApplication>
+
+#include <utility>
 
 namespace rt {
 
@@ -8,6 +12,7 @@ ControlFocusRelay::ControlFocusRelay(Window* window, QString control, QString ev
                                      Direction direction)
     : ControlEventRelay(window, std::move(control), std::move(event))
     , m_widget(widget)
+    , m_windowWidget(window->widget())
     , m_direction(direction)
 {
     connect(qApp, &QApplication::focusChanged, this, &ControlFocusRelay::onFocusChanged);
@@ -15,9 +20,17 @@ ControlFocusRelay::ControlFocusRelay(Window* window, QString control, QString ev
 
 void ControlFocusRelay::onFocusChanged(QWidget* old, QWidget* now)
 {
-    if (!m_widget || holds(old) == holds(now))
+    if (!m_widget)
         return;
-    if (holds(now) == (m_direction == Direction::Enters))
+    if (!inWindow(now)) {
+        // Gone with the window, to another one or to none: the window keeps it for the control.
+        if (holds(old))
+            m_awayWithWindow = true;
+        return;
+    }
+    const bool had = std::exchange(m_awayWithWindow, false) || holds(old);
+    const bool has = holds(now);
+    if (had != has && has == (m_direction == Direction::Enters))
         fire();
 }
 
@@ -26,6 +39,14 @@ bool ControlFocusRelay::holds(const QWidget* focus) const
     // Parent links rather than isAncestorOf, which stops at a popup's own window.
     for (const QWidget* w = focus; w; w = w->parentWidget())
         if (w == m_widget)
+            return true;
+    return false;
+}
+
+bool ControlFocusRelay::inWindow(const QWidget* focus) const
+{
+    for (const QWidget* w = focus; w; w = w->parentWidget())
+        if (w == m_windowWidget)
             return true;
     return false;
 }

@@ -9,7 +9,9 @@ namespace rt {
 
 // Runs a control's handler when the input focus enters or leaves it. The control's own parts
 // count as the control: focus moving between a grid and its cell editor, or into the list a
-// drop-down opens, neither leaves nor enters it.
+// drop-down opens, neither leaves nor enters it. Nor does the focus its window takes along
+// when another window becomes active or the window is hidden: it comes back with the window,
+// and the control leaves it only when the window, back again, gives it to another control.
 class ControlFocusRelay : public ControlEventRelay {
 public:
     enum class Direction { Enters, Leaves };
@@ -19,9 +21,13 @@ public:
 private:
     void onFocusChanged(QWidget* old, QWidget* now);
     bool holds(const QWidget* focus) const;
+    // Whether `focus` is a widget of the control's window (its own popups included).
+    bool inWindow(const QWidget* focus) const;
 
     QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_windowWidget;
     Direction m_direction;
+    bool m_awayWithWindow = false;   // the control held the focus its window took along
 };
 
 } // namespace rt

@@ -101,6 +101,7 @@ const DocumentMember& exchangeMember()
         .lineTotalMarksCash = false,
         .listsByWarehouse = true,
         .openingAccount = "现金",
+        .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     };
     return member;
 }

@@ -78,12 +78,6 @@ void w_xshj::uo_ch1(const QString& ch)
     m_newLines->complete(ch);
 }
 
-void w_xshj::wf_butdi()
-{
-    DocumentWindow::wf_butdi();
-    if_add = false;
-}
-
 long w_xshj::resize(unsigned long sizeType, int newWidth, int newHeight)
 {
     DocumentWindow::resize(sizeType, newWidth, newHeight);

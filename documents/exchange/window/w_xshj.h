@@ -30,7 +30,6 @@ public:
     // The completion of a serial found in line crow of the old (uo_ch) and new (uo_ch1) side.
     void uo_ch(const QString& ch) override;
     void uo_ch1(const QString& ch);
-    void wf_butdi() override;
 
 protected:
     long resize(unsigned long sizeType, int newWidth, int newHeight) override;

@@ -124,8 +124,11 @@ void DocumentWindow::step(Step move)
     dw_4->setRow(target);
     wf_butdi();
     const QString number = wf_data_nav(*dw_4);
-    loadDocument(number);
+    const bool stored = loadDocument(number);
     wf_buten();
+    // Gone meanwhile, it gave way to a new document: one never saved is never taken for stored.
+    if (!stored)
+        if_add = true;
 }
 
 void DocumentWindow::reopen()

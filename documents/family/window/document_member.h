@@ -172,6 +172,10 @@ struct DocumentMember {
     // its write, under the lock, so that a handset another program stored meanwhile refuses it
     // too. None: no serial is refused for what is stored.
     const StoredSerialRefusal* storedSerialRefusal = nullptr;
+    // Which switch of the step buttons also counts the document on screen as stored (clears
+    // if_add): wf_buten as a step ends, wf_butdi before it loads, or neither.
+    enum class StoredBySwitch { Enabling, Disabling, Neither };
+    StoredBySwitch storedBySwitch = StoredBySwitch::Enabling;
 };
 
 // The due date of the members whose settlement falls on the 28th of the document's month.

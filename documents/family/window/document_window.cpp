@@ -270,7 +270,7 @@ void DocumentWindow::showLineLayout(const QString& name)
     dw_2->setTransaction(&rt::sqlca());
 }
 
-void DocumentWindow::loadDocument(const QString& number)
+bool DocumentWindow::loadDocument(const QString& number)
 {
     rt::list::ListStore& header = *dw_1->store();
     if (header.retrieve({number}) <= 0) {
@@ -280,7 +280,7 @@ void DocumentWindow::loadDocument(const QString& number)
         triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
         if_changed = false;
         if_xjchanged = false;
-        return;
+        return false;
     }
     header.setRow(1);
     showLineLayout(lineListFor(header.item(1, u"kpqk").toString()));
@@ -290,6 +290,7 @@ void DocumentWindow::loadDocument(const QString& number)
     if_add = false;
     if_changed = false;
     if_xjchanged = false;
+    return true;
 }
 
 long DocumentWindow::closequery()
@@ -403,17 +404,22 @@ QString DocumentWindow::wf_data_nav(rt::list::ListControl& d_djhm)
 
 void DocumentWindow::wf_buten()
 {
-    for (const char* name : {"cb_10", "cb_11", "cb_12", "cb_13"})
-        if (QWidget* button = control(QString::fromLatin1(name)))
-            button->setEnabled(true);
-    if_add = false;
+    switchStepButtons(true);
 }
 
 void DocumentWindow::wf_butdi()
 {
+    switchStepButtons(false);
+}
+
+void DocumentWindow::switchStepButtons(bool enabled)
+{
     for (const char* name : {"cb_10", "cb_11", "cb_12", "cb_13"})
         if (QWidget* button = control(QString::fromLatin1(name)))
-            button->setEnabled(false);
+            button->setEnabled(enabled);
+    using StoredBySwitch = DocumentMember::StoredBySwitch;
+    if (m_member.storedBySwitch == (enabled ? StoredBySwitch::Enabling : StoredBySwitch::Disabling))
+        if_add = false;
 }
 
 int DocumentWindow::wf_checkch()

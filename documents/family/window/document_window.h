@@ -74,8 +74,8 @@ public:
     bool save();
     // Loads a stored document into the three lists (the cash part with its own rows, or one
     // blank row when it has none) and clears the flags; ld_rq stays as it is. A number that
-    // no longer exists starts a new document, after telling so.
-    void loadDocument(const QString& number);
+    // no longer exists starts a new document, after telling so, and gives false.
+    bool loadDocument(const QString& number);
     // The line layout the invoice kind asks for.
     QString lineListFor(const QString& kpqk) const;
 
@@ -193,6 +193,8 @@ private:
     enum class Step { Oldest, Older, Newer, Newest };
     void step(Step move);
     void reopen();
+    // wf_buten and wf_butdi: the four step buttons, and the flag the member's switch clears.
+    void switchStepButtons(bool enabled);
     // Asks whether to save and saves on Yes: false when the caller must not go on.
     bool offerSave(bool withCancel);
 

@@ -99,6 +99,7 @@ const DocumentMember& materialIssueMember()
         .headerFrameGrows = false,
         .lineTotalMarksCash = false,
         .currentNumberRule = materialIssueRule,
+        .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
     });
     return member;
 }

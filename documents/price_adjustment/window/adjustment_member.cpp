@@ -100,6 +100,7 @@ const DocumentMember& adjustmentMember()
         .lineTotalMarksCash = false,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
+        .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
     };
     return member;
 }

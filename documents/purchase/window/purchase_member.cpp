@@ -82,6 +82,7 @@ const DocumentMember& purchaseMember()
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .storedSerialRefusal = &receivedSerials(),
+        .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     };
     return member;
 }

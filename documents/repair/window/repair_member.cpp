@@ -101,6 +101,7 @@ DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
         .fillsPartnerContact = false,
         .partnerButtonColumn = "wb2",
         .presetsAccount = false,
+        .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
     };
 }
 

@@ -88,6 +88,7 @@ const DocumentMember& openingStockMember()
         .linesTakeHeaderWarehouse = false,
         .writesOutstanding = true,
         .dueDateAtOpening = dueOnThe28th,
+        .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     }));
     return member;
 }

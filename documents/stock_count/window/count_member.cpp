@@ -96,6 +96,7 @@ const DocumentMember& stockCountMember()
         .lineKind = 5,
         .deleteLogKeepsNumber = true,
         .dueDateAtOpening = dueOnThe28th,
+        .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     }));
     return member;
 }

@@ -96,6 +96,7 @@ const DocumentMember& stockInMember()
         .linesTakeHeaderWarehouse = true,
         .writesOutstanding = false,
         .currentNumberRule = stockInRule,
+        .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     }));
     return member;
 }

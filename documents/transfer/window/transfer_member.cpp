@@ -123,6 +123,7 @@ const DocumentMember& transferMember()
         .dueDateAtOpening = dueOnThe28th,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
+        .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
     }));
     return member;
 }

@@ -2,8 +2,10 @@
 
 #include "ui/open_windows.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QTest>
+#include <QWidget>
 
 namespace rt::testing {
 
@@ -17,6 +19,20 @@ void closeAllWindows()
 {
     openWindows().closeAll(OpenWindows::CloseMode::Force);
     processEvents();
+}
+
+bool anotherWindowActiveMeanwhile(QWidget& window, bool hidden)
+{
+    QWidget other;
+    other.show();
+    if (hidden)
+        window.hide();
+    QApplication::setActiveWindow(&other);
+    if (!QTest::qWaitForWindowActive(&other))
+        return false;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
 }
 
 } // namespace rt::testing

@@ -4,6 +4,7 @@
 
 #include "common/globals/app_globals.h"
 
+#include "db/transaction.h"
 #include "ui/window_functions.h"
 
 #include "value/decimal.h"
@@ -62,6 +63,17 @@ protected:
         const QStringList fresh = texts.mid(m_seen);
         m_seen = int(texts.size());
         return fresh.join(u'|');
+    }
+
+    // What another program saves, through a connection of its own.
+    void otherProgramSaves(const QString& script)
+    {
+        rt::Transaction other;
+        ASSERT_TRUE(other.connect(folder.filePath(QStringLiteral("rozovu.db"))).ok());
+        const rt::SqlStatus status = other.executeScript(script);
+        ASSERT_FALSE(status.failed()) << status.sqlErrText.toStdString();
+        ASSERT_TRUE(other.commit().ok());
+        other.disconnect();
     }
 
     // The stock of `spdm` in warehouse `ckdm` as "quantity@cost"; NULL without a stock row.

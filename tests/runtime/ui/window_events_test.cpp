@@ -3,6 +3,7 @@
 #include "ui/screen.h"
 #include "ui/units.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -306,6 +307,40 @@ TEST_F(WindowEvents, GetfocusAndLosefocusFollowTheFocusIntoAndOutOfTheControlWit
     header->setFocus();
 
     EXPECT_EQ(log, QStringList({QStringLiteral("getfocus"), QStringLiteral("losefocus")}));
+}
+
+// Another window made active over the window, or the window hidden and shown again, takes the
+// focus along and brings it back: the control neither loses nor gets it, and loses it once the
+// window gives it to another of its controls.
+TEST_F(WindowEvents, TheFocusTheWindowTakesAlongIsNeitherLostNorGot)
+{
+    const struct {
+        const char* name;
+        bool hidden;
+    } cases[] = {{"another window active", false}, {"hidden and shown again", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+        QWidget* shown = probe->widget()->window();
+        auto* list = new QLineEdit(probe->clientArea());
+        list->setObjectName(QStringLiteral("dw_2"));
+        auto* header = new QLineEdit(probe->clientArea());
+        list->show();
+        header->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        list->setFocus();
+        QStringList log;
+        probe->on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [&] { log << QStringLiteral("getfocus"); });
+        probe->on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [&] { log << QStringLiteral("losefocus"); });
+
+        ASSERT_TRUE(rt::testing::anotherWindowActiveMeanwhile(*shown, c.hidden));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(log, QStringList());
+
+        header->setFocus();
+        EXPECT_EQ(log, QStringList({QStringLiteral("losefocus")}));
+        rt::close(probe);
+    }
 }
 
 } // namespace

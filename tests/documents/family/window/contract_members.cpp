@@ -23,6 +23,8 @@
 #include "pickers/partners/register_partner_picker_windows.h"
 #include "pickers/products/tree/category_tree_pickers.h"
 
+#include "list/store/list_store.h"
+
 #include <cstring>
 #include <stdexcept>
 
@@ -49,10 +51,14 @@ void registerQuotation(rt::WindowClasses& classes, const rt::Clock& clock)
     pickers::registerPartnerPickerWindows(classes);
 }
 
-// A pair of the exchange in a pair 增行 adds: `product` handed back and Q2 handed out.
+// A pair of the exchange, into the blank last pair or a pair 增行 adds: `product` handed back
+// and Q2 handed out.
 void typeExchangePair(documents::DocumentWindow& w, const char* product)
 {
-    ContractFixture::press(w, "cb_5");
+    const rt::list::ListStore& olds = *w.dw_2->store();
+    const int last = olds.rowCount();
+    if (!product || last == 0 || !olds.item(last, u"spdm").toString().trimmed().isEmpty())
+        ContractFixture::press(w, "cb_5");
     w.dw_1->setFocus();
     const int row = w.dw_2->store()->rowCount();
     if (!product)

@@ -1,9 +1,17 @@
 // The family's commands, for every member as an operator drives them: the delete with its
-// question and its log after the commit, the ends of the navigation, the close question.
+// question and its log after the commit, the ends of the navigation, a step onto a document
+// gone meanwhile, the close question.
 #include "contract_fixture.h"
 
+#include "common/globals/app_globals.h"
+
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -94,6 +102,77 @@ TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
     EXPECT_EQ(said(), "数据已被修改，是否保存?");
     EXPECT_EQ(test::number(w), newer);
     EXPECT_TRUE(w.if_changed);
+}
+
+// A step onto a document another program deleted meanwhile starts a new one in its place, and
+// that one is new: without the modify right closing asks about what was typed into it, and
+// the save stores it.
+TEST_P(DocumentCommands, AStepOntoADocumentDeletedElsewhereGivesANewDocument)
+{
+    const ContractMember& m = GetParam();
+    common::globals().uxgqx = QStringLiteral("0");
+    auto& w = openMember(m);
+    const QString gone = saveDocument(w, m, {"P1"});
+    press(w, "cb_1");
+    otherProgramSaves(QStringLiteral("DELETE FROM xjdj WHERE djhm = '%1'; DELETE FROM ywdjmx WHERE djhm = '%1';"
+                                     " DELETE FROM ywdj WHERE djhm = '%1'")
+                          .arg(gone));
+    press(w, m.steps[0]);
+    EXPECT_EQ(said(), QStringLiteral("单据[%1]已不存在,现新增单据!").arg(gone));
+
+    typeDocument(w, m, {"Q2"});
+    ui.dialogs.answer(3);
+    press(w, "cb_4");
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
+    ASSERT_EQ(rt::findWindow(QString::fromLatin1(m.className)), &w);
+    press(w, "cb_3");
+    const QString saved = said();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("数据已保存成功!"))) << saved.toStdString();
+    EXPECT_EQ(storedUnder(test::number(w)), stored(m, 1, 0));
+}
+
+// A stored document whose total is not its lines' (another program wrote it so), the focus in its
+// lines as another window is made active over it or as it is hidden and shown again: nothing was
+// edited, and neither a step run as the benchmarks run it nor the close box asks whether to save.
+TEST_P(DocumentCommands, AWindowHiddenAndShownAgainHoldsNoEdit)
+{
+    const ContractMember& m = GetParam();
+    const struct {
+        const char* name;
+        bool hidden;
+        bool closes;   // closed with the window's close box; otherwise stepped
+    } cases[] = {{"hidden, then stepped", true, false},
+                 {"another window active, then stepped", false, false},
+                 {"hidden, then closed", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM xjdj; DELETE FROM ywdjmx; DELETE FROM ywdj"));
+        auto& w = openMember(m);
+        const QString number = saveDocument(w, m, {"P1"});
+        otherProgramSaves(QStringLiteral("UPDATE ywdj SET je = je + 1 WHERE djhm = '%1'").arg(number));
+        press(w, "cb_1");
+        press(w, m.steps[0]);
+        ASSERT_EQ(test::number(w), number);
+        // A click into the first line.
+        rt::list::GridView* grid = w.dw_2->gridView();
+        ASSERT_NE(grid, nullptr);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          QPoint(grid->viewport()->width() / 4, grid->rowViewportPosition(0) + grid->rowHeight(0) / 2));
+        QWidget* shown = w.widget()->window();
+        ASSERT_TRUE(shown->isAncestorOf(QApplication::focusWidget()));
+
+        ASSERT_TRUE(rt::testing::anotherWindowActiveMeanwhile(*shown, c.hidden));
+        said();
+        if (c.closes) {
+            shown->close();
+            EXPECT_EQ(said(), "");
+            EXPECT_EQ(rt::findWindow(QString::fromLatin1(m.className)), nullptr);
+            continue;
+        }
+        w.triggerEvent(QString::fromLatin1(m.steps[0]), QStringLiteral("clicked"));
+        EXPECT_EQ(said(), "已到文件尾");
+        rt::close(&w);
+    }
 }
 
 // A document loaded shows its stored cash row alone, or one blank row when it has none; a save

@@ -3,7 +3,6 @@
 // number the other program took meanwhile is counted again when proposed, refused when typed.
 #include "sales_window_fixture.h"
 
-#include "db/transaction.h"
 #include "list/store/list_store.h"
 
 #include <functional>
@@ -36,17 +35,6 @@ protected:
             " ('XS20140410001', 'P1', 3, 100, 0, 300, 2, '01'), ('XS20140410001', 'P1', 2, 100, 0, 200, 2, '01');"
             "INSERT INTO xjdj (xjdjhm, djhm, rq, zh, fkje, skje, lx) VALUES"
             " ('SK1', 'XS20140410001', '2014-04-10', '1-现金', 0, 50, 2)"));
-    }
-
-    // What the other program saves, through a connection of its own.
-    void otherProgramSaves(const QString& script)
-    {
-        rt::Transaction other;
-        ASSERT_TRUE(other.connect(folder.filePath(QStringLiteral("rozovu.db"))).ok());
-        const rt::SqlStatus status = other.executeScript(script);
-        ASSERT_FALSE(status.failed()) << status.sqlErrText.toStdString();
-        ASSERT_TRUE(other.commit().ok());
-        other.disconnect();
     }
 
     QString stored()
