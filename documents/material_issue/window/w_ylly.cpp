@@ -86,9 +86,11 @@ void w_ylly::buildOptionBoxes()
     rt::ControlBuilder build(*this);
     cbx_2 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_2"),
                                                 QStringLiteral("取客户最近一次销售单价最为本次销售单价"),
-                                                {2446, 1052, 1271, 76}));
+                                                {2446, 1052, 1271, 76}),
+                      0);
     cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"), QStringLiteral("销售数量大于库存数时报警"),
-                                                {2734, 1024, 873, 80}));
+                                                {2734, 1024, 873, 80}),
+                      0);
     for (rt::widgets::CheckBox* box : {cbx_1, cbx_2}) {
         box->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
         box->setVisible(false);

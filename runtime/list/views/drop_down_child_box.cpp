@@ -60,13 +60,16 @@ void DropDownChildBox::setChildRow(int row)
 
 void DropDownChildBox::showText(const QString& text)
 {
-    setCurrentIndex(-1);
     m_unlisted = text;
+    // The placeholder first: QComboBox chooses the first row when its placeholder is emptied
+    // without a current row, and so would show a value for an empty one.
+    if (!isEditable())
+        setPlaceholderText(text);
+    setCurrentIndex(-1);
     if (isEditable()) {
         lineEdit()->setText(text);
         return;
     }
-    setPlaceholderText(text);
     // An empty placeholder does not paint the box again: it would go on showing the text before.
     update();
 }

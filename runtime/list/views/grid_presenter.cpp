@@ -265,7 +265,7 @@ void GridPresenter::applyLayout()
     for (int column = 0; column < columns; ++column) {
         const ViewObject& shown = m_model->cell(column);
         m_view->setColumnWidth(column, std::max(m_layout->xToPixels(shown.rect.width), 4));
-        m_view->setColumnHidden(column, shown.isAlwaysHidden());
+        m_view->setColumnHidden(column, shown.isAlwaysHidden() && !m_layout->isHeadingOnly(column));
         byPlace[column] = column;
     }
     // The texts of the detail band follow the cells in the model; on screen each stands where

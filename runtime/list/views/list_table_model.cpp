@@ -80,7 +80,7 @@ bool ListTableModel::isEditable(int column) const
     if (m_readOnly || column < 0 || column >= columnCount())
         return false;
     const ViewObject& shown = cell(column);
-    return shown.isColumn() && shown.tabOrder > 0 && !shown.displayOnly;
+    return shown.isColumn() && shown.tabOrder > 0 && !shown.displayOnly && !shown.isAlwaysHidden();
 }
 
 void ListTableModel::setRowIndicator(const QIcon& icon)
@@ -127,6 +127,9 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return int(shown.alignment);
     case Qt::BackgroundRole: {
+        // A cell hidden for good under a heading that stands is empty space.
+        if (shown.isAlwaysHidden())
+            return {};
         const QColor color = shown.backgroundAt(context, row, QApplication::palette());
         return color.isValid() ? QVariant(QBrush(color)) : QVariant();
     }
@@ -185,6 +188,8 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
 Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return Qt::NoItemFlags;
+    if (cell(index.column()).isAlwaysHidden())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (isEditable(index.column()))

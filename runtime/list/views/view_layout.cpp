@@ -257,6 +257,12 @@ const ViewObject* ViewLayout::heading(int cell) const
     return &m_others[m_headings[cell]];
 }
 
+bool ViewLayout::isHeadingOnly(int cell) const
+{
+    const ViewObject* shown = heading(cell);
+    return shown && shown->isSaidVisible() && m_cells[cell].isAlwaysHidden();
+}
+
 std::vector<const ViewObject*> ViewLayout::objects(QStringView band) const
 {
     std::vector<const ViewObject*> found;

@@ -37,6 +37,9 @@ public:
     int cellOfColumn(int column) const;             // the cell of a 0-based column, -1
     // The header text over cell `cell`, null when it has none.
     const ViewObject* heading(int cell) const;
+    // A grid column that shows no cell but its heading: the cell is hidden for good and its
+    // heading says visible=1.
+    bool isHeadingOnly(int cell) const;
     // The objects of `band` that are not cells of the detail band, in layout order.
     const std::vector<ViewObject>& others() const { return m_others; }
     std::vector<const ViewObject*> objects(QStringView band) const;

@@ -79,6 +79,11 @@ struct ViewObject {
     {
         return visible && !visible->hasExpression() && visible->defaultText().trimmed() == u"0";
     }
+    // True when the object says it shows (visible=1 without an expression).
+    bool isSaidVisible() const
+    {
+        return visible && !visible->hasExpression() && visible->defaultText().trimmed() == u"1";
+    }
     // True when a property of the object may differ from row to row.
     bool hasRowProperties() const;
     // Every property is a plain value or an expression over the rows alone (and, with

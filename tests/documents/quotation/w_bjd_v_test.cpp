@@ -6,6 +6,8 @@
 #include "common/globals/app_globals.h"
 
 #include "list/instance/list_instance.h"
+#include "list/views/drop_down_child_box.h"
+#include "list/views/list_control.h"
 
 #include "pickers/products/plain/plain_product_pickers.h"
 
@@ -110,6 +112,30 @@ TEST_F(QuotationView, ADoubleClickOnTheCodeOrNameChoosesTheLinesProductShownOnly
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "");
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(spdm) FROM ywdjmx WHERE djhm = 'BJ20140411001'")), "R9,T10");
+}
+
+// The handler shows as the header holds it: none for a number not stored, a name the staff
+// list does not hold as it stands, and a listed one by its name.
+TEST_F(QuotationView, TheHandlerShowsAsTheHeaderHoldsIt)
+{
+    exec(QStringLiteral("INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '张三'), ('002', '李四')"));
+    storeQuotation(QStringLiteral("BJ20140411001"));
+    const struct {
+        const char* number;
+        const char* jsr;   // written into the stored quotation first; null leaves it
+        const char* shown;
+    } cases[] = {{"BJ-NONE", nullptr, ""}, {"BJ20140411001", nullptr, "A"}, {"BJ20140411001", "李四", "李四"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.jsr)
+            exec(QStringLiteral("UPDATE ywdj SET jsr = '%1'").arg(QString::fromUtf8(c.jsr)));
+        auto& w = openQuotationView(QString::fromLatin1(c.number));
+        auto* box = w.dw_1->presenterWidget()->findChild<rt::list::DropDownChildBox*>(QStringLiteral("jsr"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->shownText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(box->currentIndex() >= 0, c.jsr != nullptr);
+        rt::close(&w);
+    }
 }
 
 // A number not stored gives a blank header of the working day without handler, numbered over

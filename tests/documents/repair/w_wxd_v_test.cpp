@@ -4,6 +4,7 @@
 #include "repair_fixture.h"
 
 #include "tests/documents/support/document_printing.h"
+#include "tests/documents/support/tab_walk.h"
 
 #include "common/globals/app_globals.h"
 
@@ -66,16 +67,8 @@ TEST_F(RepairView, ShowsTheStoredRepairEditable)
 
     // Tab walks what the view offers in its own order, from the first arrow on.
     const QStringList offered = {"cb_3", "cb_4", "cb_7", "cb_10", "cb_11", "cb_12", "cb_13", "dw_1", "dw_2"};
-    QStringList walked;
-    QWidget* first = w.control(QStringLiteral("cb_10"));
-    QWidget* at = first;
-    do {
-        const QString name = at->objectName();
-        if (offered.contains(name) && !walked.contains(name))
-            walked.append(name);
-        at = at->nextInFocusChain();
-    } while (at != first);
-    EXPECT_EQ(walked.join(u' '), "cb_10 dw_1 dw_2 cb_7 cb_4 cb_13 cb_12 cb_11 cb_3");
+    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_10")), offered),
+              "cb_10 dw_1 dw_2 cb_7 cb_4 cb_13 cb_12 cb_11 cb_3");
 
     typeInto(*w.dw_1, 1, u"wb1", QStringLiteral("李四"));
     EXPECT_EQ(header(w, u"wb1"), "李四");

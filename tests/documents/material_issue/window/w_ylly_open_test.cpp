@@ -1,6 +1,8 @@
 // The material-issue window's opening, its number rule and the header's edits.
 #include "material_issue_fixture.h"
 
+#include "tests/documents/support/tab_walk.h"
+
 #include "common/globals/app_globals.h"
 
 #include "list/store/list_store.h"
@@ -8,6 +10,9 @@
 #include "ui/window_functions.h"
 #include "settings/profile.h"
 #include "widgets/check_box.h"
+
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -169,6 +174,46 @@ TEST_F(MaterialIssueOpen, ResizeStretchesOnlyTheLinesAndTheirFrame)
     EXPECT_NEAR(geometry("dw_2").height, 1300, 1);
     EXPECT_EQ(geometry("gb_1"), (rt::UnitRect{32, 152, 3730, 772}));
     EXPECT_EQ(geometry("dw_1"), (rt::UnitRect{73, 216, 3109, 684}));
+}
+
+// Tab walks the buttons and the lists by their tab numbers; equal numbers in the order the
+// controls are made.
+TEST_F(MaterialIssueOpen, TabWalksEveryControlByItsNumber)
+{
+    auto& w = openIssue();
+    const QStringList offered = {"cb_1", "cb_2", "cb_3", "cb_4", "cb_5", "cb_6", "cb_7", "cb_8", "cb_9",
+                                 "cb_10", "cb_11", "cb_12", "cb_13", "cb_14", "cb_17", "cb_18", "dw_1", "dw_2"};
+    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_9")), offered),
+              "cb_9 cb_10 dw_1 dw_2 cb_5 cb_2 cb_7 cb_1 cb_8 cb_6 cb_14 cb_4 cb_17 cb_13 cb_12 cb_11 cb_3 cb_18");
+    for (const QString& name : offered)
+        EXPECT_TRUE(w.control(name)->focusPolicy() & Qt::TabFocus) << name.toStdString();
+}
+
+// 成本单价 and 仓库 head two empty columns: their cells show nothing and take no click.
+TEST_F(MaterialIssueOpen, TheCostAndWarehouseHeadingsStandOverEmptyColumns)
+{
+    auto& w = openIssue();
+    w.setSize(3817, 2500);
+    ASSERT_EQ(test::putLine(w, "P1", 1, 150), 1);
+    for (const char* heading : {"spdm_t", "cbdj_t", "ywdjmx_ckdm_t"})
+        EXPECT_FALSE(w.dw_2->objectRect(0, QString::fromLatin1(heading)).isEmpty()) << heading;
+    auto* grid = w.dw_2->findChild<QTableView*>();
+    ASSERT_TRUE(grid);
+    QAbstractItemModel& model = *grid->model();
+    int section = 0;
+    while (section < model.columnCount()
+           && model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString() != u"成本单价")
+        ++section;
+    const QModelIndex cell = model.index(0, section);
+    grid->scrollTo(cell);
+    const QPoint underCost = grid->visualRect(cell).center();
+    ASSERT_TRUE(cell.isValid());
+    EXPECT_EQ(cell.data().toString(), "");
+    EXPECT_FALSE(cell.data(Qt::BackgroundRole).isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, underCost);
+    EXPECT_NE(w.dw_2->getColumnName(), "cbdj");
+    EXPECT_FALSE(grid->model()->flags(cell) & Qt::ItemIsEditable);
+    EXPECT_FALSE(w.dw_2->store()->item(1, u"cbdj").isNull());
 }
 
 TEST_F(MaterialIssueOpen, ClosingAsksOnlyWhileThereAreEdits)
