@@ -234,7 +234,7 @@ int ListReport::finish(int pages)
 int ListReport::print()
 {
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        m_lastError = QStringLiteral("no printer is installed");
+        m_lastError = QStringLiteral("本机没有安装打印机!");
         return -1;
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
@@ -254,7 +254,7 @@ int ListReport::printToPdf(const QString& path)
 int ListReport::saveAsSpreadsheet(const QString& path)
 {
     if (!m_source.definition) {
-        m_lastError = QStringLiteral("the list has no definition");
+        m_lastError = QStringLiteral("该列表没有定义,不能导出!");
         return -1;
     }
     adoptRetrievedChildren();

@@ -24,8 +24,8 @@ int ReportPrinter::print(const ReportDocument& document, QPrinter& printer, cons
     if (!painter.begin(&printer)) {
         if (error)
             *error = printer.outputFileName().isEmpty()
-                ? QStringLiteral("the printer could not be opened")
-                : "the file " + printer.outputFileName() + " could not be written";
+                ? QStringLiteral("打印机不能打开,请检查打印机!")
+                : QStringLiteral("文件%1不能写入,请检查文件夹和权限!").arg(printer.outputFileName());
         return -1;
     }
     const double dpiX = printer.logicalDpiX();
@@ -35,7 +35,7 @@ int ReportPrinter::print(const ReportDocument& document, QPrinter& printer, cons
         if (!first && !printer.newPage()) {
             painter.end();
             if (error)
-                *error = QStringLiteral("the printer refused a new page");
+                *error = QStringLiteral("打印机不能换页,请检查打印机!");
             return -1;
         }
         first = false;
@@ -43,7 +43,7 @@ int ReportPrinter::print(const ReportDocument& document, QPrinter& printer, cons
     }
     if (!painter.end()) {
         if (error)
-            *error = QStringLiteral("the print job could not be finished");
+            *error = QStringLiteral("打印作业未能完成,请检查打印机!");
         return -1;
     }
     // A PDF the operator keeps is read and searched: its texts must read as they printed. The

@@ -146,14 +146,14 @@ int SpreadsheetExport::save(const ReportSource& source, const QString& path, QSt
                             const QHash<QString, QString>* texts, NestedReportRows* nested)
 {
     if (!source.definition || !source.rows)
-        return fail(error, QStringLiteral("no list to export"));
+        return fail(error, QStringLiteral("没有可导出的列表!"));
     const ReportLayout layout(*source.definition, source.properties);
     const ReportContext context(source);
     const std::vector<SheetColumn> columns = sheetColumns(layout, context, texts);
 
     lxw_workbook* workbook = newWorkbook(path);
     if (!workbook)
-        return fail(error, "the workbook " + path + " could not be made");
+        return fail(error, QStringLiteral("工作簿%1不能建立,请检查文件夹和权限!").arg(path));
     const XlsxKit& kit = *xlsxKit();
     lxw_worksheet* sheet = kit.workbook_add_worksheet(workbook, nullptr);
     SheetWriter writer(workbook, sheet);

@@ -11,7 +11,7 @@ int writeTextSheet(const TextRows& rows, const QString& path, QString* error)
     lxw_workbook* workbook = newWorkbook(path);
     if (!workbook) {
         if (error)
-            *error = "the workbook " + path + " could not be made";
+            *error = QStringLiteral("工作簿%1不能建立,请检查文件夹和权限!").arg(path);
         return -1;
     }
     SheetWriter writer(workbook, xlsxKit()->workbook_add_worksheet(workbook, nullptr));

@@ -2,6 +2,8 @@
 
 #include "xlsx_kit.h"
 
+#include <QDebug>
+
 namespace rt::list {
 
 int closeWorkbook(lxw_workbook* workbook, lxw_error writing, const QString& path, QString* error)
@@ -10,11 +12,14 @@ int closeWorkbook(lxw_workbook* workbook, lxw_error writing, const QString& path
     const lxw_error closing = kit.workbook_close(workbook);
     QString reason;
     if (closing != LXW_NO_ERROR)
-        reason = "the workbook " + path + " could not be written: " + QString::fromUtf8(kit.lxw_strerror(closing));
+        reason = QStringLiteral("工作簿%1不能写入,请检查文件夹、权限和磁盘空间!").arg(path);
     else if (writing != LXW_NO_ERROR)
-        reason = "a cell of the workbook " + path + " could not be written: " + QString::fromUtf8(kit.lxw_strerror(writing));
+        reason = QStringLiteral("工作簿%1中有数据不能写入!").arg(path);
     else
         return 1;
+    // The kit's own words go to the warnings; the operator reads the cause in the box.
+    qWarning().noquote() << "workbook" << path << ":"
+                         << QString::fromUtf8(kit.lxw_strerror(closing != LXW_NO_ERROR ? closing : writing));
     if (error)
         *error = reason;
     return -1;
