@@ -35,7 +35,7 @@ void spareStartup(const std::function<rt::ScreenSize()>& screen, const QString& 
     // An empty name would open a new, empty temporary database and pass for a connection.
     const rt::SqlStatus connected =
         database.trimmed().isEmpty()
-            ? rt::SqlStatus::error(rt::dbcode::kNotConnected, QStringLiteral("server.ini names no database"))
+            ? rt::SqlStatus::error(rt::dbcode::kNotConnected, QStringLiteral("配置文件server.ini中没有指定数据库文件!"))
             : sqlca.connect(database);
     if (!connected.ok()) {
         tellConnectionFailure(connected, database);

@@ -14,6 +14,7 @@
 #include "common/rights/gf_menu_rights.h"
 #include "common/rights/menu_item_tree.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "ui/control_builder.h"
 #include "ui/menu_bar_view.h"
@@ -146,9 +147,11 @@ void w_main::prepareDatabase()
     if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
         rt::close(notice);
     // The old version stays, so the upgrade runs again at the next start.
-    if (!upgraded.ok())
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据库升级失败!\r\n") + upgraded.sqlErrText,
+    if (!upgraded.ok()) {
+        rt::warnFailure(upgraded);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据库升级失败!\r\n") + rt::shownCause(upgraded),
                        rt::MessageIcon::StopSign);
+    }
 }
 
 // The tool bar's buttons take the state their entries have now, before the entries that

@@ -9,6 +9,7 @@
 #include "common/log/f_log.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
 #include "list/def/program_definitions.h"
@@ -311,11 +312,13 @@ bool w_right_manager::saveUser(const QString& name)
     {
         rt::TransactionGuard work(sqlca);
         const rt::SqlStatus rights = replaceRights(sqlca, name, tv_1->grantedRights());
-        if (rights.failed())
-            rt::messageBox(QStringLiteral("错误"), QStringLiteral("保存权限过程发生错误, 错误信息: ") + rights.sqlErrText,
+        if (rights.failed()) {
+            rt::warnFailure(rights);
+            rt::messageBox(QStringLiteral("错误"), QStringLiteral("保存权限过程发生错误, 错误信息: ") + rt::shownCause(rights),
                            rt::MessageIcon::StopSign);
-        else
+        } else {
             saved = users().update() == 1 && storeTypedPasswords(sqlca, users()).ok() && work.commit();
+        }
     }
     const QString& operatorName = globals().uname;
     if (saved) {

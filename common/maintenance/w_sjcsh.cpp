@@ -6,6 +6,7 @@
 
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
@@ -90,9 +91,11 @@ void w_sjcsh::cb_1_clicked()
     const ClearingOutcome outcome = clearBusinessData(rt::sqlca());
     closeNotice();
     if (!outcome.ok()) {
-        rt::messageBox(kTitle,
-                       QStringLiteral("数据清除失败，所有数据保持原样！\r\r") + outcome.failedStatement
-                           + QStringLiteral(": ") + outcome.status.sqlErrText,
+        // The statement that failed goes with SQLite's text to whoever looks after the installation.
+        rt::SqlStatus failed = outcome.status;
+        failed.sqlErrText = outcome.failedStatement + QStringLiteral(": ") + failed.sqlErrText;
+        rt::warnFailure(failed);
+        rt::messageBox(kTitle, QStringLiteral("数据清除失败，所有数据保持原样！\r\r") + rt::shownCause(outcome.status),
                        rt::MessageIcon::StopSign);
         return;
     }

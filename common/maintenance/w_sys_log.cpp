@@ -7,6 +7,7 @@
 #include "common/log/f_log.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
 #include "list/def/program_definitions.h"
@@ -58,18 +59,20 @@ void w_sys_log::cb_1_clicked()
     dw_1->store()->reset();
     rt::Transaction& sqlca = rt::sqlca();
     bool cleared = false;
-    QString reason;
+    rt::SqlStatus failure;
     {
         rt::TransactionGuard work(sqlca);
         cleared = !sqlca.execute(u"DELETE FROM LOG").failed() && work.commit();
         if (!cleared)
-            reason = sqlca.sqlErrText();
+            failure = sqlca.lastFailure();
     }
     const QString& operatorName = globals().uname;
     if (cleared) {
         f_log(sqlca, operatorName, QStringLiteral("系统日志清除成功"));
     } else {
-        rt::messageBox(QStringLiteral("清除日志"), QStringLiteral("日志清除失败！\r\r") + reason, rt::MessageIcon::StopSign);
+        rt::warnFailure(failure);
+        rt::messageBox(QStringLiteral("清除日志"), QStringLiteral("日志清除失败！\r\r") + rt::shownCause(failure),
+                       rt::MessageIcon::StopSign);
         f_log(sqlca, operatorName, QStringLiteral("系统日志清除失败") + globals().errtext);
     }
     dw_1->store()->retrieve();

@@ -3,6 +3,7 @@
 #include "common/globals/app_globals.h"
 #include "common/balances/statement_balances.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "list/instance/list_instance.h"
@@ -24,13 +25,13 @@ void showCustomerStatement(rt::list::ListInstance& statement, const CustomerStat
     const rt::Decimal ld_qcje = balances.opening;
     const rt::Decimal ld_je = balances.closing;
 
-    QString detailFailure;
+    rt::SqlStatus detailFailure;
     for (const QString& name : {QStringLiteral("dw_1"), QStringLiteral("dw_2")})
         if (rt::list::ListInstance* detail = statement.child(name)) {
             detail->setTransaction(&rt::sqlca());
             if (detail->retrieve({rt::Value(request.code), rt::Value(request.begin), rt::Value(request.end)}) < 0
-                && detailFailure.isEmpty())
-                detailFailure = detail->store()->lastDbError().sqlErrText;
+                && !detailFailure.failed())
+                detailFailure = detail->store()->lastDbError().status();
         }
 
     const auto write = [&statement](const char* object, const QString& text) {
@@ -49,12 +50,17 @@ void showCustomerStatement(rt::list::ListInstance& statement, const CustomerStat
     if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
         rt::close(notice);
     // Balances made of failed statements would show as if they were right.
-    if (balances.failure.failed())
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("期初、期末金额计算失败!\n") + balances.failure.sqlErrText,
+    if (balances.failure.failed()) {
+        rt::warnFailure(balances.failure);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("期初、期末金额计算失败!\n") + rt::shownCause(balances.failure),
                        rt::MessageIcon::StopSign);
+    }
     // Nor may a statement whose lines could not be read pass for one without lines.
-    if (!detailFailure.isEmpty())
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + detailFailure, rt::MessageIcon::StopSign);
+    if (detailFailure.failed()) {
+        rt::warnFailure(detailFailure);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::shownCause(detailFailure),
+                       rt::MessageIcon::StopSign);
+    }
 }
 
 } // namespace common

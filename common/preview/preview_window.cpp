@@ -9,6 +9,7 @@
 #include "list/report/list_report.h"
 #include "list/report/paper_size.h"
 #include "list/store/list_store.h"
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "ui/control_builder.h"
 #include "ui/file_dialogs.h"
@@ -204,9 +205,12 @@ void PreviewWindow::setNumberedTexts(int count)
 int PreviewWindow::retrieve(const QList<rt::Value>& arguments)
 {
     const int rows = dw_pre->instance()->retrieve(arguments);
-    if (rows < 0)
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + dw_pre->store()->lastDbError().sqlErrText,
+    if (rows < 0) {
+        const rt::SqlStatus failure = dw_pre->store()->lastDbError().status();
+        rt::warnFailure(failure);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::shownCause(failure),
                        rt::MessageIcon::StopSign);
+    }
     return rows;
 }
 

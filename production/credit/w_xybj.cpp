@@ -4,6 +4,7 @@
 #include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/procedure_result.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
@@ -116,14 +117,16 @@ void w_xybj::retrieve()
         u"p_khxybj", rt::SqlParams::positional({em_1->text(), em_2->text().trimmed(), codes.value(0), codes.value(1),
                                                 codes.value(2)}));
     // A failed calculation is rolled back and told, and nothing is shown: the rows it left
-    // half written would read as alarms.
-    const bool failed = result.status.failed() || rt::sqlca().commit().failed();
+    // half written would read as alarms. A commit that fails is told by its own cause.
+    const rt::SqlStatus outcome = result.status.failed() ? result.status : rt::sqlca().commit();
+    const bool failed = outcome.failed();
     if (failed)
         rt::sqlca().rollback();
     if (rt::Window* wait = rt::findWindow(QStringLiteral("w_wait")))
         rt::close(wait);
     if (failed) {
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("信用报警计算失败!\n") + result.status.sqlErrText,
+        rt::warnFailure(outcome);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("信用报警计算失败!\n") + rt::shownCause(outcome),
                        rt::MessageIcon::Exclamation);
         return;
     }

@@ -1,5 +1,6 @@
 #include "class_summary_fill.h"
 
+#include "db/failure_cause.h"
 #include "db/transaction.h"
 
 namespace production {
@@ -74,8 +75,9 @@ bool fillClassSummary(rt::Transaction& transaction, const QString& ny, const std
                       SummaryYear year, QString* error)
 {
     auto fail = [&](const rt::SqlStatus& status) {
+        rt::warnFailure(status);
         if (error)
-            *error = status.sqlErrText;
+            *error = rt::shownCause(status);
         transaction.rollback();
         return false;
     };

@@ -30,7 +30,7 @@ enum class SummaryYear { Calendar, ToDate };
 // deletes every row and commits, then inserts five month rows (fl "0", the class names
 // compared without their outer blanks) and five year rows (fl "1", the names as stored) and
 // commits. A sum over no rows, and a group not given, stay null. False, with nothing of the
-// inserts kept, when a statement fails; `error` then holds the database's text.
+// inserts kept, when a statement fails; `error` then holds its cause in the operator's words.
 bool fillClassSummary(rt::Transaction& transaction, const QString& ny, const std::vector<SummaryGroup>& groups,
                       SummaryYear year, QString* error);
 

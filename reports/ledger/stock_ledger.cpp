@@ -1,5 +1,6 @@
 #include "stock_ledger.h"
 
+#include "db/failure_cause.h"
 #include "db/sql_params.h"
 #include "db/transaction.h"
 #include "list/store/list_store.h"
@@ -44,7 +45,8 @@ std::optional<rt::Decimal> openingOf(rt::Transaction& transaction, const QString
     rt::Value opening, receipts, issues;
     const rt::SqlStatus status = transaction.selectInto(sql, params, {&opening, &receipts, &issues});
     if (status.failed()) {
-        *error = status.sqlErrText;
+        rt::warnFailure(status);
+        *error = rt::shownCause(status);
         return std::nullopt;
     }
     return decimalOf(opening) + decimalOf(receipts) - decimalOf(issues);

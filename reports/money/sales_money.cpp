@@ -1,5 +1,6 @@
 #include "sales_money.h"
 
+#include "db/failure_cause.h"
 #include "db/sql_params.h"
 #include "db/transaction.h"
 #include "value/value.h"
@@ -17,7 +18,8 @@ std::optional<rt::Decimal> sumOf(rt::Transaction& transaction, const QString& sq
     rt::Value sum;
     const rt::SqlStatus status = transaction.selectInto(sql, params, {&sum});
     if (status.failed()) {
-        *error = status.sqlErrText;
+        rt::warnFailure(status);
+        *error = rt::shownCause(status);
         return std::nullopt;
     }
     return sum.isNull() ? rt::Decimal() : sum.toDecimal();

@@ -4,6 +4,7 @@
 
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "ui/control_builder.h"
@@ -101,7 +102,8 @@ void PriceInquiryWindow::inquire()
         rt::close(notice);
     // Figures of a failed query are not shown as if they were the prices.
     if (found.failure.failed()) {
-        rt::messageBox(QStringLiteral("提示:"), QStringLiteral("价格查询失败!\n") + found.failure.sqlErrText,
+        rt::warnFailure(found.failure);
+        rt::messageBox(QStringLiteral("提示:"), QStringLiteral("价格查询失败!\n") + rt::shownCause(found.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

@@ -6,6 +6,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
@@ -70,7 +71,8 @@ void w_yfkbb::cb_3_clicked()
     print->setEnabled(true);
     if (run.failure.failed()) {
         list->store()->reset();
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + run.failure.sqlErrText,
+        rt::warnFailure(run.failure);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::shownCause(run.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

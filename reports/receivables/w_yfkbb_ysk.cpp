@@ -7,6 +7,7 @@
 #include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "list/def/program_definitions.h"
@@ -194,7 +195,8 @@ void w_yfkbb_ysk::retrieve(Page& page)
         return;
     }
     if (run.failure.failed()) {
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + run.failure.sqlErrText,
+        rt::warnFailure(run.failure);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::shownCause(run.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

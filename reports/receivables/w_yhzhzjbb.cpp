@@ -8,6 +8,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "ui/message_box.h"
@@ -55,7 +56,8 @@ void w_yhzhzjbb::cb_3_clicked()
     const common::BankFundsRun run = common::computeBankFunds(rt::sqlca(), m_accounts, em_1->date(), em_2->date());
     closeNotice();
     if (run.failure.failed()) {
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + run.failure.sqlErrText,
+        rt::warnFailure(run.failure);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::shownCause(run.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

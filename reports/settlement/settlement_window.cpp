@@ -4,6 +4,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "list/def/program_definitions.h"
@@ -77,7 +78,8 @@ void SettlementWindow::retrieve()
     closeNotice();
     if (totals.failure.failed()) {
         dw_cx_qd->store()->reset();
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + totals.failure.sqlErrText,
+        rt::warnFailure(totals.failure);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::shownCause(totals.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

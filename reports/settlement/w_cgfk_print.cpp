@@ -4,6 +4,7 @@
 #include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
@@ -44,7 +45,8 @@ void w_cgfk_print::retrieve()
     closeNotice();
     m_printed = {built.begin, built.end, built.partner};
     if (built.failure.failed()) {
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + built.failure.sqlErrText,
+        rt::warnFailure(built.failure);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::shownCause(built.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

@@ -1,5 +1,6 @@
 #include "stock_balance.h"
 
+#include "db/failure_cause.h"
 #include "db/sql_params.h"
 #include "db/transaction.h"
 #include "list/def/program_definitions.h"
@@ -89,7 +90,8 @@ std::optional<std::vector<BalanceRow>> balanceRows(rt::Transaction& transaction,
         const rt::SqlStatus status = transaction.selectInto(
             kFigures, params, {&cost, &price, &opening, &before_in, &before_out, &in_sl, &in_je, &out_sl, &out_je});
         if (status.failed()) {
-            *error = status.sqlErrText;
+            rt::warnFailure(status);
+            *error = rt::shownCause(status);
             return std::nullopt;
         }
         rt::Decimal unitCost = zeroIfNull(cost, 2);

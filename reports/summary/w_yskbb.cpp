@@ -5,6 +5,7 @@
 #include "common/preview/st_preview.h"
 #include "common/windows/centre_on_screen.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "list/expr/literal_quoting.h"
@@ -116,7 +117,8 @@ void w_yskbb::summarise()
     if (called.status.failed()) {
         rt::sqlca().rollback();
         list->store()->reset();
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + called.status.sqlErrText,
+        rt::warnFailure(called.status);
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::shownCause(called.status),
                        rt::MessageIcon::StopSign);
         return;
     }

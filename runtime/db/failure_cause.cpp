@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace rt {
@@ -129,6 +131,50 @@ QString failureText(const SqlStatus& failure, const ColumnLabels& labels)
     default:
         return QStringLiteral("数据库错误:") + QString::fromLatin1(codeName(SQLITE_CONSTRAINT));
     }
+}
+
+QString shownCause(const SqlStatus& failure)
+{
+    if (!failure.failed())
+        return QString();
+    const int code = failure.sqlDbCode;
+    if (code == dbcode::kForeignKey)
+        return QStringLiteral("该数据与其它资料相关联,不能这样修改或删除!");
+    if (code == dbcode::kNotConnected)
+        return QStringLiteral("未连接数据库,请重新启动本系统!");
+    if (code <= 0)
+        return QStringLiteral("数据库操作失败,请与系统管理员联系!");
+    // The causes a save is told in words of saving, here in words of any work.
+    if (heldByAnotherClient(failure))
+        return QStringLiteral("数据库正被其他操作员使用,请稍后再试!");
+    switch (code & 0xFF) {
+    case SQLITE_READONLY:
+        return QStringLiteral("数据库文件只读,请检查文件的权限!");
+    case SQLITE_FULL:
+        return QStringLiteral("磁盘空间不足,请清理磁盘后再试!");
+    default:
+        break;
+    }
+    if (const QString cause = namedCause(failure); !cause.isEmpty())
+        return cause;
+    switch (code) {
+    case SQLITE_CONSTRAINT_NOTNULL:
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return failureText(failure);
+    // A guard written for the operator says why in Chinese; one written for the code that
+    // reads it (a number held by another row) is no text for the operator.
+    case SQLITE_CONSTRAINT_TRIGGER:
+        if (std::any_of(failure.sqlErrText.cbegin(), failure.sqlErrText.cend(),
+                        [](QChar c) { return c.script() == QChar::Script_Han; }))
+            return failure.sqlErrText;
+        break;
+    default:
+        break;
+    }
+    if ((code & 0xFF) == SQLITE_CONSTRAINT)
+        return QStringLiteral("该操作被数据库拒绝,请与系统管理员联系!");
+    return QStringLiteral("数据库操作失败,请与系统管理员联系!");
 }
 
 QString openFailureText(const SqlStatus& failure, const QString& path)

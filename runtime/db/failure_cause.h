@@ -26,6 +26,15 @@ using ColumnLabels = std::function<QString(const QString& table, const QString& 
 // `labels` knows none; "数据库错误:SQLITE_CONSTRAINT" for another constraint.
 QString failureText(const SqlStatus& failure, const ColumnLabels& labels = {});
 
+// The failure as the line under a box's own first line ("数据汇总失败!") shows it, always in
+// the operator's words and never SQLite's: another client holding the database, a read-only
+// file, a full disk, a damaged file or one that is no database, a file that cannot be read or
+// written; a value missing or a key taken in general words; a row still used elsewhere; a
+// trigger's guard text where the trigger says it in the operator's language; otherwise a
+// failure to take to whoever looks after the installation. Empty for no failure. The caller
+// writes SQLite's own text to the warning channel (warnFailure).
+QString shownCause(const SqlStatus& failure);
+
 // Why the database file at `path` could not be opened (or upgraded), for the box that ends
 // the start-up: the cause in the operator's words with the file's path on the next line, or
 // the failure's own text where its code names no cause (the system's own words: a failed

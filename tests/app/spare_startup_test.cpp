@@ -96,6 +96,7 @@ TEST_P(SpareStartUp, WithoutADatabaseNameTheConnectionFailsAndTheLogInStaysShut)
     start(1024, 768);
     ASSERT_EQ(ui.dialogs.messages().size(), 1u);
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("不能连接数据库!"));
+    EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("配置文件server.ini中没有指定数据库文件!"));
     EXPECT_FALSE(rt::sqlca().isConnected());
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("rozovu.db"))));
 }

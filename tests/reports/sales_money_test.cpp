@@ -82,7 +82,7 @@ TEST_F(SalesMoney, AFailingStatementShowsNoDays)
     exec(QStringLiteral("ALTER TABLE qcysk RENAME TO qcysk_gone"));
     QString error;
     EXPECT_TRUE(reports::money::salesMoneyDays(rt::sqlca(), QDate(2014, 4, 1), QDate(2014, 4, 3), &error).empty());
-    EXPECT_TRUE(error.contains(u"qcysk")) << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("数据库操作失败,请与系统管理员联系!"));
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(StockLedger, AFailedSumShowsNoRows)
     click(w, "cb_3");
     EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
     ASSERT_EQ(ui.dialogs.messages().size(), 1u);
-    EXPECT_TRUE(ui.dialogs.messages()[0].text.contains(u"qckc")) << ui.dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(ui.dialogs.messages()[0].text, QStringLiteral("库存计算失败!\n数据库操作失败,请与系统管理员联系!"));
 }
 
 TEST_F(StockLedger, TheWarehousePickerWritesTheNameUnlessCancelled)

@@ -185,7 +185,8 @@ TEST_F(ReceivablesReport, AFailedSumIsToldAndShowsNoRow)
     ui.dialogs.acknowledgeOkMessages();
     click(w, "cb_3");
     ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
-    EXPECT_TRUE(ui.dialogs.messageTexts()[0].startsWith(QStringLiteral("数据汇总失败!")));
+    // The cause in the operator's words, not SQLite's "no such table".
+    EXPECT_EQ(ui.dialogs.messageTexts()[0], QStringLiteral("数据汇总失败!\n数据库操作失败,请与系统管理员联系!"));
     EXPECT_EQ(rows(w, "dw_2").rowCount() + rows(w, "dw_2").filteredCount(), 0);
     EXPECT_TRUE(w.pages[0].retrieve->isEnabled());
 }

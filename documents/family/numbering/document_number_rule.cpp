@@ -1,5 +1,6 @@
 #include "document_number_rule.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction.h"
 #include "ui/message_box.h"
@@ -47,7 +48,8 @@ namespace {
 
 NumberProposal failure(const rt::SqlStatus& status)
 {
-    return {QString(), true, status.sqlErrText};
+    rt::warnFailure(status);
+    return {QString(), true, rt::shownCause(status)};
 }
 
 // Every number of the date's stem lies in [stem + "0", stem + ":"): the sequence is digits,
@@ -102,7 +104,7 @@ NumberProposal proposeNumber(rt::Transaction& transaction, const DocumentNumberR
         if (!taken.contains(candidate))
             return {candidate, false, QString()};
     }
-    return failure(rt::SqlStatus::error(0, QStringLiteral("没有可用的号码")));
+    return {QString(), true, QStringLiteral("没有可用的号码")};
 }
 
 std::optional<QString> newNumber(const DocumentNumberRule& rule, const QDate& date)

@@ -59,7 +59,7 @@ const DocumentNumberRule& stockPayment();
 struct NumberProposal {
     QString number;        // empty when failed
     bool failed = false;   // a count could not be read: no number was made
-    QString errorText;     // the database's text of that failure
+    QString errorText;     // why, in the operator's words
 };
 
 // The number `rule` gives on `date`, read through `transaction`. Reads only; changes no row.

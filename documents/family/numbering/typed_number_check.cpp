@@ -1,5 +1,6 @@
 #include "typed_number_check.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "ui/message_box.h"
@@ -33,7 +34,8 @@ long checkTypedNumberIn(const rt::list::ListStore& header, int row, const QStrin
         QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = :typed AND (:own IS NULL OR %2 <> :own)").arg(table, column),
         {{QStringLiteral("typed"), rt::Value(typed.trimmed())}, {QStringLiteral("own"), own}}, {&count});
     if (!counted.ok() || count.isNull()) {
-        rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + counted.sqlErrText,
+        rt::warnFailure(counted);
+        rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + rt::shownCause(counted),
                        rt::MessageIcon::StopSign);
         return 1;
     }

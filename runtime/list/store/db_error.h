@@ -2,6 +2,8 @@
 
 #include "row_status.h"
 
+#include "db/sql_status.h"
+
 #include <QString>
 
 namespace rt::list {
@@ -17,6 +19,9 @@ struct DbError {
     // An UPDATE or DELETE found its row nowhere: another program changed or deleted it since
     // it was read.
     bool rowChanged = false;
+
+    // The failure as the transaction reported it.
+    rt::SqlStatus status() const { return rt::SqlStatus::error(sqlDbCode, sqlErrText); }
 };
 
 } // namespace rt::list

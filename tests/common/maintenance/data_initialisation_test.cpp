@@ -152,8 +152,8 @@ TEST_F(DataInitialisation, AFailedDeleteRollsEverythingBackAndIsReported)
     const QStringList texts = ui.dialogs.messageTexts();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_NE(texts.at(1), kCleared);
-    EXPECT_TRUE(texts.at(1).contains(QStringLiteral("DELETE FROM xjdj"))) << texts.at(1).toStdString();
-    EXPECT_TRUE(texts.at(1).contains(QStringLiteral("xjdj is locked")));
+    // A guard not written for the operator is told in general words, not in its own.
+    EXPECT_EQ(texts.at(1), QStringLiteral("数据清除失败，所有数据保持原样！\r\r该操作被数据库拒绝,请与系统管理员联系!"));
     EXPECT_EQ(businessCounts(), full) << "the headers deleted before the failure are back";
     expectKeptTables();
 }

@@ -139,7 +139,7 @@ TEST_F(LogWindow, AFailedClearingIsReportedAndLoggedAndKeepsTheRows)
     clock.advanceSeconds(60);
     window->triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
     ASSERT_EQ(ui.dialogs.messageTexts().size(), 2);
-    EXPECT_TRUE(ui.dialogs.messageTexts().at(1).contains(QStringLiteral("log is kept")));
+    EXPECT_EQ(ui.dialogs.messageTexts().at(1), QStringLiteral("日志清除失败！\r\r该操作被数据库拒绝,请与系统管理员联系!"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG")), QStringLiteral("3"));
     EXPECT_EQ(rows(*window).rowCount(), 3);
     EXPECT_EQ(rows(*window).item(1, u"job").toString(), QStringLiteral("系统日志清除失败"));

@@ -278,9 +278,9 @@ TEST_F(CustomerStatement, BalancesAndLinesThatCannotBeReadAreReported)
     inPreview(record(), [&](common::PreviewWindow&) {});
     const QStringList said = ui.dialogs.messageTexts();
     ASSERT_EQ(said.size(), 2) << said.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(said.at(0).startsWith(QStringLiteral("期初、期末金额计算失败!")));
-    EXPECT_TRUE(said.at(1).startsWith(QStringLiteral("数据读取失败!")));
-    EXPECT_TRUE(said.at(1).contains(QStringLiteral("v_ywdj")));
+    // The cause in words: SQLite's text goes to the warning channel, never into the box.
+    EXPECT_EQ(said.at(0), QStringLiteral("期初、期末金额计算失败!\n数据库操作失败,请与系统管理员联系!"));
+    EXPECT_EQ(said.at(1), QStringLiteral("数据读取失败!\n数据库操作失败,请与系统管理员联系!"));
 }
 
 TEST_F(PreviewModes, AProductionReportNarrowsToTheChosenWarehousesForOneRetrieval)

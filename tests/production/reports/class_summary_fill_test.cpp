@@ -75,7 +75,7 @@ TEST_F(ClassSummaryFill, AFailingStatementIsReportedAndKeepsNothing)
     QString error;
     EXPECT_FALSE(production::fillClassSummary(rt::sqlca(), QStringLiteral("202603"), production::fixedWarehouseGroups(),
                                               production::SummaryYear::Calendar, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("full"))) << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("该操作被数据库拒绝,请与系统管理员联系!"));
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM t_scbb_flhz")), QStringLiteral("0"));
 }
 

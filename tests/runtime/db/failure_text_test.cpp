@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <map>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,65 @@ TEST(FailureText, AFileThatIsNoDatabaseOrIsDamagedIsToldSoWhenOpened)
     }
     const SqlStatus foreign = SqlStatus::error(rt::dbcode::kNotConnected, text + QStringLiteral(" 不是本系统的数据库文件"));
     EXPECT_EQ(rt::openFailureText(foreign, text), foreign.sqlErrText);
+}
+
+// The line under a box's own first line: the cause in the operator's words for every failure,
+// what SQLite found and what this layer found, never a word of SQLite's English.
+TEST(FailureText, EveryFailureUnderABoxIsToldByItsCauseInWords)
+{
+    TestDatabase db;
+    db.exec(QStringLiteral(
+        "CREATE TABLE jldw (jl VARCHAR(2) NOT NULL PRIMARY KEY, jlmc VARCHAR(10));"
+        "CREATE TABLE spxx (spdm VARCHAR(10) PRIMARY KEY, jl VARCHAR(2) REFERENCES jldw (jl), sl DECIMAL(15,3) CHECK (sl >= 0));"
+        "CREATE TABLE xjdj (xjdjhm VARCHAR(20) PRIMARY KEY, sh INTEGER);"
+        "CREATE TRIGGER xjdj_checked BEFORE UPDATE ON xjdj WHEN old.sh = 1 "
+        "BEGIN SELECT RAISE(ABORT, '该单据已审核,不能修改!'); END;"
+        "CREATE TRIGGER xjdj_kept BEFORE DELETE ON xjdj BEGIN SELECT RAISE(ABORT, 'xjdj is kept'); END;"
+        "INSERT INTO jldw VALUES ('01', '台'); INSERT INTO spxx VALUES ('A', '01', 1);"
+        "INSERT INTO xjdj VALUES ('SK001', 1);"));
+    const char* const refusedGuard = "该操作被数据库拒绝,请与系统管理员联系!";
+    const char* const unknown = "数据库操作失败,请与系统管理员联系!";
+    const struct {
+        const char* sql;
+        const char* told;
+    } refused[] = {
+        {"INSERT INTO jldw (jlmc) VALUES ('部')", "有必须填写的项目为空,不能保存!"},
+        {"INSERT INTO jldw VALUES ('01', '部')", "该记录已存在,不能重复保存!"},
+        {"DELETE FROM jldw WHERE jl = '01'", "该数据与其它资料相关联,不能这样修改或删除!"},
+        {"UPDATE spxx SET sl = -1", refusedGuard},
+        // A guard written for the operator keeps its words; one written for the code does not show.
+        {"UPDATE xjdj SET sh = 0", "该单据已审核,不能修改!"},
+        {"DELETE FROM xjdj", refusedGuard},
+        {"SELECT count(*) FROM qcysk", unknown},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.sql);
+        const SqlStatus failed = db.sqlca().execute(QString::fromUtf8(c.sql));
+        ASSERT_TRUE(failed.failed());
+        EXPECT_EQ(rt::shownCause(failed), QString::fromUtf8(c.told)) << failed.sqlErrText.toStdString();
+        ASSERT_TRUE(db.sqlca().rollback().ok());
+    }
+    const struct {
+        int code;
+        const char* told;
+    } found[] = {
+        {SQLITE_BUSY, "数据库正被其他操作员使用,请稍后再试!"},
+        {SQLITE_LOCKED_SHAREDCACHE, "数据库正被其他操作员使用,请稍后再试!"},
+        {SQLITE_READONLY_DBMOVED, "数据库文件只读,请检查文件的权限!"},
+        {SQLITE_FULL, "磁盘空间不足,请清理磁盘后再试!"},
+        {SQLITE_IOERR_WRITE, "数据库文件无法读写,请检查文件的权限和磁盘!"},
+        {SQLITE_CORRUPT, "数据库文件已损坏,请用备份恢复!"},
+        {SQLITE_NOTADB, "该文件不是数据库文件或已损坏,请用备份恢复!"},
+        {rt::dbcode::kNotConnected, "未连接数据库,请重新启动本系统!"},
+        {rt::dbcode::kMoreThanOneRow, unknown},
+        {0, unknown},
+    };
+    for (const auto& c : found) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(rt::shownCause(SqlStatus::error(c.code, QStringLiteral("disk I/O error"))), QString::fromUtf8(c.told));
+    }
+    EXPECT_EQ(rt::shownCause(SqlStatus::success()), QString());
+    EXPECT_EQ(rt::shownCause(SqlStatus::noRow()), QString());
 }
 
 } // namespace
