@@ -19,6 +19,8 @@ std::string shown(const rt::Value& value)
     return value.isNull() ? "NULL" : value.toDecimal().toString();
 }
 
+// A null rate gives a null net price on the sales lines (GivesNull); the lines that count it
+// as the rate 1 (CountsAsOne) take the price as it stands when looked up and rounded when typed.
 TEST(SalesLinePrices, NetPriceDividesByTheRateExceptForOne)
 {
     struct Case {
@@ -26,44 +28,27 @@ TEST(SalesLinePrices, NetPriceDividesByTheRateExceptForOne)
         const char* zk;
         PriceSource source;
         const char* dj;
+        NullRate nullRate = NullRate::GivesNull;
     };
     const Case cases[] = {
-        {"117", "17", common::PriceSource::LookedUp, "100.00"},
-        {"100", "17", common::PriceSource::Typed, "85.47"},
-        {"0.01", "17", common::PriceSource::Typed, "0.01"},       // 0.00855 rounds up
-        {"-100", "17", common::PriceSource::Typed, "-85.47"},     // halves and all away from zero
-        {"12.5", "1", common::PriceSource::LookedUp, "12.5"},     // the product's price as it stands
-        {"12.345", "1", common::PriceSource::Typed, "12.35"},
-        {"100", "-100", common::PriceSource::Typed, "100.00"},    // nothing to divide by: the price stays
-        {nullptr, "17", common::PriceSource::Typed, "NULL"},
-        {"100", nullptr, common::PriceSource::LookedUp, "NULL"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.price ? c.price : "NULL") + " / " + (c.zk ? c.zk : "NULL"));
-        EXPECT_EQ(shown(common::netPrice(number(c.price), number(c.zk), c.source)), c.dj);
-    }
-}
-
-// The lines that count a null rate as the rate 1 take the price as it stands when looked up
-// and rounded when typed; a rate that is there divides as before, a null price stays null.
-TEST(SalesLinePrices, ANullRateCountedAsOneKeepsThePrice)
-{
-    struct Case {
-        const char* price;
-        const char* zk;
-        PriceSource source;
-        const char* dj;
-    };
-    const Case cases[] = {
-        {"12.5", nullptr, PriceSource::LookedUp, "12.5"},
-        {"12.345", nullptr, PriceSource::Typed, "12.35"},
         {"117", "17", PriceSource::LookedUp, "100.00"},
+        {"100", "17", PriceSource::Typed, "85.47"},
+        {"0.01", "17", PriceSource::Typed, "0.01"},       // 0.00855 rounds up
+        {"-100", "17", PriceSource::Typed, "-85.47"},     // halves and all away from zero
+        {"12.5", "1", PriceSource::LookedUp, "12.5"},     // the product's price as it stands
         {"12.345", "1", PriceSource::Typed, "12.35"},
-        {nullptr, nullptr, PriceSource::LookedUp, "NULL"},
+        {"100", "-100", PriceSource::Typed, "100.00"},    // nothing to divide by: the price stays
+        {nullptr, "17", PriceSource::Typed, "NULL"},
+        {"100", nullptr, PriceSource::LookedUp, "NULL"},
+        {"12.5", nullptr, PriceSource::LookedUp, "12.5", NullRate::CountsAsOne},
+        {"12.345", nullptr, PriceSource::Typed, "12.35", NullRate::CountsAsOne},
+        {"117", "17", PriceSource::LookedUp, "100.00", NullRate::CountsAsOne},
+        {nullptr, nullptr, PriceSource::LookedUp, "NULL", NullRate::CountsAsOne},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.price ? c.price : "NULL") + " / " + (c.zk ? c.zk : "NULL"));
-        EXPECT_EQ(shown(common::netPrice(number(c.price), number(c.zk), c.source, NullRate::CountsAsOne)), c.dj);
+        SCOPED_TRACE(std::string(c.price ? c.price : "NULL") + " / " + (c.zk ? c.zk : "NULL")
+                     + (c.nullRate == NullRate::CountsAsOne ? " counting a null rate as 1" : ""));
+        EXPECT_EQ(shown(common::netPrice(number(c.price), number(c.zk), c.source, c.nullRate)), c.dj);
     }
 }
 

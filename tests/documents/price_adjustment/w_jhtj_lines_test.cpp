@@ -99,40 +99,41 @@ TEST_F(AdjustmentLines, TheProductRuleLeavesTheCursorInTheQuantity)
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
 }
 
-// A stored rate of 17 divides the looked-up and the typed old price; a code of no product
-// gives an old price of 0 and empty names, without a word.
+// A stored rate of 17 divides the looked-up and the typed old price, a null rate keeps it; a
+// code of no product gives an old price of 0 and empty names, without a word.
 TEST_F(AdjustmentLines, TheNetPriceFollowsTheRateAndAnUnknownCodeGivesNothing)
 {
     exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, dw, orderno, spdl, spxl, yssj1, yssj2) VALUES"
                         " ('P4', '手机四', 'X4', '台', 'zzsys', '01', '001', 150, 117)"));
     auto& w = openAdjustment();
     rt::list::ListStore& lines = *w.dw_2->store();
+    // A stored rate divides; a line without one takes the price itself, looked up or typed.
+    const struct {
+        rt::Value zk;
+        const char* lookedUp;
+        const char* typed;
+        const char* net;
+    } rates[] = {{rt::Decimal(17), "100.00", "58.50", "50.00"}, {rt::Value(), "117.00", "58.505", "58.51"}};
+    for (const auto& rate : rates) {
+        SCOPED_TRACE(rate.lookedUp);
+        lines.insertRow(0);
+        lines.setItem(1, u"zk", rate.zk);
+        w.dw_2->setRow(1);
+        ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P4")), 1);
+        EXPECT_EQ(lineCell(w, 1, u"dj"), rate.lookedUp);
+        ASSERT_EQ(w.dw_2->setText(1, u"zkdj", QString::fromLatin1(rate.typed)), 1);
+        EXPECT_EQ(lineCell(w, 1, u"dj"), rate.net);
+        lines.deleteRow(1);
+    }
+
     lines.insertRow(0);
-    lines.setItem(1, u"zk", rt::Decimal(17));
     w.dw_2->setRow(1);
-    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P4")), 1);
-    EXPECT_EQ(lineCell(w, 1, u"dj"), "100.00");
-    ASSERT_EQ(w.dw_2->setText(1, u"zkdj", QStringLiteral("58.50")), 1);
-    EXPECT_EQ(lineCell(w, 1, u"dj"), "50.00");
-
-    // A line without a rate takes the price itself as its net price, looked up or typed.
-    lines.insertRow(0);
-    lines.setItem(2, u"zk", rt::Value());
-    w.dw_2->setRow(2);
-    ASSERT_EQ(w.dw_2->setText(2, u"spdm", QStringLiteral("P4")), 1);
-    EXPECT_EQ(lineCell(w, 2, u"dj"), "117.00");
-    ASSERT_EQ(w.dw_2->setText(2, u"zkdj", QStringLiteral("58.505")), 1);
-    EXPECT_EQ(lineCell(w, 2, u"dj"), "58.51");
-    lines.deleteRow(2);
-
-    lines.insertRow(0);
-    w.dw_2->setRow(2);
-    ASSERT_EQ(w.dw_2->setText(2, u"spdm", QStringLiteral("NONE")), 1);
-    EXPECT_EQ(lineCell(w, 2, u"spdm"), "NONE");
-    EXPECT_EQ(lineCell(w, 2, u"zkdj"), "0.00");
-    EXPECT_EQ(lineCell(w, 2, u"spxx_spmc"), "");
-    EXPECT_EQ(lineCell(w, 2, u"spxx_xh"), "");
-    EXPECT_EQ(lineCell(w, 2, u"spxx_dw"), "");
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("NONE")), 1);
+    EXPECT_EQ(lineCell(w, 1, u"spdm"), "NONE");
+    EXPECT_EQ(lineCell(w, 1, u"zkdj"), "0.00");
+    EXPECT_EQ(lineCell(w, 1, u"spxx_spmc"), "");
+    EXPECT_EQ(lineCell(w, 1, u"spxx_xh"), "");
+    EXPECT_EQ(lineCell(w, 1, u"spxx_dw"), "");
     EXPECT_EQ(said(), "");
 }
 
