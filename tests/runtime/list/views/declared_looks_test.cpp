@@ -1,6 +1,7 @@
 // The fonts and colours a list's definition gives its objects, drawn on screen as the page
-// prints them: the headings of a grid, the fixed texts of its detail band, and every object
-// of a form in its own font.
+// prints them: the headings of a grid, each on the line its layout puts it, the fixed texts of
+// its detail band, and every object of a form in its own font.
+#include "picture_checks.h"
 #include "sales_lists.h"
 #include "typing.h"
 
@@ -86,6 +87,33 @@ TEST_F(DeclaredLooks, GridHeadingsShowTheirOwnFontTextColourAndBackground)
     EXPECT_TRUE(near(groundOf("mc_t"), kLightBlue)) << groundOf("mc_t").name().toStdString();
     EXPECT_TRUE(near(groundOf("je_t"), kLightBlue));
     EXPECT_FALSE(near(groundOf("bz_t"), kLightBlue));
+}
+
+TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
+{
+    ListControl& grid = open("d_views_heading_lines");
+    QHeaderView& headings = *grid.gridView()->horizontalHeader();
+    ASSERT_TRUE(headings.isVisible());
+    const QImage picture = headings.grab().toImage();
+    // The ink in the upper and in the lower half of a heading, inside its edges.
+    const auto inkOf = [&](const char* name) {
+        const int column = grid.viewLayout()->cellIndex(QString::fromLatin1(name));
+        const QRect section(headings.sectionViewportPosition(column) + 3, 2, headings.sectionSize(column) - 6,
+                            headings.height() - 4);
+        const int middle = headings.height() / 2;
+        return std::pair(::test::inkIn(picture, section.adjusted(0, 0, 0, middle - section.bottom() - 1)),
+                         ::test::inkIn(picture, section.adjusted(0, middle - section.top(), 0, 0)));
+    };
+
+    const auto [bothAbove, bothBelow] = inkOf("mc");
+    EXPECT_GT(bothAbove, 0);
+    EXPECT_GT(bothBelow, 0);
+    const auto [firstAbove, firstBelow] = inkOf("sl");
+    EXPECT_GT(firstAbove, 0);
+    EXPECT_EQ(firstBelow, 0);
+    const auto [secondAbove, secondBelow] = inkOf("je");
+    EXPECT_EQ(secondAbove, 0);
+    EXPECT_GT(secondBelow, 0);
 }
 
 TEST_F(DeclaredLooks, ADetailTextStandsAsAColumnWhereItsPlaceIsAndTakesNoKeys)
