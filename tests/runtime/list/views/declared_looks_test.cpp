@@ -94,26 +94,16 @@ TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
     ListControl& grid = open("d_views_heading_lines");
     QHeaderView& headings = *grid.gridView()->horizontalHeader();
     ASSERT_TRUE(headings.isVisible());
-    const QImage picture = headings.grab().toImage();
-    // The ink in the upper and in the lower half of a heading, inside its edges.
     const auto inkOf = [&](const char* name) {
-        const int column = grid.viewLayout()->cellIndex(QString::fromLatin1(name));
-        const QRect section(headings.sectionViewportPosition(column) + 3, 2, headings.sectionSize(column) - 6,
-                            headings.height() - 4);
-        const int middle = headings.height() / 2;
-        return std::pair(::test::inkIn(picture, section.adjusted(0, 0, 0, middle - section.bottom() - 1)),
-                         ::test::inkIn(picture, section.adjusted(0, middle - section.top(), 0, 0)));
+        return ::test::headingInk(headings, grid.viewLayout()->cellIndex(QString::fromLatin1(name)));
     };
 
-    const auto [bothAbove, bothBelow] = inkOf("mc");
-    EXPECT_GT(bothAbove, 0);
-    EXPECT_GT(bothBelow, 0);
-    const auto [firstAbove, firstBelow] = inkOf("sl");
-    EXPECT_GT(firstAbove, 0);
-    EXPECT_EQ(firstBelow, 0);
-    const auto [secondAbove, secondBelow] = inkOf("je");
-    EXPECT_EQ(secondAbove, 0);
-    EXPECT_GT(secondBelow, 0);
+    EXPECT_GT(inkOf("mc").upper, 0);
+    EXPECT_GT(inkOf("mc").lower, 0);
+    EXPECT_GT(inkOf("sl").upper, 0);
+    EXPECT_EQ(inkOf("sl").lower, 0);
+    EXPECT_EQ(inkOf("je").upper, 0);
+    EXPECT_GT(inkOf("je").lower, 0);
 }
 
 TEST_F(DeclaredLooks, ADetailTextStandsAsAColumnWhereItsPlaceIsAndTakesNoKeys)
