@@ -94,16 +94,18 @@ TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
     ListControl& grid = open("d_views_heading_lines");
     QHeaderView& headings = *grid.gridView()->horizontalHeader();
     ASSERT_TRUE(headings.isVisible());
-    const auto inkOf = [&](const char* name) {
-        return ::test::headingInk(headings, grid.viewLayout()->cellIndex(QString::fromLatin1(name)));
-    };
-
-    EXPECT_GT(inkOf("mc").upper, 0);
-    EXPECT_GT(inkOf("mc").lower, 0);
-    EXPECT_GT(inkOf("sl").upper, 0);
-    EXPECT_EQ(inkOf("sl").lower, 0);
-    EXPECT_EQ(inkOf("je").upper, 0);
-    EXPECT_GT(inkOf("je").lower, 0);
+    // Which halves of the heading row hold the heading's text: over both lines, on the first, on the second.
+    const struct {
+        const char* cell;
+        bool upper;
+        bool lower;
+    } cases[] = {{"mc", true, true}, {"sl", true, false}, {"je", false, true}};
+    for (const auto& expected : cases) {
+        const ::test::HeadingInk ink =
+            ::test::headingInk(headings, grid.viewLayout()->cellIndex(QString::fromLatin1(expected.cell)));
+        EXPECT_EQ(ink.upper > 0, expected.upper) << expected.cell << " upper ink " << ink.upper;
+        EXPECT_EQ(ink.lower > 0, expected.lower) << expected.cell << " lower ink " << ink.lower;
+    }
 }
 
 TEST_F(DeclaredLooks, ADetailTextStandsAsAColumnWhereItsPlaceIsAndTakesNoKeys)
