@@ -1,13 +1,17 @@
 // The receipts, issues and balance report: per product the opening stock, the period's receipts
 // and issues and the closing stock with their amounts; products without any quantity hidden;
 // the buttons wait while it computes, a close stops it, a failed sum shows nothing.
+#include "picture_checks.h"
 #include "report_fixture.h"
 
 #include "common/windows/register_common_windows.h"
+#include "list/views/grid_view.h"
+#include "list/views/view_layout.h"
 #include "widgets/command_button.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTimer>
 
@@ -60,6 +64,25 @@ TEST_F(StockBalance, OpensEmptyOnTheLastWeekAndShowsTheProductsWithQuantities)
                                         "B 4.000 120.00 0.000  0.000  4.000 120.00"));
     EXPECT_EQ(evaluated(w, "compute_1") + u' ' + evaluated(w, "compute_8"), QStringLiteral("13.000 671.32"));
     EXPECT_EQ(describe(w, "t_1.text"), QStringLiteral("海湾通讯[收发存报表(2014-04-04--2014-04-11)]"));
+}
+
+// The product's four headings stand on the second of the two heading lines, level with 数量
+// and 金额 under the heading of their figures, the first line above them left empty.
+TEST_F(StockBalance, TheProductHeadingsStandOnTheSecondLine)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    QApplication::processEvents();
+    rt::list::ListControl& report = list(w);
+    QHeaderView& headings = *report.gridView()->horizontalHeader();
+    ASSERT_TRUE(headings.isVisible());
+    for (const char* name : {"spdm", "spmc", "xh", "gg"}) {
+        const test::HeadingInk ink = test::headingInk(headings, report.viewLayout()->cellIndex(QString::fromLatin1(name)));
+        EXPECT_EQ(ink.upper, 0) << name;
+        EXPECT_GT(ink.lower, 0) << name;
+    }
+    const test::HeadingInk figures = test::headingInk(headings, report.viewLayout()->cellIndex(u"qcsl"));
+    EXPECT_GT(figures.upper, 0);
+    EXPECT_GT(figures.lower, 0);
 }
 
 // Every control of the window stands inside it, 退出 at the right end too.

@@ -1,5 +1,6 @@
 #include "picture_checks.h"
 
+#include <QHeaderView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,17 @@ int inkIn(const QImage& picture, const QRect& area)
         for (int x = inside.left(); x <= inside.right(); ++x)
             ink += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
     return ink;
+}
+
+HeadingInk headingInk(QHeaderView& headings, int section)
+{
+    const QImage picture = headings.grab().toImage();
+    // Clear of the lines drawn between the sections and under them.
+    const QRect inside(headings.sectionViewportPosition(section) + 3, 2, headings.sectionSize(section) - 6,
+                       headings.height() - 4);
+    const int middle = headings.height() / 2;
+    return {inkIn(picture, QRect(inside.left(), inside.top(), inside.width(), middle - inside.top())),
+            inkIn(picture, QRect(inside.left(), middle, inside.width(), inside.bottom() + 1 - middle))};
 }
 
 void expectDrawn(const QImage& picture, const QWidget& shown, std::initializer_list<const char*> controls)

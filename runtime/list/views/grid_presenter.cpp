@@ -5,6 +5,7 @@
 #include "current_cell_gate.h"
 #include "editor_style.h"
 #include "grid_view.h"
+#include "heading_row.h"
 #include "layout_shapes.h"
 #include "list_table_model.h"
 #include "view_layout.h"
@@ -21,6 +22,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -57,7 +59,35 @@ public:
             painter->drawLine(box.bottomLeft(), box.bottomRight());
             return;
         }
+        if (element == CE_HeaderLabel && drawHeadingInItsBox(option, painter, widget))
+            return;
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    // A heading's text stands where its layout puts it down the heading row (on the second of
+    // two lines, say), not centred over the whole row, as the page prints it.
+    bool drawHeadingInItsBox(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        const auto* label = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        const auto* headings = qobject_cast<const QHeaderView*>(widget);
+        if (!label || !headings || !headings->model())
+            return false;
+        const QVariant box =
+            headings->model()->headerData(label->section, headings->orientation(), ListTableModel::HeadingBoxRole);
+        if (!box.isValid())
+            return false;
+        const int textHeight = painter->fontMetrics()
+                                   .boundingRect(QRect(0, 0, label->rect.width(), 0x10000),
+                                                 int(label->textAlignment), label->text)
+                                   .height();
+        const QRectF share = box.toRectF();
+        const int rowHeight = headings->height();
+        const QRectF own(0, share.top() * rowHeight, 0, share.height() * rowHeight);
+        QStyleOptionHeader placed(*label);
+        placed.rect = headingTextArea(label->rect, own, textHeight);
+        QProxyStyle::drawControl(CE_HeaderLabel, &placed, painter, widget);
+        return true;
     }
 };
 
@@ -189,16 +219,7 @@ KeptStrips GridPresenter::takeStrips()
 
 int GridPresenter::titleHeight() const
 {
-    int headings = -1;
-    for (int cell = 0; cell < int(m_layout->cells().size()); ++cell)
-        if (const ViewObject* heading = m_layout->heading(cell))
-            headings = headings < 0 ? heading->rect.y : std::min(headings, heading->rect.y);
-    if (headings <= 0)
-        return 0;
-    for (const ViewObject* object : m_layout->objects(u"header"))
-        if (object->kind == u"text" && object->rect.y + object->rect.height <= headings)
-            return headings;
-    return 0;
+    return headingRowTop(*m_layout);
 }
 
 void GridPresenter::makeTitle()

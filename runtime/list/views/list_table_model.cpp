@@ -1,6 +1,7 @@
 #include "list_table_model.h"
 
 #include "cell_text.h"
+#include "heading_row.h"
 #include "list/store/list_store.h"
 #include "widgets/picture_library.h"
 
@@ -167,6 +168,15 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
         return int(heading ? heading->alignment : Qt::AlignCenter);
     case ObjectNameRole:
         return heading ? heading->name : QString();
+    case HeadingBoxRole: {
+        if (!heading)
+            return {};
+        const int rowTop = headingRowTop(*m_layout);
+        const double rowHeight = m_layout->bandHeight(u"header") - rowTop;
+        if (rowHeight <= 0)
+            return {};
+        return QRectF(0, (heading->rect.y - rowTop) / rowHeight, 0, heading->rect.height / rowHeight);
+    }
     case Qt::FontRole:
         return m_headingFonts[section];
     case Qt::BackgroundRole: {

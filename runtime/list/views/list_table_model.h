@@ -25,8 +25,10 @@ class ListTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The text an editor starts from, and the name of the cell's object.
-    enum Role { EditTextRole = Qt::UserRole + 1, ObjectNameRole };
+    // The text an editor starts from, and the name of the cell's object. Of a heading, its box
+    // down the heading row, as shares of the row's height from its top (a QRectF whose top
+    // and height count): the row may be drawn taller than its band.
+    enum Role { EditTextRole = Qt::UserRole + 1, ObjectNameRole, HeadingBoxRole };
 
     ListTableModel(const ListStore& store, const ViewLayout& layout, QObject* parent = nullptr);
 

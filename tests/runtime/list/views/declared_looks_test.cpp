@@ -1,6 +1,7 @@
 // The fonts and colours a list's definition gives its objects, drawn on screen as the page
-// prints them: the headings of a grid, the fixed texts of its detail band, and every object
-// of a form in its own font.
+// prints them: the headings of a grid, each on the line its layout puts it, the fixed texts of
+// its detail band, and every object of a form in its own font.
+#include "picture_checks.h"
 #include "sales_lists.h"
 #include "typing.h"
 
@@ -86,6 +87,25 @@ TEST_F(DeclaredLooks, GridHeadingsShowTheirOwnFontTextColourAndBackground)
     EXPECT_TRUE(near(groundOf("mc_t"), kLightBlue)) << groundOf("mc_t").name().toStdString();
     EXPECT_TRUE(near(groundOf("je_t"), kLightBlue));
     EXPECT_FALSE(near(groundOf("bz_t"), kLightBlue));
+}
+
+TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
+{
+    ListControl& grid = open("d_views_heading_lines");
+    QHeaderView& headings = *grid.gridView()->horizontalHeader();
+    ASSERT_TRUE(headings.isVisible());
+    // Which halves of the heading row hold the heading's text: over both lines, on the first, on the second.
+    const struct {
+        const char* cell;
+        bool upper;
+        bool lower;
+    } cases[] = {{"mc", true, true}, {"sl", true, false}, {"je", false, true}};
+    for (const auto& expected : cases) {
+        const ::test::HeadingInk ink =
+            ::test::headingInk(headings, grid.viewLayout()->cellIndex(QString::fromLatin1(expected.cell)));
+        EXPECT_EQ(ink.upper > 0, expected.upper) << expected.cell << " upper ink " << ink.upper;
+        EXPECT_EQ(ink.lower > 0, expected.lower) << expected.cell << " lower ink " << ink.lower;
+    }
 }
 
 TEST_F(DeclaredLooks, ADetailTextStandsAsAColumnWhereItsPlaceIsAndTakesNoKeys)
