@@ -33,7 +33,7 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement);
 // date column) and every value of an untyped column reads by its storage class:
 // integer, text, blob, and a REAL as the Decimal decimalOfStoredReal gives. A null is
 // always a null.
-// `dates`, when given, remembers the date-times it has read; `last`, when given, is the
+// `dates`, when given, remembers the dates and date-times it has read; `last`, when given, is the
 // column's last text, which a text of the same bytes shares.
 Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateCache* dates = nullptr,
                  LastText* last = nullptr);
