@@ -1,6 +1,6 @@
 #include "column_reading.h"
 
-#include "date_text_cache.h"
+#include "date_cache.h"
 #include "stored_real.h"
 #include "value/date_text.h"
 
@@ -109,7 +109,7 @@ Value asText(sqlite3_value* value, int storage, LastText* last)
     return Value(textOf(value, last));
 }
 
-Value asDateOrTime(sqlite3_value* value, int storage, Kind kind, DateTextCache* dates)
+Value asDateOrTime(sqlite3_value* value, int storage, Kind kind, DateCache* dates)
 {
     if (storage != SQLITE_TEXT)
         return byStorageClass(value, storage);
@@ -209,7 +209,7 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement)
     return columns;
 }
 
-Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates, LastText* last)
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateCache* dates, LastText* last)
 {
     sqlite3_value* value = sqlite3_column_value(statement, column);
     const int storage = sqlite3_value_type(value);
@@ -239,7 +239,7 @@ Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, Da
 }
 
 bool columnEquals(sqlite3_stmt* statement, int column, const ColumnType& type, const Value& held,
-                  DateTextCache* dates, LastText* last)
+                  DateCache* dates, LastText* last)
 {
     sqlite3_value* value = sqlite3_column_value(statement, column);
     const int storage = sqlite3_value_type(value);

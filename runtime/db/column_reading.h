@@ -12,7 +12,7 @@
 
 namespace rt::sqlite {
 
-class DateTextCache;
+class DateCache;
 
 // The text a column read last, by its bytes: a column sorted or grouped on it (a warehouse,
 // a category) holds the same text row after row, and the one copy shared costs a compare
@@ -33,15 +33,15 @@ QList<ResultColumn> describeColumns(sqlite3_stmt* statement);
 // date column) and every value of an untyped column reads by its storage class:
 // integer, text, blob, and a REAL as the Decimal decimalOfStoredReal gives. A null is
 // always a null.
-// `dates`, when given, remembers the date-times it has read; `last`, when given, is the
+// `dates`, when given, remembers the dates and date-times it has read; `last`, when given, is the
 // column's last text, which a text of the same bytes shares.
-Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateTextCache* dates = nullptr,
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type, DateCache* dates = nullptr,
                  LastText* last = nullptr);
 
 // True when readColumn would give a value equal to `held`: a text is compared with the
 // column's bytes where they are held, an integer with the column's integer, without making
 // the value; anything else is read and compared.
 bool columnEquals(sqlite3_stmt* statement, int column, const ColumnType& type, const Value& held,
-                  DateTextCache* dates = nullptr, LastText* last = nullptr);
+                  DateCache* dates = nullptr, LastText* last = nullptr);
 
 } // namespace rt::sqlite

@@ -80,6 +80,7 @@ void Connection::close()
     for (auto it = m_textOfAcquired.cbegin(); it != m_textOfAcquired.cend(); ++it)
         sqlite3_finalize(it.key());
     m_textOfAcquired.clear();
+    dates.clear();
     sqlite3_close(m_db);
     m_db = nullptr;
 }

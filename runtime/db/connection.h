@@ -1,6 +1,6 @@
 #pragma once
 
-#include "date_text_cache.h"
+#include "date_cache.h"
 #include "result_column.h"
 #include "sql_status.h"
 #include "statement_cache.h"
@@ -35,7 +35,8 @@ public:
 
     // Opens `path`; on failure nothing stays open and the result says why.
     SqlStatus open(const QString& path, bool createIfMissing);
-    // Finalizes every statement (those of open cursors too) and closes the file.
+    // Finalizes every statement (those of open cursors too), forgets the dates read and
+    // closes the file.
     void close();
     bool isOpen() const { return m_db != nullptr; }
     sqlite3* db() const { return m_db; }
@@ -60,7 +61,8 @@ public:
     SqlStatus failure(int resultCode) const;
 
     SqlStatus status;
-    DateTextCache dates;
+    // The dates its reads have made, for the reads to come; forgotten when it closes.
+    DateCache dates;
 
 private:
     sqlite3* m_db = nullptr;

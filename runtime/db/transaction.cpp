@@ -344,7 +344,13 @@ SqlCursor Transaction::query(QStringView sql, const SqlParams& params)
         return SqlCursor::failed(record(bound));
     }
     record(SqlStatus::success());
+    m_connection->dates.forgetOnZoneChange();
     return SqlCursor(m_connection, m_connection->trackCursor(statement));
+}
+
+sqlite::DateCache& Transaction::dates()
+{
+    return m_connection->dates;
 }
 
 SqlStatus Transaction::executeImmediate(QStringView text)

@@ -21,6 +21,7 @@ namespace rt {
 
 namespace sqlite {
 class Connection;
+class DateCache;
 } // namespace sqlite
 
 // The connection to the database with the semantics the scripts expect of their
@@ -83,7 +84,8 @@ public:
     // both cases, and on any failure, the outputs keep their values.
     SqlStatus selectInto(QStringView sql, const SqlParams& params, const QList<Value*>& into);
 
-    // A query whose rows are read one by one.
+    // A query whose rows are read one by one. The dates remembered in another time zone
+    // are forgotten first.
     SqlCursor query(QStringView sql, const SqlParams& params = {});
 
     // Dynamic SQL text without host variables. A procedure call (EXEC p 'a', EXECUTE
@@ -126,6 +128,10 @@ public:
     // The last failure since the write transaction now open or last ended began; kept
     // through the rollback that follows it, so a save that failed can name its cause.
     const SqlStatus& lastFailure() const { return m_lastFailure; }
+
+    // The dates and date-times the connection's reads have made, for a reader that makes
+    // them alike (a date read into a date-time); forgotten when the connection closes.
+    sqlite::DateCache& dates();
 
     ProcedureRegistry& procedures() { return m_procedures; }
     const ProcedureRegistry& procedures() const { return m_procedures; }

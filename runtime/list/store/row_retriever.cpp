@@ -1,10 +1,9 @@
 #include "row_retriever.h"
 
+#include "db/date_cache.h"
 #include "db/transaction.h"
 #include "list/def/procedure_source.h"
 #include "list/def/query_condition.h"
-
-#include <QHash>
 
 namespace rt::list {
 namespace {
@@ -30,26 +29,17 @@ struct DateTyping {
     rt::Value typed;
 };
 
-// A date read into a date-time column, as its start of day, remembered by the date across
-// retrievals: a list of a few years holds a thousand dates, each read again at every search.
-// Bounded; forgets everything when full.
-rt::Value dateTimeOfDate(const ColumnType& type, const rt::Value& date)
-{
-    static thread_local QHash<qint64, rt::Value> made;
-    const qint64 day = date.toDate().toJulianDay();
-    if (const auto known = made.constFind(day); known != made.cend())
-        return *known;
-    if (made.size() >= 4096)
-        made.clear();
-    return *made.insert(day, typed(type, date));
-}
-
-rt::Value typedDate(const ColumnType& type, const rt::Value& value, DateTyping& last)
+// A date read into a date-time column is its start of day, which the connection remembers
+// by the date across retrievals: a list of a few years holds a thousand dates, each read again
+// at every search.
+rt::Value typedDate(const ColumnType& type, const rt::Value& value, DateTyping& last, rt::sqlite::DateCache& dates)
 {
     if (value.kind() != rt::Value::Kind::Date)
         return typed(type, value);
-    if (last.read.kind() != rt::Value::Kind::Date || last.read.toDate() != value.toDate())
-        last = {value, type.kind() == ColumnType::Kind::DateTime ? dateTimeOfDate(type, value) : typed(type, value)};
+    if (last.read.kind() != rt::Value::Kind::Date || last.read.toDate() != value.toDate()) {
+        last = {value, type.kind() == ColumnType::Kind::DateTime ? rt::Value(dates.startOfDay(value.toDate()))
+                                                                 : typed(type, value)};
+    }
     return last.typed;
 }
 
@@ -174,11 +164,12 @@ std::optional<RowRetriever::Result> RowRetriever::read(rt::Transaction& transact
         return std::nullopt;
     }
     std::vector<DateTyping> lastDates(static_cast<size_t>(columnCount));
+    rt::sqlite::DateCache& dates = transaction.dates();
     const auto valueOf = [&](int column) {
         rt::Value value = cursor.value(column);
         const ColumnType& type = definition.columns[size_t(column)].type;
         if (!type.holds(value))
-            value = typedDate(type, value, lastDates[size_t(column)]);
+            value = typedDate(type, value, lastDates[size_t(column)], dates);
         return value;
     };
     // A held value its column's type holds is what the column reads when the cursor's value

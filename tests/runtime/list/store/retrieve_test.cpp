@@ -7,6 +7,7 @@
 #include "list/store/query_check.h"
 
 #include "../def/qt_printers.h"
+#include "../../value/time_zone_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,35 @@ TEST(Retrieval, EveryQueryOfTheSalesDefinitionsPreparesOnTheSchema)
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->startsWith("d_ck: ")) << failure->toStdString();
     EXPECT_TRUE(failure->contains("bzz")) << failure->toStdString();
+}
+
+// A date read into a date-time column is the start of its day in the zone the program runs in
+// at the retrieval: São Paulo's clocks went from 23:59:59 on 2018-11-03 straight to 01:00.
+TEST(Retrieval, ADateReadIntoADateTimeStartsItsDayInTheZoneOfTheRetrieval)
+{
+    SalesDatabase db;
+    db.exec(QStringLiteral("CREATE TABLE jzrq (rq DATE); INSERT INTO jzrq VALUES ('2018-11-04'), ('2018-11-05');"));
+    // The starts of the two days, as a store that has just been made retrieves them.
+    const auto retrieved = [&db] {
+        std::unique_ptr<ListStore> store =
+            storeOf(QStringLiteral("[query]\nSELECT rq FROM jzrq ORDER BY rq\n\n[columns]\nrq datetime\n"), &db.functions());
+        store->setTransaction(&db.sqlca());
+        EXPECT_EQ(store->retrieve(), 2) << store->lastError().toStdString();
+        return QList<QDateTime>{store->item(1, u"rq").toDateTime(), store->item(2, u"rq").toDateTime()};
+    };
+    const QDate day(2018, 11, 4);
+    {
+        const TimeZoneGuard utc("UTC");
+        EXPECT_EQ(retrieved().value(0).time(), QTime(0, 0));
+    }
+    const TimeZoneGuard zone("America/Sao_Paulo");
+    if (!localClockSkipsMidnight(day))
+        GTEST_SKIP() << "no zone data for America/Sao_Paulo";
+    const QList<QDateTime> there = retrieved();
+    ASSERT_EQ(there.size(), 2);
+    EXPECT_EQ(there[0].time(), QTime(1, 0));
+    EXPECT_EQ(there[0], day.startOfDay());
+    EXPECT_EQ(there[1].time(), QTime(0, 0));
 }
 
 } // namespace
