@@ -45,9 +45,13 @@ bool ControlFocusRelay::holds(const QWidget* focus) const
 
 bool ControlFocusRelay::inWindow(const QWidget* focus) const
 {
-    for (const QWidget* w = focus; w; w = w->parentWidget())
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
         if (w == m_windowWidget)
             return true;
+        // A window opened over this one is a child of it, yet another window; a popup is not.
+        if (w->isWindow() && w->windowType() != Qt::Popup)
+            return false;
+    }
     return false;
 }
 

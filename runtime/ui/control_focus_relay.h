@@ -21,7 +21,8 @@ public:
 private:
     void onFocusChanged(QWidget* old, QWidget* now);
     bool holds(const QWidget* focus) const;
-    // Whether `focus` is a widget of the control's window (its own popups included).
+    // Whether `focus` is a widget of the control's window (its own popups included, the
+    // windows opened over it not).
     bool inWindow(const QWidget* focus) const;
 
     QPointer<QWidget> m_widget;

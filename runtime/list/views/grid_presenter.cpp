@@ -448,7 +448,7 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
 {
     // The focus given to the list (SetFocus, a click, Tab from another control) goes on into
     // the current cell's editor, the one left open there too, so that the keys reach the cell.
-    if (watched == m_view && event->type() == QEvent::FocusIn) {
+    if (watched == m_view && event->type() == QEvent::FocusIn && !m_view->resetting()) {
         if (QWidget* editor = m_view->indexWidget(m_view->currentIndex()))
             editor->setFocus(static_cast<QFocusEvent*>(event)->reason());
         else

@@ -71,6 +71,20 @@ void GridView::closeCurrentEditor()
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void GridView::reset()
+{
+    // The window's focus widget, also while another window is active: hidden there, the editor
+    // would leave the window none, and the window active again would give the focus to its
+    // first control; hidden in the active window, it would hand the focus on to the next one.
+    const QWidget* focus = window()->focusWidget();
+    if (focus && focus != this && isAncestorOf(focus)) {
+        m_resetting = true;
+        setFocus(Qt::OtherFocusReason);
+    }
+    QTableView::reset();
+    m_resetting = false;
+}
+
 void GridView::commitData(QWidget*)
 {
     // The list control accepts edits itself, before the current cell may move.

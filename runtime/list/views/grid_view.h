@@ -20,6 +20,14 @@ public:
     QString objectAt(QPoint viewportPoint) const;
     // Closes the editor of the current cell without writing what it holds.
     void closeCurrentEditor();
+    // While the rows are read again: the focus the grid takes from their editors goes into no
+    // editor until they are gone.
+    bool resetting() const { return m_resetting; }
+
+    // The editors go with the rows they stand on. One that holds its window's focus, the window
+    // active or not, first hands it to the grid: rows read again move no focus on to the next
+    // control, and the grid opens the current cell's editor again once it has the focus.
+    void reset() override;
 
 protected:
     void commitData(QWidget* editor) override;
@@ -33,6 +41,7 @@ private:
     bool reportMouse(QObject* from, QPoint at, bool doubleClick);
 
     ListInput* m_input;
+    bool m_resetting = false;
 };
 
 } // namespace rt::list

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -21,15 +22,21 @@ void closeAllWindows()
     processEvents();
 }
 
-bool anotherWindowActiveMeanwhile(QWidget& window, bool hidden)
+bool anotherWindowActiveMeanwhile(QWidget& window, bool hidden, const std::function<void()>& meanwhile,
+                                  bool openedOver)
 {
-    QWidget other;
+    QWidget other(openedOver ? &window : nullptr, Qt::Window);
+    // A control of its own takes the focus there.
+    QLineEdit typed(&other);
+    typed.setFocus();
     other.show();
     if (hidden)
         window.hide();
     QApplication::setActiveWindow(&other);
     if (!QTest::qWaitForWindowActive(&other))
         return false;
+    if (meanwhile)
+        meanwhile();
     window.show();
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);

@@ -309,15 +309,18 @@ TEST_F(WindowEvents, GetfocusAndLosefocusFollowTheFocusIntoAndOutOfTheControlWit
     EXPECT_EQ(log, QStringList({QStringLiteral("getfocus"), QStringLiteral("losefocus")}));
 }
 
-// Another window made active over the window, or the window hidden and shown again, takes the
-// focus along and brings it back: the control neither loses nor gets it, and loses it once the
-// window gives it to another of its controls.
+// Another window made active over the window (one opened over it too, a child of it), or the
+// window hidden and shown again, takes the focus along and brings it back: the control neither
+// loses nor gets it, and loses it once the window gives it to another of its controls.
 TEST_F(WindowEvents, TheFocusTheWindowTakesAlongIsNeitherLostNorGot)
 {
     const struct {
         const char* name;
         bool hidden;
-    } cases[] = {{"another window active", false}, {"hidden and shown again", true}};
+        bool openedOver;
+    } cases[] = {{"another window active", false, false},
+                 {"a window opened over it active", false, true},
+                 {"hidden and shown again", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
@@ -333,7 +336,7 @@ TEST_F(WindowEvents, TheFocusTheWindowTakesAlongIsNeitherLostNorGot)
         probe->on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [&] { log << QStringLiteral("getfocus"); });
         probe->on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [&] { log << QStringLiteral("losefocus"); });
 
-        ASSERT_TRUE(rt::testing::anotherWindowActiveMeanwhile(*shown, c.hidden));
+        ASSERT_TRUE(rt::testing::anotherWindowActiveMeanwhile(*shown, c.hidden, {}, c.openedOver));
         EXPECT_EQ(QApplication::focusWidget(), list);
         EXPECT_EQ(log, QStringList());
 

@@ -20,6 +20,17 @@ using test::contract::MemberName;
 
 class DocumentCommands : public test::contract::MemberContract {};
 
+// A click into the first line of `w`'s lines; false when they show no grid.
+bool clickIntoFirstLine(documents::DocumentWindow& w)
+{
+    rt::list::GridView* grid = w.dw_2->gridView();
+    if (!grid)
+        return false;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      QPoint(grid->viewport()->width() / 4, grid->rowViewportPosition(0) + grid->rowHeight(0) / 2));
+    return true;
+}
+
 // No to the question keeps the document; a delete the database refuses keeps it whole and
 // logs nothing; yes takes header, lines and cash rows, logs once and starts a new document.
 TEST_P(DocumentCommands, DeleteAsksAndLogsOnlyWhatItCommitted)
@@ -153,11 +164,7 @@ TEST_P(DocumentCommands, AWindowHiddenAndShownAgainHoldsNoEdit)
         press(w, "cb_1");
         press(w, m.steps[0]);
         ASSERT_EQ(test::number(w), number);
-        // A click into the first line.
-        rt::list::GridView* grid = w.dw_2->gridView();
-        ASSERT_NE(grid, nullptr);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          QPoint(grid->viewport()->width() / 4, grid->rowViewportPosition(0) + grid->rowHeight(0) / 2));
+        ASSERT_TRUE(clickIntoFirstLine(w));
         QWidget* shown = w.widget()->window();
         ASSERT_TRUE(shown->isAncestorOf(QApplication::focusWidget()));
 
@@ -171,6 +178,42 @@ TEST_P(DocumentCommands, AWindowHiddenAndShownAgainHoldsNoEdit)
         }
         w.triggerEvent(QString::fromLatin1(m.steps[0]), QStringLiteral("clicked"));
         EXPECT_EQ(said(), "已到文件尾");
+        rt::close(&w);
+    }
+}
+
+// The cursor in a line's cell, its editor open, as another window is made active over the
+// window or as it is hidden; meanwhile a step reads another stored document whose total is not
+// its lines', and its rows take that editor along. The focus stays the lines', so nothing was
+// edited: neither the window active again nor the next step asks whether to save.
+TEST_P(DocumentCommands, RowsReadWhileAnotherWindowIsActiveKeepTheFocusInTheLines)
+{
+    const ContractMember& m = GetParam();
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "another window active");
+        exec(QStringLiteral("DELETE FROM xjdj; DELETE FROM ywdjmx; DELETE FROM ywdj"));
+        auto& w = openMember(m);
+        const QString older = saveDocument(w, m, {"P1"});
+        press(w, "cb_1");
+        const QString newer = saveDocument(w, m, {"Q2"});
+        otherProgramSaves(QStringLiteral("UPDATE ywdj SET je = je + 1"));
+        press(w, "cb_1");
+        press(w, m.steps[0]);
+        ASSERT_EQ(test::number(w), older);
+        ASSERT_TRUE(clickIntoFirstLine(w));
+        QWidget* shown = w.widget()->window();
+        ASSERT_TRUE(w.dw_2->isAncestorOf(QApplication::focusWidget()));
+        said();
+
+        ASSERT_TRUE(rt::testing::anotherWindowActiveMeanwhile(*shown, hidden, [&] {
+            w.triggerEvent(QString::fromLatin1(m.steps[2]), QStringLiteral("clicked"));
+        }));
+        EXPECT_EQ(test::number(w), newer);
+        EXPECT_TRUE(w.dw_2->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_FALSE(w.if_changed);
+        w.triggerEvent(QString::fromLatin1(m.steps[0]), QStringLiteral("clicked"));
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(test::number(w), older);
         rt::close(&w);
     }
 }
