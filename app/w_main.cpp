@@ -148,8 +148,7 @@ void w_main::prepareDatabase()
         rt::close(notice);
     // The old version stays, so the upgrade runs again at the next start.
     if (!upgraded.ok()) {
-        rt::warnFailure(upgraded);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据库升级失败!\r\n") + rt::shownCause(upgraded),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据库升级失败!\r\n") + rt::warnedCause(upgraded),
                        rt::MessageIcon::StopSign);
     }
 }

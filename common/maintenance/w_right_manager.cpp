@@ -313,8 +313,7 @@ bool w_right_manager::saveUser(const QString& name)
         rt::TransactionGuard work(sqlca);
         const rt::SqlStatus rights = replaceRights(sqlca, name, tv_1->grantedRights());
         if (rights.failed()) {
-            rt::warnFailure(rights);
-            rt::messageBox(QStringLiteral("错误"), QStringLiteral("保存权限过程发生错误, 错误信息: ") + rt::shownCause(rights),
+            rt::messageBox(QStringLiteral("错误"), QStringLiteral("保存权限过程发生错误, 错误信息: ") + rt::warnedCause(rights),
                            rt::MessageIcon::StopSign);
         } else {
             saved = users().update() == 1 && storeTypedPasswords(sqlca, users()).ok() && work.commit();

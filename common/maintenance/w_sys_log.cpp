@@ -70,8 +70,7 @@ void w_sys_log::cb_1_clicked()
     if (cleared) {
         f_log(sqlca, operatorName, QStringLiteral("系统日志清除成功"));
     } else {
-        rt::warnFailure(failure);
-        rt::messageBox(QStringLiteral("清除日志"), QStringLiteral("日志清除失败！\r\r") + rt::shownCause(failure),
+        rt::messageBox(QStringLiteral("清除日志"), QStringLiteral("日志清除失败！\r\r") + rt::warnedCause(failure),
                        rt::MessageIcon::StopSign);
         f_log(sqlca, operatorName, QStringLiteral("系统日志清除失败") + globals().errtext);
     }

@@ -51,14 +51,12 @@ void showCustomerStatement(rt::list::ListInstance& statement, const CustomerStat
         rt::close(notice);
     // Balances made of failed statements would show as if they were right.
     if (balances.failure.failed()) {
-        rt::warnFailure(balances.failure);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("期初、期末金额计算失败!\n") + rt::shownCause(balances.failure),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("期初、期末金额计算失败!\n") + rt::warnedCause(balances.failure),
                        rt::MessageIcon::StopSign);
     }
     // Nor may a statement whose lines could not be read pass for one without lines.
     if (detailFailure.failed()) {
-        rt::warnFailure(detailFailure);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::shownCause(detailFailure),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::warnedCause(detailFailure),
                        rt::MessageIcon::StopSign);
     }
 }

@@ -207,8 +207,7 @@ int PreviewWindow::retrieve(const QList<rt::Value>& arguments)
     const int rows = dw_pre->instance()->retrieve(arguments);
     if (rows < 0) {
         const rt::SqlStatus failure = dw_pre->store()->lastDbError().status();
-        rt::warnFailure(failure);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::shownCause(failure),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::warnedCause(failure),
                        rt::MessageIcon::StopSign);
     }
     return rows;

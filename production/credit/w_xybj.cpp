@@ -125,8 +125,7 @@ void w_xybj::retrieve()
     if (rt::Window* wait = rt::findWindow(QStringLiteral("w_wait")))
         rt::close(wait);
     if (failed) {
-        rt::warnFailure(outcome);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("信用报警计算失败!\n") + rt::shownCause(outcome),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("信用报警计算失败!\n") + rt::warnedCause(outcome),
                        rt::MessageIcon::Exclamation);
         return;
     }

@@ -75,9 +75,8 @@ bool fillClassSummary(rt::Transaction& transaction, const QString& ny, const std
                       SummaryYear year, QString* error)
 {
     auto fail = [&](const rt::SqlStatus& status) {
-        rt::warnFailure(status);
         if (error)
-            *error = rt::shownCause(status);
+            *error = rt::warnedCause(status);
         transaction.rollback();
         return false;
     };

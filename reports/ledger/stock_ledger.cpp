@@ -45,8 +45,7 @@ std::optional<rt::Decimal> openingOf(rt::Transaction& transaction, const QString
     rt::Value opening, receipts, issues;
     const rt::SqlStatus status = transaction.selectInto(sql, params, {&opening, &receipts, &issues});
     if (status.failed()) {
-        rt::warnFailure(status);
-        *error = rt::shownCause(status);
+        *error = rt::warnedCause(status);
         return std::nullopt;
     }
     return decimalOf(opening) + decimalOf(receipts) - decimalOf(issues);

@@ -18,8 +18,7 @@ std::optional<rt::Decimal> sumOf(rt::Transaction& transaction, const QString& sq
     rt::Value sum;
     const rt::SqlStatus status = transaction.selectInto(sql, params, {&sum});
     if (status.failed()) {
-        rt::warnFailure(status);
-        *error = rt::shownCause(status);
+        *error = rt::warnedCause(status);
         return std::nullopt;
     }
     return sum.isNull() ? rt::Decimal() : sum.toDecimal();

@@ -102,8 +102,7 @@ void PriceInquiryWindow::inquire()
         rt::close(notice);
     // Figures of a failed query are not shown as if they were the prices.
     if (found.failure.failed()) {
-        rt::warnFailure(found.failure);
-        rt::messageBox(QStringLiteral("提示:"), QStringLiteral("价格查询失败!\n") + rt::shownCause(found.failure),
+        rt::messageBox(QStringLiteral("提示:"), QStringLiteral("价格查询失败!\n") + rt::warnedCause(found.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

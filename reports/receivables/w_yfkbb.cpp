@@ -71,8 +71,7 @@ void w_yfkbb::cb_3_clicked()
     print->setEnabled(true);
     if (run.failure.failed()) {
         list->store()->reset();
-        rt::warnFailure(run.failure);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::shownCause(run.failure),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::warnedCause(run.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

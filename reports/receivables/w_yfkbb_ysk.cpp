@@ -195,8 +195,7 @@ void w_yfkbb_ysk::retrieve(Page& page)
         return;
     }
     if (run.failure.failed()) {
-        rt::warnFailure(run.failure);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::shownCause(run.failure),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::warnedCause(run.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

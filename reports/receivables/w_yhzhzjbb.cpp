@@ -56,8 +56,7 @@ void w_yhzhzjbb::cb_3_clicked()
     const common::BankFundsRun run = common::computeBankFunds(rt::sqlca(), m_accounts, em_1->date(), em_2->date());
     closeNotice();
     if (run.failure.failed()) {
-        rt::warnFailure(run.failure);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::shownCause(run.failure),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::warnedCause(run.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

@@ -78,8 +78,7 @@ void SettlementWindow::retrieve()
     closeNotice();
     if (totals.failure.failed()) {
         dw_cx_qd->store()->reset();
-        rt::warnFailure(totals.failure);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::shownCause(totals.failure),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::warnedCause(totals.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

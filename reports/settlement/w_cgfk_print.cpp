@@ -45,8 +45,7 @@ void w_cgfk_print::retrieve()
     closeNotice();
     m_printed = {built.begin, built.end, built.partner};
     if (built.failure.failed()) {
-        rt::warnFailure(built.failure);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::shownCause(built.failure),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::warnedCause(built.failure),
                        rt::MessageIcon::StopSign);
         return;
     }

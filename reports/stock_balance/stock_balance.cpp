@@ -90,8 +90,7 @@ std::optional<std::vector<BalanceRow>> balanceRows(rt::Transaction& transaction,
         const rt::SqlStatus status = transaction.selectInto(
             kFigures, params, {&cost, &price, &opening, &before_in, &before_out, &in_sl, &in_je, &out_sl, &out_je});
         if (status.failed()) {
-            rt::warnFailure(status);
-            *error = rt::shownCause(status);
+            *error = rt::warnedCause(status);
             return std::nullopt;
         }
         rt::Decimal unitCost = zeroIfNull(cost, 2);

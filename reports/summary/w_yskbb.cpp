@@ -117,8 +117,7 @@ void w_yskbb::summarise()
     if (called.status.failed()) {
         rt::sqlca().rollback();
         list->store()->reset();
-        rt::warnFailure(called.status);
-        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::shownCause(called.status),
+        rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::warnedCause(called.status),
                        rt::MessageIcon::StopSign);
         return;
     }

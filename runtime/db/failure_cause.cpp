@@ -177,6 +177,12 @@ QString shownCause(const SqlStatus& failure)
     return QStringLiteral("数据库操作失败,请与系统管理员联系!");
 }
 
+QString warnedCause(const SqlStatus& failure)
+{
+    warnFailure(failure);
+    return shownCause(failure);
+}
+
 QString openFailureText(const SqlStatus& failure, const QString& path)
 {
     const QString cause = failure.failed() && failure.sqlDbCode > 0 ? namedCause(failure) : QString();

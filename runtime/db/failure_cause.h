@@ -32,8 +32,12 @@ QString failureText(const SqlStatus& failure, const ColumnLabels& labels = {});
 // written; a value missing or a key taken in general words; a row still used elsewhere; a
 // trigger's guard text where the trigger says it in the operator's language; otherwise a
 // failure to take to whoever looks after the installation. Empty for no failure. The caller
-// writes SQLite's own text to the warning channel (warnFailure).
+// writes SQLite's own text to the warning channel (warnFailure), or calls warnedCause.
 QString shownCause(const SqlStatus& failure);
+
+// shownCause for a box about to be shown, with SQLite's own text written to the warning
+// channel first (warnFailure): the one call a box's caller makes.
+QString warnedCause(const SqlStatus& failure);
 
 // Why the database file at `path` could not be opened (or upgraded), for the box that ends
 // the start-up: the cause in the operator's words with the file's path on the next line, or

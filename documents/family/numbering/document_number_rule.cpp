@@ -48,8 +48,7 @@ namespace {
 
 NumberProposal failure(const rt::SqlStatus& status)
 {
-    rt::warnFailure(status);
-    return {QString(), true, rt::shownCause(status)};
+    return {QString(), true, rt::warnedCause(status)};
 }
 
 // Every number of the date's stem lies in [stem + "0", stem + ":"): the sequence is digits,

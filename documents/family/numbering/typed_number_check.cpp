@@ -34,8 +34,7 @@ long checkTypedNumberIn(const rt::list::ListStore& header, int row, const QStrin
         QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = :typed AND (:own IS NULL OR %2 <> :own)").arg(table, column),
         {{QStringLiteral("typed"), rt::Value(typed.trimmed())}, {QStringLiteral("own"), own}}, {&count});
     if (!counted.ok() || count.isNull()) {
-        rt::warnFailure(counted);
-        rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + rt::shownCause(counted),
+        rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + rt::warnedCause(counted),
                        rt::MessageIcon::StopSign);
         return 1;
     }
