@@ -45,8 +45,17 @@ void ControlBuilder::applyTabOrder()
 {
     std::stable_sort(m_tabStops.begin(), m_tabStops.end(),
                      [](const TabStop& a, const TabStop& b) { return a.order < b.order; });
-    for (std::size_t i = 1; i < m_tabStops.size(); ++i)
-        QWidget::setTabOrder(m_tabStops[i - 1].control, m_tabStops[i].control);
+    // A control that takes no focus (a group box, a static text) keeps its number in the design
+    // but stands outside the chain: Qt ignores a pair with such a control, which would leave the
+    // controls after it where they were.
+    QWidget* previous = nullptr;
+    for (const TabStop& stop : m_tabStops) {
+        if (stop.control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, stop.control);
+        previous = stop.control;
+    }
 }
 
 } // namespace rt

@@ -5,8 +5,10 @@
 #include "ui/window_classes.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -194,6 +196,45 @@ TEST_F(Keyboard, AltWithALetterTypesNothingAndPressesTheButtonItNames)
     EXPECT_EQ(text->toPlainText(), QStringLiteral("abc"));
     // Alt itself, then the letter without its text.
     EXPECT_EQ(probe->textOfKey, QStringList({QString(), QString()}));
+}
+
+} // namespace
+} // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+// Frames numbered between the buttons, as designs number them: they take no focus. The
+// buttons are declared in another order than their numbers.
+class w_frames : public rt::Window {
+public:
+    w_frames()
+        : Window(rt::WindowKind::Popup)
+    {
+        rt::ControlBuilder build(*this);
+        build.add("cb_1", {91, 36, 329, 92}, new QPushButton(QStringLiteral("增加[&N]")), 10);
+        build.add("cb_3", {759, 36, 329, 92}, new QPushButton(QStringLiteral("保存[&S]")), 50);
+        build.add("cb_2", {425, 36, 329, 92}, new QPushButton(QStringLiteral("删除[&D]")), 30);
+        build.add("cb_4", {1093, 36, 329, 92}, new QPushButton(QStringLiteral("打印[&P]")), 60);
+        build.add("gb_1", {41, 152, 3991, 884}, new QGroupBox(QStringLiteral("销售单信息:")), 20);
+        build.add("gb_2", {41, 1048, 3991, 1348}, new QGroupBox(QStringLiteral("销售商品明细:")), 40);
+    }
+};
+
+TEST_F(WindowTest, TabGoesByNumberPastAControlThatTakesNoFocus)
+{
+    rt::windowClasses().add<w_frames>(QStringLiteral("w_frames"));
+    auto* frames = openAndFind<w_frames>(QStringLiteral("w_frames"));
+    QWidget* shown = frames->widget()->window();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    frames->control(QStringLiteral("cb_1"))->setFocus(Qt::TabFocusReason);
+    QStringList walk{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walk, (QStringList{"cb_1", "cb_2", "cb_3", "cb_4", "cb_1"}));
 }
 
 } // namespace
