@@ -19,6 +19,7 @@ masterdata::EntryDialogLook dialogLook()
     look.height = 1256;
     look.form = {55, 80, 2514, 844};
     look.okButton = {731, 992, 352, 96};
+    look.okCaption = QStringLiteral("确认[&C]");
     look.leaveCaption = QStringLiteral("取消[&W]");
     look.leaveButton = {1435, 992, 352, 96};
     look.required = {{QStringLiteral("spdm"), QStringLiteral("商品代码不能为空!")},
