@@ -25,9 +25,7 @@ namespace documents {
 // number. Closing asks nothing. One view of a class is open at a time: opening it again
 // brings it to the front with the document it shows.
 //
-// Not a DocumentView: it carries no entry window behind its buttons, so a number not found
-// shows the date and the stand-in number alone, where a member would start a whole new
-// document, and its look-up loads without the window's question and notice.
+// Not a DocumentView: no entry window stands behind it, so a number not found starts no new document.
 class BareDocumentView : public rt::Window {
     Q_OBJECT
 public:
