@@ -24,8 +24,6 @@ class DocumentView : public DocumentWindow {
 public:
     DocumentView(const DocumentViewMember& view, const rt::Clock& clock);
 
-    const DocumentViewMember& viewMember() const { return m_view; }
-
 protected:
     long open() override;
     long closequery() override;

@@ -18,7 +18,8 @@ struct DocumentViewMember {
 
     // What takes input once the document is shown.
     enum class Editable {
-        Lines,     // the header is disabled; the lines take edits by the member's line rules
+        Lines,     // the header is disabled; lines and cash part stay as the window makes them,
+                   // the lines taking edits by the member's line rules
         Nothing,   // every list is read-only; the header stays enabled, so its buttons act
     };
     Editable editable = Editable::Lines;
