@@ -32,12 +32,8 @@ long DocumentView::open()
     openFromNumberLocked(m_view.dueAtOpening ? m_view.dueAtOpening(workingDay) : QDateTime(workingDay, QTime(0, 0)));
     if (m_view.cashOnWorkingDay)
         ld_rq = workingDay;
-    if (m_view.editable == DocumentViewMember::Editable::Nothing) {
-        // Read-only rather than disabled: the header's buttons act on the locked form.
-        dw_1->setEnabled(true);
-        for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3})
-            list->setReadOnly(true);
-    }
+    if (m_view.editable == DocumentViewMember::Editable::Nothing)
+        lockForReading(*dw_1, *dw_2, *dw_3);
     if (m_view.following != DocumentViewMember::Following::Never)
         followLastLine(*dw_2);
     return 0;
