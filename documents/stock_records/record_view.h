@@ -32,6 +32,7 @@ struct RecordViewLook {
 // with), read-only: the form takes no input, its product button and "确定[&C]" stay
 // disabled. "退出[&W]" and Esc close it with st_return {lx 4, id of the current record}.
 // The number is bound as a value, so a quote in it is matched literally.
+// Not a DocumentView: a record is one form of its own list, not a document, shown in a modal dialog.
 class RecordView : public rt::Window {
     Q_OBJECT
 

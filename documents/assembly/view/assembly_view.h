@@ -20,6 +20,7 @@ namespace documents::assembly {
 // header row dated on the working date with the view's stand-in number. Focus into an empty
 // line list adds a blank line that is never stored; a double-click opens nothing; closing
 // asks nothing. The assembly view's 查单据 loads another assembly.
+// Not a DocumentView: the split and assembly windows are no document windows; it is built on theirs.
 class AssemblyView : public rt::Window {
     Q_OBJECT
 

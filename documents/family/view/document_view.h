@@ -2,66 +2,35 @@
 
 #include "document_view_member.h"
 
-#include "ui/window.h"
-
-namespace common {
-class uo_dwsort;
-}
-
-namespace rt::widgets {
-class CommandButton;
-class GroupBox;
-class StaticText;
-}
+#include "documents/family/window/document_window.h"
 
 namespace documents {
 
-// The read-only view of one stored document, opened with its number as the string
-// parameter: header, lines and cash part in the lists of the document's entry window, locked
-// as soon as they are loaded, so the view never writes. The buttons that would change the
-// document stand disabled for good; what acts is the header's look-up of another document,
-// its partner button (which changes the screen only), the print and the exit. A number that
-// finds no header shows one header row dated on the working date with the member's stand-in
-// number. Closing asks nothing. One view of a class is open at a time: opening it again
-// brings it to the front with the document it shows.
-class DocumentView : public rt::Window {
+// The view of one stored document, opened with its number as the string parameter: the
+// document's entry window (DocumentWindow over the member's design) with that document
+// loaded and locked. Of its buttons only 打印 and 退出 can be pressed, for the view's whole
+// life; the commands behind the others stay the window's, with the member's values. What
+// stays open to input, the due date of the new document a number not found starts, the day
+// the cash row is numbered on, the close and the print are the member's
+// (DocumentViewMember); a double-click in the lines opens no product picker. A member
+// subclass adds its line rules and what else its document does.
+//
+// Not members, each with its reason at its class: w_xsd_v (BareDocumentView), the quotation
+// and repair views (w_bjd_v, w_wxd_v), the split and assembly views (AssemblyView) and the
+// record views (RecordView).
+class DocumentView : public DocumentWindow {
     Q_OBJECT
+
 public:
-    explicit DocumentView(const DocumentViewMember& member);
-
-    const DocumentViewMember& member() const { return m_member; }
-
-    common::uo_dwsort* dw_3 = nullptr;
-    rt::widgets::CommandButton* cb_9 = nullptr;
-    rt::widgets::CommandButton* cb_8 = nullptr;
-    rt::widgets::CommandButton* cb_7 = nullptr;
-    common::uo_dwsort* dw_1 = nullptr;
-    rt::widgets::StaticText* st_xy = nullptr;
-    common::uo_dwsort* dw_2 = nullptr;
-    rt::widgets::CommandButton* cb_6 = nullptr;
-    rt::widgets::CommandButton* cb_5 = nullptr;
-    rt::widgets::CommandButton* cb_4 = nullptr;
-    rt::widgets::CommandButton* cb_3 = nullptr;
-    rt::widgets::CommandButton* cb_2 = nullptr;
-    rt::widgets::CommandButton* cb_1 = nullptr;
-    rt::widgets::GroupBox* gb_2 = nullptr;
-    rt::widgets::GroupBox* gb_1 = nullptr;
+    DocumentView(const DocumentViewMember& view, const rt::Clock& clock);
 
 protected:
     long open() override;
     long closequery() override;
-    long resize(unsigned long sizeType, int newWidth, int newHeight) override;
+    void documentLoaded(const QString& number) override;
 
 private:
-    void showDocument(const QString& djhm);
-    void showNotFound();
-    void ensureCashRow();
-    void lock();
-    void linesGetFocus();
-    void headerButtonClicked();
-    void lookUpDocument();
-
-    const DocumentViewMember& m_member;
+    const DocumentViewMember& m_view;
 };
 
 } // namespace documents

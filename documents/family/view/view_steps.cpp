@@ -35,6 +35,13 @@ void followLastLineOnEveryRead(rt::list::ListControl& lines)
     });
 }
 
+void lockForReading(rt::list::ListControl& header, rt::list::ListControl& lines, rt::list::ListControl& cash)
+{
+    header.setEnabled(true);
+    for (rt::list::ListControl* list : {&header, &lines, &cash})
+        list->setReadOnly(true);
+}
+
 void showPickedPartner(rt::list::ListControl& header, int row, const QString& picker)
 {
     rt::message() = {};

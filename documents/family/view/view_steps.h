@@ -17,6 +17,10 @@ void followLastLine(rt::list::ListControl& lines);
 // when the read has made its first row current, the last one becomes current instead.
 void followLastLineOnEveryRead(rt::list::ListControl& lines);
 
+// Header, lines and cash part of a view, read-only for good; the header enabled all the same,
+// so that its number reads in full and scrolls and its buttons act on the locked form.
+void lockForReading(rt::list::ListControl& header, rt::list::ListControl& lines, rt::list::ListControl& cash);
+
 // The partner button of a view's header: opens `picker` without a parameter and writes the
 // partner it hands back (trimmed) into orderno of `row`, on screen only, then goes on to the
 // warehouse. The view stores nothing and its print reads the stored partner, so no change is

@@ -5,7 +5,6 @@
 #include "documents/material_issue/window/material_issue_member.h"
 #include "documents/material_issue/window/w_ylly.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 
 #include "list/store/list_store.h"
@@ -21,7 +20,7 @@ namespace {
 // The issue window's design without its quick copy and serial import, which the view does
 // not carry; a line it adds starts in the product code, and the lines' total taken into the
 // header marks only the issue changed (the view has no receipt part to write).
-const DocumentMember& viewMember()
+const DocumentMember& windowMember()
 {
     static const std::vector<DocumentControl> controls = [] {
         std::vector<DocumentControl> kept;
@@ -43,49 +42,46 @@ const DocumentMember& viewMember()
     return member;
 }
 
-// What the view lets the operator press.
-bool pressable(const char* name)
+void printShownIssue(DocumentView& view)
 {
-    return std::strcmp(name, "cb_7") == 0 || std::strcmp(name, "cb_4") == 0;
+    printMaterialIssue(*view.dw_1, *view.dw_2, *view.dw_3, view.unsavedChanges());
+}
+
+// The edits go with the window: nothing here is ever stored. The list follows the load: the
+// last line read is current and in view.
+const DocumentViewMember& issueView()
+{
+    static const DocumentViewMember member{
+        .window = windowMember(),
+        .closing = DocumentViewMember::Closing::TakesTypingAsksNothing,
+        .following = DocumentViewMember::Following::AtOpening,
+        .print = printShownIssue,
+    };
+    return member;
 }
 
 } // namespace
 
 w_ylly_v::w_ylly_v(const rt::Clock& clock)
-    : DocumentWindow(viewMember(), clock)
+    : DocumentView(issueView(), clock)
     // Never a new issue to the rules, so no stock warning: nothing here is saved.
     , m_lines(std::make_unique<MaterialIssueLineRules>(*this, [this] { if_changed = true; }, [] { return false; }))
 {
     on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
-    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
-    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     // Enter moves on as Tab does, not along the issue window's serial walk.
     dw_2->restoreEvent(QStringLiteral("key_enter"));
     on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [] { return 1; });
-    for (const DocumentControl& c : member().controls)
-        if (c.kind == DocumentControl::Kind::Button && !pressable(c.name))
-            control(QString::fromLatin1(c.name))->setEnabled(false);
 }
 
 w_ylly_v::~w_ylly_v() = default;
 
 long w_ylly_v::open()
 {
-    openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));
+    DocumentView::open();
     // The new issue of a number not found has a receipt row as blank as a stored issue's.
     if (if_add && dw_3->store()->rowCount() == 1)
         dw_3->store()->setItem(1, u"zh", rt::Value());
-    followLastLine();
-    return 0;
-}
-
-long w_ylly_v::closequery()
-{
-    // The edits go with the window: nothing here is ever stored.
-    dw_1->acceptText();
-    dw_2->acceptText();
     return 0;
 }
 
@@ -106,16 +102,6 @@ void w_ylly_v::linesGetFocus()
         return;
     triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
     m_lineRefused = dw_2->store()->rowCount() == 0;
-}
-
-void w_ylly_v::followLastLine()
-{
-    // The list follows the load: the last line read is current and in view.
-    const int last = dw_2->store()->rowCount();
-    if (last >= 1) {
-        dw_2->setRow(last);
-        dw_2->scrollToRow(last);
-    }
 }
 
 } // namespace documents::material_issue

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/family/window/document_window.h"
+#include "documents/family/view/document_view.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class MaterialIssueLineRules;
 // them carries their total into the header; such edits are never stored: closing asks
 // nothing, and while they are on screen the print is refused. A number that finds no header
 // shows a new issue of the working day.
-class w_ylly_v : public DocumentWindow {
+class w_ylly_v : public DocumentView {
     Q_OBJECT
 
 public:
@@ -24,12 +24,10 @@ public:
 
 protected:
     long open() override;
-    long closequery() override;
 
 private:
     long linesChanged();
     void linesGetFocus();
-    void followLastLine();
 
     std::unique_ptr<MaterialIssueLineRules> m_lines;
     // The first line was refused for want of a number: the header cannot take one here, so

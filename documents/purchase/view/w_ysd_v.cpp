@@ -7,7 +7,6 @@
 #include "documents/purchase/print/purchase_print.h"
 #include "documents/purchase/window/purchase_query.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 
 #include "list/store/list_store.h"
@@ -21,10 +20,30 @@ namespace {
 
 constexpr int kRed = 255;
 
+void printShownReceipt(DocumentView& view)
+{
+    printReceipt(*view.dw_1, *view.dw_2, *view.dw_3, view.unsavedChanges(), QStringLiteral("w_preview"));
+}
+
+// The payment row is numbered on the working day, whatever the receipt's own date. The lines
+// follow every load, the look-up's and 单据修改's too.
+const DocumentViewMember& receiptView()
+{
+    static const DocumentViewMember member{
+        .window = purchaseViewMember(),
+        .editable = DocumentViewMember::Editable::Nothing,
+        .cashOnWorkingDay = true,
+        .closing = DocumentViewMember::Closing::OffersSave,
+        .following = DocumentViewMember::Following::EveryLoad,
+        .print = printShownReceipt,
+    };
+    return member;
+}
+
 } // namespace
 
 w_ysd_v::w_ysd_v(const rt::Clock& clock)
-    : DocumentWindow(purchaseViewMember(), clock)
+    : DocumentView(receiptView(), clock)
 {
     auto* st_xy = control<rt::widgets::StaticText>(QStringLiteral("st_xy"));
     st_xy->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
@@ -44,34 +63,11 @@ w_ysd_v::w_ysd_v(const rt::Clock& clock)
         if_changed = true;
         return 0L;
     });
-    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0L; });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {
         if_xjchanged = true;
         return 0L;
     });
-    on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] {
-        printReceipt(*dw_1, *dw_2, *dw_3, unsavedChanges(), QStringLiteral("w_preview"));
-    });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { openPurchaseQuery(); });
-    disableAllButPrintAndExit();
-}
-
-long w_ysd_v::open()
-{
-    const long opened = openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));
-    // The payment row is numbered on the working day, whatever the receipt's own date.
-    ld_rq = common::globals().unyr;
-    // Locked for reading rather than disabled: the header's buttons act on the locked form.
-    dw_1->setEnabled(true);
-    for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3})
-        list->setReadOnly(true);
-    followLastLine(*dw_2);
-    return opened;
-}
-
-void w_ysd_v::documentLoaded(const QString&)
-{
-    followLastLine(*dw_2);
 }
 
 long w_ysd_v::headerButtonClicked()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/family/window/document_window.h"
+#include "documents/family/view/document_view.h"
 
 namespace documents::purchase {
 
@@ -12,15 +12,11 @@ namespace documents::purchase {
 // The disabled commands are the family's, with the view's values (purchase_view_member.cpp):
 // the save, 增加 (which unlocks header and lines), 删除, 单据修改 and 进货查询; the payment row
 // the save writes is numbered "JHFK" on the working date.
-class w_ysd_v : public DocumentWindow {
+class w_ysd_v : public DocumentView {
     Q_OBJECT
 
 public:
     explicit w_ysd_v(const rt::Clock& clock);
-
-protected:
-    long open() override;
-    void documentLoaded(const QString& number) override;
 
 private:
     long headerButtonClicked();

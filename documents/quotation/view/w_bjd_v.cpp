@@ -41,12 +41,8 @@ w_bjd_v::w_bjd_v(const rt::Clock& clock)
 long w_bjd_v::open()
 {
     openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));
-    // The header is read-only, not disabled: its number reads in full and scrolls, and its
-    // customer and 查单据 buttons work.
-    dw_1->setEnabled(true);
-    dw_1->setReadOnly(true);
-    dw_2->setReadOnly(true);
-    dw_3->setReadOnly(true);
+    // The header is read-only, not disabled: its customer and 查单据 buttons work.
+    lockForReading(*dw_1, *dw_2, *dw_3);
     followLastLine(*dw_2);
     return 0;
 }

@@ -12,6 +12,7 @@ namespace documents::quotation {
 // name chooses that line's product through w_sel_cpxx_1 and fills the line, shown only: the
 // view stays unchanged for its close. Its save, delete and new are the quotation window's,
 // behind disabled buttons.
+// Not a DocumentView: it is the quotation window w_bjd itself, whose header and line entry it keeps.
 class w_bjd_v : public w_bjd {
     Q_OBJECT
 

@@ -10,6 +10,7 @@ namespace documents::repair {
 // life. A number not stored shows a new repair of the working day. A number typed into the
 // header marks the stored receipt to be written again under it (SK numbers on ld_rq, which
 // is the working day from the opening on).
+// Not a DocumentView: it is the repair window w_wxd kept editable, with its save and steps.
 class w_wxd_v : public w_wxd {
     Q_OBJECT
 

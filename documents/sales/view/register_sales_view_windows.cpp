@@ -1,7 +1,7 @@
 #include "register_sales_view_windows.h"
 
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/view/document_view.h"
+#include "documents/family/view/bare_document_view.h"
 #include "documents/sales/print/sales_print.h"
 #include "documents/sales/window/sales_lists.h"
 #include "documents/sales/window/sales_numbers.h"
@@ -16,15 +16,15 @@ namespace documents::sales {
 
 namespace {
 
-void printShownSale(DocumentView& view)
+void printShownSale(BareDocumentView& view)
 {
     // The view holds no unsaved change: its lists are locked.
     printSale(SalesPrint::ViewWithSerials, *view.dw_1, *view.dw_2, *view.dw_3, [] { return false; });
 }
 
-const DocumentViewMember& salesView()
+const BareViewMember& salesView()
 {
-    static const DocumentViewMember member{
+    static const BareViewMember member{
         .className = QStringLiteral("w_xsd_v"),
         .title = QStringLiteral("销售单查看"),
         .headerList = QString::fromLatin1(kHeaderList),
@@ -45,8 +45,8 @@ const DocumentViewMember& salesView()
 
 void registerSalesViewWindows(rt::WindowClasses& classes)
 {
-    const DocumentViewMember& member = salesView();
-    classes.add(member.className, [&member] { return std::make_unique<DocumentView>(member); });
+    const BareViewMember& member = salesView();
+    classes.add(member.className, [&member] { return std::make_unique<BareDocumentView>(member); });
 }
 
 } // namespace documents::sales

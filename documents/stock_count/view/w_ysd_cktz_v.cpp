@@ -6,18 +6,16 @@
 #include "documents/stock_count/window/count_member.h"
 #include "documents/stock_count/window/w_ysd_cktz.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "ui/message.h"
 
 namespace documents::stock_count {
 
 namespace {
 
-const DocumentMember& viewMember()
+const DocumentMember& windowMember()
 {
     static const DocumentMember member = [] {
         DocumentMember m = stockCountMember();
@@ -34,17 +32,31 @@ const DocumentMember& viewMember()
     return member;
 }
 
+void printShownCount(DocumentView& view)
+{
+    printStockCount(*view.dw_1, *view.dw_2, *view.dw_3, view.unsavedChanges());
+}
+
+// The view's date, on which its payment row is numbered, is the working day.
+const DocumentViewMember& countView()
+{
+    static const DocumentViewMember member{
+        .window = windowMember(),
+        .dueAtOpening = dueOnThe28thAtMidnight,
+        .cashOnWorkingDay = true,
+        .closing = DocumentViewMember::Closing::AsksNothing,
+        .print = printShownCount,
+    };
+    return member;
+}
+
 } // namespace
 
 w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
-    : DocumentWindow(viewMember(), clock)
+    : DocumentView(countView(), clock)
     , m_lines(std::make_unique<CountLineRules>(*this, [this] { if_changed = true; },
                                                CountLineRules::Recomputes::DifferenceOnly))
 {
-    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
-    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printStockCount(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
-    disableAllButPrintAndExit();
 }
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;
@@ -57,14 +69,6 @@ QString w_ysd_cktz_v::summary(const QString&) const
 bool w_ysd_cktz_v::linesAcceptable()
 {
     return countLinesAcceptable(*dw_2->store());
-}
-
-long w_ysd_cktz_v::open()
-{
-    const long opened = openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
-    // The view's date, on which its payment row is numbered, is the working day.
-    ld_rq = common::globals().unyr;
-    return opened;
 }
 
 } // namespace documents::stock_count

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/family/window/document_window.h"
+#include "documents/family/view/document_view.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class CountLineRules;
 // header shows a new count of the working date, due on the 28th. Its disabled save is the
 // count's, with no right asked for, no save stamp and the outstanding amount left alone; its
 // payment row is numbered as a purchase's.
-class w_ysd_cktz_v : public DocumentWindow {
+class w_ysd_cktz_v : public DocumentView {
     Q_OBJECT
 
 public:
@@ -22,8 +22,6 @@ public:
     ~w_ysd_cktz_v() override;
 
 protected:
-    long open() override;
-    long closequery() override { return 0; }
     // The save: the count's summary "库存盘点" and its line checks.
     QString summary(const QString& partnerName) const override;
     bool linesAcceptable() override;

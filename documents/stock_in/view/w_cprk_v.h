@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/family/window/document_window.h"
+#include "documents/family/view/document_view.h"
 
 #include <memory>
 
@@ -15,15 +15,12 @@ namespace documents::stock_in {
 // the lines stay open to correction, and closing with corrected lines offers the save
 // (header and lines, the partner's summary and the outstanding amount yk). A number that
 // finds no header starts a new stock-in, due on the 28th of the working month.
-class w_cprk_v : public DocumentWindow {
+class w_cprk_v : public DocumentView {
     Q_OBJECT
 
 public:
     explicit w_cprk_v(const rt::Clock& clock);
     ~w_cprk_v() override;
-
-protected:
-    long open() override;
 
 private:
     std::unique_ptr<StockLineRules> m_lines;

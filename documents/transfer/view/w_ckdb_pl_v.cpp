@@ -9,7 +9,6 @@
 #include "documents/transfer/window/transfer_member.h"
 #include "documents/transfer/window/w_ckdb_pl.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 
 #include "list/store/list_store.h"
@@ -19,16 +18,32 @@
 
 namespace documents::transfer {
 
+namespace {
+
+void printShownTransfer(DocumentView& view)
+{
+    printTransfer(*view.dw_1, *view.dw_2, *view.dw_3, view.unsavedChanges());
+}
+
+// The edits of the lines are dropped on closing: the view stores nothing.
+const DocumentViewMember& transferView()
+{
+    static const DocumentViewMember member{
+        .window = transferViewMember(),
+        .dueAtOpening = dueOnThe28thAtMidnight,
+        .closing = DocumentViewMember::Closing::TakesTypingAsksNothing,
+        .print = printShownTransfer,
+    };
+    return member;
+}
+
+} // namespace
+
 w_ckdb_pl_v::w_ckdb_pl_v(const rt::Clock& clock)
-    : DocumentWindow(transferViewMember(), clock)
+    : DocumentView(transferView(), clock)
     , m_lines(std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::Trimmed))
 {
-    on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
-       [this] { printTransfer(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
-    // The view's lines open no product picker.
-    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
-    disableAllButPrintAndExit();
 }
 
 w_ckdb_pl_v::~w_ckdb_pl_v() = default;
@@ -42,18 +57,10 @@ long w_ckdb_pl_v::open()
         dw_1->setEnabled(false);
         return 0;
     }
-    openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
+    DocumentView::open();
     if (if_add)
         dw_1->store()->setItem(1, u"orderno", partner);
     fillDocumentList();
-    return 0;
-}
-
-long w_ckdb_pl_v::closequery()
-{
-    // The edits of the lines are dropped: the view stores nothing.
-    dw_1->acceptText();
-    dw_2->acceptText();
     return 0;
 }
 

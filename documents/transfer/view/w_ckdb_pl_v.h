@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/family/window/document_window.h"
+#include "documents/family/view/document_view.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class TransferLineEntry;
 // with serials looked up trimmed and never refused as scanned twice; nothing stores them,
 // closing never asks, and the print refuses once a line was edited. A number that finds no
 // header shows a new transfer of the working date, due on the 28th, with the greatest partner.
-class w_ckdb_pl_v : public DocumentWindow {
+class w_ckdb_pl_v : public DocumentView {
     Q_OBJECT
 
 public:
@@ -23,7 +23,6 @@ public:
 
 protected:
     long open() override;
-    long closequery() override;
 
 private:
     std::unique_ptr<TransferLineEntry> m_lines;

@@ -2,7 +2,7 @@
 // stand-in header of a number it cannot find, the look-up and partner buttons, the print,
 // closing without a question and a second opening that only brings it to the front.
 #include "documents/sales/view/register_sales_view_windows.h"
-#include "documents/family/view/document_view.h"
+#include "documents/family/view/bare_document_view.h"
 
 #include "tests/documents/support/document_printing.h"
 #include "tests/masterdata/support/master_data_fixture.h"
@@ -50,10 +50,10 @@ protected:
             " ('SK20130402002', 'XS20130402001', '2013-04-02', 'K2', '现金', 0, 20, 2)"));
     }
 
-    documents::DocumentView& view(const QString& djhm)
+    documents::BareDocumentView& view(const QString& djhm)
     {
         EXPECT_EQ(rt::openWithParm(QStringLiteral("w_xsd_v"), djhm), 1);
-        auto* shown = rt::findWindow<documents::DocumentView>(QStringLiteral("w_xsd_v"));
+        auto* shown = rt::findWindow<documents::BareDocumentView>(QStringLiteral("w_xsd_v"));
         EXPECT_NE(shown, nullptr);
         return *shown;
     }
@@ -93,7 +93,7 @@ TEST_F(SalesView, AnUnknownNumberShowsTheStandInHeaderWithoutLinesAndAZeroReceip
     for (const auto& c : cases) {
         exec(QStringLiteral("DELETE FROM ywdj WHERE rq >= '2013-05-03'"));
         datedThatDay(c.sameDay);
-        documents::DocumentView& w = view(QStringLiteral("XS19990101001"));
+        documents::BareDocumentView& w = view(QStringLiteral("XS19990101001"));
         EXPECT_EQ(shown(w, "djhm"), QString::fromLatin1(c.expected));
         EXPECT_EQ(rows(w).item(1, u"rq").toDateTime().date(), QDate(2013, 5, 3));
         EXPECT_EQ(shown(w, "orderno"), QStringLiteral("零售"));
@@ -110,7 +110,7 @@ TEST_F(SalesView, AnUnknownNumberShowsTheStandInHeaderWithoutLinesAndAZeroReceip
 
 TEST_F(SalesView, AStoredSaleIsShownLockedWithOnlyPrintAndExitActing)
 {
-    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
     EXPECT_EQ(w.title(), QStringLiteral("销售单查看"));
     EXPECT_EQ(shown(w, "djhm"), QStringLiteral("XS20130401001"));
     EXPECT_EQ(shown(w, "ywdjmx_wb1", "dw_2"), QStringLiteral("S1,S2"));
@@ -132,7 +132,7 @@ TEST_F(SalesView, AStoredSaleIsShownLockedWithOnlyPrintAndExitActing)
 TEST_F(SalesView, AHeadingClickDoesNotSortTheLines)
 {
     exec(QStringLiteral("UPDATE ywdjmx SET spdm = 'P0' WHERE wb1 = 'S2'"));
-    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
     rt::list::ListControl& lines = list(w, "dw_2");
     QApplication::processEvents();
     for (int clicks = 0; clicks < 2; ++clicks) {
@@ -147,7 +147,7 @@ TEST_F(SalesView, AHeadingClickDoesNotSortTheLines)
 
 TEST_F(SalesView, TheLinesOfADocumentWithoutLinesGetOneBlankLineOnFocus)
 {
-    documents::DocumentView& w = view(QStringLiteral("XS20130402001"));
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130402001"));
     EXPECT_EQ(rows(w, "dw_2").rowCount(), 0);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     ASSERT_EQ(rows(w, "dw_2").rowCount(), 1);
@@ -159,8 +159,8 @@ TEST_F(SalesView, TheLinesOfADocumentWithoutLinesGetOneBlankLineOnFocus)
 
 TEST_F(SalesView, ClosingAsksNothingAndASecondOpeningBringsTheSameViewToTheFront)
 {
-    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
-    documents::DocumentView& again = view(QStringLiteral("XS20130402001"));
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
+    documents::BareDocumentView& again = view(QStringLiteral("XS20130402001"));
     EXPECT_EQ(&again, &w);
     EXPECT_EQ(shown(w, "djhm"), QStringLiteral("XS20130401001"));   // open did not run again
     ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) { rt::closeWithReturn(&picker, "K2"); });
@@ -172,7 +172,7 @@ TEST_F(SalesView, ClosingAsksNothingAndASecondOpeningBringsTheSameViewToTheFront
 
 TEST_F(SalesView, TheLookUpShowsThePickedSaleWithAllItsReceiptRowsAndACancelKeepsTheShownOne)
 {
-    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
     ui.modal.whenOpened(QStringLiteral("w_sel_xsd"), [](rt::Window& picker) { rt::closeWithReturn(&picker, "-1"); });
     pressFormButton(list(w), "b_dh");
     EXPECT_EQ(shown(w, "djhm"), QStringLiteral("XS20130401001"));
@@ -194,7 +194,7 @@ TEST_F(SalesView, TheLookUpShowsThePickedSaleWithAllItsReceiptRowsAndACancelKeep
 
 TEST_F(SalesView, ThePartnerButtonChangesTheScreenOnlyWithoutBlanksAndACancelChangesNothing)
 {
-    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
     ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) { rt::closeWithReturn(&picker, "-1"); });
     pressFormButton(list(w), "b_1");
     EXPECT_EQ(shown(w, "orderno"), QStringLiteral("K1"));
@@ -207,7 +207,7 @@ TEST_F(SalesView, ThePartnerButtonChangesTheScreenOnlyWithoutBlanksAndACancelCha
 TEST_F(SalesView, PrintOpensTheDocumentPreviewOnTheSalesLayoutWithTheDocumentsNotes)
 {
     common::globals().ugsmc = QStringLiteral("华讯通信");
-    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
     bool printed = false;
     ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
         printed = true;
@@ -227,7 +227,7 @@ TEST_F(SalesView, PrintOpensTheDocumentPreviewOnTheSalesLayoutWithTheDocumentsNo
 
 TEST_F(SalesView, AResizeFitsTheFramesAndTheLinesToTheWindow)
 {
-    documents::DocumentView& w = view(QStringLiteral("XS20130401001"));
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
     // window size → gb_2 height and width, dw_2 height and width, gb_1 width
     const struct {
         int width, height;
