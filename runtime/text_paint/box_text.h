@@ -3,7 +3,7 @@
 #include <QRectF>
 #include <QString>
 
-class QFontMetricsF;
+class QFont;
 class QPainter;
 
 namespace rt::text_paint {
@@ -22,16 +22,14 @@ bool keepsLayouts(const QPainter& painter);
 // painter.setClipRect(*cut, Qt::IntersectClip).
 void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, const QRectF* cut = nullptr);
 
-// The measures of texts in the painter's font: as `metrics` gives them, kept where the
-// painter keeps layouts. `metrics` is of the painter's font on its device.
-qreal advance(const QPainter& painter, const QFontMetricsF& metrics, const QString& text);
-qreal wrappedHeight(const QPainter& painter, const QFontMetricsF& metrics, const QRectF& box, int flags,
-                    const QString& text);
+// The measures of texts in `font` on the painter's device, as QFontMetricsF(font, device)
+// gives them, kept by that font where the painter keeps layouts.
+qreal advance(const QPainter& painter, const QFont& font, const QString& text);
+qreal wrappedHeight(const QPainter& painter, const QFont& font, const QRectF& box, int flags, const QString& text);
 
-// The longest start of `text`, ending between two characters, whose advance is `width` at
-// most; kept like the measures.
-QString wholeCharactersWithin(const QPainter& painter, const QFontMetricsF& metrics, const QString& text,
-                              qreal width);
+// The longest start of `text`, ending between two characters, whose advance in `font` is
+// `width` at most; kept like the measures.
+QString wholeCharactersWithin(const QPainter& painter, const QFont& font, const QString& text, qreal width);
 
 } // namespace box_text
 

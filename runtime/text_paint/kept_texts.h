@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "text_layout.h"
+
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -14,13 +16,11 @@ class QPainter;
 
 namespace rt::text_paint {
 
-// What is kept of a text laid out or measured for a screen: its layout, ready to be drawn
-// again without being shaped again, and the measures its drawing needs.
-struct KeptText {
-    std::unique_ptr<QTextLayout> layout;   // none for a text only measured
-    QString text;                          // a text made from the key's: a start of it that fits
-    qreal width = 0;
-    qreal height = 0;
+// What is kept of a text laid out or measured for a screen: its layout (none for a text only
+// measured), ready to be drawn again without being shaped again, and the measures its drawing
+// needs.
+struct KeptText : LaidOutText {
+    QString text;                // a text made from the key's: a start of it that fits
     std::optional<QRectF> ink;   // of a single line, from the layout's origin, where known (ink.h)
 };
 

@@ -228,13 +228,12 @@ private:
         const QFontMetricsF metrics(font, m_painter.device());
         if (primitive.wordWrap && fitsBarTheLeading(primitive.text, flags, metrics, font, area))
             flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
-        const bool tooWide = box_text::advance(m_painter, metrics, primitive.text) > area.width();
+        const bool tooWide = box_text::advance(m_painter, font, primitive.text) > area.width();
         if (tooWide && !primitive.wordWrap && primitive.isValue && primitive.value.isNumber()) {
             drawFigureSmaller(primitive, font, rect, area, flags);
         } else if (tooWide && !primitive.wordWrap && primitive.align == ReportPrimitive::Align::Left) {
             box_text::draw(m_painter, area, flags,
-                           box_text::wholeCharactersWithin(m_painter, metrics, primitive.text,
-                                                           cutWidth(font, area)));
+                           box_text::wholeCharactersWithin(m_painter, font, primitive.text, cutWidth(font, area)));
         } else if (primitive.wordWrap || tooWide) {
             box_text::draw(m_painter, area, flags, primitive.text, &rect);
         } else {
@@ -259,7 +258,7 @@ private:
     bool fitsBarTheLeading(const QString& text, int flags, const QFontMetricsF& metrics, const QFont& font,
                            const QRectF& area) const
     {
-        const double excess = box_text::wrappedHeight(m_painter, metrics, area, flags, text) - area.height();
+        const double excess = box_text::wrappedHeight(m_painter, font, area, flags, text) - area.height();
         const double em = font.pointSizeF() * m_deviceDpiY / 72.0;
         return excess > 0 && excess <= metrics.lineSpacing() - em;
     }

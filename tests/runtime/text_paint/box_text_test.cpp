@@ -174,11 +174,11 @@ TEST(BoxText, MeasuresAreTheMetricsOnesAndAPdfKeepsNothing)
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QString text = QStringLiteral("诺基亚 Nokia 3310");
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(box_text::advance(painter, metrics, text), metrics.horizontalAdvance(text));
-        EXPECT_EQ(box_text::wholeCharactersWithin(painter, metrics, text, metrics.horizontalAdvance(u"诺基亚 No"_qs)),
+        EXPECT_EQ(box_text::advance(painter, painter.font(), text), metrics.horizontalAdvance(text));
+        EXPECT_EQ(box_text::wholeCharactersWithin(painter, painter.font(), text, metrics.horizontalAdvance(u"诺基亚 No"_qs)),
                   u"诺基亚 No"_qs);
         const QRectF box(0, 0, 40, 10);
-        EXPECT_EQ(box_text::wrappedHeight(painter, metrics, box, Qt::TextWordWrap, text),
+        EXPECT_EQ(box_text::wrappedHeight(painter, painter.font(), box, Qt::TextWordWrap, text),
                   metrics.boundingRect(box, Qt::TextWordWrap, text).height());
     }
     EXPECT_TRUE(box_text::keepsLayouts(painter));
@@ -190,6 +190,28 @@ TEST(BoxText, MeasuresAreTheMetricsOnesAndAPdfKeepsNothing)
     KeptTexts::shared().clear();
     box_text::draw(onPdf, QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::TextSingleLine, text);
     EXPECT_EQ(KeptTexts::shared().size(), 0u);
+}
+
+// A measure is kept by the font it is measured in, not by the font the painter happens to
+// hold: a page measures a figure in a smaller size of its font before it sets that size.
+TEST(BoxText, MeasuresAreKeptByTheFontTheyAreMeasuredIn)
+{
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(fontOf(9, QFont::Normal, false));
+    const QString text = QStringLiteral("12,345.50 诺基亚");
+    const qreal width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(u"12,345"_qs);
+    const QRectF box(0, 0, width, 10);
+    for (const QFont& font : {fontOf(14, QFont::Normal, false), fontOf(9, QFont::Normal, false)}) {
+        const QFontMetricsF metrics(font, painter.device());
+        EXPECT_EQ(box_text::advance(painter, font, text), metrics.horizontalAdvance(text)) << font.pointSize();
+        const QString start = box_text::wholeCharactersWithin(painter, font, text, width);
+        EXPECT_LE(metrics.horizontalAdvance(start), width) << font.pointSize();
+        EXPECT_GT(metrics.horizontalAdvance(text.left(start.size() + 1)), width) << font.pointSize();
+        EXPECT_EQ(box_text::wrappedHeight(painter, font, box, Qt::TextWordWrap, text),
+                  metrics.boundingRect(box, Qt::TextWordWrap, text).height())
+            << font.pointSize();
+    }
 }
 
 } // namespace
