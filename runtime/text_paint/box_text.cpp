@@ -68,11 +68,12 @@ LineSetting lineSettingOf(const QSizeF& box, int flags)
 }
 
 // The text laid out as drawText lays it out, with the ink of a single line where known.
-KeptText layOut(const QFont& font, const QString& source, const LineSetting& setting, bool singleLine)
+KeptText layOut(const QFont& font, const QString& source, const LineSetting& setting, bool singleLine,
+                GreyFonts& greyFonts)
 {
-    KeptText kept{layOutText(asLaidOut(source, singleLine), font, setting)};
+    KeptText kept(layOutText(asLaidOut(source, singleLine), font, setting));
     if (kept.layout->lineCount() == 1)
-        kept.ink = knownInkOf(*kept.layout, font);
+        kept.ink = knownInkOf(*kept.layout, font, greyFonts);
     return kept;
 }
 
@@ -133,12 +134,12 @@ QString wholeCharactersOf(const QFontMetricsF& metrics, const QString& text, qre
     return fitting == ends.begin() ? QString() : text.left(*(fitting - 1));
 }
 
-// What is kept of the text in `font` on the painter's device, made by `make` the first time.
+// What `texts` keeps of the text in `font` on the painter's device, made by `make` the first time.
 template <typename Make>
-const KeptText& kept(const QPainter& painter, Use use, const QString& text, const QFont& font, const QSizeF& box,
-                     int flags, Make&& make)
+const KeptText& kept(KeptTexts& texts, const QPainter& painter, Use use, const QString& text, const QFont& font,
+                     const QSizeF& box, int flags, Make&& make)
 {
-    return KeptTexts::shared().find(KeptTexts::keyOn(painter, use, text, font, box, flags), std::forward<Make>(make));
+    return texts.find(KeptTexts::keyOn(painter, use, text, font, box, flags), std::forward<Make>(make));
 }
 
 } // namespace
@@ -149,7 +150,7 @@ bool keepsLayouts(const QPainter& painter)
     return engine && engine->type() == QPaintEngine::Raster;
 }
 
-void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, const QRectF* cut)
+void draw(KeptTexts& texts, QPainter& painter, const QRectF& box, int flags, const QString& text, const QRectF* cut)
 {
     if (!keepsLayouts(painter) || !laysOutAlike(painter, text, flags)) {
         if (cut) {
@@ -168,40 +169,42 @@ void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, 
     const LineSetting setting = lineSettingOf(box.size(), flags);
     const bool singleLine = flags & Qt::TextSingleLine;
     const QFont& font = painter.font();
-    const KeptText& laid = kept(painter, Use::BoxText, text, font, QSizeF(setting.lineWidth, setting.height),
+    const KeptText& laid = kept(texts, painter, Use::BoxText, text, font, QSizeF(setting.lineWidth, setting.height),
                                 flags & (Qt::TextSingleLine | Qt::AlignJustify),
-                                [&] { return layOut(font, text, setting, singleLine); });
+                                [&] { return layOut(font, text, setting, singleLine, texts.greyFonts()); });
     drawKept(painter, laid, box, flags, cut);
 }
 
-qreal advance(const QPainter& painter, const QFont& font, const QString& text)
+qreal advance(KeptTexts& texts, const QPainter& painter, const QFont& font, const QString& text)
 {
     if (!keepsLayouts(painter))
         return QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-    return kept(painter, Use::Advance, text, font, QSizeF(), 0, [&] {
+    return kept(texts, painter, Use::Advance, text, font, QSizeF(), 0, [&] {
                KeptText measured;
                measured.width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
                return measured;
            }).width;
 }
 
-qreal wrappedHeight(const QPainter& painter, const QFont& font, const QRectF& box, int flags, const QString& text)
+qreal wrappedHeight(KeptTexts& texts, const QPainter& painter, const QFont& font, const QRectF& box, int flags,
+                    const QString& text)
 {
     const QFontMetricsF metrics(font, painter.device());
     if (!keepsLayouts(painter))
         return metrics.boundingRect(box, flags, text).height();
-    return kept(painter, Use::WrappedBounds, text, font, box.size(), flags, [&] {
+    return kept(texts, painter, Use::WrappedBounds, text, font, box.size(), flags, [&] {
                KeptText measured;
                measured.height = metrics.boundingRect(QRectF(QPointF(0, 0), box.size()), flags, text).height();
                return measured;
            }).height;
 }
 
-QString wholeCharactersWithin(const QPainter& painter, const QFont& font, const QString& text, qreal width)
+QString wholeCharactersWithin(KeptTexts& texts, const QPainter& painter, const QFont& font, const QString& text,
+                              qreal width)
 {
     if (!keepsLayouts(painter))
         return wholeCharactersOf(QFontMetricsF(font, painter.device()), text, width);
-    return kept(painter, Use::WholeCharacters, text, font, QSizeF(width, 0), 0, [&] {
+    return kept(texts, painter, Use::WholeCharacters, text, font, QSizeF(width, 0), 0, [&] {
                KeptText measured;
                measured.text = wholeCharactersOf(QFontMetricsF(font, painter.device()), text, width);
                return measured;

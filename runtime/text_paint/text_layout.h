@@ -20,8 +20,6 @@ struct LineSetting {
     QTextOption::WrapMode wrap = QTextOption::WordWrap;   // a text option's own
     qreal lineWidth = kUnbounded;
     qreal height = std::numeric_limits<qreal>::infinity();   // lines are set until they fill it
-
-    bool operator==(const LineSetting& other) const = default;
 };
 
 // A text laid out, ready to be drawn again without being shaped again: its lines from the
