@@ -2,6 +2,7 @@
 
 #include "ink.h"
 #include "kept_texts.h"
+#include "text_layout.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -39,14 +40,10 @@ bool laysOutAlike(const QPainter& painter, const QString& text, int flags)
     return !text.isRightToLeft();
 }
 
-// The text laid out as drawText lays it out: carriage returns and tabs are spaces, a line
-// feed a space on a single line and a line break otherwise; a line as wide as it needs on a
-// single line, else as wide as the box; lines set one under the other at whole pixels, the
-// face's leading between them, until they fill the box's height.
-KeptText layOut(const QPainter& painter, const QString& source, const QSizeF& box, int flags)
+// What drawText lays out in place of the text: carriage returns and tabs are spaces, a line
+// feed a space on a single line and a line break otherwise.
+QString asLaidOut(const QString& source, bool singleLine)
 {
-    const bool singleLine = flags & Qt::TextSingleLine;
-    const bool wordWrap = flags & Qt::TextWordWrap;
     QString text = source;
     for (QChar& c : text) {
         if (c == u'\r' || c == u'\t' || (singleLine && c == u'\n'))
@@ -54,30 +51,29 @@ KeptText layOut(const QPainter& painter, const QString& source, const QSizeF& bo
         else if (c == u'\n')
             c = QChar::LineSeparator;
     }
-    KeptText kept;
-    kept.layout = std::make_unique<QTextLayout>(text, painter.font());
-    QTextOption option;
-    option.setTextDirection(painter.layoutDirection());
-    option.setAlignment(flags & Qt::AlignJustify ? Qt::AlignJustify : Qt::AlignLeft);
-    kept.layout->setTextOption(option);
-    kept.layout->setCacheEnabled(true);
-    const qreal lineWidth = wordWrap ? std::max<qreal>(0, box.width()) : qreal(0x01000000);
-    const qreal leading = QFontMetricsF(painter.font()).leading();
-    qreal height = -leading;
-    kept.layout->beginLayout();
-    for (QTextLine line = kept.layout->createLine(); line.isValid(); line = kept.layout->createLine()) {
-        line.setLineWidth(lineWidth);
-        height = std::ceil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.ascent() + line.descent();
-        kept.width = std::max(kept.width, line.naturalTextWidth());
-        if (height >= box.height())
-            break;
-    }
-    kept.layout->endLayout();
-    kept.height = height;
+    return text;
+}
+
+// How drawText sets the lines of a text in a box: a line as wide as it needs on a single
+// line, else as wide as the box, lines until they fill the box's height. Left to right: the
+// texts that lay out otherwise are left to drawText (laysOutAlike).
+LineSetting lineSettingOf(const QSizeF& box, int flags)
+{
+    LineSetting setting;
+    setting.alignment = flags & Qt::AlignJustify ? Qt::AlignJustify : Qt::AlignLeft;
+    if (flags & Qt::TextWordWrap)
+        setting.lineWidth = std::max<qreal>(0, box.width());
+    setting.height = box.height();
+    return setting;
+}
+
+// The text laid out as drawText lays it out, with the ink of a single line where known.
+KeptText layOut(const QFont& font, const QString& source, const LineSetting& setting, bool singleLine,
+                GreyFonts& greyFonts)
+{
+    KeptText kept(layOutText(asLaidOut(source, singleLine), font, setting));
     if (kept.layout->lineCount() == 1)
-        kept.ink = knownInkOf(*kept.layout, painter.font());
+        kept.ink = knownInkOf(*kept.layout, font, greyFonts);
     return kept;
 }
 
@@ -138,13 +134,12 @@ QString wholeCharactersOf(const QFontMetricsF& metrics, const QString& text, qre
     return fitting == ends.begin() ? QString() : text.left(*(fitting - 1));
 }
 
-// What is kept of the text in the painter's font, made by `make` the first time.
-template <typename Measure>
-const KeptText& measured(const QPainter& painter, Use use, const QString& text, const QSizeF& box, int flags,
-                         Measure&& measure)
+// What `texts` keeps of the text in `font` on the painter's device, made by `make` the first time.
+template <typename Make>
+const KeptText& kept(KeptTexts& texts, const QPainter& painter, Use use, const QString& text, const QFont& font,
+                     const QSizeF& box, int flags, Make&& make)
 {
-    return KeptTexts::shared().find(KeptTexts::keyOn(painter, use, text, painter.font(), box, flags),
-                                    std::forward<Measure>(measure));
+    return texts.find(KeptTexts::keyOn(painter, use, text, font, box, flags), std::forward<Make>(make));
 }
 
 } // namespace
@@ -155,7 +150,7 @@ bool keepsLayouts(const QPainter& painter)
     return engine && engine->type() == QPaintEngine::Raster;
 }
 
-void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, const QRectF* cut)
+void draw(KeptTexts& texts, QPainter& painter, const QRectF& box, int flags, const QString& text, const QRectF* cut)
 {
     if (!keepsLayouts(painter) || !laysOutAlike(painter, text, flags)) {
         if (cut) {
@@ -169,45 +164,50 @@ void draw(QPainter& painter, const QRectF& box, int flags, const QString& text, 
     }
     if (text.isEmpty())
         return;
-    // Wrapped lines depend on the box's width, and a text of either kind is laid out only as
-    // far down as the box's height.
-    const KeptText& kept = measured(painter, Use::BoxText, text, box.size(), flags & kTaken,
-                                    [&] { return layOut(painter, text, box.size(), flags); });
-    drawKept(painter, kept, box, flags, cut);
+    // Kept by what the layout is made of: the text, whether its line feeds are spaces, and
+    // the room for its lines (a wrapped line's width, the box's height).
+    const LineSetting setting = lineSettingOf(box.size(), flags);
+    const bool singleLine = flags & Qt::TextSingleLine;
+    const QFont& font = painter.font();
+    const KeptText& laid = kept(texts, painter, Use::BoxText, text, font, QSizeF(setting.lineWidth, setting.height),
+                                flags & (Qt::TextSingleLine | Qt::AlignJustify),
+                                [&] { return layOut(font, text, setting, singleLine, texts.greyFonts()); });
+    drawKept(painter, laid, box, flags, cut);
 }
 
-qreal advance(const QPainter& painter, const QFontMetricsF& metrics, const QString& text)
+qreal advance(KeptTexts& texts, const QPainter& painter, const QFont& font, const QString& text)
 {
     if (!keepsLayouts(painter))
-        return metrics.horizontalAdvance(text);
-    return measured(painter, Use::Advance, text, QSizeF(), 0, [&] {
-               KeptText kept;
-               kept.width = metrics.horizontalAdvance(text);
-               return kept;
+        return QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    return kept(texts, painter, Use::Advance, text, font, QSizeF(), 0, [&] {
+               KeptText measured;
+               measured.width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+               return measured;
            }).width;
 }
 
-qreal wrappedHeight(const QPainter& painter, const QFontMetricsF& metrics, const QRectF& box, int flags,
+qreal wrappedHeight(KeptTexts& texts, const QPainter& painter, const QFont& font, const QRectF& box, int flags,
                     const QString& text)
 {
+    const QFontMetricsF metrics(font, painter.device());
     if (!keepsLayouts(painter))
         return metrics.boundingRect(box, flags, text).height();
-    return measured(painter, Use::WrappedBounds, text, box.size(), flags, [&] {
-               KeptText kept;
-               kept.height = metrics.boundingRect(QRectF(QPointF(0, 0), box.size()), flags, text).height();
-               return kept;
+    return kept(texts, painter, Use::WrappedBounds, text, font, box.size(), flags, [&] {
+               KeptText measured;
+               measured.height = metrics.boundingRect(QRectF(QPointF(0, 0), box.size()), flags, text).height();
+               return measured;
            }).height;
 }
 
-QString wholeCharactersWithin(const QPainter& painter, const QFontMetricsF& metrics, const QString& text,
+QString wholeCharactersWithin(KeptTexts& texts, const QPainter& painter, const QFont& font, const QString& text,
                               qreal width)
 {
     if (!keepsLayouts(painter))
-        return wholeCharactersOf(metrics, text, width);
-    return measured(painter, Use::WholeCharacters, text, QSizeF(width, 0), 0, [&] {
-               KeptText kept;
-               kept.text = wholeCharactersOf(metrics, text, width);
-               return kept;
+        return wholeCharactersOf(QFontMetricsF(font, painter.device()), text, width);
+    return kept(texts, painter, Use::WholeCharacters, text, font, QSizeF(width, 0), 0, [&] {
+               KeptText measured;
+               measured.text = wholeCharactersOf(QFontMetricsF(font, painter.device()), text, width);
+               return measured;
            }).text;
 }
 

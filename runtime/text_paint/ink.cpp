@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QGlyphRun>
-#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -12,15 +11,10 @@
 #include <cmath>
 
 namespace rt::text_paint {
-namespace {
 
-// Whether the font's glyphs are shaded in grey: a colour filter for the screen's subpixels
-// shades coloured pixels beside the outlines. Asked once of each font, by drawing in it.
-bool shadesInGrey(const QFont& font)
+bool GreyFonts::shadesInGrey(const QFont& font)
 {
-    // Never destroyed: its fonts go with the application, before the destructors of statics.
-    static auto* known = new QHash<QFont, bool>;
-    if (const auto found = known->constFind(font); found != known->constEnd())
+    if (const auto found = m_known.constFind(font); found != m_known.constEnd())
         return *found;
     QImage sample(96, 48, QImage::Format_RGB32);
     sample.fill(Qt::white);
@@ -36,11 +30,11 @@ bool shadesInGrey(const QFont& font)
             const QRgb pixel = sample.pixel(x, y);
             grey = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
         }
-    known->insert(font, grey);
+    if (m_known.size() >= kCapacity)
+        m_known.clear();
+    m_known.insert(font, grey);
     return grey;
 }
-
-} // namespace
 
 QRectF inkOf(const QTextLayout& layout)
 {
@@ -55,9 +49,9 @@ QRectF inkOf(const QTextLayout& layout)
     return ink;
 }
 
-std::optional<QRectF> knownInkOf(const QTextLayout& layout, const QFont& font)
+std::optional<QRectF> knownInkOf(const QTextLayout& layout, const QFont& font, GreyFonts& fonts)
 {
-    if (font.weight() > QFont::Normal || font.italic() || !shadesInGrey(font))
+    if (font.weight() > QFont::Normal || font.italic() || !fonts.shadesInGrey(font))
         return std::nullopt;
     return inkOf(layout);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QRectF>
 
 #include <optional>
 
-class QFont;
 class QPainter;
 class QTextLayout;
 
@@ -14,10 +15,26 @@ namespace rt::text_paint {
 // boxes of their outlines, each widened to whole pixels.
 QRectF inkOf(const QTextLayout& layout);
 
+// Which fonts shade their glyphs in grey: a colour filter for the screen's subpixels shades
+// coloured pixels beside the outlines. Asked of each font once, by drawing in it, and kept by
+// what keeps the layouts drawn in those fonts (KeptTexts), which clears it with them; forgotten
+// all at once at kCapacity fonts, where a program draws in some tens.
+class GreyFonts {
+public:
+    static constexpr qsizetype kCapacity = 256;
+
+    bool shadesInGrey(const QFont& font);
+    qsizetype size() const { return m_known.size(); }
+    void clear() { m_known.clear(); }
+
+private:
+    QHash<QFont, bool> m_known;
+};
+
 // The ink of a text in `font` where the pixels it shades are known from it: glyphs shaded in
 // grey, neither emboldened nor slanted beyond their outlines by the painter (a colour
 // filter's spread and a bold or slant the face lacks shade pixels beside the boxes).
-std::optional<QRectF> knownInkOf(const QTextLayout& layout, const QFont& font);
+std::optional<QRectF> knownInkOf(const QTextLayout& layout, const QFont& font, GreyFonts& fonts);
 
 // Whether a text whose known ink is `ink` leaves every pixel outside `clip` as it is, both
 // where `painter` draws: each pixel it shades lies inside the pixels a raster painter clips

@@ -1,27 +1,21 @@
 #include "kept_texts.h"
 
+#include <QGuiApplication>
 #include <QHashFunctions>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
 
 namespace rt::text_paint {
-namespace {
-
-constexpr size_t kCapacity = 4096;
-
-} // namespace
-
-KeptTexts& KeptTexts::shared()
-{
-    // Never destroyed: the fonts its layouts hold go with the application, before the
-    // destructors of statics would run.
-    static KeptTexts* texts = new KeptTexts;
-    return *texts;
-}
 
 KeptTexts::KeptTexts() = default;
 KeptTexts::~KeptTexts() = default;
+
+void KeptTexts::clear()
+{
+    m_kept.clear();
+    m_greyFonts.clear();
+}
 
 size_t KeptTexts::KeyHash::operator()(const KeptTextKey& key) const
 {
@@ -45,6 +39,12 @@ const KeptText& KeptTexts::keep(const KeptTextKey& key, KeptText text)
     if (m_kept.size() >= kCapacity)
         m_kept.clear();
     return m_kept.emplace(key, std::move(text)).first->second;
+}
+
+void clearOnFontChanges(KeptTexts& texts, const QObject* owner)
+{
+    // Fonts added to the application or taken from it: a kept font may match another face now.
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, owner, [&texts] { texts.clear(); });
 }
 
 } // namespace rt::text_paint

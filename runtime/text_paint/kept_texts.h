@@ -6,26 +6,33 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "ink.h"
+#include "text_layout.h"
+
 #include <memory>
 #include <optional>
+#include <utility>
 #include <unordered_map>
 
+class QObject;
 class QPainter;
 
 namespace rt::text_paint {
 
-// What is kept of a text laid out or measured for a screen: its layout, ready to be drawn
-// again without being shaped again, and the measures its drawing needs.
-struct KeptText {
-    std::unique_ptr<QTextLayout> layout;   // none for a text only measured
-    QString text;                          // a text made from the key's: a start of it that fits
-    qreal width = 0;
-    qreal height = 0;
+// What is kept of a text laid out or measured for a screen: its layout (none for a text only
+// measured), ready to be drawn again without being shaped again, and the measures its drawing
+// needs.
+struct KeptText : LaidOutText {
+    KeptText() = default;
+    explicit KeptText(LaidOutText laid) : LaidOutText(std::move(laid)) {}
+
+    QString text;                // a text made from the key's: a start of it that fits
     std::optional<QRectF> ink;   // of a single line, from the layout's origin, where known (ink.h)
 };
 
-// A text in a font on one kind of device, in a box of a size, drawn by one rule with its
-// flags: a grid's cell line and a page's text are laid out by rules of their own.
+// What a kept text is made of: the text, the font and the resolution and pixel ratio of the
+// device it is drawn on, the rule it is laid out or measured by (a grid's cell line and a
+// page's text are laid out by rules of their own), and the room and flags that rule reads.
 struct KeptTextKey {
     enum class Use { CellLine, BoxText, Advance, WholeCharacters, WrappedBounds };
 
@@ -44,12 +51,16 @@ struct KeptTextKey {
 // paints the same values again and again (a scroll, the current row moving, a search that
 // finds the same rows again, the same dates, names and kinds down a column), a report's
 // pages show the same headings, dates and names on page after page and search after search,
-// and shaping and measuring a text is most of what drawing it costs. Forgotten all at once
-// when full; a screen shows some hundreds of texts at a time.
+// and shaping and measuring a text is most of what drawing it costs.
+//
+// Owned by what paints from it: a grid's delegate keeps its cells' texts, a report preview
+// its pages' texts, a page drawn for neither keeps its own while it is drawn. Bounded: it
+// forgets everything when it holds kCapacity texts (a screen shows some hundreds at a time),
+// and its owner clears it when the application's fonts change (clearOnFontChanges), when the
+// kept layouts would draw in faces that are gone. It goes with its owner.
 class KeptTexts {
 public:
-    // The store every grid and preview draws from: the same values stand in many of them.
-    static KeptTexts& shared();
+    static constexpr size_t kCapacity = 4096;
 
     KeptTexts();
     ~KeptTexts();
@@ -70,8 +81,12 @@ public:
     static KeptTextKey keyOn(const QPainter& painter, KeptTextKey::Use use, const QString& text, const QFont& font,
                              const QSizeF& box, int flags);
 
+    // Which of the fonts its texts are drawn in shade in grey (knownInkOf), kept and cleared
+    // with the texts.
+    GreyFonts& greyFonts() { return m_greyFonts; }
+
     size_t size() const { return m_kept.size(); }
-    void clear() { m_kept.clear(); }
+    void clear();
 
 private:
     struct KeyHash {
@@ -81,6 +96,10 @@ private:
     const KeptText& keep(const KeptTextKey& key, KeptText text);
 
     std::unordered_map<KeptTextKey, KeptText, KeyHash> m_kept;
+    GreyFonts m_greyFonts;
 };
+
+// Clears `texts` whenever the application's fonts change, for as long as `owner` lives.
+void clearOnFontChanges(KeptTexts& texts, const QObject* owner);
 
 } // namespace rt::text_paint

@@ -142,6 +142,8 @@ void ListReport::setPaperSize(int code)
     if (forward(QStringLiteral("Print.Paper.Size"), QString::number(code)))
         return;
     m_settings.paperSize = code;
+    // A paper chosen anew is the default printer's as it stands now.
+    m_defaultPaper.clear();
     settingsChanged();
 }
 
@@ -213,11 +215,11 @@ const ReportDocument& ListReport::document()
 {
     if (!m_document) {
         if (!m_source.definition || !m_source.rows) {
-            m_document = ReportDocument(PageGeometry::of(m_settings), {});
+            m_document = ReportDocument(PageGeometry::of(m_settings, &m_defaultPaper), {});
             return *m_document;
         }
         adoptRetrievedChildren();
-        m_document = ReportPaginator(m_source, m_settings, m_nested, &m_layouts).paginate();
+        m_document = ReportPaginator(m_source, m_settings, m_nested, &m_layouts, &m_defaultPaper).paginate();
         m_layouts.sweep();
     }
     return *m_document;

@@ -105,6 +105,7 @@ private:
     ListInstance* m_list = nullptr;
     std::unique_ptr<NestedReportRows> m_listChildren;
     ReportLayouts m_layouts;
+    DefaultPrinterPaper m_defaultPaper;   // for pages on the default printer's paper
     std::optional<ReportDocument> m_document;
     PrinterSetupDialog m_setupDialog;
     QString m_lastError;

@@ -26,16 +26,16 @@ int PageGeometry::yUnitsOfMillimetres(double millimetres)
     return qRound(millimetres * 384.0 / 25.4);
 }
 
-PageGeometry PageGeometry::of(const PrintSettings& settings)
+PageGeometry PageGeometry::of(const PrintSettings& settings, DefaultPrinterPaper* defaultPaper)
 {
-    return of(settings, PrintSettings::boundedLayoutZoom(settings.layoutZoom));
+    return of(settings, PrintSettings::boundedLayoutZoom(settings.layoutZoom), defaultPaper);
 }
 
-PageGeometry PageGeometry::of(const PrintSettings& settings, int zoom)
+PageGeometry PageGeometry::of(const PrintSettings& settings, int zoom, DefaultPrinterPaper* defaultPaper)
 {
     PageGeometry geometry;
     geometry.m_zoom = zoom;
-    geometry.m_pageSize = PaperSize::pageSize(settings.paperSize);
+    geometry.m_pageSize = PaperSize::pageSize(settings.paperSize, defaultPaper);
     geometry.m_orientation = settings.isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait;
     // Millimetres, not points: Qt rounds the points of the ISO sizes to whole ones.
     QSizeF sheet = geometry.m_pageSize.size(QPageSize::Millimeter);
@@ -56,20 +56,21 @@ PageGeometry PageGeometry::of(const PrintSettings& settings, int zoom)
     return geometry;
 }
 
-PageGeometry PageGeometry::ofLayout(const PrintSettings& settings, int layoutWidth)
+PageGeometry PageGeometry::ofLayout(const PrintSettings& settings, int layoutWidth, DefaultPrinterPaper* defaultPaper)
 {
     PrintSettings chosen = settings;
-    if (chosen.orientation == PrintSettings::kOrientationDesigned && layoutWidth > of(settings).content().width())
+    if (chosen.orientation == PrintSettings::kOrientationDesigned
+        && layoutWidth > of(settings, defaultPaper).content().width())
         chosen.orientation = PrintSettings::kLandscape;
-    PageGeometry geometry = of(chosen);
+    PageGeometry geometry = of(chosen, defaultPaper);
     if (layoutWidth <= geometry.content().width())
         return geometry;
     // Wider than the sheet still: the largest scale at which the layout fits across, which may
     // be below the least an operator may choose.
     int zoom = std::max(1, int(qint64(geometry.m_zoom) * geometry.content().width() / layoutWidth));
-    geometry = of(chosen, zoom);
+    geometry = of(chosen, zoom, defaultPaper);
     while (layoutWidth > geometry.content().width() && zoom > 1)
-        geometry = of(chosen, --zoom);
+        geometry = of(chosen, --zoom, defaultPaper);
     return geometry;
 }
 

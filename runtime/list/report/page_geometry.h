@@ -19,11 +19,14 @@ namespace rt::list {
 // units each way. Everything here is whole units; renderers alone convert to devices.
 class PageGeometry {
 public:
-    static PageGeometry of(const PrintSettings& settings);
+    // The default printer's paper, for the settings that print on it, as `defaultPaper` keeps
+    // it, or asked of the print system without one.
+    static PageGeometry of(const PrintSettings& settings, DefaultPrinterPaper* defaultPaper = nullptr);
     // The sheet of a layout `layoutWidth` units wide at 100 %, whatever the layout: one printed
     // as designed that is wider than the upright sheet holds prints across it, and one wider
     // than its sheet holds even so prints smaller, at the largest scale at which it fits across.
-    static PageGeometry ofLayout(const PrintSettings& settings, int layoutWidth);
+    static PageGeometry ofLayout(const PrintSettings& settings, int layoutWidth,
+                                 DefaultPrinterPaper* defaultPaper = nullptr);
 
     // The whole sheet and the area inside the margins, both in layout units.
     QSize paper() const { return m_paper; }
@@ -43,7 +46,7 @@ public:
     static int yUnitsOfMillimetres(double millimetres);
 
 private:
-    static PageGeometry of(const PrintSettings& settings, int zoom);
+    static PageGeometry of(const PrintSettings& settings, int zoom, DefaultPrinterPaper* defaultPaper);
 
     QSize m_paper;
     QRect m_content;

@@ -6,6 +6,7 @@
 #include "single_line_text.h"
 #include "text_paint/box_text.h"
 #include "text_paint/fitted_font.h"
+#include "text_paint/kept_texts.h"
 #include "widgets/color_code.h"
 #include "widgets/font_faces.h"
 #include "widgets/picture_library.h"
@@ -59,8 +60,9 @@ QString fontKey(const rt::widgets::ControlFont& font)
 // One page's drawing state: device scale and the fonts and pictures already made.
 class PagePainter {
 public:
-    PagePainter(QPainter& painter, const ReportDocument& document, double dpiX, double dpiY)
-        : m_painter(painter), m_document(document), m_dpiY(dpiY)
+    PagePainter(QPainter& painter, const ReportDocument& document, double dpiX, double dpiY,
+                rt::text_paint::KeptTexts* texts)
+        : m_painter(painter), m_document(document), m_texts(texts ? *texts : m_ownTexts), m_dpiY(dpiY)
     {
         const PageGeometry& geometry = document.geometry();
         m_scaleX = geometry.devicePixelsPerUnitX(dpiX);
@@ -228,17 +230,17 @@ private:
         const QFontMetricsF metrics(font, m_painter.device());
         if (primitive.wordWrap && fitsBarTheLeading(primitive.text, flags, metrics, font, area))
             flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
-        const bool tooWide = box_text::advance(m_painter, metrics, primitive.text) > area.width();
+        const bool tooWide = box_text::advance(m_texts, m_painter, font, primitive.text) > area.width();
         if (tooWide && !primitive.wordWrap && primitive.isValue && primitive.value.isNumber()) {
             drawFigureSmaller(primitive, font, rect, area, flags);
         } else if (tooWide && !primitive.wordWrap && primitive.align == ReportPrimitive::Align::Left) {
-            box_text::draw(m_painter, area, flags,
-                           box_text::wholeCharactersWithin(m_painter, metrics, primitive.text,
+            box_text::draw(m_texts, m_painter, area, flags,
+                           box_text::wholeCharactersWithin(m_texts, m_painter, font, primitive.text,
                                                            cutWidth(font, area)));
         } else if (primitive.wordWrap || tooWide) {
-            box_text::draw(m_painter, area, flags, primitive.text, &rect);
+            box_text::draw(m_texts, m_painter, area, flags, primitive.text, &rect);
         } else {
-            box_text::draw(m_painter, area, flags, primitive.text);
+            box_text::draw(m_texts, m_painter, area, flags, primitive.text);
         }
     }
 
@@ -248,7 +250,7 @@ private:
                            int flags)
     {
         m_painter.setFont(rt::text_paint::fittedFont(font, primitive.text, area.width(), m_painter.device()));
-        box_text::draw(m_painter, area, flags, primitive.text, &rect);
+        box_text::draw(m_texts, m_painter, area, flags, primitive.text, &rect);
         m_painter.setFont(font);
     }
 
@@ -259,7 +261,7 @@ private:
     bool fitsBarTheLeading(const QString& text, int flags, const QFontMetricsF& metrics, const QFont& font,
                            const QRectF& area) const
     {
-        const double excess = box_text::wrappedHeight(m_painter, metrics, area, flags, text) - area.height();
+        const double excess = box_text::wrappedHeight(m_texts, m_painter, font, area, flags, text) - area.height();
         const double em = font.pointSizeF() * m_deviceDpiY / 72.0;
         return excess > 0 && excess <= metrics.lineSpacing() - em;
     }
@@ -297,6 +299,8 @@ private:
 
     QPainter& m_painter;
     const ReportDocument& m_document;
+    rt::text_paint::KeptTexts m_ownTexts;   // the page's own, where no texts are kept for it
+    rt::text_paint::KeptTexts& m_texts;
     double m_dpiY;
     double m_scaleX = 1;
     double m_scaleY = 1;
@@ -319,12 +323,12 @@ QRectF PageRenderer::textArea(const QRectF& box, double devicePixelsPerUnitX)
 }
 
 void PageRenderer::render(QPainter& painter, const ReportDocument& document, const ReportPage& page, double dotsPerInchX,
-                          double dotsPerInchY, const QRect* within)
+                          double dotsPerInchY, const QRect* within, rt::text_paint::KeptTexts* texts)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    PagePainter pagePainter(painter, document, dotsPerInchX, dotsPerInchY);
+    PagePainter pagePainter(painter, document, dotsPerInchX, dotsPerInchY, texts);
     if (within) {
         painter.setClipRect(*within, Qt::IntersectClip);
         pagePainter.drawOnly(*within);

@@ -22,21 +22,27 @@ constexpr std::array<Entry, 6> kEntries{{
     {PaperSize::kB5, u"B5 182 x 257 毫米"},
 }};
 
-// The default printer's own paper, asked of the print system at most once a second: a report
-// lays its pages out again at every change of its rows, and each asking costs more than the
-// laying out of a page.
-QPageSize defaultPrinterPaper()
+QPageSize askedDefaultPaper()
 {
-    static QElapsedTimer asked;
-    static QPageSize paper;
-    if (!asked.isValid() || asked.hasExpired(1000)) {
-        paper = QPrinterInfo::defaultPrinter().defaultPageSize();
-        asked.start();
-    }
-    return paper;
+    return QPrinterInfo::defaultPrinter().defaultPageSize();
 }
 
 } // namespace
+
+QPageSize DefaultPrinterPaper::pageSize()
+{
+    if (!m_asked.isValid() || m_asked.hasExpired(kKeptMilliseconds)) {
+        m_paper = askedDefaultPaper();
+        m_asked.start();
+    }
+    return m_paper;
+}
+
+void DefaultPrinterPaper::clear()
+{
+    m_asked.invalidate();
+    m_paper = QPageSize();
+}
 
 bool PaperSize::isKnown(int code)
 {
@@ -51,11 +57,11 @@ int PaperSize::readable(int code)
     return isKnown(code) ? code : kA4;
 }
 
-QPageSize PaperSize::pageSize(int code)
+QPageSize PaperSize::pageSize(int code, DefaultPrinterPaper* defaultPaper)
 {
     switch (readable(code)) {
     case kDefault: {
-        const QPageSize own = defaultPrinterPaper();
+        const QPageSize own = defaultPaper ? defaultPaper->pageSize() : askedDefaultPaper();
         return own.isValid() ? own : QPageSize(QPageSize::A4);
     }
     case kA3:

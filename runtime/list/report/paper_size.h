@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,23 @@
 #include <optional>
 
 namespace rt::list {
+
+// The default printer's own paper, asked of the print system at most once a second: a report
+// lays its pages out again at every change of its rows, and each asking costs more than the
+// laying out of a page. One paper kept, owned by the report that lays pages out on it
+// (ListReport), which clears it when the operator chooses a paper.
+class DefaultPrinterPaper {
+public:
+    static constexpr qint64 kKeptMilliseconds = 1000;
+
+    QPageSize pageSize();
+    // The next pageSize() asks the print system again.
+    void clear();
+
+private:
+    QElapsedTimer m_asked;
+    QPageSize m_paper;
+};
 
 // The paper sizes a list prints on, by the codes its print settings use:
 // 0 the printer's own paper, 8 A3, 9 A4, 11 A5, 12 B4 (250 × 354 mm), 13 B5 (182 × 257 mm).
@@ -24,10 +42,10 @@ public:
     static bool isKnown(int code);
     // The code as it reads back: a code the list does not know reads as A4.
     static int readable(int code);
-    // The page size of a code; 0 is the default printer's paper (asked of the print system at
-    // most once a second), or A4 without a printer;
-    // an unknown code prints on A4.
-    static QPageSize pageSize(int code);
+    // The page size of a code; 0 is the default printer's paper (as `defaultPaper` keeps it, or
+    // asked of the print system without one), or A4 without a printer; an unknown code prints
+    // on A4.
+    static QPageSize pageSize(int code, DefaultPrinterPaper* defaultPaper = nullptr);
     // The entries of the paper list in the order shown, and the code of an entry.
     static QStringList labels();
     static QString label(int code);

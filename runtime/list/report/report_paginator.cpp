@@ -45,11 +45,11 @@ struct ReportPaginator::Source {
 };
 
 ReportPaginator::ReportPaginator(const ReportSource& source, const PrintSettings& settings, NestedReportRows* nested,
-                                 ReportLayouts* layouts)
+                                 ReportLayouts* layouts, DefaultPrinterPaper* defaultPaper)
     : m_settings(settings), m_nested(nested), m_kept(layouts)
 {
     sourceFor(source, QString(), 0);
-    m_geometry = PageGeometry::ofLayout(settings, m_sources.front()->layout->width());
+    m_geometry = PageGeometry::ofLayout(settings, m_sources.front()->layout->width(), defaultPaper);
 }
 
 ReportPaginator::ReportPaginator(ReportPaginator&&) noexcept = default;

@@ -42,8 +42,10 @@ class ReportPaginator {
 public:
     // `nested` gives the rows of nested reports; without it they print nothing. `layouts`
     // keeps the layouts between paginations; without it each pagination lays its own out.
+    // `defaultPaper` keeps the default printer's paper between them; without it the print
+    // system is asked.
     ReportPaginator(const ReportSource& source, const PrintSettings& settings, NestedReportRows* nested = nullptr,
-                    ReportLayouts* layouts = nullptr);
+                    ReportLayouts* layouts = nullptr, DefaultPrinterPaper* defaultPaper = nullptr);
     ~ReportPaginator();
 
     ReportPaginator(ReportPaginator&&) noexcept;

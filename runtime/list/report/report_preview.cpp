@@ -29,6 +29,7 @@ ReportPreview::ReportPreview(ListReport& report, QWidget* parent) : QAbstractScr
     // changes the pages as often: they are laid out again once, when next shown or asked for.
     connect(&m_report, &ListReport::documentChanged, this, &ReportPreview::relayoutLater);
     connect(&m_report, &ListReport::previewChanged, this, &ReportPreview::relayoutLater);
+    rt::text_paint::clearOnFontChanges(m_texts, this);
     relayout();
 }
 
@@ -130,6 +131,9 @@ void ReportPreview::relayout()
         forgetPictures();
         viewport()->update();
     }
+    // Texts of another size of page are drawn in other sizes of their fonts.
+    if (page != formerPage)
+        m_texts.clear();
     const QSize view = viewport()->size() - QSize(rulerWidth(), rulerWidth());
     verticalScrollBar()->setPageStep(std::max(1, view.height()));
     horizontalScrollBar()->setPageStep(std::max(1, view.width()));
@@ -280,7 +284,7 @@ const QPixmap& ReportPreview::pagePicture(int page, const QRect& shown)
     painter.setFont(viewport()->font());
     const double dpi = pixelsPerInch();
     const ReportDocument& document = m_report.document();
-    PageRenderer::render(painter, document, document.page(page), dpi, dpi, &band);
+    PageRenderer::render(painter, document, document.page(page), dpi, dpi, &band, &m_texts);
     painter.end();
     kept->drawn |= band;
     return kept->picture;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_paint/kept_texts.h"
+
 #include <QAbstractScrollArea>
 
 #include <QPixmap>
@@ -87,6 +89,9 @@ private:
         std::shared_ptr<const ReportPage> drawnFrom;   // what it was drawn from
     };
     std::vector<PagePicture> m_pictures;   // the pages in view when last painted, as far as drawn
+    // The texts its pages are drawn with, kept while the pages keep their size: the same
+    // headings, dates and names stand on page after page and search after search.
+    rt::text_paint::KeptTexts m_texts;
 };
 
 } // namespace rt::list

@@ -1,9 +1,9 @@
 #include "single_line_text.h"
 
 #include "text_paint/ink.h"
+#include "text_paint/text_layout.h"
 
 #include <QPainter>
-#include <QTextOption>
 
 namespace rt::list {
 namespace {
@@ -23,24 +23,17 @@ bool drawTextRewrites(const QString& text)
 } // namespace
 
 SingleLineText::SingleLineText(const QString& text, const QPainter& painter, const QRectF& box, Qt::Alignment horizontal)
-    : m_layout(text, painter.font())
 {
     // The layout drawText makes: the painter's direction, left-aligned (the box aligns it),
     // a line as wide as it needs, set at the top.
-    QTextOption option;
-    option.setTextDirection(painter.layoutDirection());
-    option.setAlignment(Qt::AlignLeft);
-    m_layout.setTextOption(option);
-    m_layout.setCacheEnabled(true);
-    m_layout.beginLayout();
-    QTextLine line = m_layout.createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    m_layout.endLayout();
+    rt::text_paint::LineSetting setting;
+    setting.direction = painter.layoutDirection();
+    m_layout = rt::text_paint::layOutText(text, painter.font(), setting).layout;
+    const QTextLine line = m_layout->lineAt(0);
 
     // Right-to-left text is aligned from the other side and line separators make more
     // lines: those are left to drawText.
-    m_asDrawn = line.isValid() && line.textLength() == text.size() && !drawTextRewrites(text)
+    m_asDrawn = m_layout->lineCount() == 1 && line.textLength() == text.size() && !drawTextRewrites(text)
         && painter.layoutDirection() != Qt::RightToLeft && !text.isRightToLeft();
     if (!m_asDrawn)
         return;
@@ -55,12 +48,12 @@ SingleLineText::SingleLineText(const QString& text, const QPainter& painter, con
 
 QRectF SingleLineText::ink() const
 {
-    return rt::text_paint::inkOf(m_layout).translated(m_origin);
+    return rt::text_paint::inkOf(*m_layout).translated(m_origin);
 }
 
 void SingleLineText::draw(QPainter& painter) const
 {
-    m_layout.lineAt(0).draw(&painter, m_origin);
+    m_layout->lineAt(0).draw(&painter, m_origin);
 }
 
 } // namespace rt::list

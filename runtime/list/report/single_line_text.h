@@ -4,11 +4,13 @@
 #include <QRectF>
 #include <QTextLayout>
 
+#include <memory>
+
 class QPainter;
 
 namespace rt::list {
 
-// A one-line text laid out once in the painter's font and placed in its box exactly as
+// A one-line text laid out once in the painter's font (rt::text_paint::layOutText) and placed in its box exactly as
 // QPainter::drawText places it for Qt::TextSingleLine | Qt::AlignVCenter and a left, right
 // or centred alignment, so that its ink can be known before it is drawn and it is drawn
 // from the same layout: one shaping of the text instead of a measure and a draw.
@@ -27,7 +29,7 @@ public:
     void draw(QPainter& painter) const;
 
 private:
-    QTextLayout m_layout;
+    std::unique_ptr<QTextLayout> m_layout;
     QPointF m_origin;
     bool m_asDrawn = false;
 };

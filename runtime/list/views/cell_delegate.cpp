@@ -39,6 +39,7 @@ CellDelegate::CellDelegate(const ListTableModel& model, const CellEditorFactory&
                            QObject* parent)
     : QStyledItemDelegate(parent), m_model(&model), m_factory(&factory), m_input(&input)
 {
+    rt::text_paint::clearOnFontChanges(m_texts, this);
 }
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -61,7 +62,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         bare.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
     }
-    CellTextLayouts::draw(*painter, item, *style);
+    CellTextLayouts::draw(m_texts, *painter, item, *style);
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

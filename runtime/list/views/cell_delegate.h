@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_paint/kept_texts.h"
+
 #include <QStyledItemDelegate>
 
 namespace rt::list {
@@ -40,6 +42,8 @@ private:
     const ListTableModel* m_model;
     const CellEditorFactory* m_factory;
     ListInput* m_input;
+    // The layouts of the texts its cells were painted with, for the paints to come.
+    mutable rt::text_paint::KeptTexts m_texts;
 };
 
 } // namespace rt::list

@@ -2,6 +2,7 @@
 
 #include "text_paint/ink.h"
 #include "text_paint/kept_texts.h"
+#include "text_paint/text_layout.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -19,37 +20,22 @@ using rt::text_paint::KeptText;
 using rt::text_paint::KeptTextKey;
 using rt::text_paint::KeptTexts;
 
-// The text laid out on one line of `width` pixels, as an item view lays out an unwrapped text.
-std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, const QTextOption& option, int width)
-{
-    auto layout = std::make_unique<QTextLayout>(text, font);
-    layout->setTextOption(option);
-    // Its glyphs are kept for the paints to come, not shaped again at each.
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, 0));
-    }
-    layout->endLayout();
-    return layout;
-}
-
+// The text laid out on one line of `width` pixels, as an item view lays out an unwrapped text,
+// elided at its end where it does not fit.
 KeptText layOutCell(const QString& text, const QFont& font, int width, Qt::Alignment alignment,
-                    Qt::TextElideMode elideMode)
+                    Qt::TextElideMode elideMode, rt::text_paint::GreyFonts& greyFonts)
 {
-    QTextOption option;
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(QStyle::visualAlignment(Qt::LeftToRight, alignment));
-    KeptText kept;
-    kept.layout = layOut(text, font, option, width);
+    rt::text_paint::LineSetting setting;
+    setting.wrap = QTextOption::ManualWrap;
+    setting.alignment = QStyle::visualAlignment(Qt::LeftToRight, alignment);
+    setting.lineWidth = width;
+    KeptText kept(rt::text_paint::layOutText(text, font, setting));
     kept.height = std::ceil(kept.layout->boundingRect().height());
     if (kept.layout->lineCount() == 1 && kept.layout->lineAt(0).naturalTextWidth() > width) {
         const QString elided = QFontMetrics(font).elidedText(text, elideMode, width);
-        kept.layout = layOut(elided, font, option, width);
+        kept.layout = rt::text_paint::layOutText(elided, font, setting).layout;
     }
-    kept.ink = rt::text_paint::knownInkOf(*kept.layout, font);
+    kept.ink = rt::text_paint::knownInkOf(*kept.layout, font, greyFonts);
     return kept;
 }
 
@@ -96,15 +82,18 @@ void CellTextLayouts::fillPlainPanel(QPainter& painter, const QStyleOptionViewIt
     painter.setBrushOrigin(origin);
 }
 
-void CellTextLayouts::draw(QPainter& painter, const QStyleOptionViewItem& option, const QStyle& style)
+void CellTextLayouts::draw(KeptTexts& texts, QPainter& painter, const QStyleOptionViewItem& option,
+                           const QStyle& style)
 {
     const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const int width = textRect.width();
     const int flags = int(option.displayAlignment) | (int(option.textElideMode) << 16);
-    const KeptText& laid = KeptTexts::shared().find(
-        KeptTexts::keyOn(painter, KeptTextKey::Use::CellLine, option.text, option.font, QSizeF(width, 0), flags),
-        [&] { return layOutCell(option.text, option.font, width, option.displayAlignment, option.textElideMode); });
+    const KeptText& laid = texts.find(
+        KeptTexts::keyOn(painter, KeptTextKey::Use::CellLine, option.text, option.font, QSizeF(width, 0), flags), [&] {
+            return layOutCell(option.text, option.font, width, option.displayAlignment, option.textElideMode,
+                              texts.greyFonts());
+        });
 
     QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active))

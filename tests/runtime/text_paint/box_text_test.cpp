@@ -69,10 +69,13 @@ void drawTextOf(QPainter& painter, const Boxed& boxed)
     painter.restore();
 }
 
-void drawKeptOf(QPainter& painter, const Boxed& boxed)
+// box_text::draw with the layouts kept in `texts`.
+auto keptIn(KeptTexts& texts)
 {
-    box_text::draw(painter, boxed.box, boxed.flags, QString::fromUtf8(boxed.text),
-                   boxed.cut.isNull() ? nullptr : &boxed.cut);
+    return [&texts](QPainter& painter, const Boxed& boxed) {
+        box_text::draw(texts, painter, boxed.box, boxed.flags, QString::fromUtf8(boxed.text),
+                       boxed.cut.isNull() ? nullptr : &boxed.cut);
+    };
 }
 
 QFont fontOf(int points, int weight, bool hinted)
@@ -108,8 +111,9 @@ TEST(BoxText, DrawsTheSamePixelsAsDrawTextAndAgainFromWhatItKept)
     const QFont fonts[] = {fontOf(9, QFont::Normal, false), fontOf(12, QFont::Bold, false), fontOf(9, QFont::Normal, true)};
     for (const QFont& font : fonts) {
         const QImage expected = drawn(font, drawTextOf);
+        KeptTexts texts;
         for (int pass = 0; pass < 2; ++pass) {
-            const QImage image = drawn(font, drawKeptOf);
+            const QImage image = drawn(font, keptIn(texts));
             EXPECT_TRUE(image == expected) << font.toString().toStdString() << " pass " << pass;
         }
     }
@@ -127,7 +131,8 @@ TEST(BoxText, EachCaseAloneDrawsLikeDrawText)
             draw(painter);
             return image;
         };
-        EXPECT_TRUE(one([&](QPainter& p) { drawKeptOf(p, boxed); }) == one([&](QPainter& p) { drawTextOf(p, boxed); }))
+        KeptTexts texts;
+        EXPECT_TRUE(one([&](QPainter& p) { keptIn(texts)(p, boxed); }) == one([&](QPainter& p) { drawTextOf(p, boxed); }))
             << boxed.text;
     }
 }
@@ -161,7 +166,8 @@ TEST(BoxText, LinesAtTheEdgesOfTheirBoxesShadeWhatTheClipWouldLeave)
                     }
             return image;
         };
-        EXPECT_TRUE(draw(drawKeptOf) == draw(drawTextOf)) << font.toString().toStdString() << " moved by "
+        KeptTexts kept;
+        EXPECT_TRUE(draw(keptIn(kept)) == draw(drawTextOf)) << font.toString().toStdString() << " moved by "
                                                           << moved.x() << ", " << moved.y();
     }
 }
@@ -173,12 +179,13 @@ TEST(BoxText, MeasuresAreTheMetricsOnesAndAPdfKeepsNothing)
     painter.setFont(fontOf(9, QFont::Normal, false));
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QString text = QStringLiteral("诺基亚 Nokia 3310");
+    KeptTexts texts;
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(box_text::advance(painter, metrics, text), metrics.horizontalAdvance(text));
-        EXPECT_EQ(box_text::wholeCharactersWithin(painter, metrics, text, metrics.horizontalAdvance(u"诺基亚 No"_qs)),
+        EXPECT_EQ(box_text::advance(texts, painter, painter.font(), text), metrics.horizontalAdvance(text));
+        EXPECT_EQ(box_text::wholeCharactersWithin(texts, painter, painter.font(), text, metrics.horizontalAdvance(u"诺基亚 No"_qs)),
                   u"诺基亚 No"_qs);
         const QRectF box(0, 0, 40, 10);
-        EXPECT_EQ(box_text::wrappedHeight(painter, metrics, box, Qt::TextWordWrap, text),
+        EXPECT_EQ(box_text::wrappedHeight(texts, painter, painter.font(), box, Qt::TextWordWrap, text),
                   metrics.boundingRect(box, Qt::TextWordWrap, text).height());
     }
     EXPECT_TRUE(box_text::keepsLayouts(painter));
@@ -187,9 +194,32 @@ TEST(BoxText, MeasuresAreTheMetricsOnesAndAPdfKeepsNothing)
     QPdfWriter pdf(dir.filePath(QStringLiteral("page.pdf")));
     QPainter onPdf(&pdf);
     EXPECT_FALSE(box_text::keepsLayouts(onPdf));
-    KeptTexts::shared().clear();
-    box_text::draw(onPdf, QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::TextSingleLine, text);
-    EXPECT_EQ(KeptTexts::shared().size(), 0u);
+    KeptTexts onPdfTexts;
+    box_text::draw(onPdfTexts, onPdf, QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::TextSingleLine, text);
+    EXPECT_EQ(onPdfTexts.size(), 0u);
+}
+
+// A measure is kept by the font it is measured in, not by the font the painter happens to
+// hold: a page measures a figure in a smaller size of its font before it sets that size.
+TEST(BoxText, MeasuresAreKeptByTheFontTheyAreMeasuredIn)
+{
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(fontOf(9, QFont::Normal, false));
+    const QString text = QStringLiteral("12,345.50 诺基亚");
+    const qreal width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(u"12,345"_qs);
+    const QRectF box(0, 0, width, 10);
+    KeptTexts texts;
+    for (const QFont& font : {fontOf(14, QFont::Normal, false), fontOf(9, QFont::Normal, false)}) {
+        const QFontMetricsF metrics(font, painter.device());
+        EXPECT_EQ(box_text::advance(texts, painter, font, text), metrics.horizontalAdvance(text)) << font.pointSize();
+        const QString start = box_text::wholeCharactersWithin(texts, painter, font, text, width);
+        EXPECT_LE(metrics.horizontalAdvance(start), width) << font.pointSize();
+        EXPECT_GT(metrics.horizontalAdvance(text.left(start.size() + 1)), width) << font.pointSize();
+        EXPECT_EQ(box_text::wrappedHeight(texts, painter, font, box, Qt::TextWordWrap, text),
+                  metrics.boundingRect(box, Qt::TextWordWrap, text).height())
+            << font.pointSize();
+    }
 }
 
 } // namespace
