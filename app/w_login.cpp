@@ -74,7 +74,6 @@ w_login::w_login()
     styleEntry(*ddlb_1, 700);
     sle_pa = build.add(new SingleLineEdit(QStringLiteral("sle_pa"), {1367, 516, 914, 96}), 20);
     sle_pa->setPassword(true);
-    sle_pa->setBorder(false);
     styleEntry(*sle_pa, 400);
     cb_2 = build.add(new CommandButton(QStringLiteral("cb_2"), QStringLiteral("取 消(&E)"),
                                        {1641, 132, 375, 104}), 60);
