@@ -20,6 +20,7 @@
 #include "widgets/font_faces.h"
 #include "widgets/mouse_event_reporter.h"
 #include "widgets/picture_control.h"
+#include "widgets/pointer_shape.h"
 #include "widgets/single_line_edit.h"
 
 namespace app {
@@ -60,6 +61,11 @@ w_login::w_login()
                                       {1902, 708, 379, 112}), 40);
     p_2 = build.add(new common::uo_pic(QStringLiteral("p_2"), QStringLiteral("res\\登录1.jpg"),
                                       {1358, 708, 379, 112}), 30);
+    // Both buttons stretch their pictures to the control and keep the arrow pointer.
+    for (common::uo_pic* button : {p_3, p_2}) {
+        button->setOriginalSize(false);
+        button->setCursor(pointerShape(u"Arrow!"));
+    }
     ddlb_1 = build.add(new DropDownListBox(QStringLiteral("ddlb_1"), {1367, 368, 914, 512}), 10);
     ddlb_1->setAllowEdit(false);
     ddlb_1->setSorted(false);
@@ -68,7 +74,6 @@ w_login::w_login()
     styleEntry(*ddlb_1, 700);
     sle_pa = build.add(new SingleLineEdit(QStringLiteral("sle_pa"), {1367, 516, 914, 96}), 20);
     sle_pa->setPassword(true);
-    sle_pa->setBorder(false);
     styleEntry(*sle_pa, 400);
     cb_2 = build.add(new CommandButton(QStringLiteral("cb_2"), QStringLiteral("取 消(&E)"),
                                        {1641, 132, 375, 104}), 60);

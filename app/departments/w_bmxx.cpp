@@ -95,12 +95,15 @@ void w_bmxx::cb_1_clicked()
 {
     if (dw_1->acceptText() != 1)
         return;
-    // What is pending goes in first, so the largest code is read from the table itself.
+    // What is pending goes in first, so the largest code is read from the table itself; a
+    // write the database refuses is told and no row is added, not passed over in silence.
     if (common::hasRowsToWrite(*dw_1->store()) && !wf_save(false))
         return;
     rt::list::ListStore& store = *dw_1->store();
     const int row = store.insertRow(0);
     dw_1->scrollToRow(row);
+    // The numeric maximum, never a code already taken: the text maximum ("9" above "010")
+    // would propose a code the save then refuses as a repeated key.
     const DepartmentCodeProposal proposal = nextDepartmentCode(rt::sqlca());
     if (!proposal.code.isEmpty())
         store.setItem(row, QStringLiteral("bmdm"), proposal.code);
@@ -118,6 +121,8 @@ void w_bmxx::cb_2_clicked()
     const int row = dw_1->getRow();
     if (row < 1 || row > store.rowCount())
         return;
+    // A stored department is changed or deleted only with the modify right, as in every
+    // other master-data list: a right left unchecked here would let any operator delete one.
     if (!common::mayChangeRow(store, row, true))
         return;
     if (rt::messageBox(QStringLiteral("信息录入"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,

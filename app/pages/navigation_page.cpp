@@ -115,7 +115,9 @@ void NavigationPage::build()
             [this](uint flags, int, int) { barReleased(flags); });
 
     lv_1 = build.add(new PageEntryList(QStringLiteral("lv_1"), m_design.listRect), 10);
-    lv_1->setFont(rt::widgets::systemFont({m_design.listFace, m_design.listPoints, 400, false, true}));
+    lv_1->setFont(rt::widgets::systemFont({m_design.listFace, m_design.listPoints, 400, false,
+                                            m_design.underlineEveryEntry}));
+    lv_1->setUnderlineUnderPointer(!m_design.underlineEveryEntry);
     for (const PageEntry& entry : m_design.entries)
         if (entry.shown)
             lv_1->addEntry(entry.label, entry.withPicture);
@@ -221,6 +223,7 @@ long NavigationPage::m_move(unsigned long, int xpos, int ypos)
 
 bool NavigationPage::eventFilter(QObject* watched, QEvent* event)
 {
+    // A page lower than its list would leave entries out of reach: the list ends at its edge.
     if (watched == clientArea() && event->type() == QEvent::Resize)
         fitListToPage();
     if (watched == clientArea() && event->type() == QEvent::MouseMove) {

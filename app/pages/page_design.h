@@ -64,6 +64,8 @@ struct PageDesign {
     rt::UnitRect listRect{5, 1756, 3072, 552};
     QString listFace = QStringLiteral("宋体");
     int listPoints = 10;
+    // Every label underlined; otherwise only the label under the pointer is.
+    bool underlineEveryEntry = false;
     // The list reacts to clicks; false on pages whose list only shows blank entries.
     bool listActs = true;
     int barHeight = 6;

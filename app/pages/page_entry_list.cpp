@@ -25,7 +25,46 @@ PageEntryList::PageEntryList(const QString& name, const rt::UnitRect& rect, QWid
     setIconSize(QSize(16, 16));
     viewport()->setCursor(rt::widgets::pointerShape(u"HyperLink!"));
     // Track-select: the entry under the pointer is the selected one.
-    connect(this, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) { setCurrentItem(item); });
+    connect(this, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
+        setCurrentItem(item);
+        underlineOnly(item);
+    });
+}
+
+void PageEntryList::setUnderlineUnderPointer(bool underline)
+{
+    m_underlineUnderPointer = underline;
+    underlineOnly(nullptr);
+}
+
+// The label under the pointer is underlined, the one it left no longer.
+void PageEntryList::underlineOnly(QListWidgetItem* item)
+{
+    if (!m_underlineUnderPointer || item == m_underlined)
+        return;
+    if (m_underlined) {
+        m_underlined->setFont(font());
+        m_underlined = nullptr;
+    }
+    if (item) {
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        item->setFont(underlined);
+        m_underlined = item;
+    }
+}
+
+void PageEntryList::mouseMoveEvent(QMouseEvent* event)
+{
+    QListWidget::mouseMoveEvent(event);
+    if (!itemAt(event->position().toPoint()))
+        underlineOnly(nullptr);
+}
+
+void PageEntryList::leaveEvent(QEvent* event)
+{
+    QListWidget::leaveEvent(event);
+    underlineOnly(nullptr);
 }
 
 void PageEntryList::addEntry(const QString& label, bool withPicture)

@@ -12,6 +12,7 @@ PageDesign w_display_j::pageDesign()
     PageDesign design;
     design.width = 3717;
     design.listRect = {5, 1290, 3072, 552};
+    design.underlineEveryEntry = true;
     design.items = {
         pageItem("p_1", "res\\往来单位信息.jpg", 480, 176, "st_1", "往来单位", {393, 368, kLinkWidth, kLinkHeight},
                  guardedBy("往来单位信息", "w_khxx")),

@@ -26,7 +26,8 @@ PageDesign w_display_xs::pageDesign()
                  guardedBy("销售查询", "w_cx_xs")),
         pageItem("p_5", "res\\商品库存查询.jpg", 1161, 536, "st_5", "库存", {1134, 724, 229, 64},
                  guardedBy("商品库存", "w_cx_cpkc")),
-        // The same right as the menu's and the purchasing page's way to the serial-number query.
+        // The same right as the menu's and the purchasing page's way to the serial-number query
+        // (a ruling: the page's unguarded item is guarded).
         pageItem("p_10", "res\\手机串号查询.jpg", 480, 888, "st_10", "手机串号查询", {389, 1088, kLinkWidth, kLinkHeight},
                  guardedBy("串号查询", "w_sjch_cx")),
     };
@@ -49,6 +50,8 @@ PageDesign w_display_xs::pageDesign()
         pageEntry("销售利润", guardedBy("销售利润", "w_xslr")),
         pageEntry("销货清单", guardedBy("销货清单", "w_xhqd")),
         pageEntry("业务员业绩", guardedBy("业务员业绩", "w_ywyyj")),
+        // Guarded as in the menu and on the purchasing page, by the ruling on this page's two
+        // unguarded items.
         pageEntry("到期单据提醒", guardedBy("到期单据提醒", "w_dqdj")),
         pageEntry("销售排行", guardedBy("销售排行", "w_xsph")),
     };

@@ -95,7 +95,7 @@ void wf_dw2excl(rt::list::ListInstance& id_userdw)
     const QString path = newWorkbookPath();
     if (path.isEmpty() || rt::list::writeTextSheet(sheet, path) != 1 || !rt::openWithDesktop(QUrl::fromLocalFile(path))) {
         QFile::remove(path);
-        rt::messageBox(QStringLiteral("Connect to Excel Failed !"), QStringLiteral("-1"), rt::MessageIcon::StopSign);
+        rt::messageBox(QStringLiteral("Connect to Excel Failed !"), QStringLiteral("-1"));
     }
 }
 

@@ -13,6 +13,8 @@ void f_insert(rt::Transaction& transaction, rt::list::ListControl& dw_s, const Q
     if (child)
         child->setTransaction(&transaction);
     if (!value.trimmed().isEmpty()) {
+        // An entry the list holds already is not stored again: choosing it from the drop-down
+        // changes the item too, and each choice would add one more copy to the list.
         transaction.execute(u"INSERT INTO fzxx (name, flag) SELECT :name, :flag"
                             u" WHERE NOT EXISTS (SELECT 1 FROM fzxx WHERE name = :name AND flag = :flag)",
                             {{QStringLiteral("name"), value}, {QStringLiteral("flag"), flag}});

@@ -50,6 +50,8 @@ long w_sys_log::open()
 
 void w_sys_log::cb_1_clicked()
 {
+    // By ruling the clearing needs the delete right and leaves a row of its own: a log emptied
+    // by anybody without a trace would hide what it recorded.
     if (!mayChangeStoredRows(StoredRowChange::Delete))
         return;
     if (rt::messageBox(QStringLiteral("清除日志？"), QStringLiteral("是否清除日志?"), rt::MessageIcon::Question,

@@ -20,6 +20,14 @@ w_wait::w_wait()
     setResizable(false);
     setSize(1518, 240);
 
+    // The work area has a sunken client edge, drawn beneath the controls.
+    m_clientEdge = new QFrame(clientArea());
+    m_clientEdge->setObjectName(QStringLiteral("client_edge"));
+    m_clientEdge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_clientEdge->setLineWidth(2);
+    m_clientEdge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    clientArea()->installEventFilter(this);
+
     rt::ControlBuilder build(*this);
     auto* r_1 = build.add("r_1", {0, 4, 1490, 212}, new QFrame);
     r_1->setStyleSheet(QStringLiteral("QFrame#r_1 { border: 2px solid rgb(0, 0, 255); background: transparent; }"));
@@ -48,6 +56,10 @@ bool w_wait::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         centreOnScreen(*this);
+    if (watched == clientArea() && event->type() == QEvent::Resize) {
+        m_clientEdge->setGeometry(clientArea()->rect());
+        m_clientEdge->lower();
+    }
     return Window::eventFilter(watched, event);
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/window.h"
 
+class QFrame;
+
 namespace rt::widgets {
 class CommandButton;
 class StaticText;
@@ -25,6 +27,8 @@ protected:
 
 private:
     void cb_1_clicked();
+
+    QFrame* m_clientEdge = nullptr;  // the sunken edge around the work area
 };
 
 } // namespace common

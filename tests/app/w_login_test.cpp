@@ -289,4 +289,19 @@ TEST_F(LogIn, TheBackgroundRestoresAHighlightedButton)
     });
 }
 
+// The log-in and quit buttons stretch their pictures to their own size and keep the arrow
+// pointer, where the picture button otherwise shows its picture as it is under the hand.
+TEST_F(LogIn, ThePictureButtonsStretchTheirPicturesUnderTheArrow)
+{
+    withLogin([](rt::Window& login) {
+        for (const char* name : {"p_2", "p_3"}) {
+            auto* button = login.control<rt::widgets::PictureButton>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_FALSE(button->originalSize()) << name;
+            EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor) << name;
+        }
+        login.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+    });
+}
+
 } // namespace

@@ -101,6 +101,34 @@ TEST_F(PageFixture, TheEntryUnderThePointerIsSelected)
     EXPECT_EQ(openedCount(), 0);
 }
 
+// The labels of the basic-information page are all underlined; the other pages underline a
+// label only while the pointer is over it.
+TEST_F(PageFixture, TheBasicInformationPageUnderlinesEveryLabelTheOthersTheOneUnderThePointer)
+{
+    const auto underlined = [](PageEntryList* list) {
+        QStringList labels;
+        for (int i = 0; i < list->count(); ++i) {
+            const QVariant own = list->item(i)->data(Qt::FontRole);
+            if ((own.isValid() ? own.value<QFont>() : list->font()).underline())
+                labels << list->item(i)->text();
+        }
+        return labels;
+    };
+    PageEntryList* basic = listOf(openPage(QStringLiteral("w_display_j")));
+    EXPECT_EQ(underlined(basic).size(), basic->count());
+    for (const char* name : {"w_display_jh", "w_display_xs"}) {
+        PageEntryList* list = listOf(openPage(QString::fromLatin1(name)));
+        EXPECT_TRUE(underlined(list).isEmpty()) << name;
+        const QString label = list->item(1)->text();
+        moveOver(list->viewport(), entryCentre(list, label));
+        EXPECT_EQ(underlined(list), QStringList{label}) << name;
+        moveOver(list->viewport(), entryCentre(list, list->item(2)->text()));
+        EXPECT_EQ(underlined(list), QStringList{list->item(2)->text()}) << name;
+        moveOver(list->viewport(), {list->viewport()->width() - 2, list->viewport()->height() - 2});
+        EXPECT_TRUE(underlined(list).isEmpty()) << name;
+    }
+}
+
 TEST_F(PageFixture, ADoubleClickOnAnEntryActsOnce)
 {
     PageEntryList* list = listOf(openPage(QStringLiteral("w_display_kc")));

@@ -72,6 +72,8 @@ TEST_F(SpreadsheetProgram, WithoutAProgramTheMessageIsTheOnlyEffect)
     common::wf_dw2excl(*list);
     ASSERT_EQ(ui.dialogs.messages().size(), 1u);
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("Connect to Excel Failed !"));
+    // A box given only its title and text shows the information icon.
+    EXPECT_EQ(ui.dialogs.messages().front().icon, rt::MessageIcon::Information);
     EXPECT_FALSE(QFile::exists(opened));
 }
 
