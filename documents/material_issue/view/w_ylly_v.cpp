@@ -78,6 +78,9 @@ long w_ylly_v::open()
     if (if_add && dw_3->store()->rowCount() == 1)
         dw_3->store()->setItem(1, u"zh", rt::Value());
     followLastLine();
+    // The header is disabled, so the lines are the first control in tab order that takes the
+    // focus when the window opens (an empty list then starts its first line).
+    dw_2->setFocus();
     return 0;
 }
 

@@ -276,6 +276,22 @@ TEST_F(MaterialIssueView, EnterInTheLinesMovesOnAsTab)
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
 }
 
+// The header is disabled, so the window opens with the focus in the lines: on a number that
+// finds nothing, that gives the new issue its first line at once.
+TEST_F(MaterialIssueView, AnUnknownNumberOpensWithTheFocusInANewFirstLine)
+{
+    auto& w = openView(QStringLiteral("LY_NONE"));
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(w.dw_2 == QApplication::focusWidget() || w.dw_2->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+}
+
 TEST_F(MaterialIssueView, TheLinesFollowTheWindowsSize)
 {
     auto& w = openView(QStringLiteral("LY_140410001"));
