@@ -53,6 +53,14 @@ QIcon stockPicture(const char* name)
     return QIcon(rt::pictures::load(QString::fromLatin1(name), QSize(16, 16)));
 }
 
+// A tree item's picture, drawn as "Custom039!" while the item is selected.
+QIcon treePicture(const char* name)
+{
+    QIcon icon = stockPicture(name);
+    icon.addPixmap(rt::pictures::load(QStringLiteral("Custom039!"), QSize(16, 16)), QIcon::Selected);
+    return icon;
+}
+
 } // namespace
 
 CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
@@ -239,7 +247,7 @@ void CategoryTreePicker::wf_tree()
     tv_1->clear();
     auto* root = new QTreeWidgetItem(tv_1, QStringList{QStringLiteral("商品类别")});
     root->setData(0, kDataRole, kRootData);
-    root->setIcon(0, stockPicture("AlignBottom!"));
+    root->setIcon(0, treePicture("AlignBottom!"));
     root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 
     QString error;
@@ -248,7 +256,7 @@ void CategoryTreePicker::wf_tree()
     if (categories) {
         categories->setTransaction(&rt::sqlca());
         categories->retrieve();
-        const QIcon category = stockPicture("BorderBox!");
+        const QIcon category = treePicture("BorderBox!");
         for (int row = 1; row <= categories->rowCount(); ++row) {
             auto* item = new QTreeWidgetItem(root, QStringList{categories->item(row, u"lbmc").toString()});
             item->setData(0, kDataRole, categories->item(row, u"lbdm").toString());

@@ -157,6 +157,13 @@ TEST_F(InventoryPicker, TheCountsTreeFiltersByCategory)
         ASSERT_EQ(root->childCount(), 2);
         EXPECT_EQ(root->child(0)->text(0), QStringLiteral("手机"));
         EXPECT_EQ(root->child(1)->text(0), QStringLiteral("配件"));
+        // Root and categories have pictures of their own and a third one while selected.
+        const auto picture = [](QTreeWidgetItem* item, QIcon::Mode mode) {
+            return item->icon(0).pixmap(QSize(16, 16), mode).toImage();
+        };
+        EXPECT_NE(picture(root, QIcon::Normal), picture(root->child(0), QIcon::Normal));
+        EXPECT_EQ(picture(root, QIcon::Selected), picture(root->child(0), QIcon::Selected));
+        EXPECT_NE(picture(root, QIcon::Selected), picture(root, QIcon::Normal));
         EXPECT_TRUE(hasFocus(w, "dw_1"));
         rows(w).setSort(QStringLiteral("spdm D"));
         rows(w).sort();
