@@ -56,6 +56,8 @@ w_ylly_v::w_ylly_v(const rt::Clock& clock)
     // Never a new issue to the rules, so no stock warning: nothing here is saved.
     , m_lines(std::make_unique<MaterialIssueLineRules>(*this, [this] { if_changed = true; }, [] { return false; }))
 {
+    // The issue's option boxes stand in the view too, hidden; nothing here reads or writes them.
+    buildMaterialIssueOptionBoxes(*this);
     on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, unsavedChanges()); });

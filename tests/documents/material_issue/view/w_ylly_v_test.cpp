@@ -64,6 +64,11 @@ TEST_F(MaterialIssueView, AStoredIssueOpensLockedWithOnlyPrintAndExitToPress)
         EXPECT_EQ(w.control(QString::fromLatin1(name)), nullptr) << name;
     for (const char* name : {"dw_3", "dw_4", "cb_15", "cb_16", "st_1", "st_xy"})
         EXPECT_FALSE(w.control(QString::fromLatin1(name))->isVisibleTo(w.widget())) << name;
+    for (const char* name : {"cbx_1", "cbx_2"}) {
+        QWidget* box = w.control(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_FALSE(box->isVisibleTo(w.widget())) << name;
+    }
 
     // Printing and editing lines enable nothing.
     ASSERT_EQ(type(w, 1, u"sl", "2"), 1);
