@@ -143,6 +143,7 @@ long AssemblyWindow::closequery()
 {
     dw_1->acceptText();
     dw_2->acceptText();
+    // The parts list's pending entry too: left out, it would be lost without a question.
     dw_4->acceptText();
     // Edits that cannot be saved (a stored document without the modify right) are not asked about.
     if (!(if_changed || if_xjchanged) || !maySave())

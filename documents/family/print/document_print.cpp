@@ -18,6 +18,18 @@ QString rowOneText(const rt::list::ListControl* list, QStringView column)
     return rows && rows->rowCount() >= 1 ? rows->item(1, column).toString() : QString();
 }
 
+QString trimmedText(const QString& text)
+{
+    return text.isNull() ? QString() : text.trimmed();
+}
+
+QString joinedTrimmed(const QString& first, const QString& second)
+{
+    if (first.isNull() || second.isNull())
+        return QString();
+    return first.trimmed() + second.trimmed();
+}
+
 PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash,
                            QStringView amountColumn)
 {
@@ -26,9 +38,9 @@ PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::
                      rowOneText(cash, u"zh"),
                      rowOneText(cash, amountColumn),
                      g.ugsmc,
-                     g.ugsdz.trimmed() + g.ulxdh.trimmed(),
-                     g.udwsh.trimmed(),
-                     g.ukhyh.trimmed() + g.uyhzh.trimmed(),
+                     joinedTrimmed(g.ugsdz, g.ulxdh),
+                     trimmedText(g.udwsh),
+                     joinedTrimmed(g.ukhyh, g.uyhzh),
                      rowOneText(&header, u"jsr")};
 }
 

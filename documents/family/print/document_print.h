@@ -28,11 +28,17 @@ struct PrintedLists {
     rt::list::ListControl* cash = nullptr;
 };
 
+// `text` without its surrounding blanks; a text without a value stays without one.
+QString trimmedText(const QString& text);
+// Both texts trimmed and run together; without a value when either has none, as a joined
+// text of the scripts is.
+QString joinedTrimmed(const QString& first, const QString& second);
+
 // The texts most document prints hand over: t_1 and t_4 the company name as stored, t_2 and
 // t_3 the account and the amount (`amountColumn`) of the payment part's row 1, t_5 the
 // company's address and telephone trimmed and run together, t_6 its tax number, t_7 its bank
-// and account run together, t_8 the handler of header row 1. A list without a row 1 gives
-// empty texts.
+// and account run together (t_5 and t_7 without a value when either half has none), t_8 the
+// handler of header row 1. A list without a row 1 gives empty texts.
 PageTexts companyPageTexts(const rt::list::ListControl& header, const rt::list::ListControl* cash,
                            QStringView amountColumn = u"fkje");
 

@@ -67,6 +67,8 @@ w_ylly_v::w_ylly_v(const rt::Clock& clock)
     // Never a new issue to the rules, so no stock warning: nothing here is saved.
     , m_lines(std::make_unique<MaterialIssueLineRules>(*this, [this] { if_changed = true; }, [] { return false; }))
 {
+    // The issue's option boxes stand in the view too, hidden; nothing here reads or writes them.
+    buildMaterialIssueOptionBoxes(*this);
     on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
     // Enter moves on as Tab does, not along the issue window's serial walk.
@@ -82,6 +84,9 @@ long w_ylly_v::open()
     // The new issue of a number not found has a receipt row as blank as a stored issue's.
     if (if_add && dw_3->store()->rowCount() == 1)
         dw_3->store()->setItem(1, u"zh", rt::Value());
+    // The header is disabled, so the lines are the first control in tab order that takes the
+    // focus when the window opens (an empty list then starts its first line).
+    dw_2->setFocus();
     return 0;
 }
 

@@ -60,7 +60,9 @@ w_ylly::w_ylly(const rt::Clock& clock)
     , m_lines(std::make_unique<MaterialIssueLineRules>(*this, [this] { if_changed = true; }, [this] { return if_add; }))
 {
     dw_6 = control<rt::list::ListControl>(QStringLiteral("dw_6"));
-    buildOptionBoxes();
+    const MaterialIssueOptionBoxes boxes = buildMaterialIssueOptionBoxes(*this);
+    cbx_1 = boxes.cbx_1;
+    cbx_2 = boxes.cbx_2;
     bindDatedHeader(*this, m_numberRule, nullptr, false);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
@@ -81,20 +83,22 @@ w_ylly::w_ylly(const rt::Clock& clock)
 
 w_ylly::~w_ylly() = default;
 
-void w_ylly::buildOptionBoxes()
+MaterialIssueOptionBoxes buildMaterialIssueOptionBoxes(rt::Window& window)
 {
-    rt::ControlBuilder build(*this);
-    cbx_2 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_2"),
-                                                QStringLiteral("取客户最近一次销售单价最为本次销售单价"),
-                                                {2446, 1052, 1271, 76}),
-                      0);
-    cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"), QStringLiteral("销售数量大于库存数时报警"),
-                                                {2734, 1024, 873, 80}),
-                      0);
-    for (rt::widgets::CheckBox* box : {cbx_1, cbx_2}) {
+    rt::ControlBuilder build(window);
+    MaterialIssueOptionBoxes boxes;
+    boxes.cbx_2 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_2"),
+                                                      QStringLiteral("取客户最近一次销售单价最为本次销售单价"),
+                                                      {2446, 1052, 1271, 76}),
+                            0);
+    boxes.cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"),
+                                                      QStringLiteral("销售数量大于库存数时报警"), {2734, 1024, 873, 80}),
+                            0);
+    for (rt::widgets::CheckBox* box : {boxes.cbx_1, boxes.cbx_2}) {
         box->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
         box->setVisible(false);
     }
+    return boxes;
 }
 
 long w_ylly::open()

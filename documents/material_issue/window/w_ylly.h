@@ -15,6 +15,14 @@ namespace documents::material_issue {
 
 class MaterialIssueLineRules;
 
+struct MaterialIssueOptionBoxes {
+    rt::widgets::CheckBox* cbx_1 = nullptr;
+    rt::widgets::CheckBox* cbx_2 = nullptr;
+};
+// The issue's two option boxes, "销售数量大于库存数时报警" and "取客户最近一次销售单价最为本次销售单价",
+// made hidden in `window` at their design places; the issue window and its view carry them.
+MaterialIssueOptionBoxes buildMaterialIssueOptionBoxes(rt::Window& window);
+
 // 原料领用: the material issue, goods taken out of a warehouse for a receiving department
 // (documents of kind 44, taken out of stock by the line triggers). Over the family's window it
 // gives the issue's values (material_issue_member.cpp), its header entry (the dated header of
@@ -50,7 +58,6 @@ protected:
     void documentStarted() override;
 
 private:
-    void buildOptionBoxes();
     void showConsumption();
     long consumptionButton();
 

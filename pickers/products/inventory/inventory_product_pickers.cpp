@@ -18,6 +18,7 @@ CategoryTreePickerLook stockInLook()
     look.hintPoints = 9;
     look.cb_1 = {960, 1636, 361, 108};
     look.dw_1 = {23, 464, 3081, 1076};
+    look.gb_1 = {9, 1568, 3118, 764};
     look.rb_5Caption = QStringLiteral("按厂家助记码");
     look.radios[0] = {1381, 436, 485, 80};
     look.radios[1] = {1381, 512, 485, 80};
@@ -36,6 +37,7 @@ CategoryTreePickerLook stockCountLook()
     look.hasTree = true;
     look.dw_1 = tree.dw_1;
     look.treeTabOrder = 140;
+    look.treeCaptionRightAligned = true;
     look.alreadyOnLines = QStringLiteral("商品[%1]已在盘点单中,不能重复盘点!");
     return look;
 }
@@ -68,6 +70,21 @@ CategoryTreePickerLook materialIssueLook()
     look.radios[3] = {1961, 396, 485, 80};
     look.radios[4] = {1961, 480, 485, 80};
     look.opensWithNameFilter = true;
+    // Its own tab numbers, ties falling in the order the controls are declared: sle_2, 刷新,
+    // 增加新商品 and sle_1; then sle_5, sle_4, sle_3, the list and 退出; 确定; the stock panel last.
+    // The check box takes no tab stop.
+    look.tabs.sle[1] = 10;
+    look.tabs.cb_4 = 11;
+    look.tabs.cb_3 = 12;
+    look.tabs.sle[0] = 13;
+    look.tabs.sle[4] = 20;
+    look.tabs.sle[3] = 21;
+    look.tabs.sle[2] = 22;
+    look.tabs.dw_1 = 23;
+    look.tabs.cb_2 = 24;
+    look.tabs.cb_5 = 30;
+    look.tabs.dw_2 = 40;
+    look.tabs.cbx_1 = 0;
     return look;
 }
 

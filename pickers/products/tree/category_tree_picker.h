@@ -72,6 +72,13 @@ struct CategoryTreePickerLook {
     // For openers whose lines take a product once: the notice naming (as %1) the products left
     // out because a line already holds them.
     QString alreadyOnLines;
+    // True: the tree's caption st_8 stands right-aligned.
+    bool treeCaptionRightAligned = false;
+    // The tab order of the boxes, buttons and lists; 0 takes a control out of the Tab chain.
+    struct TabOrders {
+        int sle[5] = {10, 20, 30, 40, 50};
+        int cb_3 = 60, cb_4 = 70, cbx_1 = 80, cb_5 = 90, cb_2 = 100, dw_1 = 120, dw_2 = 130;
+    } tabs;
 };
 
 // The category-tree product picker "商品选择": the major categories on the left (tv_1, where the

@@ -148,4 +148,32 @@ TEST_F(AdjustmentEntry, TheHiddenPrintReadsTheStoredAdjustment)
     EXPECT_TRUE(printed);
 }
 
+// The company's address and telephone go into t_5 trimmed and run together, its bank and
+// account into t_7; a half without a value leaves the whole text without one.
+TEST_F(AdjustmentEntry, APrintTextWithoutAValueHalfHasNoValue)
+{
+    QTemporaryDir folder;
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
+    test::printForCompany(folder, 3);
+    common::AppGlobals& g = common::globals();
+    g.udwsh = QStringLiteral(" 440300 ");
+    g.ukhyh = QStringLiteral(" 工行 ");
+    g.uyhzh = QString();
+    storeAdjustment("TC20140401001", "2014-04-01 00:00:00");
+    auto& w = openAdjustment();
+    w.loadDocument(QStringLiteral("TC20140401001"));
+    QStringList texts;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& window) {
+        const common::st_preview& record = static_cast<common::PreviewWindow&>(window).record();
+        EXPECT_EQ(record.text[5], QStringLiteral("深圳市华强北路1号0755-83216688"));
+        EXPECT_EQ(record.text[6], QStringLiteral("440300"));
+        EXPECT_TRUE(record.text[7].isNull()) << record.text[7].toStdString();
+        texts << record.text[5];
+        rt::close(&window);
+    });
+    w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));
+    EXPECT_EQ(texts.size(), 1);
+}
+
 } // namespace

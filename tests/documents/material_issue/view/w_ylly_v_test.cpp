@@ -64,6 +64,11 @@ TEST_F(MaterialIssueView, AStoredIssueOpensLockedWithOnlyPrintAndExitToPress)
         EXPECT_EQ(w.control(QString::fromLatin1(name)), nullptr) << name;
     for (const char* name : {"dw_3", "dw_4", "cb_15", "cb_16", "st_1", "st_xy"})
         EXPECT_FALSE(w.control(QString::fromLatin1(name))->isVisibleTo(w.widget())) << name;
+    for (const char* name : {"cbx_1", "cbx_2"}) {
+        QWidget* box = w.control(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_FALSE(box->isVisibleTo(w.widget())) << name;
+    }
 
     // Printing and editing lines enable nothing.
     ASSERT_EQ(type(w, 1, u"sl", "2"), 1);
@@ -273,6 +278,22 @@ TEST_F(MaterialIssueView, EnterInTheLinesMovesOnAsTab)
     ASSERT_EQ(w.dw_2->setColumn(u"ywdjmx_wb1"), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(w.dw_2->getRow(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
+}
+
+// The header is disabled, so the window opens with the focus in the lines: on a number that
+// finds nothing, that gives the new issue its first line at once.
+TEST_F(MaterialIssueView, AnUnknownNumberOpensWithTheFocusInANewFirstLine)
+{
+    auto& w = openView(QStringLiteral("LY_NONE"));
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(w.dw_2 == QApplication::focusWidget() || w.dw_2->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
 }
 

@@ -13,6 +13,8 @@
 #include "widgets/check_box.h"
 #include "widgets/radio_button.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -155,6 +157,13 @@ TEST_F(InventoryPicker, TheCountsTreeFiltersByCategory)
         ASSERT_EQ(root->childCount(), 2);
         EXPECT_EQ(root->child(0)->text(0), QStringLiteral("手机"));
         EXPECT_EQ(root->child(1)->text(0), QStringLiteral("配件"));
+        // Root and categories have pictures of their own and a third one while selected.
+        const auto picture = [](QTreeWidgetItem* item, QIcon::Mode mode) {
+            return item->icon(0).pixmap(QSize(16, 16), mode).toImage();
+        };
+        EXPECT_NE(picture(root, QIcon::Normal), picture(root->child(0), QIcon::Normal));
+        EXPECT_EQ(picture(root, QIcon::Selected), picture(root->child(0), QIcon::Selected));
+        EXPECT_NE(picture(root, QIcon::Selected), picture(root, QIcon::Normal));
         EXPECT_TRUE(hasFocus(w, "dw_1"));
         rows(w).setSort(QStringLiteral("spdm D"));
         rows(w).sort();
@@ -186,6 +195,32 @@ TEST_F(InventoryPicker, TheIssuePickerFiltersByTheNameItIsHanded)
         onlyTicked(w, false);
         EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B,C,Q"));
     });
+}
+
+// The issue's picker keeps its own tab numbers: Tab walks from the name box over 刷新 and
+// 增加新商品 to the model box, then the right-hand boxes from the bottom up, the code box and the
+// list; the check box is passed over.
+TEST_F(InventoryPicker, TabWalksTheIssuePickerInItsOwnOrder)
+{
+    auto& host = openAs<documents::material_issue::w_ylly>("w_ylly");
+    pickFrom(host, "w_sel_cpxx_lyd", [&](rt::Window& w) {
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        w.control(QStringLiteral("sle_2"))->setFocus();
+        QStringList walked;
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            while (focused && focused->objectName().isEmpty())
+                focused = focused->parentWidget();
+            walked << (focused ? focused->objectName() : QStringLiteral("none"));
+        }
+        EXPECT_EQ(walked.join(u','), QStringLiteral("cb_4,cb_3,sle_1,sle_5,sle_4,sle_3,dw_1"));
+        EXPECT_FALSE(w.control(QStringLiteral("cbx_1"))->focusPolicy() & Qt::TabFocus);
+    });
+    test::closeUnsaved(ui.dialogs, host);
 }
 
 // A number the pick list of 单据修改 left in the message object does not reach the issue's
