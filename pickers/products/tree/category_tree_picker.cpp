@@ -48,9 +48,13 @@ QFont arial(bool bold)
     return rt::widgets::systemFont({QStringLiteral("Arial"), 9, bold ? 700 : 400});
 }
 
-QIcon stockPicture(const char* name)
+// An item's picture, and the one it shows while selected.
+QIcon stockPicture(const char* name, const char* selectedName)
 {
-    return QIcon(rt::pictures::load(QString::fromLatin1(name), QSize(16, 16)));
+    const auto load = [](const char* picture) { return rt::pictures::load(QString::fromLatin1(picture), QSize(16, 16)); };
+    QIcon icon(load(name));
+    icon.addPixmap(load(selectedName), QIcon::Selected);
+    return icon;
 }
 
 } // namespace
@@ -237,7 +241,7 @@ void CategoryTreePicker::wf_tree()
     tv_1->clear();
     auto* root = new QTreeWidgetItem(tv_1, QStringList{QStringLiteral("商品类别")});
     root->setData(0, kDataRole, kRootData);
-    root->setIcon(0, stockPicture("AlignBottom!"));
+    root->setIcon(0, stockPicture("AlignBottom!", "Custom039!"));
     root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 
     QString error;
@@ -246,7 +250,7 @@ void CategoryTreePicker::wf_tree()
     if (categories) {
         categories->setTransaction(&rt::sqlca());
         categories->retrieve();
-        const QIcon category = stockPicture("BorderBox!");
+        const QIcon category = stockPicture("BorderBox!", "Custom039!");
         for (int row = 1; row <= categories->rowCount(); ++row) {
             auto* item = new QTreeWidgetItem(root, QStringList{categories->item(row, u"lbmc").toString()});
             item->setData(0, kDataRole, categories->item(row, u"lbdm").toString());

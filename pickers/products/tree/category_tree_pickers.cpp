@@ -35,6 +35,7 @@ CategoryTreePickerLook openingStockLook()
     look.tv_1 = {0, 460, 480, 1104};
     look.st_7 = {480, 456, 32, 1124};
     look.dw_1 = {512, 464, 2592, 1076};
+    // 3118 wide in the design, as wide as the dialog: from x 9 it would run past the right edge.
     look.gb_1 = {9, 1568, 3090, 764};
     look.dw_2 = {46, 1632, 3035, 676};
     look.cb_1 = {681, 1876, 361, 108};
