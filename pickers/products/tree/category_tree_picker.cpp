@@ -102,15 +102,15 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
         return pressed;
     };
     st_1 = label("st_1", look.labels[0], look.firstLabelBold);
-    sle_1 = box("sle_1", look.boxes[0], 10);
+    sle_1 = box("sle_1", look.boxes[0], look.tabs.boxes[0]);
     st_3 = label("st_3", look.labels[1], false);
-    sle_2 = box("sle_2", look.boxes[1], 20);
+    sle_2 = box("sle_2", look.boxes[1], look.tabs.boxes[1]);
     st_4 = label("st_4", look.labels[2], false);
-    sle_3 = box("sle_3", look.boxes[2], 30);
+    sle_3 = box("sle_3", look.boxes[2], look.tabs.boxes[2]);
     st_5 = label("st_5", look.labels[3], false);
-    sle_4 = box("sle_4", look.boxes[3], 40);
+    sle_4 = box("sle_4", look.boxes[3], look.tabs.boxes[3]);
     st_6 = label("st_6", look.labels[4], false);
-    sle_5 = box("sle_5", look.boxes[4], 50);
+    sle_5 = box("sle_5", look.boxes[4], look.tabs.boxes[4]);
     if (!look.rb_5Caption.isEmpty()) {
         const auto radio = [&](const char* name, const QString& caption, const rt::UnitRect& rect) {
             auto* choice = build.add(new rt::widgets::RadioButton(QString::fromLatin1(name), caption, rect), 0);
@@ -125,12 +125,14 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
         rb_1 = radio("rb_1", QStringLiteral("按型号"), look.radios[0]);
         rb_1->setChecked(true);
     }
-    cb_3 = button("cb_3", look.canAddProducts ? "增加新商品" : "增加", look.cb_3, 60);
-    cb_4 = button("cb_4", "刷新", look.cb_4, 70);
-    cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"), QStringLiteral("只显示选择的商品"), look.cbx_1), 80);
+    cb_3 = button("cb_3", look.canAddProducts ? "增加新商品" : "增加", look.cb_3, look.tabs.cb_3);
+    cb_4 = button("cb_4", "刷新", look.cb_4, look.tabs.cb_4);
+    cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"), QStringLiteral("只显示选择的商品"), look.cbx_1), look.tabs.cbx_1);
     cbx_1->setFont(arial(true));
-    cb_5 = button("cb_5", "确定", look.cb_5, 90);
-    cb_2 = button("cb_2", "退出[&Q]", look.cb_2, 100);
+    if (look.cbx_1InTitleColour)
+        rt::widgets::applyTextColor(*cbx_1, kActiveTitle);
+    cb_5 = button("cb_5", "确定", look.cb_5, look.tabs.cb_5);
+    cb_2 = button("cb_2", "退出[&Q]", look.cb_2, look.tabs.cb_2);
     if (look.hasTree) {
         st_8 = build.add(new rt::widgets::StaticText(QStringLiteral("st_8"), QStringLiteral("商品类别"), look.st_8), 0);
         st_8->setFont(arial(false));
@@ -139,9 +141,9 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
         tv_1->setFont(rt::widgets::systemFont({QStringLiteral("宋体"), 9, 400}));
         st_7 = build.add(new rt::widgets::SplitBar(QStringLiteral("st_7"), look.st_7), 0);
     }
-    dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), look.dw_1), 120);
+    dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), look.dw_1), look.tabs.dw_1);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_cpxx_xz"));
-    dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), look.dw_2), 130);
+    dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), look.dw_2), look.tabs.dw_2);
     dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sel_spxx_spkc"));
     dw_2->setReadOnly(true);
     cb_1 = button("cb_1", "确定[&Y]", look.cb_1, 0);
