@@ -55,6 +55,11 @@ w_sel_ylxx::w_sel_ylxx(const rt::Clock& clock)
         button->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 10, 700}));
     st_1->setFont(rt::widgets::systemFont({QStringLiteral("宋体"), 9, 700}));
     rt::widgets::applyBackColor(*sle_1, rt::widgets::rgb(166, 202, 240));
+    dw_1->setHorizontalScrollBar(false);
+    // Tab runs from the buttons to the box and the list; the focus still starts in the box.
+    QWidget::setTabOrder(cb_2, cb_1);
+    QWidget::setTabOrder(cb_1, sle_1);
+    QWidget::setTabOrder(sle_1, dw_1);
 }
 
 void w_sel_ylxx::choose(int row)

@@ -1,5 +1,7 @@
 #include "w_ksfz.h"
 
+#include "common/windows/centre_on_screen.h"
+
 #include "ui/control_builder.h"
 #include "ui/message.h"
 #include "ui/window_functions.h"
@@ -45,6 +47,7 @@ w_ksfz::w_ksfz()
 
 long w_ksfz::open()
 {
+    common::centreOnScreen(*this);
     st_2->setText(QStringLiteral("你将复制：第【%1】行记录").arg(rt::message().stringParm.trimmed()));
     // Left by the close box, the dialog hands back no text: the line number must not stay
     // behind in the message object, where the caller would read it as the count of copies.

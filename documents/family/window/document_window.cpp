@@ -346,10 +346,11 @@ void DocumentWindow::uo_ch(const QString&) {}
 // Single precision on purpose: the price it gives is rounded as a float, as callers have always had it.
 float DocumentWindow::wf_dj(const QString& ywydm, float bzdj)
 {
+    // The stored code is trimmed, the argument is not: " 01" names no salesman.
     rt::Value target;
     rt::Value sold;
     const rt::SqlStatus read = rt::sqlca().selectInto(
-        u"SELECT xszb, ysje FROM xszb WHERE trim(ywydm) = trim(:ywydm)", {{QStringLiteral("ywydm"), ywydm}},
+        u"SELECT xszb, ysje FROM xszb WHERE trim(ywydm) = :ywydm", {{QStringLiteral("ywydm"), ywydm}},
         {&target, &sold});
     // No target (no row, no table, or a target of 0) prices nothing.
     if (!read.ok() || target.isNull() || target.toReal() == 0) {

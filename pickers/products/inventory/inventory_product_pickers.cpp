@@ -73,13 +73,13 @@ CategoryTreePickerLook materialIssueLook()
     // Its own tab numbers, ties falling in the order the controls are declared: sle_2, 刷新,
     // 增加新商品 and sle_1; then sle_5, sle_4, sle_3, the list and 退出; 确定; the stock panel last.
     // The check box takes no tab stop.
-    look.tabs.sle[1] = 10;
+    look.tabs.boxes[1] = 10;
     look.tabs.cb_4 = 11;
     look.tabs.cb_3 = 12;
-    look.tabs.sle[0] = 13;
-    look.tabs.sle[4] = 20;
-    look.tabs.sle[3] = 21;
-    look.tabs.sle[2] = 22;
+    look.tabs.boxes[0] = 13;
+    look.tabs.boxes[4] = 20;
+    look.tabs.boxes[3] = 21;
+    look.tabs.boxes[2] = 22;
     look.tabs.dw_1 = 23;
     look.tabs.cb_2 = 24;
     look.tabs.cb_5 = 30;

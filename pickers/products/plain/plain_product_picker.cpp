@@ -94,7 +94,7 @@ PlainProductPicker::PlainProductPicker(const PlainProductPickerLook& look)
 
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString::fromUtf8(look.gb_1.text), look.gb_1.rect), 0);
     gb_1->setFont(arial(look.gb_1.bold));
-    dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), look.dw_2), 40);
+    dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), look.dw_2), look.dw_2TabOrder);
     dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sel_spxx_spkc"));
     dw_2->setReadOnly(true);
     for (int box = 0; box < 5; ++box)
@@ -118,6 +118,7 @@ PlainProductPicker::PlainProductPicker(const PlainProductPickerLook& look)
     if (look.cb_4.text[0] != '\0')
         cb_4 = button("cb_4", look.cb_4, 10);
     hint = text(look.hintName, look.hint);
+    hint->setFont(arial(look.hint.bold, look.hintPoints));
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), look.dw_1), 20);
     dw_1->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(look.list));
     cb_2 = button("cb_2", look.cb_2, 20);

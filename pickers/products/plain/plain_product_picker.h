@@ -37,6 +37,7 @@ struct PlainProductPickerLook {
     rt::UnitRect boxes[5];
     const char* hintName = "st_2";
     Caption hint;
+    int hintPoints = 9;
     // cb_3 "增加新商品" and cb_4 "刷新"; an empty caption leaves the button out.
     Caption cb_3, cb_4;
     Caption cb_2;
@@ -44,6 +45,7 @@ struct PlainProductPickerLook {
     bool cb_1Visible = false;
     Caption gb_1;
     rt::UnitRect dw_1, dw_2;
+    int dw_2TabOrder = 40;
     const char* list = "d_cpxx";
     // The hidden radios rebind sle_1; rb_5's caption differs between members.
     const char* rb_4Caption = "助记码";

@@ -13,11 +13,14 @@ namespace {
 
 using Look = PlainProductPickerLook;
 
-// The transfer's picker: the shape as it first stands, placed beside its opener.
+// The transfer's picker: the shape as it first stands, placed beside its opener, its hint in
+// 10 points and its stock panel's frame in plain type.
 Look transferLook()
 {
     Look look = Look::standard();
     look.besideOpener = true;
+    look.hintPoints = 10;
+    look.gb_1.bold = false;
     return look;
 }
 
@@ -43,7 +46,8 @@ Look purchaseLook(bool priceAdjustment)
     look.cb_4 = {"刷新", {2789, top + 108, 315, 96}};
     look.cb_2 = {"退出[&Q]", {2789, top + 216, 315, 96}};
     look.cb_1 = {"确定[&Y]", {960, 1636, 361, 108}};
-    look.gb_1 = {priceAdjustment ? "库存情况" : "对应商品库存情况", {9, 1460, 3118, 764}};
+    look.gb_1 = {priceAdjustment ? "库存情况" : "对应商品库存情况", {9, 1460, 3118, 764}, false};
+    look.dw_2TabOrder = 30;
     look.dw_1 = {27, 368, 3081, priceAdjustment ? 1044 : 1040};
     look.dw_2 = {46, 1524, 3035, 676};
     look.rb_5Caption = "按厂家助记码";
@@ -54,7 +58,7 @@ Look purchaseLook(bool priceAdjustment)
 // The sales return's picker: centred, its exit button under the list, no cancel button.
 Look salesReturnLook()
 {
-    Look look = transferLook();
+    Look look = Look::standard();
     look.hint = {"双击记录可选择", {1714, 284, 526, 60}};
     look.cb_3.rect = {2615, 48, 338, 88};
     look.cb_4.rect = {2615, 148, 338, 88};
@@ -66,10 +70,11 @@ Look salesReturnLook()
     return look;
 }
 
-// The exchange's two pickers: the transfer's shape with the buttons at `buttonsX`.
+// The exchange's two pickers: the transfer's shape, its frame in bold, the buttons at `buttonsX`.
 Look exchangeLook(int buttonsX, bool givenOut)
 {
     Look look = transferLook();
+    look.gb_1.bold = true;
     look.cb_3.rect.x = look.cb_4.rect.x = look.cb_2.rect.x = buttonsX;
     if (givenOut) {
         look.lines = "dw_5";

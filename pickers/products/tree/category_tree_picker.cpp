@@ -48,16 +48,12 @@ QFont arial(bool bold)
     return rt::widgets::systemFont({QStringLiteral("Arial"), 9, bold ? 700 : 400});
 }
 
-QIcon stockPicture(const char* name)
+// An item's picture, and the one it shows while selected.
+QIcon stockPicture(const char* name, const char* selectedName)
 {
-    return QIcon(rt::pictures::load(QString::fromLatin1(name), QSize(16, 16)));
-}
-
-// A tree item's picture, drawn as "Custom039!" while the item is selected.
-QIcon treePicture(const char* name)
-{
-    QIcon icon = stockPicture(name);
-    icon.addPixmap(rt::pictures::load(QStringLiteral("Custom039!"), QSize(16, 16)), QIcon::Selected);
+    const auto load = [](const char* picture) { return rt::pictures::load(QString::fromLatin1(picture), QSize(16, 16)); };
+    QIcon icon(load(name));
+    icon.addPixmap(load(selectedName), QIcon::Selected);
     return icon;
 }
 
@@ -106,15 +102,15 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
         return pressed;
     };
     st_1 = label("st_1", look.labels[0], look.firstLabelBold);
-    sle_1 = box("sle_1", look.boxes[0], look.tabs.sle[0]);
+    sle_1 = box("sle_1", look.boxes[0], look.tabs.boxes[0]);
     st_3 = label("st_3", look.labels[1], false);
-    sle_2 = box("sle_2", look.boxes[1], look.tabs.sle[1]);
+    sle_2 = box("sle_2", look.boxes[1], look.tabs.boxes[1]);
     st_4 = label("st_4", look.labels[2], false);
-    sle_3 = box("sle_3", look.boxes[2], look.tabs.sle[2]);
+    sle_3 = box("sle_3", look.boxes[2], look.tabs.boxes[2]);
     st_5 = label("st_5", look.labels[3], false);
-    sle_4 = box("sle_4", look.boxes[3], look.tabs.sle[3]);
+    sle_4 = box("sle_4", look.boxes[3], look.tabs.boxes[3]);
     st_6 = label("st_6", look.labels[4], false);
-    sle_5 = box("sle_5", look.boxes[4], look.tabs.sle[4]);
+    sle_5 = box("sle_5", look.boxes[4], look.tabs.boxes[4]);
     if (!look.rb_5Caption.isEmpty()) {
         const auto radio = [&](const char* name, const QString& caption, const rt::UnitRect& rect) {
             auto* choice = build.add(new rt::widgets::RadioButton(QString::fromLatin1(name), caption, rect), 0);
@@ -133,6 +129,8 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     cb_4 = button("cb_4", "刷新", look.cb_4, look.tabs.cb_4);
     cbx_1 = build.add(new rt::widgets::CheckBox(QStringLiteral("cbx_1"), QStringLiteral("只显示选择的商品"), look.cbx_1), look.tabs.cbx_1);
     cbx_1->setFont(arial(true));
+    if (look.cbx_1InTitleColour)
+        rt::widgets::applyTextColor(*cbx_1, kActiveTitle);
     cb_5 = button("cb_5", "确定", look.cb_5, look.tabs.cb_5);
     cb_2 = button("cb_2", "退出[&Q]", look.cb_2, look.tabs.cb_2);
     if (look.hasTree) {
@@ -247,7 +245,7 @@ void CategoryTreePicker::wf_tree()
     tv_1->clear();
     auto* root = new QTreeWidgetItem(tv_1, QStringList{QStringLiteral("商品类别")});
     root->setData(0, kDataRole, kRootData);
-    root->setIcon(0, treePicture("AlignBottom!"));
+    root->setIcon(0, stockPicture("AlignBottom!", "Custom039!"));
     root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 
     QString error;
@@ -256,7 +254,7 @@ void CategoryTreePicker::wf_tree()
     if (categories) {
         categories->setTransaction(&rt::sqlca());
         categories->retrieve();
-        const QIcon category = treePicture("BorderBox!");
+        const QIcon category = stockPicture("BorderBox!", "Custom039!");
         for (int row = 1; row <= categories->rowCount(); ++row) {
             auto* item = new QTreeWidgetItem(root, QStringList{categories->item(row, u"lbmc").toString()});
             item->setData(0, kDataRole, categories->item(row, u"lbdm").toString());

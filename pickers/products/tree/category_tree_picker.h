@@ -43,6 +43,8 @@ struct CategoryTreePickerLook {
     rt::UnitRect hint, st_8, tv_1, st_7, dw_1, gb_1, dw_2;
     rt::UnitRect cb_3, cb_4, cb_5, cb_2, cb_1, cbx_1;
     QString gb_1Caption;
+    // True: "只显示选择的商品" is drawn in the active title's colour, as the hint is.
+    bool cbx_1InTitleColour = false;
     // False: cb_3 reads "增加" and stays hidden, products cannot be added here.
     bool canAddProducts = true;
     // True: the search boxes are set in the captions' 9-point Arial; false: they keep the
@@ -60,6 +62,11 @@ struct CategoryTreePickerLook {
     // pickers of the stock-in and the material issue).
     bool hasTree = true;
     int treeTabOrder = 110;
+    // The Tab order of the other controls; 0 keeps a control out of the chain.
+    struct TabOrders {
+        int boxes[5] = {10, 20, 30, 40, 50};
+        int cb_3 = 60, cb_4 = 70, cbx_1 = 80, cb_5 = 90, cb_2 = 100, dw_1 = 120, dw_2 = 130;
+    } tabs;
     // Non-empty: the hidden radio buttons rb_1 … rb_5 that rebind sle_1 to the model, the
     // name, the code, the product's mnemonic or the maker's name; rb_5 reads this caption.
     QString rb_5Caption;
@@ -74,11 +81,6 @@ struct CategoryTreePickerLook {
     QString alreadyOnLines;
     // True: the tree's caption st_8 stands right-aligned.
     bool treeCaptionRightAligned = false;
-    // The tab order of the boxes, buttons and lists; 0 takes a control out of the Tab chain.
-    struct TabOrders {
-        int sle[5] = {10, 20, 30, 40, 50};
-        int cb_3 = 60, cb_4 = 70, cbx_1 = 80, cb_5 = 90, cb_2 = 100, dw_1 = 120, dw_2 = 130;
-    } tabs;
 };
 
 // The category-tree product picker "商品选择": the major categories on the left (tv_1, where the

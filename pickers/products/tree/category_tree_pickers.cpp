@@ -35,6 +35,7 @@ CategoryTreePickerLook openingStockLook()
     look.tv_1 = {0, 460, 480, 1104};
     look.st_7 = {480, 456, 32, 1124};
     look.dw_1 = {512, 464, 2592, 1076};
+    // 3118 wide in the design, as wide as the dialog: from x 9 it would run past the right edge.
     look.gb_1 = {9, 1568, 3090, 764};
     look.dw_2 = {46, 1632, 3035, 676};
     look.cb_1 = {681, 1876, 361, 108};
@@ -56,6 +57,7 @@ CategoryTreePickerLook receiptLook()
     look.gb_1 = {9, 1588, 3122, 764};
     look.dw_2 = {46, 1652, 3067, 676};
     look.listTakesEnter = false;
+    look.cbx_1InTitleColour = true;
     look.codeReaders = {QStringLiteral("w_bjd_v"), QStringLiteral("w_addckdb_v"), QStringLiteral("w_addcktz_v"),
                         QStringLiteral("w_addqccpkc")};
     return look;
@@ -114,6 +116,10 @@ CategoryTreePickerLook repairLook()
     look.cb_1 = {681, 1876, 361, 108};
     look.gb_1Caption = QStringLiteral("对应商品库存");
     look.canAddProducts = false;
+    look.cbx_1InTitleColour = true;
+    // Its own tab values; the check box takes no focus.
+    look.tabs = {.boxes = {10, 10, 20, 20, 20}, .cb_3 = 0, .cb_4 = 10, .cbx_1 = 0, .cb_5 = 30, .cb_2 = 20, .dw_1 = 20, .dw_2 = 40};
+    look.treeTabOrder = 30;
     return look;
 }
 
@@ -144,6 +150,9 @@ CategoryTreePickerLook salesLook()
     look.dw_1 = {517, 424, 2473, 1336};
     look.canAddProducts = true;
     look.boxesInArial = false;
+    look.cbx_1InTitleColour = false;
+    look.tabs = {};
+    look.treeTabOrder = 110;
     return look;
 }
 

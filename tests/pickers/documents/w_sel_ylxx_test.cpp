@@ -3,6 +3,7 @@
 #include "pickers/documents/register_document_pickers.h"
 
 #include "common/records/st_return_ylxx.h"
+#include "tests/documents/support/tab_walk.h"
 #include "tests/masterdata/support/master_data_fixture.h"
 #include "tests/pickers/documents/pick_list_clock.h"
 
@@ -74,6 +75,16 @@ TEST_F(ItemPicker, CancelHandsBackOneBlankAndOkWithoutARowWaits)
     });
     EXPECT_EQ(back.yldm, QStringLiteral(" "));
     EXPECT_TRUE(back.ylmc.isEmpty());
+}
+
+// Tab runs 取消, 确定, the box, the list, though the focus starts in the box.
+TEST_F(ItemPicker, TabRunsFromTheButtonsToTheBoxAndTheList)
+{
+    pick([&](rt::Window& w) {
+        EXPECT_EQ(test::tabWalk(w.control<QWidget>(QStringLiteral("cb_2")), {"cb_2", "cb_1", "sle_1", "dw_1"}),
+                  QStringLiteral("cb_2 cb_1 sle_1 dw_1"));
+        click(w, "cb_2");
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "picture_checks.h"
 
 #include "ui/message.h"
+#include "ui/screen.h"
 #include "ui/testing/ui_test_scope.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/window.h"
@@ -49,6 +50,18 @@ TEST_F(QuickCopy, NamesTheLineWithoutItsBlanksAndEnterHandsBackOne)
         });
         EXPECT_EQ(back, QStringLiteral("1"));
     }
+}
+
+// The dialog opens in the middle of the screen, not where the window system happens to put it.
+TEST_F(QuickCopy, OpensCentredOnTheScreen)
+{
+    const rt::ScreenSize screen = rt::screenSizeInUnits();
+    ASSERT_TRUE(screen.isKnown());
+    copies(QStringLiteral("1"), [&](rt::Window& w) {
+        EXPECT_EQ(w.x(), (screen.width - w.width()) / 2);
+        EXPECT_EQ(w.y(), (screen.height - w.height()) / 2);
+        w.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
+    });
 }
 
 TEST_F(QuickCopy, TheCountSpinsWithinOneToFiveHundred)

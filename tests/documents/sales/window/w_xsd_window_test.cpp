@@ -63,6 +63,18 @@ TEST_F(SalesWindowFrame, TheFunctionsNothingCallsAnswerEmpty)
     EXPECT_EQ(ui.dialogs.messages().back().title, "销售单录入");
 }
 
+// The target's row is found by its code with the blanks around it removed; the argument is
+// taken as given, so one with blanks of its own finds none.
+TEST_F(SalesWindowFrame, TheTargetPriceTrimsTheStoredCodeOnly)
+{
+    exec(QStringLiteral("CREATE TABLE xszb (ywydm VARCHAR(10), xszb DECIMAL(15,2), ysje DECIMAL(15,2));"
+                        "INSERT INTO xszb VALUES (' 01 ', 4, 20000)"));
+    auto& w = openSale();
+    EXPECT_FLOAT_EQ(w.wf_dj(QStringLiteral("01"), 100.0f), 116.5f);
+    EXPECT_EQ(w.wf_dj(QStringLiteral(" 01"), 100.0f), 0.0f);
+    EXPECT_EQ(said(), "该业务员无销售指标,请检查!");
+}
+
 TEST_F(SalesWindowFrame, EmptyLinesGetALineOnFocusAndBeforeThePicker)
 {
     auto& w = openSale();

@@ -345,3 +345,44 @@ TEST_F(CategoryTreePickerTest, AddingAProductReadsTheListAgain)
 }
 
 } // namespace
+
+namespace {
+
+// The named control that holds the focus: the focused widget or the nearest of its parents
+// among `names`.
+QString focusedAmong(const QStringList& names)
+{
+    for (QWidget* at = QApplication::focusWidget(); at != nullptr; at = at->parentWidget())
+        if (names.contains(at->objectName()))
+            return at->objectName();
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+// The repair picker's own tab values: Tab from the first box runs sle_1, sle_2, 刷新, sle_3,
+// sle_4, sle_5, 退出, the list, then 确定, the tree, the stock panel; the check box takes no focus.
+TEST_F(CategoryTreePickerTest, TheRepairPickerTabsByItsOwnValues)
+{
+    const QStringList names = {"sle_1", "sle_2", "sle_3", "sle_4", "sle_5", "cb_4", "cbx_1",
+                               "cb_5",  "cb_2",  "tv_1",  "dw_1",  "dw_2"};
+    pick("w_sel_cpxx_wxd", [&](rt::Window& w) {
+        w.widget()->window()->activateWindow();
+        w.control(QStringLiteral("sle_1"))->setFocus();
+        QApplication::processEvents();
+        const auto walk = [&](int steps) {
+            QStringList walked{focusedAmong(names)};
+            for (int step = 0; step < steps; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QApplication::processEvents();
+                walked << focusedAmong(names);
+            }
+            return walked.join(u' ').toStdString();
+        };
+        EXPECT_EQ(walk(7), "sle_1 sle_2 cb_4 sle_3 sle_4 sle_5 cb_2 dw_1");
+        // Tab inside the list moves between its cells; the chain goes on after it.
+        w.control(QStringLiteral("cb_5"))->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(walk(2), "cb_5 tv_1 dw_2");
+    });
+}

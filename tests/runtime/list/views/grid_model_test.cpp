@@ -93,8 +93,11 @@ TEST_F(GridModel, ColumnsStandInTheLayoutsOrderHeadedByTheirHeadingTexts)
     EXPECT_EQ(headings.mid(0, 6), QStringList({"行号", "仓库", "手机串号", "商品代码", "型号", "商品名称"}));
     EXPECT_EQ(model()->headerData(column("sl"), Qt::Horizontal, ListTableModel::ObjectNameRole).toString(),
               QStringLiteral("sl_t"));
-    // cbdj is placed, and hidden by its visible=0.
-    EXPECT_TRUE(lines->gridView()->isColumnHidden(column("cbdj")));
+    // cbdj is placed and hidden by its visible=0, but its heading is placed visible: the heading
+    // stands over an empty column that takes no input.
+    EXPECT_FALSE(lines->gridView()->isColumnHidden(column("cbdj")));
+    EXPECT_EQ(model()->headerData(column("cbdj"), Qt::Horizontal).toString(), QStringLiteral("成本单价"));
+    EXPECT_FALSE(model()->flags(model()->index(0, column("cbdj"))).testFlag(Qt::ItemIsEditable));
     EXPECT_EQ(lines->gridView()->columnWidth(column("spdm")), 113);   // 517 units
     EXPECT_EQ(lines->gridView()->verticalHeader()->defaultSectionSize(), 21);   // a line of the font: more than the band of 76 units
 }
@@ -116,7 +119,7 @@ TEST_F(GridModel, AnotherGridDefinitionIsShownInTheSameViewAndAFormReplacesIt)
     EXPECT_EQ(headingOf("zk"), QStringLiteral("税率"));
     EXPECT_EQ(view->columnWidth(column("spxx_spmc")), 189);   // 864 units
     EXPECT_FALSE(view->isColumnHidden(column("zk")));
-    EXPECT_TRUE(view->isColumnHidden(column("cbdj")));
+    EXPECT_EQ(headingOf("cbdj"), QStringLiteral("成本单价"));
     EXPECT_EQ(shown(2, "spdm"), QStringLiteral("P2"));
     EXPECT_FALSE(lines->objectRect(0, u"compute_3").isEmpty());
 
