@@ -1,7 +1,10 @@
 #include "window_widget.h"
 
+#include "keys.h"
+#include "tab_walk.h"
 #include "window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -80,6 +83,21 @@ void WindowWidget::keyPressEvent(QKeyEvent* event)
         m_window->handleKey(event);
     else
         QWidget::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab from a control of this window go to the next control of its Tab walk.
+// Qt chooses where no key asks for it: the focus leaving a control that is hidden or disabled,
+// or a window activated without a focus in it.
+bool WindowWidget::focusNextPrevChild(bool next)
+{
+    QWidget* from = QApplication::focusWidget();
+    const bool tabbed = isKeyDown(Qt::Key_Tab) || isKeyDown(Qt::Key_Backtab);
+    if (tabbed && from && isAncestorOf(from))
+        if (QWidget* to = nextTabStop(this, from, next)) {
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    return QWidget::focusNextPrevChild(next);
 }
 
 } // namespace rt

@@ -21,6 +21,7 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/message_box.h"
+#include "ui/tab_walk.h"
 #include "ui/unit_geometry.h"
 #include "ui/window.h"
 #include "ui/window_widget.h"
@@ -79,6 +80,8 @@ ListControl::ListControl(const QString& name, const UnitRect& rect, QWidget* par
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    // Tab from another control comes to the list, which gives its current cell the focus.
+    rt::setTabUnit(this);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(1, 1, 1, 1);
     box->setSpacing(0);
