@@ -99,6 +99,11 @@ PreviewWindow::PreviewWindow(PrinterSetupButton button)
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {27, 32, 3575, 344}));
     gb_1->lower();
     gb_2->stackUnder(rb_1);
+    // The step buttons lie over the two ends of the scale field, where the operator clicks
+    // them; the field's figure stands centred between them.
+    cb_left->raise();
+    cb_right->raise();
+    em_1->setAlignment(Qt::AlignCenter);
 
     for (CommandButton* paging : {cb_5, cb_4, cb_3, cb_6})
         paging->setFont(rt::widgets::systemFont({QStringLiteral("System"), 12, 700}));
@@ -158,6 +163,7 @@ void PreviewWindow::runOpening()
     if (const st_preview* given = rt::message().powerObject<st_preview>())
         st_preview1 = *given;
     idw_current = st_preview1.d_dataname;
+    // A layout that does not load is told, not shown as an empty report.
     if (dw_pre->setDataObject(rt::list::programDefinitions(), st_preview1.s_dataname) < 0)
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("打印格式 %1 不能装入!\n%2")
                                                    .arg(st_preview1.s_dataname, dw_pre->lastError()),

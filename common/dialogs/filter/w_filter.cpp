@@ -260,6 +260,8 @@ void w_filter::cb_ok_clicked()
 {
     dw_filter->acceptText();
     const FilterText built = buildFilterText(rows());
+    // A number column compared with a text that is no number gives no valid filter: that row
+    // is refused here, and a filter the list refuses is told, instead of closing as if done.
     if (built.invalidRow > 0) {
         rt::messageBox(QStringLiteral("系统提示"), QStringLiteral("请输入查询条件值"));
         dw_filter->setRow(built.invalidRow);

@@ -19,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -76,6 +77,30 @@ TEST_F(PreviewControls, TheLayoutScaleStaysAtFiftyOrMoreAndStepsByFive)
         EXPECT_EQ(setting(preview, QStringLiteral("Zoom")), QStringLiteral("105"));
         EXPECT_EQ(preview.dw_pre->report()->settings().layoutZoom, 105);
     });
+}
+
+// The step buttons lie over the ends of the scale field: a click where each stands reaches
+// it, in the common preview and in the document preview built on it.
+TEST_F(PreviewControls, TheOperatorClicksTheScaleStepsWhereTheyStandOverTheField)
+{
+    for (const char* window : {"w_preview", "w_preview_dj"}) {
+        SCOPED_TRACE(window);
+        inPreview(record, [&](common::PreviewWindow& preview) {
+            QWidget* area = preview.cb_right->parentWidget();
+            const auto clickOver = [area](QWidget* button) {
+                const QPoint centre = button->mapTo(area, button->rect().center());
+                QWidget* hit = area->childAt(centre);
+                ASSERT_EQ(hit, button);
+                QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(area, centre));
+            };
+            clickOver(preview.cb_right);
+            EXPECT_EQ(preview.em_1->text(), QStringLiteral("105"));
+            clickOver(preview.cb_left);
+            clickOver(preview.cb_left);
+            EXPECT_EQ(preview.em_1->text(), QStringLiteral("95"));
+            EXPECT_EQ(setting(preview, QStringLiteral("Zoom")), QStringLiteral("95"));
+        }, QString::fromLatin1(window));
+    }
 }
 
 TEST_F(PreviewControls, ZoomPaperOrientationAndRulersActAtOnce)
