@@ -65,6 +65,8 @@ PreviewWindow::PreviewWindow(PrinterSetupButton button)
 {
     setTitle(QStringLiteral("预览"));
     setControlMenu(true);
+    // Opened maximized: a window of fixed size cannot be, so the preview keeps a sizable frame.
+    setResizable(true);
     setSize(3634, 2212);
     setWindowState(rt::WindowState::Maximized);
 
