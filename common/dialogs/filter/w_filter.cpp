@@ -125,8 +125,10 @@ long w_filter::open()
     }
     if (!m_filter.isEmpty())
         restoreRows();
+    // The first row inserted into the empty grid becomes its current row, as a row inserted
+    // into an empty list does: 删除 is enabled and 增加 tests that row.
     if (dw_filter->store()->rowCount() == 0)
-        dw_filter->store()->insertRow(0);
+        dw_filter->scrollToRow(dw_filter->store()->insertRow(0));
     cb_del->setEnabled(dw_filter->getRow() >= 1);
     return 0;
 }
