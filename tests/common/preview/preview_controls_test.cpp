@@ -103,6 +103,21 @@ TEST_F(PreviewControls, TheOperatorClicksTheScaleStepsWhereTheyStandOverTheField
     }
 }
 
+// 页码范围 lies over the lower edge of 全部, as the design stacks them: a click on its top edge
+// chooses it and opens the range field.
+TEST_F(PreviewControls, TheRangeButtonTakesAClickOnItsTopEdge)
+{
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        QWidget* area = preview.rb_2->parentWidget();
+        const QPoint topEdge = preview.rb_2->mapTo(area, QPoint(preview.rb_2->width() / 2, 1));
+        QWidget* hit = area->childAt(topEdge);
+        ASSERT_EQ(hit, preview.rb_2);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(area, topEdge));
+        EXPECT_TRUE(preview.rb_2->isChecked());
+        EXPECT_TRUE(preview.sle_1->isEnabled());
+    });
+}
+
 TEST_F(PreviewControls, ZoomPaperOrientationAndRulersActAtOnce)
 {
     inPreview(record, [&](common::PreviewWindow& preview) {
