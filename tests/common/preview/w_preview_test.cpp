@@ -77,24 +77,6 @@ TEST_F(CommonPreview, AnUnknownModeShowsTheEmptyLayoutWithoutExport)
     });
 }
 
-// Opened maximized, the preview fills the screen, beyond its designed 3634 × 2212. A window
-// manager maximizes only a window whose size is not fixed (the test platform does so anyway).
-TEST_F(CommonPreview, OpensMaximizedOverTheWholeScreen)
-{
-    auto caller = callersList(1);
-    common::st_preview record;
-    record.s_dataname = QStringLiteral("d_pv_list");
-    record.d_dataname = caller.get();
-    inPreview(record, [&](common::PreviewWindow& preview) {
-        rt::testing::processEvents();
-        EXPECT_EQ(preview.windowState(), rt::WindowState::Maximized);
-        EXPECT_GT(preview.height(), 2212);
-        const QWidget* shown = preview.widget()->window();
-        EXPECT_NE(shown->minimumSize(), shown->maximumSize());
-        EXPECT_EQ(rt::layout::geometry(preview.dw_pre).height, preview.height() - (32 + 344) - 230);
-    });
-}
-
 TEST_F(CommonPreview, OnlyThePagesFollowTheWindowsSize)
 {
     auto caller = callersList(1);
@@ -102,6 +84,15 @@ TEST_F(CommonPreview, OnlyThePagesFollowTheWindowsSize)
     record.s_dataname = QStringLiteral("d_pv_list");
     record.d_dataname = caller.get();
     inPreview(record, [&](common::PreviewWindow& preview) {
+        // Opened maximized, beyond its designed 3634 × 2212: a window manager maximizes only a
+        // window whose size is not fixed (the test platform does so anyway).
+        rt::testing::processEvents();
+        EXPECT_EQ(preview.windowState(), rt::WindowState::Maximized);
+        EXPECT_GT(preview.height(), 2212);
+        const QWidget* shown = preview.widget()->window();
+        EXPECT_NE(shown->minimumSize(), shown->maximumSize());
+        EXPECT_EQ(rt::layout::geometry(preview.dw_pre).height, preview.height() - (32 + 344) - 230);
+
         preview.setWindowState(rt::WindowState::Normal);
         preview.setSize(3000, 1800);
         const rt::UnitRect pages = rt::layout::geometry(preview.dw_pre);
