@@ -65,6 +65,8 @@ PreviewWindow::PreviewWindow(PrinterSetupButton button)
 {
     setTitle(QStringLiteral("预览"));
     setControlMenu(true);
+    // Opened maximized: a window of fixed size cannot be, so the preview keeps a sizable frame.
+    setResizable(true);
     setSize(3634, 2212);
     setWindowState(rt::WindowState::Maximized);
 
@@ -97,8 +99,18 @@ PreviewWindow::PreviewWindow(PrinterSetupButton button)
     cb_2 = build.add(new CommandButton(QStringLiteral("cb_2"), QStringLiteral("打印(&P)"), {3273, 180, 293, 88}));
     cb_1 = build.add(new CommandButton(QStringLiteral("cb_1"), QStringLiteral("退出(&E)"), {3278, 276, 288, 88}));
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {27, 32, 3575, 344}));
-    gb_1->lower();
-    gb_2->stackUnder(rb_1);
+    // The controls stack in their design order, the first on top: the step buttons over the
+    // two ends of the scale field, where the operator clicks them, the range edit over the
+    // radio buttons' ends, each radio button over the one below it, the zoom bar over its
+    // label, the frames beneath them all.
+    const std::initializer_list<QWidget*> designOrder{
+        cb_9,  dw_pre, cb_8,  cb_right, cb_left,   em_1, st_33, cb_7, st_4, st_3, sle_1, rb_2, rb_1, gb_2,
+        htb_1, cbx_2,  cbx_1, st_2,     ddlb_zzdx, cb_6, cb_5,  cb_4, cb_3, st_1, cb_2,  cb_1, gb_1};
+    for (auto control = std::rbegin(designOrder); control != std::rend(designOrder); ++control)
+        if (*control)
+            (*control)->raise();
+    // The figure stands centred between the step buttons.
+    em_1->setAlignment(Qt::AlignCenter);
 
     for (CommandButton* paging : {cb_5, cb_4, cb_3, cb_6})
         paging->setFont(rt::widgets::systemFont({QStringLiteral("System"), 12, 700}));
@@ -158,6 +170,7 @@ void PreviewWindow::runOpening()
     if (const st_preview* given = rt::message().powerObject<st_preview>())
         st_preview1 = *given;
     idw_current = st_preview1.d_dataname;
+    // A layout that does not load is told, not shown as an empty report.
     if (dw_pre->setDataObject(rt::list::programDefinitions(), st_preview1.s_dataname) < 0)
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("打印格式 %1 不能装入!\n%2")
                                                    .arg(st_preview1.s_dataname, dw_pre->lastError()),

@@ -38,6 +38,11 @@ w_preview_dj::w_preview_dj()
     st_5 = build.add(new rt::widgets::StaticText(QStringLiteral("st_5"), QStringLiteral("每页打印行数:"), {823, 256, 462, 80}));
     st_5->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
     st_5->setTextColor(134217728 + 2);   // the system colour of the active title bar
+    // The three come first in the design's order, so they lie over the others; the label's box
+    // reaches under the edit's left end, and the edit and its button lie over it.
+    st_5->raise();
+    em_2->raise();
+    cb_10->raise();
 
     cb_8->setVisible(false);
     rt::layout::move(cb_9, 2075, 260);

@@ -45,7 +45,14 @@ w_sel_splbsz::w_sel_splbsz()
     QWidget* page = addTab("tabpage_3", "商品大类");
     m_page = new MajorCategoryPage(*this, page, false);
     rt::ControlBuilder onPage(page);
-    cb_21 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_21"), QStringLiteral("打印[&P]"), {259, 1056, 361, 100}), 45);
+    // The row reads 增加, 删除, 保存, 打印, 退出: the first three move left to make room for 打印
+    // before 退出.
+    cb_21 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_21"), QStringLiteral("打印[&P]"), {1525, 1056, 361, 100}), 45);
+    int x = 259;
+    for (const char* name : {"cb_9", "cb_10", "cb_11"}) {
+        rt::layout::setX(page->findChild<QWidget*>(QString::fromLatin1(name)), x);
+        x += 422;
+    }
     addCodeList(m_page);
     tab_1->setCurrentIndex(0);
 

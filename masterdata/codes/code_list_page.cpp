@@ -102,7 +102,7 @@ bool CodeListPage::save(bool reportSuccess)
         }
         return true;
     }
-    tellWriteFailure(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
+    tellWriteFailure(kNotice, QStringLiteral("数据保存失败!"));
     if (reportSuccess) {
         common::keepErrtext(store.lastDbError().sqlErrText);
         log(QStringLiteral("维护失败") + common::globals().errtext);

@@ -46,6 +46,9 @@ w_gsxx::w_gsxx()
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {37, 24, 2779, 1220}), 20);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_dwsz"));
+    // The one row fits the control: no sideways bar, which would bring a vertical one with it
+    // and cover the fields' right edge.
+    dw_1->setHorizontalScrollBar(false);
     p_1 = build.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), QStringLiteral("Help!"), {60, 1300, 110, 96}));
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("在打印输出时会用到你所输入的公司信息。"),
                                                  {190, 1316, 1400, 64}));

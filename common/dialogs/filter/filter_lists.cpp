@@ -111,6 +111,8 @@ void fillValueList(rt::list::ListControl& filtered, const rt::list::ListStore& c
         const QString compared = filterValue(value, type, format);
         QString shown = compared;
         if (codes) {
+            // By the value's own pair: a text search of the table would show a value that first
+            // occurs inside another entry's shown text unchanged, so the list would offer a code.
             shown = codes->displayFor(value).value_or(compared);
         } else if (dropDown) {
             shown.clear();

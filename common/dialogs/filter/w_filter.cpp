@@ -125,8 +125,10 @@ long w_filter::open()
     }
     if (!m_filter.isEmpty())
         restoreRows();
+    // The first row inserted into the empty grid becomes its current row, as a row inserted
+    // into an empty list does: 删除 is enabled and 增加 tests that row.
     if (dw_filter->store()->rowCount() == 0)
-        dw_filter->store()->insertRow(0);
+        dw_filter->scrollToRow(dw_filter->store()->insertRow(0));
     cb_del->setEnabled(dw_filter->getRow() >= 1);
     return 0;
 }
@@ -260,6 +262,8 @@ void w_filter::cb_ok_clicked()
 {
     dw_filter->acceptText();
     const FilterText built = buildFilterText(rows());
+    // A number column compared with a text that is no number gives no valid filter: that row
+    // is refused here, and a filter the list refuses is told, instead of closing as if done.
     if (built.invalidRow > 0) {
         rt::messageBox(QStringLiteral("系统提示"), QStringLiteral("请输入查询条件值"));
         dw_filter->setRow(built.invalidRow);

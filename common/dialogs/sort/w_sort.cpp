@@ -155,7 +155,8 @@ void w_sort::fillFields()
     dw_1->setUpdatesEnabled(false);
     for (rt::list::ListControl* fields : {dw_1, dw_2})
         fields->instance()->modify(fieldNameValues(offered));
-    // The sort fields in the order of the list's sort, the others in column order.
+    // The sort fields in the order of the list's sort, so that 确定 without a change keeps the
+    // list's order (in column order it would reorder the keys); the others in column order.
     for (const SortKey& key : keys) {
         for (const OfferedColumn& column : offered) {
             if (column.name.compare(key.column, Qt::CaseInsensitive) == 0) {

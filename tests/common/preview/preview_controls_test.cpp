@@ -19,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -75,6 +76,45 @@ TEST_F(PreviewControls, TheLayoutScaleStaysAtFiftyOrMoreAndStepsByFive)
         EXPECT_EQ(preview.em_1->text(), QStringLiteral("105"));
         EXPECT_EQ(setting(preview, QStringLiteral("Zoom")), QStringLiteral("105"));
         EXPECT_EQ(preview.dw_pre->report()->settings().layoutZoom, 105);
+    });
+}
+
+// The step buttons lie over the ends of the scale field: a click where each stands reaches
+// it, in the common preview and in the document preview built on it.
+TEST_F(PreviewControls, TheOperatorClicksTheScaleStepsWhereTheyStandOverTheField)
+{
+    for (const char* window : {"w_preview", "w_preview_dj"}) {
+        SCOPED_TRACE(window);
+        inPreview(record, [&](common::PreviewWindow& preview) {
+            QWidget* area = preview.cb_right->parentWidget();
+            const auto clickOver = [area](QWidget* button) {
+                const QPoint centre = button->mapTo(area, button->rect().center());
+                QWidget* hit = area->childAt(centre);
+                ASSERT_EQ(hit, button);
+                QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(area, centre));
+            };
+            clickOver(preview.cb_right);
+            EXPECT_EQ(preview.em_1->text(), QStringLiteral("105"));
+            clickOver(preview.cb_left);
+            clickOver(preview.cb_left);
+            EXPECT_EQ(preview.em_1->text(), QStringLiteral("95"));
+            EXPECT_EQ(setting(preview, QStringLiteral("Zoom")), QStringLiteral("95"));
+        }, QString::fromLatin1(window));
+    }
+}
+
+// 页码范围 lies over the lower edge of 全部, as the design stacks them: a click on its top edge
+// chooses it and opens the range field.
+TEST_F(PreviewControls, TheRangeButtonTakesAClickOnItsTopEdge)
+{
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        QWidget* area = preview.rb_2->parentWidget();
+        const QPoint topEdge = preview.rb_2->mapTo(area, QPoint(preview.rb_2->width() / 2, 1));
+        QWidget* hit = area->childAt(topEdge);
+        ASSERT_EQ(hit, preview.rb_2);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(area, topEdge));
+        EXPECT_TRUE(preview.rb_2->isChecked());
+        EXPECT_TRUE(preview.sle_1->isEnabled());
     });
 }
 

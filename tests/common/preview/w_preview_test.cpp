@@ -3,6 +3,7 @@
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
 #include "list/store/list_store.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/unit_geometry.h"
 #include "widgets/check_box.h"
 #include "widgets/command_button.h"
@@ -83,6 +84,15 @@ TEST_F(CommonPreview, OnlyThePagesFollowTheWindowsSize)
     record.s_dataname = QStringLiteral("d_pv_list");
     record.d_dataname = caller.get();
     inPreview(record, [&](common::PreviewWindow& preview) {
+        // Opened maximized, beyond its designed 3634 × 2212: a window manager maximizes only a
+        // window whose size is not fixed (the test platform does so anyway).
+        rt::testing::processEvents();
+        EXPECT_EQ(preview.windowState(), rt::WindowState::Maximized);
+        EXPECT_GT(preview.height(), 2212);
+        const QWidget* shown = preview.widget()->window();
+        EXPECT_NE(shown->minimumSize(), shown->maximumSize());
+        EXPECT_EQ(rt::layout::geometry(preview.dw_pre).height, preview.height() - (32 + 344) - 230);
+
         preview.setWindowState(rt::WindowState::Normal);
         preview.setSize(3000, 1800);
         const rt::UnitRect pages = rt::layout::geometry(preview.dw_pre);

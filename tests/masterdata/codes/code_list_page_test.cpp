@@ -180,6 +180,12 @@ TEST_F(CodeTables, ARefusedSaveKeepsTheRowsAndTheWindow)
     ui.dialogs.acknowledgeOkMessages();
     press("jldw", Save);
     EXPECT_TRUE(ui.dialogs.messageTexts().contains(kFailed));
+    // Told in the same kind of box as a save that succeeded.
+    for (const rt::DialogRequest& told : ui.dialogs.messages())
+        if (told.text == kFailed) {
+            EXPECT_EQ(told.title, QStringLiteral("请注意:"));
+            EXPECT_EQ(told.icon, rt::MessageIcon::Information);
+        }
     EXPECT_EQ(units.rowCount(), 2);
     EXPECT_EQ(units.modifiedCount(), 2);
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jldw")), QStringLiteral("0"));

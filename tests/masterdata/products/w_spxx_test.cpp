@@ -233,7 +233,7 @@ TEST_F(ProductList, ModifyingSavesClosesAndShowsTheProduct)
 }
 
 // The filter dialog starts from every row and works on the list itself; the print preview
-// shows the list's rows in the printed layout.
+// shows the list's rows in the printed layout, under its title.
 TEST_F(ProductList, FilterAndPrintWorkOnTheListsRows)
 {
     common::registerFilterWindows(rt::windowClasses());
@@ -252,6 +252,8 @@ TEST_F(ProductList, FilterAndPrintWorkOnTheListsRows)
         if (shown) {
             EXPECT_EQ(shown->dataObject(), QStringLiteral("d_spxx_p"));
             EXPECT_EQ(shown->rowCount(), products().rowCount());
+            // The title stands where the preview's 表头 button reads and writes it.
+            EXPECT_EQ(shown->instance()->describe(QStringLiteral("t_1.text")), QStringLiteral("商品信息"));
         }
         rt::close(&preview);
     });

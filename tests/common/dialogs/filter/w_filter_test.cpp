@@ -5,6 +5,7 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "widgets/command_button.h"
 #include "ui/control_builder.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include "list/views/grid_view.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +254,22 @@ TEST_F(FilterDialog, AddRefusesAnIncompleteRowAndDeleteMayEmptyTheGrid)
     EXPECT_EQ(ui.dialogs.messages()[0].title, "系统提示");
     EXPECT_EQ(ui.dialogs.messages()[0].text, "请完全输入当前查询条件的值");
     EXPECT_EQ(codes(), "P1,P2,P3,P4,P5");
+}
+
+// The one empty row the dialog opens with is its current row: 删除 can be pressed, and 增加
+// pressed at once tests that row first.
+TEST_F(FilterDialog, TheRowItOpensWithIsCurrentSoAddTestsItAtOnce)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    withDialog([](w_filter& dialog) {
+        EXPECT_EQ(dialog.dw_filter->getRow(), 1);
+        EXPECT_TRUE(dialog.cb_del->isEnabled());
+        QTest::mouseClick(dialog.cb_add, Qt::LeftButton);
+        EXPECT_EQ(dialog.dw_filter->store()->rowCount(), 1);
+        dialog.triggerEvent(QStringLiteral("cb_cancel"), QStringLiteral("clicked"));
+    });
+    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(ui.dialogs.messages()[0].text, "请完全输入当前查询条件的值");
 }
 
 TEST_F(FilterDialog, ANumberColumnWithATextValueIsRefusedAndTheDialogStays)
