@@ -28,6 +28,8 @@ const DocumentControl kControls[] = {
     {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}, 150},
     {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}, 160},
     {"cb_15", Kind::Button, "快速复制当前记录", {2034, 1020, 741, 96}, 170},
+    {"st_2", Kind::Text, "双击空白记录进行商品选择", {1271, 1036, 667, 72}, 0, false, false},
+    {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
     {"cb_17", Kind::Button, "串号导入", {2885, 1024, 489, 92}, 180},
     {"dw_2", Kind::Lines, "d_ckdbmx_rk", {87, 1144, 3328, 860}, 190},
     {"dw_4", Kind::HiddenList, "d_sel_ckdb", {2455, 472, 686, 400}},
@@ -53,6 +55,7 @@ const ViewPlace kViewPlaces[] = {
     {"dw_1", {91, 240, 3639, 664}},
     {"gb_2", {37, 968, 3739, 1400}},
     {"dw_2", {91, 1144, 3639, 1192}},
+    {"dw_5", {375, 1224, 3328, 860}},
 };
 
 std::vector<DocumentControl> viewControls()
