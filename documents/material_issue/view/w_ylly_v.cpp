@@ -62,8 +62,7 @@ w_ylly_v::w_ylly_v(const rt::Clock& clock)
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     // Enter moves on as Tab does, not along the issue window's serial walk.
-    dw_2->restoreEvent(QStringLiteral("key_enter"));
-    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [] { return 1; });
+    linesEnterAsTab();
     for (const DocumentControl& c : member().controls)
         if (c.kind == DocumentControl::Kind::Button && !pressable(c.name))
             control(QString::fromLatin1(c.name))->setEnabled(false);

@@ -42,6 +42,7 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
                                                CountLineRules::Recomputes::DifferenceOnly))
 {
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    linesEnterAsTab();
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printStockCount(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     disableAllButPrintAndExit();
@@ -62,6 +63,7 @@ bool w_ysd_cktz_v::linesAcceptable()
 long w_ysd_cktz_v::open()
 {
     const long opened = openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
+    lastLineCurrent();
     // The view's date, on which its payment row is numbered, is the working day.
     ld_rq = common::globals().unyr;
     return opened;

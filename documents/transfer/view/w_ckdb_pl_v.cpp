@@ -43,11 +43,7 @@ long w_ckdb_pl_v::open()
         return 0;
     }
     openFromNumberLocked(QDateTime(dueOnThe28th(common::globals().unyr), QTime(0, 0)));
-    // Each line becomes current as it arrives: the last one is current after the load.
-    if (const int lines = dw_2->store()->rowCount(); lines > 0) {
-        dw_2->setRow(lines);
-        dw_2->scrollToRow(lines);
-    }
+    lastLineCurrent();
     if (if_add)
         dw_1->store()->setItem(1, u"orderno", partner);
     fillDocumentList();

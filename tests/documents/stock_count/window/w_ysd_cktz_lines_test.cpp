@@ -4,6 +4,9 @@
 
 #include "ui/window_functions.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using test::StockCountFixture;
@@ -99,6 +102,29 @@ TEST_F(StockCountLines, ProductChoiceAddsALineOnlyToAnEmptyCount)
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
     click(w, "cb_14");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    closeUnsaved(w);
+}
+
+} // namespace
+
+namespace {
+
+// Enter in the count's lines moves on as Tab does, along the tab order: from 商品代码 to
+// 商品名称, where the family's walk would go to the next column of the definition (商品型号).
+TEST_F(StockCountLines, EnterMovesOnAsTab)
+{
+    auto& w = openCount();
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    click(w, "cb_5");
+    w.dw_2->setFocus();
+    w.dw_2->setRow(1);
+    ASSERT_EQ(w.dw_2->setColumn(u"spdm"), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.dw_2->getRow(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spxx_spmc");
     closeUnsaved(w);
 }
 
