@@ -30,7 +30,9 @@ w_cprk_v::~w_cprk_v() = default;
 
 long w_cprk_v::open()
 {
-    return openFromNumberLocked(dueDateOf(common::globals().unyr));
+    const long opened = openFromNumberLocked(dueDateOf(common::globals().unyr));
+    lastLineCurrent();
+    return opened;
 }
 
 } // namespace documents::stock_in
