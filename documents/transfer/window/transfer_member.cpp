@@ -93,11 +93,19 @@ constexpr common::ProductLineRule kProductLines[] = {
      .cbdj = Price::Purchase, .writesSize = true, .amount = "yfje"},
 };
 
+// The transfer's lines are entered by serial: 增行 puts the cursor on 手机串号, not on the
+// product as the other stock documents do.
+DocumentMember enteredBySerial(DocumentMember member)
+{
+    member.newLineColumn = "ywdjmx_wb1";
+    return member;
+}
+
 } // namespace
 
 const DocumentMember& transferMember()
 {
-    static const DocumentMember member = withInventorySteps(inventoryMember({
+    static const DocumentMember member = enteredBySerial(withInventorySteps(inventoryMember({
         .className = "w_ckdb_pl",
         .title = "仓库调拨单",
         .width = 3982,
@@ -127,7 +135,7 @@ const DocumentMember& transferMember()
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
-    }));
+    })));
     return member;
 }
 

@@ -105,6 +105,18 @@ TEST_F(TransferView, EnterWalksTheLineColumnsInTheirOrder)
     EXPECT_EQ(w.dw_2->getRow(), 1);
 }
 
+// An empty line list that takes the focus gets one line, the cursor in its 手机串号.
+TEST_F(TransferView, AnEmptyListGetsALineWithTheCursorInTheSerial)
+{
+    auto& w = openView(QStringLiteral("CKDB140299001"));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 0);
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "ywdjmx_wb1");
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+}
+
 TEST_F(TransferView, AnUnknownNumberShowsANewTransferOfTheWorkingDay)
 {
     test::transferClock().set(QDateTime(QDate(2014, 4, 11), QTime(9, 5)));
