@@ -84,7 +84,8 @@ const DocumentMember& stockCountMember()
                   .cashSavedLog = "付款单数据维护成功!",
                   .cashSaveFailed = "付款数据保存失败!",
                   .blankLine = "盘点后数量不能为空或者有空记录行.请检查!",
-                  .deleteQuestion = "请确认是否删除当前单据?"},
+                  .deleteQuestion = "请确认是否删除当前单据?",
+                  .rightsRefusedWithStopSign = true},
         .cashAmountColumn = "fkje",
         // The payment row is written as a stock-in's: JFK numbers counted over every cash row of
         // the day, "进货付款".
