@@ -2,6 +2,8 @@
 // cell gives, and a product refused on a second line.
 #include "stock_count_fixture.h"
 
+#include "tests/documents/support/lines_cursor.h"
+
 #include "ui/window_functions.h"
 
 #include <QApplication>
@@ -114,14 +116,8 @@ namespace {
 TEST_F(StockCountLines, EnterMovesOnAsTab)
 {
     auto& w = openCount();
-    QWidget* shown = w.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
     click(w, "cb_5");
-    w.dw_2->setFocus();
-    w.dw_2->setRow(1);
-    ASSERT_EQ(w.dw_2->setColumn(u"spdm"), 1);
+    ASSERT_TRUE(test::cursorInto(w, *w.dw_2, 1, u"spdm"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(w.dw_2->getRow(), 1);
     EXPECT_EQ(w.dw_2->getColumnName(), "spxx_spmc");

@@ -2,15 +2,16 @@
 // transfer's rules with serials looked up trimmed, a close that never asks, its resize.
 #include "documents/transfer/view/transfer_view.h"
 #include "documents/transfer/view/w_ckdb_pl_v.h"
+#include "tests/documents/support/lines_cursor.h"
 #include "tests/documents/transfer/window/transfer_window_fixture.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "ui/unit_geometry.h"
+#include "ui/window_functions.h"
 
 #include <QApplication>
 #include <QTest>
-#include "ui/unit_geometry.h"
-#include "ui/window_functions.h"
 
 namespace {
 
@@ -91,13 +92,7 @@ TEST_F(TransferView, EnterWalksTheLineColumnsInTheirOrder)
     auto& w = openView(QStringLiteral("CKDB140201001"));
     // The lines became current as they were read: the last one is current.
     EXPECT_EQ(w.dw_2->getRow(), 3);
-    QWidget* shown = w.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-    w.dw_2->setFocus();
-    w.dw_2->setRow(1);
-    ASSERT_EQ(w.dw_2->setColumn(u"spdm"), 1);
+    ASSERT_TRUE(test::cursorInto(w, *w.dw_2, 1, u"spdm"));
     for (const char* next : {"spxx_xh", "spxx_gg", "sl", "sl"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(w.dw_2->getColumnName(), QLatin1String(next));
