@@ -74,6 +74,8 @@ protected:
             EXPECT_EQ(onPage(preview, 1, "h_ch"), "串号");
             EXPECT_TRUE(onPage(preview, 1, "wb1").startsWith(QStringLiteral("358000000000001|")));
             test::keepPicture("TRANSFER_SCREENSHOT_DIR", preview.widget(), "d_ckdb_print.png");
+            if (const QString folder = qEnvironmentVariable("TRANSFER_SCREENSHOT_DIR"); !folder.isEmpty())
+                preview.dw_pre->report()->printToPdf(folder + QStringLiteral("/d_ckdb_print.pdf"));
             rt::close(&window);
         });
         click(w, "cb_7");
