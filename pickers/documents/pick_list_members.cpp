@@ -139,10 +139,13 @@ std::vector<PickListMember> buildMembers()
     PickListMember cktz =
         member("w_sel_ysd_cktz", "库存盘点单据选择", 2171, 1728, "d_sel_ysd_kctz", WithoutDateSearch, kAdjustmentsAndRepairs);
     cktz.rb_2Visible = false;
+    cktz.rb_1Preset = true;
+    cktz.rb_2Caption = QStringLiteral("按客户(助记码)");
     members.push_back(cktz);
     PickListMember qckc =
         member("w_sel_ysd_qckc", "期初库存单据选择", 2171, 1728, "d_sel_ysd_qckc", WithoutDateSearch, kAdjustmentsAndRepairs);
     qckc.rb_2Visible = false;
+    qckc.rb_1Preset = true;
     members.push_back(qckc);
 
     PickListMember lyd =

@@ -433,6 +433,20 @@ QString DocumentWindow::summary(const QString& partnerName) const
     return QString::fromUtf8(m_member.texts.summaryPrefix) + partnerName + QStringLiteral("]");
 }
 
+void DocumentWindow::linesEnterAsTab()
+{
+    dw_2->restoreEvent(QStringLiteral("key_enter"));
+    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [] { return 1; });
+}
+
+void DocumentWindow::lastLineCurrent()
+{
+    if (const int lines = dw_2->store()->rowCount(); lines > 0) {
+        dw_2->setRow(lines);
+        dw_2->scrollToRow(lines);
+    }
+}
+
 void DocumentWindow::disableAllButPrintAndExit()
 {
     for (const DocumentControl& c : m_member.controls) {

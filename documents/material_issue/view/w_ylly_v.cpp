@@ -72,8 +72,7 @@ w_ylly_v::w_ylly_v(const rt::Clock& clock)
     on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
     // Enter moves on as Tab does, not along the issue window's serial walk.
-    dw_2->restoreEvent(QStringLiteral("key_enter"));
-    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [] { return 1; });
+    linesEnterAsTab();
 }
 
 w_ylly_v::~w_ylly_v() = default;

@@ -154,6 +154,7 @@ bool w_ylly::linesAcceptable()
 
 void w_ylly::documentLoaded(const QString& number)
 {
+    lastLineCurrent();
     dw_5->store()->retrieve({number});
 }
 

@@ -74,12 +74,12 @@ long CountLineRules::fillFromProduct(int row, const QString& spdm)
     line.setItem(row, u"spxx_xh", xh);
     line.setItem(row, u"spxx_dw", dw);
     line.setItem(row, u"spxx_gg", gg);
-    if (m_recomputes == Recomputes::All) {
-        // The difference of the book as the line holds it, so that sl = je2 − je1 on the line.
-        const rt::Value sl = difference(line.item(row, u"ywdjmx_je2"), line.item(row, u"ywdjmx_je1"));
-        line.setItem(row, u"sl", sl);
-        line.setItem(row, u"yfje", amount(line.item(row, u"zkdj"), sl, line.item(row, u"qtje"), kAmountPlaces));
-    }
+    // The difference of the book as the line holds it, so that sl = je2 − je1 on the line;
+    // the view keeps the line's difference and prices it anew.
+    if (m_recomputes == Recomputes::All)
+        line.setItem(row, u"sl", difference(line.item(row, u"ywdjmx_je2"), line.item(row, u"ywdjmx_je1")));
+    line.setItem(row, u"yfje",
+                 amount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje"), kAmountPlaces));
     lines().setColumn(u"ywdjmx_je2");
     return 0;
 }

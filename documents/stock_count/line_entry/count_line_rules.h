@@ -28,7 +28,8 @@ namespace documents::stock_count {
 // - qtje: yfje = round(zkdj × sl + qtje, 2).
 // Each amount is rounded once, to the two places yfje holds.
 // An empty operand leaves the result empty. The view's lines (Recomputes::DifferenceOnly)
-// leave out two recomputes: a product sets neither sl nor yfje, and je2 sets sl alone.
+// leave out two recomputes: a product keeps the line's sl (yfje priced on it), and je2 sets
+// sl alone.
 class CountLineRules : public LineRules {
 public:
     enum class Recomputes { All, DifferenceOnly };

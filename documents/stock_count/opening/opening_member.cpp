@@ -87,6 +87,7 @@ const DocumentMember& openingStockMember()
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = false,
         .writesOutstanding = true,
+        .stampsSave = false,   // the header has no save stamp
         .dueDateAtOpening = dueOnThe28th,
         .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     }));

@@ -45,6 +45,7 @@ const DocumentViewMember& countView()
         .dueAtOpening = dueOnThe28thAtMidnight,
         .cashOnWorkingDay = true,
         .closing = DocumentViewMember::Closing::AsksNothing,
+        .following = DocumentViewMember::Following::AtOpening,
         .print = printShownCount,
     };
     return member;
@@ -57,6 +58,7 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
     , m_lines(std::make_unique<CountLineRules>(*this, [this] { if_changed = true; },
                                                CountLineRules::Recomputes::DifferenceOnly))
 {
+    linesEnterAsTab();
 }
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;

@@ -33,6 +33,8 @@ w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     });
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
+    // A count has no serial column: Enter in its lines moves on as Tab does.
+    linesEnterAsTab();
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printStockCount(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_cktz")); });
@@ -46,6 +48,11 @@ long w_ysd_cktz::open()
     if (QWidget* b_dh = dw_1->findChild<QWidget*>(QStringLiteral("b_dh")))
         b_dh->setEnabled(true);
     return DocumentWindow::open();
+}
+
+void w_ysd_cktz::documentLoaded(const QString&)
+{
+    lastLineCurrent();
 }
 
 QString w_ysd_cktz::summary(const QString&) const

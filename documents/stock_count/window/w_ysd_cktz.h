@@ -28,6 +28,7 @@ public:
 protected:
     long open() override;
     QString summary(const QString& partnerName) const override;
+    void documentLoaded(const QString& number) override;
     // Every line needs a product and a counted quantity (0 is one), and no product is
     // counted on two lines.
     bool linesAcceptable() override;

@@ -24,6 +24,7 @@ const DocumentViewMember& stockInView()
         .window = stockInViewMember(),
         .dueAtOpening = dueDateOf,
         .closing = DocumentViewMember::Closing::OffersSave,
+        .following = DocumentViewMember::Following::AtOpening,
         .print = printShownStockIn,
     };
     return member;

@@ -9,8 +9,6 @@
 #include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
-#include <cstring>
-#include <vector>
 
 namespace documents::stock_in {
 
@@ -105,28 +103,60 @@ const DocumentMember& stockInMember()
 
 namespace documents::stock_in {
 
+namespace {
+
+// The view's design, in the order it makes its controls, with its own tab numbers; only 打印,
+// 退出 and the lines take input there. It has no quick copy.
+const DocumentControl kViewControls[] = {
+    {"dw_spxx", Kind::HiddenList, "", {2437, 640, 686, 400}, 60},
+    {"st_4", Kind::Text, "所属仓库:", {1207, 812, 256, 72}, 0, true, false},
+    {"st_3", Kind::Text, "", {2569, 616, 457, 72}},
+    {"cb_15", Kind::Button, "产品询价系统", {2167, 1024, 498, 100}, 160, true, false},
+    {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}, 150},
+    {"st_2", Kind::Text, "双击空白记录进行商品选择", {1271, 1036, 667, 72}, 0, true, false},
+    {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}, 0, true, false},
+    {"dw_4", Kind::HiddenList, kDocumentList, {2455, 472, 686, 400}, 50},
+    {"cb_13", Kind::Button},
+    {"cb_12", Kind::Button},
+    {"cb_11", Kind::Button},
+    {"cb_10", Kind::Button},
+    {"dw_3", Kind::List, kPaymentList, {2578, 344, 1152, 536}, 40, true, false},
+    {"cb_9", Kind::Button},
+    {"cb_8", Kind::Button, "入库查询", {3003, 36, 411, 92}, 130},
+    {"cb_7", Kind::Button},
+    {"dw_1", Kind::List, kHeaderList, {73, 240, 3237, 664}, 30},
+    {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
+    {"dw_2", Kind::Lines, kLineList, {87, 1144, 3328, 860}, 50},
+    {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}, 140},
+    {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}, 60},
+    {"cb_4", Kind::Button},
+    {"cb_3", Kind::Button},
+    {"cb_2", Kind::Button},
+    {"cb_1", Kind::Button},
+    {"gb_2", Kind::GroupBox, "入库产品明细:", {59, 968, 3387, 1092}, 90},
+    {"gb_1", Kind::GroupBox, "产品入库单信息:", {32, 152, 3730, 796}, 10},
+};
+
+// The view's command row: its tab numbers (增加, 删除, 保存, 打印, 退出, the four steps, 单据修改).
+const DocumentCommandRow kViewCommandRow{
+    .tabOrders = {120, 100, 160, 110, 150, 20, 40, 10, 30, 20},
+    .steps = DocumentCommandRow::Steps::FromCb13,
+};
+
+} // namespace
+
 const DocumentMember& stockInViewMember()
 {
-    static const std::vector<DocumentControl> viewControls = [] {
-        std::vector<DocumentControl> made;
-        for (DocumentControl c : withCommandRow(kCommandRow, kControls)) {
-            if (std::strcmp(c.name, "cb_17") == 0)
-                continue;
-            if (std::strcmp(c.name, "gb_1") == 0)
-                c.caption = "产品入库单信息:";
-            made.push_back(c);
-        }
-        return made;
-    }();
     static const DocumentMember member = [] {
         DocumentMember m = stockInMember();
         m.cashRow = nullptr;   // the view fills no cash row
         m.className = "w_cprk_v";
         m.title = "产品入库单";
-        m.controls = viewControls;
+        m.controls = withCommandRow(kViewCommandRow, kViewControls);
         m.texts.summaryPrefix = "进货: 从[";
         m.texts.savedLog = "进货单数据维护成功!";
         m.writesOutstanding = true;
+        m.stampsSave = false;   // the view's save leaves wb9 as it was
         m.productLines = {};   // a view takes no products from a picker
         return m;
     }();

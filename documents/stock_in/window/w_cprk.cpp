@@ -68,6 +68,11 @@ long w_cprk::open()
     return 0;
 }
 
+void w_cprk::documentLoaded(const QString&)
+{
+    lastLineCurrent();
+}
+
 QString w_cprk::summary(const QString&) const
 {
     // The stock-in comes from the receiving department, whose name the header holds.

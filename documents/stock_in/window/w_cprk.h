@@ -32,6 +32,7 @@ public:
 protected:
     long open() override;
     QString summary(const QString& partnerName) const override;
+    void documentLoaded(const QString& number) override;
 
 private:
     long headerChanged();

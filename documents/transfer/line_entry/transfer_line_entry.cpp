@@ -30,7 +30,8 @@ rt::Value sizeOf(const QString& spdm)
 }
 
 // The line's price, names and amount from the product `spdm`; `zkdj` is the price booked.
-void fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt::Value& zkdj)
+// The size is written only where `writesSize` says so.
+void fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt::Value& zkdj, bool writesSize)
 {
     const ProductForSale product = readProductForSale(spdm);
     rows.setItem(row, u"zkdj", zkdj);
@@ -38,7 +39,8 @@ void fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt:
     rows.setItem(row, u"spxx_spmc", product.spmc);
     rows.setItem(row, u"spxx_xh", product.xh);
     rows.setItem(row, u"spxx_dw", product.dw);
-    rows.setItem(row, u"spxx_gg", sizeOf(spdm));
+    if (writesSize)
+        rows.setItem(row, u"spxx_gg", sizeOf(spdm));
     rows.setItem(row, u"yfje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
 }
 
@@ -76,6 +78,12 @@ TransferLineEntry::TransferLineEntry(DocumentWindow& window, Serials serials, st
     });
 }
 
+bool TransferLineEntry::writesSize() const
+{
+    // The view's look-ups leave 规格 as it showed.
+    return m_serials == Serials::AsTyped;
+}
+
 bool TransferLineEntry::scannedTwice(int row, const QString& typed) const
 {
     return m_serials == Serials::AsTyped && row > 1
@@ -93,14 +101,14 @@ void TransferLineEntry::serialEntered(int row, const QString& typed)
     rows.setItem(row, u"spdm", *spdm);
     // A handset moves at the price it was bought at, which is also its cost.
     const rt::Value price = readProductForSale(*spdm).yssj2;
-    fillLine(rows, row, *spdm, price);
+    fillLine(rows, row, *spdm, price, writesSize());
     rows.setItem(row, u"cbdj", price);
     lines().setColumn(u"sl");
 }
 
 void TransferLineEntry::productEntered(int row, const QString& spdm)
 {
-    fillLine(rows(), row, spdm, readProductForSale(spdm).yssj2);
+    fillLine(rows(), row, spdm, readProductForSale(spdm).yssj2, writesSize());
     lines().setColumn(u"sl");
 }
 

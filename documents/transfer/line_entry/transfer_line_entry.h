@@ -23,8 +23,9 @@ namespace documents::transfer {
 //               yfje; cbdj stays; the cursor on sl
 //   sl, zkdj, qtje  yfje = round(zkdj × sl, 2) + qtje (dj follows zkdj)
 // The entry looks a serial up as typed and refuses one equal to the line above's: the
-// refusal is told, `emptySerial` empties the cell and the edit is refused (2). The view looks
-// it up trimmed of blanks and has no such refusal.
+// refusal is told, `emptySerial` empties the cell and the edit is refused (2); both look-ups
+// write the size spxx_gg. The view looks a serial up trimmed of blanks, has no such refusal,
+// and its look-ups leave the size as it was.
 class TransferLineEntry : public LineRules {
 public:
     enum class Serials { AsTyped, Trimmed };
@@ -33,6 +34,7 @@ public:
     TransferLineEntry(DocumentWindow& window, Serials serials, std::function<void(int)> emptySerial = {});
 
 private:
+    bool writesSize() const;
     bool scannedTwice(int row, const QString& typed) const;
     void serialEntered(int row, const QString& typed);
     void productEntered(int row, const QString& spdm);

@@ -32,6 +32,7 @@ const DocumentViewMember& transferView()
         .window = transferViewMember(),
         .dueAtOpening = dueOnThe28thAtMidnight,
         .closing = DocumentViewMember::Closing::TakesTypingAsksNothing,
+        .following = DocumentViewMember::Following::AtOpening,
         .print = printShownTransfer,
     };
     return member;

@@ -28,6 +28,8 @@ const DocumentControl kControls[] = {
     {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}, 150},
     {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}, 160},
     {"cb_15", Kind::Button, "快速复制当前记录", {2034, 1020, 741, 96}, 170},
+    {"st_2", Kind::Text, "双击空白记录进行商品选择", {1271, 1036, 667, 72}, 0, false, false},
+    {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
     {"cb_17", Kind::Button, "串号导入", {2885, 1024, 489, 92}, 180},
     {"dw_2", Kind::Lines, "d_ckdbmx_rk", {87, 1144, 3328, 860}, 190},
     {"dw_4", Kind::HiddenList, "d_sel_ckdb", {2455, 472, 686, 400}},
@@ -53,6 +55,7 @@ const ViewPlace kViewPlaces[] = {
     {"dw_1", {91, 240, 3639, 664}},
     {"gb_2", {37, 968, 3739, 1400}},
     {"dw_2", {91, 1144, 3639, 1192}},
+    {"dw_5", {375, 1224, 3328, 860}},
 };
 
 std::vector<DocumentControl> viewControls()
@@ -90,11 +93,19 @@ constexpr common::ProductLineRule kProductLines[] = {
      .cbdj = Price::Purchase, .writesSize = true, .amount = "yfje"},
 };
 
+// The transfer's lines are entered by serial: 增行 puts the cursor on 手机串号, not on the
+// product as the other stock documents do.
+DocumentMember enteredBySerial(DocumentMember member)
+{
+    member.newLineColumn = "ywdjmx_wb1";
+    return member;
+}
+
 } // namespace
 
 const DocumentMember& transferMember()
 {
-    static const DocumentMember member = withInventorySteps(inventoryMember({
+    static const DocumentMember member = enteredBySerial(withInventorySteps(inventoryMember({
         .className = "w_ckdb_pl",
         .title = "仓库调拨单",
         .width = 3982,
@@ -110,7 +121,8 @@ const DocumentMember& transferMember()
                   .deletedLog = "进货单数据删除成功",
                   .cashSavedLog = "付款单数据维护成功!",
                   .cashSaveFailed = "付款数据保存失败!",
-                  .blankLine = "商品明细有空行，请检查！"},
+                  .blankLine = "商品明细有空行，请检查！",
+                  .rightsRefusedWithStopSign = true},
         .cashAmountColumn = "fkje",
         .cashRow = cash_rows::purchasePayment,
         .pickList = "w_sel_ckdb",
@@ -124,7 +136,7 @@ const DocumentMember& transferMember()
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
-    }));
+    })));
     return member;
 }
 

@@ -195,6 +195,7 @@ TEST_F(DocumentPickLists, SearchModesAsEachListOffersThem)
         {"w_sel_hj", "按客户助记码", false, true},     {"w_sel_tc", "按客户助记码", false, true},
         {"w_sel_wxd", "按维修客户名称", false, true},   {"w_sel_bjd", nullptr, false, false},
         {"w_sel_cprkd", "按部门", false, true},
+        {"w_sel_ysd_cktz", "按客户(助记码)", true, false},  {"w_sel_ysd_qckc", "按客户助记码", true, false},
     };
     document("WX-12", 43, "2024-03-01 10:00:00");
     document("WX-34", 43, "2024-03-02 10:00:00");

@@ -153,3 +153,19 @@ TEST_F(MaterialIssueSteps, TheProductButtonFirstAddsALine)
 }
 
 } // namespace
+
+namespace {
+
+// Each line of an issue stepped to became current as it was read: the last one is current.
+TEST_F(MaterialIssueSteps, AnIssueSteppedToStandsOnItsLastLine)
+{
+    storeIssue("LY_140410001", "2014-04-10");
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, ysje, lx, ckdm) VALUES"
+                        " ('LY_140410001', 'P1', 1, 5, 5, 44, '01'), ('LY_140410001', 'P1', 2, 5, 10, 44, '01')"));
+    auto& w = openIssue();
+    click(w, "cb_11");
+    ASSERT_EQ(number(w), "LY_140410001");
+    EXPECT_EQ(w.dw_2->getRow(), 3);
+}
+
+} // namespace

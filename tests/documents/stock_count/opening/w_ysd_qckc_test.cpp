@@ -132,8 +132,9 @@ TEST_F(OpeningStock, ASaveBooksTheGoodsLikeAPurchaseAndKeepsTheOutstandingAmount
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(stock(), "20.000@6.0000");
-    EXPECT_EQ(text(QStringLiteral("SELECT zy || '|' || ckdm || '|' || je || '|' || yk FROM ywdj")),
-              "期初库存录入|01|70|40");
+    // The opening stock's header carries no save stamp.
+    EXPECT_EQ(text(QStringLiteral("SELECT zy || '|' || ckdm || '|' || je || '|' || yk || '|' || ifnull(wb9, 'none') FROM ywdj")),
+              "期初库存录入|01|70|40|none");
     EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || kmdm FROM xjdj")), "JFK20140411001|进货付款");
     EXPECT_FALSE(w.if_add);
 }

@@ -16,8 +16,8 @@ protected:
         documents::stock_count::registerStockCountViewWindows(rt::windowClasses(), test::stockCountClock());
         exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, ckdm, jsr, orderno) VALUES"
                             " ('PD-140410001', '2014-04-10 00:00:00', 5, '01', 'A', 'zzsys');"
-                            "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, yfje, lx, ckdm, je1, je2) VALUES"
-                            " ('PD-140410001', 'P1', -3, 2.5, -7.5, 5, '01', 10, 7);"));
+                            "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, qtje, yfje, lx, ckdm, je1, je2) VALUES"
+                            " ('PD-140410001', 'P1', -3, 2.5, 0, -7.5, 5, '01', 10, 7);"));
     }
     documents::stock_count::w_ysd_cktz_v& openView(const char* number)
     {
@@ -41,9 +41,13 @@ TEST_F(StockCountView, ASavedCountShowsLockedWithOnlyPrintAndExit)
     ASSERT_EQ(w.dw_2->setText(1, u"ywdjmx_je2", QStringLiteral("12")), 1);
     EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"sl"), 0), "2");
     EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"yfje"), 1), "-7.5");
-    // A product on a new line sets neither.
+    // Another product keeps the line's difference and prices it: 1.07 × 2.
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P2")), 1);
+    EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"sl"), 0), "2");
+    EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"yfje"), 2), "2.14");
+    // A product on a new line keeps its difference 0 and prices it 0.
     const int row = w.dw_2->store()->insertRow(0);
-    ASSERT_EQ(w.dw_2->setText(row, u"spdm", QStringLiteral("P2")), 1);
+    ASSERT_EQ(w.dw_2->setText(row, u"spdm", QStringLiteral("P1")), 1);
     EXPECT_EQ(decimal(w.dw_2->store()->item(row, u"sl"), 0), "0");
     EXPECT_EQ(decimal(w.dw_2->store()->item(row, u"yfje"), 0), "0");
 

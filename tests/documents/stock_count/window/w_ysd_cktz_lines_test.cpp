@@ -2,7 +2,12 @@
 // cell gives, and a product refused on a second line.
 #include "stock_count_fixture.h"
 
+#include "tests/documents/support/lines_cursor.h"
+
 #include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -99,6 +104,23 @@ TEST_F(StockCountLines, ProductChoiceAddsALineOnlyToAnEmptyCount)
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
     click(w, "cb_14");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    closeUnsaved(w);
+}
+
+} // namespace
+
+namespace {
+
+// Enter in the count's lines moves on as Tab does, along the tab order: from 商品代码 to
+// 商品名称, where the family's walk would go to the next column of the definition (商品型号).
+TEST_F(StockCountLines, EnterMovesOnAsTab)
+{
+    auto& w = openCount();
+    click(w, "cb_5");
+    ASSERT_TRUE(test::cursorInto(w, *w.dw_2, 1, u"spdm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.dw_2->getRow(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "spxx_spmc");
     closeUnsaved(w);
 }
 

@@ -4,6 +4,7 @@
 #include "documents/stock_in/view/w_cprk_v.h"
 
 #include "tests/documents/stock_in/window/stock_in_window_fixture.h"
+#include "tests/documents/support/tab_walk.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -39,6 +40,15 @@ protected:
     }
 };
 
+// The view's controls take its own tab numbers: 打印 110, 增加 120, 退出 150, 保存 160, then
+// round to the lines 50 and 删除 100.
+TEST_F(StockInView, TabWalksTheViewsOwnTabNumbers)
+{
+    auto& w = openView(QStringLiteral("CR-140410001"));
+    const QStringList offered{"cb_7", "cb_1", "cb_4", "cb_3", "dw_2", "cb_2"};
+    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_7")), offered), "cb_7 cb_1 cb_4 cb_3 dw_2 cb_2");
+}
+
 TEST_F(StockInView, OpensTheStoredStockInWithOnlyPrintAndExitToPress)
 {
     auto& w = openView(QStringLiteral("CR-140410001"));
@@ -67,6 +77,8 @@ TEST_F(StockInView, OpensTheStoredStockInWithOnlyPrintAndExitToPress)
 TEST_F(StockInView, ClosingAfterACorrectionSavesTheLinesAndTheOutstandingAmount)
 {
     auto& w = openView(QStringLiteral("CR-140410001"));
+    // The lines became current as they were read: the last one is current.
+    EXPECT_EQ(w.dw_2->getRow(), 2);
     ASSERT_EQ(w.dw_2->setText(1, u"sl", QStringLiteral("3")), 1);
     EXPECT_EQ(w.dw_2->store()->item(1, u"yfje").toDecimal(), *rt::Decimal::parse("37.50"));
     w.dw_2->store()->setItem(2, u"sl", rt::Decimal(3));
@@ -80,8 +92,8 @@ TEST_F(StockInView, ClosingAfterACorrectionSavesTheLinesAndTheOutstandingAmount)
     ui.dialogs.answer(1);
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "数据已被修改，是否保存?|数据已保存成功!");
-    EXPECT_EQ(text(QStringLiteral("SELECT zy || '|' || printf('%.2f|%.2f', je, yk) FROM ywdj")),
-              "进货: 从[华强电讯]|47.50|-2.50");
+    EXPECT_EQ(text(QStringLiteral("SELECT zy || '|' || printf('%.2f|%.2f', je, yk) || '|' || ifnull(wb9, 'none') FROM ywdj")),
+              "进货: 从[华强电讯]|47.50|-2.50|none");
     EXPECT_EQ(logged(), "进货单数据维护成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "2");
 }

@@ -122,3 +122,19 @@ TEST_F(StockInReplace, PrintIsRefusedWhileAnEditIsPending)
 }
 
 } // namespace
+
+namespace {
+
+// Each line of a loaded stock-in became current as it was read: the last one is current.
+TEST_F(StockInReplace, ALoadedStockInStandsOnItsLastLine)
+{
+    storeStockIn("CR-140410001", "2014-04-10");
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, yfje, lx, ckdm) VALUES"
+                        " ('CR-140410001', 'P1', 1, 7, 7, 11, '01'), ('CR-140410001', 'P1', 2, 7, 14, 11, '01')"));
+    auto& w = openStockIn();
+    click(w, "cb_10");
+    ASSERT_EQ(number(w), "CR-140410001");
+    EXPECT_EQ(w.dw_2->getRow(), 3);
+}
+
+} // namespace

@@ -2,11 +2,16 @@
 // transfer's rules with serials looked up trimmed, a close that never asks, its resize.
 #include "documents/transfer/view/transfer_view.h"
 #include "documents/transfer/view/w_ckdb_pl_v.h"
+#include "tests/documents/support/lines_cursor.h"
 #include "tests/documents/transfer/window/transfer_window_fixture.h"
 
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -70,10 +75,41 @@ TEST_F(TransferView, ItsLinesLookSerialsUpTrimmed)
     EXPECT_EQ(cell(w, row, u"spdm"), "P1");
     EXPECT_EQ(cell(w, row, u"zkdj"), "850.00");
     EXPECT_EQ(cell(w, row, u"cbdj"), "850.00");
+    // The view's look-ups leave 规格 as it showed.
+    EXPECT_EQ(cell(w, row, u"spxx_gg"), "");
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
     ASSERT_EQ(type(w, row, u"ywdjmx_wb1", "NOSUCH "), 1);
     EXPECT_EQ(said(), "手机串号:NOSUCH 未入库,请检查");
     EXPECT_EQ(rt::close(&w), 1);
+}
+
+// Enter walks the line's columns in their order in the definition: from 商品代码 to 商品型号
+// and on to 规格 and 数量; 数量 keeps the cursor, the next column dj taking none.
+TEST_F(TransferView, EnterWalksTheLineColumnsInTheirOrder)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, yfje, lx, ckdm) VALUES"
+                        " ('CKDB140201001', 'P1', 1, 5, 5, 3, '02'), ('CKDB140201001', 'P1', 4, 5, 20, 3, '02')"));
+    auto& w = openView(QStringLiteral("CKDB140201001"));
+    // The lines became current as they were read: the last one is current.
+    EXPECT_EQ(w.dw_2->getRow(), 3);
+    ASSERT_TRUE(test::cursorInto(w, *w.dw_2, 1, u"spdm"));
+    for (const char* next : {"spxx_xh", "spxx_gg", "sl", "sl"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(w.dw_2->getColumnName(), QLatin1String(next));
+    }
+    EXPECT_EQ(w.dw_2->getRow(), 1);
+}
+
+// An empty line list that takes the focus gets one line, the cursor in its 手机串号.
+TEST_F(TransferView, AnEmptyListGetsALineWithTheCursorInTheSerial)
+{
+    auto& w = openView(QStringLiteral("CKDB140299001"));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 0);
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), "ywdjmx_wb1");
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
 }
 
 TEST_F(TransferView, AnUnknownNumberShowsANewTransferOfTheWorkingDay)

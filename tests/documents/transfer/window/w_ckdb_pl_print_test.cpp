@@ -69,11 +69,13 @@ protected:
             EXPECT_EQ(onPage(preview, 1, "t_71"), "仓库调拨单");
             EXPECT_EQ(onPage(preview, 1, "page_1"), "第 1张  共 1张");
             EXPECT_TRUE(onPage(preview, 1, "ywdjmx_sl").startsWith(QStringLiteral("2|1|3|")));
-            EXPECT_TRUE(onPage(preview, 1, "ywdjmx_dj").startsWith(QStringLiteral("5.00|40.00|5.00|")));
-            EXPECT_EQ(onPage(preview, 1, "compute_6"), "6");
-            EXPECT_EQ(onPage(preview, 1, "source_ckmc"), "主仓库");
-            EXPECT_EQ(onPage(preview, 1, "ckxx_ckmc"), "分仓");
+            EXPECT_TRUE(onPage(preview, 1, "ywdj_zkdj").startsWith(QStringLiteral("5.00|40.00|5.00|")));
+            EXPECT_EQ(onPage(preview, 1, "compute_2"), "6");
+            EXPECT_EQ(onPage(preview, 1, "h_ch"), "串号");
+            EXPECT_TRUE(onPage(preview, 1, "wb1").startsWith(QStringLiteral("358000000000001|")));
             test::keepPicture("TRANSFER_SCREENSHOT_DIR", preview.widget(), "d_ckdb_print.png");
+            if (const QString folder = qEnvironmentVariable("TRANSFER_SCREENSHOT_DIR"); !folder.isEmpty())
+                preview.dw_pre->report()->printToPdf(folder + QStringLiteral("/d_ckdb_print.pdf"));
             rt::close(&window);
         });
         click(w, "cb_7");
