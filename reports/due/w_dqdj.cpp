@@ -1,5 +1,7 @@
 #include "w_dqdj.h"
 
+#include "reports/tab_frame/unshown_controls.h"
+
 #include "reports/tab_frame/partner_name_picker.h"
 
 #include "common/lists/sle_filter.h"
@@ -77,6 +79,11 @@ w_dqdj::w_dqdj(const rt::Clock& clock)
     ddlb_2 = onPage.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_2"), {2235, 160, 805, 600}), 70);
     ddlb_2->setSorted(true);
     rb_3->setChecked(true);
+    UnshownControls unshown;
+    unshown.lookup = "d_ywyxx";
+    unshown.quickSearch = true;
+    unshown.salesman = true;
+    addUnshownControls(*this, *page(), *list, unshown);
 
     on("cb_3", "clicked", [this] { retrieve(); });
     on("rb_3", "clicked", [this] { chooseKind(false); });

@@ -91,15 +91,19 @@ long PriceInquiryWindow::open()
 
 void PriceInquiryWindow::inquire()
 {
+    const auto closeNotice = [] {
+        if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
+            rt::close(notice);
+    };
+    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("查询中....."));
     if (sle_1->text().trimmed().isEmpty() || sle_1->text() == QLatin1String("none")) {
         rt::messageBox(QStringLiteral("提示:"), QStringLiteral("请选择需要询价的商品代码"));
+        closeNotice();
         return;
     }
     const QString partner = ddlb_1->text() == QLatin1String("none") ? QString() : ddlb_1->text().trimmed();
-    rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("查询中....."));
     const PriceFigures found = inquirePrices(rt::sqlca(), sle_1->text().trimmed(), partner, m_side);
-    if (rt::Window* notice = rt::openWindows().find(QStringLiteral("w_message")))
-        rt::close(notice);
+    closeNotice();
     // Figures of a failed query are not shown as if they were the prices.
     if (found.failure.failed()) {
         rt::messageBox(QStringLiteral("提示:"), QStringLiteral("价格查询失败!\n") + rt::warnedCause(found.failure),

@@ -1,5 +1,7 @@
 #include "w_yfkbb.h"
 
+#include "reports/tab_frame/unshown_controls.h"
+
 #include "balance_list.h"
 
 #include "common/globals/app_globals.h"
@@ -38,6 +40,15 @@ w_yfkbb::w_yfkbb(const rt::Clock& clock)
     ddlb_2->setSorted(true);
     ddlb_2->setAllowEdit(true);
     cb_1 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("筛选"), {2800, 60, 300, 96}), 60);
+    UnshownControls unshown;
+    unshown.endLabel = "终止日:";
+    unshown.endLabelX = 1450;
+    unshown.hint = "双击单位名称可查看对帐单";
+    unshown.lookup = "d_hltjs_view";
+    unshown.quickSearch = true;
+    unshown.typeAheadColumn = "gysmc";
+    unshown.salesman = true;
+    addUnshownControls(*this, *page(), *list, unshown);
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("cb_4", "clicked", [this] { cb_4_clicked(); });
     on("cb_1", "clicked", [this] { filterByNamePart(*list->store(), ddlb_2->text()); });

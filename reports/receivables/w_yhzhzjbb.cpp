@@ -1,5 +1,7 @@
 #include "w_yhzhzjbb.h"
 
+#include "reports/tab_frame/unshown_controls.h"
+
 #include "balance_list.h"
 
 #include "common/balances/bank_funds.h"
@@ -35,6 +37,15 @@ w_yhzhzjbb::w_yhzhzjbb(const rt::Clock& clock)
     const QFont dates = rt::widgets::systemFont({QStringLiteral("宋体"), 10, 700});
     em_1->setFont(dates);
     em_2->setFont(dates);
+    UnshownControls unshown;
+    unshown.endLabel = "终止日:";
+    unshown.endLabelX = 1450;
+    unshown.lookup = "d_yhzh";
+    unshown.quickSearch = true;
+    unshown.quickSearchCaption = true;
+    unshown.typeAheadColumn = "gysmc";
+    unshown.salesman = true;
+    addUnshownControls(*this, *page(), *list, unshown);
     on("cb_3", "clicked", [this] { cb_3_clicked(); });
     on("cb_4", "clicked", [this] { cb_4_clicked(); });
 }

@@ -70,9 +70,11 @@ void SettlementWindow::retrieve()
     // Neither rows nor totals of an earlier statement stay beside a refused or failed one.
     dw_cx_qd->store()->reset();
     showTotals({}, {}, {});
-    if (!partnerChosen())
-        return;
     showNotice();
+    if (!partnerChosen()) {
+        closeNotice();
+        return;
+    }
     const SettlementTotals totals = buildSettlementStatement(rt::sqlca(), *dw_2->store(), *dw_cx_qd->store(),
                                                              m_look.side, em_1->date(), em_2->date(), ddlb_1->text());
     closeNotice();

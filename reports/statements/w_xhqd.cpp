@@ -29,9 +29,11 @@ w_xhqd::w_xhqd(const rt::Clock& clock)
 
 void w_xhqd::retrieve()
 {
-    if (!partnerChosen())
-        return;
     showNotice();
+    if (!partnerChosen()) {
+        closeNotice();
+        return;
+    }
     dw_cx_qd->store()->retrieve({rt::Value(QDateTime(em_1->date(), QTime(0, 0))),
                                  rt::Value(QDateTime(em_2->date(), QTime(0, 0))), rt::Value(ddlb_1->text())});
     if (rt::list::ListInstance* shown = dw_cx_qd->instance()) {

@@ -1,5 +1,7 @@
 #include "w_yskbb.h"
 
+#include "reports/tab_frame/unshown_controls.h"
+
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/st_preview.h"
@@ -67,6 +69,9 @@ w_yskbb::w_yskbb(const rt::Clock& clock)
     for (const char* state : {" ", "未完未清", "未完已清", "已完未清", "已完已清"})
         ddlb_2->addItem(QString::fromUtf8(state));
 
+    UnshownControls unshown;
+    unshown.lookup = "d_hltjs_view";
+    addUnshownControls(*this, *page(), *list, unshown);
     on("cb_3", "clicked", [this] { summarise(); });
     on("cb_1", "clicked", [this] { advancedQuery(); });
     on("cb_4", "clicked", [this] { printSummary(); });

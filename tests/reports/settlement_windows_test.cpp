@@ -116,8 +116,13 @@ TEST_P(SettlementStatements, OpensOnAWeekWithoutPartnerAndBuildsTheStatement)
 
     // Refused: neither the rows nor the totals of the statement before stay.
     w.ddlb_1->selectItem(1);
-    ui.dialogs.answer(1);
+    bool toldUnderTheNotice = false;
+    ui.dialogs.answerWith([&toldUnderTheNotice](const rt::DialogRequest&) {
+        toldUnderTheNotice = rt::openWindows().find(QStringLiteral("w_message")) != nullptr;
+        return rt::DialogReply{1, {}};
+    });
     click(w, "cb_1");
+    EXPECT_TRUE(toldUnderTheNotice);  // the searching notice stands while the refusal is told
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("请选择单位")});
     EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示:"));
     EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_message")), nullptr);  // the notice closed

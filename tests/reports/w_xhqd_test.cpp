@@ -42,11 +42,18 @@ TEST_F(DeliveryList, WithoutAPartnerItAsksForOne)
     auto& w = static_cast<reports::w_xhqd&>(open(QStringLiteral("w_xhqd")));
     EXPECT_EQ(w.em_1->text(), QStringLiteral("2024-02-27"));
     EXPECT_EQ(w.em_2->text(), QStringLiteral("2024-03-05"));
+    // The searching notice stands while the refusal is told, and closes after it.
+    int toldUnderTheNotice = 0;
+    ui.dialogs.answerWith([&toldUnderTheNotice](const rt::DialogRequest&) {
+        if (rt::openWindows().find(QStringLiteral("w_message")))
+            ++toldUnderTheNotice;
+        return rt::DialogReply{1, {}};
+    });
     for (const QString& text : {QStringLiteral("none"), QString()}) {
         w.ddlb_1->setText(text);
-        ui.dialogs.answer(1);
         click(w, "cb_1");
     }
+    EXPECT_EQ(toldUnderTheNotice, 2);
     ASSERT_EQ(ui.dialogs.messages().size(), 2u);
     EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("提示:"));
     EXPECT_EQ(ui.dialogs.messages()[0].text, QStringLiteral("请选择单位"));
