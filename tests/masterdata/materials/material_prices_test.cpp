@@ -11,6 +11,7 @@
 #include "widgets/edit_mask.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -158,6 +159,16 @@ TEST_F(MaterialPrices, ThePriceWindowOpensOnTheLastMonthAndSavesCorrections)
     EXPECT_TRUE(ui.dialogs.messageTexts().back().startsWith(QStringLiteral("存盘失败!")));
     ui.dialogs.answer(2);
     EXPECT_EQ(rt::close(&w), 1);
+}
+
+// The month box moves on when full: the typed month is followed by 检索 at once.
+TEST_F(MaterialPrices, AMonthTypedInFullMovesOnToTheSearchButton)
+{
+    test::materialsClock().set(QDateTime(QDate(2004, 4, 26), QTime(9, 0)));
+    rt::Window& w = open(QStringLiteral("w_yldj"));
+    typeDate(w, "em_1", QStringLiteral("200403"));
+    EXPECT_EQ(w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2004年03月"));
+    EXPECT_EQ(QApplication::focusWidget(), w.control<QWidget>(QStringLiteral("cb_1")));
 }
 
 TEST_F(MaterialPrices, TheStockWindowListsTodaysStockAtOpening)
