@@ -209,6 +209,8 @@ void w_rsgl_lr_temp::openRecord(short lx)
     showCurrentPhoto();
 }
 
+// The list's write is checked and a refusal told, and stored rows change only under the modify
+// right: a commit over a failed update would pass the failure off as done.
 bool w_rsgl_lr_temp::writeList()
 {
     rt::list::ListStore& rows = *dw_1->store();
