@@ -173,6 +173,8 @@ int uo_pfc_statusbar::of_drawresizeindicator(int ai_mode)
     return 1;
 }
 
+// A panel past 99 answers with its own number: the last two digits of its name would name
+// another panel (112 would report 12).
 int uo_pfc_statusbar::panelAt(const QPoint& pixels) const
 {
     for (const PanelGeometry& shown : m_shown) {

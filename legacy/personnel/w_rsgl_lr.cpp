@@ -163,6 +163,7 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
                                                                {2469, 60, 457, 52}), 0);
         caption->setFont(bold);
         p_1 = onPage.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), kPlaceholder, {2469, 128, 485, 528}));
+        p_1->setBorder(true);
         cb_1 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("选图"),
                                                          {2418, 672, 274, 104}), 30);
         cb_2 = onPage.add(new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("删除"),
@@ -284,6 +285,7 @@ void w_rsgl_lr::choosePhoto()
 
 void w_rsgl_lr::deletePhoto()
 {
+    // A stored record's photo is removed only under the modify right, never unchecked.
     if (id != 0 && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
     lb_image.reset();
@@ -351,7 +353,9 @@ bool w_rsgl_lr::save()
     rt::Transaction& sqlca = rt::sqlca();
     const QString& operatorName = common::globals().uname;
     bool written = rows.update() == 1;
-    // The new record's own identity, read back by the update.
+    // The new record's own identity, read back by the update: the highest id may be a record
+    // another workstation added meanwhile. The photo goes in the same transaction as the rows,
+    // so a refused photo write is told and nothing half saved stays.
     const long long saved = written ? rows.item(row, u"id").toString().toLongLong() : 0;
     written = written
         && !sqlca

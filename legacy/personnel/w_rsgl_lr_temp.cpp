@@ -67,6 +67,7 @@ w_rsgl_lr_temp::w_rsgl_lr_temp()
     cb_7 = button("cb_7", "select", {2263, 424, 288, 116}, 30, blackSmall);
     p_1 = build.add(new rt::widgets::PictureControl(QStringLiteral("p_1"), QString(), {1463, 188, 535, 644}));
     p_1->setOriginalSize(true);
+    p_1->setBorder(true);
     cb_6 = button("cb_6", "none", {1330, 28, 416, 124}, 10, blackLarge);
     cb_5 = button("cb_5", "增加", {827, 24, 416, 124}, 10, blackLarge);
     st_3 = build.add(new masterdata::uo_splitbar(QStringLiteral("st_3"), {667, 152, 50, 1480}), 0);
@@ -208,6 +209,8 @@ void w_rsgl_lr_temp::openRecord(short lx)
     showCurrentPhoto();
 }
 
+// The list's write is checked and a refusal told, and stored rows change only under the modify
+// right: a commit over a failed update would pass the failure off as done.
 bool w_rsgl_lr_temp::writeList()
 {
     rt::list::ListStore& rows = *dw_1->store();

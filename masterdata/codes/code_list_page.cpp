@@ -77,6 +77,7 @@ bool CodeListPage::hasChanges() const
     return common::hasRowsToWrite(*m_list->store());
 }
 
+// Stored names are changed or deleted only under the modify right, never unchecked.
 bool CodeListPage::mayWriteChanges() const
 {
     const rt::list::ListStore& store = *m_list->store();

@@ -18,6 +18,8 @@ bool f_getyldj(const QString& ny)
         = !sqlca.call(u"p_getyldj", rt::SqlParams::positional({month.ny, month.syny, month.jsrq, month.ksrq, month.gsdm}))
                .status.failed()
           && sqlca.commit().ok();
+    // A failed computation is rolled back, not committed: a month half replaced would stand as
+    // its prices.
     if (!computed)
         sqlca.rollback();
     if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))

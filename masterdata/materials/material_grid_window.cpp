@@ -116,6 +116,7 @@ void MaterialGridWindow::remove()
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();
     const bool onARow = row >= 1 && row <= store.rowCount();
+    // A stored row is deleted only under the modify right, never unchecked.
     if (onARow && !common::mayChangeRow(store, row, true))
         return;
     if (rt::messageBox(QStringLiteral("信息录入"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
@@ -131,6 +132,7 @@ void MaterialGridWindow::remove()
     }
     if (onARow)
         store.deleteRow(row);
+    // Every path checks its write and tells a refusal: nothing half written is committed unseen.
     const bool written = m_look.deleteSaves ? save() : (onARow ? write() : true);
     if (!written && onARow)
         showRefusedDeletionAgain(*dw_1, row);

@@ -7,6 +7,8 @@
 
 namespace masterdata {
 
+// A failed fill is rolled back and told, and the run stops: going on would show the work
+// table's earlier rows under this run's title, a failure passed off as the report.
 bool fillReportTable(const QString& procedure, const QStringList& arguments)
 {
     rt::Transaction& sqlca = rt::sqlca();

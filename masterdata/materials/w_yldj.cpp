@@ -55,6 +55,7 @@ w_yldj::w_yldj(const rt::Clock& clock)
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy年mm月"), {40, 1470, 420, 88}),
                      20);
     em_1->setSpin(true);
+    em_1->setAutoSkip(true);
     em_1->setClock(clock);
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("检索"), {490, 1464, 300, 100}),
                      30);

@@ -37,6 +37,7 @@ w_ylkc::w_ylkc(const rt::Clock& clock)
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy.mm.dd"), {350, 1496, 420, 88}),
                      20);
     em_1->setSpin(true);
+    em_1->setAutoSkip(true);
     em_1->setClock(clock);
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("检索（按原料名称）："),
                                                  {40, 1630, 560, 64}),

@@ -131,6 +131,7 @@ void w_ylxx::modify()
 {
     const common::EntryDialogPair& pair = *common::entryDialogPairOf(className());
     const std::optional<st_appstyle> request = common::modifyRequest(*dw_1, pair.key);
+    // A stored material is changed or deleted only under the modify right, never unchecked.
     if (!request || !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
     const st_return back = common::openEntryDialog(kDialog, *request);
@@ -155,6 +156,7 @@ void w_ylxx::remove()
         common::f_log(rt::sqlca(), common::globals().uname, QStringLiteral("原料信息维护成功"));
         return;
     }
+    // The refused row comes back, so that no later write sends its deletion again.
     if (onARow)
         showRefusedDeletionAgain(*dw_1, row);
 }

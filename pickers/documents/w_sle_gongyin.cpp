@@ -3,6 +3,7 @@
 #include "pickers/support/pick_list.h"
 
 #include "common/lists/sle_filter.h"
+#include "common/lists/uo_dwsort.h"
 
 #include "list/views/list_control.h"
 
@@ -19,6 +20,7 @@ w_sle_gongyin::w_sle_gongyin(const PickListMember& member, const rt::Clock& cloc
     : DocumentPickList(member, clock)
 {
     rt::widgets::applyBackColor(*sle_1, rt::widgets::rgb(166, 202, 240));
+    dw_1->setHorizontalScrollBar(false);   // the supplier list scrolls up and down only
 }
 
 long w_sle_gongyin::open()

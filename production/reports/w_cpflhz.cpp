@@ -62,6 +62,8 @@ void w_cpflhz::summarise()
                                          {SummaryGroup{ticked.names, ticked.codes}}, SummaryYear::ToDate, &error);
     if (rt::Window* notice = rt::findWindow(QStringLiteral("w_message")))
         rt::close(notice);
+    // A refused fill is told and not printed: the emptied or half filled table would stand
+    // as the month's summary.
     if (!filled) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + error, rt::MessageIcon::StopSign);
         return;

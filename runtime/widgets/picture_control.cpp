@@ -80,16 +80,26 @@ void drawUnscaledInBands(QPainter& painter, const QPixmap& picture, const QRect&
 
 } // namespace
 
+void PictureControl::setBorder(bool border)
+{
+    m_border = border;
+    update();
+}
+
 void PictureControl::paintEvent(QPaintEvent* event)
 {
-    if (m_picture.isNull())
+    if (m_picture.isNull() && !m_border)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_picture.size() == size() && m_picture.devicePixelRatio() == 1 && devicePixelRatio() == 1)
+    if (!m_picture.isNull() && m_picture.size() == size() && m_picture.devicePixelRatio() == 1 && devicePixelRatio() == 1)
         drawUnscaledInBands(painter, m_picture, event->rect() & rect());
-    else
+    else if (!m_picture.isNull())
         painter.drawPixmap(rect(), m_picture);
+    if (m_border) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 } // namespace rt::widgets

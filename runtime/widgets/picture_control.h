@@ -27,6 +27,9 @@ public:
 
     bool originalSize() const { return m_originalSize; }
     void setOriginalSize(bool originalSize);
+    // A bordered picture is framed by a thin line round its edge, with or without a picture.
+    bool border() const { return m_border; }
+    void setBorder(bool border);
 
     MouseEventReporter& mouse() const { return *m_mouse; }
 
@@ -45,6 +48,7 @@ private:
     QString m_pictureName;
     QPixmap m_picture;
     bool m_originalSize = false;
+    bool m_border = false;
     MouseEventReporter* m_mouse;
 };
 

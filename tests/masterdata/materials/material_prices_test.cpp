@@ -11,6 +11,7 @@
 #include "widgets/edit_mask.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -158,6 +159,22 @@ TEST_F(MaterialPrices, ThePriceWindowOpensOnTheLastMonthAndSavesCorrections)
     EXPECT_TRUE(ui.dialogs.messageTexts().back().startsWith(QStringLiteral("存盘失败!")));
     ui.dialogs.answer(2);
     EXPECT_EQ(rt::close(&w), 1);
+}
+
+// The price window's month box moves on to 检索 when full.
+TEST_F(MaterialPrices, ADateTypedInFullMovesOnToTheNextControl)
+{
+    test::materialsClock().set(QDateTime(QDate(2004, 4, 26), QTime(9, 0)));
+    rt::Window& w = open(QStringLiteral("w_yldj"));
+    typeDate(w, "em_1", QStringLiteral("200403"));
+    EXPECT_EQ(w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2004年03月"));
+    EXPECT_EQ(QApplication::focusWidget(), w.control<QWidget>(QStringLiteral("cb_1")));
+
+    // So does the stock query's date box, on to the name search box.
+    rt::Window& stock = open(QStringLiteral("w_ylkc"));
+    typeDate(stock, "em_1", QStringLiteral("20040325"));
+    EXPECT_EQ(stock.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QStringLiteral("2004.03.25"));
+    EXPECT_EQ(QApplication::focusWidget(), stock.control<QWidget>(QStringLiteral("sle_1")));
 }
 
 TEST_F(MaterialPrices, TheStockWindowListsTodaysStockAtOpening)

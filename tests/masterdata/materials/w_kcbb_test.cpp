@@ -138,6 +138,21 @@ TEST_F(MaterialReport, TheCategoryFilterAndItsRemovalCoverEveryRow)
     EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_bm1").toString(), QStringLiteral("搅拌二站"));
 }
 
+// A fill the database refuses is rolled back and told, and the run stops: the list keeps the
+// earlier run's title rather than show the work table's old rows as this month's report.
+TEST_F(MaterialReport, ARefusedFillIsToldAndLeavesTheTitleUnwritten)
+{
+    rt::Window& w = openReport();
+    list(w).instance()->setObjectProperty(QStringLiteral("t_1"), QStringLiteral("text"), QStringLiteral("earlier"));
+    exec(QStringLiteral("DROP TABLE t_ylkcbb"));
+    ui.dialogs.acknowledgeOkMessages();
+    click(w, "cb_3");
+    ASSERT_FALSE(ui.dialogs.messages().empty());
+    EXPECT_TRUE(ui.dialogs.messages().back().text.startsWith(QStringLiteral("报表计算失败!")));
+    EXPECT_EQ(text(w, "t_1"), QStringLiteral("earlier"));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+}
+
 // The operator types a month, which moves on to the category list when full, picks a category
 // with the arrow keys and switches the layout without 检索: the run takes what was chosen.
 TEST_F(MaterialReport, ATypedMonthAndAChosenCategoryRunWhenTheLayoutIsSwitched)
