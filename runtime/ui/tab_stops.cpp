@@ -33,11 +33,17 @@ QWidget* firstTabStop(const QWidget* container)
         if (!child->isWidgetType())
             continue;
         auto* control = static_cast<QWidget*>(child);
-        const int number = control->property(kTabNumber).toInt();
-        if (number <= 0 || (first && number >= firstNumber) || !takesFocusByTab(control, container))
+        if (!takesFocusByTab(control, container))
+            continue;
+        const QVariant number = control->property(kTabNumber);
+        // A control that carries no number keeps its place in the chain, before the numbered
+        // ones when it was put there first: the numbers do not say where such a chain starts.
+        if (!number.isValid())
+            return nullptr;
+        if (first && number.toInt() >= firstNumber)
             continue;
         first = control;
-        firstNumber = number;
+        firstNumber = number.toInt();
     }
     return first;
 }

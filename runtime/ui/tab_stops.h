@@ -10,7 +10,8 @@ void setTabNumber(QWidget* control, int number);
 
 // The numbered control of the container (the window's client area) that comes first in the Tab
 // chain and can take the focus now: the lowest number among the shown, enabled controls that
-// take the focus by Tab, ties in the order the controls were put there. Null when there is none.
+// take the focus by Tab, ties in the order the controls were put there. Null when there is none,
+// and when a control that takes the focus by Tab carries no number.
 QWidget* firstTabStop(const QWidget* container);
 
 } // namespace rt

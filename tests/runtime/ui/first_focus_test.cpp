@@ -20,11 +20,13 @@ namespace {
 // cb_tie shares its number and was added after it.
 class w_stops : public rt::Window {
 public:
-    w_stops(rt::WindowKind kind, QString focusedInOpen)
+    w_stops(rt::WindowKind kind, QString focusedInOpen, bool oneLeftUnnumbered = false)
         : Window(kind)
         , m_focusedInOpen(std::move(focusedInOpen))
     {
         rt::ControlBuilder build(*this);
+        if (oneLeftUnnumbered)
+            build.add("sle_unnumbered", {700, 520, 300, 80}, new QLineEdit);
         build.add("sle_late", {50, 400, 600, 80}, new QLineEdit, 40);
         build.add("cb_out", {700, 400, 300, 90}, new QPushButton(QStringLiteral("其他")), 0);
         build.add("cb_hidden", {50, 30, 300, 90}, new QPushButton(QStringLiteral("隐藏")), 5)->hide();
@@ -53,6 +55,7 @@ struct FirstFocusCase {
     bool sheet;
     const char* focusedInOpen;
     const char* firstFocus;
+    bool oneLeftUnnumbered = false;
 };
 
 class FirstFocus : public WindowTest, public ::testing::WithParamInterface<FirstFocusCase> {};
@@ -63,7 +66,7 @@ TEST_P(FirstFocus, AnOpeningWindowFocusesItsFirstTabStopUnlessItsOpenChoseAnothe
     // The first registration of a name is the one that opens: each case has its own.
     const QString className = QStringLiteral("w_stops_") + QString::fromLatin1(c.name);
     rt::windowClasses().add(className, [c] {
-        return std::make_unique<w_stops>(c.kind, QString::fromLatin1(c.focusedInOpen));
+        return std::make_unique<w_stops>(c.kind, QString::fromLatin1(c.focusedInOpen), c.oneLeftUnnumbered);
     });
     std::string first;
     std::string afterTab;
@@ -100,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstFocusCase{"sheet", rt::WindowKind::Main, true, "", "sle_first"},
                       FirstFocusCase{"popup_focused_in_open", rt::WindowKind::Popup, false, "sle_late", "sle_late"},
                       FirstFocusCase{"response_focused_in_open", rt::WindowKind::Response, false, "cb_2", "cb_2"},
-                      FirstFocusCase{"sheet_focused_in_open", rt::WindowKind::Main, true, "sle_late", "sle_late"}),
+                      FirstFocusCase{"sheet_focused_in_open", rt::WindowKind::Main, true, "sle_late", "sle_late"},
+                      // The numbers do not place a control that has none: the chain starts where
+                      // the controls were put, at the unnumbered one put first.
+                      FirstFocusCase{"partly_numbered", rt::WindowKind::Popup, false, "", "sle_unnumbered", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
