@@ -1,5 +1,6 @@
 #include "control_builder.h"
 
+#include "tab_stops.h"
 #include "unit_geometry.h"
 #include "window.h"
 
@@ -37,8 +38,10 @@ void ControlBuilder::adopt(QWidget* control, int tabOrder)
     control->setParent(m_container);
     if (tabOrder == 0)
         control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
-    else if (tabOrder > 0)
+    else if (tabOrder > 0) {
         m_tabStops.push_back({tabOrder, control});
+        setTabNumber(control, tabOrder);
+    }
 }
 
 void ControlBuilder::applyTabOrder()

@@ -24,6 +24,8 @@ class Window;
 // it frames). The tab order: controls with a number > 0 follow one another in ascending order
 // (ties in the order added); 0 takes the control out of the Tab chain; kNoTabOrder leaves it
 // as the control has it. The chain is set when the builder goes out of scope, or by applyTabOrder.
+// A window opens with the focus on the first control of its chain that can take it, unless its
+// open event puts the focus elsewhere.
 class ControlBuilder {
 public:
     static constexpr int kNoTabOrder = -1;

@@ -68,6 +68,7 @@ int OpenWindows::open(const QString& className, FrameWindow* frame, SheetArrange
     if (!guard || window->m_stage != Window::Stage::Opening)
         return 1; // it closed itself in its open event
     window->m_stage = Window::Stage::Open;
+    window->giveFirstFocus();
     window->showOpened(arrangement);
     showAgainOverOwner(window);
     m_activation.noteOpened(window);

@@ -5,6 +5,7 @@
 #include "frame_window.h"
 #include "keys.h"
 #include "open_windows.h"
+#include "tab_stops.h"
 #include "units.h"
 #include "window_widget.h"
 
@@ -487,6 +488,16 @@ void Window::applyFixedSize()
 {
     if (!m_resizable && m_widget->isWindow())
         m_widget->setFixedSize(m_widget->size());
+}
+
+void Window::giveFirstFocus()
+{
+    // A control that the open event gave the focus to is the window's focus widget already. The
+    // window shown after this activates with the focus where this puts it.
+    if (const QWidget* chosen = m_widget->focusWidget(); chosen && chosen->isVisibleTo(m_widget))
+        return;
+    if (QWidget* first = firstTabStop(clientArea()))
+        first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Window::showOpened(SheetArrangement arrangement)

@@ -173,6 +173,7 @@ private:
     Qt::WindowFlags topLevelFlags() const;
     void attach();
     void applyFixedSize();
+    void giveFirstFocus();
     void showOpened(SheetArrangement arrangement);
     void hideClosed();
 

@@ -1,0 +1,51 @@
+#include "tab_stops.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace rt {
+
+namespace {
+
+const char* const kTabNumber = "rt_tabNumber";
+
+bool takesFocusByTab(const QWidget* control, const QWidget* container)
+{
+    const QWidget* target = control;
+    while (target->focusProxy())
+        target = target->focusProxy();
+    return (target->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(container) && target->isVisibleTo(container)
+        && control->isEnabled() && target->isEnabled();
+}
+
+} // namespace
+
+void setTabNumber(QWidget* control, int number)
+{
+    control->setProperty(kTabNumber, number);
+}
+
+QWidget* firstTabStop(const QWidget* container)
+{
+    QWidget* first = nullptr;
+    int firstNumber = 0;
+    for (QObject* child : container->children()) {
+        if (!child->isWidgetType())
+            continue;
+        auto* control = static_cast<QWidget*>(child);
+        if (!takesFocusByTab(control, container))
+            continue;
+        const QVariant number = control->property(kTabNumber);
+        // A control that carries no number keeps its place in the chain, before the numbered
+        // ones when it was put there first: the numbers do not say where such a chain starts.
+        if (!number.isValid())
+            return nullptr;
+        if (first && number.toInt() >= firstNumber)
+            continue;
+        first = control;
+        firstNumber = number.toInt();
+    }
+    return first;
+}
+
+} // namespace rt

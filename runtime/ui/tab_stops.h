@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace rt {
+
+// A control keeps the number it has in its window's Tab chain, so that the window can find
+// where its focus starts when it opens.
+void setTabNumber(QWidget* control, int number);
+
+// The numbered control of the container (the window's client area) that comes first in the Tab
+// chain and can take the focus now: the lowest number among the shown, enabled controls that
+// take the focus by Tab, ties in the order the controls were put there. Null when there is none,
+// and when a control that takes the focus by Tab carries no number.
+QWidget* firstTabStop(const QWidget* container);
+
+} // namespace rt
