@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <algorithm>
 
 namespace rt {
 
@@ -39,25 +38,27 @@ void ControlBuilder::adopt(QWidget* control, int tabOrder)
     if (tabOrder == 0)
         control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
     else if (tabOrder > 0) {
-        m_tabStops.push_back({tabOrder, control});
+        m_numberedAdded = true;
         setTabNumber(control, tabOrder);
     }
 }
 
 void ControlBuilder::applyTabOrder()
 {
-    std::stable_sort(m_tabStops.begin(), m_tabStops.end(),
-                     [](const TabStop& a, const TabStop& b) { return a.order < b.order; });
-    // A control that takes no focus (a group box, a static text) keeps its number in the design
-    // but stands outside the chain: Qt ignores a pair with such a control, which would leave the
-    // controls after it where they were.
+    if (!m_numberedAdded)
+        return;
+    m_numberedAdded = false;
+    // The container's numbered controls form one chain, also those an earlier builder put there
+    // (a window and the subclass that adds its own controls). A control that takes no focus (a
+    // group box, a static text) keeps its number in the design but stands outside the chain: Qt
+    // ignores a pair with such a control, which would leave the controls after it where they were.
     QWidget* previous = nullptr;
-    for (const TabStop& stop : m_tabStops) {
-        if (stop.control->focusPolicy() == Qt::NoFocus)
+    for (QWidget* control : numberedControls(m_container)) {
+        if (control->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
-            QWidget::setTabOrder(previous, stop.control);
-        previous = stop.control;
+            QWidget::setTabOrder(previous, control);
+        previous = control;
     }
 }
 

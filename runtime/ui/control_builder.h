@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <vector>
 
 class QWidget;
 
@@ -22,8 +21,9 @@ class Window;
 //
 // Controls stack in the order they are added (a group box added first lies beneath the controls
 // it frames). The tab order: controls with a number > 0 follow one another in ascending order
-// (ties in the order added); 0 takes the control out of the Tab chain; kNoTabOrder leaves it
-// as the control has it. The chain is set when the builder goes out of scope, or by applyTabOrder.
+// (ties in the order added), also with those an earlier builder put into the same container;
+// 0 takes the control out of the Tab chain; kNoTabOrder leaves it as the control has it. The
+// chain is set when the builder goes out of scope, or by applyTabOrder.
 // A window opens with the focus on the first control of its chain that can take it, unless its
 // open event puts the focus elsewhere.
 class ControlBuilder {
@@ -57,12 +57,8 @@ private:
     void adopt(QWidget* control, int tabOrder);
     void place(const QString& name, const UnitRect& rect, QWidget* control, int tabOrder);
 
-    struct TabStop {
-        int order;
-        QWidget* control;
-    };
     QWidget* m_container;
-    std::vector<TabStop> m_tabStops;
+    bool m_numberedAdded = false;   // a numbered control came since the chain was last set
 };
 
 } // namespace rt

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
@@ -23,6 +25,18 @@ bool takesFocusByTab(const QWidget* control, const QWidget* container)
 void setTabNumber(QWidget* control, int number)
 {
     control->setProperty(kTabNumber, number);
+}
+
+std::vector<QWidget*> numberedControls(const QWidget* container)
+{
+    std::vector<QWidget*> numbered;
+    for (QObject* child : container->children())
+        if (child->isWidgetType() && child->property(kTabNumber).isValid())
+            numbered.push_back(static_cast<QWidget*>(child));
+    std::stable_sort(numbered.begin(), numbered.end(), [](const QWidget* a, const QWidget* b) {
+        return a->property(kTabNumber).toInt() < b->property(kTabNumber).toInt();
+    });
+    return numbered;
 }
 
 QWidget* firstTabStop(const QWidget* container)

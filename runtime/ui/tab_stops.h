@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 namespace rt {
@@ -7,6 +9,10 @@ namespace rt {
 // A control keeps the number it has in its window's Tab chain, so that the window can find
 // where its focus starts when it opens.
 void setTabNumber(QWidget* control, int number);
+
+// The numbered controls of the container, by their numbers, ties in the order the controls were
+// put there: whichever builder put them, one chain.
+std::vector<QWidget*> numberedControls(const QWidget* container);
 
 // The numbered control of the container (the window's client area) that comes first in the Tab
 // chain and can take the focus now: the lowest number among the shown, enabled controls that

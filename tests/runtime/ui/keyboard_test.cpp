@@ -237,5 +237,32 @@ TEST_F(WindowTest, TabGoesByNumberPastAControlThatTakesNoFocus)
     EXPECT_EQ(walk, (QStringList{"cb_1", "cb_2", "cb_3", "cb_4", "cb_1"}));
 }
 
+// A window whose subclass adds controls with a builder of its own: one chain by the numbers.
+class w_two_builders : public w_frames {
+public:
+    w_two_builders()
+    {
+        rt::ControlBuilder build(*this);
+        build.add("cb_5", {1427, 36, 329, 92}, new QPushButton(QStringLiteral("退出[&W]")), 35);
+        build.add("cb_6", {1761, 36, 329, 92}, new QPushButton(QStringLiteral("单据修改")), 5);
+    }
+};
+
+TEST_F(WindowTest, ControlsOfTwoBuildersTabInOneChainByTheirNumbers)
+{
+    rt::windowClasses().add<w_two_builders>(QStringLiteral("w_two_builders"));
+    auto* window = openAndFind<w_two_builders>(QStringLiteral("w_two_builders"));
+    QWidget* shown = window->widget()->window();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    window->control(QStringLiteral("cb_6"))->setFocus(Qt::TabFocusReason);
+    QStringList walk{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walk, (QStringList{"cb_6", "cb_1", "cb_2", "cb_5", "cb_3", "cb_4", "cb_6"}));
+}
+
 } // namespace
 } // namespace ui_test
