@@ -12,24 +12,12 @@
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "widgets/font_faces.h"
-#include "widgets/static_text.h"
 
 namespace documents::purchase {
-
-namespace {
-
-constexpr int kRed = 255;
-
-} // namespace
 
 w_ysd_v::w_ysd_v(const rt::Clock& clock)
     : DocumentWindow(purchaseViewMember(), clock)
 {
-    auto* st_xy = control<rt::widgets::StaticText>(QStringLiteral("st_xy"));
-    st_xy->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
-    st_xy->setTextColor(kRed);
-
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] {
         const rt::list::ListEventArgs& args = dw_1->eventArgs();
         if_changed = true;

@@ -19,7 +19,9 @@ w_xsd_th::w_xsd_th(const rt::Clock& clock)
     : DocumentWindow(salesReturnMember(), clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
+    HeaderEntryValues header = headerEntryValues(member());
+    header.cutsAddressInBytes = true;
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<SalesReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
     // The return query is designed in but never offered.
