@@ -67,7 +67,7 @@ long HeaderEntry::itemchanged()
     m_host.markChanged();
     if (column == u"djhm") {
         m_host.markReceiptChanged();
-        return testTypedNumber(args.row, args.data);
+        return m_values.testsTypedNumber ? testTypedNumber(args.row, args.data) : 0;
     }
     if (column == u"orderno")
         fillPartner(args.row, args.data);

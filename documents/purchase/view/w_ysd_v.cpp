@@ -2,7 +2,6 @@
 
 #include "purchase_view_member.h"
 
-#include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/view/view_steps.h"
 #include "documents/purchase/print/purchase_print.h"
 #include "documents/purchase/window/purchase_query.h"
@@ -21,11 +20,10 @@ w_ysd_v::w_ysd_v(const rt::Clock& clock)
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] {
         const rt::list::ListEventArgs& args = dw_1->eventArgs();
         if_changed = true;
-        if (args.objectName != u"djhm")
-            return 0L;
-        // The payment row carries the number too.
-        if_xjchanged = true;
-        return checkTypedNumber(*dw_1->store(), int(args.row), args.data);
+        // The payment row carries the number too; a typed number is taken as typed.
+        if (args.objectName == u"djhm")
+            if_xjchanged = true;
+        return 0L;
     });
     on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButtonClicked(); });
     on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] {

@@ -105,6 +105,7 @@ const DocumentMember& salesReturnMember()
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
         .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
         .cashAmountSign = -1,

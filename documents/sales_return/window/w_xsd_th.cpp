@@ -21,6 +21,7 @@ w_xsd_th::w_xsd_th(const rt::Clock& clock)
 {
     HeaderEntryValues header = headerEntryValues(member());
     header.cutsAddressInBytes = true;
+    header.testsTypedNumber = false;
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<SalesReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);

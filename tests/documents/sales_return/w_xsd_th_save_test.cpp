@@ -174,3 +174,18 @@ TEST_F(SalesReturnSave, TheCustomersAddressIsCutAtFiftyBytes)
 }
 
 } // namespace
+
+namespace {
+
+// The return's header takes a typed number as typed, one another document holds included.
+TEST_F(SalesReturnSave, ATypedNumberIsTakenWithoutATest)
+{
+    storeDocument("XS20140410001", 2, "2014-04-10");
+    auto& w = openSalesReturn();
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("XS20140410001")), 1);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(header(w, u"djhm"), "XS20140410001");
+    EXPECT_TRUE(w.if_changed && w.if_xjchanged);
+}
+
+} // namespace
