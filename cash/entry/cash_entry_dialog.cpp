@@ -213,6 +213,7 @@ void CashEntryDialog::pickPartner()
     if (orderno == kCancelled || orderno.isEmpty() || dw_1->store()->rowCount() < 1)
         return;
     dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
+    dw_1->setColumn(u"jsr");
 }
 
 void CashEntryDialog::pickDocument()

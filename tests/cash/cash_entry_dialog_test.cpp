@@ -33,8 +33,11 @@ TEST_F(CashEntry, ANewReceiptLinkedToASaleSettlesItsOutstandingAmount)
         EXPECT_EQ(form.item(1, u"wb2").toString(), QStringLiteral("现金"));
         picks("w_sel_khxx", "K1");
         pressFormButton(d, "b_1");
+        // The partner picked, the cursor goes on to the handler; the document picked, to the account.
+        EXPECT_EQ(d.dw_1->getColumnName(), "jsr");
         picks("w_sel_xsd_skd", "XS001");
         pressFormButton(d, "b_2");
+        EXPECT_EQ(d.dw_1->getColumnName(), "zh");
         EXPECT_EQ(form.item(1, u"djhm").toString(), "XS001");
         EXPECT_EQ(form.item(1, u"skje").toDecimal().toString(), "70.00");
         EXPECT_FALSE(d.if_changed);   // picked, not typed
