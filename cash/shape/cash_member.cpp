@@ -74,9 +74,9 @@ CashMember receipt()
     m.deleteQuestionTitle = QStringLiteral("收款信息");
     m.groupHeight = 384;
     m.hintPlace = {137, 252, 549, 64};
-    m.searchBoxes = {Box{QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}},
-                     Box{QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2322, 176, 430, 72}, {2775, 168, 681, 84}},
-                     Box{QStringLiteral("收款帐户检索"), QStringLiteral("zh"), {2373, 268, 379, 72}, {2775, 264, 681, 84}}};
+    m.searchBoxes = {Box{QStringLiteral("st_1"), QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}},
+                     Box{QStringLiteral("st_3"), QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2322, 176, 430, 72}, {2775, 168, 681, 84}},
+                     Box{QStringLiteral("st_4"), QStringLiteral("收款帐户检索"), QStringLiteral("zh"), {2373, 268, 379, 72}, {2775, 264, 681, 84}}};
     m.listPlace = {23, 428, 3502, 1196};
     m.queryWindow = QStringLiteral("w_cx_sk");
     setPrint(m, QStringLiteral("d_xssk_print"), QStringLiteral("销   售   收   款   单"));
@@ -100,9 +100,9 @@ CashMember payment()
     m.deleteQuestionTitle = QStringLiteral("付款信息");
     m.groupHeight = 336;
     m.hintPlace = {123, 216, 549, 64};
-    m.searchBoxes = {Box{QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2363, 88, 379, 72}, {2775, 72, 681, 84}},
-                     Box{QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2313, 176, 430, 72}, {2775, 164, 681, 84}},
-                     Box{QStringLiteral("付款帐户检索"), QStringLiteral("zh"), {2313, 264, 430, 72}, {2775, 256, 681, 84}}};
+    m.searchBoxes = {Box{QStringLiteral("st_1"), QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2363, 88, 379, 72}, {2775, 72, 681, 84}},
+                     Box{QStringLiteral("st_4"), QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2313, 176, 430, 72}, {2775, 164, 681, 84}},
+                     Box{QStringLiteral("st_3"), QStringLiteral("付款帐户检索"), QStringLiteral("zh"), {2313, 264, 430, 72}, {2775, 256, 681, 84}}};
     m.listPlace = {23, 372, 3502, 1252};
     m.queryWindow = QStringLiteral("w_cx_fk");
     setPrint(m, QStringLiteral("d_cgfk_print"), QStringLiteral("进   货   付   款   单"));
@@ -118,7 +118,7 @@ CashMember outsideTrade(int kind)
     m.requiresSubject = true;
     m.subjectButton = QStringLiteral("b_1");
     m.groupHeight = 264;
-    m.searchBoxes = {Box{QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}}};
+    m.searchBoxes = {Box{QStringLiteral("st_1"), QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}}};
     m.searchBoxesVisible = false;
     m.deleteLogColumn = QStringLiteral("xjdjhm");
     m.deleteQuestionTitle = QStringLiteral("提示");

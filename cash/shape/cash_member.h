@@ -52,6 +52,7 @@ struct CashMember {
     int groupHeight = 384;
     rt::UnitRect hintPlace{137, 196, 549, 64};     // st_2 "双击记录行查看凭证", below the buttons
     struct SearchBox {
+        QString labelName;   // the text beside the box: st_1, st_3 or st_4 as each list names it
         QString label;
         QString column;
         rt::UnitRect labelPlace;
