@@ -134,6 +134,7 @@ CashMember otherIncome()
     setTitles(m, QStringLiteral("其它收入录入"), QStringLiteral("其它收入单据查看"), QStringLiteral("其它收入"));
     setDirection(m, true);
     m.summaryLead = QStringLiteral("其它收入从:");
+    m.printAfterExit = true;
     setLogs(m, QStringLiteral("其它收款维护"), QStringLiteral("其它收款维护"), QStringLiteral("其它收款删除成功"));
     m.listPlace = {23, 296, 3502, 1328};
     setPrint(m, QStringLiteral("d_qtsk_print"), QStringLiteral("   收   款   单  "));

@@ -32,6 +32,7 @@ struct CashMember {
     // A member that settles a document: its fixed subject, the summary lead before the
     // document's number, the pick list of open documents and the document view.
     bool settlesDocument = false;
+    bool printAfterExit = false;   // the Tab key reaches 退出 before 打印
     QString subject;                                // kmdm, "销售收款"
     QString summaryLead;                            // "销售收款  对应单据:"; "其它收入从:" before the partner's name
     QString documentPicker;                         // "w_sel_xsd_skd"

@@ -234,3 +234,27 @@ TEST_F(CashEntry, SteppingRefusesPendingEditsAndReadsTheNeighbours)
 }
 
 } // namespace
+
+namespace {
+
+// The other kinds enter one row a dialog: 保存, 打印 (cb_3) and 退出 alone, no step or new-row
+// button; the Tab key goes from the form to 保存, then 退出 before 打印 for other income and
+// 打印 before 退出 for other expense.
+TEST_F(CashEntry, TheOtherKindsDialogsHaveSavePrintAndExitOnly)
+{
+    for (const auto& [list, dialog, order] :
+         {std::tuple{"w_skd_qtfy", "w_addskd_qtfy", "cb_1,cb_2,cb_3"}, std::tuple{"w_fkd_qtfy", "w_addfkd_qtfy", "cb_1,cb_3,cb_2"}}) {
+        throughDialog(list, dialog, "cb_1", [&, order = order](CashEntryDialog& d) {
+            for (const char* absent : {"cb_4", "cb_5", "cb_6", "cb_7"})
+                EXPECT_EQ(d.control(QString::fromLatin1(absent)), nullptr) << dialog << ' ' << absent;
+            EXPECT_EQ(d.control<rt::widgets::CommandButton>(QStringLiteral("cb_3"))->text(), QStringLiteral("打印[&P]"));
+            QStringList tabbed;
+            for (QWidget* at = d.dw_1->nextInFocusChain(); at != d.dw_1 && tabbed.size() < 3; at = at->nextInFocusChain())
+                if (at->objectName().startsWith(u"cb_") && at->focusPolicy() & Qt::TabFocus)
+                    tabbed << at->objectName();
+            EXPECT_EQ(tabbed.join(u','), QString::fromLatin1(order)) << dialog;
+        });
+    }
+}
+
+} // namespace
