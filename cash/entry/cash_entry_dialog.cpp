@@ -389,13 +389,7 @@ void CashEntryDialog::view()
 
 void CashEntryDialog::leave()
 {
-    st_return result;
-    result.lx = 4;
-    const rt::list::ListStore& form = *dw_1->store();
-    const int row = dw_1->getRow();
-    if (row >= 1 && row <= form.rowCount())
-        result.id = form.item(row, u"id").toInteger();
-    rt::closeWithReturn(this, std::any(result));
+    common::closeHandingCurrentRowBack(*this, *dw_1, u"id");
 }
 
 void CashEntryDialog::print()

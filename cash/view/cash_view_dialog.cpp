@@ -1,6 +1,7 @@
 #include "cash_view_dialog.h"
 
 #include "common/lists/uo_dwsort.h"
+#include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
 
 #include "db/sqlca.h"
@@ -13,6 +14,7 @@
 #include "widgets/command_button.h"
 #include "widgets/control_colors.h"
 #include "widgets/font_faces.h"
+#include "widgets/group_box.h"
 
 namespace documents::cash {
 
@@ -21,6 +23,7 @@ CashViewDialog::CashViewDialog(const CashMember& member)
     , m_member(member)
 {
     setTitle(m_member.viewTitle);
+    setControlMenu(false);
     setResizable(false);
     setSize(2560, 900);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
@@ -35,10 +38,12 @@ CashViewDialog::CashViewDialog(const CashMember& member)
     };
     cb_1 = button("cb_1", QStringLiteral("确定[&C]"), {1420, 700, 340, 100}, 20);
     cb_1->setEnabled(false);
+    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {30, 8, 2460, 660}), 0);
+    gb_1->lower();
     cb_2 = button("cb_2", QStringLiteral("退出[&W]"), {1800, 700, 340, 100}, 30);
 
     on("dw_1", "buttonclicked", [this] { return buttonclicked(); });
-    on("cb_2", "clicked", [this] { rt::close(this); });
+    on("cb_2", "clicked", [this] { common::closeHandingCurrentRowBack(*this, *dw_1, u"id"); });
 }
 
 long CashViewDialog::open()
@@ -47,12 +52,23 @@ long CashViewDialog::open()
     const QString number = rt::message().stringParm;
     dw_1->setTransaction(&rt::sqlca());
     dw_1->setReadOnly(true);
-    if (number.isEmpty())
-        return 0;
-    rt::SqlParams values;
-    values.set(QStringLiteral("cash_number"), rt::Value(number));
-    dw_1->store()->retrieveWith(QStringLiteral("xjdj.xjdjhm = :cash_number"), values);
+    if (!number.isEmpty()) {
+        rt::SqlParams values;
+        values.set(QStringLiteral("cash_number"), rt::Value(number));
+        dw_1->store()->retrieveWith(QStringLiteral("xjdj.xjdjhm = :cash_number"), values);
+    }
+    disablePartnerButton();
+    dw_1->setFocus();
     return 0;
+}
+
+// A receipt or payment shows its partner as stored: the form's partner button is greyed.
+void CashViewDialog::disablePartnerButton()
+{
+    if (!m_member.settlesDocument)
+        return;
+    for (QWidget* button : dw_1->findChildren<QWidget*>(m_member.partnerButton))
+        button->setEnabled(false);
 }
 
 // Only the other expense's partner button acts in the view; what it picks is not stored.

@@ -91,6 +91,17 @@ st_appstyle openingRequest()
     return {};
 }
 
+void closeHandingCurrentRowBack(rt::Window& dialog, const rt::list::ListControl& form, QStringView idColumn)
+{
+    st_return result;
+    result.lx = 4;
+    const rt::list::ListStore* rows = form.store();
+    const int row = form.getRow();
+    if (rows && row >= 1 && row <= rows->rowCount())
+        result.id = rows->item(row, idColumn).toInteger();
+    rt::closeWithReturn(&dialog, std::any(result));
+}
+
 st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key,
                              ReceivedKey received)
 {
