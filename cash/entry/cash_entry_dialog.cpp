@@ -61,7 +61,7 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
     , m_clock(clock)
 {
     setTitle(m_member.dialogTitle);
-    setControlMenu(false);
+    setControlMenu(m_member.controlMenu);
     setResizable(false);
     setSize(2560, 900);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
@@ -385,6 +385,14 @@ void CashEntryDialog::view()
     if (blank(djhm))
         return;
     rt::openWithParm(m_member.documentView, djhm.toString());
+}
+
+// Closed from its control menu, the dialog hands back what 退出 hands back.
+long CashEntryDialog::close()
+{
+    if (m_member.controlMenu)
+        rt::message().powerObjectParm = std::any(common::currentRowReturn(*dw_1, u"id"));
+    return 0;
 }
 
 void CashEntryDialog::leave()

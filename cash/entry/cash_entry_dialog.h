@@ -56,6 +56,7 @@ public:
 
 protected:
     long open() override;
+    long close() override;
 
 private:
     long itemchanged();

@@ -96,6 +96,7 @@ CashMember payment()
     m.summaryLead = QStringLiteral("进货付款  对应单据:");
     m.documentPicker = QStringLiteral("w_sel_ysd_fkd");
     m.documentView = QStringLiteral("w_ysd_v");
+    m.controlMenu = true;
     setLogs(m, QStringLiteral("付款单维护"), QStringLiteral("付款单维护"), QStringLiteral("付款单删除成功"));
     m.deleteQuestionTitle = QStringLiteral("付款信息");
     m.groupHeight = 336;

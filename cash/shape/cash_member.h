@@ -33,6 +33,8 @@ struct CashMember {
     // document's number, the pick list of open documents and the document view.
     bool settlesDocument = false;
     bool printAfterExit = false;   // the Tab key reaches 退出 before 打印
+    // The entry dialog has a control menu; closed from it, it hands its row back as 退出 does.
+    bool controlMenu = false;
     QString subject;                                // kmdm, "销售收款"
     QString summaryLead;                            // "销售收款  对应单据:"; "其它收入从:" before the partner's name
     QString documentPicker;                         // "w_sel_xsd_skd"

@@ -91,7 +91,7 @@ st_appstyle openingRequest()
     return {};
 }
 
-void closeHandingCurrentRowBack(rt::Window& dialog, const rt::list::ListControl& form, QStringView idColumn)
+st_return currentRowReturn(const rt::list::ListControl& form, QStringView idColumn)
 {
     st_return result;
     result.lx = 4;
@@ -99,7 +99,12 @@ void closeHandingCurrentRowBack(rt::Window& dialog, const rt::list::ListControl&
     const int row = form.getRow();
     if (rows && row >= 1 && row <= rows->rowCount())
         result.id = rows->item(row, idColumn).toInteger();
-    rt::closeWithReturn(&dialog, std::any(result));
+    return result;
+}
+
+void closeHandingCurrentRowBack(rt::Window& dialog, const rt::list::ListControl& form, QStringView idColumn)
+{
+    rt::closeWithReturn(&dialog, std::any(currentRowReturn(form, idColumn)));
 }
 
 st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key,

@@ -258,3 +258,31 @@ TEST_F(CashEntry, TheOtherKindsDialogsHaveSavePrintAndExitOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The payment dialog has a control menu; closed from its title bar it hands back its row as
+// 退出 does, so the list stands on the payment the dialog showed. The receipt dialog has none.
+TEST_F(CashEntry, APaymentDialogClosedFromItsTitleBarHandsItsRowBack)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx) VALUES"
+                        " ('JFK20140401001', 'JH001', '2014-04-01', 'G1', '现金', 5, 0, 1),"
+                        " ('JFK20140402001', 'JH002', '2014-04-02', 'G1', '现金', 6, 0, 1)"));
+    rt::Window& list = open(QStringLiteral("w_fkd"));
+    auto* rows = list.control<rt::list::ListControl>(QStringLiteral("dw_1"));
+    rows->scrollToRow(1);
+    qint64 shown = 0;
+    throughDialog("w_fkd", "w_addfkd", "cb_3", [&](CashEntryDialog& d) {
+        EXPECT_TRUE(d.widget()->window()->windowFlags() & Qt::WindowCloseButtonHint);
+        click(d, "cb_6");   // on to the second payment
+        shown = d.dw_1->store()->item(1, u"id").toInteger();
+        rt::close(&d);
+    });
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(rows->store()->item(rows->getRow(), u"id").toInteger(), shown);
+    throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
+        EXPECT_FALSE(d.widget()->window()->windowFlags() & Qt::WindowCloseButtonHint);
+    });
+}
+
+} // namespace
