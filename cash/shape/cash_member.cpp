@@ -151,6 +151,7 @@ CashMember otherExpense()
     setDirection(m, false);
     m.summaryLead = QStringLiteral("费用支出到:");
     m.partnerButton = QStringLiteral("b_2");
+    m.viewPlaces = {2862, 1224, {59, 80, 2693, 716}, {955, 924, 347, 104}, {37, 32, 2784, 812}, {1518, 924, 347, 104}};
     setLogs(m, QStringLiteral("其它费用支出维护"), QStringLiteral("其它费用维护"), QStringLiteral("其它费用删除成功"));
     m.listPlace = {23, 300, 3502, 1324};
     setPrint(m, QStringLiteral("d_qtfk_print"), QStringLiteral("   付   款   单  "));

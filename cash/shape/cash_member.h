@@ -33,6 +33,16 @@ struct CashMember {
     // document's number, the pick list of open documents and the document view.
     bool settlesDocument = false;
     bool printAfterExit = false;   // the Tab key reaches 退出 before 打印
+    // The view dialog's size and the places of its form, 确定, frame and 退出.
+    struct ViewPlaces {
+        int width = 2560;
+        int height = 900;
+        rt::UnitRect form{60, 40, 2400, 600};
+        rt::UnitRect confirm{1420, 700, 340, 100};
+        rt::UnitRect frame{30, 8, 2460, 660};
+        rt::UnitRect exit{1800, 700, 340, 100};
+    };
+    ViewPlaces viewPlaces;
     // The entry dialog has a control menu; closed from it, it hands its row back as 退出 does.
     bool controlMenu = false;
     QString subject;                                // kmdm, "销售收款"

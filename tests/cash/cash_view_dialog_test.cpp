@@ -56,6 +56,10 @@ TEST_F(CashView, APartnerPickedInTheExpenseViewIsShownNotStored)
         ASSERT_NE(partner, nullptr);
         partner->click();
         EXPECT_EQ(v.dw_1->store()->item(1, u"orderno").toString(), "G1");
+        EXPECT_EQ(v.dw_1->getColumnName(), "jsr");
+        // The expense view is laid out as designed, larger than the other views.
+        EXPECT_EQ(v.width(), 2862);
+        EXPECT_EQ(v.height(), 1224);
     });
     viewed("w_addfkd_qtfy_v", QStringLiteral("FY20140411001"), [](CashViewDialog& v) {
         EXPECT_EQ(v.dw_1->store()->item(1, u"orderno").toString(), "K1");
