@@ -136,6 +136,7 @@ CashMember otherIncome()
     setDirection(m, true);
     m.summaryLead = QStringLiteral("其它收入从:");
     m.printAfterExit = true;
+    m.hintPlace = {142, 196, 549, 64};
     setLogs(m, QStringLiteral("其它收款维护"), QStringLiteral("其它收款维护"), QStringLiteral("其它收款删除成功"));
     m.listPlace = {23, 296, 3502, 1328};
     setPrint(m, QStringLiteral("d_qtsk_print"), QStringLiteral("   收   款   单  "));
