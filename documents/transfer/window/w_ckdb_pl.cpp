@@ -57,6 +57,7 @@ long w_ckdb_pl::open()
     const QString partner = defaultPartner();
     if (partner.isEmpty()) {
         notice(QStringLiteral("无往来单位，请先输入往来单位信息"));
+        // Left open, the window's lists would stand unbound and every command on them fail.
         rt::close(this);
         return 1;
     }

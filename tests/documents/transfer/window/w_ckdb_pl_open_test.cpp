@@ -3,6 +3,10 @@
 #include "transfer_window_fixture.h"
 
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +83,27 @@ TEST_F(TransferOpen, OpenedByNumberItLoadsHeaderInLinesAndOutLines)
     EXPECT_EQ(w.dw_2->store()->item(1, u"ywdjmx_ckdm").toString(), "02");
     ASSERT_EQ(w.dw_5->store()->rowCount(), 1);
     EXPECT_EQ(w.dw_5->store()->item(1, u"ywdjmx_ckdm").toString(), "01");
+}
+
+} // namespace
+
+namespace {
+
+// Tab walks the header's fields in the designed order: number, partner, handler, from-
+// warehouse, notes, date, to-warehouse.
+TEST_F(TransferOpen, TabWalksTheHeaderInItsDesignedOrder)
+{
+    auto& w = openTransfer();
+    w.dw_1->setFocus();
+    ASSERT_EQ(w.dw_1->setColumn(u"djhm"), 1);
+    QCoreApplication::processEvents();
+    QStringList walked{w.dw_1->getColumnName()};
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        walked << w.dw_1->getColumnName();
+    }
+    EXPECT_EQ(walked.join(u','), QStringLiteral("djhm,orderno,jsr,ph,bz,rq,ckdm"));
 }
 
 } // namespace
