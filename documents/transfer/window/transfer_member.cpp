@@ -100,8 +100,8 @@ const DocumentMember& transferMember()
     static const DocumentMember member = withInventorySteps(inventoryMember({
         .className = "w_ckdb_pl",
         .title = "仓库调拨单",
-        .width = 3982,
-        .height = 2572,
+        .width = 3817,
+        .height = 2500,
         .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QStringLiteral("d_ckdbmx_rk"); },
         .numberRule = documentNumbers(),
