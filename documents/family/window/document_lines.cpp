@@ -108,6 +108,8 @@ void DocumentWindow::quickCopy()
     rt::openWithParm(QStringLiteral("w_ksfz"), QString::number(row));
     bool isNumber = false;
     const int copies = rt::message().stringParm.trimmed().toInt(&isNumber);
+    if (m_member.quickCopyMarksAlways)
+        if_changed = true;
     if (!isNumber || copies <= 0)
         return;
     // Every column as the source line holds it, the serial included; the key is the

@@ -120,6 +120,7 @@ const DocumentMember& transferMember()
         .productPicker = "w_sel_cpxx_ckdb",
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
+        .quickCopyMarksAlways = true,
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
         .lineKind = 3,
