@@ -107,3 +107,20 @@ TEST_F(TransferOpen, TabWalksTheHeaderInItsDesignedOrder)
 }
 
 } // namespace
+
+namespace {
+
+// 增加 starts the next transfer with the default partner read when the window opened.
+TEST_F(TransferOpen, NewStartsWithTheDefaultPartner)
+{
+    auto& w = openTransfer();
+    const QString partner = w.dw_1->store()->item(1, u"orderno").toString();
+    ASSERT_FALSE(partner.isEmpty());
+    w.dw_1->store()->setItem(1, u"orderno", rt::Value());
+    click(w, "cb_1");
+    EXPECT_EQ(w.dw_1->store()->item(1, u"orderno").toString(), partner);
+    EXPECT_FALSE(w.if_changed);
+    EXPECT_TRUE(w.if_add);
+}
+
+} // namespace
