@@ -25,8 +25,9 @@ w_xsd_th::w_xsd_th(const rt::Clock& clock)
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<SalesReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
-    // The return query is designed in but never offered.
+    // The return query is designed in but never offered; its command would open the sales query.
     control(QStringLiteral("cb_8"))->setEnabled(false);
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_xs")); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
 }
