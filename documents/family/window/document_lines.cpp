@@ -68,6 +68,8 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
         }
         return 1;
     }
+    if (m_member.enterTakesTheNextLine)
+        return 0;
     // A column that is not shown cannot become current: the cursor then stays.
     const int column = lines.getColumn();
     if (column > 0 && column <= kLastWalkedColumn)

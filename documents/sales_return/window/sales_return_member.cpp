@@ -105,6 +105,7 @@ const DocumentMember& salesReturnMember()
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
+        .enterTakesTheNextLine = true,
         .newLineColumn = "spdm",
         .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,

@@ -165,6 +165,20 @@ TEST_P(ReturnCommands, EnterOnTheAddButtonAddsALineWithTheCursorInItsColumn)
     EXPECT_EQ(w.dw_2->getColumnName(), QString::fromLatin1(GetParam().newLineColumn));
 }
 
+// Enter on a line's quantity goes on to the quantity of the next line, as the grid takes it.
+TEST_P(ReturnCommands, EnterOnALineCellGoesToTheSameCellOfTheNextLine)
+{
+    auto& w = savedReturn(2);
+    w.dw_2->setFocus();
+    ASSERT_EQ(w.dw_2->setRow(1), 1);
+    ASSERT_EQ(w.dw_2->setColumn(u"sl"), 1);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.dw_2->getRow(), 2);
+    EXPECT_EQ(w.dw_2->getColumnName(), "sl");
+}
+
 // With RETURN_SCREENSHOT_DIR set, the window holding its return is also kept as a picture.
 TEST_P(ReturnCommands, AStoredReturnShowsHeaderLinesAndButtonsWithTheRefundHidden)
 {
