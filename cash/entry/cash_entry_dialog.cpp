@@ -61,7 +61,7 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
     , m_clock(clock)
 {
     setTitle(m_member.dialogTitle);
-    setControlMenu(false);
+    setControlMenu(m_member.controlMenu);
     setResizable(false);
     setSize(2560, 900);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
@@ -72,9 +72,14 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
         cb->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
         return cb;
     };
-    cb_7 = button("cb_7", QStringLiteral("增加[&N]"), {640, 700, 340, 100}, 50);
-    cb_6 = button("cb_6", QStringLiteral(">"), {360, 700, 240, 100}, 40);
-    cb_5 = button("cb_5", QStringLiteral("<"), {80, 700, 240, 100}, 40);
+    // A member that settles documents steps through its list and starts new rows in the one
+    // dialog; the other kinds enter one row a dialog, with 保存, 打印 and 退出 alone.
+    const bool steps = m_member.settlesDocument;
+    if (steps) {
+        cb_7 = button("cb_7", QStringLiteral("增加[&N]"), {640, 700, 340, 100}, 50);
+        cb_6 = button("cb_6", QStringLiteral(">"), {360, 700, 240, 100}, 40);
+        cb_5 = button("cb_5", QStringLiteral("<"), {80, 700, 240, 100}, 40);
+    }
     // The voucher's hidden lists: the lines read for it (members that settle documents) and
     // the lines it prints.
     if (!m_member.printQuery.isEmpty()) {
@@ -86,18 +91,23 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
     dw_2->setDataObject(rt::list::programDefinitions(),
                         m_member.printQuery.isEmpty() ? QStringLiteral("d_cash_voucher_rows") : m_member.printQuery);
     dw_2->setVisible(false);
-    cb_4 = button("cb_4", QStringLiteral("打印[&P]"), {1420, 700, 340, 100}, 30);
-    cb_3 = button("cb_3", QStringLiteral("查看"), {1150, 276, 190, 76}, 20);
-    cb_3->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
-    cb_3->setVisible(m_member.settlesDocument);
+    const char* printName = steps ? "cb_4" : "cb_3";
+    cb_4 = button(printName, QStringLiteral("打印[&P]"), steps ? rt::UnitRect{1420, 700, 340, 100} : rt::UnitRect{1110, 700, 340, 100},
+                  m_member.printAfterExit ? 40 : 30);
+    if (steps) {
+        cb_3 = button("cb_3", QStringLiteral("查看"), {1150, 276, 190, 76}, 20);
+        cb_3->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
+    }
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {60, 40, 2400, 600}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), m_member.form);
-    cb_2 = button("cb_2", QStringLiteral("退出[&W]"), {1800, 700, 340, 100}, 40);
-    cb_1 = button("cb_1", QStringLiteral("保存[&S]"), {1030, 700, 340, 100}, 20);
+    cb_2 = button("cb_2", QStringLiteral("退出[&W]"), steps ? rt::UnitRect{1800, 700, 340, 100} : rt::UnitRect{1500, 700, 340, 100},
+                  m_member.printAfterExit ? 30 : 40);
+    cb_1 = button("cb_1", QStringLiteral("保存[&S]"), steps ? rt::UnitRect{1030, 700, 340, 100} : rt::UnitRect{720, 700, 340, 100}, 20);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {30, 8, 2460, 660}), 30);
     // The frame stays behind the form, and 查看 stands on the form beside the document's picker.
     gb_1->lower();
-    cb_3->raise();
+    if (cb_3)
+        cb_3->raise();
 
     on("dw_1", "itemchanged", [this] { return itemchanged(); });
     // A value refused by the checks above was told already: the list adds no message.
@@ -107,11 +117,13 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
     on("dw_1", "buttonclicked", [this] { return buttonclicked(); });
     on("cb_1", "clicked", [this] { save(); });
     on("cb_2", "clicked", [this] { leave(); });
-    on("cb_3", "clicked", [this] { view(); });
-    on("cb_4", "clicked", [this] { print(); });
-    on("cb_5", "clicked", [this] { step(-1); });
-    on("cb_6", "clicked", [this] { step(1); });
-    on("cb_7", "clicked", [this] { startNewRow(); });
+    on(QString::fromLatin1(printName), "clicked", [this] { print(); });
+    if (steps) {
+        on("cb_3", "clicked", [this] { view(); });
+        on("cb_5", "clicked", [this] { step(-1); });
+        on("cb_6", "clicked", [this] { step(1); });
+        on("cb_7", "clicked", [this] { startNewRow(); });
+    }
 }
 
 long CashEntryDialog::open()
@@ -213,6 +225,7 @@ void CashEntryDialog::pickPartner()
     if (orderno == kCancelled || orderno.isEmpty() || dw_1->store()->rowCount() < 1)
         return;
     dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
+    dw_1->setColumn(u"jsr");
 }
 
 void CashEntryDialog::pickDocument()
@@ -374,15 +387,17 @@ void CashEntryDialog::view()
     rt::openWithParm(m_member.documentView, djhm.toString());
 }
 
+// Closed from its control menu, the dialog hands back what 退出 hands back.
+long CashEntryDialog::close()
+{
+    if (m_member.controlMenu)
+        rt::message().powerObjectParm = std::any(common::currentRowReturn(*dw_1, u"id"));
+    return 0;
+}
+
 void CashEntryDialog::leave()
 {
-    st_return result;
-    result.lx = 4;
-    const rt::list::ListStore& form = *dw_1->store();
-    const int row = dw_1->getRow();
-    if (row >= 1 && row <= form.rowCount())
-        result.id = form.item(row, u"id").toInteger();
-    rt::closeWithReturn(this, std::any(result));
+    common::closeHandingCurrentRowBack(*this, *dw_1, u"id");
 }
 
 void CashEntryDialog::print()

@@ -34,13 +34,15 @@ class CashEntryDialog : public rt::Window {
 public:
     CashEntryDialog(const CashMember& member, const rt::Clock& clock);
 
-    rt::widgets::CommandButton* cb_7;   // 增加[&N]
-    rt::widgets::CommandButton* cb_6;   // >
-    rt::widgets::CommandButton* cb_5;   // <
+    // 增加[&N], > and <, for a member that settles documents; none for the other kinds.
+    rt::widgets::CommandButton* cb_7 = nullptr;
+    rt::widgets::CommandButton* cb_6 = nullptr;
+    rt::widgets::CommandButton* cb_5 = nullptr;
     common::uo_dwsort* dw_cx_qd = nullptr;   // the voucher's lines, when dw_2 reads them
     common::uo_dwsort* dw_2;                 // the voucher's query, or its lines
-    rt::widgets::CommandButton* cb_4;   // 打印[&P]
-    rt::widgets::CommandButton* cb_3;   // 查看, for a member that settles a document
+    // 打印[&P]: the control cb_4 of a member that settles documents, cb_3 of the other kinds.
+    rt::widgets::CommandButton* cb_4;
+    rt::widgets::CommandButton* cb_3 = nullptr;   // 查看, for a member that settles a document
     common::uo_dwsort* dw_1;
     rt::widgets::CommandButton* cb_2;   // 退出[&W]
     rt::widgets::CommandButton* cb_1;   // 保存[&S]
@@ -54,6 +56,7 @@ public:
 
 protected:
     long open() override;
+    long close() override;
 
 private:
     long itemchanged();

@@ -66,7 +66,7 @@ CashListWindow::CashListWindow(const CashMember& member)
     st_2->setFont(rt::widgets::systemFont(bold));
     int index = 1;
     for (const CashMember::SearchBox& box : m_member.searchBoxes) {
-        auto* label = build.add(new rt::widgets::StaticText(QStringLiteral("st_l%1").arg(index), box.label,
+        auto* label = build.add(new rt::widgets::StaticText(box.labelName, box.label,
                                                             box.labelPlace),
                                 0);
         label->setFont(rt::widgets::systemFont(bold));

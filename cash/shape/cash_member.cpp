@@ -74,9 +74,9 @@ CashMember receipt()
     m.deleteQuestionTitle = QStringLiteral("收款信息");
     m.groupHeight = 384;
     m.hintPlace = {137, 252, 549, 64};
-    m.searchBoxes = {Box{QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}},
-                     Box{QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2322, 176, 430, 72}, {2775, 168, 681, 84}},
-                     Box{QStringLiteral("收款帐户检索"), QStringLiteral("zh"), {2373, 268, 379, 72}, {2775, 264, 681, 84}}};
+    m.searchBoxes = {Box{QStringLiteral("st_1"), QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}},
+                     Box{QStringLiteral("st_3"), QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2322, 176, 430, 72}, {2775, 168, 681, 84}},
+                     Box{QStringLiteral("st_4"), QStringLiteral("收款帐户检索"), QStringLiteral("zh"), {2373, 268, 379, 72}, {2775, 264, 681, 84}}};
     m.listPlace = {23, 428, 3502, 1196};
     m.queryWindow = QStringLiteral("w_cx_sk");
     setPrint(m, QStringLiteral("d_xssk_print"), QStringLiteral("销   售   收   款   单"));
@@ -96,13 +96,14 @@ CashMember payment()
     m.summaryLead = QStringLiteral("进货付款  对应单据:");
     m.documentPicker = QStringLiteral("w_sel_ysd_fkd");
     m.documentView = QStringLiteral("w_ysd_v");
+    m.controlMenu = true;
     setLogs(m, QStringLiteral("付款单维护"), QStringLiteral("付款单维护"), QStringLiteral("付款单删除成功"));
     m.deleteQuestionTitle = QStringLiteral("付款信息");
     m.groupHeight = 336;
     m.hintPlace = {123, 216, 549, 64};
-    m.searchBoxes = {Box{QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2363, 88, 379, 72}, {2775, 72, 681, 84}},
-                     Box{QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2313, 176, 430, 72}, {2775, 164, 681, 84}},
-                     Box{QStringLiteral("付款帐户检索"), QStringLiteral("zh"), {2313, 264, 430, 72}, {2775, 256, 681, 84}}};
+    m.searchBoxes = {Box{QStringLiteral("st_1"), QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2363, 88, 379, 72}, {2775, 72, 681, 84}},
+                     Box{QStringLiteral("st_4"), QStringLiteral("客户助记码检索"), QStringLiteral("yhda_zjm"), {2313, 176, 430, 72}, {2775, 164, 681, 84}},
+                     Box{QStringLiteral("st_3"), QStringLiteral("付款帐户检索"), QStringLiteral("zh"), {2313, 264, 430, 72}, {2775, 256, 681, 84}}};
     m.listPlace = {23, 372, 3502, 1252};
     m.queryWindow = QStringLiteral("w_cx_fk");
     setPrint(m, QStringLiteral("d_cgfk_print"), QStringLiteral("进   货   付   款   单"));
@@ -118,7 +119,7 @@ CashMember outsideTrade(int kind)
     m.requiresSubject = true;
     m.subjectButton = QStringLiteral("b_1");
     m.groupHeight = 264;
-    m.searchBoxes = {Box{QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}}};
+    m.searchBoxes = {Box{QStringLiteral("st_1"), QStringLiteral("客户名称检索"), QStringLiteral("yhda_unit"), {2382, 80, 379, 72}, {2775, 72, 681, 84}}};
     m.searchBoxesVisible = false;
     m.deleteLogColumn = QStringLiteral("xjdjhm");
     m.deleteQuestionTitle = QStringLiteral("提示");
@@ -134,6 +135,8 @@ CashMember otherIncome()
     setTitles(m, QStringLiteral("其它收入录入"), QStringLiteral("其它收入单据查看"), QStringLiteral("其它收入"));
     setDirection(m, true);
     m.summaryLead = QStringLiteral("其它收入从:");
+    m.printAfterExit = true;
+    m.hintPlace = {142, 196, 549, 64};
     setLogs(m, QStringLiteral("其它收款维护"), QStringLiteral("其它收款维护"), QStringLiteral("其它收款删除成功"));
     m.listPlace = {23, 296, 3502, 1328};
     setPrint(m, QStringLiteral("d_qtsk_print"), QStringLiteral("   收   款   单  "));
@@ -149,6 +152,7 @@ CashMember otherExpense()
     setDirection(m, false);
     m.summaryLead = QStringLiteral("费用支出到:");
     m.partnerButton = QStringLiteral("b_2");
+    m.viewPlaces = {2862, 1224, {59, 80, 2693, 716}, {955, 924, 347, 104}, {37, 32, 2784, 812}, {1518, 924, 347, 104}};
     setLogs(m, QStringLiteral("其它费用支出维护"), QStringLiteral("其它费用维护"), QStringLiteral("其它费用删除成功"));
     m.listPlace = {23, 300, 3502, 1324};
     setPrint(m, QStringLiteral("d_qtfk_print"), QStringLiteral("   付   款   单  "));

@@ -32,6 +32,19 @@ struct CashMember {
     // A member that settles a document: its fixed subject, the summary lead before the
     // document's number, the pick list of open documents and the document view.
     bool settlesDocument = false;
+    bool printAfterExit = false;   // the Tab key reaches 退出 before 打印
+    // The view dialog's size and the places of its form, 确定, frame and 退出.
+    struct ViewPlaces {
+        int width = 2560;
+        int height = 900;
+        rt::UnitRect form{60, 40, 2400, 600};
+        rt::UnitRect confirm{1420, 700, 340, 100};
+        rt::UnitRect frame{30, 8, 2460, 660};
+        rt::UnitRect exit{1800, 700, 340, 100};
+    };
+    ViewPlaces viewPlaces;
+    // The entry dialog has a control menu; closed from it, it hands its row back as 退出 does.
+    bool controlMenu = false;
     QString subject;                                // kmdm, "销售收款"
     QString summaryLead;                            // "销售收款  对应单据:"; "其它收入从:" before the partner's name
     QString documentPicker;                         // "w_sel_xsd_skd"
@@ -52,6 +65,7 @@ struct CashMember {
     int groupHeight = 384;
     rt::UnitRect hintPlace{137, 196, 549, 64};     // st_2 "双击记录行查看凭证", below the buttons
     struct SearchBox {
+        QString labelName;   // the text beside the box: st_1, st_3 or st_4 as each list names it
         QString label;
         QString column;
         rt::UnitRect labelPlace;

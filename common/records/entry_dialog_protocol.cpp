@@ -91,6 +91,22 @@ st_appstyle openingRequest()
     return {};
 }
 
+st_return currentRowReturn(const rt::list::ListControl& form, QStringView idColumn)
+{
+    st_return result;
+    result.lx = 4;
+    const rt::list::ListStore* rows = form.store();
+    const int row = form.getRow();
+    if (rows && row >= 1 && row <= rows->rowCount())
+        result.id = rows->item(row, idColumn).toInteger();
+    return result;
+}
+
+void closeHandingCurrentRowBack(rt::Window& dialog, const rt::list::ListControl& form, QStringView idColumn)
+{
+    rt::closeWithReturn(&dialog, std::any(currentRowReturn(form, idColumn)));
+}
+
 st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, const RecordKey& key,
                              ReceivedKey received)
 {

@@ -43,6 +43,12 @@ st_return openEntryDialog(const QString& dialog, const st_appstyle& request);
 // The request the dialog was opened with; a fresh record (lx 0) when it was opened without one.
 st_appstyle openingRequest();
 
+// An st_return with lx 4 and the id held in `idColumn` of the current row of `form` (0 when
+// the form holds no row), and the close of `dialog` handing it back: how an entry or view
+// dialog's 退出 ends.
+st_return currentRowReturn(const rt::list::ListControl& form, QStringView idColumn);
+void closeHandingCurrentRowBack(rt::Window& dialog, const rt::list::ListControl& form, QStringView idColumn);
+
 // Whether a dialog looks up the record of a modify request by the key as received or with
 // its leading and trailing blanks removed.
 enum class ReceivedKey { AsReceived, Trimmed };

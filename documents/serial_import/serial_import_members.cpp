@@ -6,6 +6,8 @@ namespace documents::serial_import {
 
 namespace {
 
+// The sale and the return price a line as typing its serial does: at the cost price a sale
+// would sell without margin and a return pay back what the shop paid, not what it was paid.
 constexpr std::array<SerialImportMember, 6> kMembers{{
     {"w_sjdr_ckdb", "w_ckdb_pl", ImportShape::Outgoing, SaleCheck::ReportsSold, LinePrice::Cost, true, "yfje"},
     {"w_sjdr_lyd", "w_ylly", ImportShape::Outgoing, SaleCheck::ReportsSold, LinePrice::Cost},

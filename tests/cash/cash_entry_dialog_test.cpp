@@ -33,8 +33,11 @@ TEST_F(CashEntry, ANewReceiptLinkedToASaleSettlesItsOutstandingAmount)
         EXPECT_EQ(form.item(1, u"wb2").toString(), QStringLiteral("现金"));
         picks("w_sel_khxx", "K1");
         pressFormButton(d, "b_1");
+        // The partner picked, the cursor goes on to the handler; the document picked, to the account.
+        EXPECT_EQ(d.dw_1->getColumnName(), "jsr");
         picks("w_sel_xsd_skd", "XS001");
         pressFormButton(d, "b_2");
+        EXPECT_EQ(d.dw_1->getColumnName(), "zh");
         EXPECT_EQ(form.item(1, u"djhm").toString(), "XS001");
         EXPECT_EQ(form.item(1, u"skje").toDecimal().toString(), "70.00");
         EXPECT_FALSE(d.if_changed);   // picked, not typed
@@ -228,6 +231,58 @@ TEST_F(CashEntry, SteppingRefusesPendingEditsAndReadsTheNeighbours)
     const QStringList texts = ui.dialogs.messageTexts();
     EXPECT_EQ(texts.join(u'|').toStdString(), std::string("数据已被修改，请先保存?|数据已被修改，请先保存?|数据已被修改，请先保存?|"
                                                "数据已修改,请先保存!|该数据可能已被其他用户删除.请退出"));
+}
+
+} // namespace
+
+namespace {
+
+// The other kinds enter one row a dialog: 保存, 打印 (cb_3) and 退出 alone, no step or new-row
+// button; the Tab key goes from the form to 保存, then 退出 before 打印 for other income and
+// 打印 before 退出 for other expense.
+TEST_F(CashEntry, TheOtherKindsDialogsHaveSavePrintAndExitOnly)
+{
+    for (const auto& [list, dialog, order] :
+         {std::tuple{"w_skd_qtfy", "w_addskd_qtfy", "cb_1,cb_2,cb_3"}, std::tuple{"w_fkd_qtfy", "w_addfkd_qtfy", "cb_1,cb_3,cb_2"}}) {
+        throughDialog(list, dialog, "cb_1", [&, order = order](CashEntryDialog& d) {
+            for (const char* absent : {"cb_4", "cb_5", "cb_6", "cb_7"})
+                EXPECT_EQ(d.control(QString::fromLatin1(absent)), nullptr) << dialog << ' ' << absent;
+            EXPECT_EQ(d.control<rt::widgets::CommandButton>(QStringLiteral("cb_3"))->text(), QStringLiteral("打印[&P]"));
+            QStringList tabbed;
+            for (QWidget* at = d.dw_1->nextInFocusChain(); at != d.dw_1 && tabbed.size() < 3; at = at->nextInFocusChain())
+                if (at->objectName().startsWith(u"cb_") && at->focusPolicy() & Qt::TabFocus)
+                    tabbed << at->objectName();
+            EXPECT_EQ(tabbed.join(u','), QString::fromLatin1(order)) << dialog;
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The payment dialog has a control menu; closed from its title bar it hands back its row as
+// 退出 does, so the list stands on the payment the dialog showed. The receipt dialog has none.
+TEST_F(CashEntry, APaymentDialogClosedFromItsTitleBarHandsItsRowBack)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx) VALUES"
+                        " ('JFK20140401001', 'JH001', '2014-04-01', 'G1', '现金', 5, 0, 1),"
+                        " ('JFK20140402001', 'JH002', '2014-04-02', 'G1', '现金', 6, 0, 1)"));
+    rt::Window& list = open(QStringLiteral("w_fkd"));
+    auto* rows = list.control<rt::list::ListControl>(QStringLiteral("dw_1"));
+    rows->scrollToRow(1);
+    qint64 shown = 0;
+    throughDialog("w_fkd", "w_addfkd", "cb_3", [&](CashEntryDialog& d) {
+        EXPECT_TRUE(d.widget()->window()->windowFlags() & Qt::WindowCloseButtonHint);
+        click(d, "cb_6");   // on to the second payment
+        shown = d.dw_1->store()->item(1, u"id").toInteger();
+        rt::close(&d);
+    });
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(rows->store()->item(rows->getRow(), u"id").toInteger(), shown);
+    throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
+        EXPECT_FALSE(d.widget()->window()->windowFlags() & Qt::WindowCloseButtonHint);
+    });
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include "cash/view/cash_view_dialog.h"
 
+#include "common/records/st_return.h"
+
 #include "list/store/list_store.h"
+#include "ui/message.h"
 #include "widgets/command_button.h"
 
 namespace {
@@ -53,10 +56,44 @@ TEST_F(CashView, APartnerPickedInTheExpenseViewIsShownNotStored)
         ASSERT_NE(partner, nullptr);
         partner->click();
         EXPECT_EQ(v.dw_1->store()->item(1, u"orderno").toString(), "G1");
+        EXPECT_EQ(v.dw_1->getColumnName(), "jsr");
+        // The expense view is laid out as designed, larger than the other views.
+        EXPECT_EQ(v.width(), 2862);
+        EXPECT_EQ(v.height(), 1224);
     });
     viewed("w_addfkd_qtfy_v", QStringLiteral("FY20140411001"), [](CashViewDialog& v) {
         EXPECT_EQ(v.dw_1->store()->item(1, u"orderno").toString(), "K1");
     });
+}
+
+} // namespace
+
+namespace {
+
+// The receipt and payment views grey the partner button of their form, and 退出 hands back
+// lx 4 with the id of the row shown.
+TEST_F(CashView, TheSettlingViewsGreyThePartnerButtonAndHandTheRowBack)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx) VALUES"
+                        " ('JFK20140401001', 'JH001', '2014-04-01', 'G1', '现金', 5, 0, 1)"));
+    for (const char* view : {"w_addskd_v", "w_addfkd_v"}) {
+        const QString number = QString::fromLatin1(view) == u"w_addskd_v" ? QStringLiteral("SK20140401001")
+                                                                          : QStringLiteral("JFK20140401001");
+        qint64 shown = 0;
+        viewed(view, number, [&](CashViewDialog& v) {
+            ASSERT_EQ(v.dw_1->store()->rowCount(), 1) << view;
+            shown = v.dw_1->store()->item(1, u"id").toInteger();
+            EXPECT_EQ(v.dw_1->getRow(), 1) << view;
+            auto* partner = v.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_1"));
+            ASSERT_NE(partner, nullptr) << view;
+            EXPECT_FALSE(partner->isEnabled()) << view;
+            EXPECT_NE(v.control(QStringLiteral("gb_1")), nullptr) << view;
+        });
+        const auto* back = rt::message().powerObject<st_return>();
+        ASSERT_NE(back, nullptr) << view;
+        EXPECT_EQ(back->lx, 4);
+        EXPECT_EQ(back->id, shown);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
+#include "widgets/command_button.h"
 #include "list/store/list_store.h"
 
 namespace {
@@ -38,7 +39,8 @@ protected:
                 seen(static_cast<common::PreviewWindow&>(preview));
                 rt::close(&preview);
             });
-            click(d, "cb_4");
+            // 打印 is cb_4 beside the steps of a receipt or payment, cb_3 in the other kinds' dialogs.
+            click(d, d.cb_4->objectName().toLatin1().constData());
         });
         EXPECT_TRUE(shown);
     }
@@ -103,7 +105,7 @@ TEST_F(CashVoucher, OtherExpensePrintsItsOneLineAndNothingWhileAnEditIsPending)
     });
     throughDialog("w_fkd_qtfy", "w_addfkd_qtfy", "cb_3", [&](CashEntryDialog& d) {
         ASSERT_EQ(d.dw_1->setText(1, u"bz", QStringLiteral("改过")), 1);
-        click(d, "cb_4");
+        click(d, "cb_3");
     });
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已修改,请先保存!"));
     EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示:"));

@@ -9,6 +9,7 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "text/gbk.h"
 #include "text/string_functions.h"
 #include "ui/message.h"
 #include "ui/message_box.h"
@@ -66,7 +67,7 @@ long HeaderEntry::itemchanged()
     m_host.markChanged();
     if (column == u"djhm") {
         m_host.markReceiptChanged();
-        return testTypedNumber(args.row, args.data);
+        return m_values.testsTypedNumber ? testTypedNumber(args.row, args.data) : 0;
     }
     if (column == u"orderno")
         fillPartner(args.row, args.data);
@@ -95,7 +96,8 @@ void HeaderEntry::fillPartner(int row, const QString& orderno)
     rt::list::ListStore& store = *m_header.store();
     store.setItem(row, u"wb1", rt::Value(contact.deputy));
     store.setItem(row, u"wb2", rt::Value(contact.phone));
-    store.setItem(row, u"wb3", rt::Value(contact.address.left(kAddressLength)));
+    store.setItem(row, u"wb3", rt::Value(m_values.cutsAddressInBytes ? rt::text::byteLeft(contact.address, kAddressLength)
+                                                                      : contact.address.left(kAddressLength)));
 }
 
 long HeaderEntry::pickPartner(int row)

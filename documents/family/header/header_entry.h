@@ -34,6 +34,11 @@ struct HeaderEntryValues {
     // b_1 reads the partner drop-down again after the picker, so that a partner added inside
     // it is offered; otherwise the drop-down keeps the partners it read.
     bool rereadsPartnersOnPick = true;
+    // The partner's address goes into wb3 cut to 50 GBK bytes; otherwise to 50 characters.
+    bool cutsAddressInBytes = false;
+    // A typed number another document holds is refused as typed; otherwise it is taken and
+    // only the save, which cannot store it, tells it is taken.
+    bool testsTypedNumber = true;
 };
 
 // A member's values, all from its record: the due date of a date edit is the one of its opening.

@@ -68,6 +68,8 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
         }
         return 1;
     }
+    if (m_member.enterTakesTheNextLine)
+        return 0;
     // A column that is not shown cannot become current: the cursor then stays.
     const int column = lines.getColumn();
     if (column > 0 && column <= kLastWalkedColumn)
@@ -108,6 +110,8 @@ void DocumentWindow::quickCopy()
     rt::openWithParm(QStringLiteral("w_ksfz"), QString::number(row));
     bool isNumber = false;
     const int copies = rt::message().stringParm.trimmed().toInt(&isNumber);
+    if (m_member.quickCopyMarksAlways)
+        if_changed = true;
     if (!isNumber || copies <= 0)
         return;
     // Every column as the source line holds it, the serial included; the key is the

@@ -106,6 +106,11 @@ struct DocumentMember {
     // otherwise it stops on the new document and loads the newest again from there.
     bool newestFromNewRow = false;
     bool firstLineAtOpen = true;        // open adds an empty first line
+    // Enter on a line cell other than the serial goes on to the same cell of the next line, as
+    // the grid takes it; otherwise it walks on to the next column of the line.
+    bool enterTakesTheNextLine = false;
+    // 快速复制 marks the document changed once its dialog has answered, also with no copy made.
+    bool quickCopyMarksAlways = false;
     const char* newLineColumn = "ywdjmx_wb1";   // where the cursor stands in a line 增行 adds
     const char* lineAmountColumn = "ysje";   // the line amount the header's je sums
     // The save drops an empty line at the end; otherwise such a line is refused.

@@ -38,6 +38,7 @@ namespace {
 
 // The document list holds the documents of the last 90 days (by the computer's date).
 constexpr int kDocumentListDays = 90;
+constexpr int kRed = 255;
 
 void setFont(QWidget* control, bool bold)
 {
@@ -109,6 +110,11 @@ void DocumentWindow::buildControls()
             setFont(made, c.bold);
         if (!c.visible)
             made->setVisible(false);
+    }
+    // The family's credit notice, hidden in every member, is drawn as designed should one show it.
+    if (auto* st_xy = control<rt::widgets::StaticText>(QStringLiteral("st_xy"))) {
+        st_xy->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
+        st_xy->setTextColor(kRed);
     }
     // The group boxes lie beneath the controls they frame.
     for (const DocumentControl& c : m_member.controls)

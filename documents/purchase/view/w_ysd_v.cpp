@@ -2,7 +2,6 @@
 
 #include "purchase_view_member.h"
 
-#include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/view/view_steps.h"
 #include "documents/purchase/print/purchase_print.h"
 #include "documents/purchase/window/purchase_query.h"
@@ -11,14 +10,10 @@
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "widgets/font_faces.h"
-#include "widgets/static_text.h"
 
 namespace documents::purchase {
 
 namespace {
-
-constexpr int kRed = 255;
 
 void printShownReceipt(DocumentView& view)
 {
@@ -45,18 +40,13 @@ const DocumentViewMember& receiptView()
 w_ysd_v::w_ysd_v(const rt::Clock& clock)
     : DocumentView(receiptView(), clock)
 {
-    auto* st_xy = control<rt::widgets::StaticText>(QStringLiteral("st_xy"));
-    st_xy->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
-    st_xy->setTextColor(kRed);
-
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] {
         const rt::list::ListEventArgs& args = dw_1->eventArgs();
         if_changed = true;
-        if (args.objectName != u"djhm")
-            return 0L;
-        // The payment row carries the number too.
-        if_xjchanged = true;
-        return checkTypedNumber(*dw_1->store(), int(args.row), args.data);
+        // The payment row carries the number too; a typed number is taken as typed.
+        if (args.objectName == u"djhm")
+            if_xjchanged = true;
+        return 0L;
     });
     on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButtonClicked(); });
     on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] {

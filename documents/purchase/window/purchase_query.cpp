@@ -8,6 +8,7 @@ namespace documents::purchase {
 
 void openPurchaseQuery()
 {
+    // The query shows every purchase: it asks for its right as the navigation page's button does.
     if (common::gf_qx_find(QStringLiteral("进货查询")) > 0)
         rt::open(QStringLiteral("w_cx_jhd"));
 }

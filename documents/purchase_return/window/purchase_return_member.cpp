@@ -91,6 +91,7 @@ const DocumentMember& purchaseReturnMember()
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
+        .enterTakesTheNextLine = true,
         .lineAmountColumn = "yfje",
         .dropsBlankLastLine = false,
         .cashAmountSign = -1,

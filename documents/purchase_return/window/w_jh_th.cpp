@@ -18,7 +18,9 @@ w_jh_th::w_jh_th(const rt::Clock& clock)
     : DocumentWindow(purchaseReturnMember(), clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
+    HeaderEntryValues header = headerEntryValues(member());
+    header.testsTypedNumber = false;
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<PurchaseReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
     // The return query is designed in but never offered.

@@ -46,6 +46,7 @@ std::optional<SoldSerial> findSoldSerial(const QString& typed)
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    // A typed % or _ stands for itself: as a wildcard it would find another customer's handset.
     const QString pattern = u'%' + rt::expr::likeLiteral(text) + u'%';
     const auto sale = onePair(QStringLiteral("SELECT DISTINCT spdm, zkdj FROM ywdjmx WHERE lx = 2 AND wb1 LIKE :serial "
                                              "ESCAPE '\\' LIMIT 2"),

@@ -105,6 +105,8 @@ const DocumentMember& salesReturnMember()
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
+        .enterTakesTheNextLine = true,
+        .newLineColumn = "spdm",
         .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
         .cashAmountSign = -1,

@@ -19,11 +19,15 @@ w_xsd_th::w_xsd_th(const rt::Clock& clock)
     : DocumentWindow(salesReturnMember(), clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
+    HeaderEntryValues header = headerEntryValues(member());
+    header.cutsAddressInBytes = true;
+    header.testsTypedNumber = false;
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<SalesReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
-    // The return query is designed in but never offered.
+    // The return query is designed in but never offered; its command would open the sales query.
     control(QStringLiteral("cb_8"))->setEnabled(false);
+    on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_xs")); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     on(QStringLiteral("cb_17"), QStringLiteral("clicked"), [this] { importSerials(); });
 }

@@ -18,27 +18,27 @@ using Kind = DocumentControl::Kind;
 // The controls of 仓库调拨单 as designed. The payment part and its caption never show; the
 // lines leaving the source warehouse (dw_5) are the save's copies of the lines in dw_2.
 const DocumentControl kControls[] = {
-    {"cb_8", Kind::Button, "仓库调拨查询", {3003, 36, 480, 92}, 110},
-    {"gb_1", Kind::GroupBox, "仓库调拨单信息:", {32, 152, 3730, 796}},
-    {"dw_1", Kind::List, "d_dbd", {73, 240, 2441, 664}, 120},
-    {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}, 0, true, false},
-    {"dw_3", Kind::List, "d_jhfk", {2578, 344, 1152, 536}, 0, true, false},
-    {"gb_2", Kind::GroupBox, "调拨商品明细:", {59, 968, 3387, 1092}},
-    {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}, 140},
-    {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}, 150},
-    {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}, 160},
-    {"cb_15", Kind::Button, "快速复制当前记录", {2034, 1020, 741, 96}, 170},
+    {"cb_17", Kind::Button, "串号导入", {2985, 1028, 489, 92}, 160, false},
+    {"dw_5", Kind::List, "d_ckdbmx_ck", {1326, 184, 3328, 860}, 60, true, false},
+    {"cb_15", Kind::Button, "快速复制当前记录", {2034, 1020, 741, 96}, 100, false},
+    {"cb_14", Kind::Button, "商品选择", {759, 1028, 329, 96}, 150},
     {"st_2", Kind::Text, "双击空白记录进行商品选择", {1271, 1036, 667, 72}, 0, false, false},
+    {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}, 0, false, false},
+    {"dw_4", Kind::HiddenList, "d_sel_ckdb", {2455, 472, 686, 400}, 50},
+    {"dw_3", Kind::List, "d_jhfk", {2578, 344, 1152, 536}, 40, true, false},
+    {"cb_8", Kind::Button, "仓库调拨查询", {3003, 36, 411, 92}, 130},
+    {"dw_1", Kind::List, "d_dbd", {73, 240, 3173, 664}, 30},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
-    {"cb_17", Kind::Button, "串号导入", {2885, 1024, 489, 92}, 180},
-    {"dw_2", Kind::Lines, "d_ckdbmx_rk", {87, 1144, 3328, 860}, 190},
-    {"dw_4", Kind::HiddenList, "d_sel_ckdb", {2455, 472, 686, 400}},
-    {"dw_5", Kind::HiddenList, "d_ckdbmx_ck", {910, 520, 686, 400}},
+    {"dw_2", Kind::Lines, "d_ckdbmx_rk", {87, 1144, 3328, 860}, 50},
+    {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}, 140},
+    {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}, 60},
+    {"gb_2", Kind::GroupBox, "调拨商品明细:", {59, 968, 3639, 1092}, 90},
+    {"gb_1", Kind::GroupBox, "调拨单信息:", {32, 152, 3730, 796}, 10},
 };
 
 // The command row: its tab numbers and steps.
 const DocumentCommandRow kCommandRow{
-    .tabOrders = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+    .tabOrders = {120, 100, 160, 110, 150, 20, 40, 10, 30, 20},
     .steps = DocumentCommandRow::Steps::FromCb13,
 };
 
@@ -51,7 +51,8 @@ struct ViewPlace {
 };
 const ViewPlace kViewPlaces[] = {
     {"cb_8", {3003, 36, 411, 92}},
-    {"gb_1", {37, 152, 3739, 796}, "调拨单信息:"},
+    {"gb_1", {37, 152, 3739, 796}},
+    {"dw_5", {375, 1224, 3328, 860}},
     {"dw_1", {91, 240, 3639, 664}},
     {"gb_2", {37, 968, 3739, 1400}},
     {"dw_2", {91, 1144, 3639, 1192}},
@@ -108,8 +109,8 @@ const DocumentMember& transferMember()
     static const DocumentMember member = enteredBySerial(withInventorySteps(inventoryMember({
         .className = "w_ckdb_pl",
         .title = "仓库调拨单",
-        .width = 3982,
-        .height = 2572,
+        .width = 3817,
+        .height = 2500,
         .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = [](const QString&) { return QStringLiteral("d_ckdbmx_rk"); },
         .numberRule = documentNumbers(),
@@ -129,6 +130,7 @@ const DocumentMember& transferMember()
         .productPicker = "w_sel_cpxx_ckdb",
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
+        .quickCopyMarksAlways = true,
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
         .lineKind = 3,

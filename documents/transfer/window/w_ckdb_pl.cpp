@@ -54,9 +54,11 @@ w_ckdb_pl::~w_ckdb_pl() = default;
 
 long w_ckdb_pl::open()
 {
-    const QString partner = defaultPartner();
+    ls_orderno = defaultPartner();
+    const QString& partner = ls_orderno;
     if (partner.isEmpty()) {
         notice(QStringLiteral("无往来单位，请先输入往来单位信息"));
+        // Left open, the window's lists would stand unbound and every command on them fail.
         rt::close(this);
         return 1;
     }
@@ -69,11 +71,14 @@ long w_ckdb_pl::open()
         loadDocument(number);
         return 0;
     }
-    if (if_add && dw_1->store()->rowCount() > 0) {
-        dw_1->store()->setItem(1, u"orderno", partner);
-        if_changed = false;
-    }
+    if_changed = false;
     return 0;
+}
+
+void w_ckdb_pl::documentStarted()
+{
+    if (!ls_orderno.isEmpty() && dw_1->store()->rowCount() > 0)
+        dw_1->store()->setItem(1, u"orderno", ls_orderno);
 }
 
 void w_ckdb_pl::uo_setch(int row)

@@ -37,6 +37,8 @@ protected:
     bool writeOwnRows(const QString& number) override;
     void ownRowsSettled(bool committed) override;
     void documentLoaded(const QString& number) override;
+    // A new transfer, from the open or from 增加, starts with the default partner.
+    void documentStarted() override;
 
 private:
     QString warehouseName(const QString& column) const;
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<HeaderEntry> m_header;
     std::unique_ptr<TransferLineEntry> m_lines;
     QString m_outLinesNumber;   // the number dw_5 was last read for
+    QString ls_orderno;         // the default partner, read once when the window opens
 };
 
 // The greatest partner code: the partner a new transfer starts with; empty without partners.

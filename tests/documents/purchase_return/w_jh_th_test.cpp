@@ -35,22 +35,23 @@ TEST_F(PurchaseReturn, OpensANewReturnNumberedAmongTheDaysReturns)
     EXPECT_EQ(w.dw_4->store()->item(2, u"ywdj_djhm").toString(), "JTH20140411003");
 }
 
-// A typed number another document holds would fail the save on the number's key: it is
-// refused as typed, blanks behind it or not; the return's own stored number may be typed back.
-TEST_F(PurchaseReturn, ATypedNumberOfAnotherDocumentIsRefused)
+// A typed number another document holds is taken as typed, without a word; the save, which
+// cannot store it under that key, tells it is taken and stores nothing.
+TEST_F(PurchaseReturn, ATypedNumberOfAnotherDocumentIsTakenAndTheSaveRefusesIt)
 {
     storeDocument("JTH20140410001", 42, "2014-04-10");
     storeDocument("XS20140410001", 2, "2014-04-10");
     auto& w = openPurchaseReturn();
-    for (const char* typed : {"JTH20140410001", "XS20140410001 "}) {
-        EXPECT_EQ(w.dw_1->setText(1, u"djhm", QString::fromLatin1(typed)), -1) << typed;
-        // Told once: the list adds no word of its own.
-        EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    for (const char* typed : {"JTH20140410001", "XS20140410001"}) {
+        EXPECT_EQ(w.dw_1->setText(1, u"djhm", QString::fromLatin1(typed)), 1) << typed;
+        EXPECT_EQ(said(), "");
+        EXPECT_TRUE(w.if_changed && w.if_xjchanged);
     }
-    EXPECT_EQ(header(w, u"djhm"), "JTH20140411001");
-    w.loadDocument(QStringLiteral("JTH20140410001"));
-    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("JTH20140410001")), 1);
-    EXPECT_EQ(said(), "");
+    fillHeader(w, "G1");
+    putLine(w, "P1", 1, 10, nullptr);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj WHERE lx = 42")), "1");
 }
 
 TEST_F(PurchaseReturn, AProductTakesItsPurchasePriceAndAmountsAreExact)

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTest>
 
 #include <functional>
 
@@ -29,11 +30,12 @@ struct ReturnCase {
     const char* deletedLog;   // %1: the number
     const char* layout;
     const char* title;
+    const char* newLineColumn;   // where 增行 puts the cursor
 };
 
 const ReturnCase kReturns[] = {
-    {"w_xsd_th", 41, "K1", "销售退货单数据删除成功", "d_xsd_print_new_yx_yb_th", "恒通销售退货"},
-    {"w_jh_th", 42, "G1", "进货退货单数据删除成功%1", "d_jhd_print_new_th", "恒通退货单"},
+    {"w_xsd_th", 41, "K1", "销售退货单数据删除成功", "d_xsd_print_new_yx_yb_th", "恒通销售退货", "spdm"},
+    {"w_jh_th", 42, "G1", "进货退货单数据删除成功%1", "d_jhd_print_new_th", "恒通退货单", "ywdjmx_wb1"},
 };
 
 class ReturnCommands : public ReturnFixture, public ::testing::WithParamInterface<ReturnCase> {
@@ -148,6 +150,33 @@ TEST_P(ReturnCommands, QuickCopyRepeatsALineWithItsSerial)
         for (const char16_t* column : {u"spdm", u"sl", u"zkdj", u"ywdjmx_wb1"})
             EXPECT_EQ(cell(w, row, column), cell(w, 2, column)) << row;
     EXPECT_TRUE(w.if_changed);
+}
+
+// Enter on the focused 增行 adds a line as a click does: the sales return puts the cursor on
+// the product code, the purchase return on the serial number.
+TEST_P(ReturnCommands, EnterOnTheAddButtonAddsALineWithTheCursorInItsColumn)
+{
+    auto& w = openReturn();
+    fillHeader(w, GetParam().partner);
+    auto* add = w.control(QStringLiteral("cb_5"));
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Return);
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), QString::fromLatin1(GetParam().newLineColumn));
+}
+
+// Enter on a line's quantity goes on to the quantity of the next line, as the grid takes it.
+TEST_P(ReturnCommands, EnterOnALineCellGoesToTheSameCellOfTheNextLine)
+{
+    auto& w = savedReturn(2);
+    w.dw_2->setFocus();
+    ASSERT_EQ(w.dw_2->setRow(1), 1);
+    ASSERT_EQ(w.dw_2->setColumn(u"sl"), 1);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.dw_2->getRow(), 2);
+    EXPECT_EQ(w.dw_2->getColumnName(), "sl");
 }
 
 // With RETURN_SCREENSHOT_DIR set, the window holding its return is also kept as a picture.

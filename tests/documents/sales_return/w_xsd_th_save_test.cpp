@@ -153,3 +153,39 @@ TEST_F(SalesReturnSave, ARefundAloneWithoutCustomerIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The customer's contact fills the header; a long address is cut at 50 GBK bytes, so a
+// Chinese address keeps 25 characters where a Latin one keeps 50.
+TEST_F(SalesReturnSave, TheCustomersAddressIsCutAtFiftyBytes)
+{
+    const QString chinese = QString(30, QChar(0x8DEF));   // 路 ×30: 60 bytes
+    const QString latin = QString(60, QLatin1Char('a'));
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit, deputy, phone, address) VALUES"
+                        " ('K2', '李四', '李四', '13800138000', '%1'), ('K3', 'Lee', 'Lee', '555', '%2')")
+             .arg(chinese, latin));
+    auto& w = openSalesReturn();
+    fillHeader(w, "K2", nullptr);
+    EXPECT_EQ(header(w, u"wb1") + '|' + header(w, u"wb2"), "李四|13800138000");
+    EXPECT_EQ(w.dw_1->store()->item(1, u"wb3").toString(), QString(25, QChar(0x8DEF)));
+    fillHeader(w, "K3", nullptr);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"wb3").toString(), QString(50, QLatin1Char('a')));
+}
+
+} // namespace
+
+namespace {
+
+// The return's header takes a typed number as typed, one another document holds included.
+TEST_F(SalesReturnSave, ATypedNumberIsTakenWithoutATest)
+{
+    storeDocument("XS20140410001", 2, "2014-04-10");
+    auto& w = openSalesReturn();
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("XS20140410001")), 1);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(header(w, u"djhm"), "XS20140410001");
+    EXPECT_TRUE(w.if_changed && w.if_xjchanged);
+}
+
+} // namespace

@@ -74,6 +74,8 @@ struct ContractMember {
     const char* modifyRefused = "你不具备修改数据权限";
     const char* deleteRefused = "你不具备删除数据权限";
     bool rightsStopSign = false;
+    // The header takes a typed number another document holds; only the save refuses it.
+    bool takesTypedNumber = false;
 };
 
 // Every member of the family.

@@ -154,6 +154,15 @@ TEST_P(DocumentSave, TheNumberOfAnotherStoredDocumentIsRefused)
     typeDocument(w, m, {"P1"});
     const QString own = test::number(w);
     typeInto(*w.dw_1, 1, u"djhm", first + u' ');
+    if (m.takesTypedNumber) {
+        // The header takes it; the save cannot store it under that key and says so.
+        EXPECT_EQ(said(), "");
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+        EXPECT_EQ(storedUnder(first), stored(m, 2, 0));
+        EXPECT_EQ(storedUnder(own), QStringLiteral("0/0/0"));
+        return;
+    }
     // Ours alone: the list adds no word of its own.
     EXPECT_EQ(said(), "该单据号码已存在!请检查!");
     EXPECT_EQ(test::number(w), own);

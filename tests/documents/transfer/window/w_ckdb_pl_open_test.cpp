@@ -3,6 +3,10 @@
 #include "transfer_window_fixture.h"
 
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +83,44 @@ TEST_F(TransferOpen, OpenedByNumberItLoadsHeaderInLinesAndOutLines)
     EXPECT_EQ(w.dw_2->store()->item(1, u"ywdjmx_ckdm").toString(), "02");
     ASSERT_EQ(w.dw_5->store()->rowCount(), 1);
     EXPECT_EQ(w.dw_5->store()->item(1, u"ywdjmx_ckdm").toString(), "01");
+}
+
+} // namespace
+
+namespace {
+
+// Tab walks the header's fields in the designed order: number, partner, handler, from-
+// warehouse, notes, date, to-warehouse.
+TEST_F(TransferOpen, TabWalksTheHeaderInItsDesignedOrder)
+{
+    auto& w = openTransfer();
+    w.dw_1->setFocus();
+    ASSERT_EQ(w.dw_1->setColumn(u"djhm"), 1);
+    QCoreApplication::processEvents();
+    QStringList walked{w.dw_1->getColumnName()};
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        walked << w.dw_1->getColumnName();
+    }
+    EXPECT_EQ(walked.join(u','), QStringLiteral("djhm,orderno,jsr,ph,bz,rq,ckdm"));
+}
+
+} // namespace
+
+namespace {
+
+// 增加 starts the next transfer with the default partner read when the window opened.
+TEST_F(TransferOpen, NewStartsWithTheDefaultPartner)
+{
+    auto& w = openTransfer();
+    const QString partner = w.dw_1->store()->item(1, u"orderno").toString();
+    ASSERT_FALSE(partner.isEmpty());
+    w.dw_1->store()->setItem(1, u"orderno", rt::Value());
+    click(w, "cb_1");
+    EXPECT_EQ(w.dw_1->store()->item(1, u"orderno").toString(), partner);
+    EXPECT_FALSE(w.if_changed);
+    EXPECT_TRUE(w.if_add);
 }
 
 } // namespace

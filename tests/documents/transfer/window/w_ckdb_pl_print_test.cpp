@@ -68,14 +68,15 @@ protected:
             EXPECT_EQ(onPage(preview, 1, "t_4"), "华讯通信");
             EXPECT_EQ(onPage(preview, 1, "t_71"), "仓库调拨单");
             EXPECT_EQ(onPage(preview, 1, "page_1"), "第 1张  共 1张");
-            EXPECT_TRUE(onPage(preview, 1, "ywdjmx_sl").startsWith(QStringLiteral("2|1|3|")));
-            EXPECT_TRUE(onPage(preview, 1, "ywdj_zkdj").startsWith(QStringLiteral("5.00|40.00|5.00|")));
+            // The lines run as they are, without filler rows; the effective price and the
+            // line's serial print, the warehouses are read and not printed.
+            EXPECT_EQ(onPage(preview, 1, "ywdjmx_sl"), "2|1|3");
+            EXPECT_EQ(onPage(preview, 1, "ywdj_zkdj"), "5.00|40.00|5.00");
             EXPECT_EQ(onPage(preview, 1, "compute_2"), "6");
-            EXPECT_EQ(onPage(preview, 1, "h_ch"), "串号");
-            EXPECT_TRUE(onPage(preview, 1, "wb1").startsWith(QStringLiteral("358000000000001|")));
+            EXPECT_EQ(onPage(preview, 1, "h_xh") + '|' + onPage(preview, 1, "h_ch"), QStringLiteral("型号规格|串号"));
+            EXPECT_EQ(onPage(preview, 1, "ckxx_ckmc"), "");
+            EXPECT_EQ(static_cast<common::PreviewWindow&>(window).record().bz, -3333);
             test::keepPicture("TRANSFER_SCREENSHOT_DIR", preview.widget(), "d_ckdb_print.png");
-            if (const QString folder = qEnvironmentVariable("TRANSFER_SCREENSHOT_DIR"); !folder.isEmpty())
-                preview.dw_pre->report()->printToPdf(folder + QStringLiteral("/d_ckdb_print.pdf"));
             rt::close(&window);
         });
         click(w, "cb_7");

@@ -66,6 +66,12 @@ TEST_F(TransferTools, QuickCopyAppendsCopiesOfTheCurrentLineSerialIncluded)
 
     w.dw_2->store()->deleteRow(4);
     w.dw_2->setRow(2);
+    // Answered with no copy, the transfer counts as changed all the same.
+    w.if_changed = false;
+    ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& copies) { rt::closeWithReturn(&copies, "0"); });
+    click(w, "cb_15");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 3);
+    EXPECT_TRUE(w.if_changed);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& copies) {
         copies.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("2"));
         click(copies, "cb_1");

@@ -11,6 +11,7 @@
 #include "list/def/program_definitions.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
+#include "ui/units.h"
 #include "widgets/command_button.h"
 
 #include <QApplication>
@@ -91,7 +92,9 @@ TEST_F(PlainPickers, TheListHoldsEveryProductWithAMakerByCodeAndThePanelTheCurre
         EXPECT_EQ(shown(picker, "ckxx_ckmc", "dw_2"), u"总仓,分仓");
         EXPECT_EQ(shown(picker, "sl", "dw_2"), u"5.000,-2.000");
         EXPECT_EQ(rows(picker, "dw_2").evaluate(QStringLiteral("sum(je for all)"), 1).toDecimal(), rt::Decimal(300));
-        EXPECT_EQ(picker.x(), host.x() + rt::layout::geometry(host.control(QStringLiteral("cb_7"))).x);
+        // Beside the opener's print button, to the pixel the screen can place it at.
+        const int besidePrint = host.x() + rt::layout::geometry(host.control(QStringLiteral("cb_7"))).x;
+        EXPECT_EQ(picker.x(), rt::units::xFromPixels(rt::units::xToPixels(besidePrint)));
         list(picker).scrollToRow(2);  // stock 0 everywhere
         EXPECT_EQ(rows(picker, "dw_2").rowCount(), 0);
     });
@@ -129,6 +132,8 @@ TEST_F(PlainPickers, OnlyTheWindowThatOpenedThePickerReceivesAndOnlyByItsOwnRule
 
     // The transfer's view opens the same picker and takes no products.
     rt::Window& view = open(QStringLiteral("w_ckdb_pl_v"));
+    // The view opens with the focus in its lines, where an empty list starts its first line.
+    QApplication::processEvents();
     const int viewLines = rows(view, "dw_2").rowCount();
     view.on("ue_pick", [] { rt::open(QStringLiteral("w_sel_cpxx_ckdb")); });
     inPicker("w_sel_cpxx_ckdb", [&] { view.triggerEvent(QStringLiteral("ue_pick")); },
