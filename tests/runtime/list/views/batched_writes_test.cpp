@@ -104,6 +104,26 @@ TEST_F(BatchedWrites, AGridFilledRowByRowReadsItsStripsOnceAfterTheRun)
     EXPECT_EQ(total(), QStringLiteral("5050"));
 }
 
+// The row indicator, shown once the grid is on screen, moves the cells right by its column:
+// the total under the rows moves with them and stays under its column.
+TEST_F(BatchedWrites, TheTotalStaysUnderItsColumnWhenTheRowIndicatorShows)
+{
+    ListControl grid(QStringLiteral("dw_2"), UnitRect{0, 0, 2000, 1000});
+    ASSERT_EQ(grid.setDataObject(db.library(), QStringLiteral("d_views_tallied_grid")), 1);
+    grid.resize(700, 600);
+    grid.show();
+    grid.store()->insertRow(0);
+    grid.store()->setItem(1, u"sl", rt::Value(rt::Decimal(5)));
+    QCoreApplication::processEvents();
+    grid.setRowFocusIndicator(ListControl::FocusIndicator::Hand);
+    QCoreApplication::processEvents();
+    const QRect cell = grid.objectRect(1, u"sl");
+    const QRect total = grid.objectRect(0, u"hj");
+    ASSERT_FALSE(cell.isEmpty());
+    ASSERT_FALSE(total.isEmpty());
+    EXPECT_EQ(total.left(), cell.left());
+}
+
 TEST_F(BatchedWrites, PlacesReadRightAfterTheWritesShowTheWrittenRows)
 {
     fill(4);
