@@ -461,6 +461,10 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
         placeStrips();
     if (watched == m_view && event->type() == QEvent::Show && std::exchange(m_currentAskedHidden, false))
         scrollCurrentIntoView();
+    // Shown, the view lays out its row indicator's column only after this event: the totals
+    // are placed once that is done.
+    if (watched == m_view && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, [this] { placeStrips(); }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 
