@@ -54,6 +54,8 @@ w_xshj::w_xshj(const rt::Clock& clock)
     m_oldLines = std::make_unique<ExchangeLineEntry>(*this, *dw_2, kOldHandsets, [this](const QString& ch) { uo_ch(ch); });
     m_newLines = std::make_unique<ExchangeLineEntry>(*this, *dw_5, kNewHandsets, [this](const QString& ch) { uo_ch1(ch); });
     on(QStringLiteral("dw_5"), QStringLiteral("key_enter"), [this] { return linesEnter(*dw_5); });
+    // The old side picks its products through 商品选择 only: a double-click there opens nothing.
+    on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("dw_5"), QStringLiteral("doubleclicked"), [this] {
         if (namesProduct(dw_5->eventArgs().objectName))
             triggerEvent(QStringLiteral("cb_18"), QStringLiteral("clicked"));
@@ -115,6 +117,11 @@ void w_xshj::completeLines()
         setIfDifferent(olds, line, u"wb2", news.item(line, u"ywdjmx_wb1"));
         setIfDifferent(olds, line, u"wb3", news.item(line, u"spdm"));
     }
+}
+
+rt::Value w_xshj::savedSummary() const
+{
+    return summaryUnlessNameNull();
 }
 
 bool w_xshj::writeOwnRows(const QString& number)

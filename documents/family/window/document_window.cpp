@@ -108,6 +108,11 @@ void DocumentWindow::buildControls()
         }
         if (c.kind != Kind::Lines && c.kind != Kind::List && c.kind != Kind::HiddenList)
             setFont(made, c.bold);
+        if (name == u"st_xy") {
+            // The family's credit mark, never shown: red 隶书, 16 points, bold, italic, underlined.
+            made->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
+            static_cast<rt::widgets::StaticText*>(made)->setTextColor(255);
+        }
         if (!c.visible)
             made->setVisible(false);
     }

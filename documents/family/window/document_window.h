@@ -136,6 +136,9 @@ protected:
     // What the save writes into zy: the summary for the partner's name, or null where a
     // member's rule leaves the document without a summary.
     virtual rt::Value savedSummary() const;
+    // The summary for the partner's name, null where the partner's row holds no name (a
+    // partner without a row gives an empty name).
+    rt::Value summaryUnlessNameNull() const;
     // Rows of its own a member writes with the document: inside the save's transaction,
     // after the header and before the lines (after the lines where the member's record says
     // so). false rolls the whole save back.

@@ -142,6 +142,7 @@ const DocumentMember& quotationViewMember()
         m.controls = withCommandRow(kViewCommandRow, kViewControls);
         m.currentNumberRule = [] { return viewNumbers(); };
         m.handlerForUnknownNumber = false;
+        m.stampsSave = false;   // the view's save leaves the stamp wb9 as it was
         m.headerFrameGrows = false;
         m.headerListGrows = false;
         m.productLines = {};   // a view takes no products from a picker

@@ -2,6 +2,7 @@
 
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
+#include "documents/family/window/document_rows.h"
 #include "documents/repair/window/repair_member.h"
 #include "documents/repair/window/repair_numbers.h"
 
@@ -63,6 +64,9 @@ const DocumentMember& viewMember()
         for (DocumentControl& c : kept) {
             if (named(c, {"cb_8", "cb_9", "cb_14"}))
                 c.visible = false;
+            // The view's 商品选择 stands a row higher than the repair window's (it stays hidden).
+            if (named(c, {"cb_14"}))
+                c.place.y = 1028;
             for (const ViewTabStop& stop : kViewTabOrder)
                 if (std::strcmp(c.name, stop.name) == 0)
                     c.tabOrder = stop.tabOrder;
@@ -96,6 +100,10 @@ w_wxd_v::w_wxd_v(const rt::Clock& clock)
 long w_wxd_v::open()
 {
     openFromNumberEditable(QDateTime(common::globals().unyr, QTime(0, 0)));
+    // A new repair for a number not stored takes its date, handler and number; its due date
+    // keeps the header's own initial value (none).
+    if (dw_1->store()->rowCount() == 1 && !isStored(dw_1->store()->rowStatus(1)))
+        dw_1->store()->setItem(1, u"qx", rt::Value());
     fillDocumentList();
     return 0;
 }

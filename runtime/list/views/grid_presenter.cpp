@@ -121,6 +121,8 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     m_view->setAlternatingRowColors(false);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->installEventFilter(this);
+    // The row indicator's column moves the cells' viewport: the totals follow it.
+    m_view->viewport()->installEventFilter(this);
     m_view->setStyleSheet(compactEditorStyle(font()));
     applyBackground();
 
@@ -454,10 +456,15 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
         else
             openEditor();
     }
-    if (watched == m_view && event->type() == QEvent::Resize)
+    if ((watched == m_view && event->type() == QEvent::Resize)
+        || (watched == m_view->viewport() && event->type() == QEvent::Move))
         placeStrips();
     if (watched == m_view && event->type() == QEvent::Show && std::exchange(m_currentAskedHidden, false))
         scrollCurrentIntoView();
+    // Shown, the view lays out its row indicator's column only after this event: the totals
+    // are placed once that is done.
+    if (watched == m_view && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, [this] { placeStrips(); }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

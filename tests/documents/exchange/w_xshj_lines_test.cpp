@@ -177,6 +177,24 @@ TEST_F(ExchangeLines, EnterInASerialGoesDownAndCompletesThatLineOnly)
 
 // The old side adds lines in pairs: on the focus of its empty list, through its picker and its
 // quick copy; the new side's picker replaces the product of its current line.
+// A double-click on an old handset's model or name opens no picker: the old side picks its
+// products through 商品选择 only (a picker opening here fails the test, none is waited for).
+TEST_F(ExchangeLines, ADoubleClickOnAnOldHandsetOpensNoPicker)
+{
+    pickers::registerPlainProductPickers(rt::windowClasses());
+    auto& w = openExchange();
+    typePair(w, "3456", "B555");
+    QWidget* rows = w.dw_2->gridView()->viewport();
+    for (const char16_t* column : {u"spxx_xh", u"spxx_spmc"}) {
+        const QRect cell = w.dw_2->objectRect(1, column);
+        ASSERT_FALSE(cell.isEmpty());
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, rows->mapFrom(w.dw_2, cell.center()));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_xshj")), nullptr);
+    EXPECT_EQ(cellOf(*w.dw_2, 1, u"spdm"), "P1");
+}
+
 TEST_F(ExchangeLines, TheOldSideAddsPairsAndTheNewSideReplaces)
 {
     pickers::registerPlainProductPickers(rt::windowClasses());

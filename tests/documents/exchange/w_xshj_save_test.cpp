@@ -88,6 +88,28 @@ TEST_F(ExchangeSave, TheSavePairsTheRowsAndMovesTheStockBothWays)
     EXPECT_FALSE(w.if_changed);
 }
 
+// A partner stored without a name leaves the exchange without a summary; a code of no
+// partner writes the text with nothing between the brackets.
+TEST_F(ExchangeSave, TheSummaryFollowsThePartnersName)
+{
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES ('K0', NULL)"));
+    const struct {
+        const char* orderno;
+        const char* zy;
+    } cases[] = {{"K0", "NULL"}, {"NOSUCH", "销售换机: 从[]"}, {"K1", "销售换机: 从[华强电讯]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderno);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj"));
+        auto& w = openExchange();
+        w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno));
+        w.markLinesChanged();
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT coalesce(zy, 'NULL') FROM ywdj")), QString::fromUtf8(c.zy));
+        closeUnsaved(w);
+    }
+}
+
 // A handset taken back and one handed out of the same stock row: the one taken back is booked
 // first, so the row never passes through 0 (where its cost would be lost) and stands as its
 // lines replayed in their order, one handset at 1000.

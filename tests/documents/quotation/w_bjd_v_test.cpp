@@ -3,6 +3,8 @@
 // disabled buttons.
 #include "quotation_fixture.h"
 
+#include "tests/documents/support/document_printing.h"
+
 #include "common/globals/app_globals.h"
 
 #include "list/instance/list_instance.h"
@@ -72,6 +74,8 @@ TEST_F(QuotationView, AStoredQuotationShowsLocked)
     for (const char16_t* column : {u"spxx_xh", u"sl", u"zkdj"})
         doubleClick(w, 1, column);
     EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+    // With QUOTATION_SCREENSHOT_DIR set the view is kept as a picture.
+    test::keepPicture("QUOTATION_SCREENSHOT_DIR", w.widget(), "w_bjd_v.png");
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "");
 }
@@ -151,7 +155,7 @@ TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
     EXPECT_EQ(number(w), "BJ202403058");
     EXPECT_EQ(header(w, u"rq"), "2024-03-05 00:00:00");
     EXPECT_TRUE(header(w, u"jsr").isEmpty());
-    EXPECT_TRUE(w.if_add);
+    EXPECT_FALSE(w.if_add);
     EXPECT_TRUE(w.dw_1->isReadOnly());
     w.dw_1->setReadOnly(false);
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2024-03-06"));
@@ -159,7 +163,7 @@ TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
     EXPECT_TRUE(w.if_changed);
     // Enter moves on to the next field.
     EXPECT_EQ(enterInHeader(w, u"wb10"), "bz");
-    // The blank document counts as new: its close asks after an edit.
+    // Its close asks after an edit, the operator holding the modify right.
     ui.dialogs.answer(2);
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "数据已被修改，是否保存?");
@@ -238,6 +242,8 @@ TEST_F(QuotationView, TheDormantCommandsAreTheFamilysOwn)
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(storedUnder(QStringLiteral("BJ20140411009")), "1/2/1");
     EXPECT_EQ(text(QStringLiteral("SELECT wb10 FROM ywdj")), "改");
+    // The view's save stamps nothing: the stamp stays as the quotation was stored.
+    EXPECT_EQ(text(QStringLiteral("SELECT ifnull(wb9, 'NULL') FROM ywdj")), "NULL");
 
     ui.dialogs.answer(1);
     w.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));

@@ -49,6 +49,8 @@ TEST_P(RepairWindows, TheLineRules)
         {nullptr, "17", u"spdm", "R7", "117.00/100.00/90.00/819.00/手机七"},
         {nullptr, "1", u"spdm", "R9", "0.00/0.00/0.00/0.00/"},
         {"120.00", nullptr, u"sl", "0", "120.00/0.00/0.00/0.00/"},
+        // An emptied quantity reads as 0: the amount is the other amount alone.
+        {"120.00", nullptr, u"sl", "", "120.00/0.00/0.00/0.00/"},
     };
     auto& w = openStored(GetParam());
     rt::list::ListStore& line = *w.dw_2->store();

@@ -93,6 +93,8 @@ TEST_F(RepairView, ANumberNotStoredGivesANewRepair)
     EXPECT_EQ(number(w), "WX-140411001");
     EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toDateTime().date(), QDate(2014, 4, 11));
     EXPECT_EQ(header(w, u"jsr"), "A");
+    // The due date keeps the header's initial value: the opening sets none.
+    EXPECT_TRUE(w.dw_1->store()->item(1, u"qx").isNull());
     EXPECT_TRUE(w.if_add);
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_EQ(w.dw_3->store()->rowCount(), 1);

@@ -104,6 +104,29 @@ TEST_F(BatchedWrites, AGridFilledRowByRowReadsItsStripsOnceAfterTheRun)
     EXPECT_EQ(total(), QStringLiteral("5050"));
 }
 
+// The row indicator moves the cells right by its column: the total under the rows moves with
+// them and stays under its column.
+TEST_F(BatchedWrites, TheTotalStaysUnderItsColumnWhenTheRowIndicatorShows)
+{
+    // As a window opens its list: the indicator set and the rows read before the window shows.
+    QWidget window;
+    window.resize(720, 620);
+    ListControl grid(QStringLiteral("dw_2"), UnitRect{0, 0, 2000, 1000});
+    grid.setParent(&window);
+    ASSERT_EQ(grid.setDataObject(db.library(), QStringLiteral("d_views_tallied_grid")), 1);
+    grid.resize(700, 600);
+    grid.setRowFocusIndicator(ListControl::FocusIndicator::Hand);
+    grid.store()->insertRow(0);
+    grid.store()->setItem(1, u"sl", rt::Value(rt::Decimal(5)));
+    window.show();
+    QCoreApplication::processEvents();
+    const QRect cell = grid.objectRect(1, u"sl");
+    const QRect total = grid.objectRect(0, u"hj");
+    ASSERT_FALSE(cell.isEmpty());
+    ASSERT_FALSE(total.isEmpty());
+    EXPECT_EQ(total.left(), cell.left());
+}
+
 TEST_F(BatchedWrites, PlacesReadRightAfterTheWritesShowTheWrittenRows)
 {
     fill(4);
