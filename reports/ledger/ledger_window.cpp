@@ -96,7 +96,7 @@ void LedgerWindow::makeControls(std::span<const LedgerControl> controls)
         case Kind::Date: {
             auto* date = build.add(new rt::widgets::EditMask(name, QStringLiteral("yyyy-mm-dd"), c.place), c.tabOrder);
             date->setSpin(true);
-            date->setAutoSkip(true);
+            date->setAutoSkip((c.flags & LedgerControl::AutoSkip) != 0);
             made = date;
             break;
         }
@@ -235,8 +235,9 @@ void LedgerWindow::viewCurrent()
                                            {5, QStringLiteral("w_ysd_cktz_v")},  {6, QStringLiteral("w_ysd_cktz_v")},
                                            {31, QStringLiteral("w_cpcf_v")},     {32, QStringLiteral("w_cpcf_v")},
                                            {33, QStringLiteral("w_cpzz_v")},     {34, QStringLiteral("w_cpzz_v")}};
-    const auto view = views.find(int(kind.toInteger()));
-    if (view != views.end())
+    const int lx = int(kind.toInteger());
+    const auto view = views.find(lx);
+    if (view != views.end() && m_kinds.viewed.contains(lx))
         rt::openWithParm(*view, rows.item(row, u"no").toString());
 }
 
