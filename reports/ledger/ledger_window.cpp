@@ -235,9 +235,8 @@ void LedgerWindow::viewCurrent()
                                            {5, QStringLiteral("w_ysd_cktz_v")},  {6, QStringLiteral("w_ysd_cktz_v")},
                                            {31, QStringLiteral("w_cpcf_v")},     {32, QStringLiteral("w_cpcf_v")},
                                            {33, QStringLiteral("w_cpzz_v")},     {34, QStringLiteral("w_cpzz_v")}};
-    const int lx = int(kind.toInteger());
-    const auto view = views.find(lx);
-    if (view != views.end() && m_kinds.viewed.contains(lx))
+    const auto view = views.find(int(kind.toInteger()));
+    if (view != views.end())
         rt::openWithParm(*view, rows.item(row, u"no").toString());
 }
 

@@ -68,17 +68,14 @@ const LedgerKinds& LedgerKinds::filtered()
 {
     static const LedgerKinds kinds{{1, 3, 5, 31, 33, 41, 111, 11}, {2, 4, 6, 32, 34, 42, 44, 48},
                                    {1, 3, 5, 31, 33, 42, 111, 11}, {2, 4, 6, 32, 34, 41, 44, 48},
-                                   {1, 3, 5, 31, 33, 41, 111, 11},
-                                   // A count's loss line opens nothing here, its gain line the count.
-                                   {1, 2, 3, 4, 5, 31, 32, 33, 34}, true, true};
+                                   {1, 3, 5, 31, 33, 41, 111, 11}, true, true};
     return kinds;
 }
 
 const LedgerKinds& LedgerKinds::oneProduct()
 {
     static const LedgerKinds kinds{{1, 3, 5, 31, 33, 41}, {2, 4, 6, 32, 34, 42}, {1, 3, 5, 31, 33, 42},
-                                   {2, 4, 6, 32, 34, 41}, {1, 3, 5, 31, 33, 41}, {1, 2, 3, 4, 5, 6, 31, 32, 33, 34},
-                                   false, false};
+                                   {2, 4, 6, 32, 34, 41}, {1, 3, 5, 31, 33, 41}, false, false};
     return kinds;
 }
 

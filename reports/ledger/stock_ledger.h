@@ -22,7 +22,6 @@ struct LedgerKinds {
     QList<int> openingReceipts;
     QList<int> openingIssues;
     QList<int> balanceAdds;
-    QList<int> viewed;   // the kinds whose row opens its document
     bool serials;        // the serial number goes into the row
     bool needsProduct;   // a retrieval without a product code builds no ledger
 

@@ -184,7 +184,6 @@ TEST_F(StockLedger, ARowOpensTheViewOfItsKind)
     line("PD1", "2014-03-11", 6, "A1", "1");
     line("TH2", "2014-03-12", 41, "A1", "1");
     line("RK1", "2014-03-13", 11, "A1", "1");
-    line("PD2", "2014-03-14", 5, "A1", "1");
     rt::Window& w = ledgerFor("A");
     click(w, "cb_3");
     rt::list::ListStore& ledger = rows(w, "dw_cx");
@@ -192,7 +191,7 @@ TEST_F(StockLedger, ARowOpensTheViewOfItsKind)
         ledger.setRow(row);
         w.triggerEvent(QStringLiteral("dw_cx"), QStringLiteral("doubleclicked"));
     }
-    EXPECT_EQ(openedViews().join(u'|'), QStringLiteral("w_ckdb_pl_v CKDB1|w_ysd_cktz_v PD2"));
+    EXPECT_EQ(openedViews().join(u'|'), QStringLiteral("w_ckdb_pl_v CKDB1|w_ysd_cktz_v PD1"));
 }
 
 // The kinds of the two ledgers, row by row: the quantity's column and the balance after it,
