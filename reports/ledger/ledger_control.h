@@ -18,6 +18,7 @@ struct LedgerControl {
         Disabled = 32,
         Checked = 64,
         Navy = 128,      // navy text
+        AutoSkip = 256,  // a date moves the focus on when full
     };
     const char* name;
     Kind kind;

@@ -96,7 +96,7 @@ void LedgerWindow::makeControls(std::span<const LedgerControl> controls)
         case Kind::Date: {
             auto* date = build.add(new rt::widgets::EditMask(name, QStringLiteral("yyyy-mm-dd"), c.place), c.tabOrder);
             date->setSpin(true);
-            date->setAutoSkip(true);
+            date->setAutoSkip((c.flags & LedgerControl::AutoSkip) != 0);
             made = date;
             break;
         }

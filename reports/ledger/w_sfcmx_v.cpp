@@ -23,8 +23,8 @@ using F = LedgerControl::Flag;
 // maker and model filters are hidden for good and stay empty.
 constexpr LedgerControl kControls[] = {
     {"dw_cx", K::Grid, "d_sfcmx", {23, 460, 4046, 1812}, 20},
-    {"em_1", K::Date, "", {425, 76, 457, 92}, 20},
-    {"em_2", K::Date, "", {1029, 76, 457, 92}, 20},
+    {"em_1", K::Date, "", {425, 76, 457, 92}, 20, F::AutoSkip},
+    {"em_2", K::Date, "", {1029, 76, 457, 92}, 20, F::AutoSkip},
     {"sle_1", K::Edit, "", {1989, 92, 681, 80}, 30},
     {"cb_2", K::Button, "查商品", {2670, 84, 283, 92}, 40, F::Small},
     {"st_2", K::Label, "日期：", {210, 96, 197, 52}, 0, F::Right},

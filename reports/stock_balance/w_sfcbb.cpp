@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QProgressBar>
 
+#include <iterator>
+
 namespace reports {
 
 namespace {
@@ -70,6 +72,12 @@ w_sfcbb::w_sfcbb(const rt::Clock& clock)
         control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
     for (QWidget* button : std::initializer_list<QWidget*>{cb_1, cb_2, cb_3, cb_5, cb_4})
         button->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
+    // Tab runs along the rows as they read: the buttons, the warehouse and product boxes with
+    // their pickers, then the report.
+    build.applyTabOrder();
+    QWidget* chain[] = {cb_3, ddlb_1, cb_5, sle_1, cb_4, dw_1};
+    for (size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
     on("cb_5", "clicked", [this] { pickWarehouseInto(*ddlb_1); });
     on("cb_4", "clicked", [this] { pickProductInto(*sle_1); });
 }

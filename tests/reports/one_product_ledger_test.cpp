@@ -5,6 +5,7 @@
 
 #include "common/windows/register_common_windows.h"
 #include "widgets/command_button.h"
+#include "widgets/edit_mask.h"
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
@@ -108,4 +109,28 @@ TEST_F(OneProductLedger, ThePeriodDialogProposesTheLastMonthAndHandsItOn)
     EXPECT_EQ(common::globals().udate_end, QDate(2014, 4, 11));
 }
 
+// A date typed full stays in its box: the period boxes of this ledger do not move on by
+// themselves, where those of the filtered ledger do.
+TEST_F(OneProductLedger, ADateTypedFullKeepsTheFocus)
+{
+    common::globals().us_spdm = QStringLiteral("AB");
+    QStringList kept;
+    ui.modal.whenOpened(QStringLiteral("w_sfcmx"), [&](rt::Window& w) {
+        w.widget()->window()->show();
+        QApplication::setActiveWindow(w.widget()->window());
+        for (const char* name : {"em_1", "em_2"}) {
+            auto* date = w.control<rt::widgets::EditMask>(QString::fromLatin1(name));
+            date->setFocus();
+            date->selectAll();
+            QTest::keyClicks(date, QStringLiteral("20140402"));
+            if (date->text() == u"2014-04-02" && QApplication::focusWidget() == date)
+                kept << QString::fromLatin1(name);
+        }
+        rt::close(&w);
+    });
+    rt::open(QStringLiteral("w_sfcmx"));
+    EXPECT_EQ(kept.join(u' '), QStringLiteral("em_1 em_2"));
+}
+
 } // namespace
+

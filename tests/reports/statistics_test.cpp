@@ -2,11 +2,17 @@
 // quantities or amounts over the last 360 days, with the totals per product and per month;
 // the radio buttons switch the layout and read the dates in the boxes; the print lets the
 // preview retrieve the chosen layout.
+#include "picture_checks.h"
 #include "report_fixture.h"
 
 #include "common/preview/preview_window.h"
 #include "list/report/list_report.h"
+#include "list/views/grid_view.h"
+#include "list/views/view_layout.h"
 #include "widgets/radio_button.h"
+
+#include <QApplication>
+#include <QHeaderView>
 
 namespace {
 
@@ -96,4 +102,26 @@ TEST_F(SoldGoods, ThePreviewRetrievesTheChosenLayoutForTheBoxesDates)
     EXPECT_EQ(rows(w).rowCount(), 2);
 }
 
+// In both layouts the product's headings stand on the second heading line, level with the
+// months under 日期, the first line above them left empty.
+TEST_F(SoldGoods, TheProductHeadingsStandOnTheSecondLine)
+{
+    rt::Window& w = open(QStringLiteral("w_xssptj"));
+    for (const char* button : {"rb_1", "rb_2"}) {
+        w.control<rt::widgets::RadioButton>(QString::fromLatin1(button))->setChecked(true);
+        w.triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked"));
+        QApplication::processEvents();
+        rt::list::ListControl& report = list(w);
+        QHeaderView& headings = *report.gridView()->horizontalHeader();
+        ASSERT_TRUE(headings.isVisible()) << button;
+        for (const char* name : {"spdm", "spmc", "xh"}) {
+            const test::HeadingInk ink =
+                test::headingInk(headings, report.viewLayout()->cellIndex(QString::fromLatin1(name)));
+            EXPECT_EQ(ink.upper, 0) << button << ' ' << name;
+            EXPECT_GT(ink.lower, 0) << button << ' ' << name;
+        }
+    }
+}
+
 } // namespace
+

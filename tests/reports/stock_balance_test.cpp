@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -95,6 +96,36 @@ TEST_F(StockBalance, TheControlsStandInsideTheWindow)
         ASSERT_NE(control, nullptr) << name;
         EXPECT_TRUE(inside.contains(control->geometry())) << name;
     }
+}
+
+// Tab walks the dates and buttons, then the warehouse and product boxes with their pickers,
+// then the report, and comes round to the first date.
+TEST_F(StockBalance, TabRunsAlongTheRowsAndEndsOnTheReport)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    QWidget* frame = w.widget()->window();
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    const QStringList names{QStringLiteral("em_1"),   QStringLiteral("em_2"), QStringLiteral("cb_1"),
+                            QStringLiteral("cb_2"),   QStringLiteral("cb_3"), QStringLiteral("ddlb_1"),
+                            QStringLiteral("cb_5"),   QStringLiteral("sle_1"), QStringLiteral("cb_4"),
+                            QStringLiteral("dw_1")};
+    const auto focused = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        for (const QString& name : names) {
+            QWidget* control = w.control(name);
+            if (control && focus && (control == focus || control->isAncestorOf(focus)))
+                return name;
+        }
+        return QStringLiteral("?");
+    };
+    w.control(QStringLiteral("em_1"))->setFocus();
+    QStringList walked{focused()};
+    for (int step = 0; step < 10; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focused();
+    }
+    EXPECT_EQ(walked.join(u' '), QStringLiteral("em_1 em_2 cb_1 cb_2 cb_3 ddlb_1 cb_5 sle_1 cb_4 dw_1 em_1"));
 }
 
 TEST_F(StockBalance, AStartAfterTheEndMovesNothing)
