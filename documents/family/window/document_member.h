@@ -122,6 +122,9 @@ struct DocumentMember {
     // The save checks every line's quantity and product; otherwise it takes the lines as they are.
     bool checksLines = true;
     bool stampsSave = true;             // the save writes its time and operator into wb9
+    // A partner row whose name is null leaves the saved summary null, as text joined to a null
+    // gives null; otherwise the name counts as empty. A partner without a row is empty either way.
+    bool nullPartnerNameNullsSummary = false;
     bool saveNeedsModifyRight = true;   // saving a stored document needs the modify right
     // -1 where the cash part records the money as negative amounts (a return's refund): yk is
     // then je less what was paid back, not je plus it.

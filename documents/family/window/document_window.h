@@ -176,7 +176,6 @@ private:
     bool headerChecks(bool withCash);
     // The refusal of a cash amount without account, partner or handler; null when none.
     const char* cashRefusal() const;
-    QString partnerName() const;
     bool completeDocument();
     bool cashRowWanted() const;
     bool writeDocument(bool withCash);

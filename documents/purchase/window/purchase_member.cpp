@@ -78,6 +78,7 @@ const DocumentMember& purchaseMember()
         .stepButtons = {"cb_13", "cb_12", "cb_11", "cb_10"},
         .firstLineAtOpen = false,
         .lineAmountColumn = "yfje",
+        .nullPartnerNameNullsSummary = true,
         .dueDateAtOpening = dueOnThe28th,
         .partnerKind = "gys",
         .fillsPartnerContact = false,

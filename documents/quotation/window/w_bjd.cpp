@@ -47,17 +47,6 @@ bool w_bjd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fk
     return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), receiptRow(), common::globals().unyr);
 }
 
-rt::Value w_bjd::savedSummary() const
-{
-    rt::Value name;
-    const rt::SqlStatus found = rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
-                                                       {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}},
-                                                       {&name});
-    if (found.ok() && name.isNull())
-        return {};
-    return summary(name.isNull() ? QString() : name.toString());
-}
-
 void w_bjd::documentLoaded(const QString&)
 {
     followLastLine(*dw_2);
