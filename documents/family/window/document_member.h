@@ -98,6 +98,8 @@ struct DocumentMember {
     // the partner's text. With a cash amount the account, the partner and jsr follow.
     std::span<const RequiredHeaderColumn> requiredHeader = {};
     const char* quickCopyButton = "cb_15";
+    // Quick copy marks the document changed also when the dialog gave no copies.
+    bool quickCopyMarksWithoutCopies = false;
     // The line columns a double-click on opens the product picker from.
     std::array<const char*, 2> productPickerColumns = {"spxx_xh", "spxx_spmc"};
     // The step buttons to the oldest, the next older, the next newer and the newest document.
