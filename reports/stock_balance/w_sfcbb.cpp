@@ -58,11 +58,11 @@ w_sfcbb::w_sfcbb(const rt::Clock& clock)
 
     rt::ControlBuilder build(*this);
     st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("仓   库:"), {146, 252, 219, 72}));
-    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {379, 248, 480, 844}), 40);
-    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("..."), {864, 252, 105, 88}), 41);
+    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {379, 248, 480, 844}), 91);
+    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("..."), {864, 252, 105, 88}), 92);
     st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("商品代码:"), {1111, 252, 265, 72}));
-    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1371, 248, 498, 84}), 42);
-    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("..."), {1874, 244, 105, 88}), 43);
+    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1371, 248, 498, 84}), 93);
+    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("..."), {1874, 244, 105, 88}), 94);
     hpb_1 = build.add(QStringLiteral("hpb_1"), {59, 356, 3730, 56}, new QProgressBar);
     hpb_1->setTextVisible(false);
     hpb_1->hide();
@@ -72,12 +72,8 @@ w_sfcbb::w_sfcbb(const rt::Clock& clock)
         control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
     for (QWidget* button : std::initializer_list<QWidget*>{cb_1, cb_2, cb_3, cb_5, cb_4})
         button->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
-    // Tab runs along the rows as they read: the buttons, the warehouse and product boxes with
-    // their pickers, then the report.
-    build.applyTabOrder();
-    QWidget* chain[] = {cb_3, ddlb_1, cb_5, sle_1, cb_4, dw_1};
-    for (size_t i = 1; i < std::size(chain); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // Tab runs along the rows as they read: the dates and buttons of the frame (up to 90), the
+    // warehouse and product boxes with their pickers numbered after them, then the report (100).
     on("cb_5", "clicked", [this] { pickWarehouseInto(*ddlb_1); });
     on("cb_4", "clicked", [this] { pickProductInto(*sle_1); });
 }

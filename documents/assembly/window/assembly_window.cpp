@@ -118,6 +118,8 @@ void AssemblyWindow::loadDocument(const QString& number)
     dw_4->store()->retrieve({number});
     showLastLine(*dw_2);
     showLastLine(*dw_4);
+    // 单据修改 reads the payment part too, as 查单据 does: the print of the loaded document
+    // would otherwise head it with the account and amount of the document shown before.
     if (dw_3->store()->retrieve({number}) <= 0)
         dw_3->store()->insertRow(0);
     if_add = false;

@@ -96,6 +96,7 @@ const DocumentMember& exchangeMember()
         .linesTakeHeaderWarehouse = true,
         .ownRowsAfterLines = true,
         .writesOutstanding = false,
+        .nullPartnerNameNullsSummary = true,
         .logsNumber = false,
         .headerFrameGrows = false,
         .lineTotalMarksCash = false,

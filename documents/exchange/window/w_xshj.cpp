@@ -119,11 +119,6 @@ void w_xshj::completeLines()
     }
 }
 
-rt::Value w_xshj::savedSummary() const
-{
-    return summaryUnlessNameNull();
-}
-
 bool w_xshj::writeOwnRows(const QString& number)
 {
     rt::list::ListStore& header = *dw_1->store();

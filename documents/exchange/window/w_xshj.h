@@ -37,7 +37,6 @@ protected:
     bool linesAcceptable() override;
     void completeLines() override;
     // A partner stored without a name leaves the exchange without a summary.
-    rt::Value savedSummary() const override;
     // dw_5, after dw_2: a handset taken back is in stock before the one handed out leaves it.
     bool writeOwnRows(const QString& number) override;
     void ownRowsSettled(bool committed) override;

@@ -45,6 +45,25 @@ std::optional<StoredSerial> findStoredSerialByPattern(const QString& typed)
                            u'%' + text + u'%');
 }
 
+bool typedSerialSold(const QString& typed, int matchMode)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return false;
+    const bool exact = matchMode != 0;
+    rt::SqlCursor rows = rt::sqlca().query(
+        exact ? QStringLiteral("SELECT DISTINCT spdm FROM ywdjmx WHERE wb1 = :serial AND lx = 2 LIMIT 2")
+              : QStringLiteral("SELECT DISTINCT spdm FROM ywdjmx WHERE wb1 LIKE :serial ESCAPE '\\' AND lx = 2 LIMIT 2"),
+        {{QStringLiteral("serial"), exact ? text : u'%' + rt::expr::likeLiteral(text) + u'%'}});
+    int products = 0;
+    QString spdm;
+    while (rows.next()) {
+        ++products;
+        spdm = rows.value(0).toString();
+    }
+    return !rows.status().failed() && products == 1 && !spdm.isEmpty();
+}
+
 bool serialSold(const QString& serial)
 {
     rt::Value count;

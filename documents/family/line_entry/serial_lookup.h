@@ -27,6 +27,10 @@ std::optional<StoredSerial> findStoredSerialByPattern(const QString& typed);
 // Whether the serial stands on a stored sales line (kind 2).
 bool serialSold(const QString& serial);
 
+// Whether the typed text, matched as findStoredSerial matches it, stands on stored sales lines
+// (kind 2) of one product: the warning a sale gives before it looks for the received serial.
+bool typedSerialSold(const QString& typed, int matchMode);
+
 // Whether a stored purchase line (kind 1) carries the serial, blanks around it ignored; none
 // when the count failed.
 std::optional<bool> lookUpSerialReceived(const QString& serial);

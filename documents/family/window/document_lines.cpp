@@ -87,6 +87,8 @@ void DocumentWindow::linesLoseFocus()
     if (shown.isNull() || total.isNull() || shown.toDecimal() == total.toDecimal())
         return;
     dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
+    // Also where the member's own text only copies the total: a total shown but not marked
+    // would never be stored.
     if_changed = true;
     if (m_member.lineTotalMarksCash)
         if_xjchanged = true;
@@ -110,10 +112,11 @@ void DocumentWindow::quickCopy()
     rt::openWithParm(QStringLiteral("w_ksfz"), QString::number(row));
     bool isNumber = false;
     const int copies = rt::message().stringParm.trimmed().toInt(&isNumber);
-    if (m_member.quickCopyMarksAlways)
-        if_changed = true;
-    if (!isNumber || copies <= 0)
+    if (!isNumber || copies <= 0) {
+        if (m_member.quickCopyMarksWithoutCopies)
+            if_changed = true;
         return;
+    }
     // Every column as the source line holds it, the serial included; the key is the
     // database's to give.
     const auto& columns = lines.definition().columns;

@@ -98,6 +98,8 @@ struct DocumentMember {
     // the partner's text. With a cash amount the account, the partner and jsr follow.
     std::span<const RequiredHeaderColumn> requiredHeader = {};
     const char* quickCopyButton = "cb_15";
+    // Quick copy marks the document changed also when the dialog gave no copies.
+    bool quickCopyMarksWithoutCopies = false;
     // The line columns a double-click on opens the product picker from.
     std::array<const char*, 2> productPickerColumns = {"spxx_xh", "spxx_spmc"};
     // The step buttons to the oldest, the next older, the next newer and the newest document.
@@ -109,8 +111,6 @@ struct DocumentMember {
     // Enter on a line cell other than the serial goes on to the same cell of the next line, as
     // the grid takes it; otherwise it walks on to the next column of the line.
     bool enterTakesTheNextLine = false;
-    // 快速复制 marks the document changed once its dialog has answered, also with no copy made.
-    bool quickCopyMarksAlways = false;
     const char* newLineColumn = "ywdjmx_wb1";   // where the cursor stands in a line 增行 adds
     const char* lineAmountColumn = "ysje";   // the line amount the header's je sums
     // The save drops an empty line at the end; otherwise such a line is refused.
@@ -127,6 +127,9 @@ struct DocumentMember {
     // The save checks every line's quantity and product; otherwise it takes the lines as they are.
     bool checksLines = true;
     bool stampsSave = true;             // the save writes its time and operator into wb9
+    // A partner row whose name is null leaves the saved summary null, as text joined to a null
+    // gives null; otherwise the name counts as empty. A partner without a row is empty either way.
+    bool nullPartnerNameNullsSummary = false;
     bool saveNeedsModifyRight = true;   // saving a stored document needs the modify right
     // -1 where the cash part records the money as negative amounts (a return's refund): yk is
     // then je less what was paid back, not je plus it.

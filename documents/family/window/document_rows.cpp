@@ -27,6 +27,8 @@ bool moveCashRows(const QString& stored, const QString& number)
 void readCashPart(rt::list::ListStore& cash, const QString& number)
 {
     cash.retrieve({number});
+    // No blank row below stored ones: the cash row is filled in row 1 only, and an amount typed
+    // into a second row would be written without the document's number.
     if (cash.rowCount() == 0)
         cash.insertRow(0);
 }

@@ -252,26 +252,13 @@ bool DocumentWindow::writeCashAlone()
 
 rt::Value DocumentWindow::savedSummary() const
 {
-    return summary(partnerName());
-}
-
-rt::Value DocumentWindow::summaryUnlessNameNull() const
-{
     rt::Value name;
-    const rt::SqlStatus found = rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
-                                                       {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}},
-                                                       {&name});
-    if (found.ok() && name.isNull())
+    const rt::SqlStatus found = rt::sqlca().selectInto(
+        u"SELECT unit FROM yhda WHERE orderno = :orderno",
+        {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}}, {&name});
+    if (m_member.nullPartnerNameNullsSummary && found.ok() && name.isNull())
         return {};
     return summary(name.isNull() ? QString() : name.toString());
-}
-
-QString DocumentWindow::partnerName() const
-{
-    rt::Value name;
-    rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno",
-                           {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}}, {&name});
-    return name.isNull() ? QString() : name.toString();
 }
 
 } // namespace documents

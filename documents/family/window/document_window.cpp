@@ -221,6 +221,8 @@ void DocumentWindow::startNewDocument()
     dw_1->store()->setItem(row, u"jsr", g.uname);
     const QString number = wf_djhm();
     dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
+    // The new document's own date: its receipt is numbered on it, never on a date edited for
+    // the document it replaces.
     ld_rq = g.unyr;
     addCashRow();
     documentStarted();

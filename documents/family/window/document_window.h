@@ -136,9 +136,6 @@ protected:
     // What the save writes into zy: the summary for the partner's name, or null where a
     // member's rule leaves the document without a summary.
     virtual rt::Value savedSummary() const;
-    // The summary for the partner's name, null where the partner's row holds no name (a
-    // partner without a row gives an empty name).
-    rt::Value summaryUnlessNameNull() const;
     // Rows of its own a member writes with the document: inside the save's transaction,
     // after the header and before the lines (after the lines where the member's record says
     // so). false rolls the whole save back.
@@ -184,7 +181,6 @@ private:
     bool headerChecks(bool withCash);
     // The refusal of a cash amount without account, partner or handler; null when none.
     const char* cashRefusal() const;
-    QString partnerName() const;
     bool completeDocument();
     bool cashRowWanted() const;
     bool writeDocument(bool withCash);

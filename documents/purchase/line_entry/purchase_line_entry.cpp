@@ -46,7 +46,9 @@ PurchaseLineEntry::PurchaseLineEntry(DocumentWindow& window)
     });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value price = typed(edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", common::netPrice(price, item(edit, u"zk"), common::PriceSource::Typed));
+        // A line whose rate is empty takes the price as its net price, as at the rate 1.
+        rows().setItem(edit.row, u"dj", common::netPrice(price, item(edit, u"zk"), common::PriceSource::Typed,
+                                                         common::NullRate::CountsAsOne));
         rows().setItem(edit.row, u"yfje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje")));
     });
     handle({u"zk"}, [this, item](const LineEdit& edit) {
@@ -85,7 +87,7 @@ long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)
 
 void PurchaseLineEntry::productEntered(int row, const QString& spdm)
 {
-    fillBoughtProduct(rows(), row, spdm);
+    fillBoughtProduct(rows(), row, spdm, common::NullRate::CountsAsOne);
     setAmount(row);
     lines().setColumn(u"sl");
 }

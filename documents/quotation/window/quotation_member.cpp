@@ -122,6 +122,7 @@ const DocumentMember& quotationMember()
         .writesOutstanding = false,
         .keepsHeaderTotal = false,
         .checksLines = false,
+        .nullPartnerNameNullsSummary = true,
         .lineKind = 20,
         .logsNumber = false,
         .headerListGrows = true,

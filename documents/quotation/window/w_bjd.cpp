@@ -47,11 +47,6 @@ bool w_bjd::wf_fksj(rt::list::ListControl& dw_khxx, rt::list::ListControl& dw_fk
     return fillCashRow(*dw_khxx.store(), *dw_fkxx.store(), receiptRow(), common::globals().unyr);
 }
 
-rt::Value w_bjd::savedSummary() const
-{
-    return summaryUnlessNameNull();
-}
-
 void w_bjd::documentLoaded(const QString&)
 {
     followLastLine(*dw_2);

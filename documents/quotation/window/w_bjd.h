@@ -39,7 +39,6 @@ protected:
     void documentLoaded(const QString& number) override;
     // A partner whose name is null leaves the quotation without a summary; a code of no
     // partner gives the text with nothing between the brackets.
-    rt::Value savedSummary() const override;
 
     std::unique_ptr<DocumentHeaderHost> m_hosts;
     std::unique_ptr<HeaderEntry> m_header;

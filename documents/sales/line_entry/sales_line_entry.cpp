@@ -60,14 +60,15 @@ long SalesLineEntry::serialEntered(int row, const QString& typedSerial)
         return kAccept;
     // A text that stands for several serials is as good as none: the line would get a
     // handset the operator did not mean.
+    // A handset sold before may come back and be sold again: a warning, never a refusal,
+    // given before the look-up for the received serial.
+    if (typedSerialSold(typedSerial, m_host.serialMatchMode()))
+        tell(QStringLiteral("手机串号:") + typedSerial + QStringLiteral("已经销售出库,请检查"));
     const std::optional<StoredSerial> found = findStoredSerial(typedSerial, m_host.serialMatchMode());
     if (!found) {
         tell(QStringLiteral("手机串号:") + typedSerial + QStringLiteral("未入库,请检查"));
         return kAccept;
     }
-    // A handset sold before may come back and be sold again: a warning, never a refusal.
-    if (serialSold(found->serial))
-        tell(QStringLiteral("手机串号:") + typedSerial + QStringLiteral("已经销售出库,请检查"));
 
     rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(found->spdm);

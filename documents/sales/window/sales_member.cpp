@@ -98,6 +98,7 @@ const DocumentMember& salesMember()
         .pickList = "w_sel_xsd",
         .productPicker = "w_sel_cpxx_xsd",
         .productLines = kProductLines,
+        .nullPartnerNameNullsSummary = true,
     };
     return member;
 }

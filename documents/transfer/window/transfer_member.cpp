@@ -130,7 +130,7 @@ const DocumentMember& transferMember()
         .productPicker = "w_sel_cpxx_ckdb",
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
-        .quickCopyMarksAlways = true,
+        .quickCopyMarksWithoutCopies = true,
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
         .lineKind = 3,

@@ -93,6 +93,33 @@ TEST_F(PurchaseLines, InThePlainLayoutThePriceBeforeTaxIsThePrice)
     EXPECT_EQ(cell(w, 1, u"yfje"), "117.00");
 }
 
+// A line whose rate was emptied takes the price itself as its price before tax, looked up or
+// typed (rounded), as at the rate 1.
+TEST_F(PurchaseLines, AnEmptyRateLeavesThePriceBeforeTaxThePrice)
+{
+    auto& w = openReceipt();
+    ASSERT_EQ(w.dw_1->setText(1, u"kpqk", QStringLiteral("增值税发票")), 1);
+    w.dw_2->store()->insertRow(0);
+    w.dw_2->store()->setItem(1, u"zk", rt::Value());
+    ASSERT_EQ(type(w, 1, u"spdm", "P1"), 1);
+    EXPECT_EQ(cell(w, 1, u"dj"), "117.00");
+    ASSERT_EQ(type(w, 1, u"zkdj", "12.345"), 1);
+    EXPECT_EQ(cell(w, 1, u"dj"), "12.35");
+}
+
+// The total the lines give as they lose the focus is the header's; it leaves the payment part
+// as it was, so a stored payment is not written again under a new number.
+TEST_F(PurchaseLines, LeavingTheLinesTakesTheirTotalAndLeavesThePaymentAlone)
+{
+    auto& w = openReceipt();
+    w.dw_2->store()->insertRow(0);
+    ASSERT_EQ(type(w, 1, u"spdm", "P1"), 1);
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    EXPECT_EQ(w.dw_1->store()->item(1, u"je").toString(), "117.00");
+    EXPECT_TRUE(w.if_changed);
+    EXPECT_FALSE(w.if_xjchanged);
+}
+
 // Quick copy copies the whole line, tax rate, both prices and the serial included.
 TEST_F(PurchaseLines, QuickCopyAppendsCopiesOfTheCurrentLine)
 {
@@ -111,6 +138,13 @@ TEST_F(PurchaseLines, QuickCopyAppendsCopiesOfTheCurrentLine)
     for (int row = 3; row <= 5; ++row)
         for (const char16_t* column : {u"spdm", u"sl", u"zkdj", u"zk", u"dj", u"yfje", u"ywdjmx_wb1"})
             EXPECT_EQ(cell(w, row, column), cell(w, 2, column)) << row;
+    EXPECT_TRUE(w.if_changed);
+
+    // No copies asked for: nothing appended, and the receipt counts as changed all the same.
+    w.if_changed = false;
+    ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& dialog) { rt::closeWithReturn(&dialog, "0"); });
+    click(w, "cb_15");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 5);
     EXPECT_TRUE(w.if_changed);
 }
 

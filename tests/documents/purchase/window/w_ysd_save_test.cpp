@@ -23,8 +23,14 @@ TEST_F(PurchaseSave, WithoutPaymentNoCashRowIsWrittenAndAllIsOutstanding)
     auto& w = openReceipt();
     putLine(w, "P1", 2, 117, "SN1");
     putLine(w, "P2", 1, 50);
-    w.dw_2->store()->insertRow(0);   // the blank line the entry leaves at the end
+    w.dw_2->store()->insertRow(0);   // a line added and left without product
     buyFrom(w, "G1");
+    // A receipt keeps every line it shows: a line without product, the last one too, stops
+    // the save before anything is written.
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "商品明细中有空行，请检查！");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+    w.dw_2->store()->deleteRow(3);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy || '|' || wb9 || '|' || printf('%.2f|%.2f', je, yk) || '|' || ckdm"
@@ -167,6 +173,18 @@ TEST_F(PurchaseSave, ADeleteTakesLinesAndCashRowsAndGivesTheStockBack)
     // A new receipt in its place.
     EXPECT_TRUE(w.if_add);
     EXPECT_EQ(number(w), "JH20140411001");
+}
+
+// A supplier whose name is null leaves the receipt without a summary.
+TEST_F(PurchaseSave, ASupplierWithoutANameLeavesNoSummary)
+{
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES ('G0', NULL)"));
+    auto& w = openReceipt();
+    putLine(w, "P1", 1, 117);
+    w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("G0"));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT coalesce(zy, 'NULL') FROM ywdj")), "NULL");
 }
 
 } // namespace

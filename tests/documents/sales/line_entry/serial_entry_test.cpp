@@ -122,6 +122,22 @@ TEST_F(SerialEntry, ASoldSerialWarnsAndStillFillsTheLine)
     EXPECT_EQ(cell(row, "cbdj"), u"60.00");
 }
 
+TEST_F(SerialEntry, TheSoldWarningComesBeforeTheLookUpOfTheReceivedSerial)
+{
+    // The digits stand for one sold handset and one still in stock: the sale warns of the
+    // sold one, then finds no single received serial.
+    addStoredLine(1, QStringLiteral("H1"), QStringLiteral("990011"), QStringLiteral("100"));
+    addStoredLine(2, QStringLiteral("H1"), QStringLiteral("990011"), QStringLiteral("1999"));
+    addStoredLine(1, QStringLiteral("H1"), QStringLiteral("990022"), QStringLiteral("100"));
+    w->u_jq = 0;
+    const int row = addLine();
+    scan(row, QStringLiteral("9900"));
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("手机串号:9900已经销售出库,请检查"),
+                                       QStringLiteral("手机串号:9900未入库,请检查")}));
+    EXPECT_EQ(cell(row, "ywdjmx_wb1"), u"9900");
+    EXPECT_EQ(cell(row, "spdm"), u"NULL");
+}
+
 TEST_F(SerialEntry, ThePriceOnTheLineStaysAndTheNetPriceFollowsTheProduct)
 {
     struct Case {

@@ -146,4 +146,25 @@ TEST_F(SalesSave, SaleWithoutLinesIsStoredWithNoTotal)
     EXPECT_EQ(stock("P1"), "10.000@80.0000");
 }
 
+// A partner whose name is null leaves the sale without a summary; a code of no partner writes
+// the text with nothing between the brackets.
+TEST_F(SalesSave, TheSummaryFollowsThePartnersName)
+{
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES ('K0', NULL)"));
+    const struct {
+        const char* orderno;
+        const char* zy;
+    } cases[] = {{"K0", "NULL"}, {"NOSUCH", "销售: 到[]"}, {"K1", "销售: 到[华强电讯]"}};
+    auto& w = openSale();
+    putLine(w, "P1", 1, 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderno);
+        w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno));
+        w.if_changed = true;
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT coalesce(zy, 'NULL') FROM ywdj")), QString::fromUtf8(c.zy));
+    }
+}
+
 } // namespace
