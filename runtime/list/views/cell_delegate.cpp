@@ -85,7 +85,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 
 void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    m_factory->load(editor, m_model->cell(index.column()), m_model->store(), index.row() + 1);
+    // A grid opens an editor only over the cell being edited.
+    m_factory->load(editor, m_model->cell(index.column()), m_model->store(), index.row() + 1, true);
     // A masked cell shows its value selected, as the view shows a plain one: the keys typed
     // next replace it (its mask would refuse them after the text).
     if (auto* masked = qobject_cast<QAbstractSpinBox*>(editor))

@@ -138,7 +138,8 @@ void CellEditorFactory::onChoice(QWidget* editor, const ViewObject&, std::functi
         QObject::connect(check, &QAbstractButton::clicked, editor, [commit] { commit(); });
 }
 
-void CellEditorFactory::load(QWidget* editor, const ViewObject& cell, const ListStore& store, int row) const
+void CellEditorFactory::load(QWidget* editor, const ViewObject& cell, const ListStore& store, int row,
+                             bool editing) const
 {
     const QSignalBlocker quiet(editor);
     const rt::Value value = cell_text::value(store, cell, row);
@@ -171,8 +172,11 @@ void CellEditorFactory::load(QWidget* editor, const ViewObject& cell, const List
     } else if (auto* edit = qobject_cast<MultiLineEdit*>(editor)) {
         edit->setText(cell_text::edit(store, cell, row));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        // A field the keyboard never reaches only shows its value, in its display format.
-        const QString shown = cell.tabOrder == 0 ? cell_text::display(store, cell, row) : cell_text::edit(store, cell, row);
+        // A field the keyboard never reaches only shows its value, in its display format; one
+        // it reaches shows the edit's text while being edited. A password hides what it holds
+        // behind its own echo, edited or not.
+        const bool asEdited = cell.tabOrder != 0 && (editing || cell.password);
+        const QString shown = asEdited ? cell_text::edit(store, cell, row) : cell_text::display(store, cell, row);
         // A form binds its fields again on every change of its rows: a field that already
         // shows the text is not laid out anew.
         if (edit->text() != shown)

@@ -32,8 +32,9 @@ public:
     // it shows the row they lead to, taken when the list accepts the edit.
     void onChoice(QWidget* editor, const ViewObject& cell, std::function<void()> commit) const;
 
-    // Shows the value of `row`.
-    void load(QWidget* editor, const ViewObject& cell, const ListStore& store, int row) const;
+    // Shows the value of `row`: as the edit starts from it while the cell is being edited,
+    // else through the cell's display format, as the field's neighbours show theirs.
+    void load(QWidget* editor, const ViewObject& cell, const ListStore& store, int row, bool editing) const;
     // Shows a text as if typed (SetText); false when the editor cannot show it.
     bool show(QWidget* editor, const ViewObject& cell, const QString& text) const;
     // The text the editor holds now, as AcceptText reads it.

@@ -411,7 +411,7 @@ void FormPresenter::bind(RowSlot& slot, int row)
             if (!m_input->holdsEdit(item.widget)) {
                 // What the field now shows is the row's value, not an edit: a field loaded
                 // anew for another document must not hand the last one's text on as typing.
-                m_factory->load(item.widget, object, *m_store, row);
+                m_factory->load(item.widget, object, *m_store, row, isEditing(row, item.cell));
                 m_input->editorLoaded(item.widget, row, item.cell);
             }
             continue;
@@ -451,6 +451,8 @@ void FormPresenter::rebindAll()
 
 void FormPresenter::rebindRow(int row)
 {
+    if (row > m_store->rowCount())
+        return;
     if (RowSlot* slot = slotOf(row))
         bind(*slot, row);
 }
@@ -494,14 +496,33 @@ void FormPresenter::setReadOnly(bool readOnly)
 void FormPresenter::showCurrent(int row, int cell)
 {
     bringUpToDate();
+    const int leftRow = m_currentRow;
+    const bool moved = row != m_currentRow || cell != m_currentCell;
     m_currentRow = row;
     m_currentCell = cell;
+    if (moved) {
+        // The field left shows its display format again, the one come to its edit's text.
+        m_editing = hasFocusInside();
+        rebindRow(leftRow);
+        if (row != leftRow)
+            rebindRow(row);
+    }
     if (row < 1)
         return;
     scrollToRow(row);
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus))
+    if (hasFocusInside())
         focusCurrent();
+}
+
+bool FormPresenter::hasFocusInside() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
+}
+
+bool FormPresenter::isEditing(int row, int cell) const
+{
+    return m_editing && row == m_currentRow && cell == m_currentCell && row >= 1;
 }
 
 QWidget* FormPresenter::editorAt(int row, int cell) const
@@ -662,8 +683,13 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
     const Item* item = itemOf(widget, &slot);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (item && item->editor && (slot->row != m_currentRow || item->cell != m_currentCell))
+        if (item && item->editor && (slot->row != m_currentRow || item->cell != m_currentCell)) {
             m_input->requestCell(slot->row, item->cell);
+        } else if (item && item->editor && !m_editing) {
+            // The focus came back to the current field: it is edited from its edit's text.
+            m_editing = true;
+            rebindRow(slot->row);
+        }
         break;
     case QEvent::KeyPress: {
         if (!item || !item->editor)

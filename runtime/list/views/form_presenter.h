@@ -37,6 +37,7 @@ public:
     QWidget* widget() override { return this; }
     void showCurrent(int row, int cell) override;
     QWidget* editorAt(int row, int cell) const override;
+    bool isEditing(int row, int cell) const override;
     void focusCurrent() override;
     void scrollToRow(int row) override;
     QRect objectRect(int row, QStringView name) const override;
@@ -64,6 +65,7 @@ private:
     void relayoutGroupBands();
     void rebindAll();
     void rebindRow(int row);
+    bool hasFocusInside() const;
     RowSlot* slotOf(int row) const;
     const Item* itemOf(const QWidget* widget, const RowSlot** slot = nullptr) const;
     int rowTop(int row) const;
@@ -90,6 +92,10 @@ private:
     int m_bandWidth;
     int m_currentRow = 0;
     int m_currentCell = -1;
+    // The current cell's field is being edited: the focus came into the form while it was
+    // current. It shows the edit's text, the other fields their display format; a cell made
+    // current while the focus is elsewhere waits for the focus, as a grid's editor does.
+    bool m_editing = false;
     int m_rowAskedHidden = 0;       // the row scrolled to before the form was shown; 0 none
     bool m_readOnly = false;
     mutable Stale m_stale = Stale::Nothing;

@@ -741,7 +741,7 @@ void ListControl::reloadEditor()
     if (!m_edit.editor || m_edit.cell < 0 || pendingRow() == 0)
         return;
     const ViewObject& shown = m_layout->cells()[m_edit.cell];
-    m_factory->load(m_edit.editor, shown, *m_store, pendingRow());
+    m_factory->load(m_edit.editor, shown, *m_store, pendingRow(), m_presenter->isEditing(pendingRow(), m_edit.cell));
     m_edit.loaded = m_factory->text(m_edit.editor, shown);
 }
 
@@ -766,7 +766,9 @@ QString ListControl::getText() const
         return *text;
     if (!m_store || m_currentCell < 0 || m_store->getRow() < 1)
         return QString();
-    if (QWidget* editor = m_presenter->editorAt(m_store->getRow(), m_currentCell))
+    // A field not being edited shows its display format; the edit would start from the value.
+    QWidget* editor = m_presenter->editorAt(m_store->getRow(), m_currentCell);
+    if (editor && m_presenter->isEditing(m_store->getRow(), m_currentCell))
         return m_factory->text(editor, m_layout->cells()[m_currentCell]);
     return cell_text::edit(*m_store, m_layout->cells()[m_currentCell], m_store->getRow());
 }

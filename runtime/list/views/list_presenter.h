@@ -19,6 +19,9 @@ public:
     virtual void showCurrent(int row, int cell) = 0;
     // The editor open over (row, cell), null when there is none.
     virtual QWidget* editorAt(int row, int cell) const = 0;
+    // True when the editor over (row, cell) is being edited: it shows the edit's text, not
+    // the display format. Most presenters open an editor only over the cell being edited.
+    virtual bool isEditing(int /*row*/, int /*cell*/) const { return true; }
     // Puts the input focus into the current cell's editor (or the presenter itself).
     virtual void focusCurrent() = 0;
     virtual void scrollToRow(int row) = 0;
