@@ -5,6 +5,7 @@
 #include "current_cell_gate.h"
 #include "editor_style.h"
 #include "grid_view.h"
+#include "heading_band_texts.h"
 #include "heading_row.h"
 #include "layout_shapes.h"
 #include "list_table_model.h"
@@ -139,6 +140,7 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     headings->setMinimumSectionSize(1);
     headings->setDefaultAlignment(Qt::AlignCenter);
     headings->setStretchLastSection(false);
+    m_bandTexts = new HeadingBandTexts(layout, *headings);
     applyBandHeights();
 
     auto* box = new QVBoxLayout(this);
@@ -260,6 +262,7 @@ void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory&
     m_layout = &layout;
     m_delegate->setFactory(factory);
     m_model->setLayout(layout);
+    m_bandTexts->setLayout(layout);
     applyBandHeights();
     applyBackground();
     m_title = strips.title.release();
@@ -401,6 +404,9 @@ QRect GridPresenter::objectRect(int row, QStringView name) const
                                 headings->height());
             return section.translated(headings->viewport()->mapTo(this, QPoint(0, 0)));
         }
+        const QRect bandText = m_bandTexts->textRect(name);
+        if (!bandText.isEmpty())
+            return bandText.translated(headings->viewport()->mapTo(this, QPoint(0, 0)));
         for (BandStrip* strip : {m_summary, m_title}) {
             if (!strip)
                 continue;

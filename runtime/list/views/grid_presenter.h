@@ -14,6 +14,7 @@ class CellDelegate;
 class CellEditorFactory;
 class CurrentCellGate;
 class GridView;
+class HeadingBandTexts;
 class ListInput;
 class ListStore;
 class ListTableModel;
@@ -24,7 +25,7 @@ struct ViewObject;
 // the store's model, one column per cell of the layout, as wide as the layout makes them,
 // headed by the header band's texts, rows as high as the detail band; the header band's texts
 // that stand above every heading (a report's title) above the headings where the band places
-// them; the summary and footer bands under it, their objects under the columns they stand under. Only the
+// them, those in the heading row that head no one column over the headings (HeadingBandTexts); the summary and footer bands under it, their objects under the columns they stand under. Only the
 // current cell ever has an editor: a grid of any number of rows holds no widget per cell.
 class GridPresenter : public QWidget, public ListPresenter {
     Q_OBJECT
@@ -82,6 +83,7 @@ private:
     CurrentCellGate* m_gate;
     CellDelegate* m_delegate;
     GridView* m_view;
+    HeadingBandTexts* m_bandTexts;
     BandStrip* m_summary = nullptr;
     BandStrip* m_title = nullptr;
     int m_currentCell = -1;

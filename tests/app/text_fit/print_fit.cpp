@@ -42,12 +42,18 @@ std::vector<Misfit> misfitsInPages(const rt::list::ReportDocument& document, con
                 perUnitX);
             QString shown = text.text;
             if (text.wordWrap) {
-                // A wrapped text is as many lines as its box makes of it.
-                const QFontMetrics metrics(font);
-                const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, qFloor(inside.width())), 100000),
-                                                           Qt::TextWordWrap, text.text);
+                // A wrapped text is as many lines as its box makes of it, measured eight times as
+                // large, nearly in the font's own measures, as a page of a printer's resolution
+                // lays its lines out: the screen's rounded widths would keep on one line a text a
+                // fraction of a pixel wider than its box, which the page breaks there.
+                constexpr double kLarger = 8;
+                QFont larger = font;
+                larger.setPointSizeF(font.pointSizeF() * kLarger);
+                const QFontMetricsF metrics(larger);
+                const QRectF wrapped = metrics.boundingRect(
+                    QRectF(0, 0, std::max(1.0, inside.width()) * kLarger, 100000 * kLarger), Qt::TextWordWrap, text.text);
                 QStringList lines;
-                for (int i = std::max(1, qRound(double(wrapped.height()) / metrics.lineSpacing())); i > 0; --i)
+                for (int i = std::max(1, qRound(wrapped.height() / metrics.lineSpacing())); i > 0; --i)
                     lines << QStringLiteral("x");
                 shown = lines.join(QLatin1Char('\n'));
             }
@@ -65,6 +71,13 @@ QStringList documentPrints()
         if (name.contains(QLatin1String("_print")))
             prints << name;
     return prints;
+}
+
+QStringList reportPrints()
+{
+    return {QStringLiteral("d_ylkcbb_sl"), QStringLiteral("d_ylkcbb_je"), QStringLiteral("d_ylkcbb_sl_flhz"),
+            QStringLiteral("d_sntdyb"), QStringLiteral("d_snzb"), QStringLiteral("d_sfcbb"),
+            QStringLiteral("d_spxx_sfcbb")};
 }
 
 namespace {

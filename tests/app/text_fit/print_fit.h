@@ -19,6 +19,9 @@ std::vector<Misfit> misfitsInPages(const rt::list::ReportDocument& document, con
 
 // The print layouts of the documents the program holds (their names carry "_print").
 QStringList documentPrints();
+// The report layouts whose windows hand them to the preview as they show them; their names
+// carry no "_print".
+QStringList reportPrints();
 
 // The print laid out with the rows it retrieves for the document `djhm` or the rows the
 // definition holds; a print without either (one a window fills itself) with one row of sample

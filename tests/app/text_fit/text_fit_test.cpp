@@ -258,7 +258,7 @@ TEST_F(TextFit, EveryRegisteredWindow)
 
 TEST_F(TextFit, EveryPrintPreviewAndDocumentPrint)
 {
-    for (const QString& print : text_fit::documentPrints()) {
+    for (const QString& print : text_fit::documentPrints() + text_fit::reportPrints()) {
         for (Misfit& misfit : text_fit::misfitsInPrint(print, QStringLiteral("QC2612270001")))
             found.push_back(std::move(misfit));
         checked.insert(print);

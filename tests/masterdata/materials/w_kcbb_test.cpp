@@ -204,6 +204,8 @@ TEST_F(MaterialReport, ShowsFourDepartmentColumnsUnderTheirNames)
         headings.append(rows(w).item(1, QStringLiteral("t_ylkcbb_bm%1").arg(slot)).toString());
     EXPECT_EQ(headings, (QStringList{"搅拌二站", "搅拌一站", "车队", "不报", ""}));
     EXPECT_EQ(rows(w).item(rowOf(w, "A2"), u"t_ylkcbb_hy4").toDecimal(), rt::Decimal::fromUnscaled(12500, 3));
+    // The caption over the department columns stands over their headings on screen too.
+    EXPECT_FALSE(list(w).objectRect(0, u"t_qz").isEmpty());
     if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
         QApplication::processEvents();
         w.widget()->grab().save(folder + QStringLiteral("/w_kcbb.png"));
@@ -243,6 +245,10 @@ TEST_F(MaterialReport, AmountsComeFromBothMonthsPricesRoundedHalfAwayFromZero)
     EXPECT_EQ(report.item(a1, u"t_ylkcbb_hy1je").toDecimal(), rt::Decimal::fromUnscaled(-38, 2));
     EXPECT_TRUE(report.item(a1, u"t_ylkcbb_hy4je").isNull());   // no department there
     EXPECT_TRUE(report.item(rowOf(w, "A2"), u"t_ylkcbb_qckcje").isNull());   // no price row
+    if (const QString folder = qEnvironmentVariable("MATERIALS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QApplication::processEvents();
+        w.widget()->grab().save(folder + QStringLiteral("/w_kcbb_je.png"));
+    }
 }
 
 } // namespace

@@ -108,6 +108,37 @@ TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
     }
 }
 
+TEST_F(DeclaredLooks, AHeaderTextOverSeveralColumnsStandsOverTheirHeadingsWhereItsLayoutPutsIt)
+{
+    ListControl& grid = open("d_views_heading_band");
+    QHeaderView& headings = *grid.gridView()->horizontalHeader();
+    ASSERT_TRUE(headings.isVisible());
+    const int sl = grid.viewLayout()->cellIndex(u"sl");
+    const int je = grid.viewLayout()->cellIndex(u"je");
+    // The band's text on the first line over both columns, their own headings under it.
+    for (const int cell : {sl, je}) {
+        const ::test::HeadingInk ink = ::test::headingInk(headings, cell);
+        EXPECT_GT(ink.upper, 0) << cell;
+        EXPECT_GT(ink.lower, 0) << cell;
+    }
+    // Across from the first column's left edge to the second's right edge, over the upper line.
+    const QRect band = grid.objectRect(0, u"t_qz");
+    const QRect first = grid.objectRect(0, u"sl_t");
+    const QRect second = grid.objectRect(0, u"je_t");
+    ASSERT_FALSE(band.isEmpty());
+    EXPECT_EQ(band.left(), first.left());
+    EXPECT_EQ(band.right(), second.right());
+    EXPECT_EQ(band.top(), first.top());
+    EXPECT_LE(band.bottom(), first.center().y() + 1);
+
+    // Widened by the operator, the first column carries the band's right end along.
+    headings.resizeSection(sl, headings.sectionSize(sl) + 40);
+    EXPECT_EQ(grid.objectRect(0, u"t_qz").right(), grid.objectRect(0, u"je_t").right());
+    // The name's own heading keeps its whole line; the title stays above the grid.
+    EXPECT_EQ(::test::headingInk(headings, grid.viewLayout()->cellIndex(u"mc")).upper > 0, true);
+    EXPECT_TRUE(grid.objectRect(0, u"t_1").bottom() < first.top());
+}
+
 TEST_F(DeclaredLooks, ADetailTextStandsAsAColumnWhereItsPlaceIsAndTakesNoKeys)
 {
     ListControl& grid = open("d_views_looks");
