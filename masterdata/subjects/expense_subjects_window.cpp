@@ -81,6 +81,10 @@ ExpenseSubjectsWindow::ExpenseSubjectsWindow(const ExpenseSubjectsLook& look)
     dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), look.dw_2), 20);
     dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_kmlb"));
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), look.dw_1), 10);
+    // The hint is made first, so it stands in front of the subjects' list, over its headings,
+    // on the window's own colour as a text is drawn.
+    st_3->raise();
+    rt::widgets::applyBackColor(*st_3, rt::widgets::colors::kButtonFace);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_fykm"));
     cb_4 = button("cb_4", "返 回(&W)", look.cb_4, 60);
     cb_3 = button("cb_3", "保 存(&S)", look.cb_3, 20);
