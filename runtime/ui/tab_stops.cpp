@@ -13,14 +13,20 @@ const char* const kTabNumber = "rt_tabNumber";
 
 bool takesFocusByTab(const QWidget* control, const QWidget* container)
 {
-    const QWidget* target = control;
-    while (target->focusProxy())
-        target = target->focusProxy();
+    const QWidget* target = focusTarget(control);
     return (target->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(container) && target->isVisibleTo(container)
         && control->isEnabled() && target->isEnabled();
 }
 
 } // namespace
+
+QWidget* focusTarget(const QWidget* control)
+{
+    auto* target = const_cast<QWidget*>(control);
+    while (target->focusProxy())
+        target = target->focusProxy();
+    return target;
+}
 
 void setTabNumber(QWidget* control, int number)
 {

@@ -6,6 +6,9 @@ class QWidget;
 
 namespace rt {
 
+// Where a control takes the focus: its focus proxy's (that proxy's, and so on), or its own.
+QWidget* focusTarget(const QWidget* control);
+
 // A control keeps the number it has in its window's Tab chain, so that the window can find
 // where its focus starts when it opens.
 void setTabNumber(QWidget* control, int number);

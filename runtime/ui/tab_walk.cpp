@@ -1,5 +1,7 @@
 #include "tab_walk.h"
 
+#include "tab_stops.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -19,14 +21,6 @@ QWidget* unitOf(const QWidget* window, QWidget* widget)
     return unit;
 }
 
-// Where a control stands in the focus chain: one with a focus proxy stands there by its proxy.
-QWidget* chained(QWidget* control)
-{
-    while (control->focusProxy())
-        control = control->focusProxy();
-    return control;
-}
-
 bool takesTab(const QWidget* window, QWidget* widget)
 {
     if (widget == window || !window->isAncestorOf(widget) || widget->focusProxy())
@@ -34,7 +28,7 @@ bool takesTab(const QWidget* window, QWidget* widget)
     if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || !widget->isVisibleTo(window))
         return false;
     QWidget* unit = unitOf(window, widget);
-    return !unit || chained(unit) == widget;
+    return !unit || focusTarget(unit) == widget;
 }
 
 } // namespace
@@ -47,7 +41,7 @@ void setTabUnit(QWidget* control)
 QWidget* nextTabStop(const QWidget* window, QWidget* from, bool forward)
 {
     QWidget* unit = unitOf(window, from);
-    QWidget* start = unit ? chained(unit) : from;
+    QWidget* start = unit ? focusTarget(unit) : from;
     for (QWidget* widget = start;;) {
         widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
         if (!widget || widget == start)

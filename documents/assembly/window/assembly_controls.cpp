@@ -2,6 +2,7 @@
 
 #include "assembly_member.h"
 
+#include "documents/family/window/credit_mark.h"
 #include "documents/family/window/document_command_row.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -22,7 +23,6 @@ namespace documents::assembly {
 
 namespace {
 
-constexpr int kRed = 255;
 
 // The command row without steps (cb_10 and cb_11 are the parts' line buttons): 退出 stands
 // where 打印 would, and 打印 is kept hidden.
@@ -86,8 +86,7 @@ AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& memb
     lists.dw_1 = list("dw_1", {73, 240, 2441, 368}, member.headerList, 30);
     auto* st_xy = build.add(new rt::widgets::StaticText(QStringLiteral("st_xy"), QStringLiteral("信用未通过"),
                                                         {2629, 260, 357, 256}));
-    st_xy->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
-    st_xy->setTextColor(kRed);
+    styleCreditMark(*st_xy);
     st_xy->setVisible(false);
     lists.dw_2 = list("dw_2", {78, 820, 3570, 528}, member.productList, 50);
     button("cb_6", "删行", {421, 716, 329, 96}, 140);

@@ -2,6 +2,7 @@
 
 #include "view_steps.h"
 
+#include "documents/family/window/credit_mark.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_command_row.h"
 
@@ -29,7 +30,6 @@ namespace documents {
 
 namespace {
 
-constexpr int kRed = 255;
 
 // The command row without steps; its buttons keep the tab order they are made with.
 constexpr int kOwnOrder = rt::ControlBuilder::kNoTabOrder;
@@ -83,8 +83,7 @@ BareDocumentView::BareDocumentView(const BareViewMember& member)
     dw_1 = list("dw_1", {73, 240, 2441, 656}, member.headerList);
     st_xy = build.add(new rt::widgets::StaticText(QStringLiteral("st_xy"), QStringLiteral("信用未通过"),
                                                   {2629, 260, 357, 256}));
-    st_xy->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
-    st_xy->setTextColor(kRed);
+    styleCreditMark(*st_xy);
     st_xy->setVisible(false);
     dw_2 = list("dw_2", {82, 1132, 3328, 936}, member.lineList);
     cb_6 = button("cb_6", QStringLiteral("删行"), {430, 1016, 329, 96}, false);

@@ -9,15 +9,6 @@
 
 namespace documents {
 
-void followLastLine(rt::list::ListControl& lines)
-{
-    const int last = lines.store()->rowCount();
-    if (last >= 1) {
-        lines.setRow(last);
-        lines.scrollToRow(last);
-    }
-}
-
 void followLastLineOnEveryRead(rt::list::ListControl& lines)
 {
     rt::list::ListStore& rows = *lines.store();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/family/window/last_line.h"
+
 #include <QString>
 
 namespace rt::list {
@@ -9,9 +11,6 @@ class ListControl;
 namespace documents {
 
 // What a view of a stored document does on its lists, whichever window shows them.
-
-// The lines follow a load: the last line fetched is current and in view.
-void followLastLine(rt::list::ListControl& lines);
 
 // The lines follow every read from now on, whoever starts it (a load, a save's read back):
 // when the read has made its first row current, the last one becomes current instead.

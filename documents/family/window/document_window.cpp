@@ -1,5 +1,6 @@
 #include "document_window.h"
 
+#include "credit_mark.h"
 #include "document_messages.h"
 #include "document_pick.h"
 #include "document_rows.h"
@@ -38,7 +39,6 @@ namespace {
 
 // The document list holds the documents of the last 90 days (by the computer's date).
 constexpr int kDocumentListDays = 90;
-constexpr int kRed = 255;
 
 void setFont(QWidget* control, bool bold)
 {
@@ -108,18 +108,10 @@ void DocumentWindow::buildControls()
         }
         if (c.kind != Kind::Lines && c.kind != Kind::List && c.kind != Kind::HiddenList)
             setFont(made, c.bold);
-        if (name == u"st_xy") {
-            // The family's credit mark, never shown: red 隶书, 16 points, bold, italic, underlined.
-            made->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
-            static_cast<rt::widgets::StaticText*>(made)->setTextColor(255);
-        }
+        if (name == u"st_xy")
+            styleCreditMark(*static_cast<rt::widgets::StaticText*>(made));
         if (!c.visible)
             made->setVisible(false);
-    }
-    // The family's credit notice, hidden in every member, is drawn as designed should one show it.
-    if (auto* st_xy = control<rt::widgets::StaticText>(QStringLiteral("st_xy"))) {
-        st_xy->setFont(rt::widgets::systemFont({QStringLiteral("隶书"), 16, 700, true, true}));
-        st_xy->setTextColor(kRed);
     }
     // The group boxes lie beneath the controls they frame.
     for (const DocumentControl& c : m_member.controls)
@@ -450,14 +442,6 @@ void DocumentWindow::linesEnterAsTab()
 {
     dw_2->restoreEvent(QStringLiteral("key_enter"));
     on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [] { return 1; });
-}
-
-void DocumentWindow::lastLineCurrent()
-{
-    if (const int lines = dw_2->store()->rowCount(); lines > 0) {
-        dw_2->setRow(lines);
-        dw_2->scrollToRow(lines);
-    }
 }
 
 void DocumentWindow::disableAllButPrintAndExit()

@@ -120,8 +120,6 @@ protected:
     // Enter in the lines moves on as Tab does (the list control's own key), in place of the
     // family's walk along the serial column.
     void linesEnterAsTab();
-    // Each line became current as it was read: after a load the last line is current.
-    void lastLineCurrent();
     // Reads the recent documents into the navigation list dw_4, a blank first row standing
     // for the new document, and sets it on that row.
     void fillDocumentList();

@@ -83,9 +83,6 @@ long w_ylly_v::open()
     // The new issue of a number not found has a receipt row as blank as a stored issue's.
     if (if_add && dw_3->store()->rowCount() == 1)
         dw_3->store()->setItem(1, u"zh", rt::Value());
-    // The header is disabled, so the lines are the first control in tab order that takes the
-    // focus when the window opens (an empty list then starts its first line).
-    dw_2->setFocus();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
+#include "documents/family/window/last_line.h"
 #include "documents/family/header/dated_header_entry.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
@@ -154,7 +155,8 @@ bool w_ylly::linesAcceptable()
 
 void w_ylly::documentLoaded(const QString& number)
 {
-    lastLineCurrent();
+    // Each line became current as it was read: after a load the last line is current.
+    followLastLine(*dw_2);
     dw_5->store()->retrieve({number});
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
+#include "documents/family/window/last_line.h"
 #include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
@@ -70,7 +71,8 @@ long w_cprk::open()
 
 void w_cprk::documentLoaded(const QString&)
 {
-    lastLineCurrent();
+    // Each line became current as it was read: after a load the last line is current.
+    followLastLine(*dw_2);
 }
 
 QString w_cprk::summary(const QString&) const

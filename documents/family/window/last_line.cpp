@@ -1,0 +1,17 @@
+#include "last_line.h"
+
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+namespace documents {
+
+void followLastLine(rt::list::ListControl& lines)
+{
+    const int last = lines.store()->rowCount();
+    if (last >= 1) {
+        lines.setRow(last);
+        lines.scrollToRow(last);
+    }
+}
+
+} // namespace documents
