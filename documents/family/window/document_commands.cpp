@@ -79,7 +79,8 @@ void DocumentWindow::deleteDocument()
         loadDocument(number);
         return;
     }
-    const bool logsNumber = (m_member.logsNumber || m_member.deleteLogKeepsNumber) && !m_member.deleteLogDropsNumber;
+    const bool logsNumber = m_member.numberInLogs == NumberInLogs::SaveAndDelete
+                            || m_member.numberInLogs == NumberInLogs::DeleteOnly;
     common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.deletedLog) + (logsNumber ? number : QString()));
     triggerEvent(QStringLiteral("open"));
     // The new document in its place holds no edit yet.
@@ -101,7 +102,7 @@ void DocumentWindow::step(Step move)
     int target = 0;
     switch (move) {
     case Step::Newest:
-        if (m_member.newestFromNewRow)
+        if (m_member.newestStep == NewestStep::GoesFromTheNewDocument)
             target = row == 2 || count < 2 ? 0 : 2;
         else
             target = row == 1 ? 0 : 2;

@@ -80,7 +80,7 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
 void DocumentWindow::linesLoseFocus()
 {
     dw_2->acceptText();
-    if (!m_member.keepsHeaderTotal || dw_2->store()->rowCount() == 0 || dw_1->store()->rowCount() == 0)
+    if (m_member.headerTotal == HeaderTotal::None || dw_2->store()->rowCount() == 0 || dw_1->store()->rowCount() == 0)
         return;
     const rt::Value shown = dw_1->store()->item(1, u"je");
     const rt::Value total = dw_2->store()->item(1, u"compute_3");
@@ -90,7 +90,7 @@ void DocumentWindow::linesLoseFocus()
     // Also where the member's own text only copies the total: a total shown but not marked
     // would never be stored.
     if_changed = true;
-    if (m_member.lineTotalMarksCash)
+    if (m_member.headerTotal == HeaderTotal::FromLinesMarkingCash)
         if_xjchanged = true;
 }
 

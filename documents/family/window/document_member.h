@@ -1,5 +1,7 @@
 #pragma once
 
+#include "member_choices.h"
+
 #include "common/product_lines/product_line_rule.h"
 
 #include "ui/unit_rect.h"
@@ -103,58 +105,36 @@ struct DocumentMember {
     // The line columns a double-click on opens the product picker from.
     std::array<const char*, 2> productPickerColumns = {"spxx_xh", "spxx_spmc"};
     // The step buttons to the oldest, the next older, the next newer and the newest document.
-    std::array<const char*, 4> stepButtons = {"cb_10", "cb_11", "cb_12", "cb_13"};
-    // The step to the newest goes there from the new document and stops on the newest;
-    // otherwise it stops on the new document and loads the newest again from there.
-    bool newestFromNewRow = false;
+    std::array<const char*, 4> stepButtons = kStepButtons;
+    NewestStep newestStep = NewestStep::StopsOnTheNewDocument;
     bool firstLineAtOpen = true;        // open adds an empty first line
     // Enter on a line cell other than the serial goes on to the same cell of the next line, as
     // the grid takes it; otherwise it walks on to the next column of the line.
     bool enterTakesTheNextLine = false;
     const char* newLineColumn = "ywdjmx_wb1";   // where the cursor stands in a line 增行 adds
     const char* lineAmountColumn = "ysje";   // the line amount the header's je sums
-    // The save drops an empty line at the end; otherwise such a line is refused.
-    bool dropsBlankLastLine = true;
     // The lines take the header's warehouse; otherwise the header takes the first line's.
     bool linesTakeHeaderWarehouse = false;
     // The save writes the member's own rows (DocumentWindow::writeOwnRows) after the lines;
     // otherwise between the header and the lines. The stock triggers book them in that order.
     bool ownRowsAfterLines = false;
-    bool writesOutstanding = true;      // the save keeps the header's yk
-    // The header keeps the lines' total je, written by the save and taken as the lines lose
-    // the focus; otherwise the header has no total and neither touches it.
-    bool keepsHeaderTotal = true;
-    // The save checks every line's quantity and product; otherwise it takes the lines as they are.
-    bool checksLines = true;
+    Outstanding outstanding = Outstanding::LessPaid;
+    HeaderTotal headerTotal = HeaderTotal::FromLinesMarkingCash;
+    SavedLines savedLines = SavedLines::DropsBlankLastChecksEvery;
     bool stampsSave = true;             // the save writes its time and operator into wb9
     // A partner row whose name is null leaves the saved summary null, as text joined to a null
     // gives null; otherwise the name counts as empty. A partner without a row is empty either way.
     bool nullPartnerNameNullsSummary = false;
     bool saveNeedsModifyRight = true;   // saving a stored document needs the modify right
-    // -1 where the cash part records the money as negative amounts (a return's refund): yk is
-    // then je less what was paid back, not je plus it.
-    int cashAmountSign = 1;
-    // The kind ywdjmx_lx the save gives every line; 0 leaves the lines' own kinds.
-    int lineKind = 0;
-    // The kind the save gives every line, read from the header (a repair's state); none:
-    // lineKind.
-    int (*lineKindFor)(const rt::list::ListStore& header) = nullptr;
-    bool logsNumber = true;             // the save and delete logs end with the number
-    bool deleteLogKeepsNumber = false;  // the delete log ends with the number all the same
-    bool deleteLogDropsNumber = false;  // the delete log is the text alone all the same
+    LineKinds lineKinds = {};
+    NumberInLogs numberInLogs = NumberInLogs::SaveAndDelete;
     // The due date qx of the document started at opening, from the working date; without it
     // the working date itself. 增加 always gives the working date.
     QDate (*dueDateAtOpening)(const QDate& workingDay) = nullptr;
     // The new header a locked open starts for a number not stored carries the operator as its
     // handler jsr, as every new document does; otherwise its handler stays empty.
     bool handlerForUnknownNumber = true;
-    // The header's frame gb_1 widens with the window; otherwise it keeps its designed size.
-    bool headerFrameGrows = true;
-    // The header form dw_1 widens with the lines' frame too (90 narrower than it).
-    bool headerListGrows = false;
-    // The header's je taken from the lines as they lose the focus also marks the cash row to be
-    // written again; otherwise it marks only the document changed.
-    bool lineTotalMarksCash = true;
+    HeaderWidth headerWidth = HeaderWidth::FrameWidens;
     // What the header entry gives the partner picker b_1, and whether the contact fields
     // wb1-wb3 follow the partner.
     const char* partnerKind = "kh";
@@ -169,12 +149,7 @@ struct DocumentMember {
     // LIKE pattern of the header's ckdm ("%%" without one); otherwise the list takes its start
     // date (or nothing) and the pick list no parameter.
     bool listsByWarehouse = false;
-    // The account the cash row of the document started at opening names: that account when
-    // yhzh holds it, else the empty text. None: the first account, as 增加 gives it.
-    const char* openingAccount = nullptr;
-    // Whether a new cash row starts on the first account; without, it names none, so a document
-    // saved without a receipt carries no account.
-    bool presetsAccount = true;
+    NewCashAccount newCashAccount = {};
     // The serials a document never saved may not carry once a stored line holds them. The
     // member's wf_checkch refuses them before the save; the save looks them up again inside
     // its write, under the lock, so that a handset another program stored meanwhile refuses it

@@ -109,7 +109,7 @@ bool DocumentWindow::completeDocument()
     rt::list::ListStore& header = *dw_1->store();
     rt::list::ListStore& lines = *dw_2->store();
     // The empty line the serial entry and 增行 leave at the end is not part of the document.
-    if (m_member.dropsBlankLastLine && lines.rowCount() > 0 && isBlank(lines.item(lines.rowCount(), u"spdm")))
+    if (m_member.savedLines != SavedLines::ChecksEvery && lines.rowCount() > 0 && isBlank(lines.item(lines.rowCount(), u"spdm")))
         lines.deleteRow(lines.rowCount());
 
     if (!linesAcceptable())
@@ -119,7 +119,7 @@ bool DocumentWindow::completeDocument()
     for (int line = 1; line <= lines.rowCount(); ++line)
         total += lines.item(line, QString::fromLatin1(m_member.lineAmountColumn)).toDecimal();
     const rt::Value warehouse = header.item(1, u"ckdm");
-    const int lineKind = m_member.lineKindFor ? m_member.lineKindFor(header) : m_member.lineKind;
+    const int lineKind = m_member.lineKinds.kindFor(header);
     for (int line = 1; line <= lines.rowCount(); ++line) {
         if (lines.item(line, u"djhm").toString() != number)
             lines.setItem(line, u"djhm", number);
@@ -127,13 +127,13 @@ bool DocumentWindow::completeDocument()
             lines.setItem(line, u"ywdjmx_ckdm", warehouse);
         // A member's kind of 0 leaves the lines' own kinds; a kind worked out from the header is
         // written as it comes, 0 included.
-        if ((lineKind != 0 || m_member.lineKindFor) && lines.item(line, u"ywdjmx_lx") != rt::Value(lineKind))
+        if (m_member.lineKinds.writes() && lines.item(line, u"ywdjmx_lx") != rt::Value(lineKind))
             lines.setItem(line, u"ywdjmx_lx", lineKind);
     }
     completeLines();
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));
-    if (m_member.keepsHeaderTotal)
+    if (m_member.headerTotal != HeaderTotal::None)
         header.setItem(1, u"je", total.rounded(2));
 
     header.setItem(1, u"zy", savedSummary());
@@ -145,7 +145,7 @@ bool DocumentWindow::completeDocument()
 
 bool DocumentWindow::linesAcceptable()
 {
-    if (!m_member.checksLines)
+    if (m_member.savedLines == SavedLines::DropsBlankLastTakesRest)
         return true;
     const rt::list::ListStore& lines = *dw_2->store();
     for (int line = 1; line <= lines.rowCount(); ++line) {
@@ -165,7 +165,9 @@ bool DocumentWindow::linesAcceptable()
 
 DocumentWriter DocumentWindow::writer() const
 {
-    return DocumentWriter({m_member.writesOutstanding ? m_member.cashAmountColumn : nullptr, m_member.cashAmountSign});
+    const Outstanding kept = m_member.outstanding;
+    return DocumentWriter({kept == Outstanding::NotKept ? nullptr : m_member.cashAmountColumn,
+                           kept == Outstanding::LessPaidBack ? -1 : 1});
 }
 
 bool DocumentWindow::writeDocument(bool withCash)
@@ -204,8 +206,9 @@ bool DocumentWindow::writeDocument(bool withCash)
 
     outcome(result.numberReplaced ? QStringLiteral("数据已保存成功!单据号码已改为[") + number + QStringLiteral("]")
                                   : QStringLiteral("数据已保存成功!"));
-    common::f_log(common::globals().uname,
-                  QString::fromUtf8(m_member.texts.savedLog) + (m_member.logsNumber ? number : QString()));
+    const bool logsNumber = m_member.numberInLogs == NumberInLogs::SaveAndDelete
+                            || m_member.numberInLogs == NumberInLogs::SaveOnly;
+    common::f_log(common::globals().uname, QString::fromUtf8(m_member.texts.savedLog) + (logsNumber ? number : QString()));
     if (renumbered) {
         // The cash rows moved in the database: the part shows them under their new number.
         readCashPart(cash, number);

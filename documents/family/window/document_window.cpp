@@ -191,7 +191,7 @@ long DocumentWindow::open()
     if (dw_5)
         dw_5->setTransaction(&sqlca);
     ld_rq = common::globals().unyr;
-    if (m_member.openingAccount && if_add && dw_3->store()->rowCount() > 0)
+    if (m_member.newCashAccount.kind == NewCashAccount::Kind::NamedAtOpening && if_add && dw_3->store()->rowCount() > 0)
         dw_3->store()->setItem(1, u"zh", openingAccount());
     return 0;
 }
@@ -223,7 +223,7 @@ void DocumentWindow::startNewDocument()
 void DocumentWindow::addCashRow()
 {
     const int row = dw_3->store()->insertRow(0);
-    if (!m_member.presetsAccount)
+    if (m_member.newCashAccount.kind == NewCashAccount::Kind::NoAccount)
         return;
     const QString account = defaultAccount();
     if (!account.isEmpty())
@@ -242,7 +242,7 @@ QString DocumentWindow::openingAccount() const
 {
     rt::Value account;
     rt::sqlca().selectInto(u"SELECT zh FROM yhzh WHERE zh = :zh",
-                           {{QStringLiteral("zh"), QString::fromUtf8(m_member.openingAccount)}}, {&account});
+                           {{QStringLiteral("zh"), QString::fromUtf8(m_member.newCashAccount.name)}}, {&account});
     return account.isNull() ? QString() : account.toString();
 }
 
@@ -339,9 +339,9 @@ long DocumentWindow::resize(unsigned long sizeType, int newWidth, int newHeight)
     rt::layout::setWidth(gb_2, width);
     rt::layout::setHeight(dw_2, std::max(0, linesHeight - rt::layout::geometry(cb_5).height - 150));
     rt::layout::setWidth(dw_2, std::max(0, width - 90));
-    if (m_member.headerFrameGrows)
+    if (m_member.headerWidth != HeaderWidth::Fixed)
         rt::layout::setWidth(gb_1, width);
-    if (m_member.headerListGrows)
+    if (m_member.headerWidth == HeaderWidth::FrameAndFormWiden)
         rt::layout::setWidth(dw_1, std::max(0, width - 90));
     return 0;
 }

@@ -35,7 +35,7 @@ const DocumentMember& windowMember()
         m.className = "w_ylly_v";
         m.controls = controls;
         m.newLineColumn = "spdm";
-        m.lineTotalMarksCash = false;
+        m.headerTotal = HeaderTotal::FromLinesMarkingDocument;
         m.productLines = {};   // a view takes no products from a picker
         return m;
     }();

@@ -6,7 +6,6 @@
 
 #include "documents/family/cash_part/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
 namespace documents::material_issue {
@@ -77,7 +76,7 @@ constexpr common::ProductLineRule kProductLines[] = {
 
 const DocumentMember& materialIssueMember()
 {
-    static const DocumentMember member = inventoryMember({
+    static const DocumentMember member{
         .className = "w_ylly",
         .title = "原料领用",
         .width = 3817,
@@ -104,15 +103,19 @@ const DocumentMember& materialIssueMember()
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .quickCopyButton = "cb_17",
+        .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
         .lineAmountColumn = "ysje",
         .linesTakeHeaderWarehouse = true,
-        .writesOutstanding = false,
-        .lineKind = 44,
-        .headerFrameGrows = false,
-        .lineTotalMarksCash = false,
+        .outstanding = Outstanding::NotKept,
+        .headerTotal = HeaderTotal::FromLinesMarkingDocument,
+        .savedLines = SavedLines::ChecksEvery,
+        .lineKinds = {.fixed = 44},
+        .numberInLogs = NumberInLogs::Neither,
+        .headerWidth = HeaderWidth::Fixed,
         .currentNumberRule = materialIssueRule,
         .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
-    });
+    };
     return member;
 }
 

@@ -80,8 +80,8 @@ const DocumentMember& purchaseViewMember()
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
         .stampsSave = false,
-        .logsNumber = false,
-        .headerFrameGrows = false,
+        .numberInLogs = NumberInLogs::Neither,
+        .headerWidth = HeaderWidth::Fixed,
     };
     return member;
 }

@@ -115,20 +115,20 @@ const DocumentMember& quotationMember()
         .productPicker = "w_sel_cpxx_bjd",
         .productLines = kProductLines,
         .productPickerColumns = {"spdm", "spxx_xh"},
-        .newestFromNewRow = true,
+        .newestStep = NewestStep::GoesFromTheNewDocument,
         .firstLineAtOpen = false,
         .newLineColumn = "spdm",
         .linesTakeHeaderWarehouse = true,
-        .writesOutstanding = false,
-        .keepsHeaderTotal = false,
-        .checksLines = false,
+        .outstanding = Outstanding::NotKept,
+        .headerTotal = HeaderTotal::None,
+        .savedLines = SavedLines::DropsBlankLastTakesRest,
         .nullPartnerNameNullsSummary = true,
-        .lineKind = 20,
-        .logsNumber = false,
-        .headerListGrows = true,
+        .lineKinds = {.fixed = 20},
+        .numberInLogs = NumberInLogs::Neither,
+        .headerWidth = HeaderWidth::FrameAndFormWiden,
         .partnerKind = "",
         .fillsPartnerContact = false,
-        .presetsAccount = false,
+        .newCashAccount = {NewCashAccount::Kind::NoAccount},
     };
     return member;
 }
@@ -144,8 +144,7 @@ const DocumentMember& quotationViewMember()
         m.currentNumberRule = [] { return viewNumbers(); };
         m.handlerForUnknownNumber = false;
         m.stampsSave = false;   // the view's save leaves the stamp wb9 as it was
-        m.headerFrameGrows = false;
-        m.headerListGrows = false;
+        m.headerWidth = HeaderWidth::Fixed;
         m.productLines = {};   // a view takes no products from a picker
         return m;
     }();

@@ -79,9 +79,9 @@ const DocumentMember& viewMember()
         m.controls = controls;
         m.texts.accountMissing = "收款帐户不能为空";
         m.stampsSave = false;
-        m.logsNumber = false;
+        m.numberInLogs = NumberInLogs::Neither;
         m.productLines = {};   // a view takes no products from a picker
-        m.lineKindFor = viewLineKind;
+        m.lineKinds = {.fromHeader = viewLineKind};
         return m;
     }();
     return member;

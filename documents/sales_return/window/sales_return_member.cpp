@@ -107,11 +107,11 @@ const DocumentMember& salesReturnMember()
         .firstLineAtOpen = false,
         .enterTakesTheNextLine = true,
         .newLineColumn = "spdm",
-        .dropsBlankLastLine = false,
         .linesTakeHeaderWarehouse = true,
-        .cashAmountSign = -1,
-        .lineKind = 41,
-        .logsNumber = false,
+        .outstanding = Outstanding::LessPaidBack,
+        .savedLines = SavedLines::ChecksEvery,
+        .lineKinds = {.fixed = 41},
+        .numberInLogs = NumberInLogs::Neither,
     };
     return member;
 }

@@ -3,7 +3,6 @@
 
 #include "documents/family/cash_part/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
 namespace documents::stock_count {
@@ -59,7 +58,7 @@ const DocumentCommandRow kCommandRow{
 
 const DocumentMember& openingStockMember()
 {
-    static const DocumentMember member = withInventorySteps(inventoryMember({
+    static const DocumentMember member{
         .className = "w_ysd_qckc",
         .title = "期初库存录入",
         .width = 3817,
@@ -84,13 +83,18 @@ const DocumentMember& openingStockMember()
         .productPicker = "w_sel_cpxx_qckc",
         .productLines = kProductLines,
         .quickCopyButton = "cb_16",
+        .stepButtons = kStepButtonsReversed,
+        .newestStep = NewestStep::GoesFromTheNewDocument,
+        .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = false,
-        .writesOutstanding = true,
+        .savedLines = SavedLines::ChecksEvery,
         .stampsSave = false,   // the header has no save stamp
+        .numberInLogs = NumberInLogs::Neither,
         .dueDateAtOpening = dueOnThe28th,
         .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
-    }));
+    };
     return member;
 }
 

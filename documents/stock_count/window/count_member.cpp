@@ -5,7 +5,6 @@
 
 #include "documents/family/cash_part/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
 namespace documents::stock_count {
@@ -78,7 +77,7 @@ constexpr common::ProductLineRule kProductLines[] = {
 
 const DocumentMember& stockCountMember()
 {
-    static const DocumentMember member = withInventorySteps(inventoryMember({
+    static const DocumentMember member{
         .className = "w_ysd_cktz",
         .title = "库存盘点录入",
         .width = 3817,
@@ -107,14 +106,19 @@ const DocumentMember& stockCountMember()
         .requiredHeader = kRequiredHeader,
         // The count has no quick copy.
         .quickCopyButton = "cb_16",
+        .stepButtons = kStepButtonsReversed,
+        .newestStep = NewestStep::GoesFromTheNewDocument,
+        .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
-        .writesOutstanding = false,
-        .lineKind = 5,
-        .deleteLogKeepsNumber = true,
+        .outstanding = Outstanding::NotKept,
+        .savedLines = SavedLines::ChecksEvery,
+        .lineKinds = {.fixed = 5},
+        .numberInLogs = NumberInLogs::DeleteOnly,
         .dueDateAtOpening = dueOnThe28th,
         .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
-    }));
+    };
     return member;
 }
 

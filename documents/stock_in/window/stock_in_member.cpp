@@ -6,7 +6,6 @@
 
 #include "documents/family/cash_part/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
 
@@ -65,7 +64,7 @@ constexpr common::ProductLineRule kProductLines[] = {
 
 const DocumentMember& stockInMember()
 {
-    static const DocumentMember member = withInventorySteps(inventoryMember({
+    static const DocumentMember member{
         .className = "w_cprk",
         .title = "入库单",
         .width = 3817,
@@ -90,12 +89,18 @@ const DocumentMember& stockInMember()
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .quickCopyButton = "cb_17",
+        .stepButtons = kStepButtonsReversed,
+        .newestStep = NewestStep::GoesFromTheNewDocument,
+        .firstLineAtOpen = false,
+        .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
-        .writesOutstanding = false,
+        .outstanding = Outstanding::NotKept,
+        .savedLines = SavedLines::ChecksEvery,
+        .numberInLogs = NumberInLogs::Neither,
         .currentNumberRule = stockInRule,
         .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
-    }));
+    };
     return member;
 }
 
@@ -155,7 +160,7 @@ const DocumentMember& stockInViewMember()
         m.controls = withCommandRow(kViewCommandRow, kViewControls);
         m.texts.summaryPrefix = "进货: 从[";
         m.texts.savedLog = "进货单数据维护成功!";
-        m.writesOutstanding = true;
+        m.outstanding = Outstanding::LessPaid;
         m.stampsSave = false;   // the view's save leaves wb9 as it was
         m.productLines = {};   // a view takes no products from a picker
         return m;

@@ -3,7 +3,6 @@
 
 #include "documents/family/cash_part/cash_row.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/inventory_preset.h"
 #include "documents/family/window/document_command_row.h"
 
 #include <cstring>
@@ -94,19 +93,11 @@ constexpr common::ProductLineRule kProductLines[] = {
      .cbdj = Price::Purchase, .writesSize = true, .amount = "yfje"},
 };
 
-// The transfer's lines are entered by serial: 增行 puts the cursor on 手机串号, not on the
-// product as the other stock documents do.
-DocumentMember enteredBySerial(DocumentMember member)
-{
-    member.newLineColumn = "ywdjmx_wb1";
-    return member;
-}
-
 } // namespace
 
 const DocumentMember& transferMember()
 {
-    static const DocumentMember member = enteredBySerial(withInventorySteps(inventoryMember({
+    static const DocumentMember member{
         .className = "w_ckdb_pl",
         .title = "仓库调拨单",
         .width = 3817,
@@ -131,14 +122,22 @@ const DocumentMember& transferMember()
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .quickCopyMarksWithoutCopies = true,
+        .stepButtons = kStepButtonsReversed,
+        .newestStep = NewestStep::GoesFromTheNewDocument,
+        .firstLineAtOpen = false,
+        // The transfer's lines are entered by serial: 增行 puts the cursor on 手机串号, not on
+        // the product as the other stock documents do.
+        .newLineColumn = "ywdjmx_wb1",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
-        .lineKind = 3,
+        .savedLines = SavedLines::ChecksEvery,
+        .lineKinds = {.fixed = 3},
+        .numberInLogs = NumberInLogs::Neither,
         .dueDateAtOpening = dueOnThe28th,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
-    })));
+    };
     return member;
 }
 
