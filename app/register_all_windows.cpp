@@ -12,11 +12,12 @@
 #include "common/dialogs/sort/register_sort_windows.h"
 #include "common/export/register_export_windows.h"
 #include "common/maintenance/register_maintenance_windows.h"
+#include "common/older_previews/register_older_preview_windows.h"
 #include "common/preview/register_preview_windows.h"
 #include "common/preview_dj/register_preview_dj_windows.h"
 #include "common/preview_selcol/register_preview_selcol_windows.h"
-#include "common/printer/register_printer_windows.h"
 #include "common/windows/register_common_windows.h"
+#include "documents/assembly/view/register_assembly_view_windows.h"
 #include "documents/assembly/window/register_assembly_windows.h"
 #include "reports/register_balance_report_windows.h"
 #include "cash/opening/register_opening_balance_windows.h"
@@ -97,7 +98,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     common::registerPreviewWindows(classes);
     common::registerPreviewDjWindows(classes);
     common::registerPreviewSelcolWindows(classes);
-    common::registerPrinterWindows(classes);
+    common::registerOlderPreviewWindows(classes);
     chrome::registerToolbarDemoWindows(classes);
     masterdata::registerCategoryWindows(classes);
     masterdata::registerOriginWindows(classes);
@@ -140,6 +141,7 @@ void registerAllWindows(rt::WindowClasses& classes)
     documents::quotation::registerQuotationView(classes);
     documents::exchange::registerExchangeWindows(classes);
     documents::assembly::registerAssemblyWindows(classes);
+    documents::assembly::registerAssemblyViewWindows(classes);
     documents::serial_import::registerSerialImportWindows(classes);
     queries::registerContractWindows(classes);
     queries::registerServiceWindows(classes);

@@ -2,6 +2,7 @@
 
 #include "documents/assembly/window/assembly_controls.h"
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/last_line.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -68,8 +69,8 @@ void AssemblyView::showDocument(const QString& djhm)
 {
     dw_2->store()->retrieve({rt::Value(djhm)});
     dw_4->store()->retrieve({rt::Value(djhm)});
-    showLastLine(*dw_2);
-    showLastLine(*dw_4);
+    followLastLine(*dw_2);
+    followLastLine(*dw_4);
     if (dw_3->store()->retrieve({rt::Value(djhm)}) == 0)
         dw_3->store()->insertRow(0);
 }

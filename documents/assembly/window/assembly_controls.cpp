@@ -8,7 +8,6 @@
 #include "common/lists/uo_dwsort.h"
 
 #include "list/def/program_definitions.h"
-#include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
 #include "ui/window.h"
@@ -104,15 +103,6 @@ AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& memb
 std::array<rt::list::ListControl*, 4> AssemblyLists::all() const
 {
     return {dw_1, dw_2, dw_4, dw_3};
-}
-
-void showLastLine(common::uo_dwsort& lines)
-{
-    const int last = lines.store()->rowCount();
-    if (last < 1)
-        return;
-    lines.setRow(last);
-    lines.scrollToRow(last);
 }
 
 } // namespace documents::assembly

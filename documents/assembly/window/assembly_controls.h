@@ -33,7 +33,4 @@ struct AssemblyLists {
 // cb_8. No list sorts on a click.
 AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& member);
 
-// The list follows a load: the last line read is current and in view.
-void showLastLine(common::uo_dwsort& lines);
-
 } // namespace documents::assembly

@@ -10,6 +10,7 @@
 #include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
+#include "documents/family/window/last_line.h"
 #include "documents/family/window/document_writer.h"
 
 #include "common/globals/app_globals.h"
@@ -124,8 +125,8 @@ bool AssemblyWindow::writeDocument()
     common::f_log(common::globals().uname, QString::fromUtf8(m_member.savedLog));
     dw_2->store()->retrieve({number});
     dw_4->store()->retrieve({number});
-    showLastLine(*dw_2);
-    showLastLine(*dw_4);
+    followLastLine(*dw_2);
+    followLastLine(*dw_4);
     return true;
 }
 

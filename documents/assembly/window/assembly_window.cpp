@@ -5,6 +5,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/print/document_print.h"
 #include "documents/family/window/document_messages.h"
+#include "documents/family/window/last_line.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -116,8 +117,8 @@ void AssemblyWindow::loadDocument(const QString& number)
     dw_1->setRow(1);
     dw_2->store()->retrieve({number});
     dw_4->store()->retrieve({number});
-    showLastLine(*dw_2);
-    showLastLine(*dw_4);
+    followLastLine(*dw_2);
+    followLastLine(*dw_4);
     // 单据修改 reads the payment part too, as 查单据 does: the print of the loaded document
     // would otherwise head it with the account and amount of the document shown before.
     if (dw_3->store()->retrieve({number}) <= 0)

@@ -24,6 +24,8 @@ DocumentView::DocumentView(const DocumentViewMember& view, const rt::Clock& cloc
     });
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0L; });
     disableAllButPrintAndExit();
+    if (m_view.following == DocumentViewMember::Following::EveryLoad)
+        followLastLineOnEveryRead(*dw_2);
 }
 
 long DocumentView::open()
@@ -52,12 +54,6 @@ long DocumentView::closequery()
         break;
     }
     return 0;
-}
-
-void DocumentView::documentLoaded(const QString&)
-{
-    if (m_view.following == DocumentViewMember::Following::EveryLoad)
-        followLastLine(*dw_2);
 }
 
 } // namespace documents

@@ -27,7 +27,6 @@ public:
 protected:
     long open() override;
     long closequery() override;
-    void documentLoaded(const QString& number) override;
 
 private:
     const DocumentViewMember& m_view;

@@ -43,7 +43,7 @@ struct DocumentViewMember {
     enum class Following {
         Never,
         AtOpening,
-        EveryLoad,   // also a document loaded later (the look-up, 单据修改)
+        EveryLoad,   // also a document read later (the look-up, 单据修改): followLastLineOnEveryRead
     };
     Following following = Following::Never;
 

@@ -78,15 +78,12 @@ private:
             headings->model()->headerData(label->section, headings->orientation(), ListTableModel::HeadingBoxRole);
         if (!box.isValid())
             return false;
-        const int textHeight = painter->fontMetrics()
-                                   .boundingRect(QRect(0, 0, label->rect.width(), 0x10000),
-                                                 int(label->textAlignment), label->text)
-                                   .height();
         const QRectF share = box.toRectF();
         const int rowHeight = headings->height();
         const QRectF own(0, share.top() * rowHeight, 0, share.height() * rowHeight);
         QStyleOptionHeader placed(*label);
-        placed.rect = headingTextArea(label->rect, own, textHeight);
+        placed.rect =
+            headingTextArea(label->rect, own, painter->fontMetrics(), int(label->textAlignment), label->text);
         QProxyStyle::drawControl(CE_HeaderLabel, &placed, painter, widget);
         return true;
     }

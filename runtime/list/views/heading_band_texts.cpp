@@ -117,11 +117,8 @@ void HeadingBandTexts::paintEvent(QPaintEvent*)
         label.fontMetrics = painter.fontMetrics();
         label.text = text.text->text;
         label.textAlignment = text.text->alignment;
-        const int textHeight =
-            label.fontMetrics.boundingRect(QRect(0, 0, text.rect.width(), 0x10000), int(label.textAlignment), label.text)
-                .height();
         label.rect = headingTextArea(QRect(text.rect.left(), 0, text.rect.width(), m_headings->height()),
-                                     QRectF(text.rect), textHeight);
+                                     QRectF(text.rect), label.fontMetrics, int(label.textAlignment), label.text);
         style->drawControl(QStyle::CE_HeaderLabel, &label, &painter, m_headings);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "view_layout.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,13 +23,15 @@ int headingRowTop(const ViewLayout& layout)
     return 0;
 }
 
-QRect headingTextArea(const QRect& label, const QRectF& box, int textHeight)
+QRect headingTextArea(const QRect& label, const QRectF& box, const QFontMetrics& metrics, int alignment,
+                      const QString& text)
 {
     const double labelMiddle = label.top() + label.height() / 2.0;
     if (std::abs(box.center().y() - labelMiddle) < 1)
         return label;
     const int boxTop = qRound(box.top());
     const int boxHeight = qRound(box.bottom()) - boxTop;
+    const int textHeight = metrics.boundingRect(QRect(0, 0, label.width(), 0x10000), alignment, text).height();
     const int height = std::min(std::max(boxHeight, textHeight), label.height());
     int top = boxTop - (height - boxHeight) / 2;
     top = std::max(label.top(), std::min(top, label.top() + label.height() - height));

@@ -1,7 +1,7 @@
 #include "preview_fixture.h"
 
-#include "common/printer/older_preview.h"
-#include "common/printer/register_printer_windows.h"
+#include "common/older_previews/older_preview.h"
+#include "common/older_previews/register_older_preview_windows.h"
 
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         PreviewFixture::SetUp();
-        common::registerPrinterWindows(rt::windowClasses());
+        common::registerOlderPreviewWindows(rt::windowClasses());
         caller = callersList(3);
         record.dwname = QStringLiteral("d_cpckd_print");
         record.dwo = caller.get();

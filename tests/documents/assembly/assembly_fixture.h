@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/assembly/view/assembly_view.h"
+#include "documents/assembly/view/register_assembly_view_windows.h"
 #include "documents/assembly/window/assembly_window.h"
 #include "documents/assembly/window/register_assembly_windows.h"
 #include "pickers/documents/register_document_pickers.h"
@@ -28,6 +29,7 @@ protected:
     {
         DocumentFixture::SetUp();
         documents::assembly::registerAssemblyWindows(rt::windowClasses());
+        documents::assembly::registerAssemblyViewWindows(rt::windowClasses());
         pickers::registerDocumentPickers(rt::windowClasses());
         signIn();
         exec(QStringLiteral(

@@ -1,4 +1,4 @@
-#include "register_printer_windows.h"
+#include "register_older_preview_windows.h"
 
 #include "older_preview.h"
 
@@ -6,7 +6,7 @@
 
 namespace common {
 
-void registerPrinterWindows(rt::WindowClasses& classes)
+void registerOlderPreviewWindows(rt::WindowClasses& classes)
 {
     RT_WINDOW(classes, w_comm_preview);
     RT_WINDOW(classes, w_xstz_preview);

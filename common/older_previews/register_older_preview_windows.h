@@ -7,6 +7,6 @@ class WindowClasses;
 namespace common {
 
 // The older previews w_comm_preview and w_xstz_preview.
-void registerPrinterWindows(rt::WindowClasses& classes);
+void registerOlderPreviewWindows(rt::WindowClasses& classes);
 
 } // namespace common
