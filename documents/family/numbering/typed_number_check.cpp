@@ -7,6 +7,16 @@
 
 namespace documents {
 
+QString noDocumentNumber()
+{
+    return QStringLiteral("-1");
+}
+
+QString noDocumentNumberRefusal()
+{
+    return QStringLiteral("单据号码[%1]不能使用!请检查!").arg(noDocumentNumber());
+}
+
 void trimTypedNumber(rt::list::ListStore& form, int row, QStringView column)
 {
     const rt::Value typed = form.item(row, column);
