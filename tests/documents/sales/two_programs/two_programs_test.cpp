@@ -148,6 +148,7 @@ protected:
         int saves = 0;
         int resold = 0;
         int laterSales = 0;
+        int unwarned = 0;
     };
 
     // The handsets NSEED0001 to NSEED<count> received, each once, and nothing else stored.
@@ -197,8 +198,9 @@ protected:
             if (said == saidBySale.end())
                 continue;
             const QString warned = QStringLiteral("该手机串号[") + serial + warning;
-            EXPECT_TRUE(said->second.split(QStringLiteral(" / ")).contains(warned))
-                << serial.toStdString() << " sold again by " << number.toStdString()
+            const bool told = said->second.split(QStringLiteral(" / ")).contains(warned);
+            counts.unwarned += told ? 0 : 1;
+            EXPECT_TRUE(told) << serial.toStdString() << " sold again by " << number.toStdString()
                 << " without its warning: " << said->second.toStdString();
         }
         return counts;
@@ -214,8 +216,8 @@ TEST_F(ThreePrograms, EverySaleOfAHandsetSoldBeforeItWarnsOfIt)
     for (int run = 1; run <= runs; ++run) {
         SCOPED_TRACE(run);
         const Counts counts = runOnce(each, kind);
-        std::printf("run %d, 3 x %d %s: %d saves, %d handsets sold more than once, %d later sales, all warned\n", run, each,
-                    kind.toUtf8().constData(), counts.saves, counts.resold, counts.laterSales);
+        std::printf("run %d, 3 x %d %s: %d saves, %d handsets sold more than once, %d later sales, %d of them unwarned\n",
+                    run, each, kind.toUtf8().constData(), counts.saves, counts.resold, counts.laterSales, counts.unwarned);
         total.resold += counts.resold;
         total.laterSales += counts.laterSales;
     }

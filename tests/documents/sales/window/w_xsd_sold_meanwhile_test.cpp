@@ -11,8 +11,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -50,10 +48,7 @@ protected:
     {
         ui.dialogs.acknowledgeOkMessages(false);
         ui.dialogs.answerWith([this](const rt::DialogRequest&) {
-            OtherClient probe(rt::sqlca().databasePath());
-            const bool free = probe.run("BEGIN IMMEDIATE") == SQLITE_OK;
-            probe.run("ROLLBACK");
-            lockFreeAtBox.push_back(free);
+            lockFreeAtBox.push_back(test::writeLockFree(rt::sqlca().databasePath()));
             return rt::DialogReply{1, QString()};
         });
     }
@@ -71,13 +66,7 @@ protected:
                                  "  VALUES ('XS20140411900', 2, '01', 'P1', 1, 150, 150, '%1')")
                                  .arg(QString::fromLatin1(serial));
         ASSERT_EQ(other.run(sale.toUtf8().constData()), SQLITE_OK);
-        other.waitForLocks(5000);
-        std::thread commitLater([&other] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            other.run("COMMIT");
-        });
-        click(w, "cb_3");
-        commitLater.join();
+        other.commitDuring([&] { click(w, "cb_3"); });
     }
 
     // The stored sales lines that carry `serial`.
