@@ -14,6 +14,9 @@ namespace documents {
 QString noDocumentNumber();
 // What a save of a document under that number says: the number refused, named as typed.
 QString noDocumentNumberRefusal();
+// Whether the header row 1 of `header` may be stored under its number: any number but that one,
+// which only a document an older database stored under it keeps.
+bool numberStorable(const rt::list::ListStore& header);
 
 // The number held in `column` of `form` at `row`, as typed, without the blanks at its ends: a
 // save trims it before its checks, so the header, its lines and its cash rows all store one

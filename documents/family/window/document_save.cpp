@@ -101,12 +101,8 @@ bool DocumentWindow::headerChecks(bool withCash)
 
 bool DocumentWindow::numberUsable()
 {
-    const rt::list::ListStore& header = *dw_1->store();
-    if (header.item(1, u"djhm").toString() != noDocumentNumber())
+    if (numberStorable(*dw_1->store()))
         return true;
-    if (isStored(header.rowStatus(1))
-        && header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString() == noDocumentNumber())
-        return true;   // stored so by an older database: it keeps its number
     notice(noDocumentNumberRefusal());
     return false;
 }

@@ -176,7 +176,7 @@ long DocumentWindow::open()
     dw_1->setTransaction(&sqlca);
     // The lists hold no document, unless one of this window's kind stands under the number that
     // stands for none (stored by an older database).
-    const int headers = retrieveOwnHeader(noDocumentNumber());
+    const int headers = retrieveOwnKind(*dw_1->store(), noDocumentNumber());
     dw_2->setTransaction(&sqlca);
     dw_2->store()->retrieve({noDocumentNumber()});
     dw_3->setTransaction(&sqlca);
@@ -278,30 +278,10 @@ void DocumentWindow::showLineLayout(const QString& name)
     dw_2->setTransaction(&rt::sqlca());
 }
 
-int DocumentWindow::retrieveOwnHeader(const QString& number, bool* otherKind)
-{
-    rt::list::ListStore& header = *dw_1->store();
-    const int headers = header.retrieve({number});
-    if (otherKind)
-        *otherKind = false;
-    const rt::list::ListDefinition& list = header.definition();
-    const int kind = list.columnIndex(u"lx");
-    if (headers <= 0 || kind < 0 || !list.columns[size_t(kind)].initial)
-        return headers;
-    const rt::Value own = *list.columns[size_t(kind)].initial;
-    const rt::Value stored = header.item(1, u"lx");
-    if (!stored.isNull() && stored.toInteger() == own.toInteger())
-        return headers;
-    header.reset();
-    if (otherKind)
-        *otherKind = true;
-    return 0;
-}
-
 bool DocumentWindow::loadDocument(const QString& number)
 {
     rt::list::ListStore& header = *dw_1->store();
-    if (retrieveOwnHeader(number) <= 0) {
+    if (retrieveOwnKind(header, number) <= 0) {
         // Deleted meanwhile (or unreadable): nothing of it stays half on screen.
         notice(QStringLiteral("单据[%1]已不存在,现新增单据!").arg(number));
         startNewDocument();
@@ -494,7 +474,7 @@ long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
     for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3, dw_4})
         list->setTransaction(&sqlca);
     bool otherKind = false;
-    const int headers = retrieveOwnHeader(number, &otherKind);
+    const int headers = retrieveOwnKind(*dw_1->store(), number, &otherKind);
     if (headers == 0) {
         startNewDocument();
         dw_1->store()->setItem(1, u"qx", due);

@@ -167,11 +167,6 @@ private:
     enum class HeaderAccess { Locked, Editable };
     long openFromNumber(const QDateTime& due, HeaderAccess access);
 
-    // Reads the header stored under `number` into dw_1 when it is one of this window's
-    // documents: of the kind ywdj.lx a new header of the member's list carries. A document of
-    // another kind is never shown, so never written over: the header list is left empty and
-    // `otherKind` set. The rows read (0 or 1), below 0 when the read failed.
-    int retrieveOwnHeader(const QString& number, bool* otherKind = nullptr);
     // The save's refusal of the number that stands for no document, where the header is to
     // be stored under it; a stored document numbered so keeps it. false after telling it.
     bool numberUsable();
