@@ -13,9 +13,11 @@
 namespace {
 
 using test::contract::ContractMember;
+using test::contract::ContractView;
 using test::contract::MemberName;
 
-class DocumentKind : public test::contract::MemberContract {
+// What both suites store and read back.
+class KindFixture : public test::contract::ContractFixture {
 protected:
     // A stock count (a purchase, for the stock count's own window) of one line under `number`.
     static void storeOtherKind(const ContractMember& m, const QString& number)
@@ -50,6 +52,9 @@ protected:
         return false;
     }
 };
+
+class DocumentKind : public KindFixture, public ::testing::WithParamInterface<ContractMember> {};
+class ViewKind : public KindFixture, public ::testing::WithParamInterface<ContractView> {};
 
 TEST_P(DocumentKind, ADocumentOfAnotherKindIsNeitherShownNorWrittenOver)
 {
@@ -121,6 +126,23 @@ TEST_P(DocumentKind, AnOwnDocumentAnOlderDatabaseStoredUnderItStillOpens)
     EXPECT_EQ(text(QStringLiteral("SELECT bz FROM ywdj WHERE djhm = '-1'")), "改过");
 }
 
+// A view opened by the number of a document of another kind shows the new header of a number
+// not stored, none of the other's lines, and leaves it as it was.
+TEST_P(ViewKind, ADocumentOfAnotherKindIsNotShown)
+{
+    const ContractView& v = GetParam();
+    const ContractMember& m = test::contract::member(v.memberClassName);
+    v.registerWindows(rt::windowClasses(), test::documentClock());
+    const QString other = QStringLiteral("PD-140410009");
+    storeOtherKind(m, other);
+    const QString before = storedDocument(other);
+    auto& w = openView(v.className, other);
+    EXPECT_FALSE(shows(w, other));
+    rt::close(&w);
+    EXPECT_EQ(storedDocument(other), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ViewKind, ::testing::ValuesIn(test::contract::views()), MemberName());
 INSTANTIATE_TEST_SUITE_P(Members, DocumentKind, ::testing::ValuesIn(test::contract::members()), MemberName());
 
 } // namespace
