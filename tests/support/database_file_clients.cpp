@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -25,6 +28,25 @@ int OtherClient::run(const char* sql)
 void OtherClient::waitForLocks(int milliseconds)
 {
     sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+void OtherClient::commitDuring(const std::function<void()>& meanwhile)
+{
+    waitForLocks(5000);
+    std::thread commitLater([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        run("COMMIT");
+    });
+    meanwhile();
+    commitLater.join();
+}
+
+bool writeLockFree(const QString& path)
+{
+    OtherClient probe(path);
+    const bool free = probe.run("BEGIN IMMEDIATE") == SQLITE_OK;
+    probe.run("ROLLBACK");
+    return free;
 }
 
 void FileByte::set(char value)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -21,10 +22,16 @@ public:
     int run(const char* sql);
     // How long a statement waits for the program's lock before it fails; 0 at first.
     void waitForLocks(int milliseconds);
+    // Runs `meanwhile` (the program's own write) while this client holds the transaction it
+    // began, and commits that transaction half a second later, while the program waits for it.
+    void commitDuring(const std::function<void()>& meanwhile);
 
 private:
     sqlite3* m_db = nullptr;
 };
+
+// Whether another program could take the write lock of the database file `path` now.
+bool writeLockFree(const QString& path);
 
 // One byte of the database file, changed in place and put back; the file's change counter
 // moves each time, so that every client reads its pages afresh.

@@ -75,9 +75,15 @@ bool AssemblyWindow::headerChecks()
                 refusal = "进货单位不能为空";
         }
     }
-    if (refusal)
+    if (refusal) {
         notice(QString::fromUtf8(refusal));
-    return refusal == nullptr;
+        return false;
+    }
+    if (!numberStorable(header)) {
+        notice(noDocumentNumberRefusal());
+        return false;
+    }
+    return true;
 }
 
 void AssemblyWindow::completeDocument()

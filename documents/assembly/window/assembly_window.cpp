@@ -5,6 +5,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/print/document_print.h"
 #include "documents/family/window/document_messages.h"
+#include "documents/family/window/document_rows.h"
 #include "documents/family/window/last_line.h"
 
 #include "common/globals/app_globals.h"
@@ -107,7 +108,7 @@ QString AssemblyWindow::wf_djhm()
 
 void AssemblyWindow::loadDocument(const QString& number)
 {
-    if (dw_1->store()->retrieve({number}) <= 0) {
+    if (retrieveOwnKind(*dw_1->store(), number) <= 0) {
         notice(QStringLiteral("单据[%1]已不存在,现新增单据!").arg(number));
         startNewDocument();
         if_changed = false;

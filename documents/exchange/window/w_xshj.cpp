@@ -8,6 +8,7 @@
 #include "documents/exchange/print/exchange_print.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
+#include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
 
@@ -80,6 +81,14 @@ void w_xshj::uo_ch1(const QString& ch)
     m_newLines->complete(ch);
 }
 
+long w_xshj::open()
+{
+    DocumentWindow::open();
+    if (dw_1->store()->rowCount() == 1 && isStored(dw_1->store()->rowStatus(1)))
+        documentLoaded(noDocumentNumber());
+    return 0;
+}
+
 long w_xshj::resize(unsigned long sizeType, int newWidth, int newHeight)
 {
     DocumentWindow::resize(sizeType, newWidth, newHeight);
@@ -117,6 +126,23 @@ void w_xshj::completeLines()
         setIfDifferent(olds, line, u"wb2", news.item(line, u"ywdjmx_wb1"));
         setIfDifferent(olds, line, u"wb3", news.item(line, u"spdm"));
     }
+    // From here to its end the save cannot be pressed again, its messages open included. The
+    // button pressed gives its focus to the window, not to the next control: a line list
+    // taking it would add a line.
+    QWidget* save = control(QStringLiteral("cb_3"));
+    m_saveKeepsFocus = save->hasFocus();
+    if (m_saveKeepsFocus)
+        clientArea()->setFocus();
+    save->setEnabled(false);
+}
+
+void w_xshj::saveEnded()
+{
+    QWidget* save = control(QStringLiteral("cb_3"));
+    save->setEnabled(true);
+    if (m_saveKeepsFocus && clientArea()->hasFocus())
+        save->setFocus();
+    m_saveKeepsFocus = false;
 }
 
 bool w_xshj::writeOwnRows(const QString& number)

@@ -32,10 +32,14 @@ public:
     void uo_ch1(const QString& ch);
 
 protected:
+    // The new side of an exchange stored under the number that stands for none is read with it.
+    long open() override;
     long resize(unsigned long sizeType, int newWidth, int newHeight) override;
     // Both sides hold as many lines, and every line of either a product.
     bool linesAcceptable() override;
+    // The lines completed, 保存 is disabled until the save has ended.
     void completeLines() override;
+    void saveEnded() override;
     // A partner stored without a name leaves the exchange without a summary.
     // dw_5, after dw_2: a handset taken back is in stock before the one handed out leaves it.
     bool writeOwnRows(const QString& number) override;
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<ExchangeLineEntry> m_newLines;
     const int m_oldListWidth;   // dw_2 as designed: the new side stands at its right
     QString m_newLinesNumber;   // the number dw_5 was last written or read under
+    bool m_saveKeepsFocus = false;   // 保存, disabled while the save runs, had the focus
 };
 
 } // namespace documents::exchange

@@ -32,14 +32,9 @@ rt::list::ListStore& sortedSerials(rt::list::ListControl& lines, rt::list::ListC
 
 } // namespace
 
-int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument)
+QString soldSerialWarning(const QString& serial)
 {
-    // A sold serial in a new sale only warns.
-    return checkSerials(lines, scratch, newDocument, [](const QString& serial) {
-        if (serialSold(serial))
-            rt::messageBox(QStringLiteral("提示"), QStringLiteral("该手机串号[%1已经出库，请检查是否输入正确！").arg(serial));
-        return true;
-    });
+    return QStringLiteral("该手机串号[%1已经出库，请检查是否输入正确！").arg(serial);
 }
 
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
@@ -91,6 +86,35 @@ StoredSerialFinding firstRefusedSerial(rt::list::ListControl& lines, rt::list::L
             return {false, serial.toString()};
     }
     return {};
+}
+
+int SoldSerialWarnings::checkBeforeSave(rt::list::ListControl& lines, rt::list::ListControl& scratch,
+                                        bool newDocument)
+{
+    m_warned.clear();
+    return checkSerials(lines, scratch, newDocument, [this](const QString& serial) {
+        if (serialSold(serial)) {
+            rt::messageBox(QStringLiteral("提示"), soldSerialWarning(serial));
+            m_warned.insert(serial);
+        }
+        return true;
+    });
+}
+
+QStringList SoldSerialWarnings::soldMeanwhile(rt::list::ListControl& lines, rt::list::ListControl& scratch) const
+{
+    const rt::list::ListStore& sorted = sortedSerials(lines, scratch);
+    QStringList warnings;
+    QString previous;
+    for (int row = 1; row <= sorted.rowCount(); ++row) {
+        const rt::Value serial = sorted.item(row, u"ywdjmx_wb1");
+        if (isBlankSerial(serial) || serial.toString() == previous)
+            continue;
+        previous = serial.toString();
+        if (!m_warned.contains(previous) && serialSold(previous))
+            warnings.append(soldSerialWarning(previous));
+    }
+    return warnings;
 }
 
 } // namespace documents

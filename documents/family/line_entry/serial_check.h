@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -11,17 +13,16 @@ class ListControl;
 
 namespace documents {
 
+// The warning a new sale gives for a handset a stored sale holds already.
+QString soldSerialWarning(const QString& serial);
+
 // The serial test a save runs before it writes anything (wf_checkch): the serials of `lines` are
 // copied into the work list `scratch` (any list with the column ywdjmx_wb1) and sorted there, so
-// the operator's list keeps its order. Every serial that stands on the next line too is reported ("手机串号:[…]有重复，请检查！");
-// in a new document every serial already on a stored sales line draws a warning that does not
-// stop the save. Lines without serial (empty or blanks only) are skipped. 1 when no serial
-// repeats, -1 when one does.
-int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument);
-
-// The same test with the member's own look at a new document's serials: `storedSerialPasses`
-// is asked for every serial of a new document (it tells the operator what it finds) and
-// stops the test at once, with -1, when it says no.
+// the operator's list keeps its order. Every serial that stands on the next line too is reported
+// ("手机串号:[…]有重复，请检查！"); lines without serial (empty or blanks only) are skipped. In a
+// new document `storedSerialPasses` is asked for every serial (it tells the operator what it
+// finds) and stops the test at once, with -1, when it says no. 1 when no serial repeats, -1
+// when one does.
 int checkSerials(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument,
                  const std::function<bool(const QString& serial)>& storedSerialPasses);
 
@@ -46,5 +47,22 @@ struct StoredSerialFinding {
 };
 StoredSerialFinding firstRefusedSerial(rt::list::ListControl& lines, rt::list::ListControl& scratch,
                                        const StoredSerialRefusal& refusal);
+
+// The sold-before warning of a new sale, made before its save and again under the save's
+// lock, where two programs selling one handset at once cannot both pass it. The warning never
+// stops a save: the test before it warns of each sold serial (and tells the repeats, as
+// checkSerials does); the test under the lock finds the serials another program sold since,
+// for the window to tell once the save has committed, when no box holds the lock.
+class SoldSerialWarnings {
+public:
+    // checkSerials with the warning, remembering the serials it warned of.
+    int checkBeforeSave(rt::list::ListControl& lines, rt::list::ListControl& scratch, bool newDocument);
+    // The warnings of the serials of `lines` that passed the test before and that a stored sale
+    // holds now, in serial order, each once. A look-up that fails warns of nothing.
+    QStringList soldMeanwhile(rt::list::ListControl& lines, rt::list::ListControl& scratch) const;
+
+private:
+    QSet<QString> m_warned;
+};
 
 } // namespace documents

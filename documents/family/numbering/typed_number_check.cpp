@@ -7,6 +7,25 @@
 
 namespace documents {
 
+QString noDocumentNumber()
+{
+    return QStringLiteral("-1");
+}
+
+QString noDocumentNumberRefusal()
+{
+    return QStringLiteral("单据号码[%1]不能使用!请检查!").arg(noDocumentNumber());
+}
+
+bool numberStorable(const rt::list::ListStore& header)
+{
+    if (header.item(1, u"djhm").toString() != noDocumentNumber())
+        return true;
+    const rt::list::RowStatus status = header.rowStatus(1);
+    const bool stored = status == rt::list::RowStatus::NotModified || status == rt::list::RowStatus::DataModified;
+    return stored && header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString() == noDocumentNumber();
+}
+
 void trimTypedNumber(rt::list::ListStore& form, int row, QStringView column)
 {
     const rt::Value typed = form.item(row, column);

@@ -9,6 +9,15 @@ class ListStore;
 
 namespace documents {
 
+// The number the windows retrieve their lists with where they hold no document: never given to
+// a document, so that no window opens one for another.
+QString noDocumentNumber();
+// What a save of a document under that number says: the number refused, named as typed.
+QString noDocumentNumberRefusal();
+// Whether the header row 1 of `header` may be stored under its number: any number but that one,
+// which only a document an older database stored under it keeps.
+bool numberStorable(const rt::list::ListStore& header);
+
 // The number held in `column` of `form` at `row`, as typed, without the blanks at its ends: a
 // save trims it before its checks, so the header, its lines and its cash rows all store one
 // number and a number of blanks only is empty. A null stays null; a row already trimmed is

@@ -5,6 +5,7 @@
 #include "documents/family/window/credit_mark.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_command_row.h"
+#include "documents/family/window/document_rows.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -116,15 +117,10 @@ long BareDocumentView::open()
 {
     common::centreOnScreen(*this);
     const QString djhm = rt::message().stringParm;
-    dw_1->setTransaction(&rt::sqlca());
-    const int headers = dw_1->store()->retrieve({rt::Value(djhm)});
-    dw_2->setTransaction(&rt::sqlca());
-    dw_2->store()->retrieve({rt::Value(djhm)});
-    followLastLine(*dw_2);
-    if (headers == 0)
+    for (common::uo_dwsort* list : {dw_1, dw_2, dw_3})
+        list->setTransaction(&rt::sqlca());
+    if (readDocument(djhm) == 0)
         showNotFound();
-    dw_3->setTransaction(&rt::sqlca());
-    dw_3->store()->retrieve({rt::Value(djhm)});
     ensureCashRow();
     lock();
     return 0;
@@ -205,11 +201,23 @@ void BareDocumentView::lookUpDocument()
     const QString djhm = rt::message().stringParm;
     if (djhm.isEmpty() || isCancelled(djhm))
         return;
-    dw_1->store()->retrieve({rt::Value(djhm)});
-    dw_2->store()->retrieve({rt::Value(djhm)});
-    followLastLine(*dw_2);
-    dw_3->store()->retrieve({rt::Value(djhm)});
+    readDocument(djhm);
     ensureCashRow();
+}
+
+int BareDocumentView::readDocument(const QString& djhm)
+{
+    // Nothing of a document of another kind is shown under the number.
+    bool otherKind = false;
+    const int headers = retrieveOwnKind(*dw_1->store(), djhm, &otherKind);
+    for (common::uo_dwsort* list : {dw_2, dw_3}) {
+        if (otherKind)
+            list->store()->reset();
+        else
+            list->store()->retrieve({rt::Value(djhm)});
+    }
+    followLastLine(*dw_2);
+    return headers;
 }
 
 } // namespace documents

@@ -62,6 +62,9 @@ private:
     void linesGetFocus();
     void headerButtonClicked();
     void lookUpDocument();
+    // Reads the header, lines and cash rows stored under `djhm`; nothing of a document of
+    // another kind. The headers read.
+    int readDocument(const QString& djhm);
 
     const BareViewMember& m_member;
 };

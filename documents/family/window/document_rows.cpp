@@ -1,6 +1,7 @@
 #include "document_rows.h"
 
 #include "db/sqlca.h"
+#include "list/def/list_definition.h"
 #include "list/store/list_store.h"
 #include "value/value.h"
 
@@ -14,6 +15,25 @@ bool isStored(rt::list::RowStatus status)
 bool isBlank(const rt::Value& value)
 {
     return value.isNull() || value.toString().trimmed().isEmpty();
+}
+
+int retrieveOwnKind(rt::list::ListStore& header, const QString& number, bool* otherKind)
+{
+    const int headers = header.retrieve({number});
+    if (otherKind)
+        *otherKind = false;
+    const rt::list::ListDefinition& list = header.definition();
+    const int kind = list.columnIndex(u"lx");
+    if (headers <= 0 || kind < 0 || !list.columns[size_t(kind)].initial)
+        return headers;
+    const rt::Value own = *list.columns[size_t(kind)].initial;
+    const rt::Value stored = header.item(1, u"lx");
+    if (!stored.isNull() && stored.toInteger() == own.toInteger())
+        return headers;
+    header.reset();
+    if (otherKind)
+        *otherKind = true;
+    return 0;
 }
 
 bool moveCashRows(const QString& stored, const QString& number)

@@ -21,6 +21,12 @@ bool isStored(rt::list::RowStatus status);
 // Whether a value counts as empty: null, or blanks only.
 bool isBlank(const rt::Value& value);
 
+// Reads the header stored under `number` into `header` when it is a document of the list's own
+// kind: of the kind ywdj.lx a new header of the list carries. A document of another kind is
+// never shown, so never written over: the list is left empty and `otherKind` set. The rows
+// read (0 or 1), below 0 when the read failed.
+int retrieveOwnKind(rt::list::ListStore& header, const QString& number, bool* otherKind = nullptr);
+
 // Moves every cash row of the document `stored` to `number`, in the caller's transaction:
 // a document renumbered at its save takes its cash rows with it.
 bool moveCashRows(const QString& stored, const QString& number);

@@ -23,6 +23,13 @@ namespace documents {
 
 bool DocumentWindow::save()
 {
+    const bool saved = saveSteps();
+    saveEnded();
+    return saved;
+}
+
+bool DocumentWindow::saveSteps()
+{
     dw_1->acceptText();
     dw_2->acceptText();
     dw_3->acceptText();
@@ -43,7 +50,7 @@ bool DocumentWindow::save()
     // receipt typed is saved whole.
     if (if_changed || (if_add && withCash)) {
         trimTypedNumber(*dw_1->store(), 1, u"djhm");
-        if (!headerChecks(withCash) || !completeDocument() || !writeDocument(withCash))
+        if (!headerChecks(withCash) || !numberUsable() || !completeDocument() || !writeDocument(withCash))
             return false;
     } else if (withCash) {
         if (!writeCashAlone())
@@ -90,6 +97,14 @@ bool DocumentWindow::headerChecks(bool withCash)
     if (refusal)
         notice(QString::fromUtf8(refusal));
     return refusal == nullptr;
+}
+
+bool DocumentWindow::numberUsable()
+{
+    if (numberStorable(*dw_1->store()))
+        return true;
+    notice(noDocumentNumberRefusal());
+    return false;
 }
 
 const char* DocumentWindow::cashRefusal() const
@@ -178,8 +193,12 @@ bool DocumentWindow::writeDocument(bool withCash)
     steps.ownRowsAfterLines = m_member.ownRowsAfterLines;
     steps.fillCash = [this] { return wf_fksj(*dw_1, *dw_3); };
     steps.settled = [this](bool committed) { ownRowsSettled(committed); };
-    if (m_member.storedSerialRefusal && if_add)
-        steps.checkUnderLock = [this] { return storedSerialsUnderLock(); };
+    steps.checkUnderLock = [this] {
+        CheckUnderLock check = m_member.storedSerialRefusal && if_add ? storedSerialsUnderLock() : CheckUnderLock{};
+        if (!check.failed && check.refusal.isEmpty())
+            check.warnings = warningsUnderLock();
+        return check;
+    };
     if (!numberWasTyped())
         steps.nextNumber = [this]() -> std::optional<QString> {
             const NumberProposal next = proposeNumber(rt::sqlca(), numberRule(), ld_rq.isValid() ? ld_rq : common::globals().unyr);
@@ -204,6 +223,9 @@ bool DocumentWindow::writeDocument(bool withCash)
     if_changed = false;
     if_xjchanged = false;
 
+    // What the checks under the lock warned of, now that no box holds it.
+    for (const QString& warning : result.warnings)
+        notice(warning);
     outcome(result.numberReplaced ? QStringLiteral("数据已保存成功!单据号码已改为[") + number + QStringLiteral("]")
                                   : QStringLiteral("数据已保存成功!"));
     const bool logsNumber = m_member.numberInLogs == NumberInLogs::SaveAndDelete

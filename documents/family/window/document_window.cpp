@@ -11,6 +11,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/centre_on_screen.h"
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/numbering/typed_number_check.h"
 
 #include "db/failure_cause.h"
 #include "db/sqlca.h"
@@ -173,9 +174,11 @@ long DocumentWindow::open()
     common::centreOnScreen(*this);
     rt::Transaction& sqlca = rt::sqlca();
     dw_1->setTransaction(&sqlca);
-    const int headers = dw_1->store()->retrieve({QStringLiteral("-1")});
+    // The lists hold no document, unless one of this window's kind stands under the number that
+    // stands for none (stored by an older database).
+    const int headers = retrieveOwnKind(*dw_1->store(), noDocumentNumber());
     dw_2->setTransaction(&sqlca);
-    dw_2->store()->retrieve({QStringLiteral("-1")});
+    dw_2->store()->retrieve({noDocumentNumber()});
     dw_3->setTransaction(&sqlca);
     if (headers <= 0) {
         startNewDocument();
@@ -183,7 +186,7 @@ long DocumentWindow::open()
             dw_1->store()->setItem(1, u"qx", QDateTime(m_member.dueDateAtOpening(common::globals().unyr), QTime(0, 0)));
         if (m_member.firstLineAtOpen)
             triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
-    } else if (dw_3->store()->retrieve({QStringLiteral("-1")}) <= 0) {
+    } else if (dw_3->store()->retrieve({noDocumentNumber()}) <= 0) {
         addCashRow();
     }
     dw_4->setTransaction(&sqlca);
@@ -278,7 +281,7 @@ void DocumentWindow::showLineLayout(const QString& name)
 bool DocumentWindow::loadDocument(const QString& number)
 {
     rt::list::ListStore& header = *dw_1->store();
-    if (header.retrieve({number}) <= 0) {
+    if (retrieveOwnKind(header, number) <= 0) {
         // Deleted meanwhile (or unreadable): nothing of it stays half on screen.
         notice(QStringLiteral("单据[%1]已不存在,现新增单据!").arg(number));
         startNewDocument();
@@ -470,7 +473,8 @@ long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
     rt::Transaction& sqlca = rt::sqlca();
     for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3, dw_4})
         list->setTransaction(&sqlca);
-    const int headers = dw_1->store()->retrieve({number});
+    bool otherKind = false;
+    const int headers = retrieveOwnKind(*dw_1->store(), number, &otherKind);
     if (headers == 0) {
         startNewDocument();
         dw_1->store()->setItem(1, u"qx", due);
@@ -481,8 +485,10 @@ long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
         const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();
         ld_rq = date.isValid() && access == HeaderAccess::Locked ? date.date() : common::globals().unyr;
     }
-    // The lines stored under the number asked for, also under a new header.
-    dw_2->store()->retrieve({number});
+    // The lines stored under the number asked for, also under a new header; never those of a
+    // document of another kind.
+    if (!otherKind)
+        dw_2->store()->retrieve({number});
     if (headers != 0 && dw_3->store()->retrieve({number}) == 0)
         dw_3->store()->insertRow(0);
     if (access == HeaderAccess::Locked)

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -123,6 +124,8 @@ protected:
     // Reads the recent documents into the navigation list dw_4, a blank first row standing
     // for the new document, and sets it on that row.
     void fillDocumentList();
+    // The save has ended, however far it came: written, refused or failed, its messages shown.
+    virtual void saveEnded() {}
     // The save's line checks, before anything is written; false after telling the operator
     // what stops the save. The family's: every line has a quantity other than 0 and a product.
     virtual bool linesAcceptable();
@@ -140,6 +143,9 @@ protected:
     virtual bool writeOwnRows(const QString& /*number*/) { return true; }
     // The end of such a save: committed, or rolled back (the member puts its rows back).
     virtual void ownRowsSettled(bool /*committed*/) {}
+    // What a member's checks find again under the save's write lock that warns and never stops
+    // the save (a handset another program sold meanwhile): told once the save has committed.
+    virtual QStringList warningsUnderLock() { return {}; }
     // A stored document has been loaded into the lists.
     virtual void documentLoaded(const QString& /*number*/) {}
     // The add-line action has appended line `row` and made it current, before the lines
@@ -161,6 +167,10 @@ private:
     enum class HeaderAccess { Locked, Editable };
     long openFromNumber(const QDateTime& due, HeaderAccess access);
 
+    // The save's refusal of the number that stands for no document, where the header is to
+    // be stored under it; a stored document numbered so keeps it. false after telling it.
+    bool numberUsable();
+
     // The rule the window numbers its new documents by.
     DocumentNumberRule numberRule() const;
     // The header's number is the one the operator typed last, or of another rule than the
@@ -176,6 +186,7 @@ private:
     void showLineLayout(const QString& name);
 
     // save(), in its steps
+    bool saveSteps();
     bool headerChecks(bool withCash);
     // The refusal of a cash amount without account, partner or handler; null when none.
     const char* cashRefusal() const;

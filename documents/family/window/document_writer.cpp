@@ -85,6 +85,7 @@ bool DocumentWriter::passesCheckUnderLock(const DocumentWriteSteps& steps, Docum
         return true;
     const CheckUnderLock check = steps.checkUnderLock();
     result.refusal = check.refusal;
+    result.warnings = check.warnings;
     return !check.failed && check.refusal.isEmpty();
 }
 

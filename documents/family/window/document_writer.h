@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -28,6 +29,9 @@ struct CheckUnderLock {
     bool failed = false;
     // What refuses the save, in the words the check gives before the save; empty: it passes.
     QString refusal;
+    // What the check finds that warns and lets the save go on, for the window to tell once the
+    // save has committed.
+    QStringList warnings;
 };
 
 // What a member does inside the save's transaction; each step left out is skipped.
@@ -75,6 +79,8 @@ struct DocumentWriteResult {
     // The refusal of the check made again under the write lock, for the window to tell once
     // the save is rolled back.
     QString refusal;
+    // The warnings of that check, for the window to tell once the save has committed.
+    QStringList warnings;
 };
 
 // The save of a document apart from its window: header, lines, cash row and yk written in one

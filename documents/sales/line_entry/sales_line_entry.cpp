@@ -147,7 +147,12 @@ void SalesLineEntry::uo_ch(const QString& ch)
 
 int SalesLineEntry::wf_checkch()
 {
-    return checkSerials(lines(), *m_scratch, m_host.isNewDocument());
+    return m_soldWarnings.checkBeforeSave(lines(), *m_scratch, m_host.isNewDocument());
+}
+
+QStringList SalesLineEntry::soldMeanwhile() const
+{
+    return m_host.isNewDocument() ? m_soldWarnings.soldMeanwhile(lines(), *m_scratch) : QStringList();
 }
 
 } // namespace documents::sales

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "documents/family/line_entry/line_rules.h"
+#include "documents/family/line_entry/serial_check.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace rt {
 class Window;
@@ -51,6 +53,9 @@ public:
     void uo_ch(const QString& ch);
     // 1 when no serial repeats within the document, -1 (after a message for each) when one does.
     int wf_checkch();
+    // Under the save's lock: the warnings of the new document's serials that another program
+    // sold since wf_checkch passed them; none for a stored document.
+    QStringList soldMeanwhile() const;
 
 private:
     long serialEntered(int row, const QString& typed);
@@ -63,6 +68,7 @@ private:
 
     rt::list::ListControl* m_scratch;
     SalesLineHost& m_host;
+    SoldSerialWarnings m_soldWarnings;
 };
 
 } // namespace documents::sales

@@ -54,6 +54,12 @@ int w_xsd::wf_checkch()
     return m_lines->wf_checkch();
 }
 
+QStringList w_xsd::warningsUnderLock()
+{
+    // A handset another program sold since wf_checkch passed it: warned of, never refused.
+    return m_lines->soldMeanwhile();
+}
+
 void w_xsd::print(bool withSerials)
 {
     printSale(withSerials ? SalesPrint::WithSerials : SalesPrint::PerProduct, *dw_1, *dw_2, *dw_3,

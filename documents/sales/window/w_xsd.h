@@ -27,6 +27,9 @@ public:
     void uo_ch(const QString& ch) override;
     int wf_checkch() override;
 
+protected:
+    QStringList warningsUnderLock() override;
+
 private:
     class Hosts;
 

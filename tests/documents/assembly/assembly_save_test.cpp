@@ -2,7 +2,14 @@
 // product lines and parts lines, and the stock the database moves for what it writes.
 #include "assembly_fixture.h"
 
+#include "tests/runtime/list/views/typing.h"
+
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -39,6 +46,39 @@ TEST_F(AssemblySave, ChecksTheHeaderInOrderAndStopsAtTheFirst)
 
 // The payment checks run after a typed number with an amount, and no cash row is written.
 // The number is stored without the blank typed behind it, in the header and its lines.
+// The number the windows read for "no document", typed key by key into the number, is refused
+// by the save; a split of another kind's number handed back by the pick list is not loaded.
+TEST_F(AssemblySave, TheNumberThatStandsForNoDocumentIsRefusedAndAnotherKindIsNotLoaded)
+{
+    auto& w = openDocument();
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    typeHeader(w, "ckdm", QStringLiteral("01"));
+    typeLine(w, w.dw_2, "P", "1");
+    w.dw_1->setFocus();
+    ASSERT_EQ(w.dw_1->setRow(1), 1);
+    ASSERT_EQ(w.dw_1->setColumn(u"djhm"), 1);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->selectAll();
+    rt::list::test::typeText(editor, QStringLiteral("-1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(w.save());
+    EXPECT_EQ(said(), "单据号码[-1]不能使用!请检查!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, zy) VALUES ('ZZ20140410001', '2014-04-10 00:00:00', 31, 'A', '组装');"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, lx, ckdm) VALUES ('ZZ20140410001', 'P', 1, 33, '01')"));
+    w.if_changed = false;
+    w.loadDocument(QStringLiteral("ZZ20140410001"));
+    EXPECT_EQ(said(), "单据[ZZ20140410001]已不存在,现新增单据!");
+    EXPECT_NE(number(w), "ZZ20140410001");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+}
+
 TEST_F(AssemblySave, APaymentAfterATypedNumberNeedsAccountAndPartner)
 {
     auto& w = openDocument();

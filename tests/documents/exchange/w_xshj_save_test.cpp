@@ -202,4 +202,48 @@ TEST_F(ExchangeSave, ARetypedNumberMovesTheReceiptWithANewCashNumber)
     EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
 }
 
+// 保存 cannot be pressed while the exchange is written: from the checks passed to the end of
+// the save, its messages included; a refusal of the checks leaves it as it was.
+TEST_F(ExchangeSave, TheSaveButtonIsDisabledWhileTheExchangeIsWritten)
+{
+    struct Case {
+        const char* name;
+        bool unevenSides;              // a new handset more than handed back
+        const char* refusingTrigger;   // none: the database takes the lines
+        QStringList boxes;             // each box's text and whether 保存 was enabled under it
+    };
+    const Case cases[] = {
+        {"refused by a check", true, nullptr, {QStringLiteral("原机型数量和换机后数量不相等，请检查！ enabled")}},
+        {"stored", false, nullptr, {QStringLiteral("数据已保存成功! disabled")}},
+        {"refused by the database", false,
+         "CREATE TRIGGER refuse BEFORE INSERT ON ywdjmx BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         {QStringLiteral("refused disabled"), QStringLiteral("数据保存失败! disabled")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refusingTrigger)
+            exec(QString::fromLatin1(c.refusingTrigger));
+        auto& w = openExchange();
+        typePartner(w);
+        typePair(w, "3456", "B555");
+        if (c.unevenSides)
+            press(w, "cb_17");
+        said();
+        QStringList boxes;
+        QWidget* save = w.control(QStringLiteral("cb_3"));
+        ui.dialogs.acknowledgeOkMessages(false);
+        ui.dialogs.answerWith([&](const rt::DialogRequest& box) {
+            boxes.append(box.text.section(u'\n', 0, 0) + (save->isEnabled() ? " enabled" : " disabled"));
+            return rt::DialogReply{1, QString()};
+        });
+        press(w, "cb_3");
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_TRUE(save->isEnabled());
+        ui.dialogs.acknowledgeOkMessages();
+        if (c.refusingTrigger)
+            exec(QStringLiteral("DROP TRIGGER refuse"));
+        closeUnsaved(w);
+    }
+}
+
 } // namespace

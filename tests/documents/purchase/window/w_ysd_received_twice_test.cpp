@@ -11,9 +11,7 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -32,10 +30,7 @@ protected:
     {
         ui.dialogs.acknowledgeOkMessages(false);
         ui.dialogs.answerWith([this](const rt::DialogRequest&) {
-            OtherClient probe(rt::sqlca().databasePath());
-            const bool free = probe.run("BEGIN IMMEDIATE") == SQLITE_OK;
-            probe.run("ROLLBACK");
-            lockFreeAtBox.push_back(free);
+            lockFreeAtBox.push_back(test::writeLockFree(rt::sqlca().databasePath()));
             return rt::DialogReply{1, QString()};
         });
     }
@@ -74,13 +69,7 @@ TEST_F(PurchaseReceivedTwice, AHandsetAnotherProgramStoresDuringTheSaveRefusesIt
                         " INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, dj, zk, yfje, wb1)"
                         "  VALUES ('JH20140411900', 1, '01', 'P1', 1, 100, 100, 1, 100, 'SN9')"),
               SQLITE_OK);
-    other.waitForLocks(5000);
-    std::thread commitLater([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        other.run("COMMIT");
-    });
-    click(w, "cb_3");
-    commitLater.join();
+    other.commitDuring([&] { click(w, "cb_3"); });
 
     EXPECT_EQ(said(), "该手机串号[SN9已经入库，请检查是否输入正确！");
     EXPECT_EQ(lockFreeAtBox, std::vector<bool>{true});

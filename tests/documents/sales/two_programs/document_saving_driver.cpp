@@ -1,17 +1,22 @@
-// One of two programs on one database: opens a document window on the database file given and
-// saves `count` documents in a row by 增加 and 保存, as an operator does:
+// One of several programs on one database: opens the document windows on the database file
+// given and saves `count` documents in a row by 增加 and 保存, as an operator does:
 //
 //     document_saving_driver <database> <count>              sales
 //     document_saving_driver <database> <count> purchases    purchases
+//     document_saving_driver <database> <count> handsets     sales of handsets
+//     document_saving_driver <database> <count> mixed        the three in turn
 //
 // A sale is one P1 at a price and a receipt of 40 on 1-现金. Purchase k receives two handsets
-// of P1 from G1, the serials T<2k> and T<2k + 1> (four digits): a second program offers the
-// same ones. Once the window is open the program writes "ready" on stderr and starts when a
-// line comes on stdin; before each 保存 it pauses up to 50 ms, as an operator would, so that
-// two programs do not fall into step. Every message box is answered OK (a question No).
-// After each save one line on stdout: the texts the save showed, joined by " / " (a line
-// break as a blank), a tab, then the number the window shows. The exit code is 0 when every
-// save stored its document (a purchase: or was refused for a handset received already).
+// of P1 from G1, the serials T<2k> and T<2k + 1> (four digits): another program offers the
+// same ones. Handset sale k sells the handset NSEED<k> (four digits) to K1, and so does every
+// other program's. Mixed, document k is a purchase, a handset sale or a sale by k modulo 3 (the
+// sale of handset NSEED<k>). Once the windows are open the program writes "ready" on stderr and
+// starts when a line comes on stdin; before each 保存 it pauses up to 50 ms, as an operator
+// would, so that the programs do not fall into step. Every message box is answered OK (a
+// question No). After each save one line on stdout: the texts the save showed, joined by " / "
+// (a line break as a blank), a tab, then the number the window shows. The exit code is 0 when
+// every save stored its document (a purchase: or was refused for a handset received already;
+// a handset sale: after warnings of handsets sold already).
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
 #include "documents/family/window/document_window.h"
@@ -37,6 +42,8 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -84,6 +91,14 @@ void enterSale(documents::DocumentWindow& w, int sale)
     w.dw_3->setText(1, u"skje", QStringLiteral("40"));
 }
 
+// Handset sale k: NSEED<k> to K1.
+void enterHandsetSale(documents::DocumentWindow& w, int sale)
+{
+    const int row = enterLine(w, 150, u"ysje");
+    w.dw_2->store()->setItem(row, u"ywdjmx_wb1", QStringLiteral("NSEED%1").arg(sale, 4, 10, QLatin1Char('0')));
+    w.dw_1->setText(1, u"orderno", QStringLiteral("K1"));
+}
+
 // Purchase k: two handsets of P1 from G1.
 void enterPurchase(documents::DocumentWindow& w, int purchase)
 {
@@ -98,12 +113,42 @@ void enterPurchase(documents::DocumentWindow& w, int purchase)
 struct DocumentKind {
     const char* window;
     void (*enter)(documents::DocumentWindow& w, int document);
-    // What a save may say besides its success, the run going on.
+    // What a save may say in place of its success, the run going on.
     const char* refusal;
+    // What a save may say before its success.
+    const char* warning;
 };
 
-const DocumentKind kSales{"w_xsd", enterSale, nullptr};
-const DocumentKind kPurchases{"w_ysd", enterPurchase, "已经入库，请检查是否输入正确！"};
+const DocumentKind kSales{"w_xsd", enterSale, nullptr, nullptr};
+const DocumentKind kPurchases{"w_ysd", enterPurchase, "已经入库，请检查是否输入正确！", nullptr};
+const DocumentKind kHandsetSales{"w_xsd", enterHandsetSale, nullptr, "已经出库，请检查是否输入正确！"};
+
+// The kinds a run saves, document k of the kind at k modulo their number.
+std::vector<const DocumentKind*> kindsNamed(const QString& name)
+{
+    if (name.isEmpty() || name == u"sales")
+        return {&kSales};
+    if (name == u"purchases")
+        return {&kPurchases};
+    if (name == u"handsets")
+        return {&kHandsetSales};
+    if (name == u"mixed")
+        return {&kPurchases, &kHandsetSales, &kSales};
+    return {};
+}
+
+// Whether the texts a save showed are those of a document stored, or refused as `kind` may be.
+bool expected(const DocumentKind& kind, const QStringList& said)
+{
+    if (said.isEmpty())
+        return false;
+    if (kind.refusal && said.size() == 1 && said.front().endsWith(QString::fromUtf8(kind.refusal)))
+        return true;
+    for (qsizetype i = 0; i + 1 < said.size(); ++i)
+        if (!kind.warning || !said[i].endsWith(QString::fromUtf8(kind.warning)))
+            return false;
+    return said.back().startsWith(QStringLiteral("数据已保存成功!"));
+}
 
 } // namespace
 
@@ -112,12 +157,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    const bool purchases = arguments.size() == 4 && arguments[3] == u"purchases";
-    if (arguments.size() != 3 && !purchases) {
-        std::fprintf(stderr, "usage: document_saving_driver <database> <count> [purchases]\n");
+    const std::vector<const DocumentKind*> kinds =
+        arguments.size() == 3 || arguments.size() == 4 ? kindsNamed(arguments.value(3)) : std::vector<const DocumentKind*>{};
+    if (kinds.empty()) {
+        std::fprintf(stderr, "usage: document_saving_driver <database> <count> [sales|purchases|handsets|mixed]\n");
         return 2;
     }
-    const DocumentKind& kind = purchases ? kPurchases : kSales;
     const int count = arguments[2].toInt();
     Answering answering;
     rt::ScopedDialogProvider answeringScope(answering);
@@ -136,10 +181,13 @@ int main(int argc, char** argv)
     globals.unyr = QDate(2014, 4, 11);
     globals.uname = QStringLiteral("op1");
     globals.uxgqx = QStringLiteral("1");
-    const QString window = QString::fromLatin1(kind.window);
-    if (rt::open(window) != 1)
-        return 2;
-    auto* w = dynamic_cast<documents::DocumentWindow*>(rt::findWindow(window));
+    std::map<QString, documents::DocumentWindow*> windows;
+    for (const DocumentKind* kind : kinds) {
+        const QString window = QString::fromLatin1(kind->window);
+        if (!windows.count(window) && rt::open(window) != 1)
+            return 2;
+        windows[window] = dynamic_cast<documents::DocumentWindow*>(rt::findWindow(window));
+    }
     // Both programs begin together: each tells it is ready and waits for a line on stdin.
     std::fprintf(stderr, "ready\n");
     std::fflush(stderr);
@@ -148,6 +196,8 @@ int main(int argc, char** argv)
         return 2;
     int unexpected = 0;
     for (int document = 1; document <= count; ++document) {
+        const DocumentKind& kind = *kinds[size_t(document) % kinds.size()];
+        documents::DocumentWindow* w = windows[QString::fromLatin1(kind.window)];
         click(*w, "cb_1");
         kind.enter(*w, document);
         // The operator's pause before 保存, so that the two programs do not fall into step.
@@ -157,14 +207,13 @@ int main(int argc, char** argv)
         const QStringList said = answering.texts.mid(before);
         const QString told = said.join(QStringLiteral(" / ")).replace(u'\n', u' ');
         std::printf("%s\t%s\n", told.toUtf8().constData(), w->dw_1->store()->item(1, u"djhm").toString().toUtf8().constData());
-        const bool stored = said.size() == 1 && said.front().startsWith(QStringLiteral("数据已保存成功!"));
-        const bool refused = said.size() == 1 && kind.refusal && said.front().endsWith(QString::fromUtf8(kind.refusal));
-        if (!stored && !refused)
+        if (!expected(kind, said))
             ++unexpected;
     }
     std::fflush(stdout);
     // A document left unsaved is closed as the operator leaves it: the question answered No.
-    rt::close(w);
+    for (const auto& [name, w] : windows)
+        rt::close(w);
     rt::sqlca().disconnect();
     return unexpected == 0 ? 0 : 1;
 }

@@ -108,6 +108,27 @@ TEST_F(SalesView, AnUnknownNumberShowsTheStandInHeaderWithoutLinesAndAZeroReceip
               QStringLiteral("0"));   // the stand-in is never stored
 }
 
+// A stock count under the number asked for is no sale: the view shows the stand-in header,
+// none of the count's lines and a blank receipt, as for a number not stored.
+TEST_F(SalesView, ADocumentOfAnotherKindUnderTheNumberIsNotShown)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, jsr, zy) VALUES"
+                        " ('PD-130501001', 5, '2013-05-01 00:00:00', 'K1', 'op1', '库存盘点');"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, lx, ckdm, je1, je2) VALUES ('PD-130501001', 'P1', 2, 5, '01', 3, 5);"
+                        "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx) VALUES"
+                        " ('JFK20130501001', 'PD-130501001', '2013-05-01', 'K1', '现金', 9, 0, 1)"));
+    documents::BareDocumentView& w = view(QStringLiteral("PD-130501001"));
+    EXPECT_NE(shown(w, "djhm"), QStringLiteral("PD-130501001"));
+    EXPECT_EQ(shown(w, "orderno"), QStringLiteral("零售"));
+    EXPECT_EQ(rows(w, "dw_2").rowCount(), 0);
+    ASSERT_EQ(rows(w, "dw_3").rowCount(), 1);
+    EXPECT_EQ(shown(w, "fkje", "dw_3"), QStringLiteral("0.00"));
+    EXPECT_EQ(rt::close(&w), 1);
+    EXPECT_EQ(stored("SELECT zy || '|' || (SELECT count(*) FROM ywdjmx WHERE djhm = 'PD-130501001') FROM ywdj"
+                     " WHERE djhm = 'PD-130501001'"),
+              QStringLiteral("库存盘点|1"));
+}
+
 TEST_F(SalesView, AStoredSaleIsShownLockedWithOnlyPrintAndExitActing)
 {
     documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
