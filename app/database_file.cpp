@@ -1,12 +1,14 @@
 #include "database_file.h"
 
 #include "db/failure_cause.h"
+#include "db/owner_only_file.h"
 #include "db/schema_installer.h"
 #include "db/transaction.h"
 #include "ui/message_box.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace app {
@@ -58,8 +60,11 @@ rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& worki
         const rt::SqlStatus built = buildNewDatabase(transaction, path, schemaFiles(), checksums);
         if (!built.ok())
             return built;
+    } else if (QFileInfo(path).size() == 0) {
+        // An empty file becomes the database as a new one does, and as private.
+        rt::createOwnerOnlyFile(path);
     }
-    const rt::SqlStatus connected = transaction.connect(path);
+    const rt::SqlStatus connected = connectWritable(transaction, path);
     if (!connected.ok() || rt::recordsEveryFile(transaction, checksums))
         return connected;
     const rt::SchemaUpgrade upgrade = rt::upgradeSchema(transaction, schemaFiles());
@@ -73,6 +78,16 @@ rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& worki
         failed.sqlErrText = QStringLiteral("数据库升级失败: ") + failed.sqlErrText;
         return failed;
     }
+    return connected;
+}
+
+rt::SqlStatus connectWritable(rt::Transaction& transaction, const QString& path)
+{
+    rt::SqlStatus connected = transaction.connect(path);
+    if (connected.ok())
+        connected = transaction.writeAccess();
+    if (connected.failed())
+        transaction.disconnect();
     return connected;
 }
 

@@ -34,6 +34,11 @@ rt::SqlStatus connectDatabase(rt::Transaction& transaction, const QString& worki
                               const QList<QPair<QString, QString>>& checksums,
                               const std::function<QList<QPair<QString, QString>>()>& schemaFiles);
 
+// Connects `transaction` to the database file at `path` only where a save could be written
+// (rt::Transaction::writeAccess): a read-only file or folder is a failure of the connection,
+// told at start-up as a missing file is, not at the first save.
+rt::SqlStatus connectWritable(rt::Transaction& transaction, const QString& path);
+
 // Tells that the database at `path` could not be connected, under "不能连接数据库!": its
 // cause in the operator's words where SQLite's code names one (SQLite's own text goes to
 // the warning channel), else the failure's own text.

@@ -36,7 +36,7 @@ void spareStartup(const std::function<rt::ScreenSize()>& screen, const QString& 
     const rt::SqlStatus connected =
         database.trimmed().isEmpty()
             ? rt::SqlStatus::error(rt::dbcode::kNotConnected, QStringLiteral("配置文件server.ini中没有指定数据库文件!"))
-            : sqlca.connect(database);
+            : connectWritable(sqlca, database);
     if (!connected.ok()) {
         tellConnectionFailure(connected, database);
         return;

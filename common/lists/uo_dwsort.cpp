@@ -5,11 +5,11 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
+#include "ui/keys.h"
 #include "ui/window.h"
 #include "ui/window_widget.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 namespace common {
 namespace {
@@ -101,10 +101,8 @@ long uo_dwsort::key_enter()
     QWidget* target = QApplication::focusWidget();
     if (!target || !isAncestorOf(target))
         target = gridView() ? static_cast<QWidget*>(gridView()) : presenterWidget();
-    if (target) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(target, &tab);
-    }
+    if (target)
+        rt::typeKeyIn(target, Qt::Key_Tab);
     return extended(QStringLiteral("key_enter"), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
+#include "ui/keys.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
@@ -89,10 +90,8 @@ bool w_gsxx::eventFilter(QObject* watched, QEvent* event)
 long w_gsxx::dw_1_key_enter()
 {
     // Enter moves to the next field as Tab does, and never saves.
-    if (QWidget* focus = QApplication::focusWidget()) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(focus, &tab);
-    }
+    if (QWidget* focus = QApplication::focusWidget())
+        rt::typeKeyIn(focus, Qt::Key_Tab);
     return 1;
 }
 

@@ -106,10 +106,10 @@ long w_sel_khxx::open()
                   {sle_4, QStringLiteral("phone")},
                   {sle_5, QStringLiteral("hydm_hymc")}});
     if (parameter == u"gys") {
-        rb_7->setChecked(true);
+        rb_7->choose();
         retrieveNature(Nature::Suppliers);
     } else if (parameter == u"kh") {
-        rb_6->setChecked(true);
+        rb_6->choose();
         retrieveNature(Nature::Customers);
     }
     return 0;

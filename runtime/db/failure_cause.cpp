@@ -45,6 +45,8 @@ QString namedCause(const SqlStatus& failure)
 {
     if (heldByAnotherClient(failure))
         return QStringLiteral("数据库正被其他操作员使用,请稍后再保存!");
+    if (failure.sqlDbCode == SQLITE_READONLY_DIRECTORY)
+        return QStringLiteral("数据库文件所在的文件夹只读,不能保存!");
     switch (failure.sqlDbCode & 0xFF) {
     case SQLITE_READONLY:
         return QStringLiteral("数据库文件只读,不能保存!");
@@ -147,6 +149,8 @@ QString shownCause(const SqlStatus& failure)
     // The causes a save is told in words of saving, here in words of any work.
     if (heldByAnotherClient(failure))
         return QStringLiteral("数据库正被其他操作员使用,请稍后再试!");
+    if (code == SQLITE_READONLY_DIRECTORY)
+        return QStringLiteral("数据库文件所在的文件夹只读,请检查文件夹的权限!");
     switch (code & 0xFF) {
     case SQLITE_READONLY:
         return QStringLiteral("数据库文件只读,请检查文件的权限!");

@@ -8,7 +8,10 @@
 #include "procedure_call_text.h"
 #include "sql_token.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace rt {
 namespace {
@@ -118,6 +121,20 @@ SqlStatus Transaction::connect()
     if (m_path.isEmpty())
         return record(SqlStatus::error(dbcode::kNotConnected, QStringLiteral("no database was connected before")));
     return connect(m_path, OpenMode::ExistingFile);
+}
+
+SqlStatus Transaction::writeAccess()
+{
+    if (!ensureConnected())
+        return status();
+    if (sqlite3_db_readonly(m_connection->db(), "main") == 1)
+        return SqlStatus::error(SQLITE_READONLY, QStringLiteral("%1: the file is read-only").arg(m_path));
+    const QFileInfo file(m_path);
+    QTemporaryFile journal(file.absoluteDir().filePath(file.fileName() + QStringLiteral("-XXXXXX")));
+    if (!journal.open())
+        return SqlStatus::error(SQLITE_READONLY_DIRECTORY,
+                                QStringLiteral("%1: no file can be made in its folder").arg(m_path));
+    return SqlStatus::success();
 }
 
 SqlStatus Transaction::disconnect()

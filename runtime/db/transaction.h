@@ -62,6 +62,11 @@ public:
     SqlStatus disconnect();
     bool isConnected() const;
     QString databasePath() const { return m_path; }
+    // Whether a save could be written: a file the system lets this program only read, or a
+    // folder in which SQLite cannot make the journal it writes beside the file before it
+    // changes a page, fails as the first save would (SQLITE_READONLY,
+    // SQLITE_READONLY_DIRECTORY). Writes nothing to the database.
+    SqlStatus writeAccess();
 
     // Writes a consistent copy of the connected database to the file `targetPath` while
     // staying connected: what is committed is in it, what is pending is not. The

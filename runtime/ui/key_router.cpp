@@ -165,6 +165,21 @@ bool isKeyDown(Qt::Key key)
     return keys && keys->isDown(normalisedKey(key));
 }
 
+void typeKeyIn(QWidget* receiver, Qt::Key key)
+{
+    QPointer<QWidget> pressedIn(receiver);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &press);
+    // The press may have deleted its receiver (a cell's editor that Tab leaves).
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* releasedIn = focus ? focus : pressedIn.data();
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    if (releasedIn)
+        QApplication::sendEvent(releasedIn, &release);
+    else
+        QApplication::sendEvent(qApp, &release);
+}
+
 void setHandlesEnter(QWidget* control, bool handles)
 {
     control->setProperty(kHandlesEnter, handles);

@@ -6,8 +6,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <memory>
 
@@ -33,6 +36,26 @@ int escapeButton(const QStringList& captions)
 {
     const qsizetype cancel = captions.indexOf(QStringLiteral("取消"));
     return int(cancel >= 0 ? cancel : captions.size() - 1);
+}
+
+// The least width at which a window manager shows the box's title whole: the title in a bold
+// face, as title bars draw it, beside the room the manager's icon and buttons take, about as
+// many squares of the bar's height as it has buttons, with one to spare.
+int widthForTitle(const QString& title, const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    constexpr int kBarSquares = 6;
+    return metrics.horizontalAdvance(title) + kBarSquares * metrics.height();
+}
+
+// Makes `box` at least `width` wide: its layout sizes it, so a strut of that width goes in.
+void keepWidth(QMessageBox& box, int width)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 QFileDialog* newFileDialog(const DialogRequest& request)
@@ -81,6 +104,7 @@ DialogReply QtDialogProvider::showMessage(const DialogRequest& request)
         buttons << box.addButton(caption, QMessageBox::ActionRole);
     box.setEscapeButton(buttons.at(escapeButton(captions)));
     box.setDefaultButton(static_cast<QPushButton*>(buttons.value(request.defaultButton - 1, buttons.first())));
+    keepWidth(box, widthForTitle(request.title, box.font()));
     box.exec();
 
     const qsizetype pressed = buttons.indexOf(box.clickedButton());

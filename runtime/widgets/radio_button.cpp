@@ -34,8 +34,12 @@ const GroupBox* RadioButton::groupBox() const
 
 void RadioButton::nextCheckState()
 {
-    if (!m_automatic)
-        return;
+    if (m_automatic)
+        choose();
+}
+
+void RadioButton::choose()
+{
     setChecked(true);
     if (!parentWidget())
         return;

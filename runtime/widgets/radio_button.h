@@ -26,6 +26,10 @@ public:
     // siblings that contains it, or none.
     const GroupBox* groupBox() const;
 
+    // Checks this button and clears the other automatic buttons of its group, as a click on
+    // it does: the one choice of the group.
+    void choose();
+
 protected:
     void nextCheckState() override;
 

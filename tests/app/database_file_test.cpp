@@ -105,13 +105,19 @@ TEST(DatabaseFile, AnEmptyFileOrEmptyDatabaseIsBuiltLikeAMissingOne)
     };
     for (const EmptyCase& c : cases) {
         QTemporaryDir folder;
+        const mode_t umaskBefore = ::umask(022);
         c.make(app::databasePath(folder.path()));
+        ::umask(umaskBefore);
         rt::Transaction db;
         const rt::SqlStatus connected = app::connectDatabase(db, folder.path(), schema::files());
         ASSERT_TRUE(connected.ok()) << c.name << ": " << connected.sqlErrText.toStdString();
         // The first operator is there to log in.
         EXPECT_EQ(countRows(db, QStringLiteral("password WHERE xm = '管理员'")), 1) << c.name;
         EXPECT_EQ(countRows(db, QStringLiteral("ywdj")), 0) << c.name;
+        // As private as a database made new, whatever mode the empty file had.
+        EXPECT_EQ(QFile::permissions(app::databasePath(folder.path())) & ~QFileDevice::Permissions(0x0F00),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            << c.name;
     }
 }
 

@@ -21,6 +21,10 @@
 
 #include <sqlite3.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -339,6 +343,82 @@ TEST_F(StartUp, AFileThatIsNoDatabaseOrIsDamagedIsToldByItsCause)
         EXPECT_EQ(told.title, QStringLiteral("不能连接数据库!"));
         EXPECT_TRUE(told.text.startsWith(QString::fromUtf8(c.told) + QLatin1Char('\n'))) << told.text.toStdString();
         EXPECT_TRUE(told.text.endsWith(QStringLiteral("rozovu.db"))) << told.text.toStdString();
+        EXPECT_FALSE(rt::sqlca().isConnected());
+        EXPECT_EQ(rt::findWindow(QStringLiteral("w_login")), nullptr);
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+    }
+}
+
+// While it lives, the calling thread writes only what the modes of files and folders let
+// their owner write, as the operator's program does: the test runs as any user, root too,
+// whose override of the modes is put aside (and taken up again at the end).
+class ModesApply {
+public:
+    ModesApply()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_held = ::syscall(SYS_capget, &m_header, m_before) == 0;
+        if (!m_held)
+            return;
+        __user_cap_data_struct without[2] = {m_before[0], m_before[1]};
+        without[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_held = ::syscall(SYS_capset, &m_header, without) == 0;
+    }
+    ~ModesApply()
+    {
+        if (m_held)
+            ::syscall(SYS_capset, &m_header, m_before);
+    }
+    bool held() const { return m_held; }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_before[2]{};
+    bool m_held = false;
+};
+
+// A database the program could open but not write to, the file or its folder read-only, is
+// told at start-up by its cause, the file named on the next line, as a file that cannot be
+// opened is; the log-in never opens, so no operator meets the refusal at the first save.
+TEST_F(StartUp, AReadOnlyDatabaseOrFolderIsToldBeforeTheLogIn)
+{
+    expectLogin = false;
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const struct {
+        const char* name;
+        const QString path;
+        QFileDevice::Permissions mode;
+        const char* told;
+    } cases[] = {
+        {"the file", databaseFile(), QFileDevice::ReadOwner, "数据库文件只读,不能保存!"},
+        {"the folder", folder.path(), readOnly, "数据库文件所在的文件夹只读,不能保存!"},
+    };
+    {
+        // A database of this program, made in a first start-up.
+        ui.modal.whenOpened(QStringLiteral("w_login"), [](rt::Window& login) { rt::close(&login); });
+        app::drosmere first([] { return rt::ScreenSize{1024, 768}; });
+        first.open(QString());
+        ASSERT_EQ(first.exitCode(), 0);
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+        rt::sqlca().disconnect();
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFileDevice::Permissions before = QFile::permissions(c.path);
+        ASSERT_TRUE(QFile::setPermissions(c.path, c.mode));
+        const std::size_t told = ui.dialogs.messages().size();
+        {
+            const ModesApply modes;
+            ASSERT_TRUE(modes.held());
+            app::drosmere application([] { return rt::ScreenSize{1024, 768}; });
+            application.open(QString());
+            EXPECT_EQ(application.exitCode(), 1);
+        }
+        ASSERT_TRUE(QFile::setPermissions(c.path, before));
+        ASSERT_EQ(ui.dialogs.messages().size(), told + 1);
+        const rt::DialogRequest box = ui.dialogs.messages().back();
+        EXPECT_EQ(box.title, QStringLiteral("不能连接数据库!"));
+        EXPECT_EQ(box.text, QString::fromUtf8(c.told) + QLatin1Char('\n') + QDir::toNativeSeparators(databaseFile()));
         EXPECT_FALSE(rt::sqlca().isConnected());
         EXPECT_EQ(rt::findWindow(QStringLiteral("w_login")), nullptr);
         rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);

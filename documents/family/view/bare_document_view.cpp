@@ -39,6 +39,10 @@ const DocumentCommandRow kCommandRow{
     .steps = DocumentCommandRow::Steps::None,
 };
 
+// The header form's height beyond the design's 656 units: the form's seven lines reach down
+// to 708 units, which the entry window's 740 show whole.
+constexpr int kHeaderGrowth = 740 - 656;
+
 // What the pickers hand back when the operator cancels.
 bool isCancelled(const QString& answer)
 {
@@ -81,21 +85,24 @@ BareDocumentView::BareDocumentView(const BareViewMember& member)
     cb_9 = rowButton("cb_9", false);
     cb_8 = button("cb_8", member.queryCaption, {3003, 36, 329, 92}, false);
     cb_7 = rowButton("cb_7", true);
-    dw_1 = list("dw_1", {73, 240, 2441, 656}, member.headerList);
+    // The lines and their frame stand lower by what the header form grows.
+    dw_1 = list("dw_1", {73, 240, 2441, 656 + kHeaderGrowth}, member.headerList);
     st_xy = build.add(new rt::widgets::StaticText(QStringLiteral("st_xy"), QStringLiteral("信用未通过"),
                                                   {2629, 260, 357, 256}));
     styleCreditMark(*st_xy);
     st_xy->setVisible(false);
-    dw_2 = list("dw_2", {82, 1132, 3328, 936}, member.lineList);
-    cb_6 = button("cb_6", QStringLiteral("删行"), {430, 1016, 329, 96}, false);
-    cb_5 = button("cb_5", QStringLiteral("增行"), {101, 1016, 329, 96}, false);
+    dw_2 = list("dw_2", {82, 1132 + kHeaderGrowth, 3328, 936}, member.lineList);
+    cb_6 = button("cb_6", QStringLiteral("删行"), {430, 1016 + kHeaderGrowth, 329, 96}, false);
+    cb_5 = button("cb_5", QStringLiteral("增行"), {101, 1016 + kHeaderGrowth, 329, 96}, false);
     cb_4 = rowButton("cb_4", true);
     cb_3 = rowButton("cb_3", false);
     cb_2 = rowButton("cb_2", false);
     cb_1 = rowButton("cb_1", false);
-    gb_2 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_2"), member.linesCaption, {59, 952, 3387, 1052}));
+    gb_2 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_2"), member.linesCaption,
+                                               {59, 952 + kHeaderGrowth, 3387, 1052}));
     gb_2->setFont(bold);
-    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), member.headerCaption, {32, 152, 3730, 776}));
+    gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), member.headerCaption,
+                                               {32, 152, 3730, 776 + kHeaderGrowth}));
     gb_1->setFont(bold);
     // The frames lie beneath the lists they frame.
     gb_2->lower();

@@ -63,7 +63,8 @@ PageGeometry PageGeometry::ofLayout(const PrintSettings& settings, int layoutWid
         && layoutWidth > of(settings, defaultPaper).content().width())
         chosen.orientation = PrintSettings::kLandscape;
     PageGeometry geometry = of(chosen, defaultPaper);
-    if (layoutWidth <= geometry.content().width())
+    // A scale the operator set is the one printed, whatever it leaves off the sheet.
+    if (layoutWidth <= geometry.content().width() || geometry.m_zoom != PrintSettings::kLayoutZoomAsDesigned)
         return geometry;
     // Wider than the sheet still: the largest scale at which the layout fits across, which may
     // be below the least an operator may choose.

@@ -24,7 +24,8 @@ public:
     static PageGeometry of(const PrintSettings& settings, DefaultPrinterPaper* defaultPaper = nullptr);
     // The sheet of a layout `layoutWidth` units wide at 100 %, whatever the layout: one printed
     // as designed that is wider than the upright sheet holds prints across it, and one wider
-    // than its sheet holds even so prints smaller, at the largest scale at which it fits across.
+    // than its sheet holds even so prints smaller, at the largest scale at which it fits across,
+    // while its scale is its own (100 %); any other scale the settings give is the one printed.
     static PageGeometry ofLayout(const PrintSettings& settings, int layoutWidth,
                                  DefaultPrinterPaper* defaultPaper = nullptr);
 

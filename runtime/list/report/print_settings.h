@@ -26,7 +26,10 @@ struct PrintSettings {
     // 0 as designed: upright, across the sheet for a layout wider than that (PageGeometry::ofLayout)
     int orientation = kOrientationDesigned;   // 1 landscape, 2 portrait
     // DataWindow.Zoom: the printed size of the layout in percent; at least 50, no upper bound.
-    int layoutZoom = 100;
+    // At 100, the layout's own scale, a layout wider than its sheet prints smaller so that it
+    // fits across (PageGeometry::ofLayout).
+    static constexpr int kLayoutZoomAsDesigned = 100;
+    int layoutZoom = kLayoutZoomAsDesigned;
     // Margins from the paper's edges in layout units of the paper (a quarter inch is 110
     // across and 96 down); the layout scale does not change them.
     QMargins margins{110, 96, 110, 96};

@@ -24,6 +24,20 @@ bool isCellObject(const ReportObject& object)
     return object.kind == Kind::Column || object.kind == Kind::Compute || object.kind == Kind::Text;
 }
 
+// A heading that stands on its layout's second line ("\n商品代码") is the text alone in its
+// cell: line breaks count only between its lines.
+QString withoutOuterLineBreaks(const QString& text)
+{
+    const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && isBreak(text.at(first)))
+        ++first;
+    while (end > first && isBreak(text.at(end - 1)))
+        --end;
+    return text.mid(first, end - first);
+}
+
 int overlap(int x, int width, int otherX, int otherWidth)
 {
     return std::min(x + width, otherX + otherWidth) - std::max(x, otherX);
@@ -192,7 +206,7 @@ std::vector<SheetColumn> sheetColumns(const ReportLayout& layout, const ReportCo
             // never its name, which no operator reads.
             column.heading = definition.columns[size_t(object.column)].heading;
         }
-        column.heading.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        column.heading = withoutOuterLineBreaks(column.heading.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
     return columns;
 }

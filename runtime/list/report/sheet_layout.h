@@ -25,7 +25,8 @@ struct SheetColumn {
 // The detail band's columns left to right by x. A column's heading is the text of its
 // <name>_t object (its run-time text first), else the text of the header band's headings'
 // line that stands over it and no other column (the lower line of a heading on two levels; a
-// title across the page heads none), else the column's declared heading, else none.
+// title across the page heads none), else the column's declared heading, else none; without
+// line breaks before its first line or after its last.
 std::vector<SheetColumn> sheetColumns(const ReportLayout& layout, const ReportContext& context,
                                       const QHash<QString, QString>* texts);
 

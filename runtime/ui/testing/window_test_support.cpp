@@ -22,6 +22,12 @@ void closeAllWindows()
     processEvents();
 }
 
+void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyPress(QApplication::focusWidget(), key, modifiers);
+    QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
+}
+
 bool anotherWindowActiveMeanwhile(QWidget& window, bool hidden, const std::function<void()>& meanwhile,
                                   bool openedOver)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 #include <functional>
 
 class QWidget;
@@ -12,6 +14,12 @@ void processEvents();
 // Closes every open window without asking closequery, and deletes them: the clean slate
 // between tests.
 void closeAllWindows();
+
+// Types `key` as a keyboard does: pressed in the control that has the focus and released in
+// the one that has it then. QTest::keyClick releases the key only in the control it pressed it
+// in, and not at all when the press deleted that control (a cell's editor that Tab leaves), so
+// the key would stay held for whatever the program asks of the keyboard later.
+void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Another window made active over the shown and active `window`, `window` hidden first when
 // `hidden`; then `window` shown and made active again, as a task that shows windows of its own

@@ -3,6 +3,8 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
+#include "ui/keys.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -227,6 +229,19 @@ TEST_F(SortableList, EnterActsAsTabAndTheWindowsAdditionRunsAfterIt)
     // Past the last field, on to the first of the next row, as Tab goes.
     EXPECT_EQ(window->dw_1->getRow(), 2);
     EXPECT_EQ(window->dw_1->getColumnName(), QStringLiteral("spdm"));
+}
+
+// The Tab that Enter stands for is let go again: nothing later takes Tab as held, such as a
+// focus move when a field goes away, which would then walk the window's tab order.
+TEST_F(SortableList, EnterLeavesNoKeyHeld)
+{
+    activate();
+    window->dw_1->setFocus();
+    ASSERT_EQ(window->dw_1->setColumn(u"spmc"), 1);
+    rt::testing::typeKey(Qt::Key_Return);
+    EXPECT_EQ(window->dw_1->getColumnName(), QStringLiteral("cj"));
+    EXPECT_FALSE(rt::isKeyDown(Qt::Key_Tab));
+    EXPECT_FALSE(rt::isKeyDown(Qt::Key_Return));
 }
 
 struct EntryCase {

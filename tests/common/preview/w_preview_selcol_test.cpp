@@ -4,19 +4,29 @@
 #include "common/preview_selcol/w_preview_selcol.h"
 
 #include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "list/report/report_document.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_classes.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
 #include "widgets/group_box.h"
 #include "widgets/track_bar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -111,6 +121,70 @@ TEST_F(ColumnChoice, TheTwoButtonsStandOneAboveTheOtherOverTheColumnList)
         EXPECT_EQ(list.width, 613);
         EXPECT_EQ(list.height, 1464);
     });
+}
+
+// The left edges of the words of page 1 of a PDF, read with pdftotext -bbox, in points.
+std::map<QString, double> wordsAcross(const QString& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                             QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    std::map<QString, double> across;
+    if (!tool.waitForFinished(30000))
+        return across;
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    const QString page = QString::fromUtf8(tool.readAllStandardOutput());
+    for (auto found = word.globalMatch(page); found.hasNext();) {
+        const QRegularExpressionMatch one = found.next();
+        across.emplace(one.captured(2), one.captured(1).toDouble());
+    }
+    return across;
+}
+
+// On a layout wider than its sheet the scale the operator types in 字体大小 is the one printed,
+// on screen and on paper; 100, the layout's own, keeps it smaller so that it fits across.
+TEST_F(ColumnChoice, TheScaleTypedActsOnALayoutWiderThanTheSheet)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    record.s_dataname = QStringLiteral("d_pv_selcol_wide");
+    // One layout unit across is 7/3072 inch: in points at 100 %.
+    const double pointsPerUnit = 72.0 * 7.0 / 3072.0;
+    const double headingsApart = 400 - 10;
+    inChoice([&](common::w_preview_selcol& preview) {
+        const int fit = preview.dw_pre->report()->document().geometry().layoutZoom();
+        ASSERT_LT(fit, 100) << "the layout fits its sheet as designed";
+        ASSERT_EQ(preview.em_1->text(), QStringLiteral("100"));
+        QWidget* window = preview.widget()->window();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const auto typeScale = [&](const char* scale) {
+            preview.em_1->setFocus();
+            QTest::keyClick(preview.em_1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(preview.em_1, QString::fromLatin1(scale));
+            rt::testing::typeKey(Qt::Key_Tab);
+        };
+        const struct {
+            const char* typed;
+            int printed;
+        } cases[] = {{"200", 200}, {"105", 105}, {"100", fit}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            typeScale(c.typed);
+            EXPECT_EQ(preview.em_1->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(preview.dw_pre->report()->document().geometry().layoutZoom(), c.printed);
+            const QString pdf = folder.filePath(QStringLiteral("scale%1.pdf").arg(QString::fromLatin1(c.typed)));
+            ui.dialogs.answerPath(pdf);
+            preview.cb_2->click();
+            const std::map<QString, double> across = wordsAcross(pdf);
+            ASSERT_TRUE(across.count(QStringLiteral("单号")) && across.count(QStringLiteral("数量"))) << pdf.toStdString();
+            const double apart = across.at(QStringLiteral("数量")) - across.at(QStringLiteral("单号"));
+            EXPECT_NEAR(apart, headingsApart * pointsPerUnit * c.printed / 100.0, 1.0);
+        }
+    });
+    EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
 }
 
 TEST_F(ColumnChoice, ExportWritesTheChosenWorkbook)

@@ -12,6 +12,7 @@
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
 #include "list/views/list_control.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -91,7 +92,7 @@ protected:
         w.dw_1->setFocus();
         w.dw_1->setColumn(QStringView(column));
         QCoreApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        rt::testing::typeKey(Qt::Key_Return);
         QCoreApplication::processEvents();
         return w.dw_1->getColumnName();
     }

@@ -61,6 +61,15 @@ protected:
     {
         return w.control<rt::widgets::RadioButton>(QString::fromLatin1(radio))->isChecked();
     }
+    // The nature radios that show checked.
+    static QStringList checkedNatures(rt::Window& w)
+    {
+        QStringList shown;
+        for (const char* radio : {"rb_5", "rb_6", "rb_7"})
+            if (checked(w, radio))
+                shown << QString::fromLatin1(radio);
+        return shown;
+    }
     static void type(rt::Window& w, const char* box, const QString& text)
     {
         QWidget* edit = w.control(QString::fromLatin1(box));
@@ -92,6 +101,8 @@ TEST_F(PartnerPicker, TheParameterChoosesTheNatureListed)
         pick(c.parameter, [&](rt::Window& w) {
             EXPECT_EQ(w.title(), QStringLiteral("客户选择"));
             EXPECT_TRUE(checked(w, c.radio)) << label;
+            // One choice of the group, never the one it started with beside it.
+            EXPECT_EQ(checkedNatures(w), QStringList{QString::fromLatin1(c.radio)}) << label;
             EXPECT_EQ(codes(), c.listed) << label;
             EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr) << label;
         });

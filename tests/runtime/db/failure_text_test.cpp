@@ -148,6 +148,7 @@ TEST(FailureText, EveryFailureUnderABoxIsToldByItsCauseInWords)
         {SQLITE_BUSY, "数据库正被其他操作员使用,请稍后再试!"},
         {SQLITE_LOCKED_SHAREDCACHE, "数据库正被其他操作员使用,请稍后再试!"},
         {SQLITE_READONLY_DBMOVED, "数据库文件只读,请检查文件的权限!"},
+        {SQLITE_READONLY_DIRECTORY, "数据库文件所在的文件夹只读,请检查文件夹的权限!"},
         {SQLITE_FULL, "磁盘空间不足,请清理磁盘后再试!"},
         {SQLITE_IOERR_WRITE, "数据库文件无法读写,请检查文件的权限和磁盘!"},
         {SQLITE_CORRUPT, "数据库文件已损坏,请用备份恢复!"},

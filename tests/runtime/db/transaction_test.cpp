@@ -336,6 +336,7 @@ TEST_F(TransactionTest, AFailureIsToldByItsCauseAndNeverInSqlitesEnglish)
         {SQLITE_BUSY, "数据库正被其他操作员使用,请稍后再保存!"},
         {SQLITE_LOCKED_SHAREDCACHE, "数据库正被其他操作员使用,请稍后再保存!"},
         {SQLITE_READONLY, "数据库文件只读,不能保存!"},
+        {SQLITE_READONLY_DIRECTORY, "数据库文件所在的文件夹只读,不能保存!"},
         {SQLITE_FULL, "磁盘空间不足,不能保存!"},
         {SQLITE_CORRUPT_INDEX, "数据库文件已损坏,请用备份恢复!"},
         {SQLITE_NOTADB, "该文件不是数据库文件或已损坏,请用备份恢复!"},

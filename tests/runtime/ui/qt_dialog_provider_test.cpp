@@ -128,6 +128,31 @@ TEST(QtMessageBoxText, IsPlainTextWithLineBreaksTitleIconAndDefault)
     EXPECT_EQ(reply.result, 2);
 }
 
+// A window manager draws the title in a bar as wide as the box, beside its icon and buttons:
+// the box leaves the title that room and more, however short its text.
+TEST(QtMessageBoxWidth, LeavesItsTitleRoomBesideTheWindowManagersButtons)
+{
+    for (const char* title : {"提示框", "请注意:", "数据已被修改，是否保存到数据库?"}) {
+        SCOPED_TRACE(title);
+        int width = 0;
+        int needed = 0;
+        actOnNextDialog<QMessageBox>([&](QMessageBox* box) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            // Four squares of the bar: an icon and three buttons.
+            needed = metrics.horizontalAdvance(box->windowTitle()) + 4 * metrics.height();
+            width = box->width();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        rt::DialogRequest request;
+        request.title = QString::fromUtf8(title);
+        request.text = QStringLiteral("好");
+        rt::QtDialogProvider().ask(request);
+        EXPECT_GE(width, needed);
+    }
+}
+
 class QtFileDialogs : public ::testing::Test {
 protected:
     void SetUp() override

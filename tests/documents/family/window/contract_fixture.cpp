@@ -109,7 +109,7 @@ QWidget* cellEditor(rt::list::ListControl& list, int row, const char16_t* column
     QWidget* keys = list.gridView() ? static_cast<QWidget*>(list.gridView()) : &list;
     QTest::keyClick(keys, Qt::Key_Tab, Qt::ShiftModifier);
     if (list.getColumnName() == QStringView(column))   // the first cell: out forward instead
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        rt::testing::typeKey(Qt::Key_Tab);
     rt::testing::processEvents();
     list.setRow(row);
     list.setColumn(QStringView(column));
@@ -142,7 +142,7 @@ void ContractFixture::typeInto(rt::list::ListControl& list, int row, const char1
     else if (auto* inner = editor->findChild<QLineEdit*>())
         inner->selectAll();
     rt::list::test::typeText(editor, text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    rt::testing::typeKey(Qt::Key_Tab);
 }
 
 void ContractFixture::press(rt::Window& w, const char* name)

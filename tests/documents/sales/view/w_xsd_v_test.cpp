@@ -19,6 +19,8 @@
 #include "widgets/group_box.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QApplication>
 #include <QTest>
 
@@ -246,6 +248,29 @@ TEST_F(SalesView, PrintOpensTheDocumentPreviewOnTheSalesLayoutWithTheDocumentsNo
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
 }
 
+// At its opening size the header shows every line of the sale whole, the amount last, without
+// a scroll bar; the lines' frame starts below the header's.
+TEST_F(SalesView, TheHeaderShowsWholeWithoutAScrollBarAtItsOpeningSize)
+{
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
+    w.widget()->window()->show();
+    QApplication::processEvents();
+    auto* form = qobject_cast<QAbstractScrollArea*>(w.dw_1->presenterWidget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    const QRect shown = form->viewport()->geometry();
+    for (const char16_t* object : {u"djhm", u"t_12", u"je", u"wb9"}) {
+        const QRect placed = w.dw_1->objectRect(1, object);
+        ASSERT_FALSE(placed.isEmpty()) << QString::fromUtf16(object).toStdString();
+        EXPECT_TRUE(shown.contains(QRect(form->mapFrom(w.dw_1, placed.topLeft()), placed.size())))
+            << QString::fromUtf16(object).toStdString();
+    }
+    const rt::UnitRect header = rt::layout::geometry(w.gb_1);
+    EXPECT_LE(rt::layout::geometry(w.dw_1).y + rt::layout::geometry(w.dw_1).height, header.y + header.height);
+    EXPECT_LE(header.y + header.height, rt::layout::geometry(w.gb_2).y);
+}
+
 TEST_F(SalesView, AResizeFitsTheFramesAndTheLinesToTheWindow)
 {
     documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
@@ -255,9 +280,9 @@ TEST_F(SalesView, AResizeFitsTheFramesAndTheLinesToTheWindow)
         rt::UnitRect gb_2, dw_2;
         int gb_1Width;
     } cases[] = {
-        {3817, 2500, {59, 952, 3687, 1442}, {82, 1132, 3597, 1196}, 3687},
-        {3000, 2000, {59, 952, 2870, 942}, {82, 1132, 2780, 696}, 2870},
-        {500, 600, {59, 952, 370, 0}, {82, 1132, 280, 0}, 370},
+        {3817, 2500, {59, 1036, 3687, 1358}, {82, 1216, 3597, 1112}, 3687},
+        {3000, 2000, {59, 1036, 2870, 858}, {82, 1216, 2780, 612}, 2870},
+        {500, 600, {59, 1036, 370, 0}, {82, 1216, 280, 0}, 370},
     };
     // Sizes go through whole pixels: a unit or two either way is the screen's rounding.
     constexpr int kPixelInUnits = 5;

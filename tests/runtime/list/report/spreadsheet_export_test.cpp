@@ -139,6 +139,39 @@ TEST(SpreadsheetExport, RunTimeHeadingTextsAreTheOnesWritten)
     EXPECT_TRUE(csv.startsWith(QString::fromUtf8("商品代码,品名,数量"))) << csv.toStdString();
 }
 
+// A heading that stands on its layout's second line, designed so or set at run time, fills
+// its cell without the line break before it (or after it); a break between two lines of a
+// heading stays.
+TEST(SpreadsheetExport, AHeadingCellHoldsItsTextWithoutOuterLineBreaks)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    QString text = reportDefinitionText(QStringLiteral("d_sales_lines"));
+    const QString designed = QStringLiteral("text=\"金额\"");
+    ASSERT_TRUE(text.contains(designed));
+    text.replace(designed, QStringLiteral("text=\"\\n金额\""));
+    auto store = storeOf(text, &reportFunctions(), QStringLiteral("d_sales_lines"));
+    ASSERT_TRUE(store);
+    const struct {
+        const char* object;
+        const char* runTime;   // none: the designed text
+        const char* cells;     // the headings' line as xlsx2csv reads it, from the first cell
+    } cases[] = {
+        {"je_t", nullptr, "商品代码,商品名称,数量,单价,金额,"},
+        {"spdm_t", "\n商品代码", "商品代码,商品名称,"},
+        {"spmc_t", "\r\n品名\r\n", "商品代码,品名,"},
+        {"spdm_t", "商品\n代码", "\"商品\n代码\",商品名称,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        ListReport report(*store);
+        if (c.runTime)
+            report.setObjectText(QString::fromLatin1(c.object), QString::fromUtf8(c.runTime));
+        const QString csv = exportedSheet(report);
+        EXPECT_TRUE(csv.startsWith(QString::fromUtf8(c.cells))) << csv.toStdString();
+    }
+}
+
 TEST(SpreadsheetExport, AFileThatCannotBeWrittenIsReportedNotIgnored)
 {
     auto store = reportStore(QStringLiteral("d_sales_lines"));
