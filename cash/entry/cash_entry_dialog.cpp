@@ -110,8 +110,6 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
         cb_3->raise();
 
     on("dw_1", "itemchanged", [this] { return itemchanged(); });
-    // A value refused by the checks above was told already: the list adds no message.
-    on("dw_1", "itemerror", [this] { return std::exchange(m_toldRefusal, false) ? 1L : 0L; });
     // A refused write is told by the save itself ("存盘失败!"), with the database's text in the log.
     on("dw_1", "dberror", [] { return 1L; });
     on("dw_1", "buttonclicked", [this] { return buttonclicked(); });
@@ -171,11 +169,11 @@ long CashEntryDialog::itemchanged()
     const QString column = args.objectName.toLower();
     if (column == u"xjdjhm") {
         if (checkTypedNumberIn(*dw_1->store(), args.row, args.data, QStringLiteral("xjdj"), QStringLiteral("xjdjhm")) == 1)
-            return refuse();
+            return 1;
     } else if (column == u"rq") {
         const QDate date = QDate::fromString(args.data.left(10), QStringLiteral("yyyy-MM-dd"));
         if (date.isValid() && !renumber(date))
-            return refuse();
+            return 1;
     } else if (column == u"djhm" && m_member.settlesDocument && !args.data.trimmed().isEmpty()) {
         // Looked up as typed: a leading blank is part of the number.
         rt::Value count;
@@ -183,7 +181,7 @@ long CashEntryDialog::itemchanged()
                                                             {{QStringLiteral("djhm"), args.data}}, {&count});
         if (status.failed() || count.isNull() || count.toInteger() == 0) {
             rt::messageBox(QStringLiteral("提示"), QStringLiteral("无此单据"));
-            return refuse();
+            return 1;
         }
     } else if (column == u"kmdm" && m_member.requiresSubject) {
         rt::Value category;
@@ -193,12 +191,6 @@ long CashEntryDialog::itemchanged()
     }
     if_changed = true;
     return 0;
-}
-
-long CashEntryDialog::refuse()
-{
-    m_toldRefusal = true;
-    return 1;
 }
 
 long CashEntryDialog::buttonclicked()

@@ -60,7 +60,6 @@ protected:
 
 private:
     long itemchanged();
-    long refuse();
     long buttonclicked();
     void pickPartner();
     void pickDocument();
@@ -76,7 +75,6 @@ private:
 
     const CashMember& m_member;
     const rt::Clock& m_clock;
-    bool m_toldRefusal = false;
 };
 
 } // namespace documents::cash

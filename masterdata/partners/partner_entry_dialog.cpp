@@ -166,12 +166,12 @@ long PartnerEntryDialog::dw_1_itemchanged()
 
 long PartnerEntryDialog::dw_1_itemerror()
 {
-    // At the save the field gets its value back, so that the refused text is not offered
-    // again to the next row; otherwise the code's own message has been shown and the
-    // engine's would only repeat it.
-    if (m_saving)
-        return 3;
-    return dw_1->eventArgs().objectName == u"orderno" ? 1 : 0;
+    // A refused code is told by the code's own message alone; at the save the field gets its
+    // value back, so that the refused text is not offered again to the next row. Any other
+    // refused value gets the list's validation message after the dialog's own.
+    if (dw_1->eventArgs().objectName != u"orderno")
+        return 0;
+    return m_saving ? 3 : 1;
 }
 
 long PartnerEntryDialog::dw_1_dberror()

@@ -61,7 +61,6 @@ ProductEntryDialog::ProductEntryDialog()
     on("cb_3", "clicked", [] { rt::open(QStringLiteral("w_splbsz_sel")); });
     on("dw_1", "buttonclicked", [this] { dw_1_buttonclicked(); });
     on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
-    on("dw_1", "itemerror", [this] { return dw_1_itemerror(); });
 }
 
 int ProductEntryDialog::appendProduct(const rt::list::ListStore* source, int sourceRow)
@@ -177,19 +176,8 @@ long ProductEntryDialog::dw_1_itemchanged()
     const QString& column = args.objectName;
     if (column == u"spdl")
         showMinorCategoriesOf(args.data);
-    const long answer = applyProductFieldRule(*dw_1->store(), args.row, column, args.data, rt::sqlca());
-    m_refusedByRule = answer == 1;
-    return answer;
-}
-
-long ProductEntryDialog::dw_1_itemerror()
-{
-    if (m_refusedByRule) {
-        m_refusedByRule = false;
-        return 1;
-    }
-    // As the list control has it: an emptied cell keeps its old value without a message.
-    return dw_1->eventArgs().data.isEmpty() ? 3 : 0;
+    // A value the rules refuse gets the list's validation message after theirs.
+    return applyProductFieldRule(*dw_1->store(), args.row, column, args.data, rt::sqlca());
 }
 
 } // namespace masterdata

@@ -46,10 +46,7 @@ private:
     void cb_2_clicked();
     void dw_1_buttonclicked();
     long dw_1_itemchanged();
-    long dw_1_itemerror();
     void chooseMaker(int row);
-
-    bool m_refusedByRule = false;   // the operator has been told; no second message
 };
 
 } // namespace masterdata

@@ -20,7 +20,8 @@ using K = LedgerControl::Kind;
 using F = LedgerControl::Flag;
 
 // In declaration order. The labels stand right-aligned, the buttons at normal weight; the
-// maker and model filters are hidden for good and stay empty.
+// maker and model filters are hidden for good and stay empty. The print is 商品库存细帐's:
+// its warehouse and stock take the rows' colour, and no "至" stands between the dates.
 constexpr LedgerControl kControls[] = {
     {"dw_cx", K::Grid, "d_sfcmx", {23, 460, 4046, 1812}, 20},
     {"em_1", K::Date, "", {425, 76, 457, 92}, 20, F::AutoSkip},
@@ -49,7 +50,6 @@ constexpr LedgerControl kControls[] = {
     {"dw_2", K::HiddenList, "d_ck", {2300, 700, 800, 400}, 30},
     {"cb_8", K::Button, "...", {2670, 196, 105, 84}, 80, F::Small | F::Bold},
     {"gb_1", K::GroupBox, "查询控制台", {41, 28, 3401, 408}, 10},
-    {"ln_5", K::Line, "", {896, 100, 1061, 244}},
 };
 
 } // namespace

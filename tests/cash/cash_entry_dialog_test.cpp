@@ -176,9 +176,13 @@ TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
         EXPECT_EQ(d.dw_1->setText(1, u"rq", QStringLiteral("2014-04-02")), 1);
         EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK20140402002");
     });
-    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("该单据号码已存在!请检查!|该单据号码已存在!请检查!|无此单据"));
+    // Each refusal of the dialog's, then the list's validation message.
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'),
+              QStringLiteral("该单据号码已存在!请检查!|“SK20140401001”不是“单据号码”的有效值。|"
+                             "该单据号码已存在!请检查!|“SK20140402001 ”不是“单据号码”的有效值。|"
+                             "无此单据|“ XS001”不是“对应单据”的有效值。"));
     EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("请注意:"));
-    EXPECT_EQ(ui.dialogs.messages()[2].title, QStringLiteral("提示"));
+    EXPECT_EQ(ui.dialogs.messages()[4].title, QStringLiteral("提示"));
 
     // A stored row may be given its own number back.
     rt::Window& list = *rt::findWindow(QStringLiteral("w_skd"));
@@ -191,7 +195,7 @@ TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
         EXPECT_EQ(d.dw_1->setText(1, u"rq", QStringLiteral("2014-04-03")), 1);
         EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK20140403001");
     });
-    EXPECT_EQ(ui.dialogs.messageTexts().size(), 3);
+    EXPECT_EQ(ui.dialogs.messageTexts().size(), 6);
 }
 
 TEST_F(CashEntry, SteppingRefusesPendingEditsAndReadsTheNeighbours)

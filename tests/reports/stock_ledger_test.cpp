@@ -5,9 +5,13 @@
 
 #include "reports/ledger/stock_ledger.h"
 
+#include "common/preview/preview_window.h"
 #include "common/windows/register_common_windows.h"
 #include "pickers/warehouses/register_warehouse_picker.h"
 
+#include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "list/report/report_document.h"
 #include "widgets/check_box.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
@@ -119,6 +123,32 @@ TEST_F(StockLedger, RowsRunFromTheOpeningQuantity)
         if (const auto* label = w.control<QWidget>(QStringLiteral("dw_cx"))->findChild<QLabel*>(QString::fromLatin1(total)))
             shown << label->text();
     EXPECT_EQ(shown.join(u' '), QStringLiteral("7 5"));
+}
+
+// The print colours every data column of a row alike, the warehouse and the stock too: black
+// for a receipt, dark red for an issue; no "至" stands between the two dates.
+TEST_F(StockLedger, ThePrintColoursEveryColumnOfARowAsItsKind)
+{
+    line("JH1", "2014-03-05", 1, "A1", "5");
+    line("XS1", "2014-03-06", 2, "A1", "2");
+    rt::Window& w = ledgerFor("A");
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+    ASSERT_EQ(rows(w, "dw_cx").rowCount(), 2);
+    QStringList colours;
+    bool between = false;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+        const rt::list::ReportDocument& document = static_cast<common::PreviewWindow&>(shown).dw_pre->report()->document();
+        for (const rt::list::ReportPrimitive& p : document.pages().front().primitives) {
+            between = between || p.text == u"至";
+            if (p.row >= 1 && QStringList{"no", "ckmc", "ylmc", "kc"}.contains(p.object))
+                colours << QStringLiteral("%1 %2 %3").arg(p.row).arg(p.object).arg(p.textColor);
+        }
+        rt::close(&shown);
+    });
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
+    colours.sort();
+    EXPECT_EQ(colours.join(u'|'), QStringLiteral("1 ckmc 0|1 kc 0|1 no 0|1 ylmc 0|2 ckmc 208|2 kc 208|2 no 208|2 ylmc 208"));
+    EXPECT_FALSE(between);
 }
 
 TEST_F(StockLedger, TheBoxNamesTheLinesWarehouseAndContainsTheOpenings)

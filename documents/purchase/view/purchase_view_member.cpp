@@ -22,6 +22,8 @@ const DocumentControl kControls[] = {
     {"cb_9", Kind::Button},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 640}, 30},
     {"dw_3", Kind::List, kPaymentList, {2578, 240, 1152, 536}, 40},
+    // The receipt's own line grid: every entry cell of the current line is cyan, not only its
+    // warehouse and remark.
     {"dw_2", Kind::Lines, kPlainLineList, {87, 1104, 3328, 936}, 50},
     {"cb_5", Kind::Button, "增行", {101, 996, 329, 96}, 60},
     {"gb_2", Kind::GroupBox, "进货商品明细:", {59, 928, 3387, 1076}, 90},

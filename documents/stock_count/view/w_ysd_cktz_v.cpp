@@ -23,6 +23,7 @@ const DocumentMember& windowMember()
         // day's JFK rows.
         m.cashRow = cash_rows::purchasePayment;
         m.className = "w_ysd_cktz_v";
+        // The header is the entry window's: its save stamp wb9 stays out of sight here too.
         // The view's save asks for no right and leaves wb9 as it was.
         m.stampsSave = false;
         m.saveNeedsModifyRight = false;

@@ -35,6 +35,7 @@ const DocumentControl kControls[] = {
     {"cb_7", Kind::Button},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 664}, 10},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
+    // The lines as their editing has them: warehouse, price, other amount and amount in sight.
     {"dw_2", Kind::Lines, kLineList, {87, 1144, 3328, 860}, 20},
     {"cb_6", Kind::Button, "删行", {430, 1028, 329, 96}},
     {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}},

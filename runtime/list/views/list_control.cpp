@@ -351,21 +351,17 @@ void ListControl::connectStore()
 {
     ListStore& store = *m_store;
     store.setItemChangedHandler([this](int row, int column, const QString& text) {
-        const quint64 messagesBefore = rt::messagesShown();
         const long answer = raise(QStringLiteral("itemchanged"),
                                   itemArgs(row, m_store->definition().columns[column - 1].name,
                                            QStringLiteral("column"), text));
-        m_changeRefusalTold = answer == 1 && rt::messagesShown() != messagesBefore;
         return answer < 0 ? 0 : int(answer);
     });
+    // A value the window's own check refused and told gets the validation message after the
+    // window's, as any refused value does, unless the window's itemerror answers otherwise.
     store.setItemErrorHandler([this](int row, int column, const QString& text) {
-        const bool told = std::exchange(m_changeRefusalTold, false);
         const long answer = raise(QStringLiteral("itemerror"),
                                   itemArgs(row, m_store->definition().columns[column - 1].name,
                                            QStringLiteral("column"), text));
-        // The window's own check told why it refused the value: the default adds no second word.
-        if (answer <= 0 && told)
-            return 1;
         return answer < 0 ? 0 : int(answer);
     });
     store.setDbErrorHandler([this](const DbError& error) {
@@ -661,7 +657,6 @@ ListControl::EditOutcome ListControl::acceptPending()
         return {true, true};
     }
     const quint64 messagesBefore = rt::messagesShown();
-    m_changeRefusalTold = false;
     m_accepting = true;
     // Typed into a drop-down that takes no typing, a text no row starts is refused like a text
     // the column cannot read, unless itemerror takes it after all.

@@ -51,8 +51,8 @@ class ViewLayout;
 //   itemchanged       0 accept, 1 refuse and keep the focus, 2 refuse and let the focus go
 //   itemerror         0 refuse with the validation message, 1 refuse silently, 2 take the
 //                     value after all, 3 refuse silently, restore the old value, let the focus go
-//                     (a value that itemchanged refused with a message of its own gets no
-//                     validation message from 0: the operator was told once)
+//                     (raised too for a value that itemchanged refused: its 0 adds the
+//                     validation message after the window's own)
 //   rowfocuschanging  1 keeps the current row
 //   clicked           1 keeps the focus where it is
 //   key_enter         1 handled; 0 the list's own Enter (next row), or the window's default button
@@ -233,7 +233,6 @@ private:
     bool m_moving = false;
     bool m_accepting = false;
     bool m_tellingRefusal = false;
-    bool m_changeRefusalTold = false;   // the last itemchanged refused with a message of its own
     ToldRefusal m_toldRefusal;
     bool m_settingColumn = false;
 

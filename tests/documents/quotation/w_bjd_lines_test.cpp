@@ -140,6 +140,34 @@ TEST_F(QuotationLines, ADoubleClickOnTheCodeOrModelOpensThePicker)
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_bjd")), nullptr);
 }
 
+// Without a number every click into the empty line list tells it again and gives the header the
+// focus; 商品选择 tells it too and still opens the picker, whose first product comes as a line.
+TEST_F(QuotationLines, WithoutANumberEachTurnToTheEmptyLinesTellsItAgain)
+{
+    auto& w = openQuotation();
+    said();
+    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   "));
+    for (int turn = 1; turn <= 2; ++turn) {
+        QWidget* rows = w.dw_2->gridView()->viewport();
+        QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(rows->width() / 2, rows->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(said(), "[单据号码#]不能为空") << "turn " << turn;
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 0) << "turn " << turn;
+        EXPECT_TRUE(w.dw_1->isAncestorOf(QApplication::focusWidget())) << "turn " << turn;
+    }
+    bool opened = false;
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_bjd"), [&](rt::Window& picker) {
+        opened = true;
+        EXPECT_EQ(pickers::transferProduct(&w, u"dw_2", QStringLiteral("T10")), pickers::TransferOutcome::Written);
+        rt::close(&picker);
+    });
+    press(w, "cb_14");
+    EXPECT_EQ(said().section(u'|', 0, 0), "[单据号码#]不能为空");
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(lineCell(w, 1, u"spdm"), "T10");
+}
+
 // 增行 without a number refuses and gives the header the focus; 删行 answered Yes removes the
 // current line, and the row numbers and the total follow.
 TEST_F(QuotationLines, AddAndDeleteLines)

@@ -79,7 +79,7 @@ TEST_F(QuotationTyping, ARefusedNumberIsToldOnceWaitsSelectedAndNoLaterCommandTe
     said();
 
     typeKeys(*w.dw_1, 1, u"djhm", QStringLiteral("BJ20140410001"));
-    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“BJ20140410001”不是“单据号码”的有效值。");
     EXPECT_EQ(w.dw_1->getColumnName(), "djhm");
     EXPECT_EQ(selectedText(), "BJ20140410001");
 
@@ -91,7 +91,7 @@ TEST_F(QuotationTyping, ARefusedNumberIsToldOnceWaitsSelectedAndNoLaterCommandTe
 
     // Typed again it is told again; the next keys replace it.
     typeKeys(*w.dw_1, 1, u"djhm", QStringLiteral("BJ20140410001"));
-    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“BJ20140410001”不是“单据号码”的有效值。");
     typeOver(QStringLiteral("BJ20140411009"));
     EXPECT_EQ(said(), "");
     EXPECT_EQ(number(w), "BJ20140411009");

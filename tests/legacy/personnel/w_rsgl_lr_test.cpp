@@ -295,6 +295,43 @@ TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredVal
     EXPECT_EQ(text(QStringLiteral("SELECT bm FROM ygxx WHERE id = 1")), QStringLiteral("销售部"));
 }
 
+// A name another record has, typed with the keys and 保存 clicked at once: the refusal is told,
+// and the save goes on with the name the record held, which a new record has not.
+TEST_F(PersonnelRecord, ADuplicateNameStillInTheFieldAtTheSaveIsToldAndTheSaveGoesOn)
+{
+    const struct Case {
+        const char* label;
+        short lx;
+        long long id;
+        QStringList said;
+    } cases[] = {
+        {"new", 1, 0, {QStringLiteral("姓名有重复,请检查!"), QStringLiteral("姓名不能为空!")}},
+        {"stored", 2, 2, {QStringLiteral("姓名有重复,请检查!"), QStringLiteral("存盘成功!")}},
+    };
+    storePeople();
+    ui.dialogs.acknowledgeOkMessages();
+    for (const Case& c : cases) {
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        inRecordWindow(c.lx, c.id, [&](legacy::w_rsgl_lr& w) {
+            if (c.lx == 2)
+                click(w, "cb_xg");
+            rt::list::ListControl& list = *w.lists[0];
+            QApplication::setActiveWindow(list.window());
+            list.setFocus();
+            ASSERT_EQ(list.setColumn(u"xm"), 1) << c.label;
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr) << c.label;
+            if (auto* edit = qobject_cast<QLineEdit*>(editor))
+                edit->selectAll();
+            rt::list::test::typeText(editor, QStringLiteral("C丙"));
+            QTest::mouseClick(w.cb_bc, Qt::LeftButton);
+        });
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before), c.said) << c.label;
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(xm) FROM ygxx WHERE xm = 'C丙'")), QStringLiteral("C丙"));
+    EXPECT_EQ(text(QStringLiteral("SELECT xm FROM ygxx WHERE id = 2")), QStringLiteral("B乙"));
+}
+
 TEST_F(PersonnelRecord, LeavingWithChangesAsksAndAFailedSaveKeepsTheWindowOpen)
 {
     storePeople();

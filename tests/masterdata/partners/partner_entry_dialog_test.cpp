@@ -6,6 +6,7 @@
 #include "masterdata/categories/register_category_windows.h"
 #include "masterdata/codes/register_code_windows.h"
 #include "masterdata/partners/partner_codes.h"
+#include "tests/runtime/list/views/typing.h"
 
 #include "common/globals/app_globals.h"
 #include "common/records/entry_dialog_protocol.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -222,6 +224,50 @@ TEST_F(PartnerEntry, TheFormsScrollBarsStayAsTheyWereAfterASave)
         EXPECT_EQ(bars().toStdString(), opened.toStdString());
         click(w, "cb_2");
     });
+}
+
+// Typed with the keys into a new partner: a name in use is told by the dialog and then by the
+// list's validation message, at Tab and at 保存 alike, and the save then finds no name; a code
+// in use is told by the dialog alone.
+TEST_F(PartnerEntry, ARefusedTypedValueIsToldInTheDialogsOrder)
+{
+    addPartner(QStringLiteral("0007"), QStringLiteral("甲公司"));
+    const QString nameRefused = QStringLiteral("“甲公司”不是“单位名称”的有效值。");
+    struct Case {
+        const char16_t* column;
+        const char* typed;
+        bool save;   // 保存 clicked with the text still in the field, else Tab
+        QStringList said;
+    } cases[] = {
+        {u"unit", "甲公司", false, {QStringLiteral("该客户名称已存在"), nameRefused}},
+        {u"unit", "甲公司", true,
+         {QStringLiteral("该客户名称已存在"), nameRefused, QStringLiteral("客户名称不能为空!")}},
+        {u"orderno", "0007", false, {QStringLiteral("该客户代码已存在")}},
+        {u"orderno", "0007", true, {QStringLiteral("该客户代码已存在"), QStringLiteral("客户名称不能为空!")}},
+    };
+    for (const Case& c : cases) {
+        const qsizetype before = messages().size();
+        run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+            test::focusFormColumn(w, *form, c.column);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            // Typed over what the field holds, the proposed code's digits too.
+            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!line)
+                line = QApplication::focusWidget()->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            line->selectAll();
+            rt::list::test::typeText(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+            if (c.save)
+                QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(rows().rowCount(), 1) << c.typed;
+            EXPECT_NE(item(1, c.column == QStringView(u"unit") ? "unit" : "orderno"), QString::fromUtf8(c.typed));
+            click(w, "cb_2");
+        });
+        EXPECT_EQ(messages().mid(before), c.said) << c.typed << (c.save ? " saved" : " tabbed");
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda WHERE unit = '甲公司'")), QStringLiteral("1"));
 }
 
 // A refused code still in the field when 保存 is pressed is told once; the row saves with the

@@ -85,8 +85,10 @@ TEST_F(ProductEntry, AChosenMinorCategoryProposesTheOwnCodeAndComposesTheCode)
         ui.dialogs.acknowledgeOkMessages();
         EXPECT_EQ(form.setText(1, u"zbm", QStringLiteral("12")), -1);
         EXPECT_EQ(row.item(1, u"zbm").toString(), QStringLiteral("12345"));
-        ASSERT_EQ(ui.dialogs.messages().size(), 1u);
-        EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("请注意:"));
+        // The rule's message, then the list's validation message.
+        EXPECT_EQ(ui.dialogs.messageTexts(),
+                  (QStringList{QStringLiteral("自编码应为3至5位数字,\"#####\""), QStringLiteral("“12”不是“自编码”的有效值。")}));
+        EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("请注意:"));
     });
 }
 
@@ -97,7 +99,8 @@ TEST_F(ProductEntry, ATypedCodeMustBeNewAndANameSetsTheMnemonic)
     inDialog([&](rt::Window&, rt::list::ListControl& form) {
         ui.dialogs.acknowledgeOkMessages();
         EXPECT_EQ(form.setText(1, u"spdm", QStringLiteral("P1")), -1);
-        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("该商品代码已存在")});
+        EXPECT_EQ(ui.dialogs.messageTexts(),
+                  (QStringList{QStringLiteral("该商品代码已存在"), QStringLiteral("“P1”不是“商品代码”的有效值。")}));
         EXPECT_EQ(form.getColumnName(), QStringLiteral("spdm"));
         EXPECT_EQ(form.store()->item(1, u"spdm").toString(), QString());
         EXPECT_EQ(form.setText(1, u"spdm", QStringLiteral("P2")), 1);

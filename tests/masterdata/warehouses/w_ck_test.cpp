@@ -193,9 +193,9 @@ TEST_F(Warehouses, AnEmptyListHasNothingToModifyOrDeleteAndSavesNothing)
     EXPECT_EQ(column(QStringLiteral("SELECT LOGINID || ':' || JOB AS v FROM LOG")), QStringLiteral("管理员:仓库信息维护成功"));
 }
 
-// Add mode: a stored code typed and 确定 pressed at once is refused (told once, the list adds no
-// word of its own) and then found empty; blanks alone are no code, a blank and a digit are
-// stored as typed.
+// Add mode: a stored code typed and 确定 pressed at once is refused (told by the dialog, then by
+// the list's validation message) and then found empty; blanks alone are no code, a blank and a
+// digit are stored as typed.
 TEST_F(Warehouses, TheDialogRefusesStoredAndEmptyCodes)
 {
     const st_return refused = runDialog(1, QString(), [&](rt::Window& dialog) {
@@ -204,9 +204,8 @@ TEST_F(Warehouses, TheDialogRefusesStoredAndEmptyCodes)
         ui.dialogs.acknowledgeOkMessages();
         click(dialog, "cb_1");
         const QStringList said = ui.dialogs.messageTexts();
-        ASSERT_EQ(said.size(), 2);
-        EXPECT_EQ(said[0], QStringLiteral("该仓库代码已存在"));
-        EXPECT_EQ(said[1], QStringLiteral("代码不能为空!"));
+        EXPECT_EQ(said, (QStringList{QStringLiteral("该仓库代码已存在"), QStringLiteral("“02”不是“仓库代码”的有效值。"),
+                                     QStringLiteral("代码不能为空!")}));
         for (const char* blanks : {" ", "  "}) {
             list(dialog).setText(1, u"ckdm", QString::fromLatin1(blanks));
             click(dialog, "cb_1");

@@ -163,8 +163,8 @@ TEST_P(DocumentSave, TheNumberOfAnotherStoredDocumentIsRefused)
         EXPECT_EQ(storedUnder(own), QStringLiteral("0/0/0"));
         return;
     }
-    // Ours alone: the list adds no word of its own.
-    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    // Ours, then the list's validation message.
+    EXPECT_EQ(said(), QStringLiteral("该单据号码已存在!请检查!|“%1”不是“单据号码”的有效值。").arg(first + u' '));
     EXPECT_EQ(test::number(w), own);
     // The save does not tell the refused text again: the cell takes its own number back and
     // the document is stored under it.

@@ -258,10 +258,11 @@ TEST_F(HeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOwnIsNo
                         "('XS20140401001', '2014-04-01 00:00:00', 2, '收据')"));
     ui.dialogs.acknowledgeOkMessages();
     EXPECT_EQ(w->dw_1->setText(1, u"djhm", QStringLiteral("JH20140411001")), -1);
-    // Ours alone: the list adds no word of its own on a value the header refused and told.
-    ASSERT_EQ(ui.dialogs.messages().size(), 1u);
+    // Ours, then the list's validation message on the value the header refused.
+    ASSERT_EQ(ui.dialogs.messages().size(), 2u);
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("请注意:"));
     EXPECT_EQ(ui.dialogs.messageTexts().front(), QStringLiteral("该单据号码已存在!请检查!"));
+    EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("“JH20140411001”不是“单据号码”的有效值。"));
     EXPECT_EQ(headerText(u"djhm"), QStringLiteral("XS20140411001"));
     EXPECT_TRUE(w->changed());
     EXPECT_TRUE(w->receiptChanged());
@@ -272,7 +273,7 @@ TEST_F(HeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOwnIsNo
     ASSERT_EQ(w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140401009")), 1);
     EXPECT_EQ(w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140401001")), 1);
     EXPECT_EQ(headerText(u"djhm"), QStringLiteral("XS20140401001"));
-    EXPECT_EQ(ui.dialogs.messages().size(), 1u);
+    EXPECT_EQ(ui.dialogs.messages().size(), 2u);
 }
 
 TEST_F(HeaderEntry, TheLookUpSavesFirstAndGoesOnOnlyWhenTheSaveCompletedOrWasDeclined)

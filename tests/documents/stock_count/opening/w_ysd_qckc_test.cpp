@@ -64,9 +64,9 @@ TEST_F(OpeningStock, ADateEditRenumbersAndATypedNumberOfAnotherDocumentIsRefused
     EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2014, 12, 28));
 
     EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("JH1")), -1);
-    // Ours alone: the list adds no word of its own.
-    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
-    EXPECT_EQ(ui.dialogs.messages().back().title, "请注意:");
+    // Ours, then the list's validation message.
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“JH1”不是“单据号码”的有效值。");
+    EXPECT_EQ(ui.dialogs.messages().front().title, "请注意:");
     EXPECT_EQ(numberOf(w), "QC-141231001");
     ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("QC-141231001")), 1);
     // Stored under its number, the document may be given that number again.

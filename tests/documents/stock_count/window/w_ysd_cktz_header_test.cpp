@@ -74,9 +74,9 @@ TEST_F(StockCountHeader, ATypedNumberOfAnotherDocumentIsRefusedItsOwnIsAccepted)
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('XS1', '2014-04-10 00:00:00', 2)"));
     auto& w = openCount();
     EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("XS1")), -1);
-    // Ours alone: the list adds no word of its own.
-    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
-    EXPECT_EQ(ui.dialogs.messages().back().title, "请注意:");
+    // Ours, then the list's validation message.
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“XS1”不是“单据号码”的有效值。");
+    EXPECT_EQ(ui.dialogs.messages().front().title, "请注意:");
     EXPECT_EQ(number(w), "PD-140411001");
     EXPECT_TRUE(w.if_xjchanged);
     // Stored under its number, the count may be given that number again.

@@ -99,8 +99,8 @@ TEST_F(StockInOpen, ATypedNumberOfAnotherDocumentIsRefused)
     test::StockInWindowFixture::storeStockIn("CR-140410001", "2014-04-10");
     auto& w = openStockIn();
     EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("XS20140411001")), -1);
-    // Ours alone: the list adds no word of its own.
-    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    // Ours, then the list's validation message.
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“XS20140411001”不是“单据号码”的有效值。");
     EXPECT_EQ(ui.dialogs.messages().front().title, "请注意:");
     EXPECT_EQ(number(w), "CR-140411001");
     EXPECT_TRUE(w.if_changed && w.if_xjchanged);

@@ -8,6 +8,7 @@
 #include "list/views/drop_down_child_box.h"
 #include "list/views/grid_view.h"
 #include "list/views/view_layout.h"
+#include "ui/message_box.h"
 #include "ui/units.h"
 
 #include <QAbstractSpinBox>
@@ -133,6 +134,40 @@ INSTANTIATE_TEST_SUITE_P(ReturnCodes, ItemError,
                                            ItemErrorCase{"Silent", 1, -1, "2.000", true, false},
                                            ItemErrorCase{"RestoreSilently", 3, -1, "2.000", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A value the window refuses after telling the operator why is told by the list too, after the
+// window's word, unless the window's itemerror answers otherwise.
+TEST_F(GridEditing, AValueTheWindowRefusedAndToldGetsTheValidationMessageAfterIt)
+{
+    const struct Case {
+        const char* name;
+        std::optional<long> itemerror;   // none: no handler
+        QStringList said;
+        bool pending;
+    } cases[] = {
+        {"no handler", std::nullopt, {QStringLiteral("数量不对"), QStringLiteral("“3”不是“数量”的有效值。")}, true},
+        {"message", 0, {QStringLiteral("数量不对"), QStringLiteral("“3”不是“数量”的有效值。")}, true},
+        {"silent", 1, {QStringLiteral("数量不对")}, true},
+        {"restored silently", 3, {QStringLiteral("数量不对")}, false},
+    };
+    ui.dialogs.acknowledgeOkMessages();
+    window->on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [] {
+        rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("数量不对"));
+        return 1L;
+    });
+    for (const Case& c : cases) {
+        if (c.itemerror)
+            window->on(QStringLiteral("dw_2"), QStringLiteral("itemerror"), [answer = *c.itemerror] { return answer; });
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        EXPECT_EQ(lines->setText(2, u"sl", QStringLiteral("3")), -1) << c.name;
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before), c.said) << c.name;
+        EXPECT_EQ(item(2, "sl"), QStringLiteral("2.000")) << c.name;
+        EXPECT_EQ(lines->hasPendingEdit(), c.pending) << c.name;
+        if (lines->hasPendingEdit())
+            lines->setText(QStringLiteral("2"));
+        ASSERT_EQ(lines->setColumn(u"zkdj"), 1) << c.name;
+    }
+}
 
 // DECIMAL(15, s) keeps 15 − s digits before the point; more are refused as no value of the
 // column, fewer places than typed are rounded to the scale as ever.
