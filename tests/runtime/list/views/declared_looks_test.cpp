@@ -89,6 +89,20 @@ TEST_F(DeclaredLooks, GridHeadingsShowTheirOwnFontTextColourAndBackground)
     EXPECT_FALSE(near(groundOf("bz_t"), kLightBlue));
 }
 
+// A detail cell that declares a bold face draws its figures thicker than its neighbour draws
+// the same figures in the grid's own face.
+TEST_F(DeclaredLooks, AGridCellIsDrawnInTheFontItsLayoutDeclares)
+{
+    ListControl& grid = open("d_views_cell_fonts");
+    const QImage picture = grid.grab().toImage();
+    for (int row : {1, 2}) {
+        const int plain = ::test::inkIn(picture, grid.objectRect(row, u"rk"));
+        const int bold = ::test::inkIn(picture, grid.objectRect(row, u"kc"));
+        EXPECT_GT(plain, 0) << row;
+        EXPECT_GT(bold, plain * 5 / 4) << "row " << row << ": plain ink " << plain << ", bold ink " << bold;
+    }
+}
+
 TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
 {
     ListControl& grid = open("d_views_heading_lines");
