@@ -279,7 +279,15 @@ void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory&
     applyLayout();
 }
 
-GridPresenter::~GridPresenter() = default;
+GridPresenter::~GridPresenter()
+{
+    // The view goes before the model it shows: its editors and current cell are indexes
+    // into that model.
+    m_view->viewport()->removeEventFilter(this);
+    m_view->removeEventFilter(this);
+    delete m_view;
+    m_view = nullptr;
+}
 
 void GridPresenter::applyLayout()
 {

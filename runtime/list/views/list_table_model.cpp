@@ -132,7 +132,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return int(shown.alignment);
     case Qt::FontRole:
-        return m_cellFonts[index.column()];
+        return index.column() < int(m_cellFonts.size()) ? m_cellFonts[index.column()] : QVariant();
     case Qt::BackgroundRole: {
         // A cell hidden for good under a heading that stands is empty space.
         if (shown.isAlwaysHidden())
