@@ -87,6 +87,13 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 {
     // A grid opens an editor only over the cell being edited.
     m_factory->load(editor, m_model->cell(index.column()), m_model->store(), index.row() + 1, true);
+    // The editor stands on its cell's ground: a current row marked by colour stays marked
+    // in the cell being typed into.
+    const QVariant ground = index.data(Qt::BackgroundRole);
+    if (ground.canConvert<QBrush>())
+        editor->setStyleSheet(QStringLiteral("QLineEdit, QAbstractSpinBox, QPlainTextEdit, QComboBox"
+                                             " { background-color: %1; }")
+                                  .arg(ground.value<QBrush>().color().name()));
     // A masked cell shows its value selected, as the view shows a plain one: the keys typed
     // next replace it (its mask would refuse them after the text).
     if (auto* masked = qobject_cast<QAbstractSpinBox*>(editor))

@@ -103,6 +103,32 @@ TEST_F(DeclaredLooks, AGridCellIsDrawnInTheFontItsLayoutDeclares)
     }
 }
 
+// The cell being typed into keeps the ground its colour rule gives the current row; a cell
+// without a rule is typed into on white, and the other rows keep their own ground.
+TEST_F(DeclaredLooks, TheEditedCellStandsOnTheCurrentRowsColour)
+{
+    const QColor cyan(0, 255, 255);
+    const QColor cream(255, 251, 240);
+    const struct {
+        const char* clicked;
+        const char* looked;
+        int row;
+        QColor ground;
+    } cases[] = {{"dm", "dm", 2, cyan}, {"dm", "dm", 1, cream}, {"mc", "dm", 2, cyan}, {"mc", "mc", 2, Qt::white}};
+    for (const auto& expected : cases) {
+        ListControl& grid = open("d_views_current_row");
+        click(2, expected.clicked);
+        ASSERT_EQ(grid.getColumnName(), QString::fromLatin1(expected.clicked));
+        ASSERT_EQ(grid.getRow(), 2);
+        const QImage picture = grid.grab().toImage();
+        const QRect cell = grid.objectRect(expected.row, QString::fromLatin1(expected.looked));
+        const QColor seen = picture.pixelColor(cell.right() - 4, cell.center().y());
+        EXPECT_TRUE(near(seen, expected.ground))
+            << expected.clicked << " typed, " << expected.looked << " row " << expected.row << " shows "
+            << seen.name().toStdString();
+    }
+}
+
 TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
 {
     ListControl& grid = open("d_views_heading_lines");
