@@ -281,12 +281,14 @@ void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory&
 
 GridPresenter::~GridPresenter()
 {
-    // The view goes before the model it shows: its editors and current cell are indexes
-    // into that model.
+    // What shows the model goes before it: the view's editors and the gate's current cell
+    // are indexes into that model.
     m_view->viewport()->removeEventFilter(this);
     m_view->removeEventFilter(this);
     delete m_view;
     m_view = nullptr;
+    delete m_gate;
+    m_gate = nullptr;
 }
 
 void GridPresenter::applyLayout()
