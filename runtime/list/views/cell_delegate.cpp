@@ -174,6 +174,9 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
 void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The current cell carries no focus panel of the platform's style: a row is marked only by
+    // the colours its layout gives it, and a cell being typed into by its editor.
+    option->state &= ~QStyle::State_HasFocus;
     // A check box without a text sits in the middle of its cell.
     if (option->features.testFlag(QStyleOptionViewItem::HasCheckIndicator) && option->text.isEmpty())
         option->displayAlignment = Qt::AlignCenter;

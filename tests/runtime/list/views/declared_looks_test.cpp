@@ -129,6 +129,28 @@ TEST_F(DeclaredLooks, TheEditedCellStandsOnTheCurrentRowsColour)
     }
 }
 
+// In a list the operator cannot type into, the clicked cell shows only its row's colours: no
+// focus panel of the platform marks it.
+TEST_F(DeclaredLooks, AReadOnlyGridsCurrentCellShowsOnlyItsRowsColour)
+{
+    const struct {
+        const char* clicked;
+        QColor ground;
+    } cases[] = {{"dm", QColor(0, 255, 255)}, {"mc", Qt::white}};
+    for (const auto& expected : cases) {
+        ListControl& grid = open("d_views_current_row");
+        grid.setReadOnly(true);
+        click(2, expected.clicked);
+        ASSERT_EQ(grid.getColumnName(), QString::fromLatin1(expected.clicked));
+        const QImage picture = grid.grab().toImage();
+        const QRect cell = grid.objectRect(2, QString::fromLatin1(expected.clicked));
+        for (const QPoint& at : {QPoint(cell.right() - 4, cell.center().y()), QPoint(cell.center().x(), cell.top() + 2)}) {
+            const QColor seen = picture.pixelColor(at);
+            EXPECT_TRUE(near(seen, expected.ground)) << expected.clicked << " shows " << seen.name().toStdString();
+        }
+    }
+}
+
 TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
 {
     ListControl& grid = open("d_views_heading_lines");
