@@ -87,6 +87,13 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 {
     // A grid opens an editor only over the cell being edited.
     m_factory->load(editor, m_model->cell(index.column()), m_model->store(), index.row() + 1, true);
+    // The editor stands on its cell's ground: a current row marked by colour stays marked
+    // in the cell being typed into.
+    const QVariant ground = index.data(Qt::BackgroundRole);
+    if (ground.canConvert<QBrush>())
+        editor->setStyleSheet(QStringLiteral("QLineEdit, QAbstractSpinBox, QPlainTextEdit, QComboBox"
+                                             " { background-color: %1; }")
+                                  .arg(ground.value<QBrush>().color().name()));
     // A masked cell shows its value selected, as the view shows a plain one: the keys typed
     // next replace it (its mask would refuse them after the text).
     if (auto* masked = qobject_cast<QAbstractSpinBox*>(editor))
@@ -167,6 +174,9 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
 void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The current cell carries no focus panel of the platform's style: a row is marked only by
+    // the colours its layout gives it, and a cell being typed into by its editor.
+    option->state &= ~QStyle::State_HasFocus;
     // A check box without a text sits in the middle of its cell.
     if (option->features.testFlag(QStyleOptionViewItem::HasCheckIndicator) && option->text.isEmpty())
         option->displayAlignment = Qt::AlignCenter;

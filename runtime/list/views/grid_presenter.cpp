@@ -279,7 +279,17 @@ void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory&
     applyLayout();
 }
 
-GridPresenter::~GridPresenter() = default;
+GridPresenter::~GridPresenter()
+{
+    // What shows the model goes before it: the view's editors and the gate's current cell
+    // are indexes into that model.
+    m_view->viewport()->removeEventFilter(this);
+    m_view->removeEventFilter(this);
+    delete m_view;
+    m_view = nullptr;
+    delete m_gate;
+    m_gate = nullptr;
+}
 
 void GridPresenter::applyLayout()
 {

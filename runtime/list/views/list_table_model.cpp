@@ -59,6 +59,10 @@ void ListTableModel::setLayout(const ViewLayout& layout)
         m_columns.push_back(object);
     }
     m_headingFonts.assign(m_columns.size(), QVariant());
+    m_cellFonts.assign(m_columns.size(), QVariant());
+    for (std::size_t column = 0; column < m_columns.size(); ++column)
+        if (m_columns[column]->font)
+            m_cellFonts[column] = m_columns[column]->shownFont(QFont());
     m_headingsReadRows = false;
     for (int cell = 0; cell < int(layout.cells().size()); ++cell) {
         const ViewObject* heading = layout.heading(cell);
@@ -127,6 +131,8 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
         return cell_text::isChecked(*m_store, shown, row) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
         return int(shown.alignment);
+    case Qt::FontRole:
+        return index.column() < int(m_cellFonts.size()) ? m_cellFonts[index.column()] : QVariant();
     case Qt::BackgroundRole: {
         // A cell hidden for good under a heading that stands is empty space.
         if (shown.isAlwaysHidden())

@@ -74,6 +74,7 @@ private:
     QIcon m_rowIndicator;
     std::vector<const ViewObject*> m_columns;
     std::vector<QVariant> m_headingFonts;   // per cell: the heading's declared font, or none
+    std::vector<QVariant> m_cellFonts;      // per cell: its own declared font, or none
 };
 
 } // namespace rt::list

@@ -6,6 +6,8 @@
 #include "common/preview/register_preview_windows.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,44 @@ TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
         EXPECT_EQ(test::onPage(preview, last, "compute_5"), QStringLiteral("伍拾元整"));
         test::keepPicture("REPAIR_SCREENSHOT_DIR", preview.widget(), "d_wxd_print_bxcd.png");
     }));
+}
+
+// On paper each line's quantity is a whole number, the quantity total as it sums: half units
+// of two lines are not rounded away from the total.
+TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir folder;
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
+    test::printForCompany(folder, 4);
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb3, je1, je2, je3, je4, je) VALUES"
+                        " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '客户送修', 1, 1, 1, 1, 0)"));
+    for (const char* sl : {"1.5", "2"})
+        exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'R4', %1, 10)")
+                 .arg(QString::fromLatin1(sl)));
+    auto& w = openRepair();
+    w.loadDocument(QStringLiteral("WX140401001"));
+    const QString pdf = folder.filePath(QStringLiteral("维修单.pdf"));
+    EXPECT_TRUE(test::printedThrough(ui.modal, w, [&](common::PreviewWindow& preview) {
+        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+    }));
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+    QStringList quantities;
+    QString total;
+    for (const QString& line : lines) {
+        const QStringList words = line.simplified().split(u' ');
+        if (line.contains(QStringLiteral("手机四")) && words.size() >= 2)
+            quantities << words.at(words.size() - 2);
+        if (line.contains(QStringLiteral("合")) && words.size() >= 2)
+            total = words.at(words.size() - 2);
+    }
+    EXPECT_EQ(quantities, QStringList({QStringLiteral("2"), QStringLiteral("2")})) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(total, QStringLiteral("3.5")) << lines.join(u'\n').toStdString();
 }
 
 // The preview fills the lines with blank rows up to a whole number of pages of four.

@@ -89,6 +89,68 @@ TEST_F(DeclaredLooks, GridHeadingsShowTheirOwnFontTextColourAndBackground)
     EXPECT_FALSE(near(groundOf("bz_t"), kLightBlue));
 }
 
+// A detail cell that declares a bold face draws its figures thicker than its neighbour draws
+// the same figures in the grid's own face.
+TEST_F(DeclaredLooks, AGridCellIsDrawnInTheFontItsLayoutDeclares)
+{
+    ListControl& grid = open("d_views_cell_fonts");
+    const QImage picture = grid.grab().toImage();
+    for (int row : {1, 2}) {
+        const int plain = ::test::inkIn(picture, grid.objectRect(row, u"rk"));
+        const int bold = ::test::inkIn(picture, grid.objectRect(row, u"kc"));
+        EXPECT_GT(plain, 0) << row;
+        EXPECT_GT(bold, plain * 5 / 4) << "row " << row << ": plain ink " << plain << ", bold ink " << bold;
+    }
+}
+
+// The cell being typed into keeps the ground its colour rule gives the current row; a cell
+// without a rule is typed into on white, and the other rows keep their own ground.
+TEST_F(DeclaredLooks, TheEditedCellStandsOnTheCurrentRowsColour)
+{
+    const QColor cyan(0, 255, 255);
+    const QColor cream(255, 251, 240);
+    const struct {
+        const char* clicked;
+        const char* looked;
+        int row;
+        QColor ground;
+    } cases[] = {{"dm", "dm", 2, cyan}, {"dm", "dm", 1, cream}, {"mc", "dm", 2, cyan}, {"mc", "mc", 2, Qt::white}};
+    for (const auto& expected : cases) {
+        ListControl& grid = open("d_views_current_row");
+        click(2, expected.clicked);
+        ASSERT_EQ(grid.getColumnName(), QString::fromLatin1(expected.clicked));
+        ASSERT_EQ(grid.getRow(), 2);
+        const QImage picture = grid.grab().toImage();
+        const QRect cell = grid.objectRect(expected.row, QString::fromLatin1(expected.looked));
+        const QColor seen = picture.pixelColor(cell.right() - 4, cell.center().y());
+        EXPECT_TRUE(near(seen, expected.ground))
+            << expected.clicked << " typed, " << expected.looked << " row " << expected.row << " shows "
+            << seen.name().toStdString();
+    }
+}
+
+// In a list the operator cannot type into, the clicked cell shows only its row's colours: no
+// focus panel of the platform marks it.
+TEST_F(DeclaredLooks, AReadOnlyGridsCurrentCellShowsOnlyItsRowsColour)
+{
+    const struct {
+        const char* clicked;
+        QColor ground;
+    } cases[] = {{"dm", QColor(0, 255, 255)}, {"mc", Qt::white}};
+    for (const auto& expected : cases) {
+        ListControl& grid = open("d_views_current_row");
+        grid.setReadOnly(true);
+        click(2, expected.clicked);
+        ASSERT_EQ(grid.getColumnName(), QString::fromLatin1(expected.clicked));
+        const QImage picture = grid.grab().toImage();
+        const QRect cell = grid.objectRect(2, QString::fromLatin1(expected.clicked));
+        for (const QPoint& at : {QPoint(cell.right() - 4, cell.center().y()), QPoint(cell.center().x(), cell.top() + 2)}) {
+            const QColor seen = picture.pixelColor(at);
+            EXPECT_TRUE(near(seen, expected.ground)) << expected.clicked << " shows " << seen.name().toStdString();
+        }
+    }
+}
+
 TEST_F(DeclaredLooks, GridHeadingsStandOnTheLineTheirLayoutPutsThem)
 {
     ListControl& grid = open("d_views_heading_lines");
