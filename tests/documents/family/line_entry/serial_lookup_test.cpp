@@ -2,6 +2,7 @@
 // serial index, never every stored line, and compares as its caller asks (the stored serial
 // as it is; a typed text trimmed by the caller where its blanks do not count).
 #include "documents/family/line_entry/serial_lookup.h"
+#include "documents/family/line_entry/stock_line_rules.h"
 
 #include "masterdata_test.h"
 #include "tests/documents/support/statement_plans.h"
@@ -39,6 +40,8 @@ TEST_F(SerialLookUp, EveryExactLookUpReadsTheSerialIndex)
         {"the sold check of the saves", [] { documents::serialSold(QStringLiteral("SN1")); }},
         {"the received check of the purchase", [] { documents::lookUpSerialReceived(QStringLiteral("SN1")); }},
         {"the cost of a serial", [] { documents::serialCost(QStringLiteral("SN1")); }},
+        {"the product of a stock line's serial", [] { documents::productOfSerial(QStringLiteral("SN1"), std::nullopt); }},
+        {"the product of a stock line's serial of a kind", [] { documents::productOfSerial(QStringLiteral("SN1"), 1); }},
     };
     for (const auto& lookUp : lookUps) {
         const QStringList statements = StatementRecorder::statementsRunBy(lookUp.run);
