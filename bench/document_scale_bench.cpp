@@ -20,7 +20,9 @@
 // --iterations fixes the iterations of every task (otherwise the library chooses), so that
 // two runs of one task, one per side, can be timed as whole processes and compared.
 #include "posted_events.h"
+#include "checked_steps.h"
 #include "console_searches.h"
+#include "purchase_documents.h"
 #include "database_option.h"
 #include "document_generator.h"
 #include "generated_days.h"
@@ -33,6 +35,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/window/document_window.h"
 #include "documents/price_adjustment/window/adjustment_lists.h"
+#include "documents/purchase/window/purchase_lists.h"
 #include "documents/repair/window/repair_lists.h"
 #include "documents/quotation/window/quotation_lists.h"
 #include "documents/sales/window/sales_lists.h"
@@ -135,14 +138,13 @@ QString queryOf(const char* list)
 std::vector<QByteArray> readListedNumbers(const char* list, const QByteArray& argument = {})
 {
     std::vector<QByteArray> numbers;
-    sqlite3_stmt* statement = nullptr;
     const QByteArray query = queryOf(list).toUtf8();
-    sqlite3_prepare_v2(floorConnection->db(), query.constData(), -1, &statement, nullptr);
+    sqlite3_stmt* statement = bench::preparedOrExit(floorConnection->db(), query.constData());
     const QByteArray since = argument.isNull()
         ? documentListStart().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1()
         : argument;
     sqlite3_bind_text(statement, 1, since.constData(), int(since.size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(statement) == SQLITE_ROW)
+    while (bench::nextRowOrExit(statement))
         numbers.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
     sqlite3_finalize(statement);
     return numbers;
@@ -151,11 +153,10 @@ std::vector<QByteArray> readListedNumbers(const char* list, const QByteArray& ar
 std::vector<QByteArray> plainLayoutOnes(const std::vector<QByteArray>& numbers)
 {
     std::vector<QByteArray> plain;
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(floorConnection->db(), "SELECT kpqk FROM ywdj WHERE djhm = ?1", -1, &statement, nullptr);
+    sqlite3_stmt* statement = bench::preparedOrExit(floorConnection->db(), "SELECT kpqk FROM ywdj WHERE djhm = ?1");
     for (const QByteArray& number : numbers) {
         sqlite3_bind_text(statement, 1, number.constData(), int(number.size()), SQLITE_TRANSIENT);
-        const QString kpqk = sqlite3_step(statement) == SQLITE_ROW
+        const QString kpqk = bench::nextRowOrExit(statement)
             ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
             : QString();
         if (documents::sales::lineListFor(kpqk) == QLatin1String(documents::sales::kPlainLineList))
@@ -189,15 +190,13 @@ bench::NewSale fiftyHandsets()
     static_cast<bench::NewDocument&>(sale) = ofTheWorkingDate(*floorConnection, "XS");
     sale.orderno = "K0001";
     sale.settled = 100000;
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(floorConnection->db(),
+    sqlite3_stmt* statement = bench::preparedOrExit(floorConnection->db(),
                        "WITH last AS (SELECT wb1, max(id) AS id FROM ywdjmx WHERE wb1 IS NOT NULL GROUP BY wb1)\n"
                        "SELECT m.wb1, m.spdm, s.yssj1,\n"
                        "       (SELECT max(p.zkdj) FROM ywdjmx p WHERE p.wb1 = m.wb1 AND p.lx IN (1, 111))\n"
                        "  FROM last JOIN ywdjmx m ON m.id = last.id JOIN spxx s ON s.spdm = m.spdm\n"
-                       " WHERE m.lx IN (1, 111) AND m.ckdm = '01' ORDER BY m.wb1 LIMIT 50",
-                       -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+                       " WHERE m.lx IN (1, 111) AND m.ckdm = '01' ORDER BY m.wb1 LIMIT 50");
+    while (bench::nextRowOrExit(statement)) {
         sale.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))),
                               QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
                               qint64(sqlite3_column_double(statement, 2) * 100.0 + 0.5),
@@ -243,16 +242,13 @@ bench::NewAdjustment fiftyRepricedProducts()
 {
     bench::NewAdjustment adjustment;
     static_cast<bench::NewDocument&>(adjustment) = ofTheWorkingDate(*adjustmentFloor, "TC");
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(adjustmentFloor->db(), "SELECT orderno FROM ywdj WHERE lx = 444 ORDER BY djhm LIMIT 1", -1,
-                       &statement, nullptr);
-    if (sqlite3_step(statement) == SQLITE_ROW)
+    sqlite3_stmt* statement = bench::preparedOrExit(adjustmentFloor->db(), "SELECT orderno FROM ywdj WHERE lx = 444 ORDER BY djhm LIMIT 1");
+    if (bench::nextRowOrExit(statement))
         adjustment.orderno = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     sqlite3_finalize(statement);
-    sqlite3_prepare_v2(adjustmentFloor->db(), "SELECT spdm, yssj2 FROM spxx ORDER BY spdm LIMIT 50", -1, &statement,
-                       nullptr);
+    statement = bench::preparedOrExit(adjustmentFloor->db(), "SELECT spdm, yssj2 FROM spxx ORDER BY spdm LIMIT 50");
     qint64 total = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    while (bench::nextRowOrExit(statement)) {
         const qint64 price = qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5);
         adjustment.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))), 2,
                                     price, price - 100});
@@ -277,6 +273,32 @@ const bench::NewAdjustment& adjustmentToSave()
     return adjustment;
 }
 
+std::unique_ptr<bench::SalesFloor> purchaseFloor;
+
+// Fifty handsets bought on the working date, half paid on account 001.
+const bench::NewPurchase& purchaseToSave()
+{
+    static const bench::NewPurchase purchase =
+        bench::handsetPurchase(purchaseFloor->db(), ofTheWorkingDate(*purchaseFloor, "JH"), 50, "BENCH-JH50");
+    return purchase;
+}
+
+// A purchase of one, two or three handsets, in turn at each call: the counter's everyday
+// purchase. All three take one number, as each is removed before the next is saved.
+const bench::NewPurchase& fewHandsetsInTurn()
+{
+    static const std::vector<bench::NewPurchase> purchases = [] {
+        const bench::NewDocument document = ofTheWorkingDate(*purchaseFloor, "JH");
+        std::vector<bench::NewPurchase> made;
+        for (int handsets = 1; handsets <= 3; ++handsets)
+            made.push_back(bench::handsetPurchase(purchaseFloor->db(), document, handsets,
+                                                  "BENCH-JH3-" + QByteArray::number(handsets)));
+        return made;
+    }();
+    static std::size_t turn = 0;
+    return purchases[turn++ % purchases.size()];
+}
+
 std::unique_ptr<bench::SalesFloor> repairFloor;
 // Every repair, newest first, as the repair window's document list holds them.
 std::vector<QByteArray> repairs;
@@ -288,10 +310,8 @@ const bench::NewRepair& repairToSave()
     static const bench::NewRepair repair = [] {
         bench::NewRepair fifty;
         static_cast<bench::NewDocument&>(fifty) = ofTheWorkingDate(*repairFloor, "WX", "yyMMdd");
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(repairFloor->db(), "SELECT spdm, yssj1, yssj2 FROM spxx ORDER BY spdm LIMIT 50", -1,
-                           &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW)
+        sqlite3_stmt* statement = bench::preparedOrExit(repairFloor->db(), "SELECT spdm, yssj1, yssj2 FROM spxx ORDER BY spdm LIMIT 50");
+        while (bench::nextRowOrExit(statement))
             fifty.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
                                    qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5),
                                    qint64(sqlite3_column_double(statement, 2) * 100.0 + 0.5), 3000});
@@ -318,10 +338,8 @@ const bench::NewQuotation& quotationToSave()
         static_cast<bench::NewDocument&>(fifty) = ofTheWorkingDate(*quotationFloor, "BJ");
         fifty.orderno = "K0001";
         fifty.settled = 10000;
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(quotationFloor->db(), "SELECT spdm, yssj1 FROM spxx ORDER BY spdm LIMIT 50", -1, &statement,
-                           nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW)
+        sqlite3_stmt* statement = bench::preparedOrExit(quotationFloor->db(), "SELECT spdm, yssj1 FROM spxx ORDER BY spdm LIMIT 50");
+        while (bench::nextRowOrExit(statement))
             fifty.lines.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))), 2,
                                    qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5), 90});
         sqlite3_finalize(statement);
@@ -346,11 +364,9 @@ const bench::NewExchange& exchangeToSave()
         bench::NewExchange pairs;
         static_cast<bench::NewDocument&>(pairs) = ofTheWorkingDate(*exchangeFloor, "HJ-", "yyMMdd");
         pairs.orderno = "K0001";
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(exchangeFloor->db(), "SELECT spdm, yssj1, yssj2 FROM spxx ORDER BY spdm LIMIT 50", -1,
-                           &statement, nullptr);
+        sqlite3_stmt* statement = bench::preparedOrExit(exchangeFloor->db(), "SELECT spdm, yssj1, yssj2 FROM spxx ORDER BY spdm LIMIT 50");
         std::vector<bench::NewExchange::Handset> handsets;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        while (bench::nextRowOrExit(statement)) {
             const QByteArray spdm(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
             handsets.push_back({spdm, "HJ" + spdm + "0000000",
                                 qint64(sqlite3_column_double(statement, 1) * 100.0 + 0.5),
@@ -371,19 +387,29 @@ const bench::NewExchange& exchangeToSave()
 }
 
 // Every save is removed again, untimed, so each one meets the database as generated.
+// The time the save's write lock was held, in milliseconds a save.
+void countWriteLock(benchmark::State& state, qint64 nanoseconds)
+{
+    state.counters["write lock ms"] = benchmark::Counter(double(nanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
+}
+
 void floorSave(benchmark::State& state, const Measured* measured)
 {
     const QByteArray saved = measured->prepare();
     int rows = 0;
+    qint64 locked = 0;
     for (auto _ : state) {
+        bench::takeWriteLockNanoseconds();
         timing(true);
         rows += measured->floorSave();
         timing(false);
+        locked += bench::takeWriteLockNanoseconds();
         state.PauseTiming();
         measured->floor->deleteSale(saved);
         state.ResumeTiming();
     }
     state.counters["rows read back"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
+    countWriteLock(state, locked);
 }
 
 // The Qt document floor, shown from the start: the values of the sales it loads as text.
@@ -420,6 +446,7 @@ void floorProposeNumber(benchmark::State& state, const Measured* measured)
 // a task, would be opened over the window shown then (a console, which its next search
 // closes and opens anew, closing the window opened over it), whichever order the tasks run in.
 std::unique_ptr<bench::SalesWindowDriver> salesWindow;
+std::unique_ptr<bench::SalesWindowDriver> purchaseWindow;
 std::unique_ptr<bench::SalesWindowDriver> adjustmentWindow;
 std::unique_ptr<bench::SalesWindowDriver> repairWindow;
 std::unique_ptr<bench::SalesWindowDriver> quotationWindow;
@@ -453,15 +480,18 @@ void windowSave(benchmark::State& state, const Measured* measured)
     bench::SalesWindowDriver& window = measured->window();
     window.settle();
     const QByteArray saved = measured->prepare();
+    qint64 locked = 0;
     for (auto _ : state) {
         state.PauseTiming();
         measured->enter(window);
         window.takeMessages();
+        bench::takeWriteLockNanoseconds();
         state.ResumeTiming();
         timing(true);
         const bool stored = window.save();
         timing(false);
         state.PauseTiming();
+        locked += bench::takeWriteLockNanoseconds();
         if (!stored) {
             skipWithMessages(state, window, "not saved");
             break;
@@ -469,6 +499,7 @@ void windowSave(benchmark::State& state, const Measured* measured)
         measured->floor->deleteSale(saved);
         state.ResumeTiming();
     }
+    countWriteLock(state, locked);
 }
 
 void windowLoadByNumber(benchmark::State& state, const Measured* measured, const std::vector<QByteArray>* numbers)
@@ -533,8 +564,9 @@ int main(int argc, char** argv)
     // Both sides under the settings the program's connections make, whichever opens first.
     rt::sqlite::setUpLibrary();
     options = takeOptions(argc, argv);
-    if (options.traceSql)
-        bench::traceConnectionsOpenedFromNowOn();
+    // Every connection traced, so that the saves' write lock is clocked; the statements are
+    // printed only with --trace-sql.
+    bench::traceConnectionsOpenedFromNowOn();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -572,6 +604,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    namespace purchase = documents::purchase;
+    purchaseFloor = std::make_unique<bench::SalesFloor>(
+        databasePath, bench::SalesFloor::Queries{queryOf(purchase::kHeaderList), queryOf(purchase::kPlainLineList),
+                                                 queryOf(purchase::kTaxedLineList), queryOf(purchase::kPaymentList),
+                                                 queryOf("d_sel_ysd")});
+
     namespace repair = documents::repair;
     repairFloor = std::make_unique<bench::SalesFloor>(
         databasePath, bench::SalesFloor::Queries{queryOf(repair::kHeaderList), queryOf(repair::kLineList),
@@ -606,6 +644,7 @@ int main(int argc, char** argv)
     }
 
     salesWindow = std::make_unique<bench::SalesWindowDriver>(workingDate);
+    purchaseWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_ysd");
     adjustmentWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_jhtj");
     repairWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_wxd");
     quotationWindow = std::make_unique<bench::SalesWindowDriver>(workingDate, "w_bjd");
@@ -623,6 +662,20 @@ int main(int argc, char** argv)
         [](bench::SalesWindowDriver& window) { window.enterSale(saleToSave()); },
         [] { return floorConnection->saveSale(saleToSave(), documentListStart()); },
     };
+    const auto purchased = [](const bench::NewPurchase& (*document)()) {
+        return Measured{
+            "JH",
+            "yyyyMMdd",
+            [] () -> bench::SalesWindowDriver& { return *purchaseWindow; },
+            purchaseFloor.get(),
+            nullptr,
+            [document] { return document().djhm; },
+            [document](bench::SalesWindowDriver& window) { window.enterPurchase(document()); },
+            [document] { return purchaseFloor->savePurchase(document(), documentListStart()); },
+        };
+    };
+    const Measured fiftyHandsets = purchased(purchaseToSave);
+    const Measured fewHandsets = purchased(fewHandsetsInTurn);
     const Measured priceAdjustment{
         "TC",
         "yyyyMMdd",
@@ -681,6 +734,11 @@ int main(int argc, char** argv)
     add("Window/Step to the next sale", windowStepToNext, &sale);
     add("Floor/Step to the next sale", floorStepToNext, &sale, nullptr);
     add("Qt floor/Step to the next sale", floorStepToNext, &sale, saleForm.get());
+    // The purchases' serial checks, before the write and under its lock.
+    add("Window/Save a 50-handset purchase with a payment", windowSave, &fiftyHandsets);
+    add("Floor/Save a 50-handset purchase with a payment", floorSave, &fiftyHandsets);
+    add("Window/Save a purchase of one to three handsets with a payment", windowSave, &fewHandsets);
+    add("Floor/Save a purchase of one to three handsets with a payment", floorSave, &fewHandsets);
     // The adjustment's load and step are reported beside their floor with no bound.
     add("Window/Propose an adjustment number", windowProposeNumber, &priceAdjustment);
     add("Floor/Propose an adjustment number", floorProposeNumber, &priceAdjustment);
@@ -733,12 +791,14 @@ int main(int argc, char** argv)
     quotationWindow.reset();
     repairWindow.reset();
     adjustmentWindow.reset();
+    purchaseWindow.reset();
     salesWindow.reset();
     rt::sqlca().disconnect();
     exchangeFloor.reset();
     repairFloor.reset();
     quotationFloor.reset();
     adjustmentFloor.reset();
+    purchaseFloor.reset();
     floorConnection.reset();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "grid_floor.h"
+#include "checked_steps.h"
 
 #include "list/def/list_definition.h"
 #include "list/views/grid_view.h"
@@ -130,7 +131,7 @@ int GridFloor::show(sqlite3_stmt* statement)
 {
     const int columns = int(m_cells.size());
     std::vector<QStringList> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    while (nextRowOrExit(statement)) {
         QStringList texts;
         texts.reserve(columns);
         for (const Cell& cell : m_cells)

@@ -6,6 +6,7 @@
 // its own.
 // Run the Release or RelWithDebInfo build; the table at the end gives the ratios.
 #include "bench_database.h"
+#include "checked_steps.h"
 #include "peak_memory.h"
 #include "ratio_reporter.h"
 
@@ -78,7 +79,7 @@ class RawConnection {
 public:
     explicit RawConnection(const QString& path = database->path())
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        m_db = bench::openedOrExit(path.toUtf8().constData(), SQLITE_OPEN_READWRITE);
     }
     ~RawConnection() { sqlite3_close(m_db); }
     sqlite3* get() const { return m_db; }
@@ -86,9 +87,8 @@ public:
     std::vector<PlainRow> read(const std::string& sql) const
     {
         std::vector<PlainRow> rows;
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        sqlite3_stmt* statement = bench::preparedOrExit(m_db, sql.c_str());
+        while (bench::nextRowOrExit(statement)) {
             PlainRow row;
             row.id = sqlite3_column_int64(statement, 0);
             row.spdm = textOf(statement, 1);
@@ -290,20 +290,18 @@ void storeUpdate(benchmark::State& state)
 void floorUpdate(benchmark::State& state)
 {
     RawConnection db;
-    sqlite3_stmt* update = nullptr;
-    sqlite3_prepare_v2(db.get(), "UPDATE bench_lines SET sl = ? WHERE id = ?", -1, &update, nullptr);
+    sqlite3_stmt* update = bench::preparedOrExit(db.get(), "UPDATE bench_lines SET sl = ? WHERE id = ?");
     sqlite3_int64 round = 0;
     for (auto _ : state) {
         ++round;
-        sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+        bench::execOrExit(db.get(), "BEGIN");
         for (int i = 0; i < kChangedRows; ++i) {
             sqlite3_bind_double(update, 1, double(round * kChangedRows + i));
             sqlite3_bind_int64(update, 2, 1 + (i * 97) % kRows);
-            if (sqlite3_step(update) != SQLITE_DONE)
-                state.SkipWithError(sqlite3_errmsg(db.get()));
+            bench::runOrExit(update);
             sqlite3_reset(update);
         }
-        sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+        bench::execOrExit(db.get(), "COMMIT");
     }
     sqlite3_finalize(update);
     state.counters["rows"] = kChangedRows;

@@ -8,6 +8,7 @@
 // SQLite client would. Timed as whole processes, side by side:
 //     QT_QPA_PLATFORM=offscreen KESTRAVA_QUIT_AT_LOGIN=1 build/app/kestrava FOLDER
 //     QT_QPA_PLATFORM=offscreen build/bench/login_floor FOLDER/rozovu.db
+#include "checked_steps.h"
 #include "ui/qt_translations.h"
 #include "schema_files.h"
 #include "widgets/font_faces.h"
@@ -85,9 +86,8 @@ int main(int argc, char** argv)
     LoginFloor dialog;
     auto* layout = new QFormLayout(&dialog);
     auto* operators = new QComboBox;
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id, xm, mc, password, qxsz FROM password", -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW)
+    sqlite3_stmt* statement = bench::preparedOrExit(db, "SELECT id, xm, mc, password, qxsz FROM password");
+    while (bench::nextRowOrExit(statement))
         operators->addItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
     sqlite3_finalize(statement);
     sqlite3_close(db);

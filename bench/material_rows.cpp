@@ -1,4 +1,5 @@
 #include "material_rows.h"
+#include "checked_steps.h"
 
 #include <sqlite3.h>
 
@@ -28,7 +29,7 @@ public:
           m_last(lastDay.toString(Qt::ISODate).toLatin1())
     {
         sqlite3_stmt* company = prepare("SELECT gsdm FROM dwxx");
-        if (sqlite3_step(company) == SQLITE_ROW && sqlite3_column_text(company, 0))
+        if (nextRowOrExit(company) && sqlite3_column_text(company, 0))
             m_gsdm = reinterpret_cast<const char*>(sqlite3_column_text(company, 0));
         sqlite3_finalize(company);
     }

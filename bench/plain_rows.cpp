@@ -1,4 +1,5 @@
 #include "plain_rows.h"
+#include "checked_steps.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -11,7 +12,7 @@ int readAllRows(sqlite3_stmt* statement)
 {
     int rows = 0;
     const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    while (nextRowOrExit(statement)) {
         for (int c = 0; c < columns; ++c) {
             if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
                 benchmark::DoNotOptimize(QString::fromUtf8(

@@ -12,6 +12,7 @@
 // posted (layouts, repaints) is handled inside the timing, as the event loop would before the
 // operator's next command.
 #include "database_option.h"
+#include "checked_steps.h"
 #include "generated_days.h"
 #include "posted_events.h"
 #include "ratio_reporter.h"
@@ -66,7 +67,7 @@ class Floor {
 public:
     explicit Floor(const QString& path)
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        m_db = bench::openedOrExit(path.toUtf8().constData(), SQLITE_OPEN_READWRITE);
     }
     ~Floor() { sqlite3_close(m_db); }
     sqlite3* db() const { return m_db; }
@@ -87,7 +88,7 @@ public:
         const int columns = sqlite3_column_count(statement);
         texts.resize(size_t(columns));
         numbers.resize(size_t(columns));
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        while (bench::nextRowOrExit(statement)) {
             for (int c = 0; c < columns; ++c) {
                 if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
                     texts[size_t(c)].assign(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
@@ -239,13 +240,12 @@ void floorCrosstab(benchmark::State& state)
     std::map<std::string, std::map<std::string, double>> cells;
     for (auto _ : state) {
         cells.clear();
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(floorConnection->db(), sql.constData(), -1, &statement, nullptr);
+        sqlite3_stmt* statement = bench::preparedOrExit(floorConnection->db(), sql.constData());
         for (int i = 0; i < 2; ++i) {
             const QByteArray value = day(i == 0 ? lastDay.addYears(-1) : lastDay);
             sqlite3_bind_text(statement, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
         }
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        while (bench::nextRowOrExit(statement)) {
             std::string row = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             row += '\t';
             row += reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
@@ -311,9 +311,8 @@ void floorRebuild(benchmark::State& state)
                    reinterpret_cast<const char*>(sqlite3_column_text(s, ckdm));
         };
         const auto each = [&](const QByteArray& sql, const std::function<void(sqlite3_stmt*)>& row) {
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(floor.db(), sql.constData(), -1, &s, nullptr);
-            while (sqlite3_step(s) == SQLITE_ROW)
+            sqlite3_stmt* s = bench::preparedOrExit(floor.db(), sql.constData());
+            while (bench::nextRowOrExit(s))
                 row(s);
             sqlite3_finalize(s);
         };
@@ -330,9 +329,8 @@ void floorRebuild(benchmark::State& state)
             opening[keyOf(s, 0, 1)] = {sqlite3_column_double(s, 2), sqlite3_column_double(s, 3)};
         });
         each("SELECT DISTINCT spdm, ckdm FROM ywdjmx", [&](sqlite3_stmt* s) { withLines[keyOf(s, 0, 1)] = true; });
-        sqlite3_exec(floor.db(), "BEGIN; DELETE FROM spkc", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(floor.db(), "INSERT INTO spkc (spdm, ckdm, sl, cbdj) VALUES (?, ?, ?, ?)", -1, &insert, nullptr);
+        bench::execOrExit(floor.db(), "BEGIN; DELETE FROM spkc");
+        sqlite3_stmt* insert = bench::preparedOrExit(floor.db(), "INSERT INTO spkc (spdm, ckdm, sl, cbdj) VALUES (?, ?, ?, ?)");
         for (const std::string& key : combinations) {
             const auto open = opening.find(key);
             if (open == opening.end() && !withLines.count(key))
@@ -357,11 +355,11 @@ void floorRebuild(benchmark::State& state)
             sqlite3_bind_text(insert, 2, key.data() + tab + 1, int(key.size() - tab - 1), SQLITE_TRANSIENT);
             sqlite3_bind_double(insert, 3, qcsl + purchased[key] - issued[key] + received[key]);
             sqlite3_bind_double(insert, 4, std::round(dj * 10000) / 10000);
-            sqlite3_step(insert);
+            bench::runOrExit(insert);
             sqlite3_reset(insert);
         }
         sqlite3_finalize(insert);
-        sqlite3_exec(floor.db(), "COMMIT", nullptr, nullptr, nullptr);
+        bench::execOrExit(floor.db(), "COMMIT");
     }
 }
 

@@ -9,6 +9,7 @@
 //
 // --database keeps the generated database (made there when the file is missing).
 #include "posted_events.h"
+#include "checked_steps.h"
 #include "balance_report_tasks.h"
 #include "database_option.h"
 #include "ratio_reporter.h"
@@ -67,7 +68,7 @@ int stepAll(const QString& sql, const std::vector<std::pair<const char*, QByteAr
         if (const int index = sqlite3_bind_parameter_index(statement, name))
             sqlite3_bind_text(statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
     int rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    while (bench::nextRowOrExit(statement)) {
         for (int c = 0; c < sqlite3_column_count(statement); ++c)
             benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
         ++rows;
@@ -127,11 +128,10 @@ void floorBalance(benchmark::State& state)
     const QByteArray begin = text(lastDay.addDays(-30));
     const QByteArray after = text(lastDay.addDays(1));
     for (auto _ : state) {
-        sqlite3_stmt* products = nullptr;
-        sqlite3_prepare_v2(plain, queryOf("d_spxx_sfcbb").toUtf8().constData(), -1, &products, nullptr);
+        sqlite3_stmt* products = bench::preparedOrExit(plain, queryOf("d_spxx_sfcbb").toUtf8().constData());
         sqlite3_bind_text(products, 1, "%%", 2, SQLITE_STATIC);
         std::vector<QByteArray> codes;
-        while (sqlite3_step(products) == SQLITE_ROW)
+        while (bench::nextRowOrExit(products))
             codes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(products, 1)));
         sqlite3_finalize(products);
         for (const QByteArray& code : codes)
@@ -162,10 +162,9 @@ void floorMoney(benchmark::State& state)
 
 QByteArray firstText(const char* sql)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(plain, sql, -1, &statement, nullptr);
+    sqlite3_stmt* statement = bench::preparedOrExit(plain, sql);
     QByteArray value;
-    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+    if (bench::nextRowOrExit(statement) && sqlite3_column_text(statement, 0))
         value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     sqlite3_finalize(statement);
     return value;

@@ -146,13 +146,20 @@ int SalesFloor::loadSale(const QByteArray& djhm, SaleFormFloor* form)
     return rows;
 }
 
+template <class Lines>
+void SalesFloor::countSerials(const Lines& lines, int kind)
+{
+    sqlite3_stmt* count = statement("SELECT count(*) FROM ywdjmx WHERE wb1 = ?1 AND lx = ?2");
+    for (const auto& line : lines) {
+        bindText(count, 1, line.serial);
+        sqlite3_bind_int(count, 2, kind);
+        m_checksum += readAll(count);
+    }
+}
+
 int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
 {
-    sqlite3_stmt* sold = statement("SELECT count(*) FROM ywdjmx WHERE wb1 = ?1 AND lx = 2");
-    for (const NewSale::Line& line : sale.lines) {
-        bindText(sold, 1, line.serial);
-        m_checksum += readAll(sold);
-    }
+    countSerials(sale.lines, 2);
     const QByteArray partner = partnerName(sale.orderno);
 
     qint64 total = 0;
@@ -178,6 +185,35 @@ int SalesFloor::saveSale(const NewSale& sale, const QDate& listedSince)
                       {kSalesReceipt,
                        "SELECT sum(skje) FROM xjdj WHERE djhm = ?1", "SK", "销售收款[销售单:" + sale.djhm + "]"},
                       "销售单数据维护成功!" + sale.djhm, storedDay(listedSince));
+}
+
+int SalesFloor::savePurchase(const NewPurchase& purchase, const QDate& listedSince)
+{
+    countSerials(purchase.lines, 1);
+    const QByteArray supplier = partnerName(purchase.orderno);
+    qint64 total = 0;
+    for (const NewPurchase::Line& line : purchase.lines)
+        total += line.price;
+    insertHeader("INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, ph, je, wb9) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, 1, '应付款', ?2, '收据', NULL, ?7, ?8)",
+                 purchase, "进货: 从[" + supplier + "]", total);
+    countSerials(purchase.lines, 1);
+
+    sqlite3_stmt* insertLine = statement("INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, "
+                                         "lx, ckdm, wb1) VALUES (?1, ?2, 1, ?3, 1, ?3, 0, 0, ?3, NULL, 0, 1, ?4, ?5)");
+    for (const NewPurchase::Line& line : purchase.lines) {
+        bindText(insertLine, 1, purchase.djhm);
+        bindText(insertLine, 2, line.spdm);
+        bindCents(insertLine, 3, line.price);
+        bindText(insertLine, 4, purchase.warehouse);
+        bindText(insertLine, 5, line.serial);
+        run(insertLine);
+    }
+    return finishSave(purchase,
+                      {"INSERT INTO xjdj (rq, djhm, jsr, orderno, zh, fkje, bz, lx, kmdm, xjdjhm, zy, skje) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, ?8, NULL, 1, '进货付款', ?6, ?7, 0)",
+                       "SELECT sum(fkje) FROM xjdj WHERE djhm = ?1", "JFK", "进货付款[进货单:" + purchase.djhm + "]"},
+                      "进货单数据维护成功!" + purchase.djhm, storedDay(listedSince));
 }
 
 int SalesFloor::saveAdjustment(const NewAdjustment& adjustment)

@@ -37,6 +37,17 @@ struct NewSale : NewDocument {
     std::vector<Line> lines;
 };
 
+// A new purchase of handsets with a payment row, as the floor writes it: each line one
+// handset at its purchase price.
+struct NewPurchase : NewDocument {
+    struct Line {
+        QByteArray spdm;
+        QByteArray serial;
+        qint64 price = 0;  // hundredths, the line's zkdj, dj and yfje at quantity 1
+    };
+    std::vector<Line> lines;
+};
+
 // A new price adjustment with a payment row, as the floor writes it.
 struct NewAdjustment : NewDocument {
     struct Line {
@@ -132,6 +143,13 @@ public:
     // the rows read back.
     int saveSale(const NewSale& sale, const QDate& listedSince);
 
+    // The save of a new purchase with a payment row: each serial counted among the purchase
+    // lines by the serial index, then in one transaction the serials counted again, the
+    // header, the lines, the payment row with its JFK number and the outstanding amount; the
+    // log row after the commit, the payment rows and the lines read again and the document
+    // list of the purchases since `listedSince`. Gives the rows read back.
+    int savePurchase(const NewPurchase& purchase, const QDate& listedSince);
+
     // The save of a new price adjustment with a payment row, as saveSale without the serial
     // reads: the partner read, then in one transaction the header, the lines, the payment
     // row with its JFK number and the outstanding amount; the log row after the commit, the
@@ -185,6 +203,9 @@ private:
         QByteArray prefix;
         QByteArray zy;
     };
+    // Counts the stored lines of kind `kind` that carry each serial of `serials`.
+    template <class Lines>
+    void countSerials(const Lines& lines, int kind);
     int finishSave(const NewDocument& document, const CashRow& cash, const QByteArray& job,
                    const QByteArray& listedSince);
     // After the save's COMMIT: the log row `job` in a transaction of its own, then (`withCash`)

@@ -138,6 +138,22 @@ void SalesWindowDriver::enterSale(const NewSale& sale)
     finishEntry(sale, u"skje");
 }
 
+void SalesWindowDriver::enterPurchase(const NewPurchase& purchase)
+{
+    startEntry(purchase);
+    rt::list::ListStore& lines = *window().dw_2->store();
+    for (const NewPurchase::Line& line : purchase.lines) {
+        const int row = lines.insertRow(0);
+        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        lines.setItem(row, u"zkdj", amount(line.price));
+        lines.setItem(row, u"dj", amount(line.price));
+        lines.setItem(row, u"yfje", amount(line.price));
+        lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(purchase.warehouse));
+        lines.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(line.serial));
+    }
+    finishEntry(purchase, u"fkje");
+}
+
 void SalesWindowDriver::enterAdjustment(const NewAdjustment& adjustment)
 {
     startEntry(adjustment);

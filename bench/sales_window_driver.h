@@ -32,6 +32,9 @@ public:
     // 增加 and then `sale` typed in: partner, lines with their prices, serials and costs, and
     // the receipt on its account; the flags set as the entry sets them.
     void enterSale(const NewSale& sale);
+    // 增加 and then `purchase` typed in: supplier, one handset a line with its price, serial
+    // and warehouse, and the payment on its account; the flags set as the entry sets them.
+    void enterPurchase(const NewPurchase& purchase);
     // 增加 and then `adjustment` typed in: supplier, lines with their old and new prices and
     // differences, and the payment on its account; the flags set as the entry sets them.
     void enterAdjustment(const NewAdjustment& adjustment);

@@ -4,8 +4,10 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 
 #include <cstdio>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -20,6 +22,12 @@ QHash<void*, qint64>& startedAt()
     return started;
 }
 
+QSet<sqlite3*>& wroteSinceTaken()
+{
+    static QSet<sqlite3*> writing;
+    return writing;
+}
+
 qint64 now()
 {
     static QElapsedTimer clock;
@@ -28,8 +36,39 @@ qint64 now()
     return clock.nsecsElapsed();
 }
 
+// Per connection, when the statement that took the write lock started; the time the locks
+// were held until they were let go, summed.
+QHash<sqlite3*, qint64>& lockTakenAt()
+{
+    static QHash<sqlite3*, qint64> taken;
+    return taken;
+}
+qint64 lockHeld = 0;
+
+void clockTheWriteLock(unsigned int event, sqlite3_stmt* statement)
+{
+    sqlite3* db = sqlite3_db_handle(statement);
+    const bool writing = sqlite3_txn_state(db, nullptr) == SQLITE_TXN_WRITE;
+    if (event == SQLITE_TRACE_STMT) {
+        // Taken by this statement or a later one: noted from the start of the first that runs
+        // without it, kept while it is held.
+        if (!writing)
+            lockTakenAt().insert(db, now());
+        return;
+    }
+    if (!writing && lockTakenAt().contains(db)) {
+        // A statement that ends with no lock either let it go or never took it.
+        const qint64 taken = lockTakenAt().take(db);
+        if (wroteSinceTaken().remove(db))
+            lockHeld += now() - taken;
+    } else if (writing) {
+        wroteSinceTaken().insert(db);
+    }
+}
+
 int report(unsigned int event, void*, void* statement, void*)
 {
+    clockTheWriteLock(event, static_cast<sqlite3_stmt*>(statement));
     if (!tracing)
         return 0;
     if (event == SQLITE_TRACE_STMT) {
@@ -60,6 +99,11 @@ void traceConnectionsOpenedFromNowOn()
 void setTracing(bool on)
 {
     tracing = on;
+}
+
+qint64 takeWriteLockNanoseconds()
+{
+    return std::exchange(lockHeld, 0);
 }
 
 } // namespace bench

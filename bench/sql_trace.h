@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace bench {
 
 // From the call on, every SQLite connection the program opens reports each statement it
@@ -7,5 +9,10 @@ namespace bench {
 // the way to see what a window's operation asks of the database and where its time goes.
 void traceConnectionsOpenedFromNowOn();
 void setTracing(bool on);
+
+// How long the connections traced held SQLite's write lock, from the start of the statement
+// that took it to the end of the one that let it go (COMMIT, ROLLBACK), summed since the last
+// call, in nanoseconds.
+qint64 takeWriteLockNanoseconds();
 
 } // namespace bench

@@ -10,6 +10,7 @@
 // that the stock is the replay of the lines; the program's runs use the program's
 // connection with its registered functions. Times are the process's CPU time.
 #include "ratio_reporter.h"
+#include "checked_steps.h"
 
 #include "db/library_setup.h"
 #include "db/sql_params.h"
@@ -150,7 +151,7 @@ void checkStock(benchmark::State& state, sqlite3* db)
 {
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(db, kStockDifferingFromLines, -1, &statement, nullptr), db, "stock check");
-    const bool equal = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int64(statement, 0) == 0;
+    const bool equal = bench::nextRowOrExit(statement) && sqlite3_column_int64(statement, 0) == 0;
     sqlite3_finalize(statement);
     if (!equal)
         state.SkipWithError("the stock is not the replay of the lines");
@@ -165,7 +166,7 @@ std::vector<Line> linesOfWorkload(const Workload& workload)
     check(sqlite3_prepare_v2(db, (kNumbers + workload.select + "\nFROM n").c_str(), -1, &statement, nullptr), db,
           "lines");
     std::vector<Line> lines;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    while (bench::nextRowOrExit(statement)) {
         Line& line = lines.emplace_back();
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)

@@ -17,6 +17,9 @@ w_message::w_message()
 {
     setTitleBar(false);
     setResizable(false);
+    // Shown over the window whose work runs, it leaves that window active: the activation
+    // handed to the notice and back would make the window lose its focus and paint again.
+    setTakesActivation(false);
     setSize(1134, 108);
     // Where it stays when the screen cannot be read.
     setPosition(946, 804);

@@ -9,7 +9,8 @@ class StaticText;
 namespace common {
 
 // The notice shown while long work runs: one text, handed as the string parameter, on a
-// light-blue panel. The caller closes it by name when the work is done; any key closes it.
+// light-blue panel. The caller closes it by name when the work is done; any key that reaches
+// it closes it. It never takes the activation from the window behind it.
 class w_message : public rt::Window {
     Q_OBJECT
 public:

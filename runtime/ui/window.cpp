@@ -160,6 +160,11 @@ void Window::setResizable(bool resizable)
     m_resizable = resizable;
 }
 
+void Window::setTakesActivation(bool takes)
+{
+    m_takesActivation = takes;
+}
+
 void Window::setMenuBar(QMenuBar* menuBar)
 {
     m_widget->setMenuBar(menuBar);
@@ -456,6 +461,10 @@ Qt::WindowFlags Window::topLevelFlags() const
     // A window opened over another is a dialog window to the window system, modal or not: that
     // keeps it above its owner and minimises it with it. A plain top-level window with a parent
     // is not bound to it everywhere; under X11 it falls behind its owner when that is clicked.
+    // A window that takes no activation is one the window system never activates, on every
+    // platform: one that is only asked not to be may still be activated where it is shown.
+    if (!m_takesActivation)
+        return Qt::ToolTip | Qt::FramelessWindowHint;
     const bool overOwner = m_kind == WindowKind::Response || (m_kind == WindowKind::Popup && m_owner);
     Qt::WindowFlags flags = (overOwner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if (!m_titleBar)
@@ -518,7 +527,7 @@ void Window::showOpened(SheetArrangement arrangement)
     case WindowState::Minimized: outer()->showMinimized(); break;
     case WindowState::Normal: outer()->show(); break;
     }
-    if (outer()->isWindow()) {
+    if (outer()->isWindow() && m_takesActivation) {
         outer()->raise();
         outer()->activateWindow();
     }

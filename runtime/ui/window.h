@@ -64,6 +64,9 @@ public:
     void setMinimizeBox(bool shown);
     void setMaximizeBox(bool shown);
     void setResizable(bool resizable);
+    // A window that takes no activation (a notice shown while work runs) stands above the
+    // others and leaves the active window its activation and its focus, opening and closing.
+    void setTakesActivation(bool takes);
     void setMenuBar(QMenuBar* menuBar); // the window takes it over
     QMenuBar* menuBar() const;
     void setWindowState(WindowState state);
@@ -205,6 +208,7 @@ private:
     bool m_minimizeBox = true;
     bool m_maximizeBox = true;
     bool m_resizable = true;
+    bool m_takesActivation = true;
     bool m_closeQueryRunning = false;
     bool m_deleteWhenIdle = false;
     WindowState m_requestedState = WindowState::Normal;

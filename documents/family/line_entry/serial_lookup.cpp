@@ -78,7 +78,7 @@ std::optional<bool> lookUpSerialReceived(const QString& serial)
 {
     rt::Value found;
     const rt::SqlStatus read = rt::sqlca().selectInto(
-        u"SELECT count(*) FROM ywdjmx WHERE trim(wb1) = trim(:serial) AND lx = 1",
+        u"SELECT count(*) FROM ywdjmx WHERE wb1 = :serial AND lx = 1",
         {{QStringLiteral("serial"), rt::Value(serial)}}, {&found});
     if (!read.ok())
         return std::nullopt;

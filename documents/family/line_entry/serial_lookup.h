@@ -31,7 +31,8 @@ bool serialSold(const QString& serial);
 // (kind 2) of one product: the warning a sale gives before it looks for the received serial.
 bool typedSerialSold(const QString& typed, int matchMode);
 
-// Whether a stored purchase line (kind 1) carries the serial, blanks around it ignored; none
+// Whether a stored purchase line (kind 1) carries the serial, compared with the stored one as
+// it is (blanks included: a caller that ignores a typed text's blanks trims it first); none
 // when the count failed.
 std::optional<bool> lookUpSerialReceived(const QString& serial);
 // The same, a failed count taken as not received.

@@ -77,8 +77,8 @@ long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)
         return kRefuseAndMoveOn;
     }
     // Any handset a purchase ever took in is refused, sold since or not: it would enter
-    // stock twice.
-    if (serialReceived(typedSerial)) {
+    // stock twice. The typed text's blanks do not count; the stored serial is taken as it is.
+    if (serialReceived(typedSerial.trimmed())) {
         tell(QStringLiteral("手机串号:") + typedSerial + QStringLiteral("已经入库,请检查"));
         return kRefuse;
     }

@@ -25,7 +25,7 @@ std::optional<QString> productOfSerial(const QString& typed)
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    rt::SqlCursor rows = rt::sqlca().query(u"SELECT DISTINCT spdm FROM ywdjmx WHERE trim(wb1) = :serial LIMIT 2",
+    rt::SqlCursor rows = rt::sqlca().query(u"SELECT DISTINCT spdm FROM ywdjmx WHERE wb1 = :serial LIMIT 2",
                                            {{QStringLiteral("serial"), text}});
     std::optional<QString> found;
     int matches = 0;
@@ -43,7 +43,7 @@ rt::Value returnPriceOfSerial(const QString& typed, const QString& spdm)
 {
     rt::Value price;
     const rt::SqlStatus read = rt::sqlca().selectInto(
-        u"SELECT zkdj FROM ywdjmx WHERE trim(wb1) = :serial AND lx = 1 ORDER BY id DESC LIMIT 1",
+        u"SELECT zkdj FROM ywdjmx WHERE wb1 = :serial AND lx = 1 ORDER BY id DESC LIMIT 1",
         {{QStringLiteral("serial"), typed.trimmed()}}, {&price});
     if (read.ok() && !price.isNull())
         return price.toDecimal().rounded(2);

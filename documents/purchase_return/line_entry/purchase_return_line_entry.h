@@ -14,12 +14,14 @@ class DocumentWindow;
 
 namespace documents::purchase_return {
 
-// The product of a stored serial, matched by its text trimmed of blanks on a line of any
-// kind; none when no line holds it, or lines of several products do.
+// The product of a stored serial equal to the typed text trimmed of blanks (the stored one
+// taken as it is) on a line of any kind; none when no line holds it, or lines of several
+// products do.
 std::optional<QString> productOfSerial(const QString& typed);
 
 // The price a handset goes back to its supplier at: the zkdj of the last purchase line (kind
-// 1) carrying the serial, else the product's purchase price yssj2.
+// 1) carrying the serial (the typed text trimmed, as productOfSerial matches it), else the
+// product's purchase price yssj2.
 rt::Value returnPriceOfSerial(const QString& typed, const QString& spdm);
 
 // The line entry of a purchase return: the itemchanged of its line list dw_2. It binds it

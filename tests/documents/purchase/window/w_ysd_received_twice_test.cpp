@@ -91,8 +91,8 @@ TEST_F(PurchaseReceivedTwice, AHandsetAnotherProgramStoresDuringTheSaveRefusesIt
     EXPECT_EQ(stock(), "3.000@111.3333");
 }
 
-// The lines' table damaged on a page the new lines are not written to: every count of a
-// serial fails, while the receipt's own rows could still be stored.
+// The serial index damaged at its root, which every count of a serial reads first: every
+// count fails.
 TEST_F(PurchaseReceivedTwice, ALookUpThatFailsInsideTheWriteFailsTheSaveWithItsCause)
 {
     storeReceipt("JH20140301001", "2014-03-01 00:00:00", "收据");
@@ -102,18 +102,18 @@ TEST_F(PurchaseReceivedTwice, ALookUpThatFailsInsideTheWriteFailsTheSaveWithItsC
                         " FROM n"));
     auto& w = typeReceipt("SN1", "SN2");
     OtherClient other(rt::sqlca().databasePath());
-    const qint64 firstLeaf =
-        text(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'ywdjmx' AND pagetype = 'leaf' ORDER BY path LIMIT 1"))
-            .toLongLong();
-    ASSERT_GT(firstLeaf, 0);
-    ASSERT_GT(text(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = 'ywdjmx' AND pagetype = 'leaf'")).toInt(), 4);
+    const qint64 indexRoot =
+        text(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'ywdjmx_wb1'")).toLongLong();
+    ASSERT_GT(indexRoot, 0);
+    // More than one level: the root is a page of interior cells.
+    ASSERT_GT(text(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = 'ywdjmx_wb1' AND pagetype = 'leaf'")).toInt(), 1);
     const QString before = storedCount();
-    test::FileByte leafKind(rt::sqlca().databasePath(),
-                            (firstLeaf - 1) * text(QStringLiteral("PRAGMA page_size")).toLongLong());
-    leafKind.set(char(0xFF));
+    test::FileByte rootKind(rt::sqlca().databasePath(),
+                            (indexRoot - 1) * text(QStringLiteral("PRAGMA page_size")).toLongLong());
+    rootKind.set(char(0xFF));
     noteTheLockAtEachBox();
     click(w, "cb_3");
-    leafKind.restore();
+    rootKind.restore();
 
     EXPECT_EQ(said(), "数据保存失败!\n数据库文件已损坏,请用备份恢复!");
     EXPECT_EQ(lockFreeAtBox, std::vector<bool>{true});
