@@ -111,8 +111,9 @@ void showLastLine(common::uo_dwsort& lines)
     const int last = lines.store()->rowCount();
     if (last < 1)
         return;
-    lines.setRow(last);
-    lines.scrollToRow(last);
+    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    (void)lines.setRow(last);
+    (void)lines.scrollToRow(last);
 }
 
 } // namespace documents::assembly

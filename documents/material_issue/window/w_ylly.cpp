@@ -191,7 +191,7 @@ void w_ylly::wf_calylhy(const QString& djhm, const QString& cpdm, const rt::Deci
 {
     const int row = addConsumption(*dw_6->store(), *dw_5->store(), djhm, cpdm, sl, dw_1->store()->item(1, u"ckdm"));
     if (row > 0)
-        dw_5->scrollToRow(row);
+        (void)dw_5->scrollToRow(row);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
 }
 
 rt::Value w_ylly::wf_getdj(const QString& kh, const QString& sp)
