@@ -262,7 +262,7 @@ TEST_F(Departments, StoredRowsNeedTheModifyRight)
     open();
     ui.dialogs.acknowledgeOkMessages();
 
-    EXPECT_EQ(grid().setText(1, u"bmmc", QStringLiteral("改名部")), 1);
+    EXPECT_EQ(grid().setText(1, u"bmmc", QStringLiteral("改名部")), -1);
     EXPECT_EQ(rows().item(1, u"bmmc").toString(), QStringLiteral("销售部"));
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备修改数据权限")});
 

@@ -136,7 +136,7 @@ TEST_F(Origins, StoredOriginsNeedTheModifyRight)
     exec(QStringLiteral("INSERT INTO cd (cdmc) VALUES ('深圳')"));
     open();
     ui.dialogs.acknowledgeOkMessages();
-    EXPECT_EQ(grid().setText(1, u"cdmc", QStringLiteral("改名")), 1);
+    EXPECT_EQ(grid().setText(1, u"cdmc", QStringLiteral("改名")), -1);
     EXPECT_EQ(rows().item(1, u"cdmc").toString(), QStringLiteral("深圳"));
     EXPECT_EQ(grid().setRow(1), 1);
     click("cb_2");

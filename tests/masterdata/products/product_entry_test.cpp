@@ -36,6 +36,30 @@ protected:
         });
         rt::open(QStringLiteral("w_spxxlr_sel"));
     }
+
+    // Shows the dialog active with a product's code and category typed, and answers its boxes
+    // as the operator does, keeping what the unit field shows when the save says it stored.
+    void readyForAUnit(rt::Window& w, rt::list::ListControl& form, QString& unitShownAtTheSave)
+    {
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        auto* unit = form.findChild<rt::list::DropDownChildBox*>(QStringLiteral("dw"));
+        ASSERT_NE(unit, nullptr);
+        ASSERT_EQ(form.setText(1, u"spdm", QStringLiteral("P1")), 1);
+        ASSERT_EQ(form.setText(1, u"spdl", QStringLiteral("01")), 1);
+        ui.dialogs.answerWith([unit, &unitShownAtTheSave](const rt::DialogRequest& request) {
+            // A box takes the focus, and the window it leaves has none until it is active again.
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
+            if (request.text == QStringLiteral("存盘成功!"))
+                unitShownAtTheSave = unit->shownText();
+            return rt::DialogReply{1, {}};
+        });
+        unit->setFocus();
+        ASSERT_EQ(form.getColumnName(), QStringLiteral("dw"));
+    }
 };
 
 TEST_F(ProductEntry, OpensOnOneEmptyProduct)
@@ -205,27 +229,10 @@ TEST_F(ProductEntry, ARefusedUnitWaitsInItsFieldUnderItsLabel)
         const qsizetype toldBefore = ui.dialogs.messageTexts().size();
         QString unitShownAtTheSave;
         inDialog([&](rt::Window& w, rt::list::ListControl& form) {
-            QWidget* shown = w.widget()->window();
-            shown->show();
-            QApplication::setActiveWindow(shown);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            ASSERT_NO_FATAL_FAILURE(readyForAUnit(w, form, unitShownAtTheSave));
             auto* unit = form.findChild<rt::list::DropDownChildBox*>(QStringLiteral("dw"));
             auto* price = form.findChild<QAbstractSpinBox*>(QStringLiteral("yssj1"));
-            ASSERT_NE(unit, nullptr);
             ASSERT_NE(price, nullptr);
-            ASSERT_EQ(form.setText(1, u"spdm", QStringLiteral("P1")), 1);
-            ASSERT_EQ(form.setText(1, u"spdl", QStringLiteral("01")), 1);
-            ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
-                // A box takes the focus, and the window it leaves has none until it is active again.
-                if (QWidget* focus = QApplication::focusWidget())
-                    focus->clearFocus();
-                if (request.text == QStringLiteral("存盘成功!"))
-                    unitShownAtTheSave = unit->shownText();
-                return rt::DialogReply{1, {}};
-            });
-
-            unit->setFocus();
-            ASSERT_EQ(form.getColumnName(), QStringLiteral("dw"));
             rt::list::test::typeText(unit, QStringLiteral("台"));
             if (byClick) {
                 QLineEdit* priceEdit = price->findChild<QLineEdit*>();
@@ -260,23 +267,8 @@ TEST_F(ProductEntry, AUnitRefusedAgainAtTheSaveLeavesItsFieldShowingWhatIsStored
     const qsizetype toldBefore = ui.dialogs.messageTexts().size();
     QString unitShownAtTheSave = QStringLiteral("(not saved)");
     inDialog([&](rt::Window& w, rt::list::ListControl& form) {
-        QWidget* shown = w.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        ASSERT_NO_FATAL_FAILURE(readyForAUnit(w, form, unitShownAtTheSave));
         auto* unit = form.findChild<rt::list::DropDownChildBox*>(QStringLiteral("dw"));
-        ASSERT_NE(unit, nullptr);
-        ASSERT_EQ(form.setText(1, u"spdm", QStringLiteral("P1")), 1);
-        ASSERT_EQ(form.setText(1, u"spdl", QStringLiteral("01")), 1);
-        ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
-            if (QWidget* focus = QApplication::focusWidget())
-                focus->clearFocus();
-            if (request.text == QStringLiteral("存盘成功!"))
-                unitShownAtTheSave = unit->shownText();
-            return rt::DialogReply{1, {}};
-        });
-
-        unit->setFocus();
         rt::list::test::typeText(unit, QStringLiteral("台"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), unit);

@@ -228,8 +228,8 @@ TEST_F(ExpenseSubjects, StoredSubjectsAndCategoriesNeedTheModifyRight)
     common::globals().uxgqx = QString();
     rt::Window& w = openSubjects();
     ui.dialogs.acknowledgeOkMessages();
-    EXPECT_EQ(list(w).setText(1, u"kmmc", QStringLiteral("改名")), 1);
-    EXPECT_EQ(categories(w).setText(1, u"name", QStringLiteral("改名")), 1);
+    EXPECT_EQ(list(w).setText(1, u"kmmc", QStringLiteral("改名")), -1);
+    EXPECT_EQ(categories(w).setText(1, u"name", QStringLiteral("改名")), -1);
     EXPECT_EQ(list(w).setRow(1), 1);
     click(w, "cb_2");
     click(w, "cb_7");
