@@ -101,7 +101,7 @@ void w_bmxx::cb_1_clicked()
         return;
     rt::list::ListStore& store = *dw_1->store();
     const int row = store.insertRow(0);
-    // A row just added takes a proposed code and the company, texts; A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A row just added takes a proposed code and the company, texts; a refused text is told and keeps the cursor.
     (void)dw_1->scrollToRow(row);
     // The numeric maximum, never a code already taken: the text maximum ("9" above "010")
     // would propose a code the save then refuses as a repeated key.

@@ -162,7 +162,7 @@ bool CashEntryDialog::renumber(const QDate& date)
     const std::optional<QString> number = newNumber(m_member.numbers(), date);
     if (!number)
         return false;
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)form.setItem(1, u"xjdjhm", rt::Value(*number));
     return true;
 }
@@ -191,7 +191,7 @@ long CashEntryDialog::itemchanged()
         rt::Value category;
         rt::sqlca().selectInto(u"SELECT dm FROM fykm WHERE kmmc = :kmmc", {{QStringLiteral("kmmc"), args.data}},
                                {&category});
-        // Codes, names and texts: their text columns take any text.
+        // Text columns take any text.
         (void)dw_1->store()->setItem(args.row, u"wb1", rt::Value(category.isNull() ? QString() : category.toString()));
     }
     if_changed = true;
@@ -213,7 +213,7 @@ long CashEntryDialog::buttonclicked()
         pickDocument();
     else if (button == m_member.subjectButton) {
         rt::open(QStringLiteral("w_fykm"));
-        // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        // A refused text is told and keeps the cursor: nothing more to do here.
         (void)dw_1->setColumn(u"jsr");
     }
     return 0;
@@ -228,7 +228,7 @@ void CashEntryDialog::pickPartner()
     const QString orderno = rt::message().stringParm.trimmed();
     if (orderno == kCancelled || orderno.isEmpty() || dw_1->store()->rowCount() < 1)
         return;
-    // A partner code, a text; A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A partner code, a text; a refused text is told and keeps the cursor.
     (void)dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
     (void)dw_1->setColumn(u"jsr");
 }
@@ -245,7 +245,7 @@ void CashEntryDialog::pickDocument()
     const QString djhm = rt::message().stringParm;
     if (djhm == kCancelled || djhm.trimmed().isEmpty())
         return;
-    // The number picked and the document's outstanding amount, stored as wide as the cash amount; A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // The number picked and the document's outstanding amount, stored as wide as the cash amount; a refused text is told and keeps the cursor.
     (void)form.setItem(1, u"djhm", rt::Value(djhm));
     rt::Value outstanding;
     const rt::SqlStatus read = rt::sqlca().selectInto(u"SELECT yk FROM ywdj WHERE djhm = :djhm",
@@ -293,7 +293,7 @@ bool CashEntryDialog::save()
         ? form.item(1, u"djhm", rt::list::Buffer::Primary, true).toString()
         : QString();
     if (m_member.settlesDocument) {
-        // Codes, names and texts: their text columns take any text.
+        // Text columns take any text.
         (void)form.setItem(1, u"kmdm", rt::Value(m_member.subject));
         (void)form.setItem(1, u"zy", rt::Value(m_member.summaryLead + djhm));
     } else {
@@ -326,7 +326,7 @@ bool CashEntryDialog::save()
     if (rt::list::ListControl* list = memberList(); list && list->store()) {
         const int rows = list->store()->retrieve();
         if (rows > 0)
-            (void)list->scrollToRow(rows);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+            (void)list->scrollToRow(rows);   // A refused text is told and keeps the cursor: nothing more to do here.
     }
     retrieveByNumber(number);
     return true;
@@ -376,7 +376,7 @@ void CashEntryDialog::step(int by)
     if (target > rows)
         return;   // the last row has no next one
     const int row = std::max(1, target);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)list->scrollToRow(row);
     if_add = false;
     if (!retrieveByNumber(list->store()->item(row, u"xjdjhm").toString())) {

@@ -130,7 +130,7 @@ void CashListWindow::modify()
         return;
     const st_return back = common::openEntryDialog(pair.dialog, *request);
     if (common::showEntryDialogOutcome(*dw_1, pair, *request, back) == 0 && dw_1->store()->rowCount() > 0)
-        (void)dw_1->scrollToRow(1);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)dw_1->scrollToRow(1);   // A refused text is told and keeps the cursor: nothing more to do here.
 }
 
 void CashListWindow::remove()

@@ -71,7 +71,7 @@ long w_addqccpkc::itemChanged()
     const Product product = lookUp(args.data);
     rt::list::ListStore& form = *dw_1->store();
     if (product.found) {
-        // The product's names and cost, read from columns of the same types; A text refused on the way is told and keeps the cursor: nothing more to do here.
+        // The product's names and cost, read from columns of the same types; a refused text is told and keeps the cursor.
         (void)form.setItem(args.row, u"cbdj", product.cost);
         (void)form.setItem(args.row, u"spdm_1", product.name);
         (void)form.setItem(args.row, u"spdm_2", product.model);
@@ -83,7 +83,7 @@ long w_addqccpkc::itemChanged()
         return refuseQuietly();
     }
     takeProduct(args.row, chosen);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->setColumn(u"qckc_ckdm");
     return 2;   // the chosen code stands in place of the typed text
 }
@@ -95,7 +95,7 @@ long w_addqccpkc::buttonClicked()
     if (chosen == u"-1")
         return 0;
     takeProduct(row, chosen);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->setColumn(u"qckc_ckdm");
     return 0;
 }

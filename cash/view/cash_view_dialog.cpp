@@ -84,7 +84,7 @@ long CashViewDialog::buttonclicked()
     const QString orderno = rt::message().stringParm.trimmed();
     if (orderno == QLatin1String("-1") || orderno.isEmpty())
         return 0;
-    // A partner code, a text; A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A partner code, a text; a refused text is told and keeps the cursor.
     (void)dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
     (void)dw_1->setColumn(u"jsr");
     return 0;

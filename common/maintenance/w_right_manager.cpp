@@ -273,7 +273,7 @@ void w_right_manager::save(Refind refind)
     }
     const rt::Value personName = users().item(row, u"mc");
     if (personName.isNull() || personName.toString().isEmpty())
-        (void)users().setItem(row, u"mc", users().item(row, u"dm"));   // Codes, names and texts: their text columns take any text.
+        (void)users().setItem(row, u"mc", users().item(row, u"dm"));   // Text columns take any text.
     const QString name = users().item(row, u"dm").toString().trimmed();
 
     if (std::exchange(if_deleted, false)) {
@@ -297,7 +297,7 @@ void w_right_manager::save(Refind refind)
     if (refind == Refind::Saved) {
         for (int found = 1; found <= users().rowCount(); ++found)
             if (users().item(found, u"dm").toString().trimmed() == name) {
-                // A text refused on the way is told and keeps the cursor: nothing more to do here.
+                // A refused text is told and keeps the cursor: nothing more to do here.
                 (void)dw_1->setRow(found);
                 break;
             }
@@ -366,7 +366,7 @@ bool w_right_manager::deleteUser(int row, const QString& name)
         users().retrieve();
     }
     if (users().rowCount() > 0)
-        (void)dw_1->setRow(std::clamp(row - 1, 1, users().rowCount()));   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)dw_1->setRow(std::clamp(row - 1, 1, users().rowCount()));   // A refused text is told and keeps the cursor: nothing more to do here.
     return deleted;
 }
 

@@ -163,7 +163,7 @@ int scrollToReturnedRow(rt::list::ListControl& list, const st_return& returned, 
         return 0;
     const int row = findReturnedRow(*list.store(), returned, key);
     if (row > 0)
-        (void)list.scrollToRow(row);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)list.scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
     return row > 0 ? row : 0;
 }
 
@@ -184,7 +184,7 @@ int showEntryDialogOutcome(rt::list::ListControl& list, const EntryDialogPair& p
         return scrollToReturnedRow(list, returned, key);
     }
     if (rows > 0)
-        (void)list.scrollToRow(rows);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)list.scrollToRow(rows);   // A refused text is told and keeps the cursor: nothing more to do here.
     return rows;
 }
 

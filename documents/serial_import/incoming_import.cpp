@@ -21,7 +21,7 @@ ImportRun importIncoming(const QStringList& serials, rt::list::ListControl& line
         }
         if (i > rows.rowCount())
             return run;
-        // Codes, names and texts: their text columns take any text.
+        // Text columns take any text.
         (void)rows.setItem(i, u"ywdjmx_wb1", serial);
         ++run.linesWritten;
     }

@@ -92,7 +92,7 @@ void appendLine(const SerialImportMember& member, rt::list::ListControl& lines, 
     (void)writeLine(rows, row, values);
     // The empty line removed was the current one: the cursor goes to the new line then.
     if (lines.getRow() < 1)
-        (void)lines.setRow(row);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)lines.setRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
     (void)lines.setColumn(u"sl");
 }
 

@@ -14,7 +14,7 @@ namespace {
 void renumber(rt::list::ListControl& form, const DocumentNumberRule& rule, const QDate& date)
 {
     if (const std::optional<QString> number = documents::newNumber(rule, date))
-        (void)form.store()->setItem(1, u"djhm", *number);   // Codes, names and texts: their text columns take any text.
+        (void)form.store()->setItem(1, u"djhm", *number);   // Text columns take any text.
 }
 
 } // namespace

@@ -80,7 +80,7 @@ void w_addckdb::showProduct(int row, const QString& code)
     rt::Value maker;
     rt::sqlca().selectInto(u"SELECT yhda.unit FROM spxx JOIN yhda ON yhda.orderno = spxx.orderno WHERE spxx.spdm = :code",
                            {{QStringLiteral("code"), code}}, {&maker});
-    // Codes, names and texts: their text columns take any text. A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
     (void)form.setItem(row, u"yhda_unit", maker.isNull() ? rt::Value(QString()) : maker);
     showProductNames(form, row, code);
     (void)dw_1->setColumn(u"sl");
@@ -105,7 +105,7 @@ long w_addckdb::buttonClicked()
     const QString chosen = row > 0 ? pickers::pickOneProduct() : QStringLiteral("-1");
     if (chosen == u"-1")
         return 0;
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)dw_1->store()->setItem(row, u"spdm", chosen);
     showProduct(row, chosen);
     return 0;
@@ -116,7 +116,7 @@ bool w_addckdb::prepareWrite(rt::list::ListStore& form)
 {
     const QString summary = QStringLiteral("仓库调拨:从") + warehouseName(form.item(1, u"dcck")) + QStringLiteral("到")
         + warehouseName(form.item(1, u"drck"));
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)form.setItem(1, u"zy", rt::text::byteLeft(summary, kSummaryBytes));
     return true;
 }

@@ -67,7 +67,8 @@ void w_addcktz::readStockBefore(int row, const rt::Value& product, const rt::Val
                                       {{QStringLiteral("spdm"), product}, {QStringLiteral("ckdm"), warehouse}}, {&stock})
                           .ok();
     rt::list::ListStore& form = *dw_1->store();
-    (void)form.setItem(row, u"tzqsl", read && !stock.isNull() ? stock : rt::Value(rt::Decimal()));   // a stock as stored
+    // A stock as stored.
+    (void)form.setItem(row, u"tzqsl", read && !stock.isNull() ? stock : rt::Value(rt::Decimal()));
     // The difference follows the new quantity before: a stale one would be stored as the gain or
     // loss. One that cannot be held is left empty for the save to refuse.
     (void)workOutDifference(row, form.item(row, u"tzhsl"));
@@ -91,7 +92,7 @@ bool w_addcktz::refusesWithoutWarehouse(int row)
     if (!dw_1->store()->item(row, u"ckdm").isNull())
         return false;
     rt::messageBox(QStringLiteral("提示"), QStringLiteral("请先输入仓库名称"));
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->setColumn(u"ckdm");
     return true;
 }
@@ -132,7 +133,7 @@ long w_addcktz::buttonClicked()
     if (chosen == u"-1")
         return 0;
     rt::list::ListStore& form = *dw_1->store();
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)form.setItem(args.row, u"spdm", chosen);
     showProductNames(form, args.row, chosen);
     readStockBefore(args.row, chosen, form.item(args.row, u"ckdm"));

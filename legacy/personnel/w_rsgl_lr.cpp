@@ -175,7 +175,7 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
         // A page shown later joins the rows of dw_1 on the record shown, in the window's state.
         lists[0]->store()->shareData(*list->store());
         m_moving = true;
-        // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        // A refused text is told and keeps the cursor: nothing more to do here.
         (void)list->scrollToRow(lists[0]->getRow());
         m_moving = false;
         list->setReadOnly(cb_xg->isEnabled());
@@ -189,7 +189,7 @@ void w_rsgl_lr::setUpRecords()
     if (st_add.lx == 1) {
         setTitle(QStringLiteral("增加记录"));
         m_moving = true;
-        // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        // A refused text is told and keeps the cursor: nothing more to do here.
         (void)lists[0]->scrollToRow(rows.insertRow(0));
         m_moving = false;
         st_xm->setText(QString());
@@ -251,7 +251,7 @@ void w_rsgl_lr::showRow(int row)
         return;
     m_moving = true;
     for (rt::list::ListControl* list : shownLists())
-        (void)list->scrollToRow(row);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)list->scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
     m_moving = false;
     st_xm->setText(rows.item(row, u"xm").toString());
     id = rows.item(row, u"id").toString().toLongLong();

@@ -71,7 +71,7 @@ bool MajorCategoryPage::save(bool reportSuccess)
             if (!written || !store.item(row, u"lbmc").toString().trimmed().isEmpty())
                 continue;
             // The cursor goes to the name first: closing the message gives the focus back there.
-            // A text refused on the way is told and keeps the cursor: nothing more to do here.
+            // A refused text is told and keeps the cursor: nothing more to do here.
             (void)list()->scrollToRow(row);
             (void)list()->setColumn(u"lbmc");
             list()->setFocus();
@@ -95,7 +95,7 @@ long MinorCategoryPage::itemchanged()
     if (args.objectName != u"spdl")
         return 0;
     const common::CodeProposal proposal = nextMinorCategoryCode(rt::sqlca(), args.data);
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)list()->store()->setItem(args.row, u"lbdm", proposal.code);
     if (proposal.exhausted)
         rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("该大类的小类代码已超过999,请自行输入代码!"),
@@ -110,7 +110,7 @@ void MinorCategoryPage::add()
     if (hasChanges() && !save(false))
         return;
     const int row = list()->store()->insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)list()->scrollToRow(row);
     list()->setFocus();
 }

@@ -138,7 +138,7 @@ void CodeListPage::add()
             return;
     }
     const int row = store.insertRow(0);
-    // A proposed code is a text; A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A proposed code is a text; a refused text is told and keeps the cursor.
     (void)m_list->scrollToRow(row);
     if (isNumbered()) {
         const QString codeColumn = QString::fromLatin1(m_member.codeColumn);
@@ -154,7 +154,7 @@ void CodeListPage::add()
                 rt::messageBox(kNotice,
                                QStringLiteral("代码已超过%1,请自行输入代码!").arg(QString(m_member.codeWidth, u'9')),
                                rt::MessageIcon::Exclamation);
-            // A text refused on the way is told and keeps the cursor: nothing more to do here.
+            // A refused text is told and keeps the cursor: nothing more to do here.
             (void)m_list->setColumn(codeColumn);
         }
     }

@@ -85,7 +85,7 @@ void MaterialGridWindow::add()
     // Focused first: taking the focus opens the editor on the current cell, which the scroll
     // then moves to the new row.
     dw_1->setFocus();
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->scrollToRow(row);
 }
 

@@ -12,7 +12,7 @@ void showRefusedDeletionAgain(rt::list::ListControl& list, int row)
     if (deleted < 1)
         return;
     store.rowsMove(deleted, deleted, rt::list::Buffer::Delete, store, row, rt::list::Buffer::Primary);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)list.scrollToRow(row);
 }
 

@@ -80,7 +80,7 @@ void PartnerEntryDialog::addPartnerRow()
 {
     rt::list::ListStore& store = *dw_1->store();
     const int row = store.insertRow(0);
-    // A row just added takes a proposed code, a text; A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A row just added takes a proposed code, a text; a refused text is told and keeps the cursor.
     (void)dw_1->scrollToRow(row);
     const common::CodeProposal proposal = nextPartnerCode(rt::sqlca());
     if (!proposal.code.isEmpty())
@@ -160,7 +160,7 @@ long PartnerEntryDialog::dw_1_itemchanged()
             return 1;
         }
     } else if (column == u"jc") {
-        // Codes, names and texts: their text columns take any text.
+        // Text columns take any text.
         (void)dw_1->store()->setItem(args.row, u"zjm", partnerMnemonic(args.data));
     }
     return 0;

@@ -96,7 +96,7 @@ void ProductEntryDialog::showMinorCategoriesOf(const QString& spdl)
 void ProductEntryDialog::focusProductCode()
 {
     dw_1->setFocus();
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->setColumn(u"spdm");
 }
 
@@ -123,7 +123,7 @@ void ProductEntryDialog::cb_1_clicked()
             return;
     }
     if (isBlank(form.item(row, u"orderno")))
-        (void)form.setItem(row, u"orderno", QStringLiteral("zzsys"));   // Codes, names and texts: their text columns take any text.
+        (void)form.setItem(row, u"orderno", QStringLiteral("zzsys"));   // Text columns take any text.
 
     rt::Transaction& sqlca = rt::sqlca();
     const QString& operatorName = common::globals().uname;
@@ -168,7 +168,7 @@ void ProductEntryDialog::chooseMaker(int row)
     const QString code = rt::message().stringParm.trimmed();
     if (code == u"-1" || row < 1 || row > dw_1->store()->rowCount())
         return;
-    // Codes, names and texts: their text columns take any text. A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
     (void)dw_1->store()->setItem(row, u"orderno", code);
     (void)dw_1->setColumn(u"spdl");
 }

@@ -158,7 +158,7 @@ void ExpenseSubjectsWindow::showFirstSubjectOf(const QString& category)
     rt::list::ListStore& subjects = *dw_1->store();
     const int found = subjects.find(QStringLiteral("dm = ") + rt::expr::quoteLiteral(category), 1, subjects.rowCount());
     if (found > 0)
-        (void)dw_1->scrollToRow(found);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)dw_1->scrollToRow(found);   // A refused text is told and keeps the cursor: nothing more to do here.
     else if (found == 0 && subjects.rowCount() > 0)
         (void)dw_1->scrollToRow(1);
 }
@@ -182,7 +182,7 @@ void ExpenseSubjectsWindow::cb_6_clicked()
         writeAndCommit(*dw_2->store());
     rt::list::ListStore& categories = *dw_2->store();
     const int row = categories.insertRow(0);
-    // A row just added takes a proposed code, a text; A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A row just added takes a proposed code, a text; a refused text is told and keeps the cursor.
     (void)dw_2->scrollToRow(row);
     const common::CodeProposal proposal = nextCategoryCode(rt::sqlca());
     if (!proposal.code.isEmpty())
@@ -239,7 +239,7 @@ long ExpenseSubjectsWindow::dw_1_itemchanged()
         // A subject moved to another category is numbered under it.
         const common::CodeProposal proposal = nextSubjectCode(rt::sqlca(), args.data);
         if (!proposal.code.isEmpty())
-            (void)subjects.setItem(args.row, u"kmdm", proposal.code);   // Codes, names and texts: their text columns take any text.
+            (void)subjects.setItem(args.row, u"kmdm", proposal.code);   // Text columns take any text.
         tellCodesUsedUp(proposal, QStringLiteral("该类别的科目"));
     }
     return 0;
@@ -262,7 +262,7 @@ void ExpenseSubjectsWindow::cb_1_clicked()
             (void)subjects.setItem(row, u"kmdm", proposal.code);
         tellCodesUsedUp(proposal, QStringLiteral("该类别的科目"));
     }
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->setColumn(u"kmmc");
     dw_1->setFocus();
 }

@@ -182,7 +182,7 @@ void w_htxxlr::switchForm(int form)
     dw_1->setDataObject(rt::list::programDefinitions(), headerDefinition(form));
     dw_1->setTransaction(&rt::sqlca());
     const int row = dw_1->store()->insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->scrollToRow(row);
     writeSellerParticulars(row);
     dw_1->setFocus();
@@ -244,7 +244,7 @@ void w_htxxlr::dw_2_doubleclicked()
     if (code.isNull() || code == u"-1")
         return;
     writeLineProduct(*dw_2->store(), args.row, code, readProduct(rt::sqlca(), code));
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_2->setColumn(u"htsp_sl");
     // The editor the double-click opened went with the pick, and this window gets the
     // activation back from the picker only after this handler: without the list holding the
@@ -255,7 +255,7 @@ void w_htxxlr::dw_2_doubleclicked()
 void w_htxxlr::cb_3_clicked()
 {
     const int row = dw_2->store()->insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_2->scrollToRow(row);
     (void)dw_2->setRow(row);
     (void)dw_2->setColumn(u"htsp_spdm");
@@ -299,7 +299,7 @@ void w_htxxlr::cb_1_clicked()
         && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
     for (int row = 1; row <= lines.rowCount(); ++row)
-        (void)lines.setItem(row, u"htsp_htno", number);   // Codes, names and texts: their text columns take any text.
+        (void)lines.setItem(row, u"htsp_htno", number);   // Text columns take any text.
     (void)header.setItem(1, u"htno", number);
     (void)header.setItem(1, u"htfs", sle_htfs->text());
     if (!saveBoth()) {

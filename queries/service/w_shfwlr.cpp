@@ -146,7 +146,7 @@ void w_shfwlr::switchForm(int form)
 void w_shfwlr::renumber(int row, const QDate& date)
 {
     if (const std::optional<QString> number = documents::newNumber(serviceNumber(), date))
-        (void)dw_1->store()->setItem(row, u"djhm", *number);   // Codes, names and texts: their text columns take any text.
+        (void)dw_1->store()->setItem(row, u"djhm", *number);   // Text columns take any text.
 }
 
 void w_shfwlr::cb_1_clicked()
@@ -225,7 +225,7 @@ void w_shfwlr::pickCustomer(int row)
     const QString code = rt::message().stringParm;
     if (code == u"-1")
         return;
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)dw_1->store()->setItem(row, u"orderno", code);
     fillCustomer(row, code);
 }
@@ -238,7 +238,7 @@ void w_shfwlr::pickProduct(int row)
     const QString code = rt::message().stringParm;
     if (code == u"-1")
         return;
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)dw_1->store()->setItem(row, u"cpdm", code);
     fillProduct(row, code);
 }
@@ -249,7 +249,7 @@ void w_shfwlr::fillCustomer(int row, const QString& orderno)
     rt::sqlca().selectInto(u"SELECT phone, address, deputy, chuanz FROM yhda WHERE orderno = :orderno",
                            {{QStringLiteral("orderno"), orderno}}, {&phone, &address, &deputy, &fax});
     rt::list::ListStore& form = *dw_1->store();
-    // Codes, names and texts: their text columns take any text. A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
     (void)form.setItem(row, u"dh", textOf(phone));
     (void)form.setItem(row, u"dz", textOf(address));
     (void)form.setItem(row, u"lxr", textOf(deputy));
@@ -266,12 +266,12 @@ void w_shfwlr::fillProduct(int row, const QString& cpdm)
     sqlca.selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno", {{QStringLiteral("orderno"), maker}},
                      {&makerName});
     rt::list::ListStore& form = *dw_1->store();
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)form.setItem(row, u"spxx_xh", textOf(model));
     (void)form.setItem(row, u"yhda_unit", textOf(makerName));
     // The installation sheet shows no invoice number: the cursor stays.
     if (rb_1->isChecked())
-        (void)dw_1->setColumn(u"fphm");   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)dw_1->setColumn(u"fphm");   // A refused text is told and keeps the cursor: nothing more to do here.
 }
 
 long w_shfwlr::dw_1_itemchanged()

@@ -56,7 +56,7 @@ long w_fgsxx::open()
 void w_fgsxx::append()
 {
     const int row = dw_1->store()->insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->scrollToRow(row);
     (void)dw_1->setRow(row);
     dw_1->setFocus();

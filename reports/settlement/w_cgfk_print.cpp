@@ -49,7 +49,7 @@ void w_cgfk_print::retrieve()
                        rt::MessageIcon::StopSign);
         return;
     }
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_cx_qd->scrollToRow(dw_cx_qd->store()->rowCount());
 }
 

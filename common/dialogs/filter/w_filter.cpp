@@ -245,7 +245,7 @@ void w_filter::cb_add_clicked()
         }
     }
     store->insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_filter->scrollToRow(store->rowCount());
     (void)dw_filter->setColumn(QStringLiteral("filter_colname"));
     dw_filter->setFocus();
@@ -269,7 +269,7 @@ void w_filter::cb_ok_clicked()
     // is refused here, and a filter the list refuses is told, instead of closing as if done.
     if (built.invalidRow > 0) {
         rt::messageBox(QStringLiteral("系统提示"), QStringLiteral("请输入查询条件值"));
-        // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        // A refused text is told and keeps the cursor: nothing more to do here.
         (void)dw_filter->setRow(built.invalidRow);
         (void)dw_filter->setColumn(QStringLiteral("filter_coldata"));
         dw_filter->setFocus();

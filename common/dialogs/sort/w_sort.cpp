@@ -202,9 +202,9 @@ void w_sort::cb_1_clicked()
         if (rows.setSort(sortCriteriaText(keys)) == 1)
             rows.sort();
         if (const int row = current ? rows.rowFromId(current) : 0; row > 0)
-            (void)list.scrollToRow(row);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+            (void)list.scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
         if (column > 0)
-            (void)list.setColumn(column);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+            (void)list.setColumn(column);   // A refused text is told and keeps the cursor: nothing more to do here.
         list.instance()->modify(QStringLiteral("DataWindow.HorizontalScrollPosition=") + position);
         if (scrolled && list.gridView())
             list.gridView()->horizontalScrollBar()->setValue(*scrolled);

@@ -99,7 +99,7 @@ void AssemblyView::addBlankLine(common::uo_dwsort& lines)
         return;
     // A blank line that cannot be edited and is never stored; the next load replaces it.
     const int row = rows.insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)lines.setRow(row);
     (void)lines.setColumn(u"spdm");
     lines.setFocus();

@@ -111,7 +111,7 @@ void showLastLine(common::uo_dwsort& lines)
     const int last = lines.store()->rowCount();
     if (last < 1)
         return;
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)lines.setRow(last);
     (void)lines.scrollToRow(last);
 }

@@ -25,7 +25,7 @@ void AssemblyWindow::addLine(common::uo_dwsort& lines)
     }
     // An empty line is no edit yet: closing after it asks nothing.
     const int row = lines.store()->insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)lines.setRow(row);
     (void)lines.scrollToRow(row);
     (void)lines.setColumn(u"spdm");

@@ -98,7 +98,7 @@ void AssemblyWindow::completeDocument()
     }
     rt::Value name;
     rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm", {{QStringLiteral("ckdm"), warehouse}}, {&name});
-    // Codes, names and texts: their text columns take any text.
+    // Text columns take any text.
     (void)header.setItem(1, u"zy",
                    QString::fromUtf8(m_member.summaryPrefix) + (name.isNull() ? QString() : name.toString().trimmed())
                        + QStringLiteral("]"));

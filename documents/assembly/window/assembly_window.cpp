@@ -88,7 +88,7 @@ void AssemblyWindow::startNewDocument()
     for (rt::list::ListControl* list : m_lists.all())
         list->store()->reset();
     const int row = dw_1->store()->insertRow(0);
-    // The working day, the operator's name and the number: dates and texts; A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // The working day, the operator's name and the number: dates and texts; a refused text is told and keeps the cursor.
     (void)dw_1->setRow(row);
     const QDateTime workingDay(g.unyr, QTime(0, 0));
     (void)dw_1->store()->setItem(row, u"rq", workingDay);
@@ -114,7 +114,7 @@ void AssemblyWindow::loadDocument(const QString& number)
         if_xjchanged = false;
         return;
     }
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->setRow(1);
     dw_2->store()->retrieve({number});
     dw_4->store()->retrieve({number});
@@ -186,7 +186,7 @@ long AssemblyWindow::headerChanged()
         const QDate date = QDate::fromString(args.data.left(10), QStringLiteral("yyyy-MM-dd"));
         if (date.isValid())
             if (const std::optional<QString> number = newNumber(m_member.numberRule, date))
-                (void)dw_1->store()->setItem(args.row, u"djhm", rt::Value(*number));   // Codes, names and texts: their text columns take any text.
+                (void)dw_1->store()->setItem(args.row, u"djhm", rt::Value(*number));   // Text columns take any text.
     }
     return 0;
 }

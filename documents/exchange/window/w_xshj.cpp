@@ -40,7 +40,7 @@ void takeOperatorsWarehouse(rt::list::ListStore& rows, int row)
 {
     const auto& g = common::globals();
     if (!g.uckmc.isEmpty())
-        (void)rows.setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Codes, names and texts: their text columns take any text.
+        (void)rows.setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Text columns take any text.
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void w_xshj::ownRowsSettled(bool committed)
     }
     news.resetUpdate();
     news.retrieve({m_newLinesNumber});
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_5->setRow(news.rowCount());
 }
 
@@ -163,7 +163,7 @@ void w_xshj::documentLoaded(const QString& number)
     if (const QString& warehouse = common::globals().uckmc; !warehouse.isEmpty())
         control<rt::widgets::StaticText>(QStringLiteral("st_3"))->setText(warehouse);
     // The last line of each side is the current one, as the lines arrive.
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_2->setRow(dw_2->store()->rowCount());
     (void)dw_5->setRow(dw_5->store()->rowCount());
 }
@@ -196,7 +196,7 @@ int w_xshj::addNewSideLine()
 {
     const int row = dw_5->store()->insertRow(0);
     takeOperatorsWarehouse(*dw_5->store(), row);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_5->setRow(row);
     (void)dw_5->scrollToRow(row);
     return row;

@@ -20,7 +20,7 @@ void renumber(DocumentWindow& w, const DocumentNumberRule& rule, int row, const 
     w.ld_rq = date;
     const QString number = newNumber(rule, date).value_or(QString());
     if (!number.isEmpty())
-        (void)w.dw_1->store()->setItem(1, u"djhm", number);   // Codes, names and texts: their text columns take any text.
+        (void)w.dw_1->store()->setItem(1, u"djhm", number);   // Text columns take any text.
     if (dueFollowsDate)
         (void)w.dw_1->store()->setItem(row, u"qx", QDateTime(dueOnThe28th(date), QTime(0, 0)));   // A due date into its date column.
 }

@@ -117,7 +117,7 @@ long HeaderEntry::pickPartner(int row)
         writePartnerName(row, orderno);
         return 0;
     }
-    // Codes, names and texts: their text columns take any text. A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
     (void)m_header.store()->setItem(row, u"orderno", rt::Value(orderno));
     fillPartner(row, orderno);
     (void)m_header.setColumn(u"ckdm");
@@ -132,7 +132,7 @@ void HeaderEntry::writePartnerName(int row, const QString& orderno)
     const rt::SqlStatus read = rt::sqlca().selectInto(QStringLiteral("SELECT unit FROM yhda WHERE trim(orderno) = :orderno"),
                                                       {{QStringLiteral("orderno"), rt::Value(orderno)}}, {&unit});
     const QString name = read.ok() ? unit.toString() : QString();
-    // Codes, names and texts: their text columns take any text. A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
     (void)m_header.store()->setItem(row, QString::fromLatin1(m_values.partnerButtonColumn), rt::Value(name));
     (void)m_header.setColumn(u"bz");
     m_host.markChanged();
@@ -168,7 +168,7 @@ void HeaderEntry::renumber(int row, const QString& typedDate)
     m_host.setDocumentDate(date);
     if (m_values.renumbersOnDateEdit)
         if (const std::optional<QString> number = newNumber(m_values.numberRule, date))
-            (void)m_header.store()->setItem(row, u"djhm", rt::Value(*number));   // Codes, names and texts: their text columns take any text.
+            (void)m_header.store()->setItem(row, u"djhm", rt::Value(*number));   // Text columns take any text.
     if (m_values.dueDateFor)
         (void)m_header.store()->setItem(row, u"qx", rt::Value(QDateTime(m_values.dueDateFor(date), QTime(0, 0))));   // A due date into its date column.
 }

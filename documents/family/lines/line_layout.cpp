@@ -140,7 +140,7 @@ int switchLineLayout(rt::list::ListControl& lines, rt::list::DefinitionLibrary& 
         }
     }
     if (currentRow >= 1 && currentRow <= store.rowCount()) {
-        // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        // A refused text is told and keeps the cursor: nothing more to do here.
         (void)lines.setRow(currentRow);
         if (!currentColumn.isEmpty())
             (void)lines.setColumn(currentColumn);

@@ -184,7 +184,7 @@ void BareDocumentView::linesGetFocus()
         return;
     // A blank line that cannot be edited and is never stored; the next load replaces it.
     const int row = lines.insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_2->setRow(row);
     (void)dw_2->setColumn(u"spdm");
     dw_2->setFocus();

@@ -121,7 +121,7 @@ void DocumentWindow::step(Step move)
                                                            : QStringLiteral("已到文件尾"));
         return;
     }
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_4->setRow(target);
     wf_butdi();
     const QString number = wf_data_nav(*dw_4);

@@ -34,7 +34,7 @@ void DocumentWindow::addLine()
         return;
     }
     const int row = dw_2->store()->insertRow(0);
-    // A text refused on the way is told and keeps the cursor: nothing more to do here.
+    // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_2->setRow(row);
     (void)dw_2->setColumn(QString::fromLatin1(m_member.newLineColumn));
     (void)dw_2->scrollToRow(row);
@@ -63,7 +63,7 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
     const int row = lines.getRow();
     if (lines.getColumnName() == kSerialColumn) {
         if (lines.store()->rowCount() > row) {
-            // A text refused on the way is told and keeps the cursor: nothing more to do here.
+            // A refused text is told and keeps the cursor: nothing more to do here.
             (void)lines.setRow(row + 1);
             (void)lines.scrollToRow(row + 1);
             (void)lines.setColumn(kSerialColumn);
@@ -75,7 +75,7 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
     // A column that is not shown cannot become current: the cursor then stays.
     const int column = lines.getColumn();
     if (column > 0 && column <= kLastWalkedColumn)
-        (void)lines.setColumn(column + 1);   // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        (void)lines.setColumn(column + 1);   // A refused text is told and keeps the cursor: nothing more to do here.
     return 1;
 }
 

@@ -192,7 +192,7 @@ long DocumentWindow::open()
         dw_5->setTransaction(&sqlca);
     ld_rq = common::globals().unyr;
     if (m_member.openingAccount && if_add && dw_3->store()->rowCount() > 0)
-        (void)dw_3->store()->setItem(1, u"zh", openingAccount());   // Codes, names and texts: their text columns take any text.
+        (void)dw_3->store()->setItem(1, u"zh", openingAccount());   // Text columns take any text.
     return 0;
 }
 
@@ -228,7 +228,7 @@ void DocumentWindow::addCashRow()
         return;
     const QString account = defaultAccount();
     if (!account.isEmpty())
-        (void)dw_3->store()->setItem(row, u"zh", account);   // Codes, names and texts: their text columns take any text.
+        (void)dw_3->store()->setItem(row, u"zh", account);   // Text columns take any text.
 }
 
 QString DocumentWindow::defaultAccount() const

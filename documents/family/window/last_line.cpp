@@ -9,7 +9,7 @@ void followLastLine(rt::list::ListControl& lines)
 {
     const int last = lines.store()->rowCount();
     if (last >= 1) {
-        // A text refused on the way is told and keeps the cursor: nothing more to do here.
+        // A refused text is told and keeps the cursor: nothing more to do here.
         (void)lines.setRow(last);
         (void)lines.scrollToRow(last);
     }

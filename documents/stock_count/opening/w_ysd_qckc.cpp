@@ -46,7 +46,7 @@ void w_ysd_qckc::lineAdded(int row)
 {
     const common::AppGlobals& g = common::globals();
     if (!g.uckmc.isEmpty())
-        (void)dw_2->store()->setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Codes, names and texts: their text columns take any text.
+        (void)dw_2->store()->setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Text columns take any text.
 }
 
 QString w_ysd_qckc::summary(const QString&) const

@@ -67,7 +67,7 @@ long w_cprk::open()
     (void)DocumentWindow::open();
     // A stock-in started at open falls due on the 28th; 增加 makes it due on the working date.
     if (if_add && dw_1->store()->rowCount() > 0)
-        dw_1->store()->setItem(1, u"qx", dueDateOf(common::globals().unyr));
+        (void)dw_1->store()->setItem(1, u"qx", dueDateOf(common::globals().unyr));   // a due date into its date column
     if (dw_spxx)
         dw_spxx->setTransaction(&rt::sqlca());
     return 0;
@@ -116,7 +116,7 @@ void w_cprk::renumber(int row, const QString& typedDate)
     ld_rq = date;
     const QString number = stockInNumber(date);
     if (!number.isEmpty())
-        (void)dw_1->store()->setItem(1, u"djhm", number);   // Codes, names and texts: their text columns take any text.
+        (void)dw_1->store()->setItem(1, u"djhm", number);   // Text columns take any text.
     // A due date into its date column.
     (void)dw_1->store()->setItem(row, u"qx", dueDateOf(date));
 }

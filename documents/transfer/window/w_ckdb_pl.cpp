@@ -78,7 +78,7 @@ long w_ckdb_pl::open()
 void w_ckdb_pl::documentStarted()
 {
     if (!ls_orderno.isEmpty() && dw_1->store()->rowCount() > 0)
-        (void)dw_1->store()->setItem(1, u"orderno", ls_orderno);   // Codes, names and texts: their text columns take any text.
+        (void)dw_1->store()->setItem(1, u"orderno", ls_orderno);   // Text columns take any text.
 }
 
 void w_ckdb_pl::uo_setch(int row)

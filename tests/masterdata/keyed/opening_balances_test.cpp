@@ -58,7 +58,8 @@ TEST_F(OpeningBalances, TheDialogsRefuseAMissingCodeAndStayOpen)
         bool stayedOpen = false;
         const st_return back = runDialog(QString::fromLatin1(c.dialog), 1, 0, [&](rt::Window& d) {
             EXPECT_EQ(rows(d).item(1, u"je").isNull() && QString::fromLatin1(c.dialog) != u"w_addqccpkc", false);
-            (void)list(d).setText(1, QString::fromLatin1(c.column), QStringLiteral("   "));   // what became of it is read below
+            // What became of it is read below.
+            (void)list(d).setText(1, QString::fromLatin1(c.column), QStringLiteral("   "));
             click(d, "cb_1");
             EXPECT_EQ(ui.dialogs.messageTexts().back(), QString::fromUtf8(c.message));
             stayedOpen = rt::findWindow(QString::fromLatin1(c.dialog)) != nullptr;

@@ -19,8 +19,6 @@ class LineAmountHeld : public test::contract::MemberContract {};
 TEST_P(LineAmountHeld, AFigureTheLineCannotHoldIsRefusedWhereTypedAndTheSaveStoresTheLineAsItWas)
 {
     const ContractMember& m = GetParam();
-    if (m.typesLine)
-        GTEST_SKIP() << "its lines are pairs of handsets, typed by their serials";
     // 999,999,999,999 pieces at the product's price, or 2 pieces at 9,999,999,999,999: each
     // figure fits its own column, their amount (14 digits or more) fits no amount column.
     const char16_t* column = m.priceColumn ? m.priceColumn : m.quantityColumn;
@@ -71,7 +69,18 @@ TEST_P(LineAmountHeld, AFigureTheLineCannotHoldIsRefusedWhereTypedAndTheSaveStor
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, LineAmountHeld, ::testing::ValuesIn(test::contract::members()), MemberName());
+// The members whose lines are products and quantities (the exchange's are pairs of handsets,
+// typed by their serials).
+std::vector<ContractMember> membersTypingQuantities()
+{
+    std::vector<ContractMember> typing;
+    for (const ContractMember& m : test::contract::members())
+        if (!m.typesLine)
+            typing.push_back(m);
+    return typing;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LineAmountHeld, ::testing::ValuesIn(membersTypingQuantities()), MemberName());
 
 class DocumentTotalHeld : public test::contract::ContractFixture {};
 

@@ -288,7 +288,8 @@ TEST_F(CountAndOpeningReplace, WithoutTheModifyRightALoadedDocumentStaysAsStored
             said();
             w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
             (void)w.dw_2->setText(1, u"spdm", QStringLiteral("P2"));   // what became of it is read below
-            (void)w.dw_2->setText(1, m.kind == 5 ? u"ywdjmx_je2" : u"sl", QStringLiteral("1"));   // what became of it is read below
+            // What became of it is read below.
+            (void)w.dw_2->setText(1, m.kind == 5 ? u"ywdjmx_je2" : u"sl", QStringLiteral("1"));
             click(w, "cb_3");
             EXPECT_EQ(said(), "数据已保存成功!");
             EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "2");
