@@ -275,8 +275,13 @@ void storeUpdate(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ++round;
+        bool changed = true;
         for (int i = 0; i < kChangedRows; ++i)
-            store.setItem(1 + (i * 97) % kRows, u"sl", rt::Value(round * kChangedRows + i));
+            changed = store.setItem(1 + (i * 97) % kRows, u"sl", rt::Value(round * kChangedRows + i)) == 1 && changed;
+        if (!changed) {
+            state.SkipWithError(qPrintable(store.lastError()));
+            break;
+        }
         state.ResumeTiming();
         if (store.update() < 0 || !list.transaction().commit().ok()) {
             state.SkipWithError(qPrintable(store.lastError()));

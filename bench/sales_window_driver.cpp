@@ -110,14 +110,16 @@ documents::DocumentWindow& SalesWindowDriver::window()
 void SalesWindowDriver::startEntry(const NewDocument& document)
 {
     window().triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
-    window().dw_1->store()->setItem(1, u"orderno", QString::fromUtf8(document.orderno));
+    // The generated shop's codes and figures, each within its column.
+    (void)window().dw_1->store()->setItem(1, u"orderno", QString::fromUtf8(document.orderno));
 }
 
 void SalesWindowDriver::finishEntry(const NewDocument& document, const char16_t* amountColumn)
 {
     rt::list::ListStore& cash = *window().dw_3->store();
-    cash.setItem(1, u"zh", QString::fromUtf8(document.account));
-    cash.setItem(1, amountColumn, amount(document.settled));
+    // The generated shop's codes and figures, each within its column.
+    (void)cash.setItem(1, u"zh", QString::fromUtf8(document.account));
+    (void)cash.setItem(1, amountColumn, amount(document.settled));
     window().if_changed = true;
     window().if_xjchanged = true;
 }
@@ -128,12 +130,13 @@ void SalesWindowDriver::enterSale(const NewSale& sale)
     rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewSale::Line& line : sale.lines) {
         const int row = lines.insertRow(0);
-        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
-        lines.setItem(row, u"zkdj", amount(line.price));
-        lines.setItem(row, u"ysje", amount(line.price));
-        lines.setItem(row, u"cbdj", amount(line.cost));
-        lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(sale.warehouse));
-        lines.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(line.serial));
+        // The generated shop's codes and figures, each within its column.
+        (void)lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        (void)lines.setItem(row, u"zkdj", amount(line.price));
+        (void)lines.setItem(row, u"ysje", amount(line.price));
+        (void)lines.setItem(row, u"cbdj", amount(line.cost));
+        (void)lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(sale.warehouse));
+        (void)lines.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(line.serial));
     }
     finishEntry(sale, u"skje");
 }
@@ -160,13 +163,14 @@ void SalesWindowDriver::enterAdjustment(const NewAdjustment& adjustment)
     rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewAdjustment::Line& line : adjustment.lines) {
         const int row = lines.insertRow(0);
-        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
-        lines.setItem(row, u"sl", line.quantity);
-        lines.setItem(row, u"zkdj", amount(line.oldPrice));
-        lines.setItem(row, u"dj", amount(line.oldPrice));
-        lines.setItem(row, u"ywdjmx_je1", amount(line.newPrice));
-        lines.setItem(row, u"ysje", amount(line.difference()));
-        lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(adjustment.warehouse));
+        // The generated shop's codes and figures, each within its column.
+        (void)lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        (void)lines.setItem(row, u"sl", line.quantity);
+        (void)lines.setItem(row, u"zkdj", amount(line.oldPrice));
+        (void)lines.setItem(row, u"dj", amount(line.oldPrice));
+        (void)lines.setItem(row, u"ywdjmx_je1", amount(line.newPrice));
+        (void)lines.setItem(row, u"ysje", amount(line.difference()));
+        (void)lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(adjustment.warehouse));
     }
     finishEntry(adjustment, u"fkje");
 }
@@ -177,13 +181,14 @@ void SalesWindowDriver::enterRepair(const NewRepair& repair)
     rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewRepair::Line& line : repair.lines) {
         const int row = lines.insertRow(0);
-        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
-        lines.setItem(row, u"zkdj", amount(line.price));
-        lines.setItem(row, u"dj", amount(line.price));
-        lines.setItem(row, u"ysje", amount(line.price));
-        lines.setItem(row, u"cbdj", amount(line.cost));
-        lines.setItem(row, u"ywdjmx_je1", amount(line.fee));
-        lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(repair.warehouse));
+        // The generated shop's codes and figures, each within its column.
+        (void)lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        (void)lines.setItem(row, u"zkdj", amount(line.price));
+        (void)lines.setItem(row, u"dj", amount(line.price));
+        (void)lines.setItem(row, u"ysje", amount(line.price));
+        (void)lines.setItem(row, u"cbdj", amount(line.cost));
+        (void)lines.setItem(row, u"ywdjmx_je1", amount(line.fee));
+        (void)lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(repair.warehouse));
     }
     window().if_changed = true;
 }
@@ -191,16 +196,18 @@ void SalesWindowDriver::enterRepair(const NewRepair& repair)
 void SalesWindowDriver::enterQuotation(const NewQuotation& quotation)
 {
     startEntry(quotation);
-    window().dw_1->store()->setItem(1, u"ckdm", QString::fromUtf8(quotation.warehouse));
+    // The generated shop's codes and figures, each within its column.
+    (void)window().dw_1->store()->setItem(1, u"ckdm", QString::fromUtf8(quotation.warehouse));
     rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewQuotation::Line& line : quotation.lines) {
         const int row = lines.insertRow(0);
-        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
-        lines.setItem(row, u"sl", line.quantity);
-        lines.setItem(row, u"dj", amount(line.price));
-        lines.setItem(row, u"zk", amount(line.factorHundredths));
-        lines.setItem(row, u"zkdj", amount(line.discounted()));
-        lines.setItem(row, u"ysje", amount(line.amount()));
+        // The generated shop's codes and figures, each within its column.
+        (void)lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        (void)lines.setItem(row, u"sl", line.quantity);
+        (void)lines.setItem(row, u"dj", amount(line.price));
+        (void)lines.setItem(row, u"zk", amount(line.factorHundredths));
+        (void)lines.setItem(row, u"zkdj", amount(line.discounted()));
+        (void)lines.setItem(row, u"ysje", amount(line.amount()));
     }
     finishEntry(quotation, u"skje");
 }
@@ -212,19 +219,21 @@ void SalesWindowDriver::enterExchange(const NewExchange& exchange)
     rt::list::ListStore& news = *window().dw_5->store();
     for (const NewExchange::Pair& pair : exchange.pairs) {
         const int row = olds.insertRow(0);
-        olds.setItem(row, u"spdm", QString::fromUtf8(pair.old.spdm));
-        olds.setItem(row, u"zkdj", amount(pair.old.price));
-        olds.setItem(row, u"dj", amount(pair.old.price));
-        olds.setItem(row, u"qtje", amount(pair.currentPrice));
-        olds.setItem(row, u"ysje", amount(pair.difference()));
-        olds.setItem(row, u"cbdj", amount(pair.old.cost));
-        olds.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(pair.old.serial));
+        // The generated shop's codes and figures, each within its column.
+        (void)olds.setItem(row, u"spdm", QString::fromUtf8(pair.old.spdm));
+        (void)olds.setItem(row, u"zkdj", amount(pair.old.price));
+        (void)olds.setItem(row, u"dj", amount(pair.old.price));
+        (void)olds.setItem(row, u"qtje", amount(pair.currentPrice));
+        (void)olds.setItem(row, u"ysje", amount(pair.difference()));
+        (void)olds.setItem(row, u"cbdj", amount(pair.old.cost));
+        (void)olds.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(pair.old.serial));
         const int taken = news.insertRow(0);
-        news.setItem(taken, u"spdm", QString::fromUtf8(pair.taken.spdm));
-        news.setItem(taken, u"zkdj", amount(pair.taken.price));
-        news.setItem(taken, u"dj", amount(pair.taken.price));
-        news.setItem(taken, u"cbdj", amount(pair.taken.cost));
-        news.setItem(taken, u"ywdjmx_wb1", QString::fromUtf8(pair.taken.serial));
+        // The generated shop's codes and figures, each within its column.
+        (void)news.setItem(taken, u"spdm", QString::fromUtf8(pair.taken.spdm));
+        (void)news.setItem(taken, u"zkdj", amount(pair.taken.price));
+        (void)news.setItem(taken, u"dj", amount(pair.taken.price));
+        (void)news.setItem(taken, u"cbdj", amount(pair.taken.cost));
+        (void)news.setItem(taken, u"ywdjmx_wb1", QString::fromUtf8(pair.taken.serial));
     }
     finishEntry(exchange, u"skje");
 }

@@ -101,18 +101,19 @@ void w_bmxx::cb_1_clicked()
         return;
     rt::list::ListStore& store = *dw_1->store();
     const int row = store.insertRow(0);
-    dw_1->scrollToRow(row);
+    // A row just added takes a proposed code and the company, texts; a refused text is told and keeps the cursor.
+    (void)dw_1->scrollToRow(row);
     // The numeric maximum, never a code already taken: the text maximum ("9" above "010")
     // would propose a code the save then refuses as a repeated key.
     const DepartmentCodeProposal proposal = nextDepartmentCode(rt::sqlca());
     if (!proposal.code.isEmpty())
-        store.setItem(row, QStringLiteral("bmdm"), proposal.code);
+        (void)store.setItem(row, QStringLiteral("bmdm"), proposal.code);
     else if (proposal.exhausted)
         rt::messageBox(kNotice, QStringLiteral("部门代码已超过999,请自行输入部门代码!"), rt::MessageIcon::Exclamation);
-    store.setItem(row, QStringLiteral("gsdm"), QStringLiteral("a"));
+    (void)store.setItem(row, QStringLiteral("gsdm"), QStringLiteral("a"));
     dw_1->setFocus();
-    dw_1->setRow(row);
-    dw_1->setColumn(proposal.code.isEmpty() ? QStringView(u"bmdm") : QStringView(u"bmmc"));
+    (void)dw_1->setRow(row);
+    (void)dw_1->setColumn(proposal.code.isEmpty() ? QStringView(u"bmdm") : QStringView(u"bmmc"));
 }
 
 void w_bmxx::cb_2_clicked()

@@ -26,7 +26,8 @@ int RowHeights::height(int row) const
 
 int wf_expand_row(rt::list::ListStore& rows, RowHeights& heights, int row)
 {
-    rows.setItem(row, u"open", rt::Value(1));
+    // The outline's own flag, a small number.
+    (void)rows.setItem(row, u"open", rt::Value(1));
     const int total = rows.rowCount();
     if (row == total)
         return 0;
@@ -52,7 +53,8 @@ int wf_expand_row(rt::list::ListStore& rows, RowHeights& heights, int row)
 
 int wf_collapse_rows(rt::list::ListStore& rows, RowHeights& heights, int row)
 {
-    rows.setItem(row, u"open", rt::Value(0));
+    // The outline's own flag, a small number.
+    (void)rows.setItem(row, u"open", rt::Value(0));
     const qint64 level = levelOf(rows, row);
     const int total = rows.rowCount();
     if (row == total)
@@ -66,7 +68,8 @@ int wf_collapse_rows(rt::list::ListStore& rows, RowHeights& heights, int row)
             end = i - 1;
             break;
         }
-        rows.setItem(i, u"open", rt::Value(0));
+        // The outline's own flag, a small number.
+        (void)rows.setItem(i, u"open", rt::Value(0));
     }
     for (int i = first; i <= end; ++i)
         heights.set(i, 0);

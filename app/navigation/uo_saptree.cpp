@@ -76,7 +76,8 @@ long uo_saptree::clicked()
     if (row < 1)
         return 0;
     // The row clicked last is the current one, which the highlight of deeper rows shows.
-    setRow(row);
+    // The tree takes no typing: nothing pends to refuse the move.
+    (void)setRow(row);
     if (store()->item(row, u"open").toInteger() == 1)
         wf_collapse_rows(row);
     else
@@ -112,8 +113,8 @@ void uo_saptree::markCurrentRow(int row)
         return;
     for (int i = 1; i <= store()->rowCount(); ++i)
         if (i != row && !store()->item(i, u"move").isNull())
-            store()->setItem(i, u"move", rt::Value());
-    store()->setItem(row, u"move", rt::Value(kCurrent));
+            (void)store()->setItem(i, u"move", rt::Value());   // The tree's own mark, a text or none.
+    (void)store()->setItem(row, u"move", rt::Value(kCurrent));
 }
 
 void uo_saptree::pointerMoved(int row, bool overCaption)
@@ -123,13 +124,13 @@ void uo_saptree::pointerMoved(int row, bool overCaption)
     if (overCaption) {
         const rt::Value move = store()->item(row, u"move");
         if (move.isNull() || move.toString() != kCurrent)
-            store()->setItem(row, u"move", rt::Value(QString(QLatin1String(""))));
+            (void)store()->setItem(row, u"move", rt::Value(QString(QLatin1String(""))));   // The tree's own mark, a text or none.
         return;
     }
     for (int i = 1; i <= store()->rowCount(); ++i) {
         const rt::Value move = store()->item(i, u"move");
         if (!move.isNull() && move.toString() != kCurrent)
-            store()->setItem(i, u"move", rt::Value());
+            (void)store()->setItem(i, u"move", rt::Value());   // The tree's own mark, a text or none.
     }
 }
 

@@ -135,8 +135,9 @@ long CashEntryDialog::open()
     if (mode == 1) {
         if_add = true;
         renumber(common::globals().unyr);
-        dw_1->store()->setItem(1, u"rq", rt::Value(common::globals().unyr));
-        dw_1->store()->setItem(1, u"jsr", rt::Value(common::globals().uname));
+        // The working date and the operator's name: a date and a text.
+        (void)dw_1->store()->setItem(1, u"rq", rt::Value(common::globals().unyr));
+        (void)dw_1->store()->setItem(1, u"jsr", rt::Value(common::globals().uname));
     }
     // The kinds outside trade may not be saved again without the modify right.
     if (mode == 2 && !m_member.settlesDocument)
@@ -159,7 +160,8 @@ bool CashEntryDialog::renumber(const QDate& date)
     const std::optional<QString> number = newNumber(m_member.numbers(), date);
     if (!number)
         return false;
-    form.setItem(1, u"xjdjhm", rt::Value(*number));
+    // Text columns take any text.
+    (void)form.setItem(1, u"xjdjhm", rt::Value(*number));
     return true;
 }
 
@@ -187,7 +189,8 @@ long CashEntryDialog::itemchanged()
         rt::Value category;
         rt::sqlca().selectInto(u"SELECT dm FROM fykm WHERE kmmc = :kmmc", {{QStringLiteral("kmmc"), args.data}},
                                {&category});
-        dw_1->store()->setItem(args.row, u"wb1", rt::Value(category.isNull() ? QString() : category.toString()));
+        // Text columns take any text.
+        (void)dw_1->store()->setItem(args.row, u"wb1", rt::Value(category.isNull() ? QString() : category.toString()));
     }
     if_changed = true;
     return 0;
@@ -202,7 +205,8 @@ long CashEntryDialog::buttonclicked()
         pickDocument();
     else if (button == m_member.subjectButton) {
         rt::open(QStringLiteral("w_fykm"));
-        dw_1->setColumn(u"jsr");
+        // A refused text is told and keeps the cursor: nothing more to do here.
+        (void)dw_1->setColumn(u"jsr");
     }
     return 0;
 }
@@ -216,8 +220,9 @@ void CashEntryDialog::pickPartner()
     const QString orderno = rt::message().stringParm.trimmed();
     if (orderno == kCancelled || orderno.isEmpty() || dw_1->store()->rowCount() < 1)
         return;
-    dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
-    dw_1->setColumn(u"jsr");
+    // A partner code, a text; a refused text is told and keeps the cursor.
+    (void)dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
+    (void)dw_1->setColumn(u"jsr");
 }
 
 void CashEntryDialog::pickDocument()
@@ -232,18 +237,19 @@ void CashEntryDialog::pickDocument()
     const QString djhm = rt::message().stringParm;
     if (djhm == kCancelled || djhm.trimmed().isEmpty())
         return;
-    form.setItem(1, u"djhm", rt::Value(djhm));
+    // The number picked and the document's outstanding amount, stored as wide as the cash amount; a refused text is told and keeps the cursor.
+    (void)form.setItem(1, u"djhm", rt::Value(djhm));
     rt::Value outstanding;
     const rt::SqlStatus read = rt::sqlca().selectInto(u"SELECT yk FROM ywdj WHERE djhm = :djhm",
                                                       {{QStringLiteral("djhm"), djhm}}, {&outstanding});
-    form.setItem(1, m_member.amountColumn,
+    (void)form.setItem(1, m_member.amountColumn,
                  read.ok() && !outstanding.isNull() ? outstanding : rt::Value(rt::Decimal()));
-    dw_1->setColumn(u"zh");
+    (void)dw_1->setColumn(u"zh");
 }
 
 bool CashEntryDialog::save()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     rt::list::ListStore& form = *dw_1->store();
     if (form.rowCount() < 1)
         return false;
@@ -279,12 +285,13 @@ bool CashEntryDialog::save()
         ? form.item(1, u"djhm", rt::list::Buffer::Primary, true).toString()
         : QString();
     if (m_member.settlesDocument) {
-        form.setItem(1, u"kmdm", rt::Value(m_member.subject));
-        form.setItem(1, u"zy", rt::Value(m_member.summaryLead + djhm));
+        // Text columns take any text.
+        (void)form.setItem(1, u"kmdm", rt::Value(m_member.subject));
+        (void)form.setItem(1, u"zy", rt::Value(m_member.summaryLead + djhm));
     } else {
-        form.setItem(1, u"zy", rt::Value(m_member.summaryLead + partnerName(form.item(1, u"orderno"))));
+        (void)form.setItem(1, u"zy", rt::Value(m_member.summaryLead + partnerName(form.item(1, u"orderno"))));
     }
-    form.setItem(1, u"wb9", rt::Value(m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
+    (void)form.setItem(1, u"wb9", rt::Value(m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
                                       + globals.uname + QStringLiteral("】")));
 
     rt::Transaction& sqlca = rt::sqlca();
@@ -311,7 +318,7 @@ bool CashEntryDialog::save()
     if (rt::list::ListControl* list = memberList(); list && list->store()) {
         const int rows = list->store()->retrieve();
         if (rows > 0)
-            list->scrollToRow(rows);
+            (void)list->scrollToRow(rows);   // A refused text is told and keeps the cursor: nothing more to do here.
     }
     retrieveByNumber(number);
     return true;
@@ -326,7 +333,7 @@ bool CashEntryDialog::retrieveByNumber(const QString& number)
 
 bool CashEntryDialog::refusesWhilePending(const QString& title, const QString& text)
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (!if_changed)
         return false;
     rt::messageBox(title, text);
@@ -342,8 +349,9 @@ void CashEntryDialog::startNewRow()
     form.insertRow(0);
     if_add = true;
     renumber(common::globals().unyr);
-    form.setItem(1, u"rq", rt::Value(common::globals().unyr));
-    form.setItem(1, u"jsr", rt::Value(common::globals().uname));
+    // The working date and the operator's name: a date and a text.
+    (void)form.setItem(1, u"rq", rt::Value(common::globals().unyr));
+    (void)form.setItem(1, u"jsr", rt::Value(common::globals().uname));
     dw_1->setFocus();
 }
 
@@ -360,7 +368,8 @@ void CashEntryDialog::step(int by)
     if (target > rows)
         return;   // the last row has no next one
     const int row = std::max(1, target);
-    list->scrollToRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)list->scrollToRow(row);
     if_add = false;
     if (!retrieveByNumber(list->store()->item(row, u"xjdjhm").toString())) {
         dw_1->store()->reset();

@@ -130,7 +130,7 @@ void CashListWindow::modify()
         return;
     const st_return back = common::openEntryDialog(pair.dialog, *request);
     if (common::showEntryDialogOutcome(*dw_1, pair, *request, back) == 0 && dw_1->store()->rowCount() > 0)
-        dw_1->scrollToRow(1);
+        (void)dw_1->scrollToRow(1);   // A refused text is told and keeps the cursor: nothing more to do here.
 }
 
 void CashListWindow::remove()
@@ -155,7 +155,7 @@ void CashListWindow::remove()
 
 void CashListWindow::saveList()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (writeList()) {
         rt::messageBox(kTitle, QStringLiteral("存盘成功!"));
         common::f_log(common::globals().uname, m_member.listLogSubject + QStringLiteral("成功"));

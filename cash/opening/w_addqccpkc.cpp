@@ -56,10 +56,11 @@ void w_addqccpkc::takeProduct(int row, const QString& code)
 {
     const Product product = lookUp(code);
     rt::list::ListStore& form = *dw_1->store();
-    form.setItem(row, u"spdm", code);
-    form.setItem(row, u"cbdj", product.found ? product.cost : rt::Value(qint64(0)));
-    form.setItem(row, u"spdm_1", product.name);
-    form.setItem(row, u"spdm_2", product.model);
+    // The product's code, names and cost, read from columns of the same types.
+    (void)form.setItem(row, u"spdm", code);
+    (void)form.setItem(row, u"cbdj", product.found ? product.cost : rt::Value(qint64(0)));
+    (void)form.setItem(row, u"spdm_1", product.name);
+    (void)form.setItem(row, u"spdm_2", product.model);
 }
 
 long w_addqccpkc::itemChanged()
@@ -70,10 +71,11 @@ long w_addqccpkc::itemChanged()
     const Product product = lookUp(args.data);
     rt::list::ListStore& form = *dw_1->store();
     if (product.found) {
-        form.setItem(args.row, u"cbdj", product.cost);
-        form.setItem(args.row, u"spdm_1", product.name);
-        form.setItem(args.row, u"spdm_2", product.model);
-        dw_1->setColumn(u"qckc_ckdm");
+        // The product's names and cost, read from columns of the same types; a refused text is told and keeps the cursor.
+        (void)form.setItem(args.row, u"cbdj", product.cost);
+        (void)form.setItem(args.row, u"spdm_1", product.name);
+        (void)form.setItem(args.row, u"spdm_2", product.model);
+        (void)dw_1->setColumn(u"qckc_ckdm");
         return 0;
     }
     const QString chosen = pickers::pickOneProduct();
@@ -81,7 +83,8 @@ long w_addqccpkc::itemChanged()
         return refuseQuietly();
     }
     takeProduct(args.row, chosen);
-    dw_1->setColumn(u"qckc_ckdm");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->setColumn(u"qckc_ckdm");
     return 2;   // the chosen code stands in place of the typed text
 }
 
@@ -92,7 +95,8 @@ long w_addqccpkc::buttonClicked()
     if (chosen == u"-1")
         return 0;
     takeProduct(row, chosen);
-    dw_1->setColumn(u"qckc_ckdm");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->setColumn(u"qckc_ckdm");
     return 0;
 }
 

@@ -33,7 +33,7 @@ long w_qcysklr::itemChanged()
 {
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     if (args.objectName == u"orderno")
-        dw_1->store()->setItem(args.row, u"orderno_1", partnerName(args.data));
+        (void)dw_1->store()->setItem(args.row, u"orderno_1", partnerName(args.data));   // Text columns take any text.
     return 0;
 }
 
@@ -48,9 +48,10 @@ long w_qcysklr::buttonClicked()
     const QString code = rt::message().stringParm.trimmed();
     if (code == u"-1")
         return 0;
-    dw_1->store()->setItem(row, u"orderno", code);
-    dw_1->store()->setItem(row, u"orderno_1", partnerName(code));
-    dw_1->setColumn(u"je");
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
+    (void)dw_1->store()->setItem(row, u"orderno", code);
+    (void)dw_1->store()->setItem(row, u"orderno_1", partnerName(code));
+    (void)dw_1->setColumn(u"je");
     return 0;
 }
 

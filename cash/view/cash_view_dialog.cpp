@@ -84,8 +84,9 @@ long CashViewDialog::buttonclicked()
     const QString orderno = rt::message().stringParm.trimmed();
     if (orderno == QLatin1String("-1") || orderno.isEmpty())
         return 0;
-    dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
-    dw_1->setColumn(u"jsr");
+    // A partner code, a text; a refused text is told and keeps the cursor.
+    (void)dw_1->store()->setItem(1, u"orderno", rt::Value(orderno));
+    (void)dw_1->setColumn(u"jsr");
     return 0;
 }
 

@@ -38,15 +38,16 @@ void copySettledLines(const CashMember& member, const rt::list::ListStore& form,
         const int row = lines.insertRow(0);
         const rt::Value document = read.item(i, u"ywdj_djhm");
         if (!document.isNull() && !previous.isNull() && document.toString() != previous.toString()) {
-            lines.setItem(row, u"djhm", document);
-            lines.setItem(row, u"rq", read.item(i, u"ywdj_rq"));
-            lines.setItem(row, u"zje", read.item(i, u"ywdj_je"));
-            lines.setItem(row, u"yfje", read.item(i, u"yfk"));
-            lines.setItem(row, u"wfje", read.item(i, u"ywdj_yk"));
+            // Values read from stored columns of the same types and widths.
+            (void)lines.setItem(row, u"djhm", document);
+            (void)lines.setItem(row, u"rq", read.item(i, u"ywdj_rq"));
+            (void)lines.setItem(row, u"zje", read.item(i, u"ywdj_je"));
+            (void)lines.setItem(row, u"yfje", read.item(i, u"yfk"));
+            (void)lines.setItem(row, u"wfje", read.item(i, u"ywdj_yk"));
         }
-        lines.setItem(row, u"fkrq", read.item(i, u"xjdj_rq"));
-        lines.setItem(row, u"fkfs", read.item(i, u"wb2"));
-        lines.setItem(row, u"bcfk", read.item(i, amount));
+        (void)lines.setItem(row, u"fkrq", read.item(i, u"xjdj_rq"));
+        (void)lines.setItem(row, u"fkfs", read.item(i, u"wb2"));
+        (void)lines.setItem(row, u"bcfk", read.item(i, amount));
         previous = document;
     }
 }
@@ -54,12 +55,13 @@ void copySettledLines(const CashMember& member, const rt::list::ListStore& form,
 void copyFormLine(const CashMember& member, const rt::list::ListStore& form, rt::list::ListStore& lines)
 {
     const int row = lines.insertRow(0);
-    lines.setItem(row, u"djhm", form.item(1, u"xjdjhm"));
-    lines.setItem(row, u"rq", form.item(1, u"rq"));
-    lines.setItem(row, u"fkfs", form.item(1, u"zh"));
-    lines.setItem(row, u"fykm", form.item(1, u"kmdm"));
-    lines.setItem(row, u"zje", form.item(1, member.amountColumn));
-    lines.setItem(row, u"bz", form.item(1, u"bz"));
+    // The voucher's line takes the form's values into columns of the same types.
+    (void)lines.setItem(row, u"djhm", form.item(1, u"xjdjhm"));
+    (void)lines.setItem(row, u"rq", form.item(1, u"rq"));
+    (void)lines.setItem(row, u"fkfs", form.item(1, u"zh"));
+    (void)lines.setItem(row, u"fykm", form.item(1, u"kmdm"));
+    (void)lines.setItem(row, u"zje", form.item(1, member.amountColumn));
+    (void)lines.setItem(row, u"bz", form.item(1, u"bz"));
 }
 
 } // namespace

@@ -80,11 +80,12 @@ void readObjects(rt::list::ListInstance& list, rt::list::ListStore& columns)
             continue;
         const QString heading = cleanedHeading(list.describe(name + QStringLiteral("_t.text")));
         const int row = columns.insertRow(0);
-        columns.setItem(row, u"colname", rt::Value(name));
-        columns.setItem(row, u"x", rt::Value(x));
-        columns.setItem(row, u"coltype", rt::Value(type));
-        columns.setItem(row, u"coltitle", rt::Value(heading));
-        columns.setItem(row, u"objtype", rt::Value(kind));
+        // The column list takes a position and texts, each of its own type.
+        (void)columns.setItem(row, u"colname", rt::Value(name));
+        (void)columns.setItem(row, u"x", rt::Value(x));
+        (void)columns.setItem(row, u"coltype", rt::Value(type));
+        (void)columns.setItem(row, u"coltitle", rt::Value(heading));
+        (void)columns.setItem(row, u"objtype", rt::Value(kind));
     }
     columns.sort();
 }
@@ -126,12 +127,13 @@ bool gf_savetoexcel(rt::list::ListInstance& dw_1, const QString& filename)
                                QStringLiteral("“") + text + QStringLiteral("”超过了 60 个字符，系统将截短该项!"));
                 text = rt::text::byteLeft(text, kCellBytes);
             }
-            ds_tmp->setItem(sheetRow, QStringLiteral("a%1").arg(j), text.isNull() ? rt::Value() : rt::Value(text));
+            // The sheet's cells are texts, which take any text.
+            (void)ds_tmp->setItem(sheetRow, QStringLiteral("a%1").arg(j), text.isNull() ? rt::Value() : rt::Value(text));
         }
     }
     const int headingRow = ds_tmp->rowCount() > 0 ? ds_tmp->insertRow(1) : ds_tmp->insertRow(0);
     for (int j = 1; j <= exported; ++j)
-        ds_tmp->setItem(headingRow, QStringLiteral("a%1").arg(j), ds_col->item(j, u"coltitle"));
+        (void)ds_tmp->setItem(headingRow, QStringLiteral("a%1").arg(j), ds_col->item(j, u"coltitle"));
 
     rt::list::TextRows sheet;
     for (int r = 1; r <= ds_tmp->rowCount(); ++r) {

@@ -35,7 +35,7 @@ int sle_filter::apply(const QString& filter, const QString& text)
         store->sort();
     if (result == 1) {
         if (store->rowCount() > 0)
-            list->scrollToRow(1);
+            (void)list->scrollToRow(1);   // A refused text is told and keeps the cursor: nothing more to do here.
     } else {
         refuseLastCharacter(text);
     }

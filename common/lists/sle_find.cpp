@@ -13,7 +13,8 @@ int sle_find::search(const QString& text)
     const int rows = list->store()->rowCount();
     const int found = rows > 0 ? list->store()->find(beginsWithExpression(is_colname(), text), 1, rows) : 0;
     if (found > 0) {
-        list->scrollToRow(found);
+        // A refused text is told and keeps the cursor: nothing more to do here.
+        (void)list->scrollToRow(found);
         return found;
     }
     refuseLastCharacter(text);
@@ -24,7 +25,7 @@ int sle_find::searchNothing()
 {
     rt::list::ListControl* list = idw_search();
     if (list->store()->rowCount() > 0)
-        list->scrollToRow(1);
+        (void)list->scrollToRow(1);   // A refused text is told and keeps the cursor: nothing more to do here.
     return 0;
 }
 

@@ -79,7 +79,7 @@ void TypeAheadBox::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
         if (m_list && m_list->store()) {
             const int row = m_list->getRow() + (key == Qt::Key_Up ? -1 : 1);
             if (row >= 1 && row <= m_list->store()->rowCount())
-                m_list->scrollToRow(row);
+                (void)m_list->scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
         }
     } else {
         // As if the runtime had raised it: the window's addition to modified runs too.

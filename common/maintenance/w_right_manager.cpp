@@ -197,7 +197,7 @@ long w_right_manager::dw_1_rowfocuschanging()
 
 int w_right_manager::askToSave(Refind refind)
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (!if_changed)
         return 0;
     const int answer = rt::messageBox(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"),
@@ -265,7 +265,7 @@ bool w_right_manager::changesStoredRows(int row, const QString& name) const
 
 void w_right_manager::save(Refind refind)
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     const int row = dw_1->getRow();
     if (row < 1 || row > users().rowCount()) {
         if_deleted = false;
@@ -273,7 +273,7 @@ void w_right_manager::save(Refind refind)
     }
     const rt::Value personName = users().item(row, u"mc");
     if (personName.isNull() || personName.toString().isEmpty())
-        users().setItem(row, u"mc", users().item(row, u"dm"));
+        (void)users().setItem(row, u"mc", users().item(row, u"dm"));   // Text columns take any text.
     const QString name = users().item(row, u"dm").toString().trimmed();
 
     if (std::exchange(if_deleted, false)) {
@@ -297,7 +297,8 @@ void w_right_manager::save(Refind refind)
     if (refind == Refind::Saved) {
         for (int found = 1; found <= users().rowCount(); ++found)
             if (users().item(found, u"dm").toString().trimmed() == name) {
-                dw_1->setRow(found);
+                // A refused text is told and keeps the cursor: nothing more to do here.
+                (void)dw_1->setRow(found);
                 break;
             }
     }
@@ -365,7 +366,7 @@ bool w_right_manager::deleteUser(int row, const QString& name)
         users().retrieve();
     }
     if (users().rowCount() > 0)
-        dw_1->setRow(std::clamp(row - 1, 1, users().rowCount()));
+        (void)dw_1->setRow(std::clamp(row - 1, 1, users().rowCount()));   // A refused text is told and keeps the cursor: nothing more to do here.
     return deleted;
 }
 

@@ -55,10 +55,10 @@ void prepareContract(PreviewWindow& preview)
         rows.rowsCopy(lines, lines, rt::list::Buffer::Primary, rows, 0, rt::list::Buffer::Primary);
         const int filler = rows.rowCount();
         for (const char* text : {"spxx_xh", "spxx_spmc", "htsp_dw"})
-            rows.setItem(filler, QString::fromLatin1(text), rt::Value(QString()));
+            (void)rows.setItem(filler, QString::fromLatin1(text), rt::Value(QString()));   // An empty text and no value fit every column.
         for (const char* number : {"htsp_sl", "htsp_dj", "htsp_zje"})
-            rows.setItem(filler, QString::fromLatin1(number), rt::Value());
-        rows.setItem(filler, QStringLiteral("htsp_bz"), rt::Value(QString()));
+            (void)rows.setItem(filler, QString::fromLatin1(number), rt::Value());
+        (void)rows.setItem(filler, QStringLiteral("htsp_bz"), rt::Value(QString()));
     }
 }
 

@@ -70,16 +70,17 @@ void w_preview_selcol::buildColumnList()
         if (heading == u"!" || visible != u"1")
             continue;
         const int row = columns.insertRow(0);
-        columns.setItem(row, u"coltext", rt::Value(heading == u"?" ? QString() : heading));
-        columns.setItem(row, u"colname", rt::Value(name));
-        columns.setItem(row, u"collabel", rt::Value(name + QStringLiteral("_t")));
-        columns.setItem(row, u"colx", rt::Value(x));
+        // The column list takes texts and a position, each of its own type.
+        (void)columns.setItem(row, u"coltext", rt::Value(heading == u"?" ? QString() : heading));
+        (void)columns.setItem(row, u"colname", rt::Value(name));
+        (void)columns.setItem(row, u"collabel", rt::Value(name + QStringLiteral("_t")));
+        (void)columns.setItem(row, u"colx", rt::Value(x));
     }
 }
 
 void w_preview_selcol::uo_selecol()
 {
-    dw_col->acceptText();
+    dw_col->acceptTextOrRevert();
     const rt::list::ListStore& columns = *dw_col->store();
     // One Modify for the whole choice, so the pages are laid out once.
     QStringList statements;
@@ -105,7 +106,7 @@ void w_preview_selcol::tickAll(int isprint)
     rt::list::ListStore& columns = *dw_col->store();
     const int rows = columns.rowCount();
     for (int r = 1; r <= rows; ++r)
-        columns.setItem(r, u"isprint", rt::Value(isprint));
+        (void)columns.setItem(r, u"isprint", rt::Value(isprint));   // The column list's own flag, a small number.
     triggerEvent(QStringLiteral("uo_selecol"));
 }
 

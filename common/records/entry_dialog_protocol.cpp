@@ -115,7 +115,8 @@ st_appstyle startEntryDialog(rt::Window& dialog, rt::list::ListControl& list, co
         dialog.setTitle(QStringLiteral("增加记录"));
         if (rt::list::ListStore* store = list.store()) {
             const int row = store->insertRow(0);
-            list.scrollToRow(row);
+            // A row just added: nothing is typed into the new dialog yet.
+            (void)list.scrollToRow(row);
             list.setFocus();
         }
     } else if (request.lx == 2) {
@@ -162,7 +163,7 @@ int scrollToReturnedRow(rt::list::ListControl& list, const st_return& returned, 
         return 0;
     const int row = findReturnedRow(*list.store(), returned, key);
     if (row > 0)
-        list.scrollToRow(row);
+        (void)list.scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
     return row > 0 ? row : 0;
 }
 
@@ -183,7 +184,7 @@ int showEntryDialogOutcome(rt::list::ListControl& list, const EntryDialogPair& p
         return scrollToReturnedRow(list, returned, key);
     }
     if (rows > 0)
-        list.scrollToRow(rows);
+        (void)list.scrollToRow(rows);   // A refused text is told and keeps the cursor: nothing more to do here.
     return rows;
 }
 

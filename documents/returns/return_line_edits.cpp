@@ -3,6 +3,7 @@
 #include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/return_line_prices.h"
+#include "documents/family/line_entry/line_writes.h"
 
 #include "common/pricing/line_price_rules.h"
 
@@ -10,53 +11,51 @@
 
 namespace documents::returns {
 
-bool applyPriceEdit(rt::list::ListStore& rows, int row, const QString& column, const rt::Value& typed,
+long applyPriceEdit(rt::list::ListStore& rows, int row, const QString& column, const rt::Value& typed,
                     QStringView amount)
 {
-    if (column == u"sl") {
-        rows.setItem(row, amount, common::lineAmount(rows.item(row, u"zkdj"), typed, rows.item(row, u"qtje")));
-    } else if (column == u"zkdj") {
-        rows.setItem(row, u"dj", reducedPrice(typed, rows.item(row, u"zk")));
-        rows.setItem(row, amount, common::lineAmount(typed, rows.item(row, u"sl"), rows.item(row, u"qtje")));
-    } else if (column == u"zk") {
-        rows.setItem(row, u"dj", priceForRate(rows.item(row, u"zkdj"), typed));
-        setAmount(rows, row, amount);
-    } else if (column == u"qtje") {
-        rows.setItem(row, amount, common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), typed));
-    } else {
-        return false;
-    }
-    return true;
+    const rt::Value zkdj = rows.item(row, u"zkdj");
+    const rt::Value sl = rows.item(row, u"sl");
+    const rt::Value qtje = rows.item(row, u"qtje");
+    std::vector<LineValue> values;
+    if (column == u"sl")
+        values = {{amount, common::lineAmount(zkdj, typed, qtje)}};
+    else if (column == u"zkdj")
+        values = {{u"dj", reducedPrice(typed, rows.item(row, u"zk"))}, {amount, common::lineAmount(typed, sl, qtje)}};
+    else if (column == u"zk")
+        values = {{u"dj", priceForRate(zkdj, typed)}, {amount, common::lineAmount(zkdj, sl, qtje)}};
+    else if (column == u"qtje")
+        values = {{amount, common::amountWithOther(zkdj, sl, typed)}};
+    else
+        return 0;
+    return lineWriteAnswer(writeLine(rows, row, values));
 }
 
-void fillProduct(rt::list::ListStore& rows, int row, const QString& spdm, bool withSalePrice, QStringView amount)
+long fillProduct(rt::list::ListStore& rows, int row, const QString& spdm, bool withSalePrice, QStringView amount)
 {
     const ProductForSale product = readProductForSale(spdm);
     const rt::Value price = withSalePrice ? product.yssj1 : product.yssj2;
-    rows.setItem(row, u"zkdj", price);
-    rows.setItem(row, u"dj", reducedPrice(price, rows.item(row, u"zk")));
-    rows.setItem(row, u"cbdj", product.yssj2);
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    setAmount(rows, row, amount);
+    return lineWriteAnswer(writeLine(rows, row,
+                                     {{u"zkdj", price},
+                                      {u"dj", reducedPrice(price, rows.item(row, u"zk"))},
+                                      {u"cbdj", product.yssj2},
+                                      {u"spxx_spmc", product.spmc},
+                                      {u"spxx_xh", product.xh},
+                                      {u"spxx_dw", product.dw},
+                                      {amount, common::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje"))}}));
 }
 
-void fillFromSerial(rt::list::ListStore& rows, int row, const QString& spdm, const rt::Value& price, QStringView amount)
+bool fillFromSerial(rt::list::ListStore& rows, int row, const QString& spdm, const rt::Value& price, QStringView amount)
 {
     const ProductForSale product = readProductForSale(spdm);
-    rows.setItem(row, u"spdm", spdm);
-    rows.setItem(row, u"zkdj", price);
-    rows.setItem(row, u"dj", priceFromSerial(price, rows.item(row, u"zk")));
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    setAmount(rows, row, amount);
-}
-
-void setAmount(rt::list::ListStore& rows, int row, QStringView amount)
-{
-    rows.setItem(row, amount, common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    return writeLine(rows, row,
+                     {{u"spdm", spdm},
+                      {u"zkdj", price},
+                      {u"dj", priceFromSerial(price, rows.item(row, u"zk"))},
+                      {u"spxx_spmc", product.spmc},
+                      {u"spxx_xh", product.xh},
+                      {u"spxx_dw", product.dw},
+                      {amount, common::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje"))}});
 }
 
 } // namespace documents::returns

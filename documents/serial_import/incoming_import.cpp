@@ -21,7 +21,8 @@ ImportRun importIncoming(const QStringList& serials, rt::list::ListControl& line
         }
         if (i > rows.rowCount())
             return run;
-        rows.setItem(i, u"ywdjmx_wb1", serial);
+        // Text columns take any text.
+        (void)rows.setItem(i, u"ywdjmx_wb1", serial);
         ++run.linesWritten;
     }
     run.completed = true;

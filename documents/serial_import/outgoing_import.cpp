@@ -3,6 +3,7 @@
 #include "serial_queries.h"
 
 #include "common/pricing/sales_line_prices.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/serial_lookup.h"
 #include "common/pricing/line_price_rules.h"
 
@@ -72,24 +73,27 @@ void appendLine(const SerialImportMember& member, rt::list::ListControl& lines, 
     if (rows.rowCount() == 1 && rows.item(1, u"spdm").toString().trimmed().isEmpty())
         rows.deleteRow(1);
     const int row = rows.insertRow(0);
-    rows.setItem(row, u"spdm", spdm);
-    rows.setItem(row, u"cbdj", product.yssj2);
-    const rt::Value price = rows.item(row, u"zkdj");
+    rt::Value price = rows.item(row, u"zkdj");
     if (!price.isNull() && price.toDecimal().isZero())
-        rows.setItem(row, u"zkdj", linePrice(member, serial, product));
-    rows.setItem(row, u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp));
-    rows.setItem(row, u"ywdjmx_wb1", serial);
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
+        price = linePrice(member, serial, product);
+    std::vector<LineValue> values{{u"spdm", spdm},
+                                  {u"cbdj", product.yssj2},
+                                  {u"zkdj", price},
+                                  {u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp)},
+                                  {u"ywdjmx_wb1", serial},
+                                  {u"spxx_spmc", product.spmc},
+                                  {u"spxx_xh", product.xh},
+                                  {u"spxx_dw", product.dw}};
     if (member.writesSize)
-        rows.setItem(row, u"spxx_gg", product.gg);
+        values.push_back({u"spxx_gg", product.gg});
     const QString amount = QString::fromLatin1(member.amountColumn);
-    rows.setItem(row, amount, common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    values.push_back({amount, common::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje"))});
+    // A new line of one handset: its amount is its price, held as wide as the price is.
+    (void)writeLine(rows, row, values);
     // The empty line removed was the current one: the cursor goes to the new line then.
     if (lines.getRow() < 1)
-        lines.setRow(row);
-    lines.setColumn(u"sl");
+        (void)lines.setRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)lines.setColumn(u"sl");
 }
 
 void tellSkipped(int alreadyThere, int withoutProduct)

@@ -51,8 +51,8 @@ long SerialImportDialog::open()
         rt::close(this);
         return 0;
     }
-    // A file that cannot be read shows as an empty list.
-    dw_1->store()->importFile(choice.path);
+    // A file that cannot be read, or a line of it the list cannot take, shows as an empty list.
+    (void)dw_1->store()->importFile(choice.path);
     return 0;
 }
 

@@ -14,7 +14,7 @@ namespace {
 void renumber(rt::list::ListControl& form, const DocumentNumberRule& rule, const QDate& date)
 {
     if (const std::optional<QString> number = documents::newNumber(rule, date))
-        form.store()->setItem(1, u"djhm", *number);
+        (void)form.store()->setItem(1, u"djhm", *number);   // Text columns take any text.
 }
 
 } // namespace
@@ -23,8 +23,9 @@ void startNumberedRecord(rt::list::ListControl& form, const DocumentNumberRule& 
 {
     const common::AppGlobals& globals = common::globals();
     renumber(form, rule, globals.unyr);
-    form.store()->setItem(1, u"rq", rt::Value(globals.unyr));
-    form.store()->setItem(form.getRow() >= 1 ? form.getRow() : 1, u"jsr", rt::Value(globals.uname));
+    // The working date and the operator's name: a date and a text.
+    (void)form.store()->setItem(1, u"rq", rt::Value(globals.unyr));
+    (void)form.store()->setItem(form.getRow() >= 1 ? form.getRow() : 1, u"jsr", rt::Value(globals.uname));
 }
 
 void renumberForTypedDate(rt::list::ListControl& form, const DocumentNumberRule& rule, const QString& typed)

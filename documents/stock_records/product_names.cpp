@@ -11,8 +11,9 @@ void showProductNames(rt::list::ListStore& form, int row, const QString& code)
     rt::Value model;
     rt::sqlca().selectInto(u"SELECT spmc, xh FROM spxx WHERE spdm = :code", {{QStringLiteral("code"), code}},
                            {&name, &model});
-    form.setItem(row, u"spdm_1", name);
-    form.setItem(row, u"spdm_2", model);
+    // Text columns take any text.
+    (void)form.setItem(row, u"spdm_1", name);
+    (void)form.setItem(row, u"spdm_2", model);
 }
 
 } // namespace documents::stock_records

@@ -80,9 +80,10 @@ void w_addckdb::showProduct(int row, const QString& code)
     rt::Value maker;
     rt::sqlca().selectInto(u"SELECT yhda.unit FROM spxx JOIN yhda ON yhda.orderno = spxx.orderno WHERE spxx.spdm = :code",
                            {{QStringLiteral("code"), code}}, {&maker});
-    form.setItem(row, u"yhda_unit", maker.isNull() ? rt::Value(QString()) : maker);
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
+    (void)form.setItem(row, u"yhda_unit", maker.isNull() ? rt::Value(QString()) : maker);
     showProductNames(form, row, code);
-    dw_1->setColumn(u"sl");
+    (void)dw_1->setColumn(u"sl");
 }
 
 long w_addckdb::itemChanged()
@@ -104,7 +105,8 @@ long w_addckdb::buttonClicked()
     const QString chosen = row > 0 ? pickers::pickOneProduct() : QStringLiteral("-1");
     if (chosen == u"-1")
         return 0;
-    dw_1->store()->setItem(row, u"spdm", chosen);
+    // Text columns take any text.
+    (void)dw_1->store()->setItem(row, u"spdm", chosen);
     showProduct(row, chosen);
     return 0;
 }
@@ -114,13 +116,14 @@ bool w_addckdb::prepareWrite(rt::list::ListStore& form)
 {
     const QString summary = QStringLiteral("仓库调拨:从") + warehouseName(form.item(1, u"dcck")) + QStringLiteral("到")
         + warehouseName(form.item(1, u"drck"));
-    form.setItem(1, u"zy", rt::text::byteLeft(summary, kSummaryBytes));
+    // Text columns take any text.
+    (void)form.setItem(1, u"zy", rt::text::byteLeft(summary, kSummaryBytes));
     return true;
 }
 
 void w_addckdb::print()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (if_changed) {
         rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,请先保存!"));
         return;

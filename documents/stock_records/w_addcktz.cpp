@@ -7,10 +7,13 @@
 #include "common/lists/uo_dwsort.h"
 #include "pickers/products/plain/pick_one_product.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
 #include "ui/message_box.h"
 #include "value/decimal.h"
+#include "widgets/entry_messages.h"
 
 namespace documents::stock_records {
 
@@ -64,18 +67,24 @@ void w_addcktz::readStockBefore(int row, const rt::Value& product, const rt::Val
                                       {{QStringLiteral("spdm"), product}, {QStringLiteral("ckdm"), warehouse}}, {&stock})
                           .ok();
     rt::list::ListStore& form = *dw_1->store();
-    form.setItem(row, u"tzqsl", read && !stock.isNull() ? stock : rt::Value(rt::Decimal()));
-    // The difference follows the new quantity before: a stale one would be stored as the gain or loss.
-    workOutDifference(row, form.item(row, u"tzhsl"));
-    dw_1->setColumn(u"tzhsl");
+    // A stock as stored.
+    (void)form.setItem(row, u"tzqsl", read && !stock.isNull() ? stock : rt::Value(rt::Decimal()));
+    // The difference follows the new quantity before: a stale one would be stored as the gain or
+    // loss. One that cannot be held is left empty for the save to refuse.
+    (void)workOutDifference(row, form.item(row, u"tzhsl"));
+    (void)dw_1->setColumn(u"tzhsl");   // a text refused on the way is told and keeps the cursor
 }
 
-void w_addcktz::workOutDifference(int row, const rt::Value& after)
+bool w_addcktz::workOutDifference(int row, const rt::Value& after)
 {
     rt::list::ListStore& form = *dw_1->store();
     const std::optional<rt::Decimal> before = decimalOf(form.item(row, u"tzqsl"));
     const std::optional<rt::Decimal> typed = decimalOf(after);
-    form.setItem(row, u"yssl", before && typed ? rt::Value((*typed - *before).rounded(3)) : rt::Value());
+    if (form.setItem(row, u"yssl", before && typed ? rt::Value((*typed - *before).rounded(3)) : rt::Value()) == 1)
+        return true;
+    // A difference its column cannot hold is none: a stale one would be stored as the gain or loss.
+    (void)form.setItem(row, u"yssl", rt::Value());   // no value fits every column
+    return false;
 }
 
 bool w_addcktz::refusesWithoutWarehouse(int row)
@@ -83,7 +92,8 @@ bool w_addcktz::refusesWithoutWarehouse(int row)
     if (!dw_1->store()->item(row, u"ckdm").isNull())
         return false;
     rt::messageBox(QStringLiteral("提示"), QStringLiteral("请先输入仓库名称"));
-    dw_1->setColumn(u"ckdm");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->setColumn(u"ckdm");
     return true;
 }
 
@@ -102,8 +112,10 @@ long w_addcktz::itemChanged()
         if (!form.item(args.row, u"spdm").isNull())
             readStockBefore(args.row, form.item(args.row, u"spdm"), args.data);
     } else if (column == u"tzhsl") {
-        workOutDifference(args.row, args.data);
-        dw_1->setColumn(u"jsr");
+        // A quantity whose difference cannot be held is refused where it was typed, by its label.
+        if (!workOutDifference(args.row, args.data))
+            return 1;
+        (void)dw_1->setColumn(u"jsr");   // itemchanged is taking the cell's text: nothing pends to refuse
     } else if (column == u"rq") {
         renumberForTypedDate(*dw_1, adjustmentNumbers(), args.data);
     }
@@ -121,7 +133,8 @@ long w_addcktz::buttonClicked()
     if (chosen == u"-1")
         return 0;
     rt::list::ListStore& form = *dw_1->store();
-    form.setItem(args.row, u"spdm", chosen);
+    // Text columns take any text.
+    (void)form.setItem(args.row, u"spdm", chosen);
     showProductNames(form, args.row, chosen);
     readStockBefore(args.row, chosen, form.item(args.row, u"ckdm"));
     return 0;
@@ -130,10 +143,13 @@ long w_addcktz::buttonClicked()
 // A difference of 0 reads "损", as a loss: only a gain above 0 is "盈".
 bool w_addcktz::prepareWrite(rt::list::ListStore& form)
 {
-    workOutDifference(1, form.item(1, u"tzhsl"));
+    if (!workOutDifference(1, form.item(1, u"tzhsl"))) {
+        rt::widgets::tellRefusedValue(rt::valueInMessage(form.item(1, u"tzhsl").toString()), dw_1->labelOf(u"tzhsl"));
+        return false;
+    }
     const std::optional<rt::Decimal> difference = decimalOf(form.item(1, u"yssl"));
     const bool gain = difference && difference->sign() > 0;
-    form.setItem(1, u"zy", QStringLiteral("仓库数量调整: ") + (gain ? QStringLiteral("盈") : QStringLiteral("损")));
+    (void)form.setItem(1, u"zy", QStringLiteral("仓库数量调整: ") + (gain ? QStringLiteral("盈") : QStringLiteral("损")));
     return true;
 }
 

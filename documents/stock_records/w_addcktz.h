@@ -26,7 +26,7 @@ protected:
 
 private:
     void readStockBefore(int row, const rt::Value& product, const rt::Value& warehouse);
-    void workOutDifference(int row, const rt::Value& after);
+    [[nodiscard]] bool workOutDifference(int row, const rt::Value& after);
     bool refusesWithoutWarehouse(int row);
 
 };

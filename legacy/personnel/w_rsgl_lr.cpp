@@ -175,7 +175,8 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
         // A page shown later joins the rows of dw_1 on the record shown, in the window's state.
         lists[0]->store()->shareData(*list->store());
         m_moving = true;
-        list->scrollToRow(lists[0]->getRow());
+        // A refused text is told and keeps the cursor: nothing more to do here.
+        (void)list->scrollToRow(lists[0]->getRow());
         m_moving = false;
         list->setReadOnly(cb_xg->isEnabled());
     }
@@ -188,7 +189,8 @@ void w_rsgl_lr::setUpRecords()
     if (st_add.lx == 1) {
         setTitle(QStringLiteral("增加记录"));
         m_moving = true;
-        lists[0]->scrollToRow(rows.insertRow(0));
+        // A refused text is told and keeps the cursor: nothing more to do here.
+        (void)lists[0]->scrollToRow(rows.insertRow(0));
         m_moving = false;
         st_xm->setText(QString());
         for (QWidget* control : std::initializer_list<QWidget*>{cb_f, cb_p, cb_n, cb_b, cb_qx, cb_xg})
@@ -249,7 +251,7 @@ void w_rsgl_lr::showRow(int row)
         return;
     m_moving = true;
     for (rt::list::ListControl* list : shownLists())
-        list->scrollToRow(row);
+        (void)list->scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
     m_moving = false;
     st_xm->setText(rows.item(row, u"xm").toString());
     id = rows.item(row, u"id").toString().toLongLong();
@@ -337,7 +339,7 @@ void w_rsgl_lr::cancelEdit()
 bool w_rsgl_lr::save()
 {
     for (rt::list::ListControl* list : shownLists())
-        list->acceptText();
+        list->acceptTextOrRevert();
     rt::list::ListStore& rows = *lists[0]->store();
     const int row = lists[0]->getRow();
     if (row < 1 || row > rows.rowCount())
@@ -388,7 +390,7 @@ bool w_rsgl_lr::save()
 void w_rsgl_lr::leave()
 {
     for (rt::list::ListControl* list : shownLists())
-        list->acceptText();
+        list->acceptTextOrRevert();
     if (if_changed) {
         const int answer = rt::messageBox(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"),
                                           rt::MessageIcon::Question, rt::MessageButtons::YesNoCancel);

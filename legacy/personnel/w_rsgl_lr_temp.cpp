@@ -98,7 +98,8 @@ w_rsgl_lr_temp::w_rsgl_lr_temp()
     on("cb_2", "clicked", [this] { openRecord(2); });
     on("cb_3", "clicked", [this] { deleteRow(); });
     on("cb_4", "clicked", [this] { rt::close(this); });
-    on("cb_5", "clicked", [this] { dw_1->scrollToRow(dw_1->store()->insertRow(0)); });
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    on("cb_5", "clicked", [this] { (void)dw_1->scrollToRow(dw_1->store()->insertRow(0)); });
     on("cb_6", "clicked", [this] { writeList(); });
     on("cb_7", "clicked", [this] {
         // A cancelled choice keeps the photo in hand.

@@ -71,8 +71,9 @@ bool MajorCategoryPage::save(bool reportSuccess)
             if (!written || !store.item(row, u"lbmc").toString().trimmed().isEmpty())
                 continue;
             // The cursor goes to the name first: closing the message gives the focus back there.
-            list()->scrollToRow(row);
-            list()->setColumn(u"lbmc");
+            // A refused text is told and keeps the cursor: nothing more to do here.
+            (void)list()->scrollToRow(row);
+            (void)list()->setColumn(u"lbmc");
             list()->setFocus();
             rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("商品类别名称不能为空,请输入!"),
                            rt::MessageIcon::Exclamation);
@@ -94,7 +95,8 @@ long MinorCategoryPage::itemchanged()
     if (args.objectName != u"spdl")
         return 0;
     const common::CodeProposal proposal = nextMinorCategoryCode(rt::sqlca(), args.data);
-    list()->store()->setItem(args.row, u"lbdm", proposal.code);
+    // Text columns take any text.
+    (void)list()->store()->setItem(args.row, u"lbdm", proposal.code);
     if (proposal.exhausted)
         rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("该大类的小类代码已超过999,请自行输入代码!"),
                        rt::MessageIcon::Exclamation);
@@ -108,7 +110,8 @@ void MinorCategoryPage::add()
     if (hasChanges() && !save(false))
         return;
     const int row = list()->store()->insertRow(0);
-    list()->scrollToRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)list()->scrollToRow(row);
     list()->setFocus();
 }
 
@@ -132,7 +135,7 @@ void MinorCategoryPage::remove()
 
 bool MinorCategoryPage::save(bool reportSuccess)
 {
-    list()->acceptText();
+    list()->acceptTextOrRevert();
     if (!CodeListPage::save(reportSuccess))
         return false;
     list()->store()->retrieve();   // the stored rows in their order

@@ -103,7 +103,8 @@ void w_sel_splbsz::dw_3_doubleclicked()
         rt::messageBox(QStringLiteral("提示："), QStringLiteral("主营业务最多50个字符,不能再增加!"));
         return;
     }
-    form->store()->setItem(1, u"hkdz", business);
+    // Text columns take any text.
+    (void)form->store()->setItem(1, u"hkdz", business);
 }
 
 } // namespace masterdata

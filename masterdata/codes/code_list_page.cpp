@@ -138,22 +138,24 @@ void CodeListPage::add()
             return;
     }
     const int row = store.insertRow(0);
-    m_list->scrollToRow(row);
+    // A proposed code is a text; a refused text is told and keeps the cursor.
+    (void)m_list->scrollToRow(row);
     if (isNumbered()) {
         const QString codeColumn = QString::fromLatin1(m_member.codeColumn);
         const common::CodeProposal proposal = common::nextCode(
             rt::sqlca(), QStringLiteral("SELECT %1 FROM %2").arg(codeColumn, QString::fromLatin1(m_member.table)), {},
             common::CodeRule{m_member.codeWidth, m_member.codeWidth, {}});
         if (!proposal.code.isEmpty()) {
-            store.setItem(row, codeColumn, proposal.code);
+            (void)store.setItem(row, codeColumn, proposal.code);
             if (m_member.nameColumn)
-                m_list->setColumn(QString::fromLatin1(m_member.nameColumn));
+                (void)m_list->setColumn(QString::fromLatin1(m_member.nameColumn));
         } else {
             if (proposal.exhausted)
                 rt::messageBox(kNotice,
                                QStringLiteral("代码已超过%1,请自行输入代码!").arg(QString(m_member.codeWidth, u'9')),
                                rt::MessageIcon::Exclamation);
-            m_list->setColumn(codeColumn);
+            // A refused text is told and keeps the cursor: nothing more to do here.
+            (void)m_list->setColumn(codeColumn);
         }
     }
     m_list->setFocus();

@@ -97,7 +97,7 @@ long w_gsxx::dw_1_key_enter()
 
 void w_gsxx::cb_1_clicked()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (writeTellAndLog(*dw_1->store(), QStringLiteral("提示框"), QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
                         QStringLiteral("公司信息")))
         takeSavedValues();

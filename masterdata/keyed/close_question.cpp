@@ -8,7 +8,7 @@ namespace masterdata {
 
 bool askToSaveChanges(rt::list::ListControl& list)
 {
-    list.acceptText();
+    list.acceptTextOrRevert();
     const rt::list::ListStore* store = list.store();
     if (!store || (store->modifiedCount() == 0 && store->deletedCount() == 0))
         return false;

@@ -151,7 +151,7 @@ bool EntryDialog::save()
 
 bool EntryDialog::saveRecord()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     rt::list::ListStore& form = *dw_1->store();
     if (m_mode == 2 && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return false;

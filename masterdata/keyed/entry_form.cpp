@@ -40,7 +40,7 @@ void closeWithFormCode(rt::Window& dialog, const rt::list::ListControl& form, co
 
 bool confirmEntry(rt::list::ListControl& form, const QString& keyColumn, const QString& logSubject)
 {
-    form.acceptText();
+    form.acceptTextOrRevert();
     if (formCode(form, keyColumn).trimmed().isEmpty()) {
         rt::messageBox(kBox, QStringLiteral("代码不能为空!"));
         form.setFocus();

@@ -226,7 +226,7 @@ void KeyedListWindow::save()
         saveDeletions(*dw_1, m_look.logSubject + QStringLiteral("维护"), m_look.saveTitle);
         return;
     }
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     rt::list::ListStore& store = *dw_1->store();
     const bool deletes = store.deletedCount() > 0;
     const bool written

@@ -85,7 +85,8 @@ void MaterialGridWindow::add()
     // Focused first: taking the focus opens the editor on the current cell, which the scroll
     // then moves to the new row.
     dw_1->setFocus();
-    dw_1->scrollToRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->scrollToRow(row);
 }
 
 bool MaterialGridWindow::write()
@@ -99,7 +100,7 @@ bool MaterialGridWindow::write()
 
 bool MaterialGridWindow::save()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     const QString& operatorName = common::globals().uname;
     if (!write()) {
         common::f_log(rt::sqlca(), operatorName,
@@ -123,7 +124,7 @@ void MaterialGridWindow::remove()
                        rt::MessageButtons::YesNo)
         != 1)
         return;
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     // The main warehouse stays: new document lines fall back to it.
     if (onARow && !m_look.protectedCode.isEmpty()
         && store.item(row, m_look.keyColumn).toString().trimmed() == m_look.protectedCode) {

@@ -89,8 +89,9 @@ QStringList fillDepartmentSlots(const QString& rq, const QString& lastrq, rt::li
                                         {QStringLiteral("department"), keys[slot - 1]}},
                                        {&quantity});
             }
-            report.setItem(i, filling.nameColumn.arg(slot), name);
-            report.setItem(i, filling.quantityColumn.arg(slot),
+            // A name and a quantity read from columns of the same types.
+            (void)report.setItem(i, filling.nameColumn.arg(slot), name);
+            (void)report.setItem(i, filling.quantityColumn.arg(slot),
                            quantity.isNull() ? rt::Value() : rt::Value(quantity.toDecimal().rounded(3)));
         }
     }
@@ -143,11 +144,12 @@ void wf_getje(const QString& ny, rt::list::ListControl& dw_kcyb)
         // Both prices are looked up for every row: a material without a price row gets no amount.
         const std::optional<rt::Decimal> lastPrice = priceOf(yldm, lastny);
         const std::optional<rt::Decimal> price = priceOf(yldm, ny);
-        report.setItem(i, u"t_ylkcbb_qckcje", amountOf(report.item(i, u"t_ylkcbb_qckc"), lastPrice));
-        report.setItem(i, u"t_ylkcbb_qmjcje", amountOf(report.item(i, u"t_ylkcbb_qmjc"), price));
-        report.setItem(i, u"t_ylkcbb_bqhyje", amountOf(report.item(i, u"t_ylkcbb_bqhy"), price));
+        // An amount the report's column cannot hold leaves its cell as read, empty: the report shows no figure rather than another.
+        (void)report.setItem(i, u"t_ylkcbb_qckcje", amountOf(report.item(i, u"t_ylkcbb_qckc"), lastPrice));
+        (void)report.setItem(i, u"t_ylkcbb_qmjcje", amountOf(report.item(i, u"t_ylkcbb_qmjc"), price));
+        (void)report.setItem(i, u"t_ylkcbb_bqhyje", amountOf(report.item(i, u"t_ylkcbb_bqhy"), price));
         for (int slot = 1; slot <= kSlots; ++slot) {
-            report.setItem(i, QStringLiteral("t_ylkcbb_hy%1je").arg(slot),
+            (void)report.setItem(i, QStringLiteral("t_ylkcbb_hy%1je").arg(slot),
                            amountOf(report.item(i, QStringLiteral("t_ylkcbb_hy%1").arg(slot)), price));
         }
     }

@@ -12,7 +12,8 @@ void showRefusedDeletionAgain(rt::list::ListControl& list, int row)
     if (deleted < 1)
         return;
     store.rowsMove(deleted, deleted, rt::list::Buffer::Delete, store, row, rt::list::Buffer::Primary);
-    list.scrollToRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)list.scrollToRow(row);
 }
 
 } // namespace masterdata

@@ -104,7 +104,7 @@ void w_yldj::list()
 
 bool w_yldj::save()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     const rt::CauseToldBySave toldHere;
     const QString& operatorName = common::globals().uname;
     if (!common::writeAndCommit(*dw_1->store(), rt::sqlca())) {
@@ -120,7 +120,7 @@ bool w_yldj::save()
 
 long w_yldj::closequery()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (!m_changed)
         return 0;
     if (rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,现在是否保存?"), rt::MessageIcon::Question,

@@ -70,8 +70,9 @@ long w_ylxxlr::open()
     if (request.lx == 1) {
         dw_1->setTransaction(&rt::sqlca());
         const int row = dw_1->store()->insertRow(0);
-        dw_1->scrollToRow(row);
-        dw_1->store()->setItem(row, u"fldm", request.dh);
+        // A row just added, and a code, a text.
+        (void)dw_1->scrollToRow(row);
+        (void)dw_1->store()->setItem(row, u"fldm", request.dh);
         dw_1->setFocus();
     } else if (request.lx == 2) {
         dw_1->setTransaction(&rt::sqlca());
@@ -84,7 +85,7 @@ long w_ylxxlr::open()
 
 void w_ylxxlr::save()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     rt::list::ListStore& form = *dw_1->store();
     const int row = dw_1->getRow();
     const bool onARow = row >= 1 && row <= form.rowCount();

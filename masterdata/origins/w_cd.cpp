@@ -83,7 +83,8 @@ void w_cd::cb_1_clicked()
     // Focused first: taking the focus opens the editor on the current cell, which the scroll
     // then moves to the new row.
     dw_1->setFocus();
-    dw_1->scrollToRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->scrollToRow(row);
 }
 
 void w_cd::cb_2_clicked()
@@ -98,7 +99,7 @@ void w_cd::cb_2_clicked()
         return;
     if (row < 1 || row > store.rowCount())
         return;
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     store.deleteRow(row);
     // A deletion the database refuses shows its row again, so later saves do not fail on it.
     if (!write())
@@ -107,7 +108,7 @@ void w_cd::cb_2_clicked()
 
 void w_cd::cb_3_clicked()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     const QString& operatorName = common::globals().uname;
     if (!write()) {
         common::f_log(rt::sqlca(), operatorName, QStringLiteral("产地信息维护失败") + common::globals().errtext);

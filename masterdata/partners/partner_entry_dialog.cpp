@@ -80,14 +80,15 @@ void PartnerEntryDialog::addPartnerRow()
 {
     rt::list::ListStore& store = *dw_1->store();
     const int row = store.insertRow(0);
-    dw_1->scrollToRow(row);
+    // A row just added takes a proposed code, a text; a refused text is told and keeps the cursor.
+    (void)dw_1->scrollToRow(row);
     const common::CodeProposal proposal = nextPartnerCode(rt::sqlca());
     if (!proposal.code.isEmpty())
-        store.setItem(row, u"orderno", proposal.code);
+        (void)store.setItem(row, u"orderno", proposal.code);
     else if (proposal.exhausted)
         rt::messageBox(kNotice, QStringLiteral("客户代码已超过9999,请自行输入客户代码!"), rt::MessageIcon::Exclamation);
-    dw_1->setRow(row);
-    dw_1->setColumn(proposal.code.isEmpty() ? QStringView(u"orderno") : QStringView(u"unit"));
+    (void)dw_1->setRow(row);
+    (void)dw_1->setColumn(proposal.code.isEmpty() ? QStringView(u"orderno") : QStringView(u"unit"));
     dw_1->setFocus();
 }
 
@@ -100,7 +101,7 @@ bool PartnerEntryDialog::wf_save(st_return& saved)
 {
     // A refused value stays out of the row; the save goes on with what the row holds.
     m_saving = true;
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     m_saving = false;
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();
@@ -159,7 +160,8 @@ long PartnerEntryDialog::dw_1_itemchanged()
             return 1;
         }
     } else if (column == u"jc") {
-        dw_1->store()->setItem(args.row, u"zjm", partnerMnemonic(args.data));
+        // Text columns take any text.
+        (void)dw_1->store()->setItem(args.row, u"zjm", partnerMnemonic(args.data));
     }
     return 0;
 }

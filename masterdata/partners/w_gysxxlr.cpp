@@ -108,7 +108,7 @@ long w_gysxxlr::dw_1_itemerror()
 void w_gysxxlr::cb_1_clicked()
 {
     m_saving = true;
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     m_saving = false;
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();

@@ -70,11 +70,11 @@ int ProductEntryDialog::appendProduct(const rt::list::ListStore* source, int sou
     if (source && sourceRow >= 1 && sourceRow <= source->rowCount()) {
         const int columns = std::min(form.columnCount(), source->columnCount());
         for (int column = 1; column <= columns; ++column)
-            form.setItem(row, column, source->item(sourceRow, column));
+            (void)form.setItem(row, column, source->item(sourceRow, column));   // The list's row has the form's columns in the same order; a row just added.
     }
     for (const char16_t* column : {u"spxl", u"zbm", u"spdm", u"orderno"})
-        form.setItem(row, QStringView(column), QStringLiteral(""));
-    dw_1->scrollToRow(row);
+        (void)form.setItem(row, QStringView(column), QStringLiteral(""));
+    (void)dw_1->scrollToRow(row);
     return row;
 }
 
@@ -95,12 +95,13 @@ void ProductEntryDialog::showMinorCategoriesOf(const QString& spdl)
 void ProductEntryDialog::focusProductCode()
 {
     dw_1->setFocus();
-    dw_1->setColumn(u"spdm");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->setColumn(u"spdm");
 }
 
 void ProductEntryDialog::cb_1_clicked()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     rt::list::ListStore& form = *dw_1->store();
     const int row = dw_1->getRow();
     if (row < 1 || row > form.rowCount())
@@ -121,7 +122,7 @@ void ProductEntryDialog::cb_1_clicked()
             return;
     }
     if (isBlank(form.item(row, u"orderno")))
-        form.setItem(row, u"orderno", QStringLiteral("zzsys"));
+        (void)form.setItem(row, u"orderno", QStringLiteral("zzsys"));   // Text columns take any text.
 
     rt::Transaction& sqlca = rt::sqlca();
     const QString& operatorName = common::globals().uname;
@@ -166,8 +167,9 @@ void ProductEntryDialog::chooseMaker(int row)
     const QString code = rt::message().stringParm.trimmed();
     if (code == u"-1" || row < 1 || row > dw_1->store()->rowCount())
         return;
-    dw_1->store()->setItem(row, u"orderno", code);
-    dw_1->setColumn(u"spdl");
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
+    (void)dw_1->store()->setItem(row, u"orderno", code);
+    (void)dw_1->setColumn(u"spdl");
 }
 
 long ProductEntryDialog::dw_1_itemchanged()

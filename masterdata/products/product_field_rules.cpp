@@ -35,7 +35,7 @@ void writeComposedCode(rt::list::ListStore& form, int row, const rt::Value& make
     if (maker.isNull() || major.isNull() || minor.isNull() || ownCode.isNull())
         return;
     if (const std::optional<QString> code = composeProductCode(maker, major, minor, ownCode))
-        form.setItem(row, u"spdm", *code);
+        (void)form.setItem(row, u"spdm", *code);   // Text columns take any text.
     else
         rt::messageBox(kNotice, QStringLiteral("组成的商品代码超过30位,请自行输入商品代码!"));
 }
@@ -65,13 +65,15 @@ long ownCodeTyped(rt::list::ListStore& form, int row, const QString& data)
 
 void nameTyped(rt::list::ListStore& form, int row, const QString& data)
 {
-    form.setItem(row, u"zjm", rt::text::byteLeft(common::uf_getfirstletter(data).toUpper(), kMnemonicBytes));
+    // Text columns take any text.
+    (void)form.setItem(row, u"zjm", rt::text::byteLeft(common::uf_getfirstletter(data).toUpper(), kMnemonicBytes));
 }
 
 void minorCategoryChosen(rt::list::ListStore& form, int row, const QString& data, rt::Transaction& transaction)
 {
     const common::CodeProposal proposal = nextOwnCode(transaction, data);
-    form.setItem(row, u"zbm", proposal.code);
+    // Text columns take any text.
+    (void)form.setItem(row, u"zbm", proposal.code);
     if (proposal.code.isEmpty()) {
         if (proposal.exhausted)
             rt::messageBox(kNotice, QStringLiteral("该商品小类的自编码已超过99999,请自行输入自编码!"));

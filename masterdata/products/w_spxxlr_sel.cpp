@@ -17,8 +17,9 @@ long w_spxxlr_sel::open()
     setTitle(QStringLiteral("增加记录"));
     const int row = appendProduct();
     // The model (xh) and gg are written as empty texts when left untouched.
-    dw_1->store()->setItem(row, u"xh", QStringLiteral(""));
-    dw_1->store()->setItem(row, u"gg", QStringLiteral(""));
+    // Text columns take any text.
+    (void)dw_1->store()->setItem(row, u"xh", QStringLiteral(""));
+    (void)dw_1->store()->setItem(row, u"gg", QStringLiteral(""));
     focusProductCode();
     return 0;
 }

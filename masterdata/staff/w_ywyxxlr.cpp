@@ -68,10 +68,10 @@ void w_ywyxxlr::proposeCode()
     const common::CodeProposal proposal =
         common::nextCode(rt::sqlca(), u"SELECT ywydm FROM ywyxx", {}, common::CodeRule{3, 3, {}});
     if (!proposal.code.isEmpty())
-        dw_1->store()->setItem(1, u"ywydm", proposal.code);
+        (void)dw_1->store()->setItem(1, u"ywydm", proposal.code);   // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
     else if (proposal.exhausted)
         rt::messageBox(kNotice, QStringLiteral("员工代码已超过999,请自行输入员工代码!"), rt::MessageIcon::Exclamation);
-    dw_1->setColumn(u"ywydm");
+    (void)dw_1->setColumn(u"ywydm");
     dw_1->setFocus();
 }
 

@@ -158,9 +158,9 @@ void ExpenseSubjectsWindow::showFirstSubjectOf(const QString& category)
     rt::list::ListStore& subjects = *dw_1->store();
     const int found = subjects.find(QStringLiteral("dm = ") + rt::expr::quoteLiteral(category), 1, subjects.rowCount());
     if (found > 0)
-        dw_1->scrollToRow(found);
+        (void)dw_1->scrollToRow(found);   // A refused text is told and keeps the cursor: nothing more to do here.
     else if (found == 0 && subjects.rowCount() > 0)
-        dw_1->scrollToRow(1);
+        (void)dw_1->scrollToRow(1);
 }
 
 void ExpenseSubjectsWindow::dw_2_rowfocuschanged()
@@ -176,18 +176,19 @@ void ExpenseSubjectsWindow::dw_2_rowfocuschanged()
 
 void ExpenseSubjectsWindow::cb_6_clicked()
 {
-    dw_2->acceptText();
+    dw_2->acceptTextOrRevert();
     // What is pending goes in first, so the greatest code is read from the table itself.
     if (common::hasRowsToWrite(*dw_2->store()))
         writeAndCommit(*dw_2->store());
     rt::list::ListStore& categories = *dw_2->store();
     const int row = categories.insertRow(0);
-    dw_2->scrollToRow(row);
+    // A row just added takes a proposed code, a text; a refused text is told and keeps the cursor.
+    (void)dw_2->scrollToRow(row);
     const common::CodeProposal proposal = nextCategoryCode(rt::sqlca());
     if (!proposal.code.isEmpty())
-        categories.setItem(row, u"dm", proposal.code);
+        (void)categories.setItem(row, u"dm", proposal.code);
     tellCodesUsedUp(proposal, QStringLiteral("科目类别"));
-    dw_2->setColumn(proposal.code.isEmpty() ? QStringView(u"dm") : QStringView(u"name"));
+    (void)dw_2->setColumn(proposal.code.isEmpty() ? QStringView(u"dm") : QStringView(u"name"));
     dw_2->setFocus();
 }
 
@@ -214,7 +215,7 @@ void ExpenseSubjectsWindow::cb_7_clicked()
 
 void ExpenseSubjectsWindow::cb_8_clicked()
 {
-    dw_2->acceptText();
+    dw_2->acceptTextOrRevert();
     const rt::CauseToldBySave toldHere;
     if (writeAndCommit(*dw_2->store()))
         rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
@@ -238,7 +239,7 @@ long ExpenseSubjectsWindow::dw_1_itemchanged()
         // A subject moved to another category is numbered under it.
         const common::CodeProposal proposal = nextSubjectCode(rt::sqlca(), args.data);
         if (!proposal.code.isEmpty())
-            subjects.setItem(args.row, u"kmdm", proposal.code);
+            (void)subjects.setItem(args.row, u"kmdm", proposal.code);   // Text columns take any text.
         tellCodesUsedUp(proposal, QStringLiteral("该类别的科目"));
     }
     return 0;
@@ -246,21 +247,23 @@ long ExpenseSubjectsWindow::dw_1_itemchanged()
 
 void ExpenseSubjectsWindow::cb_1_clicked()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (common::hasRowsToWrite(*dw_1->store()))
         writeAndCommit(*dw_1->store());
     rt::list::ListStore& subjects = *dw_1->store();
     const int row = subjects.insertRow(0);
-    dw_1->scrollToRow(row);
+    // A row just added takes a category and a code, texts.
+    (void)dw_1->scrollToRow(row);
     const QString category = currentCategory();
     if (!category.isNull() && dw_2->getRow() > 0) {
-        subjects.setItem(row, u"dm", category);
+        (void)subjects.setItem(row, u"dm", category);
         const common::CodeProposal proposal = nextSubjectCode(rt::sqlca(), category);
         if (!proposal.code.isEmpty())
-            subjects.setItem(row, u"kmdm", proposal.code);
+            (void)subjects.setItem(row, u"kmdm", proposal.code);
         tellCodesUsedUp(proposal, QStringLiteral("该类别的科目"));
     }
-    dw_1->setColumn(u"kmmc");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->setColumn(u"kmmc");
     dw_1->setFocus();
 }
 
@@ -279,7 +282,7 @@ void ExpenseSubjectsWindow::cb_2_clicked()
 
 void ExpenseSubjectsWindow::cb_3_clicked()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     writeTellAndLog(*dw_1->store(), kNotice, QStringLiteral("数据已保存成功!"), QStringLiteral("数据保存失败!"),
                     QStringLiteral("费用科目信息"));
     dw_1->store()->retrieve();

@@ -46,8 +46,9 @@ void w_fykm::handOver(int row)
         if (!entry)
             continue;
         if (auto* cashRow = entry->control<rt::list::ListControl>(QStringLiteral("dw_1")); cashRow && cashRow->store()) {
-            cashRow->store()->setItem(1, u"kmdm", subjects.item(row, u"kmmc"));
-            cashRow->store()->setItem(1, u"wb1", subjects.item(row, u"dm"));
+            // Text columns take any text.
+            (void)cashRow->store()->setItem(1, u"kmdm", subjects.item(row, u"kmmc"));
+            (void)cashRow->store()->setItem(1, u"wb1", subjects.item(row, u"dm"));
         }
         triggerEvent(QStringLiteral("cb_4"), QStringLiteral("clicked"));
     }

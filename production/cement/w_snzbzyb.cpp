@@ -135,7 +135,7 @@ void w_snzbzyb::run()
     const QString end = day(*em_2);
     dw_1->setTransaction(&rt::sqlca());
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("计算中......."));
-    dw_2->acceptText();   // a code still being typed counts as it stands
+    dw_2->acceptTextOrRevert();   // a code still being typed counts as it stands
     if (!masterdata::fillReportTable(QStringLiteral("p_snzbz"), QStringList{end, start} + codes()))
         return;
     dw_1->store()->retrieve();

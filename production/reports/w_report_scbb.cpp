@@ -139,7 +139,7 @@ void w_report_scbb::tickAll()
         return;
     rt::list::ListStore& rows = *dw_1->store();
     for (int row = 1; row <= rows.rowCount(); ++row)
-        rows.setItem(row, u"flag", rt::Value(qint64(1)));
+        (void)rows.setItem(row, u"flag", rt::Value(qint64(1)));   // The report's own flag, a small number.
 }
 
 long w_report_scbb::dw_1_itemchanged()

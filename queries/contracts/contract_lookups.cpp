@@ -42,15 +42,16 @@ BuyerParticulars readBuyer(rt::Transaction& transaction, const QString& orderno)
 
 void writeBuyer(rt::list::ListStore& header, int row, const BuyerParticulars& buyer)
 {
-    header.setItem(row, u"xf", buyer.unit);
-    header.setItem(row, u"xfdz", buyer.address);
-    header.setItem(row, u"xfdh", buyer.phone);
-    header.setItem(row, u"xfzz", buyer.fax);
-    header.setItem(row, u"xffr", buyer.representative.left(10));
-    header.setItem(row, u"xfkhhzh", buyer.bankAccount);
-    header.setItem(row, u"xfswdjh", buyer.tax);
-    header.setItem(row, u"xfyb", buyer.postcode);
-    header.setItem(row, u"xfwtr", buyer.agent.left(10));
+    // The buyer's texts, into text columns.
+    (void)header.setItem(row, u"xf", buyer.unit);
+    (void)header.setItem(row, u"xfdz", buyer.address);
+    (void)header.setItem(row, u"xfdh", buyer.phone);
+    (void)header.setItem(row, u"xfzz", buyer.fax);
+    (void)header.setItem(row, u"xffr", buyer.representative.left(10));
+    (void)header.setItem(row, u"xfkhhzh", buyer.bankAccount);
+    (void)header.setItem(row, u"xfswdjh", buyer.tax);
+    (void)header.setItem(row, u"xfyb", buyer.postcode);
+    (void)header.setItem(row, u"xfwtr", buyer.agent.left(10));
 }
 
 LineProduct readProduct(rt::Transaction& transaction, const QString& spdm)
@@ -63,11 +64,12 @@ LineProduct readProduct(rt::Transaction& transaction, const QString& spdm)
 
 void writeLineProduct(rt::list::ListStore& lines, int row, const QString& spdm, const LineProduct& product)
 {
-    lines.setItem(row, u"spxx_xh", product.model);
-    lines.setItem(row, u"spxx_spmc", product.name);
-    lines.setItem(row, u"htsp_dw", product.unit);
-    lines.setItem(row, u"htsp_dj", product.price);
-    lines.setItem(row, u"htsp_spdm", spdm);
+    // The product's texts and its price, read from columns of the same types.
+    (void)lines.setItem(row, u"spxx_xh", product.model);
+    (void)lines.setItem(row, u"spxx_spmc", product.name);
+    (void)lines.setItem(row, u"htsp_dw", product.unit);
+    (void)lines.setItem(row, u"htsp_dj", product.price);
+    (void)lines.setItem(row, u"htsp_spdm", spdm);
 }
 
 rt::Value lineAmount(const QString& typed, const rt::Value& otherFactor)

@@ -105,7 +105,8 @@ w_htxxlr::w_htxxlr()
     on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
     on("dw_1", "buttonclicked", [this] { dw_1_buttonclicked(); });
     on("dw_1", "key_enter", [] { return 0L; });
-    on("dw_1", "losefocus", [this] { dw_1->acceptText(); });
+    // A text refused as the list loses the focus waits in its cell, told, for the operator to mend.
+    on("dw_1", "losefocus", [this] { (void)dw_1->acceptText(); });
     on("dw_1", "dberror", [this] { return masterdata::reportCodeInUse(dw_1->eventArgs()); });
     on("dw_2", "itemchanged", [this] { return dw_2_itemchanged(); });
     on("dw_2", "doubleclicked", [this] { dw_2_doubleclicked(); });
@@ -113,7 +114,8 @@ w_htxxlr::w_htxxlr()
         if (dw_2->store()->rowCount() == 0)
             cb_3_clicked();
     });
-    on("dw_2", "losefocus", [this] { dw_2->acceptText(); });
+    // A text refused as the list loses the focus waits in its cell, told, for the operator to mend.
+    on("dw_2", "losefocus", [this] { (void)dw_2->acceptText(); });
     on("dw_2", "dberror", [this] { return masterdata::reportCodeInUse(dw_2->eventArgs()); });
 }
 
@@ -128,9 +130,10 @@ long w_htxxlr::open()
         dw_1->setTransaction(&rt::sqlca());
         dw_2->setTransaction(&rt::sqlca());
         const int row = dw_1->store()->insertRow(0);
-        dw_1->scrollToRow(row);
+        // A row just added takes its number, a text.
+        (void)dw_1->scrollToRow(row);
         const QString number = documents::newNumber(contractNumber(), g.unyr).value_or(QString());
-        dw_1->store()->setItem(row, u"htno", number);
+        (void)dw_1->store()->setItem(row, u"htno", number);
         writeSellerParticulars(row);
         sle_htno->setText(number);
         sle_htfs->setText(QStringLiteral("2"));
@@ -162,13 +165,14 @@ void w_htxxlr::writeSellerParticulars(int row)
 {
     const common::AppGlobals& g = common::globals();
     rt::list::ListStore& header = *dw_1->store();
-    header.setItem(row, u"qdsj", rt::Value(QDateTime(g.unyr, QTime(0, 0))));
-    header.setItem(row, u"gf", g.ugsmc);
-    header.setItem(row, u"dz", g.ugsdz);
+    // The working date and the company's texts, into a date and text columns.
+    (void)header.setItem(row, u"qdsj", rt::Value(QDateTime(g.unyr, QTime(0, 0))));
+    (void)header.setItem(row, u"gf", g.ugsmc);
+    (void)header.setItem(row, u"dz", g.ugsdz);
     const auto text = [](const QString& global) { return global.isNull() ? rt::Value() : rt::Value(global); };
-    header.setItem(row, u"khhzh", joinedBankAccount(text(g.ukhyh), text(g.uyhzh)));
-    header.setItem(row, u"swdjh", g.udwsh);
-    header.setItem(row, u"yb", g.ugsyb);
+    (void)header.setItem(row, u"khhzh", joinedBankAccount(text(g.ukhyh), text(g.uyhzh)));
+    (void)header.setItem(row, u"swdjh", g.udwsh);
+    (void)header.setItem(row, u"yb", g.ugsyb);
 }
 
 void w_htxxlr::switchForm(int form)
@@ -178,7 +182,8 @@ void w_htxxlr::switchForm(int form)
     dw_1->setDataObject(rt::list::programDefinitions(), headerDefinition(form));
     dw_1->setTransaction(&rt::sqlca());
     const int row = dw_1->store()->insertRow(0);
-    dw_1->scrollToRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->scrollToRow(row);
     writeSellerParticulars(row);
     dw_1->setFocus();
 }
@@ -216,10 +221,13 @@ long w_htxxlr::dw_2_itemchanged()
 {
     if_changed = true;
     const rt::list::ListEventArgs& args = dw_2->eventArgs();
+    // An amount its column cannot hold refuses the typed quantity or price where it was typed,
+    // told by its label as any text the list cannot take.
+    rt::list::ListStore& lines = *dw_2->store();
     if (args.objectName == u"htsp_sl")
-        dw_2->store()->setItem(args.row, u"htsp_zje", lineAmount(args.data, dw_2->store()->item(args.row, u"htsp_dj")));
-    else if (args.objectName == u"htsp_dj")
-        dw_2->store()->setItem(args.row, u"htsp_zje", lineAmount(args.data, dw_2->store()->item(args.row, u"htsp_sl")));
+        return lines.setItem(args.row, u"htsp_zje", lineAmount(args.data, lines.item(args.row, u"htsp_dj"))) == 1 ? 0 : 1;
+    if (args.objectName == u"htsp_dj")
+        return lines.setItem(args.row, u"htsp_zje", lineAmount(args.data, lines.item(args.row, u"htsp_sl"))) == 1 ? 0 : 1;
     return 0;
 }
 
@@ -236,7 +244,8 @@ void w_htxxlr::dw_2_doubleclicked()
     if (code.isNull() || code == u"-1")
         return;
     writeLineProduct(*dw_2->store(), args.row, code, readProduct(rt::sqlca(), code));
-    dw_2->setColumn(u"htsp_sl");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_2->setColumn(u"htsp_sl");
     // The editor the double-click opened went with the pick, and this window gets the
     // activation back from the picker only after this handler: without the list holding the
     // focus the window would give it to its first control, the contract number.
@@ -246,9 +255,10 @@ void w_htxxlr::dw_2_doubleclicked()
 void w_htxxlr::cb_3_clicked()
 {
     const int row = dw_2->store()->insertRow(0);
-    dw_2->scrollToRow(row);
-    dw_2->setRow(row);
-    dw_2->setColumn(u"htsp_spdm");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_2->scrollToRow(row);
+    (void)dw_2->setRow(row);
+    (void)dw_2->setColumn(u"htsp_spdm");
     dw_2->setFocus();
 }
 
@@ -266,8 +276,8 @@ void w_htxxlr::cb_4_clicked()
 
 void w_htxxlr::cb_1_clicked()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
     const QString number = sle_htno->text();
     if (number.trimmed().isEmpty()) {
         rt::messageBox(kBox, QStringLiteral("合同编号不能为空!"));
@@ -289,9 +299,9 @@ void w_htxxlr::cb_1_clicked()
         && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
     for (int row = 1; row <= lines.rowCount(); ++row)
-        lines.setItem(row, u"htsp_htno", number);
-    header.setItem(1, u"htno", number);
-    header.setItem(1, u"htfs", sle_htfs->text());
+        (void)lines.setItem(row, u"htsp_htno", number);   // Text columns take any text.
+    (void)header.setItem(1, u"htno", number);
+    (void)header.setItem(1, u"htfs", sle_htfs->text());
     if (!saveBoth()) {
         rt::messageBox(kBox, QStringLiteral("存盘失败!"));
         return;
@@ -320,8 +330,8 @@ bool w_htxxlr::saveBoth()
 
 void w_htxxlr::cb_5_clicked()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
     if (if_changed) {
         rt::messageBox(kHint, QStringLiteral("当前记录已修改,请先保存?"));
         return;

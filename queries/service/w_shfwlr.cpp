@@ -126,13 +126,14 @@ void w_shfwlr::newRecord()
     const common::AppGlobals& g = common::globals();
     rt::list::ListStore& form = *dw_1->store();
     const int row = form.insertRow(0);
-    dw_1->scrollToRow(row);
+    // A row just added: nothing is typed into it yet.
+    (void)dw_1->scrollToRow(row);
     renumber(row, g.unyr);
     const rt::Value today(QDateTime(g.unyr, QTime(0, 0)));
     for (const char16_t* column : {u"rq", u"ccrq", u"gmrq", u"fwlrqzrq", u"fwssqzrq", u"fwyzqzrq", u"shrq", u"tsrq"})
-        form.setItem(row, QStringView(column), today);
-    form.setItem(row, u"bzr", g.uname);
-    form.setItem(row, u"shr", g.uname);
+        (void)form.setItem(row, QStringView(column), today);   // The working date and the operator's name: a date and texts.
+    (void)form.setItem(row, u"bzr", g.uname);
+    (void)form.setItem(row, u"shr", g.uname);
     dw_1->setFocus();
 }
 
@@ -145,12 +146,12 @@ void w_shfwlr::switchForm(int form)
 void w_shfwlr::renumber(int row, const QDate& date)
 {
     if (const std::optional<QString> number = documents::newNumber(serviceNumber(), date))
-        dw_1->store()->setItem(row, u"djhm", *number);
+        (void)dw_1->store()->setItem(row, u"djhm", *number);   // Text columns take any text.
 }
 
 void w_shfwlr::cb_1_clicked()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     rt::list::ListStore& form = *dw_1->store();
     if (form.rowCount() < 1)
         return;
@@ -181,7 +182,7 @@ void w_shfwlr::cb_1_clicked()
 
 void w_shfwlr::cb_4_clicked()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (if_changed) {
         rt::messageBox(QStringLiteral("提示:"), QStringLiteral("数据已修改,请先保存!"));
         return;
@@ -224,7 +225,8 @@ void w_shfwlr::pickCustomer(int row)
     const QString code = rt::message().stringParm;
     if (code == u"-1")
         return;
-    dw_1->store()->setItem(row, u"orderno", code);
+    // Text columns take any text.
+    (void)dw_1->store()->setItem(row, u"orderno", code);
     fillCustomer(row, code);
 }
 
@@ -236,7 +238,8 @@ void w_shfwlr::pickProduct(int row)
     const QString code = rt::message().stringParm;
     if (code == u"-1")
         return;
-    dw_1->store()->setItem(row, u"cpdm", code);
+    // Text columns take any text.
+    (void)dw_1->store()->setItem(row, u"cpdm", code);
     fillProduct(row, code);
 }
 
@@ -246,11 +249,12 @@ void w_shfwlr::fillCustomer(int row, const QString& orderno)
     rt::sqlca().selectInto(u"SELECT phone, address, deputy, chuanz FROM yhda WHERE orderno = :orderno",
                            {{QStringLiteral("orderno"), orderno}}, {&phone, &address, &deputy, &fax});
     rt::list::ListStore& form = *dw_1->store();
-    form.setItem(row, u"dh", textOf(phone));
-    form.setItem(row, u"dz", textOf(address));
-    form.setItem(row, u"lxr", textOf(deputy));
-    form.setItem(row, u"cz", textOf(fax));
-    dw_1->setColumn(u"cpdm");
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
+    (void)form.setItem(row, u"dh", textOf(phone));
+    (void)form.setItem(row, u"dz", textOf(address));
+    (void)form.setItem(row, u"lxr", textOf(deputy));
+    (void)form.setItem(row, u"cz", textOf(fax));
+    (void)dw_1->setColumn(u"cpdm");
 }
 
 void w_shfwlr::fillProduct(int row, const QString& cpdm)
@@ -262,11 +266,12 @@ void w_shfwlr::fillProduct(int row, const QString& cpdm)
     sqlca.selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno", {{QStringLiteral("orderno"), maker}},
                      {&makerName});
     rt::list::ListStore& form = *dw_1->store();
-    form.setItem(row, u"spxx_xh", textOf(model));
-    form.setItem(row, u"yhda_unit", textOf(makerName));
+    // Text columns take any text.
+    (void)form.setItem(row, u"spxx_xh", textOf(model));
+    (void)form.setItem(row, u"yhda_unit", textOf(makerName));
     // The installation sheet shows no invoice number: the cursor stays.
     if (rb_1->isChecked())
-        dw_1->setColumn(u"fphm");
+        (void)dw_1->setColumn(u"fphm");   // A refused text is told and keeps the cursor: nothing more to do here.
 }
 
 long w_shfwlr::dw_1_itemchanged()

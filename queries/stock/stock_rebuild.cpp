@@ -154,10 +154,14 @@ bool wf_kcbd(rt::list::ListStore& d_kc, rt::list::ListInstance& d_rk, rt::list::
         const rt::Decimal sl =
             qckcsl + purchased.value(key) - issued.value(key) + received.value(key);
         const int added = d_kc.insertRow(0);
-        d_kc.setItem(added, u"spdm", key.first);
-        d_kc.setItem(added, u"ckdm", key.second);
-        d_kc.setItem(added, u"sl", rt::decimalAtScale(sl, kQuantityPlaces));
-        d_kc.setItem(added, u"cbdj", rt::decimalAtScale(wf_cbdj(qckcsl, qckcdj, movements.value(key)), kCostPlaces));
+        // A stock or cost its column cannot hold would be stored as another figure: the rebuild
+        // stops, and the stock stays as it was.
+        if (d_kc.setItems(added, {{u"spdm", key.first},
+                                  {u"ckdm", key.second},
+                                  {u"sl", rt::decimalAtScale(sl, kQuantityPlaces)},
+                                  {u"cbdj", rt::decimalAtScale(wf_cbdj(qckcsl, qckcdj, movements.value(key)), kCostPlaces)}})
+            != 1)
+            return false;
     }
     return true;
 }

@@ -197,7 +197,7 @@ void w_cx_cpkc::showCostPanel(bool shown)
 
 void w_cx_cpkc::saveCosts()
 {
-    dw_3->acceptText();
+    dw_3->acceptTextOrRevert();
     // A stock cost is data like any other: only an operator with the modify right may change it.
     if (common::globals().uxgqx != u"1") {
         rt::messageBox(kAttention, QStringLiteral("你不具备修改数据权限"));

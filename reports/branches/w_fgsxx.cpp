@@ -56,8 +56,9 @@ long w_fgsxx::open()
 void w_fgsxx::append()
 {
     const int row = dw_1->store()->insertRow(0);
-    dw_1->scrollToRow(row);
-    dw_1->setRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->scrollToRow(row);
+    (void)dw_1->setRow(row);
     dw_1->setFocus();
 }
 
@@ -75,7 +76,7 @@ void w_fgsxx::remove()
 
 bool w_fgsxx::save()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (common::writeAndCommit(*dw_1->store(), rt::sqlca())) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("保存成功!"));
         if_changed = false;
@@ -87,7 +88,7 @@ bool w_fgsxx::save()
 
 void w_fgsxx::leave()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (if_changed
         && rt::messageBox(QStringLiteral("提示信息"), QStringLiteral("当前记录已修改，是否保存?"), rt::MessageIcon::Question,
                           rt::MessageButtons::YesNo)

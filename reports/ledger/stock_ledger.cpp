@@ -123,7 +123,8 @@ void insertRows(const rt::list::ListStore& lines, rt::list::ListStore& ledger, c
         row.push_back(receipt ? std::optional(lines.item(i, quantity)) : std::nullopt);
         row.push_back(issue ? std::optional(lines.item(i, quantity)) : std::nullopt);
     }
-    ledger.appendRows(to, rows);
+    // Values copied from the stored lines into columns of the same types.
+    (void)ledger.appendRows(to, rows);
     ledger.setSort(QStringLiteral("date a,no a,line_id a"));
     ledger.sort();
 }
@@ -146,7 +147,7 @@ QString computeBalances(rt::Transaction& transaction, rt::list::ListStore& ledge
         const std::optional<rt::Decimal> opening = openingOf(transaction, product, kinds, scope, &error);
         if (!opening) {
             for (int r = 1; r <= count; ++r)
-                ledger.setItem(r, balanceColumn, rt::Value());
+                (void)ledger.setItem(r, balanceColumn, rt::Value());   // no value fits every column
             return error;
         }
         balances.insert(product, *opening);
@@ -158,7 +159,9 @@ QString computeBalances(rt::Transaction& transaction, rt::list::ListStore& ledge
             balance += decimalOf(ledger.item(row, receiptColumn));
         else
             balance -= decimalOf(ledger.item(row, issueColumn));
-        ledger.setItem(row, balanceColumn, rt::Value(balance.rounded(3)));
+        // A balance too wide for its column shows none, never another figure.
+        if (ledger.setItem(row, balanceColumn, rt::Value(balance.rounded(3))) != 1)
+            (void)ledger.setItem(row, balanceColumn, rt::Value());   // no value fits every column
     }
     return QString();
 }

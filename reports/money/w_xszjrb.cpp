@@ -42,10 +42,11 @@ void w_xszjrb::retrieve()
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("销售资金日报计算失败!\n") + error, rt::MessageIcon::StopSign);
     for (const money::MoneyDay& day : days) {
         const int row = rows.insertRow(0);
-        rows.setItem(row, u"rq", rt::Value(day.day));
-        rows.setItem(row, u"xsje", rt::Value(day.sales));
-        rows.setItem(row, u"xjsk", rt::Value(day.receipts));
-        rows.setItem(row, u"ljqk", rt::Value(day.arrears));
+        // The report's own columns are as wide as the stored figures they show or sum.
+        (void)rows.setItem(row, u"rq", rt::Value(day.day));
+        (void)rows.setItem(row, u"xsje", rt::Value(day.sales));
+        (void)rows.setItem(row, u"xjsk", rt::Value(day.receipts));
+        (void)rows.setItem(row, u"ljqk", rt::Value(day.arrears));
     }
     if (!days.empty())
         rows.setRow(rows.rowCount());

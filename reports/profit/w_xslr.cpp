@@ -104,7 +104,7 @@ bool w_xslr::writeCosts(QString* reason)
 
 void w_xslr::save()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (!common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
     QString reason;

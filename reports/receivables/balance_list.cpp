@@ -27,14 +27,15 @@ void showBalanceRows(rt::list::ListStore& list, common::BalanceReport report, co
     list.reset();
     for (const common::BalanceRow& row : rows) {
         const int at = list.insertRow(0);
-        list.setItem(at, u"gysmc", rt::Value(row.gysmc));
-        list.setItem(at, u"orderno", rt::Value(row.orderno));
-        list.setItem(at, u"csje", amount(row.csje));
-        list.setItem(at, u"qcje", amount(row.qcje));
-        list.setItem(at, u"byje", amount(row.byje));
-        list.setItem(at, u"ljfk", amount(row.ljfk));
-        list.setItem(at, u"byje1", amount(row.byje1));
-        list.setItem(at, u"ljqtfk", amount(row.ljqtfk));
+        // The report's own columns are as wide as the stored figures they show or sum.
+        (void)list.setItem(at, u"gysmc", rt::Value(row.gysmc));
+        (void)list.setItem(at, u"orderno", rt::Value(row.orderno));
+        (void)list.setItem(at, u"csje", amount(row.csje));
+        (void)list.setItem(at, u"qcje", amount(row.qcje));
+        (void)list.setItem(at, u"byje", amount(row.byje));
+        (void)list.setItem(at, u"ljfk", amount(row.ljfk));
+        (void)list.setItem(at, u"byje1", amount(row.byje1));
+        (void)list.setItem(at, u"ljqtfk", amount(row.ljqtfk));
     }
     list.resetUpdate();
     list.setFilter(common::balanceFilter(report));

@@ -73,11 +73,12 @@ void w_yhzhzjbb::cb_3_clicked()
     }
     for (const common::AccountFunds& account : run.rows) {
         const int at = rows.insertRow(0);
-        rows.setItem(at, u"zhmc", rt::Value(account.zhmc));
-        rows.setItem(at, u"qcje", rt::Value(account.qcje.rounded(2)));
-        rows.setItem(at, u"bqsk", rt::Value(account.bqsk.rounded(2)));
-        rows.setItem(at, u"bqfk", rt::Value(account.bqfk.rounded(2)));
-        rows.setItem(at, u"qmje", rt::Value(account.qmje.rounded(2)));
+        // The report's own columns are as wide as the stored figures they show or sum.
+        (void)rows.setItem(at, u"zhmc", rt::Value(account.zhmc));
+        (void)rows.setItem(at, u"qcje", rt::Value(account.qcje.rounded(2)));
+        (void)rows.setItem(at, u"bqsk", rt::Value(account.bqsk.rounded(2)));
+        (void)rows.setItem(at, u"bqfk", rt::Value(account.bqfk.rounded(2)));
+        (void)rows.setItem(at, u"qmje", rt::Value(account.qmje.rounded(2)));
     }
     rows.resetUpdate();
     setListText(QStringLiteral("t_3"), em_2->text());

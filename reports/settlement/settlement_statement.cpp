@@ -23,14 +23,15 @@ int appendRow(const rt::list::ListStore& work, int row, rt::list::ListStore& sta
     const int added = statement.insertRow(0);
     const QString number = documentOf(work.item(row, u"ywdj_djhm"));
     if (number != previous) {
-        statement.setItem(added, u"djhm", work.item(row, u"ywdj_djhm"));
-        statement.setItem(added, u"rq", work.item(row, u"ywdj_rq"));
-        statement.setItem(added, u"zje", work.item(row, u"ywdj_je"));
-        statement.setItem(added, u"yfje", work.item(row, u"yfk"));
-        statement.setItem(added, u"wfje", work.item(row, u"ywdj_yk"));
+        // The statement's own columns take values read from stored columns of the same types.
+        (void)statement.setItem(added, u"djhm", work.item(row, u"ywdj_djhm"));
+        (void)statement.setItem(added, u"rq", work.item(row, u"ywdj_rq"));
+        (void)statement.setItem(added, u"zje", work.item(row, u"ywdj_je"));
+        (void)statement.setItem(added, u"yfje", work.item(row, u"yfk"));
+        (void)statement.setItem(added, u"wfje", work.item(row, u"ywdj_yk"));
     }
-    statement.setItem(added, u"fkrq", work.item(row, u"xjdj_rq"));
-    statement.setItem(added, u"bcfk", amount);
+    (void)statement.setItem(added, u"fkrq", work.item(row, u"xjdj_rq"));
+    (void)statement.setItem(added, u"bcfk", amount);
     previous = number;
     return added;
 }
@@ -56,7 +57,8 @@ SettlementTotals buildSettlementStatement(rt::Transaction& transaction, rt::list
         if (paid.isNull() || paid.toDecimal().isZero())
             continue;
         const int added = appendRow(work, row, statement, paid, previous);
-        statement.setItem(added, u"fkfs", work.item(row, u"wb2"));
+        // The statement's own columns take values read from stored columns of the same types.
+        (void)statement.setItem(added, u"fkfs", work.item(row, u"wb2"));
     }
 
     rt::Value je;

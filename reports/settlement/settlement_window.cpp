@@ -86,7 +86,8 @@ void SettlementWindow::retrieve()
     }
     showTotals(QString::fromStdString(totals.je.toString()), QString::fromStdString(totals.paid.toString()),
                QString::fromStdString(totals.open.toString()));
-    dw_cx_qd->scrollToRow(dw_cx_qd->store()->rowCount());
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_cx_qd->scrollToRow(dw_cx_qd->store()->rowCount());
 }
 
 SettlementWindow::PrintHeader SettlementWindow::printHeader() const

@@ -49,7 +49,8 @@ void w_cgfk_print::retrieve()
                        rt::MessageIcon::StopSign);
         return;
     }
-    dw_cx_qd->scrollToRow(dw_cx_qd->store()->rowCount());
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_cx_qd->scrollToRow(dw_cx_qd->store()->rowCount());
 }
 
 SettlementWindow::PrintHeader w_cgfk_print::printHeader() const

@@ -149,18 +149,19 @@ void w_sfcbb::retrieve()
     }
     for (const balance::BalanceRow& product : *computed) {
         const int row = rows.insertRow(0);
-        rows.setItem(row, u"spdm", rt::Value(product.spdm));
-        rows.setItem(row, u"spmc", rt::Value(product.spmc));
-        rows.setItem(row, u"xh", rt::Value(product.xh));
-        rows.setItem(row, u"gg", rt::Value(product.gg));
-        rows.setItem(row, u"qcsl", rt::Value(product.qcsl));
-        rows.setItem(row, u"qcje", rt::Value(product.qcje));
-        rows.setItem(row, u"bqrksl", rt::Value(product.bqrksl));
-        rows.setItem(row, u"bqrkje", valueOf(product.bqrkje));
-        rows.setItem(row, u"bqcksl", rt::Value(product.bqcksl));
-        rows.setItem(row, u"bqckje", valueOf(product.bqckje));
-        rows.setItem(row, u"kcsl", rt::Value(product.kcsl));
-        rows.setItem(row, u"kcje", rt::Value(product.kcje));
+        // The report's own columns are as wide as the stored figures they show or sum.
+        (void)rows.setItem(row, u"spdm", rt::Value(product.spdm));
+        (void)rows.setItem(row, u"spmc", rt::Value(product.spmc));
+        (void)rows.setItem(row, u"xh", rt::Value(product.xh));
+        (void)rows.setItem(row, u"gg", rt::Value(product.gg));
+        (void)rows.setItem(row, u"qcsl", rt::Value(product.qcsl));
+        (void)rows.setItem(row, u"qcje", rt::Value(product.qcje));
+        (void)rows.setItem(row, u"bqrksl", rt::Value(product.bqrksl));
+        (void)rows.setItem(row, u"bqrkje", valueOf(product.bqrkje));
+        (void)rows.setItem(row, u"bqcksl", rt::Value(product.bqcksl));
+        (void)rows.setItem(row, u"bqckje", valueOf(product.bqckje));
+        (void)rows.setItem(row, u"kcsl", rt::Value(product.kcsl));
+        (void)rows.setItem(row, u"kcje", rt::Value(product.kcje));
     }
     showTitle();
     rows.setFilter(QStringLiteral("qcsl<>0 or bqrksl<>0 or bqcksl<>0 or kcsl<>0"));

@@ -18,8 +18,8 @@ protected:
     {
         const QString kept = d.dw_1->store()->item(1, column).toString();
         EXPECT_EQ(d.dw_1->setText(1, column, typed), -1) << typed.toStdString();
-        d.dw_1->setText(kept);
-        d.dw_1->acceptText();
+        EXPECT_EQ(d.dw_1->setText(kept), 1);
+        (void)d.dw_1->acceptText();   // what became of it is read below
     }
 };
 
@@ -75,11 +75,11 @@ TEST_F(CashEntry, TheRequiredFieldsAreReportedOneAtATimeInOrder)
     for (const Case& c : cases) {
         throughDialog(c.list, c.dialog, "cb_1", [&](CashEntryDialog& d) {
             rt::list::ListStore& form = *d.dw_1->store();
-            form.setItem(1, u"xjdjhm", rt::Value(QStringLiteral("   ")));
-            form.setItem(1, u"jsr", rt::Value());
+            EXPECT_EQ(form.setItem(1, u"xjdjhm", rt::Value(QStringLiteral("   "))), 1);
+            EXPECT_EQ(form.setItem(1, u"jsr", rt::Value()), 1);
             for (const auto& fill : c.fills) {
                 EXPECT_FALSE(d.save());
-                form.setItem(1, fill.first, rt::Value(QString::fromUtf8(fill.second)));
+                EXPECT_EQ(form.setItem(1, fill.first, rt::Value(QString::fromUtf8(fill.second))), 1);
             }
             EXPECT_TRUE(d.save()) << c.dialog;
         });
@@ -102,8 +102,8 @@ TEST_F(CashEntry, WithoutTheModifyRightASavedReceiptIsNotSavedAgain)
         common::globals().uxgqx = right.isNull() ? QString() : right.toString();
         throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
             rt::list::ListStore& form = *d.dw_1->store();
-            form.setItem(1, u"orderno", rt::Value(QStringLiteral("K1")));
-            form.setItem(1, u"zh", rt::Value(QStringLiteral("工行")));
+            EXPECT_EQ(form.setItem(1, u"orderno", rt::Value(QStringLiteral("K1"))), 1);
+            EXPECT_EQ(form.setItem(1, u"zh", rt::Value(QStringLiteral("工行"))), 1);
             ASSERT_TRUE(d.save());
             ASSERT_EQ(d.dw_1->setText(1, u"bz", QStringLiteral("改过")), 1);
             EXPECT_FALSE(d.save());
@@ -143,8 +143,8 @@ TEST_F(CashEntry, AFailedSaveChangesNothingAndKeepsTheInput)
                         " SELECT RAISE(ABORT, 'yk locked'); END"));
     throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
         rt::list::ListStore& form = *d.dw_1->store();
-        form.setItem(1, u"orderno", rt::Value(QStringLiteral("K1")));
-        form.setItem(1, u"zh", rt::Value(QStringLiteral("工行")));
+        EXPECT_EQ(form.setItem(1, u"orderno", rt::Value(QStringLiteral("K1"))), 1);
+        EXPECT_EQ(form.setItem(1, u"zh", rt::Value(QStringLiteral("工行"))), 1);
         ASSERT_EQ(d.dw_1->setText(1, u"djhm", QStringLiteral("XS001")), 1);
         ASSERT_EQ(d.dw_1->setText(1, u"skje", QStringLiteral("20")), 1);
         EXPECT_FALSE(d.save());
@@ -186,7 +186,7 @@ TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
 
     // A stored row may be given its own number back.
     rt::Window& list = *rt::findWindow(QStringLiteral("w_skd"));
-    list.control<rt::list::ListControl>(QStringLiteral("dw_1"))->scrollToRow(2);
+    EXPECT_EQ(list.control<rt::list::ListControl>(QStringLiteral("dw_1"))->scrollToRow(2), 1);
     throughDialog("w_skd", "w_addskd", "cb_3", [&](CashEntryDialog& d) {
         const QString own = d.dw_1->store()->item(1, u"xjdjhm").toString();
         EXPECT_EQ(d.dw_1->setText(1, u"xjdjhm", QStringLiteral("SK其它")), 1);
@@ -274,7 +274,7 @@ TEST_F(CashEntry, APaymentDialogClosedFromItsTitleBarHandsItsRowBack)
                         " ('JFK20140402001', 'JH002', '2014-04-02', 'G1', '现金', 6, 0, 1)"));
     rt::Window& list = open(QStringLiteral("w_fkd"));
     auto* rows = list.control<rt::list::ListControl>(QStringLiteral("dw_1"));
-    rows->scrollToRow(1);
+    EXPECT_EQ(rows->scrollToRow(1), 1);
     qint64 shown = 0;
     throughDialog("w_fkd", "w_addfkd", "cb_3", [&](CashEntryDialog& d) {
         EXPECT_TRUE(d.widget()->window()->windowFlags() & Qt::WindowCloseButtonHint);

@@ -42,7 +42,7 @@ TEST_F(CashList, DeletingAReceiptOrPaymentRecomputesItsDocument)
                         " ('JFK20140403001', 'JH001', '2014-04-03', 'G1', '现金', 0, 100, 1);"
                         "UPDATE ywdj SET yk = 50 WHERE djhm = 'XS001'; UPDATE ywdj SET yk = 200 WHERE djhm = 'JH001'"));
     rt::Window& receipts = open(QStringLiteral("w_skd"));
-    list(receipts).scrollToRow(2);
+    EXPECT_EQ(list(receipts).scrollToRow(2), 1);
     ui.dialogs.answer(2);   // No
     click(receipts, "cb_2");
     EXPECT_EQ(rows(receipts).rowCount(), 2);
@@ -56,7 +56,7 @@ TEST_F(CashList, DeletingAReceiptOrPaymentRecomputesItsDocument)
     EXPECT_EQ(logged(), QStringLiteral("收款单删除成功XS001|收款单删除成功XS001"));
 
     rt::Window& payments = open(QStringLiteral("w_fkd"));
-    list(payments).scrollToRow(2);
+    EXPECT_EQ(list(payments).scrollToRow(2), 1);
     ui.dialogs.answer(1);
     click(payments, "cb_2");
     EXPECT_EQ(outstanding("JH001"), "300.00");

@@ -31,7 +31,7 @@ protected:
                  const std::function<void(common::PreviewWindow&)>& seen)
     {
         rt::Window& w = open(QString::fromLatin1(list));
-        test::MasterDataFixture::list(w).scrollToRow(row);
+        EXPECT_EQ(test::MasterDataFixture::list(w).scrollToRow(row), 1);
         bool shown = false;
         throughDialog(list, dialog, "cb_3", [&](CashEntryDialog& d) {
             ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {

@@ -281,7 +281,7 @@ TEST_F(DueDocuments, ADoubleClickOpensTheViewOfTheKind)
         opened = rt::message().stringParm;
         rt::close(&view);
     });
-    w.list->setRow(1);
+    EXPECT_EQ(w.list->setRow(1), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
     EXPECT_EQ(opened, QStringLiteral("XS1"));
 

@@ -41,7 +41,7 @@ QueryConditionText conditionOfRows(const ConditionGrid& grid)
 
 std::optional<QueryConditionText> confirmedCondition(rt::list::ListControl& grid, const ConditionGrid& rows)
 {
-    grid.acceptText();
+    grid.acceptTextOrRevert();
     QueryConditionText built = conditionOfRows(rows);
     if (!built.refusal.isEmpty()) {
         rt::messageBox(QStringLiteral("警告"), built.refusal, rt::MessageIcon::StopSign);

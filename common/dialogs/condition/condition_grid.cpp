@@ -60,7 +60,7 @@ ConditionGrid::ConditionGrid(rt::list::ListControl& grid) : m_grid(grid)
         const rt::Value kept = row > 0 ? store->item(row, u"s_value") : rt::Value();
         adaptCurrentRow();
         if (row > 0)
-            store->setItem(row, u"s_value", kept);
+            (void)store->setItem(row, u"s_value", kept);   // The value the cell held a moment ago.
         return 0;
     });
 }
@@ -94,8 +94,9 @@ void ConditionGrid::fillFieldList()
             continue;
         const QChar letter = typeLetter(caller->describe(name + QStringLiteral(".coltype")));
         const int row = rows.insertRow(0);
-        rows.setItem(row, u"field_chinese", heading);
-        rows.setItem(row, u"field_english", letter + name);
+        // The field list's columns are texts, which take any text.
+        (void)rows.setItem(row, u"field_chinese", heading);
+        (void)rows.setItem(row, u"field_english", letter + name);
     }
 }
 
@@ -135,8 +136,9 @@ void ConditionGrid::fillValuesFromDropDown(const QString& column)
     for (int row = 1; row <= from.rowCount(); ++row) {
         const rt::Value data = from.item(row, dataColumn);
         const int added = to.insertRow(0);
-        to.setItem(added, u"id", kind == u"cha" ? data.toString() : QString::fromStdString(data.toDecimal().trimmed().toString()));
-        to.setItem(added, u"name", from.item(row, displayColumn).toString());
+        // The code list's id and name are texts, which take any text.
+        (void)to.setItem(added, u"id", kind == u"cha" ? data.toString() : QString::fromStdString(data.toDecimal().trimmed().toString()));
+        (void)to.setItem(added, u"name", from.item(row, displayColumn).toString());
     }
 }
 
@@ -156,8 +158,9 @@ void ConditionGrid::fillValuesFromCodeTable(const QString& column)
     rt::list::ListStore& to = *target->store();
     for (const rt::list::CodeTable::Entry& entry : codes->entries()) {
         const int added = to.insertRow(0);
-        to.setItem(added, u"id", entry.value.toString());
-        to.setItem(added, u"name", entry.display);
+        // The code list's id and name are texts, which take any text.
+        (void)to.setItem(added, u"id", entry.value.toString());
+        (void)to.setItem(added, u"name", entry.display);
     }
 }
 
@@ -190,9 +193,9 @@ void ConditionGrid::adaptCurrentRow()
     rt::list::ListStore& store = *m_grid.store();
     const QString current = m_grid.getColumnName();
     if (current == u"s_field" && !field.isEmpty() && text(row, "s_relation").isEmpty())
-        store.setItem(row, u"s_relation", QStringLiteral("and"));
+        (void)store.setItem(row, u"s_relation", QStringLiteral("and"));   // A text column takes any text.
     else if (current == u"s_value" && !field.isEmpty() && text(row, "s_compare").isEmpty())
-        store.setItem(row, u"s_compare", QStringLiteral("="));
+        (void)store.setItem(row, u"s_compare", QStringLiteral("="));   // A text column takes any text.
 }
 
 void ConditionGrid::postAdapt()
@@ -208,7 +211,7 @@ void ConditionGrid::clearRow(int row)
 {
     rt::list::ListStore& store = *m_grid.store();
     for (const char* column : {"s_relation", "s_field", "s_compare", "s_value"})
-        store.setItem(row, QString::fromLatin1(column), QString());
+        (void)store.setItem(row, QString::fromLatin1(column), QString());   // A text column takes any text.
 }
 
 void ConditionGrid::clearRows()

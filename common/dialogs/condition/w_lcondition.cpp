@@ -69,7 +69,7 @@ void w_lcondition::cb_3_clicked()
 
 long w_lcondition::closequery()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (!m_list)
         return 0;
     if (m_list->instance() && m_list->instance()->transaction() != &rt::sqlca())

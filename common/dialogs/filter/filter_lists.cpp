@@ -57,17 +57,18 @@ void fillColumnList(rt::list::ListInstance& filtered, rt::list::ListStore& colum
         if (format == u"[general]" || format == u"?")
             format.clear();
         const int row = columns.insertRow(0);
-        columns.setItem(row, u"col_name", name);
-        columns.setItem(row, u"col_label", label);
-        columns.setItem(row, u"col_type", type);
-        columns.setItem(row, u"col_editstyle", style);
-        columns.setItem(row, u"col_editformat", format);
+        // The column list's columns are texts, which take any text.
+        (void)columns.setItem(row, u"col_name", name);
+        (void)columns.setItem(row, u"col_label", label);
+        (void)columns.setItem(row, u"col_type", type);
+        (void)columns.setItem(row, u"col_editstyle", style);
+        (void)columns.setItem(row, u"col_editformat", format);
         if (style == u"dddw") {
-            columns.setItem(row, u"col_dddwdispcol",
+            (void)columns.setItem(row, u"col_dddwdispcol",
                             filtered.describe(name + QStringLiteral(".dddw.displaycolumn")).trimmed());
-            columns.setItem(row, u"col_dddwdatacol", filtered.describe(name + QStringLiteral(".dddw.datacolumn")).trimmed());
+            (void)columns.setItem(row, u"col_dddwdatacol", filtered.describe(name + QStringLiteral(".dddw.datacolumn")).trimmed());
         } else if (style == u"ddlb") {
-            columns.setItem(row, u"col_ddlbvalues", filtered.describe(name + QStringLiteral(".values")));
+            (void)columns.setItem(row, u"col_ddlbvalues", filtered.describe(name + QStringLiteral(".values")));
         }
     }
 }
@@ -127,8 +128,9 @@ void fillValueList(rt::list::ListControl& filtered, const rt::list::ListStore& c
             continue;
         listed.insert(shown);
         const int added = values.insertRow(0);
-        values.setItem(added, u"col_data", shown);
-        values.setItem(added, u"col_filterdata", compared);
+        // The value list's columns are texts, which take any text.
+        (void)values.setItem(added, u"col_data", shown);
+        (void)values.setItem(added, u"col_filterdata", compared);
     }
 }
 

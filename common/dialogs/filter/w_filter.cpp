@@ -128,7 +128,7 @@ long w_filter::open()
     // The first row inserted into the empty grid becomes its current row, as a row inserted
     // into an empty list does: 删除 is enabled and 增加 tests that row.
     if (dw_filter->store()->rowCount() == 0)
-        dw_filter->scrollToRow(dw_filter->store()->insertRow(0));
+        (void)dw_filter->scrollToRow(dw_filter->store()->insertRow(0));   // A row just added to an empty grid: nothing pends to refuse the move.
     cb_del->setEnabled(dw_filter->getRow() >= 1);
     return 0;
 }
@@ -141,18 +141,19 @@ void w_filter::restoreRows()
     rt::list::ListStore& store = *dw_filter->store();
     for (const RestoredCondition& condition : *conditions) {
         const int row = store.insertRow(0);
-        dw_filter->scrollToRow(row);
+        // Moves refused on the way are told; the filter's own columns are texts, which take any text.
+        (void)dw_filter->scrollToRow(row);
         store.setRow(row);
-        store.setItem(row, u"filter_colname", condition.column);
+        (void)store.setItem(row, u"filter_colname", condition.column);
         rowEdited(row, QStringLiteral("filter_colname"), condition.column);
-        store.setItem(row, u"filter_eq", condition.comparison);
+        (void)store.setItem(row, u"filter_eq", condition.comparison);
         const rt::list::ListInstance* values = valueList();
         const QString shown = values ? listedValue(*values->store(), "col_filterdata", condition.value, "col_data")
                                      : condition.value;
-        store.setItem(row, u"filter_coldata", shown);
+        (void)store.setItem(row, u"filter_coldata", shown);
         rowEdited(row, QStringLiteral("filter_coldata"), shown);
         if (!condition.logic.isEmpty())
-            store.setItem(row, u"filter_logic", condition.logic);
+            (void)store.setItem(row, u"filter_logic", condition.logic);
     }
 }
 
@@ -162,7 +163,7 @@ void w_filter::rowEdited(int row, const QString& column, const QString& data)
     if (row < 1 || row > store.rowCount())
         return;
     auto moveTo = [this](const QString& next) {
-        QMetaObject::invokeMethod(dw_filter, [grid = dw_filter, next] { grid->setColumn(next); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(dw_filter, [grid = dw_filter, next] { (void)grid->setColumn(next); }, Qt::QueuedConnection);
     };
     if (column == u"filter_logic") {
         if (row == store.rowCount())
@@ -175,7 +176,8 @@ void w_filter::rowEdited(int row, const QString& column, const QString& data)
     } else if (column == u"filter_coldata") {
         const rt::list::ListInstance* values = valueList();
         const QString compared = values ? listedValue(*values->store(), "col_data", data, "col_filterdata") : data;
-        store.setItem(row, u"filter_colfilterdata", compared);
+        // The filter's own columns are texts, which take any text.
+        (void)store.setItem(row, u"filter_colfilterdata", compared);
         moveTo(QStringLiteral("filter_logic"));
     }
 }
@@ -193,9 +195,9 @@ void w_filter::columnChosen(int row)
     rt::list::ListStore& store = *dw_filter->store();
     const QString type = text(entries, entry, "col_type");
     const QString style = text(entries, entry, "col_editstyle");
-    store.setItem(row, u"filter_coltype", type);
-    store.setItem(row, u"filter_format", text(entries, entry, "col_editformat"));
-    store.setItem(row, u"filter_collabel", text(entries, entry, "col_label"));
+    (void)store.setItem(row, u"filter_coltype", type);
+    (void)store.setItem(row, u"filter_format", text(entries, entry, "col_editformat"));
+    (void)store.setItem(row, u"filter_collabel", text(entries, entry, "col_label"));
     const bool plainText = type.left(4).toLower() == u"char" && style != u"dddw" && style != u"ddlb";
     dw_filter->instance()->modify(plainText ? kNineComparisons : kSixComparisons);
 }
@@ -235,7 +237,7 @@ void w_filter::cb_add_clicked()
     if (!store)
         return;
     if (const int row = dw_filter->getRow(); row >= 1) {
-        dw_filter->acceptText();
+        dw_filter->acceptTextOrRevert();
         if (text(*store, row, "filter_colname").isEmpty() || text(*store, row, "filter_logic").isEmpty()) {
             rt::messageBox(QStringLiteral("系统提示"), QStringLiteral("请完全输入当前查询条件的值"));
             dw_filter->setFocus();
@@ -243,8 +245,9 @@ void w_filter::cb_add_clicked()
         }
     }
     store->insertRow(0);
-    dw_filter->scrollToRow(store->rowCount());
-    dw_filter->setColumn(QStringLiteral("filter_colname"));
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_filter->scrollToRow(store->rowCount());
+    (void)dw_filter->setColumn(QStringLiteral("filter_colname"));
     dw_filter->setFocus();
     cb_del->setEnabled(dw_filter->getRow() >= 1);
 }
@@ -260,14 +263,15 @@ void w_filter::cb_del_clicked()
 
 void w_filter::cb_ok_clicked()
 {
-    dw_filter->acceptText();
+    dw_filter->acceptTextOrRevert();
     const FilterText built = buildFilterText(rows());
     // A number column compared with a text that is no number gives no valid filter: that row
     // is refused here, and a filter the list refuses is told, instead of closing as if done.
     if (built.invalidRow > 0) {
         rt::messageBox(QStringLiteral("系统提示"), QStringLiteral("请输入查询条件值"));
-        dw_filter->setRow(built.invalidRow);
-        dw_filter->setColumn(QStringLiteral("filter_coldata"));
+        // A refused text is told and keeps the cursor: nothing more to do here.
+        (void)dw_filter->setRow(built.invalidRow);
+        (void)dw_filter->setColumn(QStringLiteral("filter_coldata"));
         dw_filter->setFocus();
         return;
     }

@@ -69,7 +69,7 @@ void w_comm_search::cb_3_clicked()
 
 void w_comm_search::wf_search()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     retrieveWithCondition(*id_userdw, m_condition);
 }
 

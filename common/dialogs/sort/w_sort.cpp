@@ -71,9 +71,10 @@ QString fieldNameValues(const std::vector<OfferedColumn>& offered)
 void appendField(rt::list::ListStore& fields, const OfferedColumn& column, bool ascending)
 {
     const int row = fields.insertRow(0);
-    fields.setItem(row, u"no", rt::Value(qint64(column.number)));
-    fields.setItem(row, u"fieldname", rt::Value(column.name));
-    fields.setItem(row, u"asc", rt::Value(ascending ? QStringLiteral(" A") : QStringLiteral(" D")));
+    // The sort list's columns are a number and texts, which take these.
+    (void)fields.setItem(row, u"no", rt::Value(qint64(column.number)));
+    (void)fields.setItem(row, u"fieldname", rt::Value(column.name));
+    (void)fields.setItem(row, u"asc", rt::Value(ascending ? QStringLiteral(" A") : QStringLiteral(" D")));
 }
 
 } // namespace
@@ -182,7 +183,7 @@ void w_sort::fillFields()
 
 void w_sort::cb_1_clicked()
 {
-    dw_2->acceptText();
+    dw_2->acceptTextOrRevert();
     std::vector<SortKey> keys;
     const rt::list::ListStore* chosen = dw_2->store();
     for (int row = 1; chosen && row <= chosen->rowCount(); ++row)
@@ -201,9 +202,9 @@ void w_sort::cb_1_clicked()
         if (rows.setSort(sortCriteriaText(keys)) == 1)
             rows.sort();
         if (const int row = current ? rows.rowFromId(current) : 0; row > 0)
-            list.scrollToRow(row);
+            (void)list.scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
         if (column > 0)
-            list.setColumn(column);
+            (void)list.setColumn(column);   // A refused text is told and keeps the cursor: nothing more to do here.
         list.instance()->modify(QStringLiteral("DataWindow.HorizontalScrollPosition=") + position);
         if (scrolled && list.gridView())
             list.gridView()->horizontalScrollBar()->setValue(*scrolled);

@@ -56,9 +56,10 @@ long AssemblyView::open()
         rt::list::ListStore& header = *dw_1->store();
         const int row = header.insertRow(0);
         const QDate today = common::globals().unyr;
-        header.setItem(row, u"rq", rt::Value(QDateTime(today, QTime(0, 0))));
+        // The working date and the number: a date and a text.
+        (void)header.setItem(row, u"rq", rt::Value(QDateTime(today, QTime(0, 0))));
         if (const std::optional<QString> number = newNumber(m_member.viewNumberRule, today))
-            header.setItem(row, u"djhm", rt::Value(*number));
+            (void)header.setItem(row, u"djhm", rt::Value(*number));
     }
     for (common::uo_dwsort* list : {dw_1, dw_2, dw_4})
         list->setReadOnly(true);
@@ -99,8 +100,9 @@ void AssemblyView::addBlankLine(common::uo_dwsort& lines)
         return;
     // A blank line that cannot be edited and is never stored; the next load replaces it.
     const int row = rows.insertRow(0);
-    lines.setRow(row);
-    lines.setColumn(u"spdm");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)lines.setRow(row);
+    (void)lines.setColumn(u"spdm");
     lines.setFocus();
 }
 

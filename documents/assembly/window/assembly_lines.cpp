@@ -4,6 +4,7 @@
 
 #include "line_pricing.h"
 
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/window/document_messages.h"
 
 #include "common/lists/uo_dwsort.h"
@@ -15,7 +16,7 @@ namespace documents::assembly {
 
 void AssemblyWindow::addLine(common::uo_dwsort& lines)
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     const rt::Value number = dw_1->store()->rowCount() > 0 ? dw_1->store()->item(1, u"djhm") : rt::Value();
     if (number.isNull() || number.toString().trimmed().isEmpty()) {
         notice(QStringLiteral("[单据号码#]不能为空"));
@@ -24,9 +25,10 @@ void AssemblyWindow::addLine(common::uo_dwsort& lines)
     }
     // An empty line is no edit yet: closing after it asks nothing.
     const int row = lines.store()->insertRow(0);
-    lines.setRow(row);
-    lines.scrollToRow(row);
-    lines.setColumn(u"spdm");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)lines.setRow(row);
+    (void)lines.scrollToRow(row);
+    (void)lines.setColumn(u"spdm");
     lines.setFocus();
 }
 
@@ -45,10 +47,12 @@ long AssemblyWindow::lineChanged(common::uo_dwsort& lines)
     const rt::list::ListEventArgs& args = lines.eventArgs();
     if_changed = true;
     if (args.objectName == u"spdm") {
-        priceLineForProduct(*lines.store(), args.row, args.data);
-        lines.setColumn(u"sl");
+        if (!priceLineForProduct(*lines.store(), args.row, args.data))
+            return kLineNotHeld;
+        (void)lines.setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
     } else if (args.objectName == u"sl") {
-        priceLineForQuantity(*lines.store(), args.row, args.data);
+        if (!priceLineForQuantity(*lines.store(), args.row, args.data))
+            return kLineNotHeld;
     }
     return 0;
 }

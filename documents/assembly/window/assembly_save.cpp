@@ -30,16 +30,16 @@ void setIfDifferent(rt::list::ListStore& rows, int row, QStringView column, cons
 {
     // A line already holding the value stays unmodified, so the save sends it no update.
     if (rows.item(row, column) != value)
-        rows.setItem(row, column, value);
+        (void)rows.setItem(row, column, value);   // The number and the warehouse code, texts.
 }
 
 } // namespace
 
 bool AssemblyWindow::save()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
-    dw_4->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
+    dw_4->acceptTextOrRevert();
     if (!if_changed)
         return true;   // nothing to save
     if (dw_1->store()->rowCount() == 0)
@@ -105,7 +105,8 @@ void AssemblyWindow::completeDocument()
     }
     rt::Value name;
     rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm", {{QStringLiteral("ckdm"), warehouse}}, {&name});
-    header.setItem(1, u"zy",
+    // Text columns take any text.
+    (void)header.setItem(1, u"zy",
                    QString::fromUtf8(m_member.summaryPrefix) + (name.isNull() ? QString() : name.toString().trimmed())
                        + QStringLiteral("]"));
 }

@@ -90,13 +90,14 @@ void AssemblyWindow::startNewDocument()
     for (rt::list::ListControl* list : m_lists.all())
         list->store()->reset();
     const int row = dw_1->store()->insertRow(0);
-    dw_1->setRow(row);
+    // The working day, the operator's name and the number: dates and texts; a refused text is told and keeps the cursor.
+    (void)dw_1->setRow(row);
     const QDateTime workingDay(g.unyr, QTime(0, 0));
-    dw_1->store()->setItem(row, u"rq", workingDay);
-    dw_1->store()->setItem(row, u"qx", workingDay);
-    dw_1->store()->setItem(row, u"jsr", g.uname);
+    (void)dw_1->store()->setItem(row, u"rq", workingDay);
+    (void)dw_1->store()->setItem(row, u"qx", workingDay);
+    (void)dw_1->store()->setItem(row, u"jsr", g.uname);
     const QString number = wf_djhm();
-    dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
+    (void)dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
     dw_3->store()->insertRow(0);
     if_add = true;
 }
@@ -115,7 +116,8 @@ void AssemblyWindow::loadDocument(const QString& number)
         if_xjchanged = false;
         return;
     }
-    dw_1->setRow(1);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_1->setRow(1);
     dw_2->store()->retrieve({number});
     dw_4->store()->retrieve({number});
     followLastLine(*dw_2);
@@ -145,10 +147,10 @@ bool AssemblyWindow::offerSave()
 
 long AssemblyWindow::closequery()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
     // The parts list's pending entry too: left out, it would be lost without a question.
-    dw_4->acceptText();
+    dw_4->acceptTextOrRevert();
     // Edits that cannot be saved (a stored document without the modify right) are not asked about.
     if (!(if_changed || if_xjchanged) || !maySave())
         return 0;
@@ -186,7 +188,7 @@ long AssemblyWindow::headerChanged()
         const QDate date = QDate::fromString(args.data.left(10), QStringLiteral("yyyy-MM-dd"));
         if (date.isValid())
             if (const std::optional<QString> number = newNumber(m_member.numberRule, date))
-                dw_1->store()->setItem(args.row, u"djhm", rt::Value(*number));
+                (void)dw_1->store()->setItem(args.row, u"djhm", rt::Value(*number));   // Text columns take any text.
     }
     return 0;
 }
@@ -223,9 +225,9 @@ void AssemblyWindow::reopen()
 
 void AssemblyWindow::newDocument()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
-    dw_4->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
+    dw_4->acceptTextOrRevert();
     if (!offerSave())
         return;
     startNewDocument();

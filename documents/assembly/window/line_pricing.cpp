@@ -1,6 +1,7 @@
 #include "line_pricing.h"
 
 #include "common/pricing/line_price_rules.h"
+#include "documents/family/line_entry/line_writes.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -19,7 +20,7 @@ rt::Value timesRounded(const rt::Value& factor, const rt::Value& price)
 
 } // namespace
 
-void priceLineForProduct(rt::list::ListStore& lines, int row, const QString& spdm)
+bool priceLineForProduct(rt::list::ListStore& lines, int row, const QString& spdm)
 {
     rt::Value price = rt::Decimal();
     rt::Value name = QString();
@@ -34,19 +35,20 @@ void priceLineForProduct(rt::list::ListStore& lines, int row, const QString& spd
         name = readName.isNull() ? rt::Value(QString()) : readName;
         model = readModel.isNull() ? rt::Value(QString()) : readModel;
     }
-    lines.setItem(row, u"dj", price);
     const rt::Value zkdj = timesRounded(lines.item(row, u"zk"), price);
-    lines.setItem(row, u"zkdj", zkdj);
-    lines.setItem(row, u"spxx_spmc", name);
-    lines.setItem(row, u"spxx_xh", model);
-    lines.setItem(row, u"yfje", common::lineAmount(zkdj, lines.item(row, u"sl"), lines.item(row, u"qtje")));
+    return writeLine(lines, row,
+                     {{u"dj", price},
+                      {u"zkdj", zkdj},
+                      {u"spxx_spmc", name},
+                      {u"spxx_xh", model},
+                      {u"yfje", common::lineAmount(zkdj, lines.item(row, u"sl"), lines.item(row, u"qtje"))}});
 }
 
-void priceLineForQuantity(rt::list::ListStore& lines, int row, const QString& typed)
+bool priceLineForQuantity(rt::list::ListStore& lines, int row, const QString& typed)
 {
     const std::optional<rt::Decimal> quantity = rt::Decimal::parse(typed.trimmed().toStdString());
     const rt::Value sl = quantity ? rt::Value(*quantity) : rt::Value(rt::Decimal());
-    lines.setItem(row, u"yfje", common::lineAmount(lines.item(row, u"zkdj"), sl, lines.item(row, u"qtje")));
+    return writeLine(lines, row, {{u"yfje", common::lineAmount(lines.item(row, u"zkdj"), sl, lines.item(row, u"qtje"))}});
 }
 
 } // namespace documents::assembly

@@ -1,6 +1,7 @@
 #include "exchange_line_entry.h"
 
 #include "common/pricing/sales_line_prices.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
@@ -37,20 +38,20 @@ ExchangeLineEntry::ExchangeLineEntry(DocumentWindow& window, rt::list::ListContr
     , m_complete(std::move(complete))
 {
     handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
-    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { return productEntered(edit.row, edit.data); });
     handle({u"zkdj"}, [this](const LineEdit& edit) {
         const rt::Value price = typedValue(rows(), edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", common::netPrice(price, rows().item(edit.row, u"zk"), common::PriceSource::Typed,
-                                                         common::NullRate::CountsAsOne));
+        std::vector<LineValue> values{{u"dj", common::netPrice(price, rows().item(edit.row, u"zk"), common::PriceSource::Typed,
+                                                               common::NullRate::CountsAsOne)}};
         if (m_side.pricesDifference)
-            rows().setItem(edit.row, u"ysje",
-                           priceDifference(price, rows().item(edit.row, u"sl"), rows().item(edit.row, u"qtje")));
+            values.push_back({u"ysje", priceDifference(price, rows().item(edit.row, u"sl"), rows().item(edit.row, u"qtje"))});
+        return lineWriteAnswer(writeLine(rows(), edit.row, values));
     });
     if (m_side.pricesDifference)
         handle({u"qtje"}, [this](const LineEdit& edit) {
-            rows().setItem(edit.row, u"ysje",
-                           priceDifference(rows().item(edit.row, u"zkdj"), rows().item(edit.row, u"sl"),
-                                           typedValue(rows(), edit.column, edit.data)));
+            return lineWriteAnswer(writeLine(rows(), edit.row,
+                {{u"ysje", priceDifference(rows().item(edit.row, u"zkdj"), rows().item(edit.row, u"sl"),
+                                           typedValue(rows(), edit.column, edit.data))}}));
         });
 }
 
@@ -68,28 +69,32 @@ long ExchangeLineEntry::serialEntered(int row, const QString& typed)
         notice(QStringLiteral("手机串号:") + typed + QStringLiteral("已经销售出库,请检查"));
     rt::list::ListStore& lines = rows();
     const ProductForSale product = readProductForSale(found->spdm);
-    lines.setItem(row, u"spdm", found->spdm);
-    fillProduct(lines, row, product, product.yssj1, common::NullRate::CountsAsOne);
+    std::vector<LineValue> values = productValues(lines, row, product, product.yssj1, common::NullRate::CountsAsOne);
+    values.push_back({u"spdm", found->spdm});
     if (m_side.pricesDifference)
-        lines.setItem(row, u"qtje", product.yssj1);
-    LineRules::lines().setColumn(u"sl");
+        values.push_back({u"qtje", product.yssj1});
+    if (!writeLine(lines, row, values))
+        return kLineNotHeld;
+    (void)LineRules::lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
     m_window.crow = row;
     m_complete(found->serial);
     return kKeepWritten;
 }
 
-void ExchangeLineEntry::productEntered(int row, const QString& spdm)
+long ExchangeLineEntry::productEntered(int row, const QString& spdm)
 {
     rt::list::ListStore& lines = rows();
     const ProductForSale product = readProductForSale(spdm);
-    fillProduct(lines, row, product, product.yssj1, common::NullRate::CountsAsOne);
-    lines.setItem(row, u"cbdj", common::saleCost(spdm, product.yssj2));
-    const rt::Value zkdj = lines.item(row, u"zkdj");
+    const rt::Value& zkdj = product.yssj1;
     const rt::Value sl = lines.item(row, u"sl");
     const rt::Value qtje = lines.item(row, u"qtje");
-    lines.setItem(row, u"ysje",
-                  m_side.pricesDifference ? priceDifference(zkdj, sl, qtje) : common::lineAmount(zkdj, sl, qtje));
-    LineRules::lines().setColumn(u"sl");
+    std::vector<LineValue> values = productValues(lines, row, product, zkdj, common::NullRate::CountsAsOne);
+    values.push_back({u"cbdj", common::saleCost(spdm, product.yssj2)});
+    values.push_back({u"ysje", m_side.pricesDifference ? priceDifference(zkdj, sl, qtje) : common::lineAmount(zkdj, sl, qtje)});
+    if (!writeLine(lines, row, values))
+        return kLineNotHeld;
+    (void)LineRules::lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return kAccept;
 }
 
 void ExchangeLineEntry::complete(const QString& ch)
@@ -98,8 +103,8 @@ void ExchangeLineEntry::complete(const QString& ch)
     const int row = int(m_window.crow);
     if (row < 1 || row > lines.rowCount() || ch.trimmed().isEmpty())
         return;
-    lines.setItem(row, u"ywdjmx_wb1", ch);
-    lines.setItem(row, u"cbdj", serialCost(ch));
+    // The serial's text, and the cost it was received at, read from a column alike: both hold.
+    (void)writeLine(lines, row, {{u"ywdjmx_wb1", ch}, {u"cbdj", serialCost(ch)}});
 }
 
 } // namespace documents::exchange

@@ -61,7 +61,7 @@ public:
 
 private:
     long serialEntered(int row, const QString& typed);
-    void productEntered(int row, const QString& spdm);
+    long productEntered(int row, const QString& spdm);
     void oldPriceEntered(int row, const rt::Value& zkdj);
 
     DocumentWindow& m_window;

@@ -14,9 +14,9 @@ namespace documents::exchange {
 bool printExchange(rt::list::ListControl& dw_1, rt::list::ListControl& dw_2, rt::list::ListControl& dw_3,
                    const std::function<bool()>& unsavedChanges)
 {
-    dw_1.acceptText();
-    dw_2.acceptText();
-    dw_3.acceptText();
+    dw_1.acceptTextOrRevert();
+    dw_2.acceptTextOrRevert();
+    dw_3.acceptTextOrRevert();
     if (unsavedChanges()) {
         notice(QStringLiteral("当前记录已修改,请先保存?"));
         return false;

@@ -33,7 +33,7 @@ bool namesProduct(const QString& column)
 void setIfDifferent(rt::list::ListStore& rows, int row, const char16_t* column, const rt::Value& value)
 {
     if (rows.item(row, column) != value)
-        rows.setItem(row, column, value);
+        (void)rows.setItem(row, column, value);   // Codes and texts, which their text columns take.
 }
 
 // The operator's warehouse into a line that was just added, where the operator has one.
@@ -41,7 +41,7 @@ void takeOperatorsWarehouse(rt::list::ListStore& rows, int row)
 {
     const auto& g = common::globals();
     if (!g.uckmc.isEmpty())
-        rows.setItem(row, u"ywdjmx_ckdm", g.uckdm);
+        (void)rows.setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Text columns take any text.
 }
 
 } // namespace
@@ -177,7 +177,8 @@ void w_xshj::ownRowsSettled(bool committed)
     }
     news.resetUpdate();
     news.retrieve({m_newLinesNumber});
-    dw_5->setRow(news.rowCount());
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_5->setRow(news.rowCount());
 }
 
 void w_xshj::documentLoaded(const QString& number)
@@ -188,8 +189,9 @@ void w_xshj::documentLoaded(const QString& number)
     if (const QString& warehouse = common::globals().uckmc; !warehouse.isEmpty())
         control<rt::widgets::StaticText>(QStringLiteral("st_3"))->setText(warehouse);
     // The last line of each side is the current one, as the lines arrive.
-    dw_2->setRow(dw_2->store()->rowCount());
-    dw_5->setRow(dw_5->store()->rowCount());
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_2->setRow(dw_2->store()->rowCount());
+    (void)dw_5->setRow(dw_5->store()->rowCount());
 }
 
 void w_xshj::documentStarted()
@@ -200,7 +202,7 @@ void w_xshj::documentStarted()
 
 void w_xshj::acceptOwnLines()
 {
-    dw_5->acceptText();
+    dw_5->acceptTextOrRevert();
 }
 
 void w_xshj::lineAdded(int row)
@@ -220,14 +222,15 @@ int w_xshj::addNewSideLine()
 {
     const int row = dw_5->store()->insertRow(0);
     takeOperatorsWarehouse(*dw_5->store(), row);
-    dw_5->setRow(row);
-    dw_5->scrollToRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_5->setRow(row);
+    (void)dw_5->scrollToRow(row);
     return row;
 }
 
 void w_xshj::addNewHandset()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     if (isBlank(dw_1->store()->rowCount() > 0 ? dw_1->store()->item(1, u"djhm") : rt::Value())) {
         notice(QStringLiteral("[单据号码#]不能为空"));
         dw_1->setFocus();

@@ -40,10 +40,10 @@ bool fillCashRow(const rt::list::ListStore& header, rt::list::ListStore& cash, c
     if (!number)
         return false;
     for (const char16_t* copied : {u"djhm", u"rq", u"orderno", u"jsr"})
-        cash.setItem(1, copied, header.item(1, copied));
-    cash.setItem(1, u"zy", rt::Value(member.summaryLead + header.item(1, u"djhm").toString() + QLatin1Char(']')));
-    cash.setItem(1, u"kmdm", rt::Value(member.subject));
-    cash.setItem(1, u"xjdjhm", rt::Value(*number));
+        (void)cash.setItem(1, copied, header.item(1, copied));   // Copies of the header's values and texts, into columns of the same types.
+    (void)cash.setItem(1, u"zy", rt::Value(member.summaryLead + header.item(1, u"djhm").toString() + QLatin1Char(']')));
+    (void)cash.setItem(1, u"kmdm", rt::Value(member.subject));
+    (void)cash.setItem(1, u"xjdjhm", rt::Value(*number));
     return true;
 }
 

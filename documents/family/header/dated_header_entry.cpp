@@ -20,9 +20,9 @@ void renumber(DocumentWindow& w, const DocumentNumberRule& rule, int row, const 
     w.ld_rq = date;
     const QString number = newNumber(rule, date).value_or(QString());
     if (!number.isEmpty())
-        w.dw_1->store()->setItem(1, u"djhm", number);
+        (void)w.dw_1->store()->setItem(1, u"djhm", number);   // Text columns take any text.
     if (dueFollowsDate)
-        w.dw_1->store()->setItem(row, u"qx", QDateTime(dueOnThe28th(date), QTime(0, 0)));
+        (void)w.dw_1->store()->setItem(row, u"qx", QDateTime(dueOnThe28th(date), QTime(0, 0)));   // A due date into its date column.
 }
 
 } // namespace

@@ -94,9 +94,10 @@ void HeaderEntry::fillPartner(int row, const QString& orderno)
         return;
     const PartnerContact contact = partnerContact(orderno);
     rt::list::ListStore& store = *m_header.store();
-    store.setItem(row, u"wb1", rt::Value(contact.deputy));
-    store.setItem(row, u"wb2", rt::Value(contact.phone));
-    store.setItem(row, u"wb3", rt::Value(m_values.cutsAddressInBytes ? rt::text::byteLeft(contact.address, kAddressLength)
+    // The partner's contact texts, into text columns.
+    (void)store.setItem(row, u"wb1", rt::Value(contact.deputy));
+    (void)store.setItem(row, u"wb2", rt::Value(contact.phone));
+    (void)store.setItem(row, u"wb3", rt::Value(m_values.cutsAddressInBytes ? rt::text::byteLeft(contact.address, kAddressLength)
                                                                       : contact.address.left(kAddressLength)));
 }
 
@@ -116,9 +117,10 @@ long HeaderEntry::pickPartner(int row)
         writePartnerName(row, orderno);
         return 0;
     }
-    m_header.store()->setItem(row, u"orderno", rt::Value(orderno));
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
+    (void)m_header.store()->setItem(row, u"orderno", rt::Value(orderno));
     fillPartner(row, orderno);
-    m_header.setColumn(u"ckdm");
+    (void)m_header.setColumn(u"ckdm");
     // Written by the window, so no itemchanged marks it.
     m_host.markChanged();
     return 0;
@@ -130,8 +132,9 @@ void HeaderEntry::writePartnerName(int row, const QString& orderno)
     const rt::SqlStatus read = rt::sqlca().selectInto(QStringLiteral("SELECT unit FROM yhda WHERE trim(orderno) = :orderno"),
                                                       {{QStringLiteral("orderno"), rt::Value(orderno)}}, {&unit});
     const QString name = read.ok() ? unit.toString() : QString();
-    m_header.store()->setItem(row, QString::fromLatin1(m_values.partnerButtonColumn), rt::Value(name));
-    m_header.setColumn(u"bz");
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
+    (void)m_header.store()->setItem(row, QString::fromLatin1(m_values.partnerButtonColumn), rt::Value(name));
+    (void)m_header.setColumn(u"bz");
     m_host.markChanged();
 }
 
@@ -165,9 +168,9 @@ void HeaderEntry::renumber(int row, const QString& typedDate)
     m_host.setDocumentDate(date);
     if (m_values.renumbersOnDateEdit)
         if (const std::optional<QString> number = newNumber(m_values.numberRule, date))
-            m_header.store()->setItem(row, u"djhm", rt::Value(*number));
+            (void)m_header.store()->setItem(row, u"djhm", rt::Value(*number));   // Text columns take any text.
     if (m_values.dueDateFor)
-        m_header.store()->setItem(row, u"qx", rt::Value(QDateTime(m_values.dueDateFor(date), QTime(0, 0))));
+        (void)m_header.store()->setItem(row, u"qx", rt::Value(QDateTime(m_values.dueDateFor(date), QTime(0, 0))));   // A due date into its date column.
 }
 
 } // namespace documents

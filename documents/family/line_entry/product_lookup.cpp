@@ -27,21 +27,21 @@ ProductForSale readProductForSale(const QString& spdm)
     return product;
 }
 
-void fillBoughtProduct(rt::list::ListStore& rows, int row, const QString& spdm, common::NullRate nullRate)
+std::vector<LineValue> boughtProductValues(const rt::list::ListStore& rows, int row, const QString& spdm,
+                                           common::NullRate nullRate)
 {
     const ProductForSale product = readProductForSale(spdm);
-    fillProduct(rows, row, product, product.yssj2, nullRate);
+    return productValues(rows, row, product, product.yssj2, nullRate);
 }
 
-void fillProduct(rt::list::ListStore& rows, int row, const ProductForSale& product, const rt::Value& price,
-                 common::NullRate nullRate)
+std::vector<LineValue> productValues(const rt::list::ListStore& rows, int row, const ProductForSale& product,
+                                     const rt::Value& price, common::NullRate nullRate)
 {
-    rows.setItem(row, u"zkdj", price);
-    rows.setItem(row, u"dj",
-                 common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::LookedUp, nullRate));
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
+    return {{u"zkdj", price},
+            {u"dj", common::netPrice(price, rows.item(row, u"zk"), common::PriceSource::LookedUp, nullRate)},
+            {u"spxx_spmc", product.spmc},
+            {u"spxx_xh", product.xh},
+            {u"spxx_dw", product.dw}};
 }
 
 rt::Value stockOnHand(const QString& spdm)

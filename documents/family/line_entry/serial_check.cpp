@@ -24,7 +24,7 @@ rt::list::ListStore& sortedSerials(rt::list::ListControl& lines, rt::list::ListC
     // columns of whichever line layout is shown, and a copy refused would pass every repeat.
     sorted.reset();
     for (int row = 1; row <= shown.rowCount(); ++row)
-        sorted.setItem(sorted.insertRow(0), u"ywdjmx_wb1", shown.item(row, u"ywdjmx_wb1"));
+        (void)sorted.setItem(sorted.insertRow(0), u"ywdjmx_wb1", shown.item(row, u"ywdjmx_wb1"));   // A serial into the work list's text column of its kind: always taken.
     sorted.setSort(QStringLiteral("ywdjmx_wb1 A"));
     sorted.sort();
     return sorted;

@@ -1,6 +1,7 @@
 #include "stock_line_rules.h"
 
 #include "common/pricing/line_price_rules.h"
+#include "line_writes.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -98,78 +99,88 @@ StockLineRules::StockLineRules(rt::Window& window, Serials serials, std::functio
     : LineRules(window, *window.control<rt::list::ListControl>(QStringLiteral("dw_2")), std::move(markChanged))
 {
     const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
-    handle({u"spdm"}, [this](const LineEdit& edit) { fillFromProduct(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { return fillFromProduct(edit.row, edit.data); });
     handle({u"sl"}, [this, item](const LineEdit& edit) {
-        rows().setItem(edit.row, u"yfje",
-                       common::lineAmount(item(edit, u"zkdj"), typedNumber(edit.data), item(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"yfje", common::lineAmount(item(edit, u"zkdj"), typedNumber(edit.data), item(edit, u"qtje"))}}));
     });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value typed = typedNumber(edit.data);
         const rt::Value zk = item(edit, u"zk");
-        rows().setItem(edit.row, u"dj", rateApplies(zk) ? withoutRate(typed, zk) : rounded(typed));
-        rows().setItem(edit.row, u"yfje", common::lineAmount(typed, item(edit, u"sl"), item(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"dj", rateApplies(zk) ? withoutRate(typed, zk) : rounded(typed)},
+             {u"yfje", common::lineAmount(typed, item(edit, u"sl"), item(edit, u"qtje"))}}));
     });
     handle({u"qtje"}, [this, item](const LineEdit& edit) {
         const rt::Value typed = typedNumber(edit.data);
         const rt::Value sum = times(item(edit, u"zkdj"), item(edit, u"sl"));
-        rows().setItem(edit.row, u"yfje",
-                       sum.isNull() || typed.isNull() ? rt::Value() : rounded(rt::Value(sum.toDecimal() + typed.toDecimal())));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"yfje", sum.isNull() || typed.isNull() ? rt::Value() : rounded(rt::Value(sum.toDecimal() + typed.toDecimal()))}}));
     });
     if (serials == Serials::Ignored)
         return;
     handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) {
-        if (!edit.data.trimmed().isEmpty())
-            fillFromSerial(edit.row, edit.data.trimmed());
+        return edit.data.trimmed().isEmpty() ? 0 : fillFromSerial(edit.row, edit.data.trimmed());
     });
     handle({u"dj"}, [this, item](const LineEdit& edit) {
-        rows().setItem(edit.row, u"zkdj", rounded(withRate(typedNumber(edit.data), item(edit, u"zk"))));
-        rows().setItem(edit.row, u"yfje", common::lineAmount(item(edit, u"zkdj"), item(edit, u"sl"), item(edit, u"qtje")));
+        const rt::Value zkdj = rounded(withRate(typedNumber(edit.data), item(edit, u"zk")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"zkdj", zkdj}, {u"yfje", common::lineAmount(zkdj, item(edit, u"sl"), item(edit, u"qtje"))}}));
     });
     handle({u"zk"}, [this, item](const LineEdit& edit) {
         // The rate typed is always taken off, 1 included.
-        rows().setItem(edit.row, u"dj", withoutRate(item(edit, u"zkdj"), typedNumber(edit.data)));
-        rows().setItem(edit.row, u"yfje", common::lineAmount(item(edit, u"zkdj"), item(edit, u"sl"), item(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"dj", withoutRate(item(edit, u"zkdj"), typedNumber(edit.data))},
+             {u"yfje", common::lineAmount(item(edit, u"zkdj"), item(edit, u"sl"), item(edit, u"qtje"))}}));
     });
 }
 
-void StockLineRules::fillFromSerial(int row, const QString& serial)
+long StockLineRules::fillFromSerial(int row, const QString& serial)
 {
     // All the serial's stored lines naming one product decide; else its sale lines.
     std::optional<QString> spdm = productOfSerial(serial, std::nullopt);
     if (!spdm)
         spdm = productOfSerial(serial, 2);
     if (!spdm)
-        return;
+        return 0;
     rt::list::ListStore& line = rows();
-    line.setItem(row, u"spdm", *spdm);
     const Product product = readProduct(*spdm);
-    const rt::Value zkdj = line.item(row, u"zkdj");
+    rt::Value zkdj = line.item(row, u"zkdj");
     if (!zkdj.isNull() && zkdj.toDecimal().isZero())
-        line.setItem(row, u"zkdj", product.yssj2);
+        zkdj = product.yssj2;
     const rt::Value zk = line.item(row, u"zk");
-    line.setItem(row, u"dj", rateApplies(zk) ? withoutRate(product.yssj1, zk) : product.yssj1);
-    line.setItem(row, u"spxx_spmc", product.spmc);
-    line.setItem(row, u"spxx_xh", product.xh);
-    line.setItem(row, u"spxx_dw", product.dw);
     // The line's amount shows, totals and is stored like any other line's.
-    const rt::Value amount = common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje"));
-    line.setItem(row, u"ysje", amount);
-    line.setItem(row, u"yfje", amount);
-    lines().setColumn(u"sl");
+    const rt::Value amount = common::lineAmount(zkdj, line.item(row, u"sl"), line.item(row, u"qtje"));
+    if (!writeLine(line, row,
+                   {{u"spdm", *spdm},
+                    {u"zkdj", zkdj},
+                    {u"dj", rateApplies(zk) ? withoutRate(product.yssj1, zk) : product.yssj1},
+                    {u"spxx_spmc", product.spmc},
+                    {u"spxx_xh", product.xh},
+                    {u"spxx_dw", product.dw},
+                    {u"ysje", amount},
+                    {u"yfje", amount}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return 0;
 }
 
-void StockLineRules::fillFromProduct(int row, const QString& spdm)
+long StockLineRules::fillFromProduct(int row, const QString& spdm)
 {
     rt::list::ListStore& line = rows();
     const Product product = readProduct(spdm);
-    line.setItem(row, u"dj", product.yssj2);
-    line.setItem(row, u"zkdj", withRate(product.yssj2, line.item(row, u"zk")));
-    line.setItem(row, u"spxx_spmc", product.spmc);
-    line.setItem(row, u"spxx_xh", product.xh);
-    line.setItem(row, u"spxx_dw", product.dw);
-    line.setItem(row, u"spxx_gg", product.gg);
-    line.setItem(row, u"yfje", common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
-    lines().setColumn(u"sl");
+    const rt::Value zkdj = withRate(product.yssj2, line.item(row, u"zk"));
+    if (!writeLine(line, row,
+                   {{u"dj", product.yssj2},
+                    {u"zkdj", zkdj},
+                    {u"spxx_spmc", product.spmc},
+                    {u"spxx_xh", product.xh},
+                    {u"spxx_dw", product.dw},
+                    {u"spxx_gg", product.gg},
+                    {u"yfje", common::lineAmount(zkdj, line.item(row, u"sl"), line.item(row, u"qtje"))}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return 0;
 }
 
 } // namespace documents
@@ -178,11 +189,12 @@ namespace documents {
 
 void takeLinesTotal(rt::list::ListControl& dw_1, rt::list::ListControl& dw_2)
 {
-    dw_2.acceptText();
+    dw_2.acceptTextOrRevert();
     if (dw_2.store()->rowCount() == 0 || dw_1.store()->rowCount() == 0)
         return;
     const rt::Value total = dw_2.store()->item(1, u"compute_3");
-    dw_1.store()->setItem(1, u"je", total.isNull() ? rt::Value(rt::Decimal()) : rt::Value(total.toDecimal().rounded(2)));
+    // A total its column cannot hold stays as shown here; the save works it out again and refuses it.
+    (void)dw_1.store()->setItem(1, u"je", total.isNull() ? rt::Value(rt::Decimal()) : rt::Value(total.toDecimal().rounded(2)));
 }
 
 } // namespace documents

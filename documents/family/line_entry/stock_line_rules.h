@@ -39,8 +39,8 @@ public:
     StockLineRules(rt::Window& window, Serials serials, std::function<void()> markChanged);
 
 private:
-    void fillFromSerial(int row, const QString& serial);
-    void fillFromProduct(int row, const QString& spdm);
+    long fillFromSerial(int row, const QString& serial);
+    long fillFromProduct(int row, const QString& spdm);
 };
 
 } // namespace documents

@@ -56,19 +56,20 @@ bool isStored(RowStatus status)
 void restore(ListStore& store, const HeldRow& held, const std::vector<HeldColumn>& columns)
 {
     const int row = store.insertRow(0);
+    // Each value was held by the other layout in a column of this name and type: it is taken.
     if (isStored(held.status)) {
         // The database's values first, made the row's own, then the operator's changes on top.
         for (const HeldColumn& column : columns)
-            store.setItem(row, column.name, held.original[column.from - 1]);
+            (void)store.setItem(row, column.name, held.original[column.from - 1]);
         store.setRowStatus(row, RowStatus::NotModified);
         for (const HeldColumn& column : columns) {
             if (held.modified[column.from - 1])
-                store.setItem(row, column.name, held.current[column.from - 1]);
+                (void)store.setItem(row, column.name, held.current[column.from - 1]);
         }
         return;
     }
     for (const HeldColumn& column : columns)
-        store.setItem(row, column.name, held.current[column.from - 1]);
+        (void)store.setItem(row, column.name, held.current[column.from - 1]);
     if (store.rowStatus(row) != held.status)
         store.setRowStatus(row, held.status);
 }
@@ -86,7 +87,7 @@ int switchLineLayout(rt::list::ListControl& lines, rt::list::DefinitionLibrary& 
             *error = reason;
         return -1;
     }
-    lines.acceptText();
+    lines.acceptTextOrRevert();
 
     std::vector<HeldRow> held;
     QStringList oldNames;
@@ -139,9 +140,10 @@ int switchLineLayout(rt::list::ListControl& lines, rt::list::DefinitionLibrary& 
         }
     }
     if (currentRow >= 1 && currentRow <= store.rowCount()) {
-        lines.setRow(currentRow);
+        // A refused text is told and keeps the cursor: nothing more to do here.
+        (void)lines.setRow(currentRow);
         if (!currentColumn.isEmpty())
-            lines.setColumn(currentColumn);
+            (void)lines.setColumn(currentColumn);
     }
     return 1;
 }

@@ -34,7 +34,7 @@ void trimTypedNumber(rt::list::ListStore& form, int row, QStringView column)
     const QString text = typed.toString();
     const QString trimmed = text.trimmed();
     if (trimmed != text)
-        form.setItem(row, column, rt::Value(trimmed));
+        (void)form.setItem(row, column, rt::Value(trimmed));   // the number typed, trimmed: a text
 }
 
 long checkTypedNumber(const rt::list::ListStore& header, int row, const QString& typed)

@@ -65,7 +65,7 @@ bool printDocument(const PrintedLists& lists, const std::function<bool()>& unsav
 {
     for (rt::list::ListControl* list : {&lists.header, lists.lines, lists.cash})
         if (list)
-            list->acceptText();
+            list->acceptTextOrRevert();
     if (unsavedChanges && unsavedChanges()) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("当前记录已修改,请先保存?"));
         return false;

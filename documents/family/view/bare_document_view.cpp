@@ -135,8 +135,8 @@ long BareDocumentView::open()
 
 long BareDocumentView::closequery()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
     return 0;
 }
 
@@ -161,10 +161,11 @@ void BareDocumentView::showNotFound()
     rt::list::ListStore& header = *dw_1->store();
     const int row = header.insertRow(0);
     const QDate today = common::globals().unyr;
-    header.setItem(row, u"rq", rt::Value(QDateTime(today, QTime(0, 0))));
+    // The working date and the number: a date and a text.
+    (void)header.setItem(row, u"rq", rt::Value(QDateTime(today, QTime(0, 0))));
     // A count that cannot be read is told (newNumber) and leaves the number empty.
     if (const std::optional<QString> number = newNumber(m_member.numberRule, today))
-        header.setItem(row, u"djhm", rt::Value(*number));
+        (void)header.setItem(row, u"djhm", rt::Value(*number));
 }
 
 void BareDocumentView::ensureCashRow()
@@ -186,8 +187,9 @@ void BareDocumentView::linesGetFocus()
         return;
     // A blank line that cannot be edited and is never stored; the next load replaces it.
     const int row = lines.insertRow(0);
-    dw_2->setRow(row);
-    dw_2->setColumn(u"spdm");
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_2->setRow(row);
+    (void)dw_2->setColumn(u"spdm");
     dw_2->setFocus();
 }
 

@@ -47,8 +47,8 @@ long DocumentView::closequery()
     case DocumentViewMember::Closing::OffersSave:
         return DocumentWindow::closequery();
     case DocumentViewMember::Closing::TakesTypingAsksNothing:
-        dw_1->acceptText();
-        dw_2->acceptText();
+        dw_1->acceptTextOrRevert();
+        dw_2->acceptTextOrRevert();
         return 0;
     case DocumentViewMember::Closing::AsksNothing:
         break;

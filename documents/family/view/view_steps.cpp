@@ -43,8 +43,9 @@ void showPickedPartner(rt::list::ListControl& header, int row, const QString& pi
     rt::list::ListStore& rows = *header.store();
     if (row < 1 || row > rows.rowCount())
         return;
-    rows.setItem(row, u"orderno", rt::Value(orderno));
-    header.setColumn(u"ckdm");
+    // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
+    (void)rows.setItem(row, u"orderno", rt::Value(orderno));
+    (void)header.setColumn(u"ckdm");
 }
 
 } // namespace documents

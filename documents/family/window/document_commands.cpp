@@ -32,9 +32,9 @@ bool DocumentWindow::offerSave(bool withCancel)
 
 void DocumentWindow::newDocument()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
-    dw_3->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
+    dw_3->acceptTextOrRevert();
     acceptOwnLines();
     if (!offerSave(false))
         return;
@@ -91,9 +91,9 @@ void DocumentWindow::deleteDocument()
 
 void DocumentWindow::step(Step move)
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
-    dw_3->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
+    dw_3->acceptTextOrRevert();
     acceptOwnLines();
     if (!offerSave(true))
         return;
@@ -122,7 +122,8 @@ void DocumentWindow::step(Step move)
                                                            : QStringLiteral("已到文件尾"));
         return;
     }
-    dw_4->setRow(target);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_4->setRow(target);
     wf_butdi();
     const QString number = wf_data_nav(*dw_4);
     const bool stored = loadDocument(number);

@@ -26,7 +26,7 @@ constexpr int kLastWalkedColumn = 10;
 
 void DocumentWindow::addLine()
 {
-    dw_1->acceptText();
+    dw_1->acceptTextOrRevert();
     const rt::Value number = dw_1->store()->rowCount() > 0 ? dw_1->store()->item(1, u"djhm") : rt::Value();
     if (number.isNull() || number.toString().trimmed().isEmpty()) {
         notice(QStringLiteral("[单据号码#]不能为空"));
@@ -34,9 +34,10 @@ void DocumentWindow::addLine()
         return;
     }
     const int row = dw_2->store()->insertRow(0);
-    dw_2->setRow(row);
-    dw_2->setColumn(QString::fromLatin1(m_member.newLineColumn));
-    dw_2->scrollToRow(row);
+    // A refused text is told and keeps the cursor: nothing more to do here.
+    (void)dw_2->setRow(row);
+    (void)dw_2->setColumn(QString::fromLatin1(m_member.newLineColumn));
+    (void)dw_2->scrollToRow(row);
     lineAdded(row);
     dw_2->setFocus();
 }
@@ -62,9 +63,10 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
     const int row = lines.getRow();
     if (lines.getColumnName() == kSerialColumn) {
         if (lines.store()->rowCount() > row) {
-            lines.setRow(row + 1);
-            lines.scrollToRow(row + 1);
-            lines.setColumn(kSerialColumn);
+            // A refused text is told and keeps the cursor: nothing more to do here.
+            (void)lines.setRow(row + 1);
+            (void)lines.scrollToRow(row + 1);
+            (void)lines.setColumn(kSerialColumn);
         }
         return 1;
     }
@@ -73,20 +75,21 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
     // A column that is not shown cannot become current: the cursor then stays.
     const int column = lines.getColumn();
     if (column > 0 && column <= kLastWalkedColumn)
-        lines.setColumn(column + 1);
+        (void)lines.setColumn(column + 1);   // A refused text is told and keeps the cursor: nothing more to do here.
     return 1;
 }
 
 void DocumentWindow::linesLoseFocus()
 {
-    dw_2->acceptText();
+    dw_2->acceptTextOrRevert();
     if (m_member.headerTotal == HeaderTotal::None || dw_2->store()->rowCount() == 0 || dw_1->store()->rowCount() == 0)
         return;
     const rt::Value shown = dw_1->store()->item(1, u"je");
     const rt::Value total = dw_2->store()->item(1, u"compute_3");
     if (shown.isNull() || total.isNull() || shown.toDecimal() == total.toDecimal())
         return;
-    dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
+    // A total its column cannot hold stays as shown here; the save works it out again and refuses it.
+    (void)dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
     // Also where the member's own text only copies the total: a total shown but not marked
     // would never be stored.
     if_changed = true;
@@ -124,7 +127,7 @@ void DocumentWindow::quickCopy()
         const int added = lines.insertRow(0);
         for (int column = 1; column <= int(columns.size()); ++column)
             if (!columns[column - 1].identity)
-                lines.setItem(added, column, lines.item(row, column));
+                (void)lines.setItem(added, column, lines.item(row, column));   // A copy of the line's own value.
     }
     if_changed = true;
     linesCopied(copies);

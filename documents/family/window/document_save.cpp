@@ -14,10 +14,12 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "value/clock.h"
+#include "widgets/entry_messages.h"
 
 namespace documents {
 
@@ -30,9 +32,10 @@ bool DocumentWindow::save()
 
 bool DocumentWindow::saveSteps()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
-    dw_3->acceptText();
+    // Refused texts are told and leave their cells: the save goes on with the values the rows keep.
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
+    dw_3->acceptTextOrRevert();
     acceptOwnLines();
     if (!maySave()) {
         const char* refused = m_member.texts.modifyRefused;
@@ -136,25 +139,31 @@ bool DocumentWindow::completeDocument()
     const rt::Value warehouse = header.item(1, u"ckdm");
     const int lineKind = m_member.lineKinds.kindFor(header);
     for (int line = 1; line <= lines.rowCount(); ++line) {
+        // The number, the warehouse code and the kind are texts and a small whole number: every line takes them.
         if (lines.item(line, u"djhm").toString() != number)
-            lines.setItem(line, u"djhm", number);
+            (void)lines.setItem(line, u"djhm", number);
         if (m_member.linesTakeHeaderWarehouse && lines.item(line, u"ywdjmx_ckdm") != warehouse)
-            lines.setItem(line, u"ywdjmx_ckdm", warehouse);
+            (void)lines.setItem(line, u"ywdjmx_ckdm", warehouse);
         // A member's kind of 0 leaves the lines' own kinds; a kind worked out from the header is
         // written as it comes, 0 included.
         if (m_member.lineKinds.writes() && lines.item(line, u"ywdjmx_lx") != rt::Value(lineKind))
-            lines.setItem(line, u"ywdjmx_lx", lineKind);
+            (void)lines.setItem(line, u"ywdjmx_lx", lineKind);
     }
     completeLines();
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
-        header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));
-    if (m_member.headerTotal != HeaderTotal::None)
-        header.setItem(1, u"je", total.rounded(2));
+        (void)header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));   // a code read from a column alike
+    // A total its column cannot hold would be stored as another figure: the save stops, and the
+    // lines stay as typed for the operator to split.
+    if (m_member.headerTotal != HeaderTotal::None && header.setItem(1, u"je", total.rounded(2)) != 1) {
+        rt::widgets::tellRefusedValue(rt::valueInMessage(QString::fromStdString(total.rounded(2).toString())), dw_1->labelOf(u"je"));
+        return false;
+    }
 
-    header.setItem(1, u"zy", savedSummary());
+    // The summary and the stamp are texts, which their columns take as they come.
+    (void)header.setItem(1, u"zy", savedSummary());
     if (m_member.stampsSave)
-        header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
-                                      + common::globals().uname + QStringLiteral("】"));
+        (void)header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
+                                            + common::globals().uname + QStringLiteral("】"));
     return true;
 }
 

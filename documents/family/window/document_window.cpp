@@ -183,7 +183,7 @@ long DocumentWindow::open()
     if (headers <= 0) {
         startNewDocument();
         if (m_member.dueDateAtOpening)
-            dw_1->store()->setItem(1, u"qx", QDateTime(m_member.dueDateAtOpening(common::globals().unyr), QTime(0, 0)));
+            (void)dw_1->store()->setItem(1, u"qx", QDateTime(m_member.dueDateAtOpening(common::globals().unyr), QTime(0, 0)));   // A due date into its date column.
         if (m_member.firstLineAtOpen)
             triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
     } else if (dw_3->store()->retrieve({noDocumentNumber()}) <= 0) {
@@ -195,7 +195,7 @@ long DocumentWindow::open()
         dw_5->setTransaction(&sqlca);
     ld_rq = common::globals().unyr;
     if (m_member.newCashAccount.kind == NewCashAccount::Kind::NamedAtOpening && if_add && dw_3->store()->rowCount() > 0)
-        dw_3->store()->setItem(1, u"zh", openingAccount());
+        (void)dw_3->store()->setItem(1, u"zh", openingAccount());   // Text columns take any text.
     return 0;
 }
 
@@ -211,11 +211,12 @@ void DocumentWindow::startNewDocument()
     // The new header starts with the plain invoice kind: its lines show in the plain layout.
     showLineLayout(lineListFor(dw_1->store()->item(row, u"kpqk").toString()));
     const QDateTime workingDay(g.unyr, QTime(0, 0));
-    dw_1->store()->setItem(row, u"rq", workingDay);
-    dw_1->store()->setItem(row, u"qx", workingDay);
-    dw_1->store()->setItem(row, u"jsr", g.uname);
+    // The working day, the operator's name and the number: dates and texts.
+    (void)dw_1->store()->setItem(row, u"rq", workingDay);
+    (void)dw_1->store()->setItem(row, u"qx", workingDay);
+    (void)dw_1->store()->setItem(row, u"jsr", g.uname);
     const QString number = wf_djhm();
-    dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
+    (void)dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
     // The new document's own date: its receipt is numbered on it, never on a date edited for
     // the document it replaces.
     ld_rq = g.unyr;
@@ -230,7 +231,7 @@ void DocumentWindow::addCashRow()
         return;
     const QString account = defaultAccount();
     if (!account.isEmpty())
-        dw_3->store()->setItem(row, u"zh", account);
+        (void)dw_3->store()->setItem(row, u"zh", account);   // Text columns take any text.
 }
 
 QString DocumentWindow::defaultAccount() const
@@ -262,7 +263,8 @@ void DocumentWindow::fillDocumentList()
     }
     dw_4->store()->insertRow(1);
     // The list stands on the new document: the first step to an older one loads the newest.
-    dw_4->setRow(1);
+    // The navigation list takes no typing: nothing pends to refuse the move.
+    (void)dw_4->setRow(1);
 }
 
 QString DocumentWindow::lineListFor(const QString& kpqk) const
@@ -303,8 +305,8 @@ bool DocumentWindow::loadDocument(const QString& number)
 
 long DocumentWindow::closequery()
 {
-    dw_1->acceptText();
-    dw_2->acceptText();
+    dw_1->acceptTextOrRevert();
+    dw_2->acceptTextOrRevert();
     acceptOwnLines();
     // Edits that cannot be saved (a stored document without the modify right) are not asked about.
     if (!hasUnsavedChanges() || !maySave())
@@ -477,9 +479,10 @@ long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
     const int headers = retrieveOwnKind(*dw_1->store(), number, &otherKind);
     if (headers == 0) {
         startNewDocument();
-        dw_1->store()->setItem(1, u"qx", due);
+        // A due date and no handler: a date and no value.
+        (void)dw_1->store()->setItem(1, u"qx", due);
         if (!m_member.handlerForUnknownNumber)
-            dw_1->store()->setItem(1, u"jsr", rt::Value());
+            (void)dw_1->store()->setItem(1, u"jsr", rt::Value());
     } else if (headers > 0) {
         dw_1->store()->setRow(1);
         const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();

@@ -14,11 +14,12 @@ namespace {
 // The header's number and every line that carries it.
 void setNumber(const DocumentStores& stores, const QString& from, const QString& to)
 {
-    stores.header.setItem(1, u"djhm", to);
+    // The new number, a text, into the number columns.
+    (void)stores.header.setItem(1, u"djhm", to);
     for (rt::list::ListStore* lines : stores.lines)
         for (int line = 1; line <= lines->rowCount(); ++line)
             if (lines->item(line, u"djhm").toString() == from)
-                lines->setItem(line, u"djhm", to);
+                (void)lines->setItem(line, u"djhm", to);
 }
 
 } // namespace

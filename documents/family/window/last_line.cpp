@@ -9,8 +9,9 @@ void followLastLine(rt::list::ListControl& lines)
 {
     const int last = lines.store()->rowCount();
     if (last >= 1) {
-        lines.setRow(last);
-        lines.scrollToRow(last);
+        // A refused text is told and keeps the cursor: nothing more to do here.
+        (void)lines.setRow(last);
+        (void)lines.scrollToRow(last);
     }
 }
 

@@ -31,15 +31,17 @@ int addConsumption(rt::list::ListStore& parts, rt::list::ListStore& table, const
         rt::Decimal already;
         if (row == 0) {
             row = table.insertRow(0);
-            table.setItem(row, u"djhm", number);
+            (void)table.setItem(row, u"djhm", number);   // the number, a text
         } else if (!table.item(row, u"sl").isNull()) {
             already = table.item(row, u"sl").toDecimal();
         }
-        table.setItem(row, u"spdm", part);
-        table.setItem(row, u"sl", used + already);
-        table.setItem(row, u"ywdjmx_ckdm", warehouse);
-        table.setItem(row, u"ywdjmx_wb1", product);
-        table.setItem(row, u"ywdjmx_lx", 200);
+        if (table.setItems(row, {{u"spdm", part},
+                                 {u"sl", used + already},
+                                 {u"ywdjmx_ckdm", warehouse},
+                                 {u"ywdjmx_wb1", product},
+                                 {u"ywdjmx_lx", 200}})
+            != 1)
+            return -1;
         touched = row;
     }
     return touched;

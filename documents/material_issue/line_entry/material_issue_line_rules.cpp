@@ -69,65 +69,68 @@ MaterialIssueLineRules::MaterialIssueLineRules(rt::Window& window, std::function
 {
     const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
     handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) {
-        if (!edit.data.trimmed().isEmpty())
-            fillFromSerial(edit.row, edit.data);
+        return edit.data.trimmed().isEmpty() ? 0 : fillFromSerial(edit.row, edit.data);
     });
-    handle({u"spdm"}, [this](const LineEdit& edit) { fillFromProduct(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { return fillFromProduct(edit.row, edit.data); });
     handle({u"sl"}, [this, item](const LineEdit& edit) {
+        if (!writeLine(rows(), edit.row,
+                       {{u"ysje", common::lineAmount(item(edit, u"zkdj"), typedValue(rows(), edit.column, edit.data),
+                                                     item(edit, u"qtje"))}}))
+            return kLineNotHeld;
         warnAboveStock(edit.row, edit.data);
-        rows().setItem(edit.row, u"ysje",
-                       common::lineAmount(item(edit, u"zkdj"), typedValue(rows(), edit.column, edit.data),
-                                           item(edit, u"qtje")));
+        return 0L;
     });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value price = typedValue(rows(), edit.column, edit.data);
-        rows().setItem(edit.row, u"dj", common::netPrice(price, rateOf(rows(), edit.row), common::PriceSource::Typed));
-        rows().setItem(edit.row, u"ysje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"dj", common::netPrice(price, rateOf(rows(), edit.row), common::PriceSource::Typed)},
+             {u"ysje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje"))}}));
     });
     handle({u"qtje"}, [this, item](const LineEdit& edit) {
-        rows().setItem(edit.row, u"ysje",
-                       common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typedValue(rows(), edit.column, edit.data)));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"ysje", common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typedValue(rows(), edit.column, edit.data))}}));
     });
-    handle({u"spxx_spmc"}, [this](const LineEdit& edit) { rows().setItem(edit.row, u"spxx_xh", QString()); });
+    handle({u"spxx_spmc"}, [this](const LineEdit& edit) {
+        (void)rows().setItem(edit.row, u"spxx_xh", QString());   // a text column takes any text
+    });
 }
 
-void MaterialIssueLineRules::fillFromSerial(int row, const QString& serial)
+long MaterialIssueLineRules::fillFromSerial(int row, const QString& serial)
 {
     if (serialSold(serial))
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:%1已经销售出库,请检查").arg(serial));
     const QString spdm = productOfSerial(serial);
     if (spdm.isEmpty()) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:%1未入库,请检查").arg(serial));
-        return;
+        return 0;
     }
-    rt::list::ListStore& line = this->rows();
-    line.setItem(row, u"spdm", spdm);
     const Product product = readProduct(spdm);
-    const rt::Value zkdj = line.item(row, u"zkdj");
+    rt::Value zkdj = rows().item(row, u"zkdj");
     if (zkdj.isNull() || zkdj.toDecimal().isZero())
-        line.setItem(row, u"zkdj", product.yssj1);
-    fillPriced(row, product);
+        zkdj = product.yssj1;
+    return fillPriced(row, product, {{u"spdm", spdm}}, zkdj);
 }
 
-void MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
+long MaterialIssueLineRules::fillFromProduct(int row, const QString& spdm)
 {
-    rt::list::ListStore& line = this->rows();
     const Product product = readProduct(spdm);
-    line.setItem(row, u"zkdj", product.yssj1);
-    line.setItem(row, u"cbdj", product.yssj2);
-    line.setItem(row, u"spxx_gg", product.gg);
-    fillPriced(row, product);
+    return fillPriced(row, product, {{u"cbdj", product.yssj2}, {u"spxx_gg", product.gg}}, product.yssj1);
 }
 
-void MaterialIssueLineRules::fillPriced(int row, const Product& product)
+long MaterialIssueLineRules::fillPriced(int row, const Product& product, std::vector<LineValue> values, const rt::Value& zkdj)
 {
     rt::list::ListStore& line = this->rows();
-    line.setItem(row, u"dj", common::netPrice(product.yssj1, rateOf(line, row), common::PriceSource::LookedUp));
-    line.setItem(row, u"spxx_spmc", product.spmc);
-    line.setItem(row, u"spxx_xh", product.xh);
-    line.setItem(row, u"spxx_dw", product.dw);
-    line.setItem(row, u"ysje", common::lineAmount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje")));
-    lines().setColumn(u"sl");
+    values.insert(values.end(),
+                  {{u"zkdj", zkdj},
+                   {u"dj", common::netPrice(product.yssj1, rateOf(line, row), common::PriceSource::LookedUp)},
+                   {u"spxx_spmc", product.spmc},
+                   {u"spxx_xh", product.xh},
+                   {u"spxx_dw", product.dw},
+                   {u"ysje", common::lineAmount(zkdj, line.item(row, u"sl"), line.item(row, u"qtje"))}});
+    if (!writeLine(line, row, values))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return 0;
 }
 
 void MaterialIssueLineRules::warnAboveStock(int row, const QString& typedQuantity)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "documents/family/line_entry/line_rules.h"
+#include "documents/family/line_entry/line_writes.h"
 
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace rt {
 class Window;
@@ -26,17 +28,19 @@ namespace documents::material_issue {
 //   exceeds the product's stock over all warehouses;
 // - zkdj gives dj without the rate and recomputes ysje; qtje recomputes ysje as a whole sum
 //   rounded; a product name empties the model.
-// ysje = round(zkdj × sl, 2) + qtje. No value is ever refused.
+// ysje = round(zkdj × sl, 2) + qtje. A value is refused only for an amount or price its column
+// cannot hold.
 class MaterialIssueLineRules : public LineRules {
 public:
     MaterialIssueLineRules(rt::Window& window, std::function<void()> markChanged, std::function<bool()> isNew);
     struct Product;   // what a line takes from spxx
 
 private:
-    void fillFromSerial(int row, const QString& serial);
-    void fillFromProduct(int row, const QString& spdm);
-    // dj from the sale price, the name, model and unit, ysje; the cursor to the quantity.
-    void fillPriced(int row, const Product& product);
+    long fillFromSerial(int row, const QString& serial);
+    long fillFromProduct(int row, const QString& spdm);
+    // `zkdj`, dj from the sale price, the name, model and unit, ysje, with `values` of the
+    // caller's own, written as one; the cursor to the quantity. itemchanged's answer.
+    long fillPriced(int row, const Product& product, std::vector<LineValue> values, const rt::Value& zkdj);
     void warnAboveStock(int row, const QString& typedQuantity);
 
     std::function<bool()> m_isNew;

@@ -82,7 +82,7 @@ long w_ylly_v::open()
     DocumentView::open();
     // The new issue of a number not found has a receipt row as blank as a stored issue's.
     if (if_add && dw_3->store()->rowCount() == 1)
-        dw_3->store()->setItem(1, u"zh", rt::Value());
+        (void)dw_3->store()->setItem(1, u"zh", rt::Value());   // No value fits every column.
     return 0;
 }
 
@@ -98,7 +98,7 @@ long w_ylly_v::linesChanged()
 
 void w_ylly_v::linesGetFocus()
 {
-    dw_2->acceptText();
+    dw_2->acceptTextOrRevert();
     if (dw_2->store()->rowCount() > 0 || m_lineRefused)
         return;
     triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));

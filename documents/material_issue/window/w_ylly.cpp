@@ -13,6 +13,7 @@
 #include "documents/material_issue/line_entry/material_issue_line_rules.h"
 #include "documents/material_issue/print/material_issue_print.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -21,6 +22,7 @@
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/check_box.h"
+#include "widgets/entry_messages.h"
 #include "widgets/font_faces.h"
 
 namespace documents::material_issue {
@@ -190,8 +192,10 @@ long w_ylly::consumptionButton()
 void w_ylly::wf_calylhy(const QString& djhm, const QString& cpdm, const rt::Decimal& sl, int)
 {
     const int row = addConsumption(*dw_6->store(), *dw_5->store(), djhm, cpdm, sl, dw_1->store()->item(1, u"ckdm"));
+    if (row < 0)
+        rt::widgets::tellRefusedValue(rt::valueInMessage(QString::fromStdString(sl.toString())), dw_5->labelOf(u"sl"));
     if (row > 0)
-        dw_5->scrollToRow(row);
+        (void)dw_5->scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
 }
 
 rt::Value w_ylly::wf_getdj(const QString& kh, const QString& sp)

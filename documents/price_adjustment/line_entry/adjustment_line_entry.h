@@ -31,7 +31,7 @@ public:
     explicit AdjustmentLineEntry(DocumentWindow& window);
 
 private:
-    void productEntered(int row, const QString& spdm);
+    long productEntered(int row, const QString& spdm);
     rt::Value typed(const QString& column, const QString& data) const;
 };
 

@@ -4,6 +4,7 @@
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_check.h"
 #include "documents/family/line_entry/serial_lookup.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
 
@@ -39,25 +40,27 @@ PurchaseLineEntry::PurchaseLineEntry(DocumentWindow& window)
 {
     const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
     handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
-    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { return productEntered(edit.row, edit.data); });
     handle({u"sl"}, [this, item](const LineEdit& edit) {
-        rows().setItem(edit.row, u"yfje",
-                       common::lineAmount(item(edit, u"zkdj"), typed(edit.column, edit.data), item(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+                                {{u"yfje", common::lineAmount(item(edit, u"zkdj"), typed(edit.column, edit.data), item(edit, u"qtje"))}}));
     });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value price = typed(edit.column, edit.data);
         // A line whose rate is empty takes the price as its net price, as at the rate 1.
-        rows().setItem(edit.row, u"dj", common::netPrice(price, item(edit, u"zk"), common::PriceSource::Typed,
-                                                         common::NullRate::CountsAsOne));
-        rows().setItem(edit.row, u"yfje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+                                {{u"dj", common::netPrice(price, item(edit, u"zk"), common::PriceSource::Typed,
+                                                          common::NullRate::CountsAsOne)},
+                                 {u"yfje", common::lineAmount(price, item(edit, u"sl"), item(edit, u"qtje"))}}));
     });
     handle({u"zk"}, [this, item](const LineEdit& edit) {
-        rows().setItem(edit.row, u"dj", common::netPriceForRate(item(edit, u"zkdj"), typed(edit.column, edit.data)));
-        setAmount(edit.row);
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+                                {{u"dj", common::netPriceForRate(item(edit, u"zkdj"), typed(edit.column, edit.data))},
+                                 {u"yfje", common::lineAmount(item(edit, u"zkdj"), item(edit, u"sl"), item(edit, u"qtje"))}}));
     });
     handle({u"qtje"}, [this, item](const LineEdit& edit) {
-        rows().setItem(edit.row, u"yfje",
-                       common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit.column, edit.data)));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+                                {{u"yfje", common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit.column, edit.data))}}));
     });
 }
 
@@ -85,17 +88,15 @@ long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)
     return kAccept;
 }
 
-void PurchaseLineEntry::productEntered(int row, const QString& spdm)
-{
-    fillBoughtProduct(rows(), row, spdm, common::NullRate::CountsAsOne);
-    setAmount(row);
-    lines().setColumn(u"sl");
-}
-
-void PurchaseLineEntry::setAmount(int row)
+long PurchaseLineEntry::productEntered(int row, const QString& spdm)
 {
     rt::list::ListStore& rows = this->rows();
-    rows.setItem(row, u"yfje", common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    std::vector<LineValue> values = boughtProductValues(rows, row, spdm, common::NullRate::CountsAsOne);
+    values.push_back({u"yfje", common::lineAmount(values.front().second, rows.item(row, u"sl"), rows.item(row, u"qtje"))});
+    if (!writeLine(rows, row, values))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return kAccept;
 }
 
 void PurchaseLineEntry::uo_setch(int row)
@@ -103,7 +104,7 @@ void PurchaseLineEntry::uo_setch(int row)
     rt::list::ListStore& rows = this->rows();
     // An emptied serial is stored as none, never as an empty text.
     if (row >= 1 && row <= rows.rowCount())
-        rows.setItem(row, u"ywdjmx_wb1", rt::Value());
+        (void)rows.setItem(row, u"ywdjmx_wb1", rt::Value());   // no value fits every column
 }
 
 int PurchaseLineEntry::wf_checkch()

@@ -39,8 +39,7 @@ public:
 
 private:
     long serialEntered(int row, const QString& typed);
-    void productEntered(int row, const QString& spdm);
-    void setAmount(int row);
+    long productEntered(int row, const QString& spdm);
     rt::Value typed(const QString& column, const QString& data) const;
 
     DocumentWindow& m_window;

@@ -1,5 +1,6 @@
 #include "purchase_return_line_entry.h"
 
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
@@ -55,15 +56,16 @@ PurchaseReturnLineEntry::PurchaseReturnLineEntry(DocumentWindow& window)
 {
     // The typed text is taken as it stands, a serial's blanks included.
     handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) {
-        if (!edit.data.trimmed().isEmpty())
-            serialEntered(edit.row, edit.data);
+        return edit.data.trimmed().isEmpty() ? 0 : serialEntered(edit.row, edit.data);
     });
     handle({u"spdm"}, [this](const LineEdit& edit) {
-        returns::fillProduct(rows(), edit.row, edit.data, false, kAmount);
-        lines().setColumn(u"sl");
+        const long answer = returns::fillProduct(rows(), edit.row, edit.data, false, kAmount);
+        if (answer == 0)
+            (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+        return answer;
     });
     handleOtherColumns([this](const LineEdit& edit) {
-        returns::applyPriceEdit(rows(), edit.row, edit.column, typed(edit.column, edit.data), kAmount);
+        return returns::applyPriceEdit(rows(), edit.row, edit.column, typed(edit.column, edit.data), kAmount);
     });
 }
 
@@ -72,15 +74,17 @@ rt::Value PurchaseReturnLineEntry::typed(const QString& column, const QString& d
     return typedValue(rows(), column, data);
 }
 
-void PurchaseReturnLineEntry::serialEntered(int row, const QString& typedSerial)
+long PurchaseReturnLineEntry::serialEntered(int row, const QString& typedSerial)
 {
     const std::optional<QString> spdm = productOfSerial(typedSerial);
     if (!spdm) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("手机串号:") + typedSerial + QStringLiteral("未入库,请检查"));
-        return;
+        return 0;
     }
-    returns::fillFromSerial(rows(), row, *spdm, returnPriceOfSerial(typedSerial, *spdm), kAmount);
-    lines().setColumn(u"sl");
+    if (!returns::fillFromSerial(rows(), row, *spdm, returnPriceOfSerial(typedSerial, *spdm), kAmount))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return 0;
 }
 
 } // namespace documents::purchase_return

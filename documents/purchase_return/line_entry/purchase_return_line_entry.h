@@ -40,7 +40,7 @@ public:
     explicit PurchaseReturnLineEntry(DocumentWindow& window);
 
 private:
-    void serialEntered(int row, const QString& typed);
+    long serialEntered(int row, const QString& typed);
     rt::Value typed(const QString& column, const QString& data) const;
 };
 

@@ -1,6 +1,7 @@
 #include "quotation_line_entry.h"
 
 #include "common/pricing/sales_line_prices.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/lines/line_values.h"
 #include "documents/family/window/document_window.h"
@@ -17,14 +18,19 @@ namespace documents::quotation {
 QuotationLineEntry::QuotationLineEntry(DocumentWindow& window)
     : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
 {
-    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { return productEntered(edit.row, edit.data); });
     handle({u"dj", u"zk"}, [this](const LineEdit& edit) {
-        rows().setItem(edit.row, u"zkdj", common::priceTimesFactor(typed(edit, u"zk"), typed(edit, u"dj")));
-        setAmount(edit);
+        const rt::Value zkdj = common::priceTimesFactor(typed(edit, u"zk"), typed(edit, u"dj"));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"zkdj", zkdj}, {u"ysje", common::lineAmount(zkdj, typed(edit, u"sl"), typed(edit, u"qtje"))}}));
     });
-    handle({u"sl"}, [this](const LineEdit& edit) { setAmount(edit); });
+    handle({u"sl"}, [this](const LineEdit& edit) {
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"ysje", common::lineAmount(rows().item(edit.row, u"zkdj"), typed(edit, u"sl"), typed(edit, u"qtje"))}}));
+    });
     handle({u"qtje"}, [this](const LineEdit& edit) {
-        rows().setItem(edit.row, u"ysje", common::amountWithOther(typed(edit, u"zkdj"), typed(edit, u"sl"), typed(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"ysje", common::amountWithOther(typed(edit, u"zkdj"), typed(edit, u"sl"), typed(edit, u"qtje"))}}));
     });
 }
 
@@ -34,29 +40,24 @@ rt::Value QuotationLineEntry::typed(const LineEdit& edit, const char16_t* name) 
     return edit.column == name ? typedValue(rows(), edit.column, edit.data) : rows().item(edit.row, name);
 }
 
-void QuotationLineEntry::setAmount(const LineEdit& edit)
+bool fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product)
 {
-    rows().setItem(edit.row, u"ysje",
-                   common::lineAmount(rows().item(edit.row, u"zkdj"), typed(edit, u"sl"), typed(edit, u"qtje")));
-}
-
-void fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product)
-{
-    rows.setItem(row, u"dj", product.yssj1);
     const rt::Value zkdj = common::priceTimesFactor(rows.item(row, u"zk"), product.yssj1);
-    rows.setItem(row, u"zkdj", zkdj);
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"ysje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    return writeLine(rows, row,
+                     {{u"dj", product.yssj1},
+                      {u"zkdj", zkdj},
+                      {u"spxx_spmc", product.spmc},
+                      {u"ysje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje"))}});
 }
 
-void QuotationLineEntry::productEntered(int row, const QString& spdm)
+long QuotationLineEntry::productEntered(int row, const QString& spdm)
 {
     rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(spdm);
-    fillQuotedProduct(rows, row, product);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    lines().setColumn(u"sl");
+    if (!fillQuotedProduct(rows, row, product) || !writeLine(rows, row, {{u"spxx_xh", product.xh}, {u"spxx_dw", product.dw}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return 0;
 }
 
 } // namespace documents::quotation

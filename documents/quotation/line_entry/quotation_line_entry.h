@@ -33,18 +33,17 @@ namespace documents::quotation {
 // Typed numbers are taken as the exact decimals typed; a null operand gives null.
 // `product` in line `row` of a quotation's lines: its sale price into dj, through the line's
 // factor into zkdj, its name, and the amount ysje. The model and unit are left as they are.
-void fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product);
+[[nodiscard]] bool fillQuotedProduct(rt::list::ListStore& rows, int row, const ProductForSale& product);
 
 class QuotationLineEntry : public LineRules {
 public:
     explicit QuotationLineEntry(DocumentWindow& window);
 
 private:
-    void productEntered(int row, const QString& spdm);
+    long productEntered(int row, const QString& spdm);
     // The line's value of `name`, the typed one for the edited column.
     rt::Value typed(const LineEdit& edit, const char16_t* name) const;
     // ysje = round(zkdj * sl, 2) + qtje.
-    void setAmount(const LineEdit& edit);
 };
 
 } // namespace documents::quotation

@@ -12,7 +12,9 @@
 #include "common/lists/uo_dwsort.h"
 
 #include "list/store/list_store.h"
+#include "db/failure_cause.h"
 #include "list/views/list_control.h"
+#include "widgets/entry_messages.h"
 
 namespace documents::quotation {
 
@@ -62,9 +64,14 @@ void w_bjd_v::chooseLineProduct()
     // Written straight into the line, past its read-only state: no line entry runs and the
     // view stays unchanged. The model and unit keep what the line showed.
     rt::list::ListStore& lines = *dw_2->store();
-    lines.setItem(row, u"spdm", spdm);
-    fillQuotedProduct(lines, row, readProductForSale(spdm));
-    dw_2->setColumn(u"sl");
+    // A product whose amount the line cannot hold is told by the amount's label and not taken.
+    const rt::Value before = lines.item(row, u"spdm");
+    if (lines.setItem(row, u"spdm", spdm) != 1 || !fillQuotedProduct(lines, row, readProductForSale(spdm))) {
+        (void)lines.setItem(row, u"spdm", before);   // the code the line held
+        rt::widgets::tellRefusedValue(rt::valueInMessage(spdm), dw_2->labelOf(u"spdm"));
+        return;
+    }
+    (void)dw_2->setColumn(u"sl");   // a text refused on the way is told and keeps the cursor
 }
 
 } // namespace documents::quotation

@@ -24,7 +24,7 @@ public:
     explicit RepairLineEntry(DocumentWindow& window);
 
 private:
-    void productEntered(int row, const QString& spdm);
+    long productEntered(int row, const QString& spdm);
 };
 
 } // namespace documents::repair

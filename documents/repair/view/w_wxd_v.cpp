@@ -103,7 +103,7 @@ long w_wxd_v::open()
     // A new repair for a number not stored takes its date, handler and number; its due date
     // keeps the header's own initial value (none).
     if (dw_1->store()->rowCount() == 1 && !isStored(dw_1->store()->rowStatus(1)))
-        dw_1->store()->setItem(1, u"qx", rt::Value());
+        (void)dw_1->store()->setItem(1, u"qx", rt::Value());   // No value fits every column.
     fillDocumentList();
     return 0;
 }

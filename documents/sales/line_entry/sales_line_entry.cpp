@@ -6,6 +6,7 @@
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_check.h"
 #include "documents/family/line_entry/serial_lookup.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/lines/line_values.h"
 #include "common/pricing/line_price_rules.h"
 #include "common/pricing/sale_cost.h"
@@ -28,10 +29,6 @@ void tell(const QString& text)
     rt::messageBox(QStringLiteral("提示"), text);
 }
 
-void setAmount(rt::list::ListStore& rows, int row)
-{
-    rows.setItem(row, u"ysje", common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje")));
-}
 
 } // namespace
 
@@ -42,11 +39,11 @@ SalesLineEntry::SalesLineEntry(rt::Window& window, SalesLineHost& host, const QS
 {
     Q_ASSERT(m_scratch != nullptr);
     handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
-    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
-    handle({u"sl"}, [this](const LineEdit& edit) { quantityEntered(edit.row, typed(edit.column, edit.data)); });
-    handle({u"zkdj"}, [this](const LineEdit& edit) { priceEntered(edit.row, typed(edit.column, edit.data)); });
-    handle({u"zk"}, [this](const LineEdit& edit) { rateEntered(edit.row, typed(edit.column, edit.data)); });
-    handle({u"qtje"}, [this](const LineEdit& edit) { otherAmountEntered(edit.row, typed(edit.column, edit.data)); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { return productEntered(edit.row, edit.data); });
+    handle({u"sl"}, [this](const LineEdit& edit) { return quantityEntered(edit.row, typed(edit.column, edit.data)); });
+    handle({u"zkdj"}, [this](const LineEdit& edit) { return priceEntered(edit.row, typed(edit.column, edit.data)); });
+    handle({u"zk"}, [this](const LineEdit& edit) { return rateEntered(edit.row, typed(edit.column, edit.data)); });
+    handle({u"qtje"}, [this](const LineEdit& edit) { return otherAmountEntered(edit.row, typed(edit.column, edit.data)); });
 }
 
 rt::Value SalesLineEntry::typed(const QString& column, const QString& data) const
@@ -72,64 +69,74 @@ long SalesLineEntry::serialEntered(int row, const QString& typedSerial)
 
     rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(found->spdm);
-    rows.setItem(row, u"spdm", found->spdm);
     // A price the line already carries stays; a null one too.
-    const rt::Value price = rows.item(row, u"zkdj");
+    rt::Value price = rows.item(row, u"zkdj");
     if (!price.isNull() && price.toDecimal().isZero())
-        rows.setItem(row, u"zkdj", product.yssj1);
-    rows.setItem(row, u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp));
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    setAmount(rows, row);
-    lines().setColumn(u"sl");
+        price = product.yssj1;
+    if (!writeLine(rows, row,
+                   {{u"spdm", found->spdm},
+                    {u"zkdj", price},
+                    {u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp)},
+                    {u"spxx_spmc", product.spmc},
+                    {u"spxx_xh", product.xh},
+                    {u"spxx_dw", product.dw},
+                    {u"ysje", common::lineAmount(price, rows.item(row, u"sl"), rows.item(row, u"qtje"))}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
     m_host.setCrow(row);
     uo_ch(found->serial);
     return kKeepWritten;
 }
 
-void SalesLineEntry::productEntered(int row, const QString& spdm)
+long SalesLineEntry::productEntered(int row, const QString& spdm)
 {
     rt::list::ListStore& rows = this->rows();
     const ProductForSale product = readProductForSale(spdm);
-    rows.setItem(row, u"zkdj", product.yssj1);
-    rows.setItem(row, u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp));
-    rows.setItem(row, u"cbdj", common::saleCost(spdm, product.yssj2));
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
-    setAmount(rows, row);
-    lines().setColumn(u"sl");
+    if (!writeLine(rows, row,
+                   {{u"zkdj", product.yssj1},
+                    {u"dj", common::netPrice(product.yssj1, rows.item(row, u"zk"), common::PriceSource::LookedUp)},
+                    {u"cbdj", common::saleCost(spdm, product.yssj2)},
+                    {u"spxx_spmc", product.spmc},
+                    {u"spxx_xh", product.xh},
+                    {u"spxx_dw", product.dw},
+                    {u"ysje", common::lineAmount(product.yssj1, rows.item(row, u"sl"), rows.item(row, u"qtje"))}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return kAccept;
 }
 
-void SalesLineEntry::quantityEntered(int row, const rt::Value& sl)
+long SalesLineEntry::quantityEntered(int row, const rt::Value& sl)
 {
     rt::list::ListStore& rows = this->rows();
+    if (!writeLine(rows, row, {{u"ysje", common::lineAmount(rows.item(row, u"zkdj"), sl, rows.item(row, u"qtje"))}}))
+        return kLineNotHeld;
     // The stock as stored: other unsaved lines of the document are not counted.
     const rt::Value stock = stockOnHand(rows.item(row, u"spdm").toString());
     if (!stock.isNull() && !sl.isNull() && stock.toDecimal() - sl.toDecimal() <= rt::Decimal(0))
         rt::messageBox(QStringLiteral("警告"), QStringLiteral("商品库存已出现负数!"));
-    rows.setItem(row, u"ysje", common::lineAmount(rows.item(row, u"zkdj"), sl, rows.item(row, u"qtje")));
+    return kAccept;
 }
 
-void SalesLineEntry::priceEntered(int row, const rt::Value& zkdj)
+long SalesLineEntry::priceEntered(int row, const rt::Value& zkdj)
 {
     rt::list::ListStore& rows = this->rows();
-    rows.setItem(row, u"dj", common::netPrice(zkdj, rows.item(row, u"zk"), common::PriceSource::Typed));
-    rows.setItem(row, u"ysje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+    return lineWriteAnswer(writeLine(rows, row,
+                     {{u"dj", common::netPrice(zkdj, rows.item(row, u"zk"), common::PriceSource::Typed)},
+                      {u"ysje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje"))}}));
 }
 
-void SalesLineEntry::rateEntered(int row, const rt::Value& zk)
+long SalesLineEntry::rateEntered(int row, const rt::Value& zk)
 {
     rt::list::ListStore& rows = this->rows();
-    rows.setItem(row, u"dj", common::netPriceForRate(rows.item(row, u"zkdj"), zk));
-    setAmount(rows, row);
+    return lineWriteAnswer(writeLine(rows, row,
+                     {{u"dj", common::netPriceForRate(rows.item(row, u"zkdj"), zk)},
+                      {u"ysje", common::lineAmount(rows.item(row, u"zkdj"), rows.item(row, u"sl"), rows.item(row, u"qtje"))}}));
 }
 
-void SalesLineEntry::otherAmountEntered(int row, const rt::Value& qtje)
+long SalesLineEntry::otherAmountEntered(int row, const rt::Value& qtje)
 {
     rt::list::ListStore& rows = this->rows();
-    rows.setItem(row, u"ysje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), qtje));
+    return lineWriteAnswer(writeLine(rows, row, {{u"ysje", common::amountWithOther(rows.item(row, u"zkdj"), rows.item(row, u"sl"), qtje)}}));
 }
 
 void SalesLineEntry::uo_ch(const QString& ch)
@@ -138,8 +145,8 @@ void SalesLineEntry::uo_ch(const QString& ch)
     const int row = m_host.crow();
     if (row < 1 || row > rows.rowCount() || ch.trimmed().isEmpty())
         return;
-    rows.setItem(row, u"ywdjmx_wb1", ch);
-    rows.setItem(row, u"cbdj", serialCost(ch));
+    // The serial's text, and the cost it was received at, read from a column alike: both hold.
+    (void)writeLine(rows, row, {{u"ywdjmx_wb1", ch}, {u"cbdj", serialCost(ch)}});
     m_host.markLinesChanged();
     if (rows.rowCount() == row)
         m_host.addLine();

@@ -59,11 +59,11 @@ public:
 
 private:
     long serialEntered(int row, const QString& typed);
-    void productEntered(int row, const QString& spdm);
-    void quantityEntered(int row, const rt::Value& sl);
-    void priceEntered(int row, const rt::Value& zkdj);
-    void rateEntered(int row, const rt::Value& zk);
-    void otherAmountEntered(int row, const rt::Value& qtje);
+    long productEntered(int row, const QString& spdm);
+    long quantityEntered(int row, const rt::Value& sl);
+    long priceEntered(int row, const rt::Value& zkdj);
+    long rateEntered(int row, const rt::Value& zk);
+    long otherAmountEntered(int row, const rt::Value& qtje);
     rt::Value typed(const QString& column, const QString& data) const;
 
     rt::list::ListControl* m_scratch;

@@ -1,5 +1,6 @@
 #include "sales_return_line_entry.h"
 
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/serial_lookup.h"
 #include "documents/family/lines/line_values.h"
@@ -67,11 +68,13 @@ SalesReturnLineEntry::SalesReturnLineEntry(DocumentWindow& window)
 {
     handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
     handle({u"spdm"}, [this](const LineEdit& edit) {
-        returns::fillProduct(rows(), edit.row, edit.data, true, kAmount);
-        lines().setColumn(u"sl");
+        const long answer = returns::fillProduct(rows(), edit.row, edit.data, true, kAmount);
+        if (answer == kAccept)
+            (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+        return answer;
     });
     handleOtherColumns([this](const LineEdit& edit) {
-        returns::applyPriceEdit(rows(), edit.row, edit.column, typed(edit.column, edit.data), kAmount);
+        return returns::applyPriceEdit(rows(), edit.row, edit.column, typed(edit.column, edit.data), kAmount);
     });
 }
 
@@ -90,10 +93,11 @@ long SalesReturnLineEntry::serialEntered(int row, const QString& typedSerial)
         return kAccept;
     }
     rt::list::ListStore& rows = this->rows();
-    returns::fillFromSerial(rows, row, sold->spdm, sold->zkdj, kAmount);
     // The cost the handset was bought at replaces the product's purchase price in uo_ch.
-    rows.setItem(row, u"cbdj", readProductForSale(sold->spdm).yssj2);
-    lines().setColumn(u"sl");
+    if (!returns::fillFromSerial(rows, row, sold->spdm, sold->zkdj, kAmount)
+        || !writeLine(rows, row, {{u"cbdj", readProductForSale(sold->spdm).yssj2}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
     m_window.crow = row;
     m_window.uo_ch(sold->serial);
     return kKeepWritten;
@@ -105,8 +109,8 @@ void SalesReturnLineEntry::uo_ch(const QString& ch)
     const int row = int(m_window.crow);
     if (row < 1 || row > rows.rowCount() || ch.trimmed().isEmpty())
         return;
-    rows.setItem(row, u"ywdjmx_wb1", ch);
-    rows.setItem(row, u"cbdj", serialCost(ch));
+    // The serial's text, and the cost it was received at, read from a column alike: both hold.
+    (void)writeLine(rows, row, {{u"ywdjmx_wb1", ch}, {u"cbdj", serialCost(ch)}});
 }
 
 } // namespace documents::sales_return

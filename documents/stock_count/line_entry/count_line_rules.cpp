@@ -2,6 +2,8 @@
 
 #include "line_amounts.h"
 
+#include "documents/family/line_entry/line_writes.h"
+
 #include "documents/family/window/document_messages.h"
 
 #include "db/sqlca.h"
@@ -29,13 +31,13 @@ CountLineRules::CountLineRules(rt::Window& window, std::function<void()> markCha
     handle({u"ywdjmx_je2"}, [this](const LineEdit& edit) {
         rt::list::ListStore& line = rows();
         const rt::Value sl = difference(typedNumber(edit.data), line.item(edit.row, u"ywdjmx_je1"));
-        line.setItem(edit.row, u"sl", sl);
+        std::vector<LineValue> values{{u"sl", sl}};
         if (m_recomputes == Recomputes::All)
-            line.setItem(edit.row, u"yfje",
-                         amount(line.item(edit.row, u"zkdj"), sl, line.item(edit.row, u"qtje"), kAmountPlaces));
+            values.push_back({u"yfje", amount(line.item(edit.row, u"zkdj"), sl, line.item(edit.row, u"qtje"), kAmountPlaces)});
+        return lineWriteAnswer(writeLine(line, edit.row, values));
     });
     handleOtherColumns([this](const LineEdit& edit) {
-        applyAmountEdit(rows(), edit.row, edit.column, typedNumber(edit.data), kAmountPlaces);
+        return applyAmountEdit(rows(), edit.row, edit.column, typedNumber(edit.data), kAmountPlaces);
     });
 }
 
@@ -63,24 +65,29 @@ long CountLineRules::fillFromProduct(int row, const QString& spdm)
     // The book quantity is the stock of the header's warehouse at this moment.
     rt::Value book;
     const QString warehouse = m_header.store()->rowCount() > 0 ? m_header.store()->item(1, u"ckdm").toString() : QString();
-    rt::sqlca().selectInto(u"SELECT sl FROM spkc WHERE spdm = :spdm AND ckdm = :ckdm",
-                           {{QStringLiteral("spdm"), spdm}, {QStringLiteral("ckdm"), warehouse}}, {&book});
-    if (book.isNull())
+    // A book that cannot be read is none: the count's difference is then the quantity counted.
+    if (!rt::sqlca()
+             .selectInto(u"SELECT sl FROM spkc WHERE spdm = :spdm AND ckdm = :ckdm",
+                         {{QStringLiteral("spdm"), spdm}, {QStringLiteral("ckdm"), warehouse}}, {&book})
+             .ok()
+        || book.isNull())
         book = rt::Decimal();
-    line.setItem(row, u"ywdjmx_je1", book);
-    line.setItem(row, u"zkdj", yssj2);
-    line.setItem(row, u"dj", withoutRate(yssj2, line.item(row, u"zk")));
-    line.setItem(row, u"spxx_spmc", spmc);
-    line.setItem(row, u"spxx_xh", xh);
-    line.setItem(row, u"spxx_dw", dw);
-    line.setItem(row, u"spxx_gg", gg);
     // The difference of the book as the line holds it, so that sl = je2 − je1 on the line;
     // the view keeps the line's difference and prices it anew.
-    if (m_recomputes == Recomputes::All)
-        line.setItem(row, u"sl", difference(line.item(row, u"ywdjmx_je2"), line.item(row, u"ywdjmx_je1")));
-    line.setItem(row, u"yfje",
-                 amount(line.item(row, u"zkdj"), line.item(row, u"sl"), line.item(row, u"qtje"), kAmountPlaces));
-    lines().setColumn(u"ywdjmx_je2");
+    const rt::Value sl = m_recomputes == Recomputes::All ? difference(line.item(row, u"ywdjmx_je2"), book)
+                                                         : line.item(row, u"sl");
+    if (!writeLine(line, row,
+                   {{u"ywdjmx_je1", book},
+                    {u"zkdj", yssj2},
+                    {u"dj", withoutRate(yssj2, line.item(row, u"zk"))},
+                    {u"spxx_spmc", spmc},
+                    {u"spxx_xh", xh},
+                    {u"spxx_dw", dw},
+                    {u"spxx_gg", gg},
+                    {u"sl", sl},
+                    {u"yfje", amount(yssj2, sl, line.item(row, u"qtje"), kAmountPlaces)}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"ywdjmx_je2");   // itemchanged is taking the cell's text: nothing pends to refuse
     return 0;
 }
 

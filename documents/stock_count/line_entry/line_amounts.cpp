@@ -1,6 +1,7 @@
 #include "line_amounts.h"
 
 #include "common/pricing/line_price_rules.h"
+#include "documents/family/line_entry/line_writes.h"
 
 #include "list/store/list_store.h"
 
@@ -48,20 +49,23 @@ rt::Value withoutRate(const rt::Value& price, const rt::Value& zk)
     return rt::Value(net ? *net : price.toDecimal().rounded(2));
 }
 
-void applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed, int places)
+long applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed, int places)
 {
     const auto item = [&](const char16_t* name) { return line.item(row, name); };
+    std::vector<LineValue> values;
     if (column == u"sl") {
-        line.setItem(row, u"yfje", amount(item(u"zkdj"), typed, item(u"qtje"), 2));
+        values = {{u"yfje", amount(item(u"zkdj"), typed, item(u"qtje"), 2)}};
     } else if (column == u"zkdj") {
-        line.setItem(row, u"dj", withoutRate(typed, item(u"zk")));
-        line.setItem(row, u"yfje", amount(typed, item(u"sl"), item(u"qtje"), places));
+        values = {{u"dj", withoutRate(typed, item(u"zk"))}, {u"yfje", amount(typed, item(u"sl"), item(u"qtje"), places)}};
     } else if (column == u"qtje") {
         const rt::Value price = item(u"zkdj"), sl = item(u"sl");
-        line.setItem(row, u"yfje", anyNull({&price, &sl, &typed})
-                                       ? rt::Value()
-                                       : rt::Value((price.toDecimal() * sl.toDecimal() + typed.toDecimal()).rounded(places)));
+        values = {{u"yfje", anyNull({&price, &sl, &typed})
+                                ? rt::Value()
+                                : rt::Value((price.toDecimal() * sl.toDecimal() + typed.toDecimal()).rounded(places))}};
+    } else {
+        return 0;
     }
+    return lineWriteAnswer(writeLine(line, row, values));
 }
 
 } // namespace documents::stock_count

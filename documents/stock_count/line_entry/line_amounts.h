@@ -29,7 +29,8 @@ rt::Value withoutRate(const rt::Value& price, const rt::Value& zk);
 // yfje = round(zkdj × sl, 2) + qtje; zkdj gives dj without the rate zk and
 // yfje = round(zkdj × sl, places) + qtje; qtje gives yfje = round(zkdj × sl + qtje, places).
 // `places` is 3 where the line keeps a third place of its amount, else the amount column's
-// own scale. Other columns change nothing.
-void applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed, int places);
+// own scale. Other columns change nothing. Answers as itemchanged: 0, or kLineNotHeld (and
+// nothing written) when the line cannot hold what the edit comes to.
+[[nodiscard]] long applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed, int places);
 
 } // namespace documents::stock_count

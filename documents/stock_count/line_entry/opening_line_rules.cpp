@@ -2,6 +2,8 @@
 
 #include "line_amounts.h"
 
+#include "documents/family/line_entry/line_writes.h"
+
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -12,12 +14,12 @@ namespace documents::stock_count {
 OpeningLineRules::OpeningLineRules(rt::Window& window, std::function<void()> markChanged)
     : LineRules(window, *window.control<rt::list::ListControl>(QStringLiteral("dw_2")), std::move(markChanged))
 {
-    handle({u"spdm"}, [this](const LineEdit& edit) { fillFromProduct(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { return fillFromProduct(edit.row, edit.data); });
     handleOtherColumns(
-        [this](const LineEdit& edit) { applyAmountEdit(rows(), edit.row, edit.column, typedNumber(edit.data), 3); });
+        [this](const LineEdit& edit) { return applyAmountEdit(rows(), edit.row, edit.column, typedNumber(edit.data), 3); });
 }
 
-void OpeningLineRules::fillFromProduct(int row, const QString& spdm)
+long OpeningLineRules::fillFromProduct(int row, const QString& spdm)
 {
     rt::Value yssj2 = rt::Decimal(), spmc = QString(), xh = QString(), dw = QString(), gg = QString();
     rt::Value found[5];
@@ -32,14 +34,17 @@ void OpeningLineRules::fillFromProduct(int row, const QString& spdm)
         gg = found[4];
     }
     rt::list::ListStore& line = rows();
-    line.setItem(row, u"zkdj", yssj2);
-    line.setItem(row, u"dj", withoutRate(yssj2, line.item(row, u"zk")));
-    line.setItem(row, u"spxx_spmc", spmc);
-    line.setItem(row, u"spxx_xh", xh);
-    line.setItem(row, u"spxx_dw", dw);
-    line.setItem(row, u"spxx_gg", gg);
-    line.setItem(row, u"yfje", amount(yssj2, line.item(row, u"sl"), line.item(row, u"qtje"), 3));
-    lines().setColumn(u"sl");
+    if (!writeLine(line, row,
+                   {{u"zkdj", yssj2},
+                    {u"dj", withoutRate(yssj2, line.item(row, u"zk"))},
+                    {u"spxx_spmc", spmc},
+                    {u"spxx_xh", xh},
+                    {u"spxx_dw", dw},
+                    {u"spxx_gg", gg},
+                    {u"yfje", amount(yssj2, line.item(row, u"sl"), line.item(row, u"qtje"), 3)}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return 0;
 }
 
 } // namespace documents::stock_count

@@ -25,7 +25,7 @@ public:
     OpeningLineRules(rt::Window& window, std::function<void()> markChanged);
 
 private:
-    void fillFromProduct(int row, const QString& spdm);
+    long fillFromProduct(int row, const QString& spdm);
 };
 
 } // namespace documents::stock_count

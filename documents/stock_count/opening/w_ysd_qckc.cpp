@@ -46,7 +46,7 @@ void w_ysd_qckc::lineAdded(int row)
 {
     const common::AppGlobals& g = common::globals();
     if (!g.uckmc.isEmpty())
-        dw_2->store()->setItem(row, u"ywdjmx_ckdm", g.uckdm);
+        (void)dw_2->store()->setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Text columns take any text.
 }
 
 QString w_ysd_qckc::summary(const QString&) const

@@ -7,16 +7,19 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/window/last_line.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/numbering/typed_number_check.h"
 #include "documents/stock_in/print/stock_in_print.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
+#include "widgets/entry_messages.h"
 
 namespace documents::stock_in {
 
@@ -60,10 +63,11 @@ long w_cprk::open()
 {
     if (QWidget* b_dh = dw_1->findChild<QWidget*>(QStringLiteral("b_dh")))
         b_dh->setEnabled(true);
-    DocumentWindow::open();
+    // A due date into its date column.
+    (void)DocumentWindow::open();
     // A stock-in started at open falls due on the 28th; 增加 makes it due on the working date.
     if (if_add && dw_1->store()->rowCount() > 0)
-        dw_1->store()->setItem(1, u"qx", dueDateOf(common::globals().unyr));
+        (void)dw_1->store()->setItem(1, u"qx", dueDateOf(common::globals().unyr));   // a due date into its date column
     if (dw_spxx)
         dw_spxx->setTransaction(&rt::sqlca());
     return 0;
@@ -112,8 +116,9 @@ void w_cprk::renumber(int row, const QString& typedDate)
     ld_rq = date;
     const QString number = stockInNumber(date);
     if (!number.isEmpty())
-        dw_1->store()->setItem(1, u"djhm", number);
-    dw_1->store()->setItem(row, u"qx", dueDateOf(date));
+        (void)dw_1->store()->setItem(1, u"djhm", number);   // Text columns take any text.
+    // A due date into its date column.
+    (void)dw_1->store()->setItem(row, u"qx", dueDateOf(date));
 }
 
 void w_cprk::print()
@@ -131,24 +136,28 @@ void w_cprk::wf_getspxx()
     const int count = source->rowCount();
     for (int i = 1; i <= count; ++i) {
         const int r = lines.insertRow(0);
+        std::vector<LineValue> values;
         for (const char16_t* column : {u"spdm", u"sl", u"zkdj", u"qtje", u"dj", u"zk"})
-            lines.setItem(r, column, source->item(i, column));
+            values.push_back({column, source->item(i, column)});
         const rt::Value sl = source->item(i, u"sl"), zkdj = source->item(i, u"zkdj"), qtje = source->item(i, u"qtje");
-        lines.setItem(r, u"ysje", sl.isNull() || zkdj.isNull() || qtje.isNull()
-                                      ? rt::Value()
-                                      : rt::Value((sl.toDecimal() * zkdj.toDecimal() + qtje.toDecimal()).rounded(2)));
+        const rt::Value amount = sl.isNull() || zkdj.isNull() || qtje.isNull()
+            ? rt::Value()
+            : rt::Value((sl.toDecimal() * zkdj.toDecimal() + qtje.toDecimal()).rounded(2));
+        values.push_back({u"ysje", amount});
         // A code without a product row writes the values of the previous read again.
         rt::sqlca().selectInto(u"SELECT spmc, gg, xh, dw, yssj2 FROM spxx WHERE spdm = :spdm",
                                {{QStringLiteral("spdm"), source->item(i, u"spdm").toString()}},
                                {&spmc, &gg, &xh, &dw, &yssj2});
-        lines.setItem(r, u"spxx_spmc", spmc);
-        lines.setItem(r, u"spxx_gg", gg);
-        lines.setItem(r, u"spxx_xh", xh);
-        lines.setItem(r, u"spxx_dw", dw);
-        lines.setItem(r, u"cbdj", yssj2);
+        values.insert(values.end(), {{u"spxx_spmc", spmc}, {u"spxx_gg", gg}, {u"spxx_xh", xh}, {u"spxx_dw", dw}, {u"cbdj", yssj2}});
+        // A product whose amount no line can hold is told by the amount's label and left out.
+        if (!writeLine(lines, r, values)) {
+            lines.deleteRow(r);
+            rt::widgets::tellRefusedValue(rt::valueInMessage(amount.toString()), dw_2->labelOf(u"ysje"));
+        }
     }
+    // The total the save works out again from the lines, refusing one its column cannot hold.
     if (count > 0)
-        dw_1->store()->setItem(1, u"je", source->item(1, u"compute_3"));
+        (void)dw_1->store()->setItem(1, u"je", source->item(1, u"compute_3"));
 }
 
 } // namespace documents::stock_in

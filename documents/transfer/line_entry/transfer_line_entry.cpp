@@ -1,6 +1,7 @@
 #include "transfer_line_entry.h"
 
 #include "common/pricing/sales_line_prices.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/product_lookup.h"
 #include "documents/family/line_entry/return_line_prices.h"
 #include "documents/family/line_entry/stock_line_rules.h"
@@ -30,18 +31,21 @@ rt::Value sizeOf(const QString& spdm)
 }
 
 // The line's price, names and amount from the product `spdm`; `zkdj` is the price booked.
-// The size is written only where `writesSize` says so.
-void fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt::Value& zkdj, bool writesSize)
+// The size is written only where `writesSize` says so; `values` are the caller's own. All are
+// written as one, or none (writeLine).
+bool fillLine(rt::list::ListStore& rows, int row, const QString& spdm, const rt::Value& zkdj, bool writesSize,
+              std::vector<LineValue> values = {})
 {
     const ProductForSale product = readProductForSale(spdm);
-    rows.setItem(row, u"zkdj", zkdj);
-    rows.setItem(row, u"dj", priceFromSerial(zkdj, rows.item(row, u"zk")));
-    rows.setItem(row, u"spxx_spmc", product.spmc);
-    rows.setItem(row, u"spxx_xh", product.xh);
-    rows.setItem(row, u"spxx_dw", product.dw);
+    values.insert(values.end(), {{u"zkdj", zkdj},
+                                 {u"dj", priceFromSerial(zkdj, rows.item(row, u"zk"))},
+                                 {u"spxx_spmc", product.spmc},
+                                 {u"spxx_xh", product.xh},
+                                 {u"spxx_dw", product.dw},
+                                 {u"yfje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje"))}});
     if (writesSize)
-        rows.setItem(row, u"spxx_gg", sizeOf(spdm));
-    rows.setItem(row, u"yfje", common::lineAmount(zkdj, rows.item(row, u"sl"), rows.item(row, u"qtje")));
+        values.push_back({u"spxx_gg", sizeOf(spdm)});
+    return writeLine(rows, row, values);
 }
 
 } // namespace
@@ -62,19 +66,21 @@ TransferLineEntry::TransferLineEntry(DocumentWindow& window, Serials serials, st
             m_emptySerial(edit.row);
             return 2;
         }
-        serialEntered(edit.row, edit.data);
-        return 0;
+        return serialEntered(edit.row, edit.data);
     });
-    handle({u"spdm"}, [this](const LineEdit& edit) { productEntered(edit.row, edit.data); });
+    handle({u"spdm"}, [this](const LineEdit& edit) { return productEntered(edit.row, edit.data); });
     handle({u"sl"}, [this, item, typed](const LineEdit& edit) {
-        rows().setItem(edit.row, u"yfje", common::lineAmount(item(edit, u"zkdj"), typed(edit), item(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"yfje", common::lineAmount(item(edit, u"zkdj"), typed(edit), item(edit, u"qtje"))}}));
     });
     handle({u"zkdj"}, [this, item, typed](const LineEdit& edit) {
-        rows().setItem(edit.row, u"dj", priceFromSerial(typed(edit), item(edit, u"zk")));
-        rows().setItem(edit.row, u"yfje", common::lineAmount(typed(edit), item(edit, u"sl"), item(edit, u"qtje")));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"dj", priceFromSerial(typed(edit), item(edit, u"zk"))},
+             {u"yfje", common::lineAmount(typed(edit), item(edit, u"sl"), item(edit, u"qtje"))}}));
     });
     handle({u"qtje"}, [this, item, typed](const LineEdit& edit) {
-        rows().setItem(edit.row, u"yfje", common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit)));
+        return lineWriteAnswer(writeLine(rows(), edit.row,
+            {{u"yfje", common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit))}}));
     });
 }
 
@@ -90,26 +96,27 @@ bool TransferLineEntry::scannedTwice(int row, const QString& typed) const
         && rows().item(row - 1, u"ywdjmx_wb1").toString() == typed;
 }
 
-void TransferLineEntry::serialEntered(int row, const QString& typed)
+long TransferLineEntry::serialEntered(int row, const QString& typed)
 {
     const std::optional<QString> spdm = productOfSerial(m_serials == Serials::Trimmed ? typed.trimmed() : typed, std::nullopt);
     if (!spdm) {
         notice(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
-        return;
+        return 0;
     }
-    rt::list::ListStore& rows = this->rows();
-    rows.setItem(row, u"spdm", *spdm);
     // A handset moves at the price it was bought at, which is also its cost.
     const rt::Value price = readProductForSale(*spdm).yssj2;
-    fillLine(rows, row, *spdm, price, writesSize());
-    rows.setItem(row, u"cbdj", price);
-    lines().setColumn(u"sl");
+    if (!fillLine(rows(), row, *spdm, price, writesSize(), {{u"spdm", *spdm}, {u"cbdj", price}}))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return 0;
 }
 
-void TransferLineEntry::productEntered(int row, const QString& spdm)
+long TransferLineEntry::productEntered(int row, const QString& spdm)
 {
-    fillLine(rows(), row, spdm, readProductForSale(spdm).yssj2, writesSize());
-    lines().setColumn(u"sl");
+    if (!fillLine(rows(), row, spdm, readProductForSale(spdm).yssj2, writesSize()))
+        return kLineNotHeld;
+    (void)lines().setColumn(u"sl");   // itemchanged is taking the cell's text: nothing pends to refuse
+    return 0;
 }
 
 } // namespace documents::transfer

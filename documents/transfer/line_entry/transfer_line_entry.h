@@ -36,8 +36,8 @@ public:
 private:
     bool writesSize() const;
     bool scannedTwice(int row, const QString& typed) const;
-    void serialEntered(int row, const QString& typed);
-    void productEntered(int row, const QString& spdm);
+    long serialEntered(int row, const QString& typed);
+    long productEntered(int row, const QString& spdm);
 
     Serials m_serials;
     std::function<void(int)> m_emptySerial;

@@ -60,7 +60,7 @@ long w_ckdb_pl_v::open()
     }
     DocumentView::open();
     if (if_add)
-        dw_1->store()->setItem(1, u"orderno", partner);
+        (void)dw_1->store()->setItem(1, u"orderno", partner);   // Text columns take any text.
     fillDocumentList();
     return 0;
 }

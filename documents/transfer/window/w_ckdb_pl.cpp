@@ -78,14 +78,14 @@ long w_ckdb_pl::open()
 void w_ckdb_pl::documentStarted()
 {
     if (!ls_orderno.isEmpty() && dw_1->store()->rowCount() > 0)
-        dw_1->store()->setItem(1, u"orderno", ls_orderno);
+        (void)dw_1->store()->setItem(1, u"orderno", ls_orderno);   // Text columns take any text.
 }
 
 void w_ckdb_pl::uo_setch(int row)
 {
     rt::list::ListStore& lines = *dw_2->store();
     if (row >= 1 && row <= lines.rowCount())
-        lines.setItem(row, u"ywdjmx_wb1", rt::Value());
+        (void)lines.setItem(row, u"ywdjmx_wb1", rt::Value());   // No value fits every column.
 }
 
 int w_ckdb_pl::wf_checkch()
@@ -144,11 +144,12 @@ bool w_ckdb_pl::writeOwnRows(const QString& number)
     const rt::Value source = dw_1->store()->item(1, u"ph");
     for (int line = 1; line <= in.rowCount(); ++line) {
         const int row = out.insertRow(0);
-        out.setItem(row, u"djhm", number);
+        // The out-line is a copy of the in-line, in columns of the same types.
+        (void)out.setItem(row, u"djhm", number);
         for (const char16_t* column : kCopiedColumns)
-            out.setItem(row, column, in.item(line, column));
-        out.setItem(row, u"ywdjmx_ckdm", source);
-        out.setItem(row, u"ywdjmx_lx", 4);
+            (void)out.setItem(row, column, in.item(line, column));
+        (void)out.setItem(row, u"ywdjmx_ckdm", source);
+        (void)out.setItem(row, u"ywdjmx_lx", 4);
     }
     m_outLinesNumber = number;
     return out.update() == 1;

@@ -4,11 +4,13 @@
 #include "common/pricing/sale_cost.h"
 #include "common/product_lines/product_line_host.h"
 
+#include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window.h"
 #include "value/value.h"
+#include "widgets/entry_messages.h"
 
 namespace pickers {
 
@@ -113,7 +115,7 @@ int chooseLine(rt::Window& host, const ProductLineRule& rule, rt::list::ListCont
     if (rule.appendAlso != nullptr)
         if (rt::list::ListControl* also = writableLines(host, rule.appendAlso))
             also->store()->insertRow(0);
-    lines.scrollToRow(appended);
+    (void)lines.scrollToRow(appended);   // the product goes into the new line, wherever a refused text keeps the cursor
     return appended;
 }
 
@@ -146,9 +148,14 @@ rt::Value difference(const rt::Value& counted, const rt::Value& book)
     return counted.toDecimal() - book.toDecimal();
 }
 
-rt::Value amountOf(const rt::list::ListStore& rows, int line)
+// `value` as `column` of `rows` holds it (a price rounded to the column's places).
+rt::Value heldAs(const rt::list::ListStore& rows, QStringView column, const rt::Value& value)
 {
-    return common::lineAmount(rows.item(line, u"zkdj"), rows.item(line, u"sl"), rows.item(line, u"qtje"));
+    const int number = rows.columnNumber(column);
+    if (number < 1)
+        return value;
+    const std::optional<rt::Value> held = rows.definition().columns[size_t(number - 1)].type.coerce(value);
+    return held ? *held : value;
 }
 
 } // namespace
@@ -184,26 +191,41 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
     rt::list::ListStore& rows = *lines->store();
     const rt::Value zk = rows.item(line, u"zk");
 
-    if (rule->readsBookQuantity)
-        rows.setItem(line, u"ywdjmx_je1", bookQuantity(*host, spdm));
-    rows.setItem(line, u"spdm", spdm);
-    if (rule->zkdj.price != ProductPrice::None)
-        rows.setItem(line, u"zkdj", applyRate(priceOf(product, rule->zkdj.price), zk, rule->zkdj.rule));
-    if (rule->qtje != ProductPrice::None)
-        rows.setItem(line, u"qtje", priceOf(product, rule->qtje));
+    // Written as one: a figure the line cannot hold (an amount too large for its column)
+    // leaves the line as it was, and the operator is told by the field's label. A column the
+    // host's list does not have is left out, as the list shows nothing of it.
+    std::vector<std::pair<QStringView, rt::Value>> values;
+    const auto put = [&](QStringView column, const rt::Value& value) {
+        const rt::Value held = heldAs(rows, column, value);
+        if (rows.columnNumber(column) > 0)
+            values.emplace_back(column, held);
+        return held;
+    };
+    const rt::Value book = rule->readsBookQuantity ? put(u"ywdjmx_je1", bookQuantity(*host, spdm)) : rows.item(line, u"ywdjmx_je1");
+    put(u"spdm", spdm);
+    const rt::Value zkdj = rule->zkdj.price != ProductPrice::None
+        ? put(u"zkdj", applyRate(priceOf(product, rule->zkdj.price), zk, rule->zkdj.rule))
+        : rows.item(line, u"zkdj");
+    const rt::Value qtje = rule->qtje != ProductPrice::None ? put(u"qtje", priceOf(product, rule->qtje)) : rows.item(line, u"qtje");
     if (rule->dj.price != ProductPrice::None)
-        rows.setItem(line, u"dj", applyRate(priceOf(product, rule->dj.price), zk, rule->dj.rule));
+        put(u"dj", applyRate(priceOf(product, rule->dj.price), zk, rule->dj.rule));
     if (rule->cbdj != ProductPrice::None)
-        rows.setItem(line, u"cbdj", priceOf(product, rule->cbdj));
-    rows.setItem(line, u"spxx_spmc", product.spmc);
-    rows.setItem(line, u"spxx_xh", product.xh);
-    rows.setItem(line, u"spxx_dw", product.dw);
+        put(u"cbdj", priceOf(product, rule->cbdj));
+    put(u"spxx_spmc", product.spmc);
+    put(u"spxx_xh", product.xh);
+    put(u"spxx_dw", product.dw);
     if (rule->writesSize)
-        rows.setItem(line, u"spxx_gg", product.gg);
-    if (rule->readsBookQuantity)
-        rows.setItem(line, u"sl", difference(rows.item(line, u"ywdjmx_je2"), rows.item(line, u"ywdjmx_je1")));
+        put(u"spxx_gg", product.gg);
+    const rt::Value sl = rule->readsBookQuantity ? put(u"sl", difference(rows.item(line, u"ywdjmx_je2"), book))
+                                                 : rows.item(line, u"sl");
+    const QString amountColumn = rule->amount ? QString::fromLatin1(rule->amount) : QString();
+    const rt::Value amount = common::lineAmount(zkdj, sl, qtje);
     if (rule->amount != nullptr)
-        rows.setItem(line, QString::fromLatin1(rule->amount), amountOf(rows, line));
+        put(amountColumn, amount);
+    if (rows.setItems(line, values) != 1) {
+        rt::widgets::tellRefusedValue(rt::valueInMessage(amount.toString()), lines->labelOf(amountColumn));
+        return TransferOutcome::NotHeld;
+    }
 
     lineHost->markLinesChanged();
     return TransferOutcome::Written;

@@ -16,6 +16,7 @@ enum class TransferOutcome {
     NoCurrentLine,   // the rule only fills the current line, and there is none
     ProductMissing,  // the product's spxx row cannot be read: nothing is written
     AlreadyOnLines,  // the rule takes a product once, and a line holds it: nothing is written
+    NotHeld,         // the line cannot hold a figure the product comes to: told, nothing is written
 };
 
 // Writes the product `spdm` into the line list `lines` of `host` by the rule the host gives

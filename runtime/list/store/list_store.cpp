@@ -419,6 +419,27 @@ int ListStore::setItem(int row, QStringView name, const rt::Value& value, Buffer
     return setItem(row, column, value, buffer);
 }
 
+int ListStore::setItems(int row, const std::vector<std::pair<QStringView, rt::Value>>& values, Buffer buffer)
+{
+    if (!m_buffers->row(buffer, row))
+        return fail("SetItem: there is no row " + QString::number(row));
+    std::vector<std::pair<int, rt::Value>> typed;
+    typed.reserve(values.size());
+    for (const auto& [name, value] : values) {
+        const int column = columnNumber(name);
+        if (column == 0)
+            return fail("SetItem: no column is named '" + name.toString() + "'");
+        const ListColumn& target = m_definition->columns[column - 1];
+        std::optional<rt::Value> entered = target.type.coerceEntered(value);
+        if (!entered)
+            return fail(refusalOf(value, target));
+        typed.emplace_back(column - 1, std::move(*entered));
+    }
+    for (const auto& [column, value] : typed)
+        m_buffers->setValue(buffer, row, column, value);
+    return 1;
+}
+
 RowStatus ListStore::rowStatus(int row, Buffer buffer) const
 {
     const StoreRow* target = m_buffers->row(buffer, row);

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -107,7 +108,7 @@ public:
     // make them: row r takes rows[r][i], when it holds a value, into column columns[i]
     // (numbered from 1). A value its column cannot take leaves that cell as it starts and the
     // call fails after the rows are added; the rows added otherwise.
-    int appendRows(const std::vector<int>& columns, const std::vector<std::vector<std::optional<rt::Value>>>& rows);
+    [[nodiscard]] int appendRows(const std::vector<int>& columns, const std::vector<std::vector<std::optional<rt::Value>>>& rows);
     // A New or NewModified row is dropped, any other goes to the delete buffer.
     int deleteRow(int row);
     // Rows first..last of `buffer` are dropped, never to be written.
@@ -117,8 +118,12 @@ public:
     rt::Value item(int row, int column, Buffer buffer = Buffer::Primary, bool original = false) const;
     rt::Value item(int row, QStringView name, Buffer buffer = Buffer::Primary, bool original = false) const;
     // Sets a value as a script does: no itemchanged; the item becomes modified.
-    int setItem(int row, int column, const rt::Value& value, Buffer buffer = Buffer::Primary);
-    int setItem(int row, QStringView name, const rt::Value& value, Buffer buffer = Buffer::Primary);
+    [[nodiscard]] int setItem(int row, int column, const rt::Value& value, Buffer buffer = Buffer::Primary);
+    [[nodiscard]] int setItem(int row, QStringView name, const rt::Value& value, Buffer buffer = Buffer::Primary);
+    // SetItem of several named columns of one row as one: -1, and none of them set, when one
+    // value is not of its column or a column is not there.
+    [[nodiscard]] int setItems(int row, const std::vector<std::pair<QStringView, rt::Value>>& values,
+                               Buffer buffer = Buffer::Primary);
     RowStatus rowStatus(int row, Buffer buffer = Buffer::Primary) const;
     bool isItemModified(int row, int column, Buffer buffer = Buffer::Primary) const;
     int setRowStatus(int row, RowStatus status, Buffer buffer = Buffer::Primary);
@@ -129,10 +134,10 @@ public:
     // store emits itemChanged. Text that leaves the value as it is raises nothing.
     void setItemChangedHandler(ItemChangedHandler handler) { m_itemChanged = std::move(handler); }
     void setItemErrorHandler(ItemErrorHandler handler) { m_itemError = std::move(handler); }
-    EditResult acceptText(int row, int column, const QString& text);
+    [[nodiscard]] EditResult acceptText(int row, int column, const QString& text);
     // Refuses the text typed into (row, column) as no value of the column: itemerror decides
     // how; none when it takes the text after all.
-    std::optional<EditResult> refuseText(int row, int column, const QString& text);
+    [[nodiscard]] std::optional<EditResult> refuseText(int row, int column, const QString& text);
 
     // Writes what changed; never commits. After the caller's COMMIT succeeded it
     // calls resetUpdate(); after a ROLLBACK it may call discardUpdate(), else the
@@ -178,9 +183,9 @@ public:
 
     // Rows from text, one a line, fields by tabs from column `firstColumn` on;
     // the rows imported (NewModified), or -1 and none when a field does not fit.
-    int importText(const QString& text, int firstColumn = 1);
+    [[nodiscard]] int importText(const QString& text, int firstColumn = 1);
     // The same from a GBK text file.
-    int importFile(const QString& path, int firstColumn = 1);
+    [[nodiscard]] int importFile(const QString& path, int firstColumn = 1);
 
     // Groups again after rows were added or changed.
     int groupCalc();

@@ -797,6 +797,12 @@ int ListControl::acceptText()
     return acceptPending().accepted ? 1 : -1;
 }
 
+void ListControl::acceptTextOrRevert()
+{
+    if (acceptText() != 1)
+        dropPending();
+}
+
 int ListControl::setText(int row, QStringView column, const QString& text)
 {
     if (!m_layout)
@@ -847,6 +853,12 @@ void ListControl::applyScrollBarPolicies()
         return;
     shown->setHorizontalScrollBarPolicy(m_horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     shown->setVerticalScrollBarPolicy(m_verticalScrollBarKept ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+}
+
+QString ListControl::labelOf(QStringView column) const
+{
+    const int cell = m_layout ? m_layout->cellIndex(column) : -1;
+    return cell < 0 ? QString() : rt::list::fieldLabel(*m_layout, cell);
 }
 
 QRect ListControl::objectRect(int row, QStringView name) const

@@ -90,22 +90,26 @@ public:
     // The current row and column, moved as the operator moves them: the pending edit is
     // accepted first, rowfocuschanging may refuse. -1 when refused or out of range.
     int getRow() const;
-    int setRow(int row);
+    [[nodiscard]] int setRow(int row);
     int getColumn() const;
     QString getColumnName() const;
-    int setColumn(int column);
-    int setColumn(QStringView name);
-    int scrollToRow(int row);
+    [[nodiscard]] int setColumn(int column);
+    [[nodiscard]] int setColumn(QStringView name);
+    [[nodiscard]] int scrollToRow(int row);
 
     // The text of the edit over the current cell.
     QString getText() const;
     // Replaces it, as if typed; accepted later like any typing.
-    int setText(const QString& text);
+    [[nodiscard]] int setText(const QString& text);
     // Takes the pending edit through itemchanged/itemerror: 1 taken (or nothing pending), -1 refused.
-    int acceptText();
+    [[nodiscard]] int acceptText();
+    // AcceptText for a step that goes on with the row's last accepted values whatever the answer
+    // (a save, a new document, a print): a refused text, told as any refusal is, leaves its
+    // cell, which shows the value the row keeps. Nothing is left for the caller to examine.
+    void acceptTextOrRevert();
     // Types `text` into (row, column) as the operator does: the cell becomes current, the text is
     // typed and then accepted as on leaving the cell. 1 taken, -1 refused (the move or the text).
-    int setText(int row, QStringView column, const QString& text);
+    [[nodiscard]] int setText(int row, QStringView column, const QString& text);
     bool hasPendingEdit() const { return pendingText().has_value(); }
 
     // DataWindow.ReadOnly, kept in the instance's properties like any Modify of it.
@@ -126,6 +130,10 @@ public:
     {
         m_events.set(event, rt::EventTable::makeHandler(std::forward<F>(handler)));
     }
+
+    // The words that name the field of `column` to the operator, as its layout labels it; empty
+    // when nothing labels it or the layout does not show it.
+    QString labelOf(QStringView column) const;
 
     // Where an object of `row` shows (row 0: headings and summary), in this control's pixels;
     // empty when it is not shown. For tests and for positioning pop-ups beside a cell.

@@ -205,7 +205,7 @@ TEST_F(Departments, DeleteAsksAndClosingThenAsksToSave)
 {
     exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '销售部', 'a'), ('002', '财务部', 'a')"));
     open();
-    grid().setRow(1);
+    EXPECT_EQ(grid().setRow(1), 1);
 
     ui.dialogs.answer(2);   // No
     click("cb_2");
@@ -262,11 +262,11 @@ TEST_F(Departments, StoredRowsNeedTheModifyRight)
     open();
     ui.dialogs.acknowledgeOkMessages();
 
-    grid().setText(1, u"bmmc", QStringLiteral("改名部"));
+    EXPECT_EQ(grid().setText(1, u"bmmc", QStringLiteral("改名部")), -1);
     EXPECT_EQ(rows().item(1, u"bmmc").toString(), QStringLiteral("销售部"));
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备修改数据权限")});
 
-    grid().setRow(1);
+    EXPECT_EQ(grid().setRow(1), 1);
     click("cb_2");
     EXPECT_EQ(rows().rowCount(), 1);
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备删除数据权限"));
@@ -276,7 +276,7 @@ TEST_F(Departments, StoredRowsNeedTheModifyRight)
     EXPECT_EQ(grid().setText(2, u"bmmc", QStringLiteral("新部")), 1);
     EXPECT_EQ(rows().item(2, u"bmmc").toString(), QStringLiteral("新部"));
     ui.dialogs.answer(1);   // Yes
-    grid().setRow(2);
+    EXPECT_EQ(grid().setRow(2), 1);
     click("cb_2");
     EXPECT_EQ(rows().rowCount(), 1);
     EXPECT_EQ(rows().modifiedCount() + rows().deletedCount(), 0);

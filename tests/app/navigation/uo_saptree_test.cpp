@@ -187,7 +187,7 @@ TEST_F(NavigationTree, TheExitRowAsksTheFramesCloseQuery)
 
 TEST_F(NavigationTree, ARowWithoutAPageIsAHeading)
 {
-    tree->store()->setItem(1, u"windowname", rt::Value(QStringLiteral("   ")));
+    EXPECT_EQ(tree->store()->setItem(1, u"windowname", rt::Value(QStringLiteral("   "))), 1);
     clickOn(1, u"name");
     EXPECT_EQ(sheets(), QStringList{QStringLiteral("w_display_xs")});
     EXPECT_EQ(openStates(), QStringLiteral("011111111"));
@@ -226,10 +226,10 @@ protected:
         NavigationTree::SetUp();
         // 基础信息 with two children, the second with one of its own; then 采购管理 onwards at level 1.
         rt::list::ListStore& rows = *tree->store();
-        rows.setItem(1, u"children", rt::Value(1));
-        rows.setItem(2, u"level", rt::Value(2));
-        rows.setItem(3, u"level", rt::Value(3));
-        rows.setItem(4, u"level", rt::Value(2));
+        EXPECT_EQ(rows.setItem(1, u"children", rt::Value(1)), 1);
+        EXPECT_EQ(rows.setItem(2, u"level", rt::Value(2)), 1);
+        EXPECT_EQ(rows.setItem(3, u"level", rt::Value(3)), 1);
+        EXPECT_EQ(rows.setItem(4, u"level", rt::Value(2)), 1);
     }
 };
 
@@ -291,7 +291,7 @@ namespace {
 TEST_F(NavigationTree, TheTreeAndThePageRender)
 {
     frame->mdiArea()->setGeometry(QRect(220, 0, 900, 620));
-    tree->store()->setItem(6, u"move", rt::Value(QStringLiteral("")));
+    EXPECT_EQ(tree->store()->setItem(6, u"move", rt::Value(QStringLiteral(""))), 1);
     const QImage shown = frame->widget()->grab().toImage();
     EXPECT_FALSE(shown.isNull());
     const QString folder = qEnvironmentVariable("NAVIGATION_SCREENSHOT_DIR");

@@ -90,17 +90,18 @@ void addSampleRow(rt::list::ListStore& rows)
     const auto& columns = rows.definition().columns;
     for (int column = 0; column < int(columns.size()); ++column) {
         using Kind = rt::list::ColumnType::Kind;
+        // A sample of each column's own type, which it takes.
         switch (columns[size_t(column)].type.kind()) {
         case Kind::Decimal:
         case Kind::Number:
-        case Kind::Real: rows.setItem(row, column + 1, rt::Value(rt::Decimal(6250))); break;
+        case Kind::Real: (void)rows.setItem(row, column + 1, rt::Value(rt::Decimal(6250))); break;
         case Kind::Long:
-        case Kind::Integer: rows.setItem(row, column + 1, rt::Value(1)); break;
-        case Kind::Date: rows.setItem(row, column + 1, rt::Value(QDate(2026, 12, 27))); break;
-        case Kind::DateTime: rows.setItem(row, column + 1, rt::Value(QDateTime(QDate(2026, 12, 27), QTime(14, 5)))); break;
+        case Kind::Integer: (void)rows.setItem(row, column + 1, rt::Value(1)); break;
+        case Kind::Date: (void)rows.setItem(row, column + 1, rt::Value(QDate(2026, 12, 27))); break;
+        case Kind::DateTime: (void)rows.setItem(row, column + 1, rt::Value(QDateTime(QDate(2026, 12, 27), QTime(14, 5)))); break;
         default:
             if (columns[size_t(column)].name.endsWith(QLatin1String("djhm")))
-                rows.setItem(row, column + 1, rt::Value(QStringLiteral("CGJH2612270001")));
+                (void)rows.setItem(row, column + 1, rt::Value(QStringLiteral("CGJH2612270001")));
             break;
         }
     }

@@ -37,7 +37,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             const int row = list->store()->insertRow(0);
-            list->store()->setItem(row, u"spdm", rt::Value(QStringLiteral("X%1").arg(row)));
+            EXPECT_EQ(list->store()->setItem(row, u"spdm", rt::Value(QStringLiteral("X%1").arg(row))), 1);
         }
     }
 };

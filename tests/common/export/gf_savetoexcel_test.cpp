@@ -45,8 +45,8 @@ TEST_F(SaveToExcel, ACellOverSixtyBytesIsCutAfterAMessage)
 {
     const QString sixtyTwo = QString(31, QChar(0x624B));                 // 31 × 手 = 62 bytes
     const QString sixty = QString(30, QChar(0x673A));                    // 30 × 机 = 60 bytes
-    list->store()->setItem(1, u"spdm", rt::Value(sixtyTwo));
-    list->store()->setItem(2, u"spdm", rt::Value(sixty));
+    EXPECT_EQ(list->store()->setItem(1, u"spdm", rt::Value(sixtyTwo)), 1);
+    EXPECT_EQ(list->store()->setItem(2, u"spdm", rt::Value(sixty)), 1);
     ui.dialogs.answer(1).answer(1);
     ASSERT_TRUE(common::gf_savetoexcel(*list, pathOf(QStringLiteral("long.xlsx"))));
     EXPECT_EQ(ui.dialogs.messageTexts(),

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(SpreadsheetProgram, EveryColumnInColumnOrderWithItsItemsAsText)
 {
-    list->store()->setItem(1, u"spdm", rt::Value(QStringLiteral(" A001 ")));
+    EXPECT_EQ(list->store()->setItem(1, u"spdm", rt::Value(QStringLiteral(" A001 "))), 1);
     desktop(true);
     common::wf_dw2excl(*list);
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());

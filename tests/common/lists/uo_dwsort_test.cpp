@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <string_view>
+
 namespace {
 
 using SortableList = ListsWindow;
@@ -259,7 +261,8 @@ TEST_P(Entries, ARefusedEmptyEntryGivesBackTheOldValueWithoutAMessage)
     ui.dialogs.acknowledgeOkMessages();
     activate();
     window->dw_1->setFocus();
-    window->dw_1->setText(1, QString::fromUtf8(GetParam().column), QString::fromUtf8(GetParam().typed));
+    const int taken = window->dw_1->setText(1, QString::fromUtf8(GetParam().column), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(taken, std::string_view(GetParam().after) == GetParam().typed ? 1 : -1);
     EXPECT_EQ(window->dw_1->store()->item(1, QString::fromUtf8(GetParam().column)).toString(),
               QString::fromUtf8(GetParam().after));
     EXPECT_EQ(ui.dialogs.messages().size(), GetParam().messages);
@@ -279,7 +282,7 @@ TEST_F(SortableList, AClearedNumberLetsTheFocusMoveOn)
     activate();
     window->dw_1->setFocus();
     ASSERT_EQ(window->dw_1->setColumn(u"sl"), 1);
-    window->dw_1->setText(QString());
+    EXPECT_EQ(window->dw_1->setText(QString()), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(window->dw_1->getRow(), 2);
     EXPECT_EQ(window->dw_1->store()->item(1, u"sl").toString(), QStringLiteral("5"));

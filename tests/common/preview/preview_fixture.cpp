@@ -75,8 +75,8 @@ std::unique_ptr<rt::list::ListInstance> PreviewFixture::callersList(int rows)
     EXPECT_TRUE(list) << error.toStdString();
     for (int n = 1; n <= rows; ++n) {
         const int row = list->store()->insertRow(0);
-        list->store()->setItem(row, u"djhm", rt::Value(QStringLiteral("D%1").arg(n)));
-        list->store()->setItem(row, u"sl", rt::Value(n));
+        EXPECT_EQ(list->store()->setItem(row, u"djhm", rt::Value(QStringLiteral("D%1").arg(n))), 1);
+        EXPECT_EQ(list->store()->setItem(row, u"sl", rt::Value(n)), 1);
     }
     return list;
 }

@@ -28,7 +28,7 @@ TEST_F(CommonPreview, ModeZeroShowsTheCallersOwnRowsWithExport)
         EXPECT_TRUE(preview.cb_8->isEnabled());
         EXPECT_EQ(layoutText(preview, QStringLiteral("t_1")), QStringLiteral("原标题"));
         // One set of rows: a change in the preview is a change in the caller's list.
-        preview.dw_pre->store()->setItem(1, u"spdm", rt::Value(QStringLiteral("改")));
+        EXPECT_EQ(preview.dw_pre->store()->setItem(1, u"spdm", rt::Value(QStringLiteral("改"))), 1);
         EXPECT_EQ(caller->store()->item(1, u"spdm"), rt::Value(QStringLiteral("改")));
         // The controls as the opening leaves them.
         EXPECT_EQ(preview.em_1->text(), QStringLiteral("100"));

@@ -91,7 +91,7 @@ TEST_F(EntryDialogProtocol, ModifyCarriesTheCurrentRowsKeyInItsField)
     codes->store()->setSort(QStringLiteral("ckdm A"));
     ASSERT_EQ(codes->store()->retrieve(), 3);
     codes->store()->sort();
-    codes->setRow(2);
+    EXPECT_EQ(codes->setRow(2), 1);
     const auto byCode = common::modifyRequest(*codes, kCodeKey);
     ASSERT_TRUE(byCode.has_value());
     EXPECT_EQ(byCode->lx, 2);
@@ -101,7 +101,7 @@ TEST_F(EntryDialogProtocol, ModifyCarriesTheCurrentRowsKeyInItsField)
     rows->store()->setSort(QStringLiteral("qckc_id D"));
     ASSERT_EQ(rows->store()->retrieve(), 2);
     rows->store()->sort();
-    rows->setRow(1);
+    EXPECT_EQ(rows->setRow(1), 1);
     const auto byId = common::modifyRequest(*rows, kRowKey);
     ASSERT_TRUE(byId.has_value());
     EXPECT_EQ(byId->id, 2000000000LL);

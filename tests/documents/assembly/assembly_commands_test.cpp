@@ -225,7 +225,7 @@ TEST_F(AssemblyCommands, PrintShowsTheStoredDocumentOnWholePages)
     typeLine(w, w.dw_4, "B", "3");
     typeLine(w, w.dw_4, "C", "2");
     ASSERT_TRUE(w.save());
-    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金"));
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金")), 1);
     bool opened = false;
     ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& window) {
         opened = true;

@@ -49,7 +49,7 @@ protected:
     static void typeLine(Window& w, common::uo_dwsort* lines, const char* product, const char* sl)
     {
         const int row = lines->store()->insertRow(0);
-        lines->setRow(row);
+        EXPECT_EQ(lines->setRow(row), 1);
         ASSERT_EQ(lines->setText(row, u"spdm", QString::fromLatin1(product)), 1);
         ASSERT_EQ(lines->setText(row, u"sl", QString::fromLatin1(sl)), 1);
         (void)w;

@@ -58,10 +58,10 @@ TEST_P(AssemblyLineRule, PricesTheLineInEitherListOfEitherWindow)
             common::uo_dwsort* list = parts ? w.dw_4 : w.dw_2;
             rt::list::ListStore& lines = *list->store();
             const int row = lines.insertRow(0);
-            list->setRow(row);
-            lines.setItem(row, u"zk", *rt::Decimal::parse(c.zk));
-            lines.setItem(row, u"sl", *rt::Decimal::parse(c.sl));
-            lines.setItem(row, u"qtje", *rt::Decimal::parse(c.qtje));
+            EXPECT_EQ(list->setRow(row), 1);
+            EXPECT_EQ(lines.setItem(row, u"zk", *rt::Decimal::parse(c.zk)), 1);
+            EXPECT_EQ(lines.setItem(row, u"sl", *rt::Decimal::parse(c.sl)), 1);
+            EXPECT_EQ(lines.setItem(row, u"qtje", *rt::Decimal::parse(c.qtje)), 1);
             ASSERT_FALSE(w.if_changed);
             ASSERT_EQ(list->setText(row, QString::fromLatin1(c.column), QString::fromLatin1(c.typed)), 1);
             const QString expected = QString::fromUtf8(c.expected);
@@ -90,7 +90,7 @@ TEST_F(AssemblyLines, EditsOfOneLineFollowEachOther)
     ASSERT_EQ(w.dw_4->setText(1, u"spdm", QStringLiteral("B")), 1);
     EXPECT_EQ(lines.item(1, u"zkdj").toDecimal().toString(2), "10.05");
     EXPECT_EQ(lines.item(1, u"yfje").toDecimal().toString(2), "30.15");
-    lines.setItem(1, u"zkdj", rt::Decimal(2));
+    EXPECT_EQ(lines.setItem(1, u"zkdj", rt::Decimal(2)), 1);
     ASSERT_EQ(w.dw_4->setText(1, u"sl", QStringLiteral("1234567.891")), 1);
     EXPECT_EQ(lines.item(1, u"yfje").toDecimal().toString(2), "2469135.78");
     ASSERT_EQ(w.dw_4->setText(1, u"bz", QStringLiteral("备注")), 1);
@@ -114,7 +114,7 @@ TEST_F(AssemblyLines, FocusIntoAnEmptyListStartsItsFirstLine)
     // An added line is no edit: closing asks nothing.
     EXPECT_FALSE(w.if_changed);
 
-    w.dw_1->store()->setItem(1, u"djhm", rt::Value());
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", rt::Value()), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(said(), "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);

@@ -21,7 +21,7 @@ protected:
         rt::list::ListControl& products = list(picker);
         for (int row = 1; row <= products.store()->rowCount(); ++row)
             if (products.store()->item(row, u"spdm").toString() == QLatin1String(spdm)) {
-                products.setRow(row);
+                EXPECT_EQ(products.setRow(row), 1);
                 picker.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
                 return;
             }
@@ -67,14 +67,14 @@ TEST_F(AssemblyPickers, APickIntoAFilledLinePricesItFromTheCost)
     auto& w = openDocument("w_cpzz");
     click(w, "cb_10");
     rt::list::ListStore& parts = *w.dw_4->store();
-    parts.setItem(1, u"zk", *rt::Decimal::parse("0.9"));
-    parts.setItem(1, u"sl", rt::Decimal(2));
-    parts.setItem(1, u"qtje", rt::Decimal(5));
+    EXPECT_EQ(parts.setItem(1, u"zk", *rt::Decimal::parse("0.9")), 1);
+    EXPECT_EQ(parts.setItem(1, u"sl", rt::Decimal(2)), 1);
+    EXPECT_EQ(parts.setItem(1, u"qtje", rt::Decimal(5)), 1);
     ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_cpcf_1"), [&](rt::Window& picker) {
         pick(picker, "P");
         w.dw_4->store()->insertRow(0);
-        w.dw_4->setRow(2);
-        parts.setItem(2, u"zk", *rt::Decimal::parse("0.95"));
+        EXPECT_EQ(w.dw_4->setRow(2), 1);
+        EXPECT_EQ(parts.setItem(2, u"zk", *rt::Decimal::parse("0.95")), 1);
         pick(picker, "C");
         picker.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
     });

@@ -31,7 +31,7 @@ TEST_F(AssemblySave, ChecksTheHeaderInOrderAndStopsAtTheFirst)
 {
     auto& w = openDocument();
     typeHeader(w, "djhm", QStringLiteral("   "));
-    w.dw_1->store()->setItem(1, u"jsr", rt::Value());
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"jsr", rt::Value()), 1);
     EXPECT_FALSE(w.save());
     EXPECT_EQ(said(), "单据号码不能为空");
     typeHeader(w, "djhm", QStringLiteral("CF20140411001"));
@@ -86,13 +86,13 @@ TEST_F(AssemblySave, APaymentAfterATypedNumberNeedsAccountAndPartner)
     typeHeader(w, "djhm", QStringLiteral("CF20140411009 "));
     typeLine(w, w.dw_2, "P", "1");
     rt::list::ListStore& payment = *w.dw_3->store();
-    payment.setItem(1, u"fkje", rt::Decimal(100));
+    EXPECT_EQ(payment.setItem(1, u"fkje", rt::Decimal(100)), 1);
     EXPECT_FALSE(w.save());
     EXPECT_EQ(said(), "付款帐户不能为空");
-    payment.setItem(1, u"zh", QStringLiteral("1-现金"));
+    EXPECT_EQ(payment.setItem(1, u"zh", QStringLiteral("1-现金")), 1);
     EXPECT_FALSE(w.save());
     EXPECT_EQ(said(), "进货单位不能为空");
-    payment.setItem(1, u"fkje", rt::Decimal(0));
+    EXPECT_EQ(payment.setItem(1, u"fkje", rt::Decimal(0)), 1);
     EXPECT_TRUE(w.save());
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "0");
@@ -107,7 +107,7 @@ TEST_F(AssemblySave, WritesTheSplitWithItsSummaryLogAndStampedLines)
     typeLine(w, w.dw_2, "P", "1");
     typeLine(w, w.dw_4, "A", "1");
     typeLine(w, w.dw_4, "B", "0");   // kept as it is
-    w.dw_4->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02"));
+    EXPECT_EQ(w.dw_4->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02")), 1);
     w.dw_4->store()->insertRow(0);   // a line without product is left out
     ASSERT_TRUE(w.save());
     EXPECT_EQ(said(), "数据已保存成功!");
@@ -129,7 +129,7 @@ TEST_F(AssemblySave, TheAssemblyWritesItsOwnKindsAndTexts)
     auto& w = openDocument("w_cpzz");
     EXPECT_EQ(number(w), "ZZ20140411001");
     typeHeader(w, "ckdm", QStringLiteral("01"));
-    w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("99"));   // a code without warehouse row
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("99")), 1);   // a code without warehouse row
     typeLine(w, w.dw_2, "P", "2");
     typeLine(w, w.dw_4, "A", "1");
     typeLine(w, w.dw_4, "B", "3");
@@ -191,7 +191,7 @@ TEST_F(AssemblyStock, ChangesToASavedSplitMoveItsStock)
     EXPECT_EQ(stockIn("01"), "A:0,B:0,P:0");
     EXPECT_EQ(stockIn("02"), "A:1,B:5,P:-1");
 
-    w.dw_4->setRow(1);
+    EXPECT_EQ(w.dw_4->setRow(1), 1);
     ui.dialogs.answer(1);
     click(w, "cb_11");
     ASSERT_TRUE(w.save());

@@ -95,7 +95,7 @@ TEST_F(ExchangeLines, TheDifferenceIsTheCurrentPriceLessTheOldOnes)
         SCOPED_TRACE(c.zkdj);
         press(w, "cb_5");
         const int row = w.dw_2->store()->rowCount();
-        w.dw_2->store()->setItem(row, u"sl", *rt::Decimal::parse(c.sl));
+        EXPECT_EQ(w.dw_2->store()->setItem(row, u"sl", *rt::Decimal::parse(c.sl)), 1);
         typeInto(*w.dw_2, row, u"zkdj", QString::fromLatin1(c.zkdj));
         typeInto(*w.dw_2, row, u"qtje", QString::fromLatin1(c.qtje));
         EXPECT_EQ(cellOf(*w.dw_2, row, u"ysje"), c.ysje);
@@ -130,7 +130,7 @@ TEST_F(ExchangeLines, ALineWithoutARateTakesThePriceAsItsNetPrice)
         SCOPED_TRACE(side->objectName().toStdString());
         if (side->store()->rowCount() == 0)
             side->store()->insertRow(0);
-        side->store()->setItem(1, u"zk", rt::Value());
+        EXPECT_EQ(side->store()->setItem(1, u"zk", rt::Value()), 1);
         typeInto(*side, 1, u"spdm", QStringLiteral("Q2"));
         EXPECT_NE(cellOf(*side, 1, u"zkdj"), "");
         EXPECT_EQ(cellOf(*side, 1, u"dj"), cellOf(*side, 1, u"zkdj"));
@@ -162,7 +162,7 @@ TEST_F(ExchangeLines, EnterInASerialGoesDownAndCompletesThatLineOnly)
     for (int pair = 0; pair < 5; ++pair)
         press(w, "cb_17");
     w.dw_5->setFocus();
-    w.dw_5->setRow(2);
+    EXPECT_EQ(w.dw_5->setRow(2), 1);
     ASSERT_EQ(w.dw_5->setColumn(u"ywdjmx_wb1"), 1);
     QApplication::processEvents();
     rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("B555"));
@@ -211,13 +211,13 @@ TEST_F(ExchangeLines, TheOldSideAddsPairsAndTheNewSideReplaces)
     EXPECT_EQ(shown(w, "qtje", "dw_2"), "150.00,80.00");
     EXPECT_EQ(w.dw_5->store()->rowCount(), 2);
     EXPECT_TRUE(w.if_changed);
-    w.dw_5->setRow(1);
+    EXPECT_EQ(w.dw_5->setRow(1), 1);
     ASSERT_EQ(pickers::transferProduct(&w, u"dw_5", QStringLiteral("P1")), pickers::TransferOutcome::Written);
     ASSERT_EQ(pickers::transferProduct(&w, u"dw_5", QStringLiteral("Q2")), pickers::TransferOutcome::Written);
     EXPECT_EQ(shown(w, "spdm", "dw_5"), "Q2,");
 
     typeInto(*w.dw_2, 1, u"ywdjmx_wb1", QStringLiteral("3456"));
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& dialog) {
         dialog.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("3"));
         click(dialog, "cb_1");
@@ -228,7 +228,7 @@ TEST_F(ExchangeLines, TheOldSideAddsPairsAndTheNewSideReplaces)
 
     // 删行 of either side takes that side's line alone.
     ui.dialogs.answer(1);
-    w.dw_5->setRow(2);
+    EXPECT_EQ(w.dw_5->setRow(2), 1);
     press(w, "cb_16");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 5);
     EXPECT_EQ(w.dw_5->store()->rowCount(), 4);
@@ -244,7 +244,7 @@ TEST_F(ExchangeLines, WithoutANumberTheNewSidesPickerOpensOverNoLine)
 {
     pickers::registerPlainProductPickers(rt::windowClasses());
     auto& w = openExchange();
-    w.dw_1->store()->setItem(1, u"djhm", rt::Value());
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", rt::Value()), 1);
     bool opened = false;
     ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_xshj_1"), [&](rt::Window& picker) {
         opened = true;
@@ -262,8 +262,8 @@ TEST_F(ExchangeLines, LeavingTheOldListCarriesItsDifferencesIntoTheTotal)
 {
     auto& w = openExchange();
     press(w, "cb_5");
-    w.dw_2->store()->setItem(1, u"ysje", rt::Decimal(150));
-    w.dw_1->store()->setItem(1, u"je", rt::Decimal(100));
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"ysje", rt::Decimal(150)), 1);
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"je", rt::Decimal(100)), 1);
     ASSERT_FALSE(w.if_changed);
     w.dw_2->setFocus();
     w.dw_1->setFocus();

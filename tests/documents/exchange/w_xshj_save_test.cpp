@@ -53,10 +53,10 @@ TEST_F(ExchangeSave, BothSidesNeedAsManyLinesEachWithAProduct)
             w.dw_5->store()->reset();
             for (int pair = 0; pair < 3; ++pair) {
                 press(w, "cb_5");
-                w.dw_2->store()->setItem(pair + 1, u"spdm", QStringLiteral("P1"));
-                w.dw_5->store()->setItem(pair + 1, u"spdm", QStringLiteral("Q2"));
+                EXPECT_EQ(w.dw_2->store()->setItem(pair + 1, u"spdm", QStringLiteral("P1")), 1);
+                EXPECT_EQ(w.dw_5->store()->setItem(pair + 1, u"spdm", QStringLiteral("Q2")), 1);
             }
-            rows(w, side).setItem(3, u"spdm", QString::fromLatin1(product));
+            EXPECT_EQ(rows(w, side).setItem(3, u"spdm", QString::fromLatin1(product)), 1);
             press(w, "cb_3");
             EXPECT_EQ(said(), "商品明细中有空行，请检查！");
             EXPECT_EQ(storedCount(), "4/4/0");
@@ -101,7 +101,7 @@ TEST_F(ExchangeSave, TheSummaryFollowsThePartnersName)
         SCOPED_TRACE(c.orderno);
         exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj"));
         auto& w = openExchange();
-        w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno));
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno)), 1);
         w.markLinesChanged();
         press(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");

@@ -149,17 +149,17 @@ TEST_F(ExchangeWindow, StepsRunOverTheStoredExchanges)
                     {"cb_11", "HJ-240425001", ""}, {"cb_10", "HJ-240421001", ""}});
     EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
     EXPECT_FALSE(w.if_add);
-    w.dw_4->setRow(4);
+    EXPECT_EQ(w.dw_4->setRow(4), 1);
     w.loadDocument(QStringLiteral("HJ-240423001"));
     expectSteps(w, {{"cb_12", "HJ-240424001", ""}});
-    w.dw_4->setRow(4);
+    EXPECT_EQ(w.dw_4->setRow(4), 1);
     expectSteps(w, {{"cb_13", "HJ-240425001", ""}});
     // An edit: Cancel stays, No at an end keeps the edit with its flag.
     typeInto(*w.dw_1, 1, u"bz", QStringLiteral("改"));
     ui.dialogs.answer(3);
     expectSteps(w, {{"cb_11", "HJ-240425001", "数据已被修改，是否保存?"}});
     ui.dialogs.answer(2);
-    w.dw_4->setRow(2);
+    EXPECT_EQ(w.dw_4->setRow(2), 1);
     expectSteps(w, {{"cb_12", "HJ-240425001", "数据已被修改，是否保存?|已到文件头"}});
     EXPECT_EQ(header(w, u"bz"), "改");
     // 单据修改 with the pick list cancelled keeps the exchange.
@@ -273,7 +273,7 @@ TEST_F(ExchangeWindow, ClosingAnEditedExchangeAsks)
     w.loadDocument(QStringLiteral("HJ-240430001"));
     ASSERT_FALSE(w.hasUnsavedChanges());
     w.dw_5->setFocus();
-    w.dw_5->setRow(1);
+    EXPECT_EQ(w.dw_5->setRow(1), 1);
     ASSERT_EQ(w.dw_5->setColumn(u"bz"), 1);
     QApplication::processEvents();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));

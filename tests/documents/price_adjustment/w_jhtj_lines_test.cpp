@@ -94,7 +94,7 @@ TEST_F(AdjustmentLines, TheProductRuleLeavesTheCursorInTheQuantity)
 {
     auto& w = openAdjustment();
     w.dw_2->store()->insertRow(0);
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P3")), 1);
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
 }
@@ -117,8 +117,8 @@ TEST_F(AdjustmentLines, TheNetPriceFollowsTheRateAndAnUnknownCodeGivesNothing)
     for (const auto& rate : rates) {
         SCOPED_TRACE(rate.lookedUp);
         lines.insertRow(0);
-        lines.setItem(1, u"zk", rate.zk);
-        w.dw_2->setRow(1);
+        EXPECT_EQ(lines.setItem(1, u"zk", rate.zk), 1);
+        EXPECT_EQ(w.dw_2->setRow(1), 1);
         ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P4")), 1);
         EXPECT_EQ(lineCell(w, 1, u"dj"), rate.lookedUp);
         ASSERT_EQ(w.dw_2->setText(1, u"zkdj", QString::fromLatin1(rate.typed)), 1);
@@ -127,7 +127,7 @@ TEST_F(AdjustmentLines, TheNetPriceFollowsTheRateAndAnUnknownCodeGivesNothing)
     }
 
     lines.insertRow(0);
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("NONE")), 1);
     EXPECT_EQ(lineCell(w, 1, u"spdm"), "NONE");
     EXPECT_EQ(lineCell(w, 1, u"zkdj"), "0.00");
@@ -141,7 +141,7 @@ TEST_F(AdjustmentLines, TheNetPriceFollowsTheRateAndAnUnknownCodeGivesNothing)
 TEST_F(AdjustmentLines, TheFocusOnTheLinesNeedsANumber)
 {
     auto& w = openAdjustment();
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  "));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  ")), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_EQ(said(), "[单据号码#]不能为空");
@@ -189,7 +189,7 @@ TEST_F(AdjustmentLines, ADeletedLineLeavesTheTotalOfTheOthers)
 {
     auto& w = openAdjustment();
     typeDocument(w, test::contract::member("w_jhtj"), {"P3", "P1"});
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     ui.dialogs.answer(2);
     press(w, "cb_6");
     EXPECT_EQ(said(), "请确认是否删除当前行?");

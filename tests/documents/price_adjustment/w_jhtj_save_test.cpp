@@ -31,7 +31,7 @@ TEST_F(AdjustmentSave, AStoredAdjustmentTakesTheFirstLinesWarehouseAndChangesNoS
     const QString stockBefore = stockRows();
     typeDocument(w, member("w_jhtj"), {"P3", "P1"});
     typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("10"));
-    w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("02"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("02")), 1);
     const QString djhm = number(w);
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
@@ -64,7 +64,7 @@ TEST_F(AdjustmentSave, ASupplierWithoutPartnerRowGivesAnEmptyName)
 {
     auto& w = openAdjustment();
     typeDocument(w, member("w_jhtj"), {"P3"});
-    w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("ZZ"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("ZZ")), 1);
     press(w, "cb_3");
     EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj WHERE djhm = '%1'").arg(number(w))), "进货调价: []");
 }

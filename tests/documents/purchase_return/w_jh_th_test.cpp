@@ -154,19 +154,19 @@ TEST_P(PurchaseReturnRefusal, WritesNothingMore)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PurchaseReturnRefusal,
     ::testing::Values(
-        Refusal{"FullSaveWithoutAccount", false, [](auto& w) { w.dw_3->store()->setItem(1, u"zh", rt::Value()); },
+        Refusal{"FullSaveWithoutAccount", false, [](auto& w) { EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", rt::Value()), 1); },
                 "收款帐户不能为空"},
-        Refusal{"RefundAloneWithoutAccount", true, [](auto& w) { w.dw_3->store()->setItem(1, u"zh", rt::Value()); },
+        Refusal{"RefundAloneWithoutAccount", true, [](auto& w) { EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", rt::Value()), 1); },
                 "帐户不能为空"},
         Refusal{"RefundAloneWithoutSupplier", true,
-                [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", rt::Value()); }, "客户不能为空"},
+                [](auto& w) { EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", rt::Value()), 1); }, "客户不能为空"},
         Refusal{"NoSupplier", false,
                 [](auto& w) {
-                    w.dw_1->store()->setItem(1, u"orderno", rt::Value());
+                    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", rt::Value()), 1);
                     w.markLinesChanged();
                 },
                 "供应商不能为空"},
-        Refusal{"EmptyQuantity", false, [](auto& w) { w.dw_2->store()->setItem(1, u"sl", rt::Value()); },
+        Refusal{"EmptyQuantity", false, [](auto& w) { EXPECT_EQ(w.dw_2->store()->setItem(1, u"sl", rt::Value()), 1); },
                 "退货数量不能为空"}),
     [](const auto& info) { return std::string(info.param.name); });
 

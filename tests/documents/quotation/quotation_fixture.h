@@ -90,7 +90,7 @@ protected:
     static QString enterInHeader(documents::DocumentWindow& w, const char16_t* column)
     {
         w.dw_1->setFocus();
-        w.dw_1->setColumn(QStringView(column));
+        EXPECT_EQ(w.dw_1->setColumn(QStringView(column)), 1);
         QCoreApplication::processEvents();
         rt::testing::typeKey(Qt::Key_Return);
         QCoreApplication::processEvents();

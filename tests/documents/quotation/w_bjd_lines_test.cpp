@@ -65,7 +65,7 @@ TEST_F(QuotationLines, TypedValuesPriceTheLine)
     // 0, empty names, the amount is the other amount.
     ASSERT_EQ(w.dw_2->setColumn(u"spdm"), 1);
     ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("NONE")), 1);
-    w.dw_2->acceptText();
+    (void)w.dw_2->acceptText();   // what became of it is read below
     EXPECT_EQ(prices(w, 1), "0.00/1.00/0.00/5.00/5.00");
     EXPECT_EQ(lineCell(w, 1, u"spxx_spmc"), "");
     EXPECT_EQ(said(), "");
@@ -79,9 +79,9 @@ TEST_F(QuotationLines, AProductEnteredMovesTheCursorToTheQuantity)
     EXPECT_EQ(w.dw_2->getColumnName(), "spdm");
     typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("R9"));
     // typeInto leaves the cell with Tab; the cursor had gone to sl before that.
-    w.dw_2->setColumn(u"spdm");
-    w.dw_2->setText(1, u"spdm", QStringLiteral("T10"));
-    w.dw_2->acceptText();
+    EXPECT_EQ(w.dw_2->setColumn(u"spdm"), 1);
+    (void)w.dw_2->setText(1, u"spdm", QStringLiteral("T10"));   // what became of it is read below
+    (void)w.dw_2->acceptText();   // what became of it is read below
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
 }
 
@@ -173,12 +173,12 @@ TEST_F(QuotationLines, WithoutANumberEachTurnToTheEmptyLinesTellsItAgain)
 TEST_F(QuotationLines, AddAndDeleteLines)
 {
     auto& w = openQuotation();
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   "));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   ")), 1);
     press(w, "cb_5");
     EXPECT_EQ(said(), "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_TRUE(w.dw_1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.dw_1);
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("BJ20140411001"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("BJ20140411001")), 1);
     typeQuotationLine(w, "R9", "1");
     typeQuotationLine(w, "T10", "3");
     EXPECT_FALSE(w.dw_2->store()->item(1, u"compute_1").isNull());
@@ -187,7 +187,7 @@ TEST_F(QuotationLines, AddAndDeleteLines)
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     ASSERT_FALSE(w.if_changed);
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ui.dialogs.answer(1);
     press(w, "cb_6");
     EXPECT_EQ(said(), "请确认是否删除当前行?");

@@ -34,7 +34,7 @@ protected:
 TEST_F(QuotationSave, TheHeaderNeedsNumberCustomerAndHandler)
 {
     auto& w = openQuotation();
-    w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("K1"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("K1")), 1);
     w.markLinesChanged();
     expectHeaderRefusals(w, {{u"djhm", "   ", "单据号码不能为空"},
                              {u"orderno", "", "销售单位不能为空"},
@@ -48,7 +48,7 @@ TEST_F(QuotationSave, TheSaveStoresHeaderAndLinesAsOne)
 {
     const QString stock = stockRows();
     auto& w = openQuotation();
-    w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("02"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("02")), 1);
     typeInto(*w.dw_1, 1, u"bz", QStringLiteral("含税价,保修一年"));
     const QString saved = saveQuotation(w, {"R9", "T10"});
     EXPECT_EQ(saved, "BJ20140411001");
@@ -78,7 +78,7 @@ TEST_F(QuotationSave, TheSummaryFollowsThePartnersName)
         exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj"));
         auto& w = openQuotation();
         typeQuotationLine(w, "R9", "2");
-        w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno));
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno)), 1);
         press(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
         EXPECT_EQ(text(QStringLiteral("SELECT coalesce(zy, 'NULL') FROM ywdj")), QString::fromUtf8(c.zy));

@@ -226,7 +226,7 @@ TEST_F(QuotationView, TheDormantCommandsAreTheFamilysOwn)
     storeWithLinesAndReceipt();
     auto& w = openQuotationView(QStringLiteral("BJ20140411001"));
     common::globals().uxgqx = QStringLiteral("0");
-    w.dw_1->store()->setItem(1, u"wb10", QStringLiteral("改"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"wb10", QStringLiteral("改")), 1);
     w.markLinesChanged();
     w.triggerEvent(QStringLiteral("cb_3"), QStringLiteral("clicked"));
     EXPECT_EQ(said(), "你不具备修改数据权限");

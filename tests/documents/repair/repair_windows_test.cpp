@@ -57,10 +57,12 @@ TEST_P(RepairWindows, TheLineRules)
     exec(QStringLiteral("DELETE FROM spxx WHERE spdm = 'R9'"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        if (c.zkdj)
-            line.setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse(c.zkdj)));
-        if (c.zk)
-            line.setItem(1, u"zk", rt::Value(*rt::Decimal::parse(c.zk)));
+        if (c.zkdj) {
+            EXPECT_EQ(line.setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse(c.zkdj))), 1);
+        }
+        if (c.zk) {
+            EXPECT_EQ(line.setItem(1, u"zk", rt::Value(*rt::Decimal::parse(c.zk))), 1);
+        }
         typeInto(*w.dw_2, 1, c.column, QString::fromLatin1(c.typed));
         EXPECT_EQ(lineCell(w, 1, u"zkdj") + u'/' + lineCell(w, 1, u"dj") + u'/' + lineCell(w, 1, u"cbdj") + u'/'
                       + lineCell(w, 1, u"ysje") + u'/' + lineCell(w, 1, u"spxx_spmc"),
@@ -91,7 +93,7 @@ TEST_P(RepairWindows, TheStateGivesTheLinesTheirKind)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         auto& w = openStored(GetParam());
-        w.dw_1->store()->setItem(1, u"wb3", QString::fromUtf8(c.state));
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"wb3", QString::fromUtf8(c.state)), 1);
         typeInto(*w.dw_2, 1, u"ywdjmx_je1", QString::fromLatin1(c.fee));
         press(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
@@ -175,7 +177,7 @@ TEST_P(RepairWindows, TheLastLineReadIsCurrent)
     auto& w = openStored(GetParam());
     ASSERT_EQ(w.dw_2->store()->rowCount(), 3);
     EXPECT_EQ(w.dw_2->getRow(), 3);
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     typeInto(*w.dw_1, 1, u"wb1", QStringLiteral("王五"));
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");

@@ -89,8 +89,8 @@ TEST_F(RepairLines, ALineWithoutARateTakesTheSalePriceAsItsNetPrice)
     auto& w = openRepair();
     rt::list::ListStore& lines = *w.dw_2->store();
     lines.insertRow(0);
-    lines.setItem(1, u"zk", rt::Value());
-    w.dw_2->setRow(1);
+    EXPECT_EQ(lines.setItem(1, u"zk", rt::Value()), 1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("R4")), 1);
     EXPECT_EQ(lineCell(w, 1, u"zkdj"), "120.00");
     EXPECT_EQ(lineCell(w, 1, u"dj"), "120.00");
@@ -133,7 +133,7 @@ TEST_F(RepairLines, AClickIntoTheEmptyLinesStartsALineThatTakesTheKeys)
 TEST_F(RepairLines, ANumberIsNeededForLinesAndTheDateRenumbers)
 {
     auto& w = openRepair();
-    w.dw_1->store()->setItem(1, u"djhm", QString());
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QString()), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(said(), "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
@@ -155,7 +155,7 @@ TEST_F(RepairLines, TheFeesMakeTheTotal)
     // The hidden receipt is not thereby marked to be written again.
     EXPECT_FALSE(w.if_xjchanged);
 
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ui.dialogs.answer(1);
     press(w, "cb_6");
     said();
@@ -178,7 +178,7 @@ TEST_F(RepairLines, TheProductChoiceWritesCodesAndNames)
             rt::list::ListStore& products = *picker.control<rt::list::ListControl>(QStringLiteral("dw_1"))->store();
             for (int row = 1; row <= products.rowCount(); ++row)
                 if (products.item(row, u"spdm").toString() == QLatin1String(code)) {
-                    products.setItem(row, u"xz", 1);
+                    EXPECT_EQ(products.setItem(row, u"xz", 1), 1);
                     picked = true;
                 }
             press(picker, "cb_5");

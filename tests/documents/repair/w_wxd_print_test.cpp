@@ -133,8 +133,8 @@ TEST_F(RepairPrint, TheViewRefusesAnEditStillInItsCell)
     storeRepair();
     auto& w = openStored("w_wxd_v");
     w.dw_1->setFocus();
-    w.dw_1->setRow(1);
-    w.dw_1->setColumn(u"wb1");
+    EXPECT_EQ(w.dw_1->setRow(1), 1);
+    EXPECT_EQ(w.dw_1->setColumn(u"wb1"), 1);
     QApplication::processEvents();
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(editor && w.dw_1->isAncestorOf(editor));

@@ -25,7 +25,7 @@ TEST_F(RepairSave, TheSummaryIsTheStateAndTheCustomer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zy);
         auto& w = openRepair();
-        w.dw_1->store()->setItem(1, u"wb1", c.nullCustomer ? rt::Value() : rt::Value(QString::fromUtf8(c.customer)));
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"wb1", c.nullCustomer ? rt::Value() : rt::Value(QString::fromUtf8(c.customer))), 1);
         typeRepairLine(w, "R4", "1", "30");
         const QString djhm = number(w);
         press(w, "cb_3");

@@ -189,7 +189,7 @@ TEST_F(RepairView, WithoutAStateTheSaveWritesNoSummary)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state ? c.state : "null");
         auto& w = view();
-        w.dw_1->store()->setItem(1, u"wb3", c.state ? rt::Value(QString::fromUtf8(c.state)) : rt::Value());
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"wb3", c.state ? rt::Value(QString::fromUtf8(c.state)) : rt::Value()), 1);
         w.markLinesChanged();
         press(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");

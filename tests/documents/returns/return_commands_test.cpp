@@ -142,7 +142,7 @@ TEST_P(ReturnCommands, FiveLinesPrintOnTwoPagesWithTheirOwnSums)
 TEST_P(ReturnCommands, QuickCopyRepeatsALineWithItsSerial)
 {
     auto& w = savedReturn(5);
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& dialog) { rt::closeWithReturn(&dialog, "3"); });
     click(w, "cb_15");
     ASSERT_EQ(w.dw_2->store()->rowCount(), 8);

@@ -84,8 +84,8 @@ protected:
     {
         const int row = writeLine(w, spdm, sl, price, QString::fromLatin1(w.member().lineAmountColumn), serial, false);
         rt::list::ListStore& lines = *w.dw_2->store();
-        lines.setItem(row, u"cbdj", rt::Decimal(price));
-        lines.setItem(row, u"ywdjmx_ckdm", QString::fromLatin1(ckdm));
+        EXPECT_EQ(lines.setItem(row, u"cbdj", rt::Decimal(price)), 1);
+        EXPECT_EQ(lines.setItem(row, u"ywdjmx_ckdm", QString::fromLatin1(ckdm)), 1);
     }
 
     // The partner, and the warehouse a sales return takes its goods into.

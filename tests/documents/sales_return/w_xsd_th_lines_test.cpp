@@ -26,7 +26,7 @@ TEST_F(SalesReturnLines, TheLastDigitsOfASoldSerialFillTheLineFromItsSale)
     storeDocument("JH2", 1, "2014-01-03", {"IMEI0001234"}, 1600);
     storeDocument("XS1", 2, "2014-02-01", {"IMEI0001234"}, 1999);
     auto& w = openWithLine();
-    w.dw_2->store()->setItem(1, u"sl", rt::Decimal(2));
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"sl", rt::Decimal(2)), 1);
     type(w, 1, u"ywdjmx_wb1", "1234");
     EXPECT_EQ(said(), "");
     EXPECT_EQ(cell(w, 1, u"spdm") + '|' + cell(w, 1, u"spxx_spmc") + '|' + cell(w, 1, u"spxx_xh") + '|'
@@ -105,7 +105,7 @@ TEST_F(SalesReturnLines, PricesFollowTheirRateRules)
     lines.insertRow(0);
     lines.insertRow(0);
     for (int row = 1; row <= 2; ++row)
-        lines.setItem(row, u"zk", rt::Decimal(17));
+        EXPECT_EQ(lines.setItem(row, u"zk", rt::Decimal(17)), 1);
     type(w, 1, u"ywdjmx_wb1", "SN117");
     EXPECT_EQ(cell(w, 1, u"dj"), "100.00");
     type(w, 2, u"spdm", "P2");

@@ -16,7 +16,7 @@ protected:
         auto& w = openSalesReturn();
         fillHeader(w, "K1", "01");
         putLine(w, "P1", 1, 1999, "SN1");
-        w.dw_2->store()->setItem(1, u"cbdj", rt::Decimal(1600));
+        EXPECT_EQ(w.dw_2->store()->setItem(1, u"cbdj", rt::Decimal(1600)), 1);
         return w;
     }
 };
@@ -58,7 +58,7 @@ TEST_F(SalesReturnSave, StoresTheLinesInTheHeadersWarehouseAndTakesThemBackAtThe
 {
     auto& w = returnOfOneHandset();
     putLine(w, "P1", 2, 150, nullptr, "02");
-    w.dw_2->store()->setItem(2, u"ywdjmx_lx", 2);   // a line of another kind is stamped anew
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"ywdjmx_lx", 2), 1);   // a line of another kind is stamped anew
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy || '|' || ckdm || '|' || wb9 || '|' || printf('%.2f', je)"
@@ -93,15 +93,15 @@ TEST_P(SalesReturnRefusal, WritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SalesReturnRefusal,
     ::testing::Values(
-        Refusal{"NoWarehouse", [](auto& w) { w.dw_1->store()->setItem(1, u"ckdm", rt::Value()); }, "入库仓库不能为空"},
-        Refusal{"NoCustomer", [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("  ")); },
+        Refusal{"NoWarehouse", [](auto& w) { EXPECT_EQ(w.dw_1->store()->setItem(1, u"ckdm", rt::Value()), 1); }, "入库仓库不能为空"},
+        Refusal{"NoCustomer", [](auto& w) { EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("  ")), 1); },
                 "客户名称不能为空"},
-        Refusal{"EmptyQuantity", [](auto& w) { w.dw_2->store()->setItem(1, u"sl", rt::Value()); }, "退货数量不能为空"},
+        Refusal{"EmptyQuantity", [](auto& w) { EXPECT_EQ(w.dw_2->store()->setItem(1, u"sl", rt::Value()), 1); }, "退货数量不能为空"},
         Refusal{"BlankLine", [](auto& w) { w.dw_2->store()->insertRow(0); }, "商品明细中有空行，请检查！"},
         Refusal{"RefundWithoutAccount",
                 [](auto& w) {
                     test::ReturnFixture::refundForTest(w, -500);
-                    w.dw_3->store()->setItem(1, u"zh", rt::Value());
+                    EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", rt::Value()), 1);
                 },
                 "收款帐户不能为空"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -146,7 +146,7 @@ TEST_F(SalesReturnSave, ARefundAloneWithoutCustomerIsRefused)
     auto& w = openSalesReturn();
     w.loadDocument(QStringLiteral("XTH20140410001"));
     refund(w, -100);
-    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金"));
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "销售单位不能为空");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "0");

@@ -25,8 +25,8 @@ protected:
         while (lines.rowCount() < count)
             lines.insertRow(0);
         for (int row = 1; row <= count; ++row) {
-            lines.setItem(row, u"spdm", QStringLiteral("P1"));
-            lines.setItem(row, u"ywdjmx_wb1", QStringLiteral("OLD%1").arg(row));
+            EXPECT_EQ(lines.setItem(row, u"spdm", QStringLiteral("P1")), 1);
+            EXPECT_EQ(lines.setItem(row, u"ywdjmx_wb1", QStringLiteral("OLD%1").arg(row)), 1);
         }
         EXPECT_FALSE(receipt.if_changed);
         return receipt;

@@ -147,7 +147,7 @@ TEST_F(OutgoingImport, StopsAndEmptyRunsWriteNothing)
 TEST_F(OutgoingImport, SkippedSerialsAreToldAndTheRestImported)
 {
     rt::Window& issue = openCaller("w_ylly");
-    rows(issue, "dw_2").setItem(1, u"spdm", QStringLiteral("P2"));
+    EXPECT_EQ(rows(issue, "dw_2").setItem(1, u"spdm", QStringLiteral("P2")), 1);
     chooseFile({"O1", "NOPROD", "UNKNOWN", "S1", "S1"});
     runImport("w_sjdr_lyd", [&](rt::Window& dialog) { confirm(dialog, {2, 2}); });
     EXPECT_EQ(said(), "请确认是否将串号信息导入?|手机串号:O1未入库,请检查|手机串号:UNKNOWN未入库,请检查"

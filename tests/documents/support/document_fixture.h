@@ -43,12 +43,13 @@ int writeLine(Window& w, const char* spdm, int sl, int price, const QString& amo
     int row = lines.rowCount();
     if (!intoBlank || row == 0 || !lines.item(row, u"spdm").isNull())
         row = lines.insertRow(0);
-    lines.setItem(row, u"spdm", QString::fromLatin1(spdm));
-    lines.setItem(row, u"sl", rt::Decimal(sl));
-    lines.setItem(row, u"zkdj", rt::Decimal(price));
-    lines.setItem(row, amountColumn, rt::Decimal(sl * price));
-    if (serial)
-        lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
+    EXPECT_EQ(lines.setItem(row, u"spdm", QString::fromLatin1(spdm)), 1);
+    EXPECT_EQ(lines.setItem(row, u"sl", rt::Decimal(sl)), 1);
+    EXPECT_EQ(lines.setItem(row, u"zkdj", rt::Decimal(price)), 1);
+    EXPECT_EQ(lines.setItem(row, amountColumn, rt::Decimal(sl * price)), 1);
+    if (serial) {
+        EXPECT_EQ(lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial)), 1);
+    }
     w.markLinesChanged();
     return row;
 }
@@ -149,10 +150,10 @@ protected:
         for (const HeaderRefusal& r : refusals) {
             SCOPED_TRACE(r.refusal);
             const rt::Value kept = w.dw_1->store()->item(1, r.column);
-            w.dw_1->store()->setItem(1, r.column, QString::fromLatin1(r.value));
+            EXPECT_EQ(w.dw_1->store()->setItem(1, r.column, QString::fromLatin1(r.value)), 1);
             click(w, "cb_3");
             EXPECT_EQ(said(), QString::fromUtf8(r.refusal));
-            w.dw_1->store()->setItem(1, r.column, kept);
+            EXPECT_EQ(w.dw_1->store()->setItem(1, r.column, kept), 1);
         }
     }
 
@@ -193,7 +194,7 @@ protected:
     template <class Window>
     static int type(Window& w, int row, const char16_t* column, const char* text)
     {
-        w.dw_2->setRow(row);
+        EXPECT_EQ(w.dw_2->setRow(row), 1);
         return w.dw_2->setText(row, column, QString::fromUtf8(text));
     }
     // Types `amount` into the cash part's amount, as the operator edits the receipt or payment.

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace test {
 
 // Shows `w` as the active window and puts the keyboard into cell `row`, `column` of its
@@ -18,7 +20,7 @@ inline bool cursorInto(rt::Window& w, rt::list::ListControl& lines, int row, con
     if (!QTest::qWaitForWindowActive(shown))
         return false;
     lines.setFocus();
-    lines.setRow(row);
+    EXPECT_EQ(lines.setRow(row), 1);
     return lines.setColumn(column) == 1;
 }
 

@@ -60,8 +60,8 @@ protected:
     // The line holds 00010100001 × 3 and the cursor is in its 商品代码: the cell's editor.
     QWidget* atTheCode()
     {
-        lines->store()->setItem(1, u"spdm", QStringLiteral("00010100001"));
-        lines->store()->setItem(1, u"sl", rt::Decimal(3));
+        EXPECT_EQ(lines->store()->setItem(1, u"spdm", QStringLiteral("00010100001")), 1);
+        EXPECT_EQ(lines->store()->setItem(1, u"sl", rt::Decimal(3)), 1);
         EXPECT_EQ(lines->setRow(1), 1);
         EXPECT_EQ(lines->setColumn(u"spdm"), 1);
         return QApplication::focusWidget();

@@ -61,7 +61,7 @@ TEST_F(PersonnelCodeLists, SaveReportsAndOnlyThePositionAndSpecialityPagesLog)
 TEST_F(PersonnelCodeLists, ADeletedRowAloneMakesLeaveAskAndOkSavesItBeforeClosing)
 {
     rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
-    list(w, "dw_1").setRow(1);
+    EXPECT_EQ(list(w, "dw_1").setRow(1), 1);
     ui.dialogs.answer(1);   // Yes to the delete
     click(w, "cb_2");
     ui.dialogs.answer(1);   // OK to the save question
@@ -93,7 +93,7 @@ TEST_F(PersonnelCodeLists, StoredEntriesNeedTheModifyRightNewOnesDoNot)
     common::globals().uxgqx = QStringLiteral("0");
     rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
     ui.dialogs.acknowledgeOkMessages();
-    list(w, "dw_6").setRow(1);
+    EXPECT_EQ(list(w, "dw_6").setRow(1), 1);
     click(w, "cb_22");
     ASSERT_EQ(list(w, "dw_3").setText(1, u"name", QStringLiteral("销售")), 1);
     click(w, "cb_33");

@@ -108,7 +108,7 @@ TEST_F(PersonnelList, ThePhotoCommandsActOnTheCurrentRow)
     const QString path = folder.filePath(QStringLiteral("p.bmp"));
     QImage(2, 2, QImage::Format_RGB32).save(path, "BMP");
     legacy::w_rsgl_lr_temp& w = openList();
-    list(w, "dw_1").setRow(2);
+    EXPECT_EQ(list(w, "dw_1").setRow(2), 1);
     ui.dialogs.answerPath(path);
     click(w, "cb_7");
     ASSERT_TRUE(w.lb_image.has_value());
@@ -128,13 +128,13 @@ TEST_F(PersonnelList, ADeleteIsLoggedAndAFailingOneRolledBack)
     ui.dialogs.acknowledgeOkMessages();
     exec(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON ygxx WHEN old.id = 1 BEGIN"
                         " SELECT RAISE(ABORT, 'refused'); END"));
-    list(w, "dw_1").setRow(1);
+    EXPECT_EQ(list(w, "dw_1").setRow(1), 1);
     ui.dialogs.answer(1);
     click(w, "cb_3");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘失败!"));
     EXPECT_EQ(rows(w, "dw_1").rowCount(), 3);
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ygxx")), QStringLiteral("3"));
-    list(w, "dw_1").setRow(3);
+    EXPECT_EQ(list(w, "dw_1").setRow(3), 1);
     ui.dialogs.answer(1);
     click(w, "cb_3");
     EXPECT_EQ(codes(QStringLiteral("ygxx"), QStringLiteral("id")), QStringLiteral("1,2"));
@@ -144,7 +144,7 @@ TEST_F(PersonnelList, ADeleteIsLoggedAndAFailingOneRolledBack)
 TEST_F(PersonnelList, ModifyOpensTheRecordOfTheRowAndFindsItAgain)
 {
     legacy::w_rsgl_lr_temp& w = openList();
-    list(w, "dw_1").setRow(2);
+    EXPECT_EQ(list(w, "dw_1").setRow(2), 1);
     ui.modal.whenOpened(QStringLiteral("w_rsgl_lr"), [&](rt::Window& record) {
         const st_appstyle* request = rt::message().powerObject<st_appstyle>();
         ASSERT_NE(request, nullptr);

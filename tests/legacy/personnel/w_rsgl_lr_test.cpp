@@ -265,7 +265,7 @@ TEST_F(PersonnelRecord, EnterMovesOnOnThePagesOfFieldsAndStaysOnThePagesOfTextBo
             rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("34"));
             EXPECT_EQ(list.getColumnName(), QString::fromUtf16(c.after));
         }
-        w.lists[2]->acceptText();
+        (void)w.lists[2]->acceptText();   // what became of it is read below
         EXPECT_EQ(w.lists[0]->store()->item(1, u"grjl").toString(), QStringLiteral("12\n34"));
         EXPECT_EQ(w.lists[0]->store()->item(1, u"ldwyy").toString(), QStringLiteral("12"));
     });

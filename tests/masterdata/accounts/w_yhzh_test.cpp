@@ -27,7 +27,7 @@ protected:
     {
         const int row = rows(w).find(QStringLiteral("zh = ") + rt::expr::quoteLiteral(zh), 1, rows(w).rowCount());
         ASSERT_GT(row, 0);
-        list(w).setRow(row);
+        EXPECT_EQ(list(w).setRow(row), 1);
         ui.dialogs.answer(1);
         click(w, "cb_2");
     }
@@ -60,7 +60,7 @@ TEST_F(Accounts, AfterAModifyTheListStandsOnTheAccount)
     rt::Window& w = open(QStringLiteral("w_yhzh"));
     const int row = rows(w).find(QStringLiteral("zh = ") + rt::expr::quoteLiteral(QStringLiteral("ZH'01")), 1, rows(w).rowCount());
     ASSERT_GT(row, 0);
-    list(w).setRow(row);
+    EXPECT_EQ(list(w).setRow(row), 1);
     ui.modal.whenOpened(QStringLiteral("w_yhzhlr"), [&](rt::Window& dialog) {
         EXPECT_EQ(dialog.title(), QStringLiteral("修改记录"));
         EXPECT_EQ(shown(dialog, "zhmc"), QStringLiteral("工行"));
@@ -97,8 +97,8 @@ TEST_F(Accounts, TheDialogLooksTheAccountUpAsReceived)
 
     request.lx = 1;
     ui.modal.whenOpened(QStringLiteral("w_yhzhlr"), [&](rt::Window& dialog) {
-        list(dialog).setColumn(u"zh");
-        list(dialog).setText(QStringLiteral("A9"));
+        EXPECT_EQ(list(dialog).setColumn(u"zh"), 1);
+        EXPECT_EQ(list(dialog).setText(QStringLiteral("A9")), 1);
         ui.dialogs.acknowledgeOkMessages();
         click(dialog, "cb_1");
         EXPECT_EQ(ui.dialogs.messageTexts().first(), QStringLiteral("该帐户代码已存在"));

@@ -63,12 +63,12 @@ TEST_F(CategoryPages, OnlyTheMajorCategoriesShowAndEveryPageReadsItsRows)
 TEST_F(CategoryPages, AMajorCategoryInUseIsKeptAndAnUnusedOneGoesAtOnce)
 {
     for (const char* used : {"01", "02"}) {
-        list(*window, "dw_3").setRow(rowOf(majors(), QStringLiteral("lbdm = '%1'").arg(QString::fromLatin1(used))));
+        EXPECT_EQ(list(*window, "dw_3").setRow(rowOf(majors(), QStringLiteral("lbdm = '%1'").arg(QString::fromLatin1(used)))), 1);
         ui.dialogs.answer(1);   // Yes
         click(*window, "cb_10");
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("该商品类别已使用，请检查商品信息")) << used;
     }
-    list(*window, "dw_3").setRow(rowOf(majors(), QStringLiteral("lbdm = '03'")));
+    EXPECT_EQ(list(*window, "dw_3").setRow(rowOf(majors(), QStringLiteral("lbdm = '03'"))), 1);
     ui.dialogs.answer(1);
     click(*window, "cb_10");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
@@ -142,13 +142,13 @@ TEST_F(CategoryPages, AMinorCodeFollowsItsMajorCategoryAndASaveReadsTheRowsAgain
 TEST_F(CategoryPages, AMinorCategoryInUseIsKeptByItsMajorAndMinorCodeTogether)
 {
     rt::list::ListControl& grid = list(*window, "dw_4");
-    grid.setRow(rowOf(minors(), QStringLiteral("spdl = '01' and lbdm = '001'")));
+    EXPECT_EQ(grid.setRow(rowOf(minors(), QStringLiteral("spdl = '01' and lbdm = '001'"))), 1);
     ui.dialogs.answer(1);
     click(*window, "cb_14");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("该商品类别已使用，请检查商品信息"));
     EXPECT_EQ(minors().rowCount(), 3);
 
-    grid.setRow(rowOf(minors(), QStringLiteral("spdl = '02' and lbdm = '001'")));
+    EXPECT_EQ(grid.setRow(rowOf(minors(), QStringLiteral("spdl = '02' and lbdm = '001'"))), 1);
     ui.dialogs.answer(1);
     click(*window, "cb_14");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));

@@ -142,14 +142,14 @@ TEST_F(CategoryWindow, ACategoryInUseIsNotDeleted)
     exec(QStringLiteral("INSERT INTO spxl (spdl, lbdm, lbmc) VALUES ('02', '001', '耳机')"));
     inWindow([&](rt::Window&) {
         for (int row : {1, 2}) {
-            grid().setRow(row);
+            EXPECT_EQ(grid().setRow(row), 1);
             ui.dialogs.answer(1);   // Yes
             ui.dialogs.acknowledgeOkMessages();
             click("cb_10");
             EXPECT_EQ(rows().rowCount(), 3);
             EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("该商品类别已使用，请检查商品信息"));
         }
-        grid().setRow(3);
+        EXPECT_EQ(grid().setRow(3), 1);
         ui.dialogs.answer(1);
         click("cb_10");
         EXPECT_EQ(rows().rowCount(), 2);
@@ -207,7 +207,7 @@ TEST_F(CategoryWindow, ADoubleClickAppendsTheNameToThePartnersMainBusiness)
         EXPECT_EQ(partner->dw_1->store()->item(1, u"hkdz").toString(), QStringLiteral(",名1,名2"));
 
         // Past the fifty bytes of the field nothing is appended.
-        partner->dw_1->store()->setItem(1, u"hkdz", QString(47, QLatin1Char('x')));
+        EXPECT_EQ(partner->dw_1->store()->setItem(1, u"hkdz", QString(47, QLatin1Char('x'))), 1);
         ui.dialogs.acknowledgeOkMessages();
         doubleClick(1);
         EXPECT_EQ(partner->dw_1->store()->item(1, u"hkdz").toString(), QString(47, QLatin1Char('x')));
@@ -221,7 +221,7 @@ TEST_F(CategoryWindow, StoredCategoriesNeedTheModifyRight)
     exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('03', '空')"));
     inWindow([&](rt::Window&) {
         ui.dialogs.acknowledgeOkMessages();
-        grid().setRow(1);
+        EXPECT_EQ(grid().setRow(1), 1);
         click("cb_10");
         EXPECT_EQ(rows().rowCount(), 1);
         EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备删除数据权限")});

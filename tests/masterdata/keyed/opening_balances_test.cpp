@@ -58,7 +58,8 @@ TEST_F(OpeningBalances, TheDialogsRefuseAMissingCodeAndStayOpen)
         bool stayedOpen = false;
         const st_return back = runDialog(QString::fromLatin1(c.dialog), 1, 0, [&](rt::Window& d) {
             EXPECT_EQ(rows(d).item(1, u"je").isNull() && QString::fromLatin1(c.dialog) != u"w_addqccpkc", false);
-            list(d).setText(1, QString::fromLatin1(c.column), QStringLiteral("   "));
+            // What became of it is read below.
+            (void)list(d).setText(1, QString::fromLatin1(c.column), QStringLiteral("   "));
             click(d, "cb_1");
             EXPECT_EQ(ui.dialogs.messageTexts().back(), QString::fromUtf8(c.message));
             stayedOpen = rt::findWindow(QString::fromLatin1(c.dialog)) != nullptr;
@@ -82,11 +83,11 @@ TEST_F(OpeningBalances, TheButtonChoosesThePartnerAndARefusedCommitKeepsTheInput
         });
         clickFormButton(d, "b_1");
         EXPECT_EQ(rows(d).item(1, u"orderno_1").toString(), QStringLiteral("甲商店"));
-        list(d).setText(1, u"bz", QStringLiteral("x"));
+        EXPECT_EQ(list(d).setText(1, u"bz", QStringLiteral("x")), 1);
         click(d, "cb_1");
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘失败!"));
         ASSERT_NE(rt::findWindow(QStringLiteral("w_qcysklr")), nullptr);
-        list(d).setText(1, u"bz", QStringLiteral("y"));
+        EXPECT_EQ(list(d).setText(1, u"bz", QStringLiteral("y")), 1);
         click(d, "cb_1");
     });
     EXPECT_EQ(back.lx, 1);
@@ -112,7 +113,7 @@ TEST_F(OpeningBalances, TheOpeningStockListTakesOnlyTheQuantity)
         EXPECT_EQ(d.title(), QStringLiteral("修改记录"));
         click(d, "cb_2");
     });
-    list(w).setRow(1);
+    EXPECT_EQ(list(w).setRow(1), 1);
     click(w, "cb_5");
     EXPECT_EQ(rows(w).item(1, u"qckc_sl").toDecimal().toString(3), std::string("4.000"));
     click(w, "cb_3");
@@ -139,11 +140,11 @@ TEST_F(OpeningBalances, AnOpeningStockProductProposesItsCost)
     const st_return back = runDialog(QStringLiteral("w_addqccpkc"), 1, 0, [&](rt::Window& d) {
         EXPECT_EQ(d.title(), QStringLiteral("期初产品库存"));
         // No product has the code and the picker gives none: the typed text is refused.
-        list(d).setText(1, u"spdm", QStringLiteral("NOPE"));
+        EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("NOPE")), -1);
         EXPECT_TRUE(rows(d).item(1, u"spdm").isNull());
-        list(d).setText(1, u"spdm", QStringLiteral("P1"));
+        EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
         EXPECT_EQ(rows(d).item(1, u"cbdj").toDecimal().toString(2), std::string("88.50"));
-        list(d).setText(1, u"qckc_ckdm", QStringLiteral("02"));
+        EXPECT_EQ(list(d).setText(1, u"qckc_ckdm", QStringLiteral("02")), 1);
         exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON qckc BEGIN SELECT RAISE(ABORT, 'no'); END"));
         click(d, "cb_1");
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘失败!"));

@@ -87,15 +87,15 @@ TEST_P(RecordLists, AModifiedRowAbove32767IsCurrentAgain)
     rt::Window& w = open(QString::fromLatin1(c.list));
     const int row = rows(w).find(keyColumn() + QStringLiteral(" = 40000"), 1, rows(w).rowCount());
     ASSERT_GT(row, 0);
-    list(w).setRow(row);
+    EXPECT_EQ(list(w).setRow(row), 1);
     const QString dialog = common::entryDialogPairOf(QString::fromLatin1(c.list))->dialog;
     ui.modal.whenOpened(dialog, [&](rt::Window& d) {
         click(d, "cb_1");   // saves the unchanged row and closes (w_addckdb stays: leave it)
         if (rt::findWindow(dialog))
             click(d, "cb_2");
     });
-    list(w).setRow(row == 1 ? 2 : 1);
-    list(w).setRow(row);
+    EXPECT_EQ(list(w).setRow(row == 1 ? 2 : 1), 1);
+    EXPECT_EQ(list(w).setRow(row), 1);
     click(w, c.modify);
     EXPECT_EQ(rows(w).item(list(w).getRow(), keyColumn()).toInteger(), 40000);
     EXPECT_EQ(ui.modal.pendingActions(), 0);

@@ -48,8 +48,8 @@ TEST_F(RecordPictures, TheAdjustmentTypedByKeysAndTheOpeningStockRender)
     exec(QStringLiteral("INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', 12);"
                         "INSERT INTO qckc (spdm, ckdm, sl, cbdj) VALUES ('P1', '02', 3, 2.5), ('P2', '01', 10, 1)"));
     runDialog(QStringLiteral("w_addcktz"), 1, 0, [&](rt::Window& d) {
-        list(d).setText(1, u"ckdm", QStringLiteral("02"));
-        list(d).setText(1, u"spdm", QStringLiteral("P1"));
+        EXPECT_EQ(list(d).setText(1, u"ckdm", QStringLiteral("02")), 1);
+        EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
         typeInto(d, u"tzhsl", QStringLiteral("15"));
         EXPECT_EQ(rows(d).item(1, u"yssl").toDecimal().toString(0), std::string("3"));
         keep(d, "w_addcktz");

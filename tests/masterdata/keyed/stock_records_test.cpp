@@ -31,10 +31,11 @@ TEST_F(StockRecords, TheSecondRecordOfADayGetsTheNextNumber)
         for (const char* expected : {"20140411001", "20140411002"}) {
             runDialog(QString::fromLatin1(dialog), 1, 0, [&](rt::Window& d) {
                 EXPECT_EQ(rows(d).item(1, u"djhm").toString(), prefix + QString::fromLatin1(expected));
-                list(d).setText(1, u"ckdm", QStringLiteral("02"));
-                list(d).setText(1, u"dcck", QStringLiteral("01"));
-                list(d).setText(1, u"drck", QStringLiteral("02"));
-                list(d).setText(1, u"spdm", QStringLiteral("P1"));
+                // Each dialog has only some of these columns: the others refuse the text.
+                (void)list(d).setText(1, u"ckdm", QStringLiteral("02"));
+                (void)list(d).setText(1, u"dcck", QStringLiteral("01"));
+                (void)list(d).setText(1, u"drck", QStringLiteral("02"));
+                EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
                 click(d, "cb_1");
                 if (rt::findWindow(QString::fromLatin1(dialog)))
                     click(d, "cb_2");
@@ -49,28 +50,28 @@ TEST_F(StockRecords, RequiredFieldsAreToldInOrder)
     runDialog(QStringLiteral("w_addckdb"), 1, 0, [&](rt::Window& d) {
         const std::pair<const char16_t*, const char*> fill[] = {{u"djhm", "商品不能为空!"}, {u"spdm", "调出仓库不能为空!"},
                                                                 {u"dcck", "调入仓库不能为空!"}, {u"drck", "经手人不能为空!"}};
-        list(d).setText(1, u"jsr", QString());
-        rows(d).setItem(1, u"djhm", rt::Value());
+        (void)list(d).setText(1, u"jsr", QString());   // what became of it is read below
+        EXPECT_EQ(rows(d).setItem(1, u"djhm", rt::Value()), 1);
         click(d, "cb_1");
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("单据号码不能为空!"));
         const QString values[] = {QStringLiteral("N1"), QStringLiteral("P1"), QStringLiteral("02"), QStringLiteral("02")};
         for (size_t i = 0; i < 4; ++i) {
-            rows(d).setItem(1, fill[i].first, values[i]);
+            EXPECT_EQ(rows(d).setItem(1, fill[i].first, values[i]), 1);
             click(d, "cb_1");
             EXPECT_EQ(ui.dialogs.messageTexts().back(), QString::fromUtf8(fill[i].second));
         }
         click(d, "cb_2");
     });
     runDialog(QStringLiteral("w_addcktz"), 1, 0, [&](rt::Window& d) {
-        rows(d).setItem(1, u"jsr", rt::Value());
-        rows(d).setItem(1, u"djhm", rt::Value(QStringLiteral("  ")));
+        EXPECT_EQ(rows(d).setItem(1, u"jsr", rt::Value()), 1);
+        EXPECT_EQ(rows(d).setItem(1, u"djhm", rt::Value(QStringLiteral("  "))), 1);
         const std::pair<const char16_t*, const char*> fill[] = {{u"djhm", "商品不能为空!"}, {u"spdm", "仓库不能为空!"},
                                                                 {u"ckdm", "经手人不能为空!"}};
         click(d, "cb_1");
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("单据号码不能为空!"));
         const QString values[] = {QStringLiteral("N1"), QStringLiteral("P1"), QStringLiteral("02")};
         for (size_t i = 0; i < 3; ++i) {
-            rows(d).setItem(1, fill[i].first, values[i]);
+            EXPECT_EQ(rows(d).setItem(1, fill[i].first, values[i]), 1);
             click(d, "cb_1");
             EXPECT_EQ(ui.dialogs.messageTexts().back(), QString::fromUtf8(fill[i].second));
         }
@@ -98,9 +99,9 @@ TEST_F(StockRecords, TheTransferSummaryIsCutToFiftyBytes)
                             " UPDATE ckxx SET ckmc = '%2' WHERE ckdm = '02'")
                  .arg(c.out, c.in));
         runDialog(QStringLiteral("w_addckdb"), 1, 0, [&](rt::Window& d) {
-            list(d).setText(1, u"spdm", QStringLiteral("P1"));
-            list(d).setText(1, u"dcck", QStringLiteral("01"));
-            list(d).setText(1, u"drck", c.in == c.out ? QStringLiteral("01") : QStringLiteral("02"));
+            EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
+            EXPECT_EQ(list(d).setText(1, u"dcck", QStringLiteral("01")), 1);
+            EXPECT_EQ(list(d).setText(1, u"drck", c.in == c.out ? QStringLiteral("01") : QStringLiteral("02")), 1);
             click(d, "cb_1");
             click(d, "cb_2");
         });
@@ -116,17 +117,17 @@ TEST_F(StockRecords, ASavedTransferIsReadAgainByIdAndPrintWaitsForASave)
     exec(QStringLiteral("INSERT INTO ckdb (id, djhm, spdm) VALUES (5, 'CKDB20140411001', 'P2')"));
     runDialog(QStringLiteral("w_addckdb"), 1, 0, [&](rt::Window& d) {
         EXPECT_EQ(rows(d).item(1, u"djhm").toString(), QStringLiteral("CKDB20140411002"));
-        rows(d).setItem(1, u"djhm", QStringLiteral("CKDB20140411001"));
-        list(d).setText(1, u"spdm", QStringLiteral("P1"));
+        EXPECT_EQ(rows(d).setItem(1, u"djhm", QStringLiteral("CKDB20140411001")), 1);
+        EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
         EXPECT_EQ(rows(d).item(1, u"yhda_unit").toString(), QStringLiteral("摩托工厂"));
-        list(d).setText(1, u"dcck", QStringLiteral("01"));
-        list(d).setText(1, u"drck", QStringLiteral("02"));
+        EXPECT_EQ(list(d).setText(1, u"dcck", QStringLiteral("01")), 1);
+        EXPECT_EQ(list(d).setText(1, u"drck", QStringLiteral("02")), 1);
         click(d, "cb_3");
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已修改,请先保存!"));
         click(d, "cb_1");
         ASSERT_EQ(rows(d).rowCount(), 1);
         EXPECT_EQ(rows(d).item(1, u"spdm").toString(), QStringLiteral("P1"));
-        list(d).setText(1, u"sl", QStringLiteral("3"));
+        EXPECT_EQ(list(d).setText(1, u"sl", QStringLiteral("3")), 1);
         click(d, "cb_1");
         click(d, "cb_2");
     });
@@ -174,13 +175,13 @@ TEST_F(StockRecords, TheAdjustmentDifferenceFollowsTheQuantities)
         runDialog(QStringLiteral("w_addcktz"), 1, 0, [&](rt::Window& d) {
             EXPECT_EQ(rows(d).item(1, u"tzhsl").toDecimal().toString(2), std::string("0.01"));
             if (c.productFirst) {
-                list(d).setText(1, u"ckdm", QStringLiteral("02"));
-                list(d).setText(1, u"spdm", QStringLiteral("P1"));
-                list(d).setText(1, u"tzhsl", QString::fromLatin1(c.after));
+                EXPECT_EQ(list(d).setText(1, u"ckdm", QStringLiteral("02")), 1);
+                EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
+                EXPECT_EQ(list(d).setText(1, u"tzhsl", QString::fromLatin1(c.after)), 1);
             } else {
-                list(d).setText(1, u"ckdm", QStringLiteral("02"));
-                list(d).setText(1, u"tzhsl", QString::fromLatin1(c.after));
-                list(d).setText(1, u"spdm", QStringLiteral("P1"));
+                EXPECT_EQ(list(d).setText(1, u"ckdm", QStringLiteral("02")), 1);
+                EXPECT_EQ(list(d).setText(1, u"tzhsl", QString::fromLatin1(c.after)), 1);
+                EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
             }
             EXPECT_EQ(rows(d).item(1, u"tzqsl").toDecimal().toString(0), std::string("12"));
             click(d, "cb_1");
@@ -190,11 +191,11 @@ TEST_F(StockRecords, TheAdjustmentDifferenceFollowsTheQuantities)
             << c.after;
     }
     runDialog(QStringLiteral("w_addcktz"), 1, 0, [&](rt::Window& d) {
-        list(d).setText(1, u"spdm", QStringLiteral("P1"));
+        EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), -1);
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("请先输入仓库名称"));
-        list(d).setText(1, u"ckdm", QStringLiteral("01"));
-        list(d).setText(1, u"spdm", QStringLiteral("P2"));
-        list(d).setText(1, u"tzhsl", QStringLiteral("1234567.891"));
+        EXPECT_EQ(list(d).setText(1, u"ckdm", QStringLiteral("01")), 1);
+        EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P2")), 1);
+        EXPECT_EQ(list(d).setText(1, u"tzhsl", QStringLiteral("1234567.891")), 1);
         EXPECT_EQ(rows(d).item(1, u"yssl").toDecimal().toString(3), std::string("1234567.891"));
         click(d, "cb_2");
     });
@@ -206,8 +207,8 @@ TEST_F(StockRecords, TheAdjustmentDifferenceFollowsTheQuantities)
 TEST_F(StockRecords, ATypedQuantityAfterIsTakenExactly)
 {
     runDialog(QStringLiteral("w_addcktz"), 1, 0, [&](rt::Window& d) {
-        list(d).setText(1, u"ckdm", QStringLiteral("02"));
-        list(d).setText(1, u"spdm", QStringLiteral("P1"));
+        EXPECT_EQ(list(d).setText(1, u"ckdm", QStringLiteral("02")), 1);
+        EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
         typeInto(d, u"tzhsl", QStringLiteral("10.125"));
         EXPECT_EQ(rows(d).item(1, u"yssl").toDecimal().toString(3), std::string("-1.875"));
         click(d, "cb_1");

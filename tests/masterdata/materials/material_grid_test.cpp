@@ -70,7 +70,7 @@ TEST_F(MaterialGrids, ACategoryAMaterialUsesIsKeptAndAnUnusedOneGoes)
                         "INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('A1', '普通水泥', '01')"));
     rt::Window& w = open(QStringLiteral("w_ylfl"));
     ui.dialogs.acknowledgeOkMessages();
-    list(w).setRow(rows(w).find(QStringLiteral("fldm = '01'"), 1, 2));
+    EXPECT_EQ(list(w).setRow(rows(w).find(QStringLiteral("fldm = '01'"), 1, 2)), 1);
     ui.dialogs.answer(1);
     click(w, "cb_2");
     EXPECT_TRUE(ui.dialogs.messageTexts().contains(kInUse));
@@ -78,7 +78,7 @@ TEST_F(MaterialGrids, ACategoryAMaterialUsesIsKeptAndAnUnusedOneGoes)
     EXPECT_EQ(rows(w).rowCount(), 2);
     EXPECT_EQ(rows(w).deletedCount(), 0);
 
-    list(w).setRow(rows(w).find(QStringLiteral("fldm = '02'"), 1, 2));
+    EXPECT_EQ(list(w).setRow(rows(w).find(QStringLiteral("fldm = '02'"), 1, 2)), 1);
     ui.dialogs.answer(1);
     click(w, "cb_2");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
@@ -116,7 +116,7 @@ TEST_F(MaterialGrids, TheMaterialsWarehouseListKeepsTheMainAndUsedWarehouses)
     EXPECT_EQ(w.control<QWidget>(QStringLiteral("st_1"))->property("text").toString(),
               QStringLiteral("[仓库代码=两位自定义代码 如:d1,d2,da....]"));
     const auto remove = [&](const char* code) {
-        list(w).setRow(rows(w).find(QStringLiteral("ckdm = '%1'").arg(QString::fromLatin1(code)), 1, rows(w).rowCount()));
+        EXPECT_EQ(list(w).setRow(rows(w).find(QStringLiteral("ckdm = '%1'").arg(QString::fromLatin1(code)), 1, rows(w).rowCount())), 1);
         ui.dialogs.answer(1);
         click(w, "cb_2");
     };
@@ -141,7 +141,7 @@ TEST_F(MaterialGrids, ChangingOrDeletingStoredRowsNeedsTheModifyRight)
         common::globals().uxgqx = right;
         for (const char* className : {"w_ylfl", "w_ylck"}) {
             rt::Window& w = open(QString::fromLatin1(className));
-            list(w).setRow(rows(w).rowCount());
+            EXPECT_EQ(list(w).setRow(rows(w).rowCount()), 1);
             ui.dialogs.acknowledgeOkMessages();
             click(w, "cb_2");   // told before any question
             EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备删除数据权限")) << className;

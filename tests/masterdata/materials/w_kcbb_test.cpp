@@ -230,15 +230,15 @@ TEST_F(MaterialReport, AmountsComeFromBothMonthsPricesRoundedHalfAwayFromZero)
     const int a1 = rowOf(w, "A1");
     rt::list::ListStore& report = rows(w);
     // Quantities set as the amounts' cases need them; the amounts are worked out again.
-    report.setItem(a1, u"t_ylkcbb_qckc", rt::Decimal::fromUnscaled(10000, 3));
-    report.setItem(a1, u"t_ylkcbb_qmjc", rt::Decimal::fromUnscaled(4000, 3));
-    report.setItem(a1, u"t_ylkcbb_hy1", rt::Decimal::fromUnscaled(125, 3));
+    EXPECT_EQ(report.setItem(a1, u"t_ylkcbb_qckc", rt::Decimal::fromUnscaled(10000, 3)), 1);
+    EXPECT_EQ(report.setItem(a1, u"t_ylkcbb_qmjc", rt::Decimal::fromUnscaled(4000, 3)), 1);
+    EXPECT_EQ(report.setItem(a1, u"t_ylkcbb_hy1", rt::Decimal::fromUnscaled(125, 3)), 1);
     exec(QStringLiteral("UPDATE yldj SET dj = 1 WHERE ny = '201401'"));
     masterdata::wf_getje(QStringLiteral("201401"), list(w));
     EXPECT_EQ(report.item(a1, u"t_ylkcbb_qckcje").toDecimal(), rt::Decimal::fromUnscaled(2500, 2));
     EXPECT_EQ(report.item(a1, u"t_ylkcbb_qmjcje").toDecimal(), rt::Decimal::fromUnscaled(400, 2));
     EXPECT_EQ(report.item(a1, u"t_ylkcbb_hy1je").toDecimal(), rt::Decimal::fromUnscaled(13, 2));
-    report.setItem(a1, u"t_ylkcbb_hy1", rt::Decimal::fromUnscaled(-125, 3));
+    EXPECT_EQ(report.setItem(a1, u"t_ylkcbb_hy1", rt::Decimal::fromUnscaled(-125, 3)), 1);
     exec(QStringLiteral("UPDATE yldj SET dj = 3 WHERE ny = '201401'"));
     masterdata::wf_getje(QStringLiteral("201401"), list(w));
     EXPECT_EQ(report.item(a1, u"t_ylkcbb_qmjcje").toDecimal(), rt::Decimal::fromUnscaled(1200, 2));

@@ -64,7 +64,7 @@ TEST_F(Materials, AMaterialInUseIsToldOnceAndKept)
 {
     exec(QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'b', '202603', 2.5)"));
     rt::Window& w = open(QStringLiteral("w_ylxx"));
-    list(w).setRow(rows(w).find(QStringLiteral("yldm = 'A1'"), 1, 3));
+    EXPECT_EQ(list(w).setRow(rows(w).find(QStringLiteral("yldm = 'A1'"), 1, 3)), 1);
     ui.dialogs.answer(1);
     ui.dialogs.acknowledgeOkMessages();
     click(w, "cb_3");
@@ -75,7 +75,7 @@ TEST_F(Materials, AMaterialInUseIsToldOnceAndKept)
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM LOG")), QStringLiteral("0"));
 
-    list(w).setRow(rows(w).find(QStringLiteral("yldm = 'A2'"), 1, 3));
+    EXPECT_EQ(list(w).setRow(rows(w).find(QStringLiteral("yldm = 'A2'"), 1, 3)), 1);
     ui.dialogs.answer(1);
     click(w, "cb_3");
     EXPECT_EQ(column(QStringLiteral("SELECT yldm AS v FROM ylxx ORDER BY yldm")), QStringLiteral("A1,A3"));
@@ -105,7 +105,7 @@ TEST_F(Materials, TheEntryDialogRefusesAnEmptyCodeOrCategory)
         const st_return back = runDialog(1, QString(), [&](rt::Window& d) {
             EXPECT_EQ(d.title(), QStringLiteral("成品信息"));
             ASSERT_EQ(list(d).setText(1, u"yldm", QString::fromLatin1(c.code)), 1);
-            list(d).setText(1, u"fldm", QString::fromLatin1(c.category));
+            EXPECT_EQ(list(d).setText(1, u"fldm", QString::fromLatin1(c.category)), 1);
             click(d, "cb_1");
             EXPECT_EQ(ui.dialogs.messageTexts().back(), QString::fromUtf8(c.message)) << c.code << "/" << c.category;
             EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示框"));
@@ -155,7 +155,7 @@ TEST_F(Materials, TheListFindsTheChangedMaterialAndAddsUnderTheChosenCategory)
     ui.dialogs.acknowledgeOkMessages();
     ui.modal.whenOpened(QStringLiteral("w_ylxxlr"), [&](rt::Window& d) {
         EXPECT_EQ(rows(d).item(1, u"fldm").toString(), QStringLiteral("01"));
-        list(d).setText(1, u"yldm", QStringLiteral("A0"));
+        EXPECT_EQ(list(d).setText(1, u"yldm", QStringLiteral("A0")), 1);
         click(d, "cb_1");
     });
     click(w, "cb_1");
@@ -163,17 +163,17 @@ TEST_F(Materials, TheListFindsTheChangedMaterialAndAddsUnderTheChosenCategory)
     EXPECT_EQ(list(w).getRow(), 2);
 
     ui.modal.whenOpened(QStringLiteral("w_ylxxlr"), [&](rt::Window& d) {
-        list(d).setText(1, u"ylmc", QStringLiteral("快硬水泥"));
+        EXPECT_EQ(list(d).setText(1, u"ylmc", QStringLiteral("快硬水泥")), 1);
         click(d, "cb_1");
     });
-    list(w).setRow(1);
+    EXPECT_EQ(list(w).setRow(1), 1);
     const QString code = rows(w).item(1, u"yldm").toString();
     click(w, "cb_2");
     EXPECT_EQ(rows(w).item(list(w).getRow(), u"yldm").toString(), code);
     EXPECT_EQ(column(QStringLiteral("SELECT ylmc AS v FROM ylxx WHERE yldm = '%1'").arg(code)), QStringLiteral("快硬水泥"));
 
     // Left through 退出, the dialog saved nothing: the list is not read again and keeps its row.
-    list(w).setRow(2);
+    EXPECT_EQ(list(w).setRow(2), 1);
     exec(QStringLiteral("UPDATE ylxx SET ylmc = '另存' WHERE fldm = '01'"));
     ui.modal.whenOpened(QStringLiteral("w_ylxxlr"), [&](rt::Window& d) { click(d, "cb_2"); });
     click(w, "cb_2");

@@ -111,11 +111,11 @@ TEST_F(Origins, DeleteAsksAndWritesWithWhatIsPending)
     exec(QStringLiteral("INSERT INTO cd (cdmc) VALUES ('深圳'), ('东莞')"));
     open();
     ui.dialogs.answer(2);   // No
-    grid().setRow(1);
+    EXPECT_EQ(grid().setRow(1), 1);
     click("cb_2");
     EXPECT_EQ(rows().rowCount(), 2);
     ASSERT_EQ(grid().setText(2, u"bz", QStringLiteral("广东")), 1);
-    grid().setRow(1);
+    EXPECT_EQ(grid().setRow(1), 1);
     ui.dialogs.answer(1);   // Yes
     click("cb_2");
     EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("信息录入"));
@@ -136,9 +136,9 @@ TEST_F(Origins, StoredOriginsNeedTheModifyRight)
     exec(QStringLiteral("INSERT INTO cd (cdmc) VALUES ('深圳')"));
     open();
     ui.dialogs.acknowledgeOkMessages();
-    grid().setText(1, u"cdmc", QStringLiteral("改名"));
+    EXPECT_EQ(grid().setText(1, u"cdmc", QStringLiteral("改名")), -1);
     EXPECT_EQ(rows().item(1, u"cdmc").toString(), QStringLiteral("深圳"));
-    grid().setRow(1);
+    EXPECT_EQ(grid().setRow(1), 1);
     click("cb_2");
     EXPECT_EQ(ui.dialogs.messageTexts(),
               (QStringList{QStringLiteral("你不具备修改数据权限"), QStringLiteral("你不具备删除数据权限")}));

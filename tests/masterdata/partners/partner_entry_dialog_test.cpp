@@ -136,7 +136,7 @@ TEST_F(PartnerEntry, TypedCodesNamesAndShortNamesFollowThePartnerRules)
                 EXPECT_EQ(said.first(), QString::fromUtf8(c.message)) << c.typed;
                 EXPECT_EQ(item(1, c.column), kept) << c.typed;
                 // The refused text waits in the field; the operator types the old one back.
-                form->setText(kept);
+                EXPECT_EQ(form->setText(kept), 1);
                 EXPECT_EQ(form->acceptText(), 1) << c.typed;
             } else {
                 EXPECT_EQ(taken, 1) << c.typed;
@@ -278,7 +278,7 @@ TEST_F(PartnerEntry, SavingWithARefusedCodeInTheFieldKeepsTheRowsCode)
     run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
         ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("乙公司")), 1);
         ASSERT_EQ(form->setColumn(u"orderno"), 1);
-        form->setText(QStringLiteral("0007"));   // typed, not yet taken
+        EXPECT_EQ(form->setText(QStringLiteral("0007")), 1);   // typed, not yet taken
         click(w, "cb_1");
         ASSERT_EQ(rows().rowCount(), 2);
         EXPECT_EQ(item(2, "orderno"), QStringLiteral("0009"));
@@ -355,10 +355,10 @@ TEST_F(PartnerEntry, ThePickersDialogNeedsCodeThenNameAndClosesOnceSaved)
     const st_return left = run(QStringLiteral("w_khxxlr_sel"), {}, [&](rt::Window& w) {
         EXPECT_EQ(w.title(), QStringLiteral("增加记录"));
         click(w, "cb_1");   // name empty
-        rows().setItem(1, u"orderno", QString());
+        EXPECT_EQ(rows().setItem(1, u"orderno", QString()), 1);
         click(w, "cb_1");   // both empty: only the code is asked for
         EXPECT_TRUE(w.isOpen());
-        rows().setItem(1, u"orderno", QStringLiteral("0001"));
+        EXPECT_EQ(rows().setItem(1, u"orderno", QStringLiteral("0001")), 1);
         click(w, "cb_2");
     });
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("客户名称不能为空!"), QStringLiteral("客户代码不能为空!")}));

@@ -51,8 +51,8 @@ TEST_F(SupplierFile, ANewSupplierStartsTickedAndNeedsAnUnusedCode)
         click(dialog, "cb_1");   // no code
         for (const char* taken : {"d001", " d001", "d002 "}) {
             EXPECT_EQ(form.setText(1, u"gysdm", QString::fromLatin1(taken)), -1) << taken;
-            form.setText(QString());
-            form.acceptText();
+            EXPECT_EQ(form.setText(QString()), 1);
+            (void)form.acceptText();   // what became of it is read below
         }
         ASSERT_EQ(form.setText(1, u"gysdm", QStringLiteral("   ")), 1);
         click(dialog, "cb_1");   // blanks only
@@ -73,7 +73,7 @@ TEST_F(SupplierFile, ANewSupplierStartsTickedAndNeedsAnUnusedCode)
 TEST_F(SupplierFile, ModifyFindsTheSupplierByItsSavedCodeAndExitLeavesTheListAlone)
 {
     open();
-    grid->setRow(grid->store()->find(QStringLiteral("gysdm = 'd001'"), 1, 2));
+    EXPECT_EQ(grid->setRow(grid->store()->find(QStringLiteral("gysdm = 'd001'"), 1, 2)), 1);
     inDialog("cb_3", [&](rt::Window& dialog, rt::list::ListControl& form) {
         EXPECT_EQ(dialog.title(), QStringLiteral("修改记录"));
         ASSERT_EQ(form.store()->rowCount(), 1);
@@ -83,9 +83,9 @@ TEST_F(SupplierFile, ModifyFindsTheSupplierByItsSavedCodeAndExitLeavesTheListAlo
     EXPECT_EQ(current(), QStringLiteral("d009"));
     EXPECT_EQ(text(QStringLiteral("SELECT gysmc FROM gysxx WHERE gysdm = 'd009'")), QStringLiteral("华南钢材"));
 
-    grid->setRow(1);
+    EXPECT_EQ(grid->setRow(1), 1);
     const QString before = current();
-    grid->store()->setItem(1, u"gysmc", QStringLiteral("未写入"));   // a re-read would drop it
+    EXPECT_EQ(grid->store()->setItem(1, u"gysmc", QStringLiteral("未写入")), 1);   // a re-read would drop it
     inDialog("cb_3", [&](rt::Window& dialog, rt::list::ListControl&) { click(dialog, "cb_2"); });
     EXPECT_EQ(current(), before);
     EXPECT_EQ(grid->store()->item(1, u"gysmc").toString(), QStringLiteral("未写入"));
@@ -96,11 +96,11 @@ TEST_F(SupplierFile, ModifyFindsTheSupplierByItsSavedCodeAndExitLeavesTheListAlo
 TEST_F(SupplierFile, ConfirmingWithATakenCodeInTheFieldSavesWithTheOldCode)
 {
     open();
-    grid->setRow(grid->store()->find(QStringLiteral("gysdm = 'd001'"), 1, 2));
+    EXPECT_EQ(grid->setRow(grid->store()->find(QStringLiteral("gysdm = 'd001'"), 1, 2)), 1);
     inDialog("cb_3", [&](rt::Window& dialog, rt::list::ListControl& form) {
         ASSERT_EQ(form.setText(1, u"fzr", QStringLiteral("王五")), 1);
         ASSERT_EQ(form.setColumn(u"gysdm"), 1);
-        form.setText(QStringLiteral("d002"));   // typed, not yet taken
+        EXPECT_EQ(form.setText(QStringLiteral("d002")), 1);   // typed, not yet taken
         click(dialog, "cb_1");
         EXPECT_FALSE(dialog.isOpen());
     });

@@ -48,7 +48,7 @@ protected:
     void click(const char* button) { window->triggerEvent(QString::fromLatin1(button), QStringLiteral("clicked")); }
     void selectCode(const QString& code)
     {
-        grid->setRow(grid->store()->find(QStringLiteral("orderno = '%1'").arg(code), 1, grid->store()->rowCount()));
+        EXPECT_EQ(grid->setRow(grid->store()->find(QStringLiteral("orderno = '%1'").arg(code), 1, grid->store()->rowCount())), 1);
     }
 
     rt::list::ListControl* grid = nullptr;

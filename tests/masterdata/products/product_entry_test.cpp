@@ -36,6 +36,30 @@ protected:
         });
         rt::open(QStringLiteral("w_spxxlr_sel"));
     }
+
+    // Shows the dialog active with a product's code and category typed, and answers its boxes
+    // as the operator does, keeping what the unit field shows when the save says it stored.
+    void readyForAUnit(rt::Window& w, rt::list::ListControl& form, QString& unitShownAtTheSave)
+    {
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        auto* unit = form.findChild<rt::list::DropDownChildBox*>(QStringLiteral("dw"));
+        ASSERT_NE(unit, nullptr);
+        ASSERT_EQ(form.setText(1, u"spdm", QStringLiteral("P1")), 1);
+        ASSERT_EQ(form.setText(1, u"spdl", QStringLiteral("01")), 1);
+        ui.dialogs.answerWith([unit, &unitShownAtTheSave](const rt::DialogRequest& request) {
+            // A box takes the focus, and the window it leaves has none until it is active again.
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
+            if (request.text == QStringLiteral("存盘成功!"))
+                unitShownAtTheSave = unit->shownText();
+            return rt::DialogReply{1, {}};
+        });
+        unit->setFocus();
+        ASSERT_EQ(form.getColumnName(), QStringLiteral("dw"));
+    }
 };
 
 TEST_F(ProductEntry, OpensOnOneEmptyProduct)
@@ -76,7 +100,7 @@ TEST_F(ProductEntry, AChosenMinorCategoryProposesTheOwnCodeAndComposesTheCode)
         EXPECT_EQ(row.item(1, u"spdm").toString(), QStringLiteral("01002001"));   // the empty maker
 
         // The maker chosen later composes nothing until the next rule runs.
-        row.setItem(1, u"orderno", QStringLiteral(" M1 "));
+        EXPECT_EQ(row.setItem(1, u"orderno", QStringLiteral(" M1 ")), 1);
         EXPECT_EQ(row.item(1, u"spdm").toString(), QStringLiteral("01002001"));
         for (const char* typed : {"123", "1234", "12345"}) {
             ASSERT_EQ(form.setText(1, u"zbm", QString::fromLatin1(typed)), 1) << typed;
@@ -208,27 +232,10 @@ TEST_F(ProductEntry, ARefusedUnitWaitsInItsFieldUnderItsLabel)
         const qsizetype toldBefore = ui.dialogs.messageTexts().size();
         QString unitShownAtTheSave;
         inDialog([&](rt::Window& w, rt::list::ListControl& form) {
-            QWidget* shown = w.widget()->window();
-            shown->show();
-            QApplication::setActiveWindow(shown);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            ASSERT_NO_FATAL_FAILURE(readyForAUnit(w, form, unitShownAtTheSave));
             auto* unit = form.findChild<rt::list::DropDownChildBox*>(QStringLiteral("dw"));
             auto* price = form.findChild<QAbstractSpinBox*>(QStringLiteral("yssj1"));
-            ASSERT_NE(unit, nullptr);
             ASSERT_NE(price, nullptr);
-            ASSERT_EQ(form.setText(1, u"spdm", QStringLiteral("P1")), 1);
-            ASSERT_EQ(form.setText(1, u"spdl", QStringLiteral("01")), 1);
-            ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
-                // A box takes the focus, and the window it leaves has none until it is active again.
-                if (QWidget* focus = QApplication::focusWidget())
-                    focus->clearFocus();
-                if (request.text == QStringLiteral("存盘成功!"))
-                    unitShownAtTheSave = unit->shownText();
-                return rt::DialogReply{1, {}};
-            });
-
-            unit->setFocus();
-            ASSERT_EQ(form.getColumnName(), QStringLiteral("dw"));
             rt::list::test::typeText(unit, QStringLiteral("台"));
             if (byClick) {
                 QLineEdit* priceEdit = price->findChild<QLineEdit*>();
@@ -251,6 +258,35 @@ TEST_F(ProductEntry, ARefusedUnitWaitsInItsFieldUnderItsLabel)
         EXPECT_EQ(text(QStringLiteral("SELECT coalesce(dw, 'NULL') FROM spxx WHERE spdm = 'P1'")), QStringLiteral("NULL"));
         exec(QStringLiteral("DELETE FROM spxx"));
     }
+}
+
+// A unit typed again after its refusal, and 保存 with it still in the field: it is refused once
+// more, and the save that goes on with the unit the row keeps shows that unit in the field, not
+// the text it did not store.
+TEST_F(ProductEntry, AUnitRefusedAgainAtTheSaveLeavesItsFieldShowingWhatIsStored)
+{
+    seedCategories();
+    ui.dialogs.acknowledgeOkMessages(false);
+    const qsizetype toldBefore = ui.dialogs.messageTexts().size();
+    QString unitShownAtTheSave = QStringLiteral("(not saved)");
+    inDialog([&](rt::Window& w, rt::list::ListControl& form) {
+        ASSERT_NO_FATAL_FAILURE(readyForAUnit(w, form, unitShownAtTheSave));
+        auto* unit = form.findChild<rt::list::DropDownChildBox*>(QStringLiteral("dw"));
+        rt::list::test::typeText(unit, QStringLiteral("台"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), unit);
+        // The refused text waits selected: the operator types the new one over it.
+        rt::list::test::typeText(unit, QStringLiteral("x台"));
+        ASSERT_EQ(form.getText(), QStringLiteral("x台"));
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(toldBefore),
+                  (QStringList{QStringLiteral("“台”不是“单位”的有效值。"), QStringLiteral("“x台”不是“单位”的有效值。"),
+                               QStringLiteral("存盘成功!")}));
+        EXPECT_EQ(unitShownAtTheSave, QString()) << "the field shows what the save stores";
+    });
+    ui.dialogs.answerWith({});
+    EXPECT_EQ(text(QStringLiteral("SELECT coalesce(dw, 'NULL') FROM spxx WHERE spdm = 'P1'")), QStringLiteral("NULL"));
 }
 
 } // namespace

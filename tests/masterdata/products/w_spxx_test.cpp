@@ -88,7 +88,7 @@ TEST_F(ProductList, AProductInUseIsNotDeletedAndTheNextDeleteStillWorks)
     const auto select = [&](const char* code) {
         const int row = products().find(QStringLiteral("spdm = '%1'").arg(QString::fromLatin1(code)), 1, products().rowCount());
         ASSERT_GT(row, 0);
-        list(*window, "dw_khxx").setRow(row);
+        EXPECT_EQ(list(*window, "dw_khxx").setRow(row), 1);
     };
     select("M101001001");
     ui.dialogs.answer(1);   // Yes
@@ -134,7 +134,7 @@ TEST_F(ProductList, ChangingAndDeletingNeedTheModifyRight)
 TEST_F(ProductList, TheAddChainSavesProductsOneAfterAnother)
 {
     openList();
-    list(*window, "dw_khxx").setRow(products().find(QStringLiteral("spdm = 'M101001001'"), 1, 2));
+    EXPECT_EQ(list(*window, "dw_khxx").setRow(products().find(QStringLiteral("spdm = 'M101001001'"), 1, 2)), 1);
     int listReads = 0;
     QObject::connect(&products(), &rt::list::ListStore::rowsReset, [&] { ++listReads; });
     ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
@@ -178,7 +178,7 @@ TEST_F(ProductList, TheAddChainSavesProductsOneAfterAnother)
 TEST_F(ProductList, TheNextProductStandsWhereTheFirstStoodAndTabsMoveNothing)
 {
     openList();
-    list(*window, "dw_khxx").setRow(products().find(QStringLiteral("spdm = 'M101001001'"), 1, 2));
+    EXPECT_EQ(list(*window, "dw_khxx").setRow(products().find(QStringLiteral("spdm = 'M101001001'"), 1, 2)), 1);
     ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
         rt::list::ListControl& form = list(dialog, "dw_1");
         test::focusFormColumn(dialog, form, u"spdm");
@@ -210,7 +210,7 @@ TEST_F(ProductList, ModifyingSavesClosesAndShowsTheProduct)
 {
     openList();
     const int row = products().find(QStringLiteral("spdm = 'M102001001'"), 1, 2);
-    list(*window, "dw_khxx").setRow(row);
+    EXPECT_EQ(list(*window, "dw_khxx").setRow(row), 1);
     ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
         EXPECT_EQ(dialog.title(), QStringLiteral("修改记录"));
         rt::list::ListControl& form = list(dialog, "dw_1");
@@ -264,7 +264,7 @@ TEST_F(ProductList, FilterAndPrintWorkOnTheListsRows)
 TEST_F(ProductList, AProductGoneMeanwhileIsNotOpenedForChange)
 {
     openList();
-    list(*window, "dw_khxx").setRow(1);
+    EXPECT_EQ(list(*window, "dw_khxx").setRow(1), 1);
     exec(QStringLiteral("DELETE FROM spxx"));
     ui.dialogs.acknowledgeOkMessages();
     ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {

@@ -228,9 +228,9 @@ TEST_F(ExpenseSubjects, StoredSubjectsAndCategoriesNeedTheModifyRight)
     common::globals().uxgqx = QString();
     rt::Window& w = openSubjects();
     ui.dialogs.acknowledgeOkMessages();
-    list(w).setText(1, u"kmmc", QStringLiteral("改名"));
-    categories(w).setText(1, u"name", QStringLiteral("改名"));
-    list(w).setRow(1);
+    EXPECT_EQ(list(w).setText(1, u"kmmc", QStringLiteral("改名")), -1);
+    EXPECT_EQ(categories(w).setText(1, u"name", QStringLiteral("改名")), -1);
+    EXPECT_EQ(list(w).setRow(1), 1);
     click(w, "cb_2");
     click(w, "cb_7");
     EXPECT_EQ(ui.dialogs.messageTexts(),
@@ -261,7 +261,7 @@ TEST_F(ExpenseSubjects, ClosingAsksAboutTheSubjectsOnly)
 
     rt::Window& again = openSubjects();
     ui.dialogs.answer(1);   // Yes
-    list(again).setRow(1);
+    EXPECT_EQ(list(again).setRow(1), 1);
     click(again, "cb_2");
     ui.dialogs.answer(1);   // OK
     EXPECT_EQ(rt::close(&again), 1);
@@ -349,7 +349,7 @@ TEST_F(ExpenseSubjects, TheEntryDialogStoresASubjectWithoutACategory)
         ui.dialogs.acknowledgeOkMessages();
         EXPECT_EQ(list(dialog).setText(1, u"kmdm", QStringLiteral("001001")), -1);
         EXPECT_EQ(ui.dialogs.messageTexts().first(), QStringLiteral("该费用代码已存在"));
-        list(dialog).setText(QStringLiteral("WX-2024-0001-ABC"));
+        EXPECT_EQ(list(dialog).setText(QStringLiteral("WX-2024-0001-ABC")), 1);
         ASSERT_EQ(list(dialog).setText(1, u"kmmc", QStringLiteral("维修费")), 1);
         click(dialog, "cb_1");
     });

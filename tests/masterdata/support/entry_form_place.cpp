@@ -3,6 +3,8 @@
 #include "list/views/list_control.h"
 #include "ui/window.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,7 +30,7 @@ void focusFormColumn(rt::Window& dialog, rt::list::ListControl& form, QStringVie
     shown->show();
     QApplication::setActiveWindow(shown);
     form.setFocus();
-    form.setColumn(column);
+    EXPECT_EQ(form.setColumn(column), 1);
 }
 
 } // namespace test

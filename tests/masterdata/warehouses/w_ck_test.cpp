@@ -31,7 +31,7 @@ protected:
     {
         const int row = rows(w).find(QStringLiteral("ckdm = '%1'").arg(QString::fromLatin1(code)), 1, rows(w).rowCount());
         ASSERT_GT(row, 0) << code;
-        list(w).setRow(row);
+        EXPECT_EQ(list(w).setRow(row), 1);
         ui.dialogs.answer(1);
         click(w, "cb_2");
     }
@@ -64,7 +64,7 @@ TEST_F(Warehouses, TheMainWarehouseIsNeverDeleted)
 
     // Another code goes at once; a No keeps it.
     ui.dialogs.answer(2);
-    list(w).setRow(2);
+    EXPECT_EQ(list(w).setRow(2), 1);
     click(w, "cb_2");
     deleteCode(w, "03");
     EXPECT_EQ(column(QStringLiteral("SELECT ckdm AS v FROM ckxx ORDER BY ckdm")), QStringLiteral("01,02"));
@@ -118,7 +118,7 @@ TEST_F(Warehouses, ChangingOrDeletingStoredWarehousesNeedsTheModifyRight)
         w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked"));
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备修改数据权限"));
         ui.dialogs.answer(1);
-        list(w).setRow(2);
+        EXPECT_EQ(list(w).setRow(2), 1);
         click(w, "cb_2");
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备删除数据权限"));   // before any question
         EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ckxx")), QStringLiteral("3"));
@@ -163,7 +163,7 @@ TEST_F(Warehouses, TheListShowsWhatTheDialogSaved)
     EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("仓库信息维护成功"));
 
     // A double-click modifies the current row; the list then stands on the new code.
-    list(w).setRow(2);
+    EXPECT_EQ(list(w).setRow(2), 1);
     const QString chosen = rows(w).item(2, u"ckdm").toString();
     ui.modal.whenOpened(QStringLiteral("w_ckxxlr"), [&](rt::Window& dialog) {
         EXPECT_EQ(dialog.title(), QStringLiteral("修改记录"));
@@ -199,15 +199,15 @@ TEST_F(Warehouses, AnEmptyListHasNothingToModifyOrDeleteAndSavesNothing)
 TEST_F(Warehouses, TheDialogRefusesStoredAndEmptyCodes)
 {
     const st_return refused = runDialog(1, QString(), [&](rt::Window& dialog) {
-        list(dialog).setColumn(u"ckdm");
-        list(dialog).setText(QStringLiteral("02"));
+        EXPECT_EQ(list(dialog).setColumn(u"ckdm"), 1);
+        EXPECT_EQ(list(dialog).setText(QStringLiteral("02")), 1);
         ui.dialogs.acknowledgeOkMessages();
         click(dialog, "cb_1");
         const QStringList said = ui.dialogs.messageTexts();
         EXPECT_EQ(said, (QStringList{QStringLiteral("该仓库代码已存在"), QStringLiteral("“02”不是“仓库代码”的有效值。"),
                                      QStringLiteral("代码不能为空!")}));
         for (const char* blanks : {" ", "  "}) {
-            list(dialog).setText(1, u"ckdm", QString::fromLatin1(blanks));
+            (void)list(dialog).setText(1, u"ckdm", QString::fromLatin1(blanks));   // what became of it is read below
             click(dialog, "cb_1");
             EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("代码不能为空!"));
         }
@@ -234,7 +234,7 @@ TEST_F(Warehouses, TheDialogChangesTheRowItWasGiven)
         ASSERT_EQ(rows(dialog).rowCount(), 1);
         EXPECT_EQ(list(dialog).setText(1, u"ckdm", QStringLiteral("03")), -1);
         EXPECT_EQ(ui.dialogs.messageTexts().first(), QStringLiteral("该仓库代码已存在"));
-        list(dialog).setText(QStringLiteral("02"));   // the refused text put back
+        EXPECT_EQ(list(dialog).setText(QStringLiteral("02")), 1);   // the refused text put back
         ASSERT_EQ(list(dialog).setText(1, u"ckmc", QStringLiteral("新名")), 1);
         click(dialog, "cb_1");
     });

@@ -75,7 +75,7 @@ TEST_F(MaterialPickLists, ProvisionalReceiptsShowTheirSupplierAndHandBackTheNumb
                         " ('ZG2', '2024-01-06 00:00:00', 'G9', 0)"));
     const QString back = pick("w_sel_zgd", std::nullopt, [](rt::Window& w) {
         EXPECT_EQ(shown(w, "gysxx_gysmc"), QStringLiteral("海螺水泥,"));
-        list(w).setRow(2);
+        EXPECT_EQ(list(w).setRow(2), 1);
         click(w, "cb_1");
     });
     EXPECT_EQ(back, QStringLiteral("ZG2"));

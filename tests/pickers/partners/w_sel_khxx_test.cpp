@@ -209,7 +209,7 @@ TEST_F(PartnerPicker, ANewPartnerBecomesTheCurrentRowAndWaitsForOk)
                   EXPECT_EQ(list->store()->item(row, u"orderno").toString(), QStringLiteral("0005"));
                   click(w, "cb_3");   // left without saving: the first row
                   EXPECT_EQ(list->getRow(), 1);
-                  list->setRow(list->store()->find(QStringLiteral("orderno = '0005'"), 1, 6));
+                  EXPECT_EQ(list->setRow(list->store()->find(QStringLiteral("orderno = '0005'"), 1, 6)), 1);
                   click(w, "cb_1");
               }),
               QStringLiteral("0005"));

@@ -81,7 +81,7 @@ TEST_F(QuotaPrices, ThePrintShowsTheRowsAsShownUnderItsOwnTitle)
     rt::Window& w = open(QStringLiteral("w_report_dejg"));
     w.control<rt::widgets::RadioButton>(QStringLiteral("rb_3"))->click();
     // A typed value prints as typed.
-    rows(w).setItem(1, u"xxdj", rt::Value(rt::Decimal::parse("999.99").value()));
+    EXPECT_EQ(rows(w).setItem(1, u"xxdj", rt::Value(rt::Decimal::parse("999.99").value())), 1);
     bool previewed = false;
     ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
         previewed = true;

@@ -57,7 +57,7 @@ TEST_F(ClassSummaryByWarehouse, JanuarysYearRowsAreItsMonthRows)
     rt::Window& w = open(QStringLiteral("w_cpflhz"));
     EXPECT_EQ(w.title(), QStringLiteral("产品分类汇总(按仓库)"));
     EXPECT_EQ(w.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->text(), QString::fromUtf8("2026年01月"));
-    rows(w).setItem(3, u"flag", rt::Value(qint64(0)));
+    EXPECT_EQ(rows(w).setItem(3, u"flag", rt::Value(qint64(0))), 1);
     summarise(w);
     const std::string month = "非泵送砼 - -,泵送砼 12 1200,水下砼 - -,道路砼 - -,独立费 - -";
     EXPECT_EQ(period("0"), month);
@@ -75,7 +75,7 @@ TEST_F(ClassSummaryByWarehouse, NothingTickedGivesTenRowsOfNulls)
 {
     rt::Window& w = open(QStringLiteral("w_cpflhz"));
     for (int row = 1; row <= rows(w).rowCount(); ++row)
-        rows(w).setItem(row, u"flag", rt::Value(qint64(0)));
+        EXPECT_EQ(rows(w).setItem(row, u"flag", rt::Value(qint64(0))), 1);
     summarise(w);
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM t_scbb_flhz WHERE cl1 IS NULL AND cz1 IS NULL")),
               QStringLiteral("10"));

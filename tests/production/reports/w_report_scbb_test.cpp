@@ -66,7 +66,7 @@ protected:
     {
         rt::list::ListStore& picks = rows(w);
         for (int row = 1; row <= picks.rowCount(); ++row)
-            picks.setItem(row, u"flag", rt::Value(qint64(std::find(ticked.begin(), ticked.end(), row) != ticked.end())));
+            EXPECT_EQ(picks.setItem(row, u"flag", rt::Value(qint64(std::find(ticked.begin(), ticked.end(), row) != ticked.end()))), 1);
         w.control<rt::widgets::CheckBox>(QStringLiteral("cbx_1"))->setChecked(false);
     }
 

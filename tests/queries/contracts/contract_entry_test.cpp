@@ -151,15 +151,15 @@ TEST_F(ContractEntry, TheLineAmountIsQuantityTimesPriceAndAPickedProductKeepsIt)
         click(w, "cb_3");
         click(w, "cb_3");
         rt::list::ListStore& store = rows(w, "dw_2");
-        store.setItem(1, u"htsp_dj", rt::Value(rt::Decimal::parse("12.50").value()));
+        EXPECT_EQ(store.setItem(1, u"htsp_dj", rt::Value(rt::Decimal::parse("12.50").value())), 1);
         ASSERT_EQ(lines.setText(1, u"htsp_sl", QStringLiteral("3")), 1);
         EXPECT_EQ(store.item(1, u"htsp_zje").toString(), QStringLiteral("37.50"));
         ASSERT_EQ(lines.setText(2, u"htsp_dj", QStringLiteral("2.00")), 1);
         EXPECT_EQ(store.item(2, u"htsp_zje").toString(), QStringLiteral("0.00"));
         EXPECT_TRUE(contract(w).if_changed);
 
-        store.setItem(2, u"htsp_sl", rt::Value(rt::Decimal::parse("2").value()));
-        store.setItem(2, u"htsp_zje", rt::Value(rt::Decimal::parse("20").value()));
+        EXPECT_EQ(store.setItem(2, u"htsp_sl", rt::Value(rt::Decimal::parse("2").value())), 1);
+        EXPECT_EQ(store.setItem(2, u"htsp_zje", rt::Value(rt::Decimal::parse("20").value())), 1);
         answerPicker(QStringLiteral("w_sel_cpxx_1"), QStringLiteral("A1"));
         doubleClickCell(lines, 2, QStringLiteral("htsp_spdm"));
         EXPECT_EQ(store.item(2, u"htsp_spdm").toString(), QStringLiteral("A1"));
@@ -216,7 +216,7 @@ TEST_F(ContractEntry, TypedQuantityAndSigningDateRunTheirRules)
         lines.setFocus();
         QApplication::processEvents();
         ASSERT_EQ(lines.store()->rowCount(), 1);
-        lines.store()->setItem(1, u"htsp_dj", rt::Value(rt::Decimal::parse("12.50").value()));
+        EXPECT_EQ(lines.store()->setItem(1, u"htsp_dj", rt::Value(rt::Decimal::parse("12.50").value())), 1);
         typeInto(lines, "htsp_sl", QStringLiteral("3"));
         EXPECT_EQ(lines.store()->item(1, u"htsp_zje").toString(), QStringLiteral("37.50"));
         EXPECT_EQ(lines.store()->rowCount(), 1);
@@ -255,8 +255,8 @@ TEST_F(ContractEntry, ASaveGivesTheNumberToHeaderAndLinesAndAnEmptyQuantityPasse
     inDialog(QStringLiteral("w_htxxlr"), 2, QStringLiteral("HT1"), 0, [&](rt::Window& w) {
         ui.dialogs.acknowledgeOkMessages();
         click(w, "cb_3");
-        rows(w, "dw_2").setItem(3, u"htsp_sl", rt::Value());
-        rows(w, "dw_2").setItem(3, u"htsp_spdm", QStringLiteral("B2"));
+        EXPECT_EQ(rows(w, "dw_2").setItem(3, u"htsp_sl", rt::Value()), 1);
+        EXPECT_EQ(rows(w, "dw_2").setItem(3, u"htsp_spdm", QStringLiteral("B2")), 1);
         w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->setText(QStringLiteral("HT9"));
         click(w, "cb_1");
         EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("存盘成功!")});

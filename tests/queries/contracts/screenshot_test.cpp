@@ -57,17 +57,17 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
         rt::list::ListControl& header = list(w, "dw_1");
         answerPicker(QStringLiteral("w_sel_khxx"), QStringLiteral("P1"));
         pressFormButton(header, "b_1");
-        header.setText(1, u"jhdd", QStringLiteral("需方仓库自提"));
-        header.setText(1, u"fyfd", QStringLiteral("汽车运输，费用供方负担"));
-        header.setText(1, u"jsfs", QStringLiteral("货到付款"));
-        header.setText(1, u"sh", QStringLiteral("无"));
+        EXPECT_EQ(header.setText(1, u"jhdd", QStringLiteral("需方仓库自提")), 1);
+        EXPECT_EQ(header.setText(1, u"fyfd", QStringLiteral("汽车运输，费用供方负担")), 1);
+        EXPECT_EQ(header.setText(1, u"jsfs", QStringLiteral("货到付款")), 1);
+        EXPECT_EQ(header.setText(1, u"sh", QStringLiteral("无")), 1);
         for (const char* code : {"A1", "B2", "A1"}) {
             click(w, "cb_3");
             rt::list::ListControl& lines = list(w, "dw_2");
             const int row = lines.store()->rowCount();
             answerPicker(QStringLiteral("w_sel_cpxx_1"), QString::fromLatin1(code));
             doubleClickCell(lines, row, QStringLiteral("htsp_spdm"));
-            lines.setText(row, u"htsp_sl", QStringLiteral("%1").arg(row + 1));
+            EXPECT_EQ(lines.setText(row, u"htsp_sl", QStringLiteral("%1").arg(row + 1)), 1);
         }
         shots[QStringLiteral("w_htxxlr")] = shot(w, {"dw_1", "dw_2", "cb_3"});
         EXPECT_EQ(list(w, "dw_2").store()->rowCount(), 3);
@@ -83,7 +83,7 @@ TEST_F(RecordScreenshots, TheContractAndServiceWindowsRender)
         click(w, "cb_5");
         click(w, "cb_2");
     });
-    list(contracts, "dw_khxx").setRow(1);
+    EXPECT_EQ(list(contracts, "dw_khxx").setRow(1), 1);
     click(contracts, "cb_3");
 
     rt::Window& service = openWindow(QStringLiteral("w_shfw"));

@@ -32,7 +32,7 @@ TEST_F(ContractList, DeleteAsksAndRemovesTheContractWithItsLines)
     rt::Window& w = openWindow(QStringLiteral("w_htxx"));
     rt::list::ListControl& grid = list(w, "dw_khxx");
     ASSERT_EQ(grid.store()->rowCount(), 3);
-    grid.setRow(2);
+    EXPECT_EQ(grid.setRow(2), 1);
     ui.dialogs.answer(2);   // No
     click(w, "cb_2");
     EXPECT_EQ(grid.store()->rowCount(), 3);
@@ -78,7 +78,7 @@ TEST_F(ContractList, AfterAModifyTheEditedContractIsTheCurrentRow)
     storeContracts();
     rt::Window& w = openWindow(QStringLiteral("w_htxx"));
     rt::list::ListControl& grid = list(w, "dw_khxx");
-    grid.setRow(3);
+    EXPECT_EQ(grid.setRow(3), 1);
     ui.modal.whenOpened(QStringLiteral("w_htxxlr"), [&](rt::Window& entry) {
         ui.dialogs.acknowledgeOkMessages();
         entry.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->setText(QStringLiteral("HT0's"));

@@ -96,13 +96,13 @@ TEST_F(ServiceEntry, TheSaveChecksProductNumberAndCustomerInThatOrder)
     inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0, [&](rt::Window& w) {
         ui.dialogs.acknowledgeOkMessages();
         rt::list::ListStore& row = rows(w, "dw_1");
-        row.setItem(1, u"djhm", QStringLiteral("  "));
-        row.setItem(1, u"orderno", QStringLiteral(" "));
-        row.setItem(1, u"cpdm", QStringLiteral("   "));
+        EXPECT_EQ(row.setItem(1, u"djhm", QStringLiteral("  ")), 1);
+        EXPECT_EQ(row.setItem(1, u"orderno", QStringLiteral(" ")), 1);
+        EXPECT_EQ(row.setItem(1, u"cpdm", QStringLiteral("   ")), 1);
         click(w, "cb_1");
-        row.setItem(1, u"cpdm", QStringLiteral("A1"));
+        EXPECT_EQ(row.setItem(1, u"cpdm", QStringLiteral("A1")), 1);
         click(w, "cb_1");
-        row.setItem(1, u"djhm", QStringLiteral("FW1"));
+        EXPECT_EQ(row.setItem(1, u"djhm", QStringLiteral("FW1")), 1);
         click(w, "cb_1");
         EXPECT_EQ(ui.dialogs.messageTexts(), (QStringList{QStringLiteral("产品代码不能为空!"),
                                                           QStringLiteral("单据号码不能为空!"),

@@ -90,7 +90,7 @@ TEST_F(ServiceList, ModifyHandsOnTheKindAndFindsTheReturnedNumber)
     };
     for (const Case& c : {Case{2, 1, "d_shfw_2"}, Case{3, -1, "d_shfw_2"}, Case{1, 0, "d_shfw_1"}}) {
         SCOPED_TRACE(c.row);
-        grid.setRow(c.row);
+        EXPECT_EQ(grid.setRow(c.row), 1);
         ui.modal.whenOpened(QStringLiteral("w_shfwlr"), [&](rt::Window& entry) {
             const st_appstyle* request = rt::message().powerObject<st_appstyle>();
             ASSERT_NE(request, nullptr);

@@ -236,7 +236,7 @@ TEST_F(FieldLists, DoubleClicksAppendInTheirOrderAndFieldsComeBackInColumnOrder)
 TEST_F(FieldLists, AFieldKeepsItsDirectionThroughTheMoves)
 {
     withThreeKeys([&](common::w_sort& dialog) {
-        dialog.dw_2->store()->setItem(2, u"asc", rt::Value(QStringLiteral(" D")));
+        EXPECT_EQ(dialog.dw_2->store()->setItem(2, u"asc", rt::Value(QStringLiteral(" D"))), 1);
         dialog.fields().doubleClicked(*dialog.dw_2, 2);
         // Back among the available fields rq stands first (column 2), spdm second.
         dialog.fields().pressed(*dialog.dw_1, 2);

@@ -42,14 +42,14 @@ protected:
         header = programStore("d_xsd");
         cash = programStore("d_xssk");
         header->insertRow(0);
-        header->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140411001")));
-        header->setItem(1, u"rq", rt::Value(QDate(2014, 4, 11)));
-        header->setItem(1, u"orderno", rt::Value(QStringLiteral("K1")));
-        header->setItem(1, u"jsr", rt::Value(QStringLiteral("op1")));
+        EXPECT_EQ(header->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140411001"))), 1);
+        EXPECT_EQ(header->setItem(1, u"rq", rt::Value(QDate(2014, 4, 11))), 1);
+        EXPECT_EQ(header->setItem(1, u"orderno", rt::Value(QStringLiteral("K1"))), 1);
+        EXPECT_EQ(header->setItem(1, u"jsr", rt::Value(QStringLiteral("op1"))), 1);
         cash->insertRow(0);
-        cash->setItem(1, u"zh", rt::Value(QStringLiteral("现金")));
-        cash->setItem(1, u"skje", rt::Value(*rt::Decimal::parse("50")));
-        cash->setItem(1, u"bz", rt::Value(QStringLiteral("定金")));
+        EXPECT_EQ(cash->setItem(1, u"zh", rt::Value(QStringLiteral("现金"))), 1);
+        EXPECT_EQ(cash->setItem(1, u"skje", rt::Value(*rt::Decimal::parse("50"))), 1);
+        EXPECT_EQ(cash->setItem(1, u"bz", rt::Value(QStringLiteral("定金"))), 1);
     }
 
     QString cashText(const char16_t* column) const { return cash->item(1, column).toString(); }
@@ -68,7 +68,7 @@ TEST_F(CashRow, TakesTheDocumentsValuesAndANumberOfTheWindowsDate)
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, lx) VALUES ('THXSK20140411001', '2014-04-11', 2)"));
     // A receipt allocated to the document later stands below; only the first row is the sale's.
     const int later = cash->insertRow(0);
-    cash->setItem(later, u"xjdjhm", rt::Value(QStringLiteral("SK20140301009")));
+    EXPECT_EQ(cash->setItem(later, u"xjdjhm", rt::Value(QStringLiteral("SK20140301009"))), 1);
     ASSERT_TRUE(fill(QDate(2014, 4, 11)));
     EXPECT_EQ(cash->item(later, u"xjdjhm").toString(), QStringLiteral("SK20140301009"));
     EXPECT_TRUE(cash->item(later, u"djhm").isNull());
@@ -88,7 +88,7 @@ TEST_F(CashRow, TakesTheDocumentsValuesAndANumberOfTheWindowsDate)
 
     // A document of yesterday, saved in a window of today: the row keeps the document's date,
     // the number carries the window's.
-    header->setItem(1, u"rq", rt::Value(QDate(2014, 4, 10)));
+    EXPECT_EQ(header->setItem(1, u"rq", rt::Value(QDate(2014, 4, 10))), 1);
     ASSERT_TRUE(fill(QDate(2014, 4, 11)));
     EXPECT_EQ(cash->item(1, u"rq").toDate(), QDate(2014, 4, 10));
     EXPECT_EQ(cashText(u"xjdjhm"), QStringLiteral("SK20140411001"));
@@ -104,7 +104,7 @@ TEST_F(CashRow, EveryWriteGivesTheRowANewNumber)
     ASSERT_TRUE(rt::sqlca().commit().ok());
     cash->resetUpdate();
 
-    cash->setItem(1, u"skje", rt::Value(*rt::Decimal::parse("60")));
+    EXPECT_EQ(cash->setItem(1, u"skje", rt::Value(*rt::Decimal::parse("60"))), 1);
     ASSERT_TRUE(fill(QDate(2014, 4, 11)));
     EXPECT_EQ(cashText(u"xjdjhm"), QStringLiteral("SK20140411003"));
     ASSERT_EQ(cash->update(), 1);

@@ -34,14 +34,14 @@ protected:
 
 TEST_F(LineLayoutTest, TheRowsKeepTheirValuesStatesAndDeletionsAndTheSaveWritesThem)
 {
-    store().setItem(1, u"sl", rt::Value(*rt::Decimal::parse("4")));
+    EXPECT_EQ(store().setItem(1, u"sl", rt::Value(*rt::Decimal::parse("4"))), 1);
     store().deleteRow(2);
     const int added = store().insertRow(0);
-    store().setItem(added, u"spdm", rt::Value(QStringLiteral("D")));
-    store().setItem(added, u"djhm", rt::Value(QStringLiteral("XS1")));
+    EXPECT_EQ(store().setItem(added, u"spdm", rt::Value(QStringLiteral("D"))), 1);
+    EXPECT_EQ(store().setItem(added, u"djhm", rt::Value(QStringLiteral("XS1"))), 1);
     store().insertRow(0);  // an empty line nobody touched
-    lines.setRow(2);
-    lines.setColumn(u"sl");
+    EXPECT_EQ(lines.setRow(2), 1);
+    EXPECT_EQ(lines.setColumn(u"sl"), 1);
 
     ASSERT_EQ(documents::switchLineLayout(lines, library, QStringLiteral("t_lines_tax")), 1);
 
@@ -73,7 +73,7 @@ TEST_F(LineLayoutTest, TheRowsKeepTheirValuesStatesAndDeletionsAndTheSaveWritesT
 
 TEST_F(LineLayoutTest, TheShownLayoutOrAnUnknownOneLeavesTheRowsAlone)
 {
-    store().setItem(1, u"sl", rt::Value(*rt::Decimal::parse("7")));
+    EXPECT_EQ(store().setItem(1, u"sl", rt::Value(*rt::Decimal::parse("7"))), 1);
     EXPECT_EQ(documents::switchLineLayout(lines, library, QStringLiteral("t_lines_plain")), 0);
     QString error;
     EXPECT_EQ(documents::switchLineLayout(lines, library, QStringLiteral("t_no_such_layout"), &error), -1);

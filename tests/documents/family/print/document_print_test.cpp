@@ -34,8 +34,8 @@ protected:
         ASSERT_EQ(header->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_test_doc_header")), 1)
             << header->lastError().toStdString();
         const int row = header->store()->insertRow(0);
-        header->store()->setItem(row, u"djhm", rt::Value(QStringLiteral("XS20140411001")));
-        header->store()->setItem(row, u"bz", rt::Value(QStringLiteral("已存")));
+        EXPECT_EQ(header->store()->setItem(row, u"djhm", rt::Value(QStringLiteral("XS20140411001"))), 1);
+        EXPECT_EQ(header->store()->setItem(row, u"bz", rt::Value(QStringLiteral("已存"))), 1);
     }
 
     static documents::PageTexts numberedTexts()
@@ -89,9 +89,9 @@ TEST_F(DocumentPrint, UnsavedChangesRefuseThePrintAndOpenNothing)
 
 TEST_F(DocumentPrint, AValueStillBeingTypedIsTakenBeforeTheChangesAreAsked)
 {
-    header->setRow(1);
-    header->setColumn(u"bz");
-    header->setText(QStringLiteral("改过"));
+    EXPECT_EQ(header->setRow(1), 1);
+    EXPECT_EQ(header->setColumn(u"bz"), 1);
+    EXPECT_EQ(header->setText(QStringLiteral("改过")), 1);
     QString seen;
     ui.dialogs.answer(1);
     EXPECT_FALSE(print([&] {
@@ -112,7 +112,7 @@ TEST_F(DocumentPrint, CompanyTextsAreTrimmedAndRunTogetherWithTheHeadersHandler)
     g.ukhyh = QStringLiteral(" 工行 ");
     g.uyhzh = QStringLiteral(" 6222 ");
     g.uname = QStringLiteral("操作员");
-    header->store()->setItem(1, u"jsr", rt::Value(QStringLiteral("张三")));
+    EXPECT_EQ(header->store()->setItem(1, u"jsr", rt::Value(QStringLiteral("张三"))), 1);
 
     // Without a payment part the account and the amount are empty; the company name is
     // handed over as stored, the handler is the header's, not the operator.

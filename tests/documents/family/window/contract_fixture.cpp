@@ -111,17 +111,18 @@ QWidget* cellEditor(rt::list::ListControl& list, int row, const char16_t* column
     if (list.getColumnName() == QStringView(column))   // the first cell: out forward instead
         rt::testing::typeKey(Qt::Key_Tab);
     rt::testing::processEvents();
-    list.setRow(row);
-    list.setColumn(QStringView(column));
+    EXPECT_EQ(list.setRow(row), 1);
+    EXPECT_EQ(list.setColumn(QStringView(column)), 1);
     rt::testing::processEvents();
     editor = QApplication::focusWidget();
     return editor && editor != list.gridView() && list.isAncestorOf(editor) ? editor : nullptr;
 }
 
-} // namespace
-
-void ContractFixture::typeInto(rt::list::ListControl& list, int row, const char16_t* column, const QString& text)
+// Types `text` into the cell as typeInto() says; `byKeys` tells whether it went in key by key,
+// rather than as a drop-down's pick.
+void typeIntoCell(rt::list::ListControl& list, int row, const char16_t* column, const QString& text, bool& byKeys)
 {
+    byKeys = false;
     list.setFocus();
     ASSERT_EQ(list.setRow(row), 1) << row;
     ASSERT_EQ(list.setColumn(QStringView(column)), 1) << QString::fromUtf16(column).toStdString();
@@ -142,7 +143,23 @@ void ContractFixture::typeInto(rt::list::ListControl& list, int row, const char1
     else if (auto* inner = editor->findChild<QLineEdit*>())
         inner->selectAll();
     rt::list::test::typeText(editor, text);
-    rt::testing::typeKey(Qt::Key_Tab);
+    byKeys = true;
+}
+
+} // namespace
+
+void ContractFixture::typeStaying(rt::list::ListControl& list, int row, const char16_t* column, const QString& text)
+{
+    bool byKeys = false;
+    typeIntoCell(list, row, column, text, byKeys);
+}
+
+void ContractFixture::typeInto(rt::list::ListControl& list, int row, const char16_t* column, const QString& text)
+{
+    bool byKeys = false;
+    typeIntoCell(list, row, column, text, byKeys);
+    if (byKeys)
+        rt::testing::typeKey(Qt::Key_Tab);
 }
 
 void ContractFixture::press(rt::Window& w, const char* name)

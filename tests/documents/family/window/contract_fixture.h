@@ -35,6 +35,8 @@ class ContractFixture : public DocumentFixture {
 public:
     // Types `text` into (row, column) of `list` key by key and leaves the cell with Tab.
     static void typeInto(rt::list::ListControl& list, int row, const char16_t* column, const QString& text);
+    // The same, staying in the cell: the text waits there, typed and not yet taken.
+    static void typeStaying(rt::list::ListControl& list, int row, const char16_t* column, const QString& text);
     // Presses the button `name` of `w` with the mouse.
     static void press(rt::Window& w, const char* name);
 

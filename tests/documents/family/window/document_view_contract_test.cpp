@@ -50,13 +50,14 @@ TEST_P(DocumentView, OpensLockedWithOnlyPrintAndExitActing)
     // The header (and the lines of a view that locks them): keys typed into them change
     // nothing.
     const auto typeKeys = [&](rt::list::ListControl& list, const char16_t* column) {
+        // A locked list may refuse the moves and the text alike: what it shows is read after.
         list.setFocus();
-        list.setRow(1);
-        list.setColumn(QStringView(column));
+        (void)list.setRow(1);
+        (void)list.setColumn(QStringView(column));
         QWidget* keys = QApplication::focusWidget();
         QTest::keyClicks(keys && list.isAncestorOf(keys) ? keys : &list, QStringLiteral("98"));
         QTest::keyClick(keys && list.isAncestorOf(keys) ? keys : &list, Qt::Key_Tab);
-        list.acceptText();
+        (void)list.acceptText();
     };
     const QString lines = shown(w, "sl", "dw_2");
     typeKeys(*w.dw_1, u"djhm");

@@ -39,6 +39,9 @@ TEST_F(LinePrecision, TypedQuantitiesAndPricesAreTakenOrRefusedByWhatTheirColumn
         exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
         auto& w = openMember(m);
         typeDocument(w, m, {"P1"}, "1");
+        // A quantity at a price its amount can be held at: the amount is no part of this test.
+        if (c.column == std::u16string_view(u"sl"))
+            typeInto(*w.dw_2, 1, u"zkdj", QStringLiteral("0.01"));
         const rt::Value before = w.dw_2->store()->item(1, c.column);
         said();
         typeInto(*w.dw_2, 1, c.column, QString::fromLatin1(c.text));

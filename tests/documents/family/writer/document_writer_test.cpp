@@ -41,23 +41,23 @@ protected:
     void typeNewSale()
     {
         header->insertRow(0);
-        header->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140411001")));
-        header->setItem(1, u"rq", rt::Value(QDateTime(QDate(2014, 4, 11), QTime(0, 0))));
-        header->setItem(1, u"lx", rt::Value(2));
-        header->setItem(1, u"je", rt::Value(rt::Decimal(150)));
+        EXPECT_EQ(header->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140411001"))), 1);
+        EXPECT_EQ(header->setItem(1, u"rq", rt::Value(QDateTime(QDate(2014, 4, 11), QTime(0, 0)))), 1);
+        EXPECT_EQ(header->setItem(1, u"lx", rt::Value(2)), 1);
+        EXPECT_EQ(header->setItem(1, u"je", rt::Value(rt::Decimal(150))), 1);
         for (int amount : {100, 50}) {
             const int row = lines->insertRow(0);
-            lines->setItem(row, u"djhm", rt::Value(QStringLiteral("XS20140411001")));
-            lines->setItem(row, u"spdm", rt::Value(QStringLiteral("P1")));
-            lines->setItem(row, u"ywdjmx_lx", rt::Value(2));
-            lines->setItem(row, u"sl", rt::Value(rt::Decimal(1)));
-            lines->setItem(row, u"ysje", rt::Value(rt::Decimal(amount)));
+            EXPECT_EQ(lines->setItem(row, u"djhm", rt::Value(QStringLiteral("XS20140411001"))), 1);
+            EXPECT_EQ(lines->setItem(row, u"spdm", rt::Value(QStringLiteral("P1"))), 1);
+            EXPECT_EQ(lines->setItem(row, u"ywdjmx_lx", rt::Value(2)), 1);
+            EXPECT_EQ(lines->setItem(row, u"sl", rt::Value(rt::Decimal(1))), 1);
+            EXPECT_EQ(lines->setItem(row, u"ysje", rt::Value(rt::Decimal(amount))), 1);
         }
         cash->insertRow(0);
-        cash->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140411001")));
-        cash->setItem(1, u"xjdjhm", rt::Value(QStringLiteral("SK20140411001")));
-        cash->setItem(1, u"lx", rt::Value(2));
-        cash->setItem(1, u"skje", rt::Value(rt::Decimal(30)));
+        EXPECT_EQ(cash->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140411001"))), 1);
+        EXPECT_EQ(cash->setItem(1, u"xjdjhm", rt::Value(QStringLiteral("SK20140411001"))), 1);
+        EXPECT_EQ(cash->setItem(1, u"lx", rt::Value(2)), 1);
+        EXPECT_EQ(cash->setItem(1, u"skje", rt::Value(rt::Decimal(30))), 1);
     }
 
     documents::DocumentWriteResult write(const DocumentWriteSteps& steps = {})
@@ -215,7 +215,7 @@ TEST_F(Writer, ARenumberMovesLinesAndCashRows)
     ASSERT_TRUE(write().written);
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, skje) VALUES"
                         " ('SK20140410001', 'XS20140411001', '2014-04-10', 2, 20)"));
-    header->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140412001")));
+    EXPECT_EQ(header->setItem(1, u"djhm", rt::Value(QStringLiteral("XS20140412001"))), 1);
     const documents::DocumentWriteResult result =
         DocumentWriter({"skje"}).writeDocument({*header, {lines.get()}, cash.get()}, false);
     EXPECT_TRUE(result.written);
@@ -229,10 +229,10 @@ TEST_F(Writer, ACashRowAloneIsWrittenWithItsOutstandingOrNotAtAll)
     typeNewSale();
     ASSERT_TRUE(write().written);
     const int row = cash->insertRow(0);
-    cash->setItem(row, u"djhm", rt::Value(QStringLiteral("XS20140411001")));
-    cash->setItem(row, u"xjdjhm", rt::Value(QStringLiteral("SK20140411002")));
-    cash->setItem(row, u"lx", rt::Value(2));
-    cash->setItem(row, u"skje", rt::Value(rt::Decimal(70)));
+    EXPECT_EQ(cash->setItem(row, u"djhm", rt::Value(QStringLiteral("XS20140411001"))), 1);
+    EXPECT_EQ(cash->setItem(row, u"xjdjhm", rt::Value(QStringLiteral("SK20140411002"))), 1);
+    EXPECT_EQ(cash->setItem(row, u"lx", rt::Value(2)), 1);
+    EXPECT_EQ(cash->setItem(row, u"skje", rt::Value(rt::Decimal(70))), 1);
     const DocumentWriter writer({"skje"});
     EXPECT_FALSE(writer.writeCash(*cash, QStringLiteral("XS20140411001"), [] { return false; }));
     EXPECT_EQ(cash->rowStatus(row), RowStatus::NewModified);

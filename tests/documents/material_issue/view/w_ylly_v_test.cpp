@@ -179,7 +179,7 @@ TEST_F(MaterialIssueView, AnEditedLineFollowsThePriceRules)
     auto& w = openView(QStringLiteral("LY_140410001"));
     for (const auto& c : cases) {
         const int row = w.dw_2->store()->insertRow(0);
-        w.dw_2->store()->setItem(row, u"zk", *c.zk ? rt::Value(*rt::Decimal::parse(c.zk)) : rt::Value());
+        EXPECT_EQ(w.dw_2->store()->setItem(row, u"zk", *c.zk ? rt::Value(*rt::Decimal::parse(c.zk)) : rt::Value()), 1);
         for (const auto& [column, text] : c.typed)
             ASSERT_EQ(type(w, row, column, text), 1);
         const std::string at = "case " + std::to_string(row - 1);
@@ -256,7 +256,7 @@ TEST_F(MaterialIssueView, LeavingLinesThatAgreeWithTheTotalChangesNothing)
     rt::close(&w);
     // An empty list leaves the header's total as it is.
     auto& unknown = openView(QStringLiteral("LY_NONE"));
-    unknown.dw_1->store()->setItem(1, u"je", rt::Decimal(5));
+    EXPECT_EQ(unknown.dw_1->store()->setItem(1, u"je", rt::Decimal(5)), 1);
     unknown.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_EQ(header(unknown, u"je"), "5.00");
     EXPECT_FALSE(unknown.if_changed);
@@ -274,7 +274,7 @@ TEST_F(MaterialIssueView, EnterInTheLinesMovesOnAsTab)
     QApplication::setActiveWindow(shown);
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
     w.dw_2->setFocus();
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ASSERT_EQ(w.dw_2->setColumn(u"ywdjmx_wb1"), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(w.dw_2->getRow(), 1);

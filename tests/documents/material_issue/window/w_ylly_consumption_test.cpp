@@ -43,12 +43,12 @@ TEST_F(MaterialIssueConsumption, PartsAddUpOverTheIssuedProducts)
     EXPECT_EQ(table(w), "LY1/A/0.667/01/P1/200,LY1/B/2.000/01/P1/200");
 
     // A part already there takes the later product and warehouse and keeps its number.
-    w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("02"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("02")), 1);
     w.wf_calylhy(QStringLiteral("LY2"), QStringLiteral("P2"), rt::Decimal(1), 7);
     EXPECT_EQ(table(w), "LY1/A/2.667/02/P2/200,LY1/B/2.000/01/P1/200");
 
     // A quantity left empty counts as nothing.
-    w.dw_5->store()->setItem(2, u"sl", rt::Value());
+    EXPECT_EQ(w.dw_5->store()->setItem(2, u"sl", rt::Value()), 1);
     w.wf_calylhy(QStringLiteral("LY1"), QStringLiteral("P1"), rt::Decimal(1), 0);
     EXPECT_EQ(w.dw_5->store()->item(2, u"sl").toString(), "1.000");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx_wlxh")), "0");

@@ -116,7 +116,7 @@ TEST_F(MaterialIssueLines, TypedValuesPriceTheLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& w = issueWithBlankLine();
-        w.dw_2->store()->setItem(1, u"zk", *rt::Decimal::parse(c.zk));
+        EXPECT_EQ(w.dw_2->store()->setItem(1, u"zk", *rt::Decimal::parse(c.zk)), 1);
         for (const Step& step : c.steps)
             type(w, 1, step.column, step.typed);
         EXPECT_EQ(cell(w, 1, u"zkdj") + u'/' + cell(w, 1, u"dj") + u'/' + cell(w, 1, u"cbdj") + u'/'
@@ -176,18 +176,18 @@ TEST_F(MaterialIssueLines, EnterWalksTheSerialsAndTheColumns)
     auto& w = openIssue();
     putLine(w, "P1", 1, 7);
     putLine(w, "P2", 1, 7);
-    w.dw_2->setRow(1);
-    w.dw_2->setColumn(u"ywdjmx_wb1");
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
+    EXPECT_EQ(w.dw_2->setColumn(u"ywdjmx_wb1"), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("key_enter"));
     EXPECT_EQ(w.dw_2->getRow(), 2);
     EXPECT_EQ(w.dw_2->getColumnName(), "ywdjmx_wb1");
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("key_enter"));
     EXPECT_EQ(w.dw_2->getRow(), 2);
     EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
-    w.dw_2->setColumn(u"spdm");
+    EXPECT_EQ(w.dw_2->setColumn(u"spdm"), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("key_enter"));
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
-    w.dw_2->setColumn(u"bz");
+    EXPECT_EQ(w.dw_2->setColumn(u"bz"), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("key_enter"));
     EXPECT_EQ(w.dw_2->getColumnName(), "bz");
 }
@@ -204,7 +204,7 @@ TEST_F(MaterialIssueLines, QuickCopyAppendsCopiesOfTheCurrentLine)
     ASSERT_FALSE(w.if_changed);
     click(w, "cb_5");
 
-    w.dw_2->setRow(4);
+    EXPECT_EQ(w.dw_2->setRow(4), 1);
     click(w, "cb_17");
     EXPECT_EQ(said(), "当前记录行还未输入数据");
 
@@ -212,7 +212,7 @@ TEST_F(MaterialIssueLines, QuickCopyAppendsCopiesOfTheCurrentLine)
         copies.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("3"));
         click(copies, "cb_1");
     });
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     click(w, "cb_17");
     const rt::list::ListStore& lines = *w.dw_2->store();
     ASSERT_EQ(lines.rowCount(), 7);
@@ -234,7 +234,7 @@ TEST_F(MaterialIssueLines, TheFirstLineComesWithTheNumberOnly)
     EXPECT_FALSE(w.if_changed);
 
     w.dw_2->store()->reset();
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  "));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  ")), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(said(), "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);

@@ -21,7 +21,7 @@ TEST_F(MaterialIssuePicture, TheWindowRendersWithThreeLines)
                         "INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES ('JH1', 1, '01', 'P1', 1, 100,"
                         " '356938035643809')"));
     auto& w = openIssue();
-    w.dw_1->store()->setItem(1, u"wb1", QStringLiteral("生产部"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"wb1", QStringLiteral("生产部")), 1);
     click(w, "cb_5");
     type(w, 1, u"ywdjmx_wb1", "356938035643809");
     for (const char* spdm : {"P2", "P1"}) {

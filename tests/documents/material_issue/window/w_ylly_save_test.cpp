@@ -66,8 +66,8 @@ TEST_F(MaterialIssueSave, LinesWithoutQuantityOrProductAreRefused)
         putLine(w, "P2", 1, 7);
         putLine(w, "P1", 1, 7);
         rt::list::ListStore& lines = *w.dw_2->store();
-        lines.setItem(2, u"spdm", c.spdm ? rt::Value(QString::fromLatin1(c.spdm)) : rt::Value());
-        lines.setItem(2, u"sl", c.sl ? rt::Value(*rt::Decimal::parse(c.sl)) : rt::Value());
+        EXPECT_EQ(lines.setItem(2, u"spdm", c.spdm ? rt::Value(QString::fromLatin1(c.spdm)) : rt::Value()), 1);
+        EXPECT_EQ(lines.setItem(2, u"sl", c.sl ? rt::Value(*rt::Decimal::parse(c.sl)) : rt::Value()), 1);
         click(w, "cb_3");
         const QString answer = said();
         EXPECT_TRUE(answer.endsWith(c.refused ? QStringLiteral("领用数量不能为空或者存在空记录行.请检查!")
@@ -88,8 +88,8 @@ TEST_F(MaterialIssueSave, ANewIssueIsStoredStampedAndTakenOutOfStock)
     auto& w = openIssue();
     toDepartment(w);
     putLine(w, "P1", 3, 7);
-    w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02"));   // the header's warehouse wins
-    w.dw_1->store()->setItem(1, u"zy", QStringLiteral("old"));
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02")), 1);   // the header's warehouse wins
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"zy", QStringLiteral("old")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(ui.dialogs.messages().back().title, "请注意:");
@@ -222,18 +222,18 @@ TEST_F(MaterialIssueSave, ACashRowIsWrittenAloneAfterItsChecks)
         const char* refusal;
     };
     const Case cases[] = {{u"zh", "收款帐户不能为空"}, {u"orderno", "销售单位不能为空"}, {u"jsr", "经手人不能为空"}};
-    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("现金"));
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", QStringLiteral("现金")), 1);
     int amount = 50;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         rt::list::ListStore& form = c.column == std::u16string_view(u"zh") ? *w.dw_3->store() : *w.dw_1->store();
         const rt::Value kept = form.item(1, c.column);
-        form.setItem(1, c.column, QString());
+        EXPECT_EQ(form.setItem(1, c.column, QString()), 1);
         typeCashAmount(w, QString::number(++amount));   // an amount other than the one it holds
         click(w, "cb_3");
         EXPECT_EQ(said(), QString::fromUtf8(c.refusal));
         EXPECT_TRUE(w.if_xjchanged);
-        form.setItem(1, c.column, kept);
+        EXPECT_EQ(form.setItem(1, c.column, kept), 1);
     }
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");

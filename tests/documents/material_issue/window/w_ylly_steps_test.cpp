@@ -83,7 +83,7 @@ TEST_F(MaterialIssueSteps, NoAtAnEndOfTheListKeepsTheEdits)
     ui.dialogs.answer(3);
     click(w, "cb_13");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 2);
-    w.dw_1->store()->setItem(1, u"wb1", QString());
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"wb1", QString()), 1);
     ui.dialogs.answer(1);
     click(w, "cb_13");
     EXPECT_EQ(said(), "数据已被修改，是否保存?|数据已被修改，是否保存?|领用部门不能为空");

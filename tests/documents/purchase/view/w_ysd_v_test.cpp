@@ -184,10 +184,10 @@ TEST_F(PurchaseView, ANewReceiptStartedInTheViewIsSavedAsTheViewSavesIt)
 
     ASSERT_EQ(v.dw_1->setText(1, u"orderno", QStringLiteral("G1")), 1);
     EXPECT_TRUE(v.if_changed);
-    v.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("01"));
+    EXPECT_EQ(v.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("01")), 1);
     test::writeLine(v, "P1", 2, 100, QStringLiteral("yfje"), nullptr, false);
     const int second = test::writeLine(v, "P2", 1, 50, QStringLiteral("yfje"), nullptr, false);
-    v.dw_2->store()->setItem(second, u"ywdjmx_ckdm", QStringLiteral("02"));
+    EXPECT_EQ(v.dw_2->store()->setItem(second, u"ywdjmx_ckdm", QStringLiteral("02")), 1);
     expectHeaderRefusals(v, {{u"djhm", "   ", "单据号码不能为空"},
                              {u"orderno", "", "进货单位不能为空"},
                              {u"ckdm", "", "入库仓库不能为空"},

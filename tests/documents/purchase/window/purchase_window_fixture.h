@@ -23,7 +23,7 @@ inline void putLine(documents::purchase::w_ysd& w, const char* spdm, int sl, int
                     const char* ckdm = "01")
 {
     const int row = writeLine(w, spdm, sl, price, QStringLiteral("yfje"), serial, true);
-    w.dw_2->store()->setItem(row, u"ywdjmx_ckdm", QString::fromLatin1(ckdm));
+    EXPECT_EQ(w.dw_2->store()->setItem(row, u"ywdjmx_ckdm", QString::fromLatin1(ckdm)), 1);
 }
 
 // The supplier and a payment of `amount` on the payment part's account.
@@ -33,7 +33,7 @@ inline void buyFrom(documents::purchase::w_ysd& w, const char* orderno, int amou
     if (amount != 0)
         EXPECT_EQ(w.dw_3->setText(1, u"fkje", QString::number(amount)), 1);
     else
-        w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(0));
+        EXPECT_EQ(w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(0)), 1);
 }
 
 // A picker as far as the window needs it: it closes with the value the test gives it.

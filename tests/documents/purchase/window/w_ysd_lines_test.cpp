@@ -74,7 +74,7 @@ TEST_F(PurchaseLines, PricesFollowTheProductTheRateAndTheQuantity)
     EXPECT_EQ(cell(w, 1, u"yfje"), "3.33");
 
     // An unknown code: prices 0, names empty, the cursor on the quantity all the same.
-    w.dw_2->setColumn(u"bz");
+    EXPECT_EQ(w.dw_2->setColumn(u"bz"), 1);
     ASSERT_EQ(type(w, 1, u"spdm", "NONE"), 1);
     EXPECT_EQ(cell(w, 1, u"zkdj"), "0.00");
     EXPECT_EQ(cell(w, 1, u"dj"), "0.00");
@@ -100,7 +100,7 @@ TEST_F(PurchaseLines, AnEmptyRateLeavesThePriceBeforeTaxThePrice)
     auto& w = openReceipt();
     ASSERT_EQ(w.dw_1->setText(1, u"kpqk", QStringLiteral("增值税发票")), 1);
     w.dw_2->store()->insertRow(0);
-    w.dw_2->store()->setItem(1, u"zk", rt::Value());
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"zk", rt::Value()), 1);
     ASSERT_EQ(type(w, 1, u"spdm", "P1"), 1);
     EXPECT_EQ(cell(w, 1, u"dj"), "117.00");
     ASSERT_EQ(type(w, 1, u"zkdj", "12.345"), 1);
@@ -127,11 +127,11 @@ TEST_F(PurchaseLines, QuickCopyAppendsCopiesOfTheCurrentLine)
     ASSERT_EQ(w.dw_1->setText(1, u"kpqk", QStringLiteral("普通票")), 1);
     putLine(w, "P2", 1, 50);
     putLine(w, "P1", 2, 117, "SN9");
-    w.dw_2->store()->setItem(2, u"zk", rt::Decimal(13));
-    w.dw_2->store()->setItem(2, u"dj", *rt::Decimal::parse("103.54"));
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"zk", rt::Decimal(13)), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"dj", *rt::Decimal::parse("103.54")), 1);
     buyFrom(w, "G1");
     saveUnchanged(w);
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& dialog) { rt::closeWithReturn(&dialog, "3"); });
     click(w, "cb_15");
     ASSERT_EQ(w.dw_2->store()->rowCount(), 5);

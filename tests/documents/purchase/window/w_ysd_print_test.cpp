@@ -95,7 +95,7 @@ TEST_F(PurchasePrint, SixLinesAtFourAPageGiveASecondPageWithTwoEmptyRows)
 TEST_F(PurchasePrint, AnUnsavedEditStillInItsCellRefusesThePrint)
 {
     auto& w = savedReceipt(1);
-    w.dw_1->setColumn(u"bz");
+    EXPECT_EQ(w.dw_1->setColumn(u"bz"), 1);
     ASSERT_EQ(w.dw_1->setText(QStringLiteral("改")), 1);
     ASSERT_TRUE(w.dw_1->hasPendingEdit());
     ASSERT_FALSE(w.if_changed);

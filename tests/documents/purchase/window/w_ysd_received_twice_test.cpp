@@ -84,7 +84,7 @@ TEST_F(PurchaseReceivedTwice, AHandsetAnotherProgramStoresDuringTheSaveRefusesIt
     EXPECT_EQ(w.dw_2->store()->item(2, u"ywdjmx_wb1").toString(), "SN9");
 
     // The operator scans the handset actually delivered and saves again.
-    w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("SN2"));
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("SN2")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(column(QStringLiteral("SELECT wb1 AS v FROM ywdjmx WHERE djhm = '%1' ORDER BY id").arg(number(w))), "SN1,SN2");
@@ -133,8 +133,8 @@ TEST_F(PurchaseReceivedTwice, AStoredReceiptIsNotRefusedForItsOwnHandsets)
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
     ASSERT_EQ(w.dw_2->store()->rowCount(), 2);
-    w.dw_2->store()->setItem(1, u"zkdj", rt::Decimal(120));
-    w.dw_2->store()->setItem(1, u"yfje", rt::Decimal(120));
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"zkdj", rt::Decimal(120)), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"yfje", rt::Decimal(120)), 1);
     w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");

@@ -109,16 +109,16 @@ TEST_P(PurchaseSaveRefusal, WritesNothing)
 }
 
 const RefusedSave kRefusals[] = {
-    {"PaymentWithoutAccount", [](auto& w) { w.dw_3->store()->setItem(1, u"zh", rt::Value()); }, "银行帐户不能为空"},
-    {"EmptyQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Value()); }, "进货数量不能为零"},
-    {"NoSupplier", [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", rt::Value()); }, "供应商不能为空"},
+    {"PaymentWithoutAccount", [](auto& w) { EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", rt::Value()), 1); }, "银行帐户不能为空"},
+    {"EmptyQuantity", [](auto& w) { EXPECT_EQ(w.dw_2->store()->setItem(2, u"sl", rt::Value()), 1); }, "进货数量不能为零"},
+    {"NoSupplier", [](auto& w) { EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", rt::Value()), 1); }, "供应商不能为空"},
     {"SerialReceivedBefore",
-     [](auto& w) { w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("OLD")); },
+     [](auto& w) { EXPECT_EQ(w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("OLD")), 1); },
      "该手机串号[OLD已经入库，请检查是否输入正确！"},
     {"SerialTwice",
      [](auto& w) {
-         w.dw_2->store()->setItem(1, u"ywdjmx_wb1", QStringLiteral("A"));
-         w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("A"));
+         EXPECT_EQ(w.dw_2->store()->setItem(1, u"ywdjmx_wb1", QStringLiteral("A")), 1);
+         EXPECT_EQ(w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("A")), 1);
      },
      "手机串号:[A]有重复，请检查！"},
 };
@@ -181,7 +181,7 @@ TEST_F(PurchaseSave, ASupplierWithoutANameLeavesNoSummary)
     exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES ('G0', NULL)"));
     auto& w = openReceipt();
     putLine(w, "P1", 1, 117);
-    w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("G0"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("G0")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT coalesce(zy, 'NULL') FROM ywdj")), "NULL");

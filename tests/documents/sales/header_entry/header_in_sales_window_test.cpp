@@ -21,7 +21,7 @@ TEST_F(HeaderInSalesWindow, ADateEditRenumbersAStoredSaleAndTheSaveMovesItsLines
 {
     auto& w = openSale();
     putLine(w, "P1", 2, 100, "SN1");
-    w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("K1"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("K1")), 1);
     ASSERT_EQ(w.dw_3->setText(1, u"skje", QStringLiteral("50")), 1);
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");

@@ -53,8 +53,8 @@ public:
     long open() override
     {
         const int row = dw_1->store()->insertRow(0);
-        dw_1->store()->setItem(row, u"djhm", rt::Value(QStringLiteral("XS20140411001")));
-        dw_1->store()->setItem(row, u"rq", rt::Value(QDate(2014, 4, 11)));
+        EXPECT_EQ(dw_1->store()->setItem(row, u"djhm", rt::Value(QStringLiteral("XS20140411001"))), 1);
+        EXPECT_EQ(dw_1->store()->setItem(row, u"rq", rt::Value(QDate(2014, 4, 11))), 1);
         dw_2->store()->insertRow(0);
         dw_3->store()->insertRow(0);
         return 0;
@@ -190,8 +190,8 @@ TEST_F(HeaderEntry, APartnerFillsTheContactFieldsAndAnUnknownOneEmptiesThem)
 
     // The same partner through the partner button fills the fields the same way.
     const int marksBeforeButton = w->marks();
-    header().setItem(1, u"orderno", rt::Value(QStringLiteral("零售")));
-    header().setItem(1, u"wb1", rt::Value(QStringLiteral("x")));
+    EXPECT_EQ(header().setItem(1, u"orderno", rt::Value(QStringLiteral("零售"))), 1);
+    EXPECT_EQ(header().setItem(1, u"wb1", rt::Value(QStringLiteral("x"))), 1);
     whenPicked("w_sel_khxx", QStringLiteral(" K1 "), QStringLiteral("kh"));
     press("b_1");
     EXPECT_EQ(headerText(u"orderno"), QStringLiteral("K1"));
@@ -216,8 +216,8 @@ TEST_F(HeaderEntry, ACancelledPartnerPickerChangesNothing)
 
 TEST_F(HeaderEntry, TheInvoiceKindSwitchesTheLineLayoutKeepingTheLines)
 {
-    lines().setItem(1, u"spdm", rt::Value(QStringLiteral("P1")));
-    lines().setItem(1, u"ywdjmx_wb1", rt::Value(QStringLiteral("SN1")));
+    EXPECT_EQ(lines().setItem(1, u"spdm", rt::Value(QStringLiteral("P1"))), 1);
+    EXPECT_EQ(lines().setItem(1, u"ywdjmx_wb1", rt::Value(QStringLiteral("SN1"))), 1);
     const struct {
         const char* kind;
         const char* layout;
@@ -266,7 +266,7 @@ TEST_F(HeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOwnIsNo
     EXPECT_EQ(headerText(u"djhm"), QStringLiteral("XS20140411001"));
     EXPECT_TRUE(w->changed());
     EXPECT_TRUE(w->receiptChanged());
-    w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140411001"));  // the refused text taken back
+    (void)w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140411001"));  // the refused text taken back
 
     // A stored document given another number and then its own again.
     w->loadDocument(QStringLiteral("XS20140401001"));
@@ -293,7 +293,7 @@ TEST_F(HeaderEntry, TheLookUpSavesFirstAndGoesOnOnlyWhenTheSaveCompletedOrWasDec
     EXPECT_TRUE(w->dw_3->store()->item(1, u"zh").isNull());
 
     // Pending changes, Yes, and a save that does not complete: no pick list, the edits stay.
-    w->dw_1->setText(1, u"bz", QStringLiteral("改过"));
+    (void)w->dw_1->setText(1, u"bz", QStringLiteral("改过"));   // what became of it is read below
     w->saveCompletes = false;
     ui.dialogs.answer(1);
     press("b_dh");

@@ -54,8 +54,8 @@ protected:
         for (const auto& [column, value] : values) {
             const QString text = QString::fromUtf8(value);
             const int number = lines.columnNumber(QString::fromLatin1(column));
-            lines.setItem(row, number,
-                          text == u"NULL" ? rt::Value() : *lines.definition().columns[size_t(number - 1)].type.coerce(text));
+            EXPECT_EQ(lines.setItem(row, number,
+                          text == u"NULL" ? rt::Value() : *lines.definition().columns[size_t(number - 1)].type.coerce(text)), 1);
         }
         m_marksAtLastLine = w->lineMarks();
         return row;
@@ -78,8 +78,9 @@ protected:
         return value.toString();
     }
     // Types or scans a serial into a line. A recognised serial leaves the stored serial in the
-    // cell in place of the text typed, which the list reports as the text not taken.
-    void scan(int row, const QString& serial) { w->dw_2->setText(row, QStringLiteral("ywdjmx_wb1"), serial); }
+    // cell in place of the text typed, which the list reports as the text not taken: what
+    // became of the serial is read from the lines.
+    void scan(int row, const QString& serial) { (void)w->dw_2->setText(row, QStringLiteral("ywdjmx_wb1"), serial); }
     int lineCount() const { return w->dw_2->store()->rowCount(); }
     QStringList messages() const { return ui.dialogs.messageTexts(); }
 

@@ -26,8 +26,9 @@ SalesLinesWindow::SalesLinesWindow()
     dw_5->setVisible(false);
     on("cb_5", "clicked", [this] {
         const int row = dw_2->store()->insertRow(0);
-        dw_2->scrollToRow(row);
-        dw_2->setColumn(u"ywdjmx_wb1");
+        // A row just added: nothing is typed into it yet to refuse the moves.
+        (void)dw_2->scrollToRow(row);
+        (void)dw_2->setColumn(u"ywdjmx_wb1");
         dw_2->setFocus();
     });
     lineEntry = std::make_unique<documents::sales::SalesLineEntry>(*this, *this);

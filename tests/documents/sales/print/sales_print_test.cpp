@@ -70,7 +70,7 @@ protected:
     {
         const int row = list.store()->insertRow(0);
         for (const auto& [column, value] : values)
-            list.store()->setItem(row, column, value);
+            EXPECT_EQ(list.store()->setItem(row, column, value), 1);
     }
 
     static void line(const char* spdm, const char* sl, const char* zkdj, const char* qtje = "0", const char* serial = "")

@@ -74,10 +74,9 @@ int enterLine(documents::DocumentWindow& w, int price, const char16_t* amountCol
     int row = lines.rowCount();
     if (row == 0 || !lines.item(row, u"spdm").isNull())
         row = lines.insertRow(0);
-    lines.setItem(row, u"spdm", QStringLiteral("P1"));
-    lines.setItem(row, u"sl", rt::Decimal(1));
-    lines.setItem(row, u"zkdj", rt::Decimal(price));
-    lines.setItem(row, amountColumn, rt::Decimal(price));
+    // A code and small figures, each within its column.
+    (void)lines.setItems(row, {{u"spdm", QStringLiteral("P1")}, {u"sl", rt::Decimal(1)}, {u"zkdj", rt::Decimal(price)},
+                               {amountColumn, rt::Decimal(price)}});
     w.markLinesChanged();
     return row;
 }
@@ -87,8 +86,9 @@ void enterSale(documents::DocumentWindow& w, int sale)
 {
     enterLine(w, 100 + sale % 7, u"ysje");
     // The customer and the receipt go through the lists' own entry, which marks what they change.
-    w.dw_1->setText(1, u"orderno", QStringLiteral("K1"));
-    w.dw_3->setText(1, u"skje", QStringLiteral("40"));
+    // A partner the database holds and a small amount: both are taken.
+    (void)w.dw_1->setText(1, u"orderno", QStringLiteral("K1"));
+    (void)w.dw_3->setText(1, u"skje", QStringLiteral("40"));
 }
 
 // Handset sale k: NSEED<k> to K1.
@@ -104,10 +104,10 @@ void enterPurchase(documents::DocumentWindow& w, int purchase)
 {
     for (int handset = 0; handset < 2; ++handset) {
         const int row = enterLine(w, 117, u"yfje");
-        w.dw_2->store()->setItem(row, u"ywdjmx_wb1",
+        (void)w.dw_2->store()->setItem(row, u"ywdjmx_wb1",   // a serial, a text
                                  QStringLiteral("T%1").arg(2 * purchase + handset, 4, 10, QLatin1Char('0')));
     }
-    w.dw_1->setText(1, u"orderno", QStringLiteral("G1"));
+    (void)w.dw_1->setText(1, u"orderno", QStringLiteral("G1"));   // a partner the database holds
 }
 
 struct DocumentKind {

@@ -128,11 +128,11 @@ TEST_F(SalesLists, LineUpdateWritesTheLineAndNotTheProduct)
 {
     const auto lines = store("d_xsdmx");
     ASSERT_EQ(lines->retrieve({QStringLiteral("XS2")}), 1);
-    lines->setItem(1, u"spxx_xh", QStringLiteral("changed"));
-    lines->setItem(1, u"sl", rt::Decimal(3));
+    EXPECT_EQ(lines->setItem(1, u"spxx_xh", QStringLiteral("changed")), 1);
+    EXPECT_EQ(lines->setItem(1, u"sl", rt::Decimal(3)), 1);
     const int added = lines->insertRow(0);
-    lines->setItem(added, u"djhm", QStringLiteral("XS2"));
-    lines->setItem(added, u"spdm", QStringLiteral("P1"));
+    EXPECT_EQ(lines->setItem(added, u"djhm", QStringLiteral("XS2")), 1);
+    EXPECT_EQ(lines->setItem(added, u"spdm", QStringLiteral("P1")), 1);
     ASSERT_EQ(lines->update(), 1) << lines->lastError().toStdString();
     ASSERT_TRUE(rt::sqlca().commit().ok());
     lines->resetUpdate();

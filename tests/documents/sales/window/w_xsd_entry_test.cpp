@@ -17,7 +17,7 @@ TEST_F(SalesEntry, AScannedSerialFillsTheLineAndOpensTheNext)
                         "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, lx, ckdm, wb1) VALUES ('JH1', 'P1', 1, 120, 1, '01', '861234567890')"));
     auto& w = openSale();
     // The entry writes the whole serial itself in place of the digits typed.
-    w.dw_2->setText(1, u"ywdjmx_wb1", QStringLiteral("7890"));
+    (void)w.dw_2->setText(1, u"ywdjmx_wb1", QStringLiteral("7890"));   // what became of it is read below
     const rt::list::ListStore& lines = *w.dw_2->store();
     EXPECT_EQ(lines.item(1, u"spdm").toString(), "P1");
     EXPECT_EQ(lines.item(1, u"ywdjmx_wb1").toString(), "861234567890");

@@ -21,8 +21,8 @@ class SalesLines : public SalesWindowFixture {
 protected:
     static void enter(documents::sales::w_xsd& w, int row, const char* column)
     {
-        w.dw_2->setRow(row);
-        w.dw_2->setColumn(QString::fromLatin1(column));
+        EXPECT_EQ(w.dw_2->setRow(row), 1);
+        EXPECT_EQ(w.dw_2->setColumn(QString::fromLatin1(column)), 1);
         w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("key_enter"));
     }
     static QString at(documents::sales::w_xsd& w)
@@ -67,7 +67,7 @@ TEST_F(SalesLines, TheEnterKeyWalksDownTheSerials)
     QApplication::setActiveWindow(shown);
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
     w.dw_2->setFocus();
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ASSERT_EQ(w.dw_2->setColumn(u"ywdjmx_wb1"), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(at(w), "2:ywdjmx_wb1");
@@ -95,18 +95,18 @@ TEST_F(SalesLines, AddLineNeedsANumberAndDeleteLineAsksFirst)
     putLine(w, "P2", 1, 50);
     sellTo(w, "K1");
     saveUnchanged(w);
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     click(w, "cb_5");
     EXPECT_EQ(at(w), "3:ywdjmx_wb1");
 
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   "));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   ")), 1);
     click(w, "cb_5");
     EXPECT_EQ(said(), "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 3);
 
     // Neither an added line nor a refused one is an edit.
     ASSERT_FALSE(w.if_changed);
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     ui.dialogs.answer(2);
     click(w, "cb_6");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 3);
@@ -146,7 +146,7 @@ TEST_F(SalesLines, QuickCopyAppendsCopiesOfTheCurrentLineStoredAsNewLines)
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
 
-    w.dw_2->setRow(3);
+    EXPECT_EQ(w.dw_2->setRow(3), 1);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& dialog) {
         dialog.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("4"));
         click(dialog, "cb_1");

@@ -64,7 +64,7 @@ TEST_F(SalesReplace, ClosingAnEditedStoredSaleAsksAndARefusedSaveKeepsTheWindow)
     auto& w = openSale();
     w.loadDocument(QStringLiteral("XS20140410001"));
     // A sale without its customer, and a remark typed: the save refuses it.
-    w.dw_1->store()->setItem(1, u"orderno", rt::Value());
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", rt::Value()), 1);
     typeInto(*w.dw_1, 1, u"bz", QStringLiteral("改"));
 
     ui.dialogs.answer(1);
@@ -201,7 +201,7 @@ TEST_F(SalesReplace, AFailedSaveOfAStoredSaleKeepsItsDeletedLinePending)
     ASSERT_EQ(stock(), "5.000@80.0000");
     auto& w = openSale();
     w.loadDocument(QStringLiteral("XS20140410001"));
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     ui.dialogs.answer(1);
     click(w, "cb_6");
     said();

@@ -101,15 +101,15 @@ TEST_P(SalesSaveRefusal, WritesNothing)
 const RefusedSave kRefusals[] = {
     {"RepeatedSerial",
      [](auto& w) {
-         w.dw_2->store()->setItem(1, u"ywdjmx_wb1", QStringLiteral("A"));
-         w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("B"));
+         EXPECT_EQ(w.dw_2->store()->setItem(1, u"ywdjmx_wb1", QStringLiteral("A")), 1);
+         EXPECT_EQ(w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("B")), 1);
          test::putLine(w, "P1", 1, 100, "A");
      },
      "手机串号:[A]有重复，请检查！"},
-    {"EmptyQuantity", [](auto& w) { w.dw_2->store()->setItem(2, u"sl", rt::Value()); }, "销货数量不能为空"},
-    {"NoCustomer", [](auto& w) { w.dw_1->store()->setItem(1, u"orderno", rt::Value()); }, "客户名称不能为空"},
-    {"NoHandler", [](auto& w) { w.dw_1->store()->setItem(1, u"jsr", QStringLiteral(" ")); }, "经手人不能为空"},
-    {"ReceiptWithoutAccount", [](auto& w) { w.dw_3->store()->setItem(1, u"zh", rt::Value()); }, "银行帐户不能为空"},
+    {"EmptyQuantity", [](auto& w) { EXPECT_EQ(w.dw_2->store()->setItem(2, u"sl", rt::Value()), 1); }, "销货数量不能为空"},
+    {"NoCustomer", [](auto& w) { EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", rt::Value()), 1); }, "客户名称不能为空"},
+    {"NoHandler", [](auto& w) { EXPECT_EQ(w.dw_1->store()->setItem(1, u"jsr", QStringLiteral(" ")), 1); }, "经手人不能为空"},
+    {"ReceiptWithoutAccount", [](auto& w) { EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", rt::Value()), 1); }, "银行帐户不能为空"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checks, SalesSaveRefusal, ::testing::ValuesIn(kRefusals),
@@ -136,7 +136,7 @@ TEST_F(SalesSave, SaleWithoutLinesIsStoredWithNoTotal)
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
 
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ui.dialogs.answer(1);
     click(w, "cb_6");
     click(w, "cb_3");
@@ -159,7 +159,7 @@ TEST_F(SalesSave, TheSummaryFollowsThePartnersName)
     putLine(w, "P1", 1, 100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orderno);
-        w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno));
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QString::fromLatin1(c.orderno)), 1);
         w.if_changed = true;
         click(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");

@@ -24,9 +24,9 @@ protected:
     {
         w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
         const int row = w.dw_2->store()->rowCount();
-        w.dw_2->setText(row, u"spdm", QString::fromLatin1(spdm));
-        w.dw_2->setText(row, u"sl", QString::fromLatin1(sl));
-        w.dw_2->setText(row, u"zkdj", QString::fromLatin1(zkdj));
+        (void)w.dw_2->setText(row, u"spdm", QString::fromLatin1(spdm));   // what became of it is read below
+        (void)w.dw_2->setText(row, u"sl", QString::fromLatin1(sl));   // what became of it is read below
+        (void)w.dw_2->setText(row, u"zkdj", QString::fromLatin1(zkdj));   // what became of it is read below
     }
 };
 
@@ -105,10 +105,10 @@ TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)
         auto& w = openOpening();
         click(w, "cb_5");
         rt::list::ListStore& line = *w.dw_2->store();
-        line.setItem(1, u"zk", *rt::Decimal::parse(c.zk));
-        line.setItem(1, u"sl", *rt::Decimal::parse(c.sl));
-        line.setItem(1, u"zkdj", *rt::Decimal::parse(c.zkdj));
-        line.setItem(1, u"qtje", *rt::Decimal::parse(c.qtje));
+        EXPECT_EQ(line.setItem(1, u"zk", *rt::Decimal::parse(c.zk)), 1);
+        EXPECT_EQ(line.setItem(1, u"sl", *rt::Decimal::parse(c.sl)), 1);
+        EXPECT_EQ(line.setItem(1, u"zkdj", *rt::Decimal::parse(c.zkdj)), 1);
+        EXPECT_EQ(line.setItem(1, u"qtje", *rt::Decimal::parse(c.qtje)), 1);
         ASSERT_EQ(w.dw_2->setText(1, c.column, QString::fromLatin1(c.typed)), 1);
         EXPECT_EQ(decimal(line.item(1, u"dj")), c.dj);
         EXPECT_EQ(decimal(line.item(1, u"yfje"), 3), c.yfje);
@@ -123,9 +123,9 @@ TEST_F(OpeningStock, ASaveBooksTheGoodsLikeAPurchaseAndKeepsTheOutstandingAmount
 {
     auto& w = openOpening();
     typeLine(w, "P1", "10", "7");
-    w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("01"));
-    w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(30));
-    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("01")), 1);
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(30)), 1);
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001")), 1);
     // Leaving the lines brings their total into the header, and the payment with it.
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     ASSERT_TRUE(w.if_xjchanged);
@@ -162,8 +162,8 @@ TEST_F(OpeningStock, TheOutstandingAmountIsTheTotalLessTheStoredPayments)
         auto& w = openOpening();
         typeLine(w, "P2", "10", "10");
         if (c.paid) {
-            w.dw_3->store()->setItem(1, u"fkje", *rt::Decimal::parse(c.paid));
-            w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
+            EXPECT_EQ(w.dw_3->store()->setItem(1, u"fkje", *rt::Decimal::parse(c.paid)), 1);
+            EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001")), 1);
         }
         // Leaving the lines brings their total into the header, and the payment with it.
         w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
@@ -190,8 +190,8 @@ TEST_F(OpeningStock, ALineWithoutQuantityOrProductIsRefused)
         typeLine(w, "P2", "1", "5");
         click(w, "cb_5");
         rt::list::ListStore& line = *w.dw_2->store();
-        line.setItem(2, u"spdm", c.spdm ? rt::Value(QString::fromLatin1(c.spdm)) : rt::Value());
-        line.setItem(2, u"sl", c.sl ? rt::Value(*rt::Decimal::parse(c.sl)) : rt::Value());
+        EXPECT_EQ(line.setItem(2, u"spdm", c.spdm ? rt::Value(QString::fromLatin1(c.spdm)) : rt::Value()), 1);
+        EXPECT_EQ(line.setItem(2, u"sl", c.sl ? rt::Value(*rt::Decimal::parse(c.sl)) : rt::Value()), 1);
         click(w, "cb_3");
         EXPECT_EQ(said(), "进货数量不能为零或者有空记录行.请检查!");
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
@@ -219,9 +219,9 @@ TEST_F(OpeningStock, QuickCopyAppendsCopiesOfTheCurrentLine)
     auto& w = openOpening();
     typeLine(w, "P2", "1", "5");
     typeLine(w, "P1", "2", "7");
-    w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("SN1"));
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"ywdjmx_wb1", QStringLiteral("SN1")), 1);
     saveUnchanged(w);
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& copies) {
         copies.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("3"));
         click(copies, "cb_1");

@@ -18,8 +18,8 @@ protected:
     w_ysd_qckc& openOpening() { return *dynamic_cast<w_ysd_qckc*>(&open(QStringLiteral("w_ysd_qckc"))); }
     static void enter(w_ysd_qckc& w, int row, const char16_t* column)
     {
-        w.dw_2->setRow(row);
-        w.dw_2->setColumn(column);
+        EXPECT_EQ(w.dw_2->setRow(row), 1);
+        EXPECT_EQ(w.dw_2->setColumn(column), 1);
         w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("key_enter"));
     }
     static QString at(w_ysd_qckc& w)
@@ -62,7 +62,7 @@ TEST_F(OpeningStockTools, EnteringTheEmptyListAddsItsFirstLineInTheCurrentWareho
 TEST_F(OpeningStockTools, WithoutANumberNoWayOfAddingALineAddsOne)
 {
     auto& w = openOpening();
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  "));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("  ")), 1);
     click(w, "cb_5");
     QTest::keyClick(w.control<QWidget>(QStringLiteral("cb_5")), Qt::Key_Return);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
@@ -98,8 +98,8 @@ TEST_F(OpeningStockTools, FiveScansEachEndedByEnterFillFiveLinesAndStayOnTheLast
 {
     auto& w = openOpening();
     addLines(w, 5);
-    w.dw_2->setRow(1);
-    w.dw_2->setColumn(u"ywdjmx_wb1");
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
+    EXPECT_EQ(w.dw_2->setColumn(u"ywdjmx_wb1"), 1);
     for (int scan = 1; scan <= 5; ++scan) {
         ASSERT_EQ(w.dw_2->setText(w.dw_2->getRow(), u"ywdjmx_wb1", QStringLiteral("35800000000000%1").arg(scan)), 1);
         w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("key_enter"));
@@ -116,8 +116,8 @@ TEST_F(OpeningStockTools, AClickOnAHeadingKeepsTheLinesInTheirOrder)
 {
     auto& w = openOpening();
     addLines(w, 2);
-    w.dw_2->setText(1, u"spdm", QStringLiteral("P2"));
-    w.dw_2->setText(2, u"spdm", QStringLiteral("P1"));
+    (void)w.dw_2->setText(1, u"spdm", QStringLiteral("P2"));   // what became of it is read below
+    (void)w.dw_2->setText(2, u"spdm", QStringLiteral("P1"));   // what became of it is read below
     w.widget()->window()->show();
     QApplication::processEvents();
     const QRect heading = w.dw_2->objectRect(0, QStringLiteral("spdm_t"));
@@ -139,7 +139,7 @@ TEST_F(OpeningStockTools, NewWithoutASaveKeepsTheNumberAndCancellingTheCloseKeep
     EXPECT_EQ(first, "QC-140411001");
 
     addLines(w, 1);
-    w.dw_2->setText(1, u"spdm", QStringLiteral("P1"));
+    (void)w.dw_2->setText(1, u"spdm", QStringLiteral("P1"));   // what became of it is read below
     ui.dialogs.answer(3);
     rt::close(&w);
     EXPECT_EQ(said(), "数据已被修改，是否保存?");

@@ -119,7 +119,7 @@ TEST_F(StockCountPrint, ACountPrintsTheCompanyTextsAndTheHeadersHandlerRightAfte
 {
     common::globals().uname = QStringLiteral("操作员");
     auto& w = openCount();
-    w.dw_1->store()->setItem(1, u"jsr", QStringLiteral("李四"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"jsr", QStringLiteral("李四")), 1);
     countLine(w, "P1", "7");
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
@@ -140,9 +140,9 @@ TEST_F(StockCountPrint, AnEditNotYetConfirmedIsTakenAndRefusesThePrint)
     countLine(w, "P1", "7");
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
-    w.dw_2->setRow(1);
-    w.dw_2->setColumn(u"ywdjmx_je2");
-    w.dw_2->setText(QStringLiteral("15"));
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
+    EXPECT_EQ(w.dw_2->setColumn(u"ywdjmx_je2"), 1);
+    (void)w.dw_2->setText(QStringLiteral("15"));   // what became of it is read below
     EXPECT_EQ(refused(w), "当前记录已修改,请先保存?");
     EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"ywdjmx_je2"), 0), "15");
     EXPECT_TRUE(w.if_changed);
@@ -168,11 +168,11 @@ TEST_F(StockCountPrint, AnOpeningStockPrintsItsLinesWithSerialsAndThePagesAmount
     for (int i = 0; i < 5; ++i) {
         w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
         const int row = lines.store()->rowCount();
-        lines.setText(row, u"spdm", QStringLiteral("P1"));
-        lines.setText(row, u"sl", QStringLiteral("2"));
-        lines.setText(row, u"zkdj", QStringLiteral("%1.5").arg(i + 1));
+        (void)lines.setText(row, u"spdm", QStringLiteral("P1"));   // what became of it is read below
+        (void)lines.setText(row, u"sl", QStringLiteral("2"));   // what became of it is read below
+        (void)lines.setText(row, u"zkdj", QStringLiteral("%1.5").arg(i + 1));   // what became of it is read below
         if (serials[i])
-            lines.setText(row, u"ywdjmx_wb1", QString::fromLatin1(serials[i]));
+            (void)lines.setText(row, u"ywdjmx_wb1", QString::fromLatin1(serials[i]));   // what became of it is read below
     }
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");

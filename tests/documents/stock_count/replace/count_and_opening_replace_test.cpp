@@ -124,7 +124,7 @@ TEST_F(CountAndOpeningReplace, NoAtAnEndOfTheListOrARefusedSaveKeepsTheEdits)
         SCOPED_TRACE(m.className);
         auto& w = openMember(m);
         edit(w);
-        w.dw_1->store()->setItem(1, u"jsr", QString());
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"jsr", QString()), 1);
         for (const auto& [button, question] :
              {std::pair{"cb_12", "数据已被修改，是否保存?"}, std::pair{"cb_1", "当前记录已修改,是否保存?"}}) {
             SCOPED_TRACE(button);
@@ -134,7 +134,7 @@ TEST_F(CountAndOpeningReplace, NoAtAnEndOfTheListOrARefusedSaveKeepsTheEdits)
             EXPECT_EQ(notes(w), "改过");
             EXPECT_TRUE(w.if_add && w.if_changed);
         }
-        w.dw_1->store()->setItem(1, u"jsr", QStringLiteral("A"));
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"jsr", QStringLiteral("A")), 1);
         ui.dialogs.answer(2);
         click(w, "cb_11");
         EXPECT_EQ(said(), "数据已被修改，是否保存?|已到文件头");
@@ -205,7 +205,7 @@ TEST_F(CountAndOpeningReplace, ThePickListsListNewestFirstAndAnswerWithTheChosen
                   prefix + "003");
         EXPECT_EQ(pick([&](rt::Window& list) {
                       rt::list::ListControl& rows = *list.control<rt::list::ListControl>(QStringLiteral("dw_1"));
-                      rows.setRow(2);
+                      EXPECT_EQ(rows.setRow(2), 1);
                       QTest::keyClick(list.control<QWidget>(QStringLiteral("sle_1")), Qt::Key_Return);
                   }),
                   prefix + "002");
@@ -252,7 +252,7 @@ TEST_F(CountAndOpeningReplace, ClosingWithEditsAsksAndCancelOrARefusedSaveKeepsT
         EXPECT_EQ(rt::findWindow(QString::fromLatin1(m.className)), &w);
 
         // Yes with a save that refuses (no handler) keeps the window with the edits.
-        w.dw_1->store()->setItem(1, u"jsr", QString());
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"jsr", QString()), 1);
         ui.dialogs.answer(1);
         rt::close(&w);
         EXPECT_EQ(said(), "数据已被修改，是否保存?|经手人不能为空");
@@ -287,8 +287,9 @@ TEST_F(CountAndOpeningReplace, WithoutTheModifyRightALoadedDocumentStaysAsStored
             click(w, "cb_1");
             said();
             w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
-            w.dw_2->setText(1, u"spdm", QStringLiteral("P2"));
-            w.dw_2->setText(1, m.kind == 5 ? u"ywdjmx_je2" : u"sl", QStringLiteral("1"));
+            (void)w.dw_2->setText(1, u"spdm", QStringLiteral("P2"));   // what became of it is read below
+            // What became of it is read below.
+            (void)w.dw_2->setText(1, m.kind == 5 ? u"ywdjmx_je2" : u"sl", QStringLiteral("1"));
             click(w, "cb_3");
             EXPECT_EQ(said(), "数据已保存成功!");
             EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "2");

@@ -82,7 +82,7 @@ TEST_F(StockCountView, ItsSaveWritesTheCorrectionsWithoutRightStampOrOutstanding
     click(w, "cb_3");
     EXPECT_EQ(said(), "盘点后数量不能为空或者有空记录行.请检查!");
     ASSERT_EQ(w.dw_2->setText(row, u"ywdjmx_je2", QStringLiteral("0")), 1);
-    w.dw_2->store()->setItem(row, u"ywdjmx_ckdm", QStringLiteral("02"));
+    EXPECT_EQ(w.dw_2->store()->setItem(row, u"ywdjmx_ckdm", QStringLiteral("02")), 1);
     ASSERT_EQ(w.dw_2->setText(1, u"ywdjmx_je2", QStringLiteral("12")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
@@ -104,12 +104,12 @@ TEST_F(StockCountView, APaymentIsWrittenWithTheCountNumberedAsAPurchases)
                         " ('SK20140411001', 'XS1', '2014-04-11', '1-现金', 5, 2)"));
     auto& w = openView("PD-140410001");
     ASSERT_EQ(w.dw_2->setText(1, u"ywdjmx_je2", QStringLiteral("8")), 1);
-    w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(30));
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(30)), 1);
     w.if_xjchanged = true;
     click(w, "cb_3");
     EXPECT_EQ(said(), "付款帐户不能为空");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj")), "1");
-    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金"));
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || kmdm || '|' || zy || '|' || fkje FROM xjdj"

@@ -58,9 +58,9 @@ protected:
     {
         w.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
         const int row = w.dw_2->store()->rowCount();
-        w.dw_2->setText(row, u"spdm", QString::fromLatin1(spdm));
+        (void)w.dw_2->setText(row, u"spdm", QString::fromLatin1(spdm));   // what became of it is read below
         if (counted)
-            w.dw_2->setText(row, u"ywdjmx_je2", QString::fromLatin1(counted));
+            (void)w.dw_2->setText(row, u"ywdjmx_je2", QString::fromLatin1(counted));   // what became of it is read below
     }
 
     static QString decimal(const rt::Value& value, int places = 2)

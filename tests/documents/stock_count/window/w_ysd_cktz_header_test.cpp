@@ -80,7 +80,7 @@ TEST_F(StockCountHeader, ATypedNumberOfAnotherDocumentIsRefusedItsOwnIsAccepted)
     EXPECT_EQ(number(w), "PD-140411001");
     EXPECT_TRUE(w.if_xjchanged);
     // Stored under its number, the count may be given that number again.
-    w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("zzsys"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("zzsys")), 1);
     w.markLinesChanged();
     click(w, "cb_3");
     said();
@@ -96,7 +96,7 @@ TEST_F(StockCountHeader, TheWarehouseIsLockedOnceAnyLineExists)
     EXPECT_EQ(said(), "");
 
     click(w, "cb_5");   // one blank line is enough
-    w.dw_1->setText(1, u"ckdm", QStringLiteral("01"));
+    (void)w.dw_1->setText(1, u"ckdm", QStringLiteral("01"));   // what became of it is read below
     EXPECT_TRUE(said().startsWith(
         QStringLiteral("当前已有商品明细，不允许修改盘点仓库。盘点单将退出，请重新录入数据，后者删除原数据")));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_ysd_cktz")), nullptr);

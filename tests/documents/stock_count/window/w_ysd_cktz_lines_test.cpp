@@ -47,7 +47,7 @@ TEST_F(StockCountLines, EachEditedCellGivesTheDifferenceAndTheAmount)
         SCOPED_TRACE(c.name);
         auto& w = openCount();
         click(w, "cb_5");
-        w.dw_2->store()->setItem(1, u"qtje", *rt::Decimal::parse(c.qtje));
+        EXPECT_EQ(w.dw_2->store()->setItem(1, u"qtje", *rt::Decimal::parse(c.qtje)), 1);
         for (const Step& s : c.steps)
             ASSERT_EQ(w.dw_2->setText(1, s.column, QString::fromLatin1(s.typed)), 1);
         const rt::list::ListStore& line = *w.dw_2->store();
@@ -65,7 +65,7 @@ TEST_F(StockCountLines, AProductTakesItsTextsAndTheBookOfTheHeadersWarehouse)
     auto& w = openCount();
     click(w, "cb_5");
     // The line names another warehouse; the header's decides.
-    w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02"));
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02")), 1);
     ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P1")), 1);
     const rt::list::ListStore& line = *w.dw_2->store();
     EXPECT_EQ(decimal(line.item(1, u"ywdjmx_je1"), 0), "10");

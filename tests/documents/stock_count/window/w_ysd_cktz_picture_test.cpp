@@ -42,8 +42,9 @@ TEST_F(StockCountPictures, BothWindowsRenderWithThreeLines)
     for (const char* spdm : {"P1", "P2", "P3"}) {
         q.triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
         auto& lines = *q.control<rt::list::ListControl>(QStringLiteral("dw_2"));
-        lines.setText(lines.store()->rowCount(), u"spdm", QString::fromLatin1(spdm));
-        lines.setText(lines.store()->rowCount(), u"sl", QStringLiteral("2"));
+        // What became of it is read below.
+        (void)lines.setText(lines.store()->rowCount(), u"spdm", QString::fromLatin1(spdm));
+        (void)lines.setText(lines.store()->rowCount(), u"sl", QStringLiteral("2"));   // what became of it is read below
     }
     keep(q, "w_ysd_qckc");
 }

@@ -58,14 +58,14 @@ TEST_F(StockCountSave, EmptyHeaderFieldsAreRefusedInOrder)
     countLine(w, "P1", "7");
     rt::list::ListStore& h = *w.dw_1->store();
     for (const char16_t* column : {u"djhm", u"orderno", u"ckdm", u"jsr"})
-        h.setItem(1, column, QString());
+        EXPECT_EQ(h.setItem(1, column, QString()), 1);
     const char* refusals[] = {"单据号码不能为空", "进货单位不能为空", "盘点仓库不能为空", "经手人不能为空"};
     const char* values[] = {"PD-140411001", "zzsys", "01", "A"};
     const char16_t* columns[] = {u"djhm", u"orderno", u"ckdm", u"jsr"};
     for (int i = 0; i < 4; ++i) {
         click(w, "cb_3");
         EXPECT_EQ(said(), QString::fromUtf8(refusals[i]));
-        h.setItem(1, columns[i], QString::fromLatin1(values[i]));
+        EXPECT_EQ(h.setItem(1, columns[i], QString::fromLatin1(values[i])), 1);
     }
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
 }
@@ -74,7 +74,7 @@ TEST_F(StockCountSave, ACountIsStoredAndBooksTheDifferenceInTheHeadersWarehouse)
 {
     auto& w = openCount();
     countLine(w, "P1", "7");
-    w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02"));
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(logged(), "进货单数据维护成功!");
@@ -112,7 +112,7 @@ TEST_F(StockCountSave, AProductTwiceInTheLinesIsRefusedAtTheSave)
     countLine(w, "P1", "7");
     countLine(w, "P2", "3");
     // As a picker writes lines, past the line rule.
-    w.dw_2->store()->setItem(2, u"spdm", QStringLiteral("P1"));
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"spdm", QStringLiteral("P1")), 1);
     click(w, "cb_3");
     EXPECT_TRUE(said().contains(QStringLiteral("P1")));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
@@ -124,8 +124,8 @@ TEST_F(StockCountSave, APaymentRowTheDatabaseRefusesLeavesNothingOfTheCount)
     exec(QStringLiteral("CREATE TRIGGER refuse_cash BEFORE INSERT ON xjdj BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     auto& w = openCount();
     countLine(w, "P1", "7");
-    w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(5));
-    w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001"));
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(5)), 1);
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", QStringLiteral("001")), 1);
     // Leaving the lines brings their total into the header, and the payment with it.
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     ASSERT_TRUE(w.if_xjchanged);

@@ -81,7 +81,7 @@ TEST_F(StockInView, ClosingAfterACorrectionSavesTheLinesAndTheOutstandingAmount)
     EXPECT_EQ(w.dw_2->getRow(), 2);
     ASSERT_EQ(w.dw_2->setText(1, u"sl", QStringLiteral("3")), 1);
     EXPECT_EQ(w.dw_2->store()->item(1, u"yfje").toDecimal(), *rt::Decimal::parse("37.50"));
-    w.dw_2->store()->setItem(2, u"sl", rt::Decimal(3));
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"sl", rt::Decimal(3)), 1);
     ASSERT_EQ(w.dw_2->setText(2, u"qtje", QStringLiteral("0.01")), 1);
     EXPECT_EQ(w.dw_2->store()->item(2, u"yfje").toDecimal(), *rt::Decimal::parse("10.00"));
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));

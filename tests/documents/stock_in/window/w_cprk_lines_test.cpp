@@ -21,10 +21,10 @@ protected:
         auto& w = openStockIn();
         click(w, "cb_5");
         rt::list::ListStore& line = *w.dw_2->store();
-        line.setItem(1, u"zk", *rt::Decimal::parse(zk));
-        line.setItem(1, u"zkdj", *rt::Decimal::parse(zkdj));
-        line.setItem(1, u"sl", *rt::Decimal::parse(sl));
-        line.setItem(1, u"qtje", *rt::Decimal::parse(qtje));
+        EXPECT_EQ(line.setItem(1, u"zk", *rt::Decimal::parse(zk)), 1);
+        EXPECT_EQ(line.setItem(1, u"zkdj", *rt::Decimal::parse(zkdj)), 1);
+        EXPECT_EQ(line.setItem(1, u"sl", *rt::Decimal::parse(sl)), 1);
+        EXPECT_EQ(line.setItem(1, u"qtje", *rt::Decimal::parse(qtje)), 1);
         return w;
     }
     static QString item(documents::stock_in::w_cprk& w, const char16_t* column)
@@ -135,7 +135,7 @@ TEST_F(StockInLines, AddLineNeedsANumberAndDeleteLineMarksTheDocument)
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
     EXPECT_FALSE(w.if_changed);
 
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   "));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   ")), 1);
     click(w, "cb_5");
     EXPECT_EQ(said(), "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
@@ -155,7 +155,7 @@ TEST_F(StockInLines, LeavingTheLinesSetsTheHeaderTotal)
     auto& w = openStockIn();
     putLine(w, "P1", 1, 10);
     putLine(w, "P2", 1, 2);
-    w.dw_2->store()->setItem(2, u"yfje", *rt::Decimal::parse("2.50"));
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"yfje", *rt::Decimal::parse("2.50")), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal(), *rt::Decimal::parse("12.50"));
 }
@@ -173,7 +173,7 @@ TEST_F(StockInLines, QuickCopyAppendsTheLineSerialIncluded)
     click(w, "cb_17");
     EXPECT_EQ(said(), "当前记录行还未输入数据");
 
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& copies) {
         copies.control<rt::widgets::EditMask>(QStringLiteral("em_1"))->setText(QStringLiteral("3"));
         click(copies, "cb_1");

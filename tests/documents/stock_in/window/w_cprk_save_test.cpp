@@ -45,8 +45,8 @@ TEST_F(StockInSave, LinesWithoutQuantityOrProductAreRefused)
         putLine(w, "P2", 1, 7);
         putLine(w, "P1", 1, 7);
         rt::list::ListStore& lines = *w.dw_2->store();
-        lines.setItem(2, u"spdm", c.spdm ? rt::Value(QString::fromLatin1(c.spdm)) : rt::Value());
-        lines.setItem(2, u"sl", c.sl ? rt::Value(*rt::Decimal::parse(c.sl)) : rt::Value());
+        EXPECT_EQ(lines.setItem(2, u"spdm", c.spdm ? rt::Value(QString::fromLatin1(c.spdm)) : rt::Value()), 1);
+        EXPECT_EQ(lines.setItem(2, u"sl", c.sl ? rt::Value(*rt::Decimal::parse(c.sl)) : rt::Value()), 1);
         click(w, "cb_3");
         EXPECT_EQ(said(), c.refused ? "进货数量不能为零或者有空记录行.请检查!" : "数据已保存成功!");
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), c.refused ? "0" : "2");
@@ -62,10 +62,10 @@ TEST_F(StockInSave, ANewStockInIsStoredAndBookedAtItsPrice)
 {
     auto& w = openStockIn();
     fromDepartment(w);
-    w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("01"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"ckdm", QStringLiteral("01")), 1);
     putLine(w, "P1", 10, 7);
     putLine(w, "P2", 2, 40);
-    w.dw_2->store()->setItem(2, u"ywdjmx_ckdm", QStringLiteral("02"));   // the header's warehouse wins
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"ywdjmx_ckdm", QStringLiteral("02")), 1);   // the header's warehouse wins
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(ui.dialogs.messages().back().title, "请注意:");
@@ -121,7 +121,7 @@ TEST_F(StockInSave, AStoredPaymentRowFollowsAnEditedNumber)
                         " '1-现金', 'JFK20140410001')"));
     auto& w = openStockIn();
     w.loadDocument(QStringLiteral("CR-140410001"));
-    w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("K1"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", QStringLiteral("K1")), 1);
     ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("CR-140410007")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");

@@ -53,7 +53,7 @@ TEST_F(TransferView, AStoredTransferShowsLockedWithOnlyPrintAndExit)
     EXPECT_EQ(w.dw_4->store()->rowCount(), 2);
 
     // A double-click in the lines opens no picker (one opening would fail with no action waiting).
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_ckdb")), nullptr);
 

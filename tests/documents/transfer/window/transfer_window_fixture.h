@@ -30,14 +30,15 @@ inline void putLine(documents::transfer::w_ckdb_pl& w, const char* spdm, int sl,
 {
     rt::list::ListStore& lines = *w.dw_2->store();
     const int row = lines.insertRow(0);
-    lines.setItem(row, u"spdm", QString::fromLatin1(spdm));
-    lines.setItem(row, u"sl", rt::Decimal(sl));
-    lines.setItem(row, u"zkdj", rt::Decimal(price));
-    lines.setItem(row, u"cbdj", rt::Decimal(price));
-    lines.setItem(row, u"yfje", rt::Decimal(sl * price));
-    lines.setItem(row, u"bz", QStringLiteral("备%1").arg(row));
-    if (serial)
-        lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial));
+    EXPECT_EQ(lines.setItem(row, u"spdm", QString::fromLatin1(spdm)), 1);
+    EXPECT_EQ(lines.setItem(row, u"sl", rt::Decimal(sl)), 1);
+    EXPECT_EQ(lines.setItem(row, u"zkdj", rt::Decimal(price)), 1);
+    EXPECT_EQ(lines.setItem(row, u"cbdj", rt::Decimal(price)), 1);
+    EXPECT_EQ(lines.setItem(row, u"yfje", rt::Decimal(sl * price)), 1);
+    EXPECT_EQ(lines.setItem(row, u"bz", QStringLiteral("备%1").arg(row)), 1);
+    if (serial) {
+        EXPECT_EQ(lines.setItem(row, u"ywdjmx_wb1", QString::fromLatin1(serial)), 1);
+    }
     w.markLinesChanged();
 }
 

@@ -62,8 +62,8 @@ TEST_F(TransferLines, AKnownSerialFillsTheLineAtThePurchasePrice)
 {
     auto& w = openTransfer();
     const int row = w.dw_2->store()->insertRow(0);
-    w.dw_2->store()->setItem(row, u"zkdj", rt::Decimal(99));
-    w.dw_2->store()->setItem(row, u"sl", rt::Decimal(2));
+    EXPECT_EQ(w.dw_2->store()->setItem(row, u"zkdj", rt::Decimal(99)), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(row, u"sl", rt::Decimal(2)), 1);
     ASSERT_EQ(type(w, row, u"ywdjmx_wb1", "SN2"), 1);
     EXPECT_EQ(said(), "");
     EXPECT_EQ(cell(w, row, u"spdm"), "P2");
@@ -109,12 +109,12 @@ TEST_F(TransferLines, TheLineRulesGiveThePricesAndAmounts)
         ASSERT_FALSE(w.if_changed);
         rt::list::ListStore& lines = *w.dw_2->store();
         const int row = lines.insertRow(0);
-        lines.setItem(row, u"zkdj", *rt::Decimal::parse(c.zkdj));
-        lines.setItem(row, u"sl", *rt::Decimal::parse(c.sl));
-        lines.setItem(row, u"qtje", *rt::Decimal::parse(c.qtje));
-        lines.setItem(row, u"zk", *rt::Decimal::parse(c.zk));
-        lines.setItem(row, u"cbdj", rt::Decimal(7));
-        lines.setItem(row, u"yfje", rt::Value());
+        EXPECT_EQ(lines.setItem(row, u"zkdj", *rt::Decimal::parse(c.zkdj)), 1);
+        EXPECT_EQ(lines.setItem(row, u"sl", *rt::Decimal::parse(c.sl)), 1);
+        EXPECT_EQ(lines.setItem(row, u"qtje", *rt::Decimal::parse(c.qtje)), 1);
+        EXPECT_EQ(lines.setItem(row, u"zk", *rt::Decimal::parse(c.zk)), 1);
+        EXPECT_EQ(lines.setItem(row, u"cbdj", rt::Decimal(7)), 1);
+        EXPECT_EQ(lines.setItem(row, u"yfje", rt::Value()), 1);
         ASSERT_EQ(type(w, row, c.column, c.typed), 1);
         EXPECT_EQ(cell(w, row, c.shown), QString::fromLatin1(c.expected));
         EXPECT_EQ(cell(w, row, u"yfje"), QString::fromLatin1(c.amount));

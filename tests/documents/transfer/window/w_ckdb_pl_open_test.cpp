@@ -116,7 +116,7 @@ TEST_F(TransferOpen, NewStartsWithTheDefaultPartner)
     auto& w = openTransfer();
     const QString partner = w.dw_1->store()->item(1, u"orderno").toString();
     ASSERT_FALSE(partner.isEmpty());
-    w.dw_1->store()->setItem(1, u"orderno", rt::Value());
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"orderno", rt::Value()), 1);
     click(w, "cb_1");
     EXPECT_EQ(w.dw_1->store()->item(1, u"orderno").toString(), partner);
     EXPECT_FALSE(w.if_changed);

@@ -112,7 +112,7 @@ TEST_F(TransferPrint, TheViewShowsTheStoredTransferReadOnlyAndPrintsIt)
     expectPrinted(*view);
 
     // After a line edit the view, which never saves, refuses to print.
-    view->dw_2->setRow(1);
+    EXPECT_EQ(view->dw_2->setRow(1), 1);
     ASSERT_EQ(view->dw_2->setText(1, u"sl", QStringLiteral("9")), 1);
     click(*view, "cb_7");
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");

@@ -66,7 +66,7 @@ TEST_F(TransferSave, SavingAgainReplacesTheOutLinesWithoutMovingStockTwice)
             rt::close(w);
             w = &openTransfer(djhm);
         }
-        w->dw_2->store()->setItem(1, u"sl", rt::Decimal(5));
+        EXPECT_EQ(w->dw_2->store()->setItem(1, u"sl", rt::Decimal(5)), 1);
         w->markLinesChanged();
         click(*w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
@@ -81,7 +81,7 @@ TEST_F(TransferSave, RemovedLinesAndAChangedSourceGiveTheStockBack)
 {
     auto& w = savedTransfer();
     w.dw_2->store()->deleteRow(2);   // P2 × 1
-    w.dw_1->store()->setItem(1, u"ph", QStringLiteral("03"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"ph", QStringLiteral("03")), 1);
     w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
@@ -100,8 +100,8 @@ TEST_F(TransferSave, ARenumberedTransferMovesItsLinesWithoutMovingStock)
     auto& w = savedTransfer();
     const QString old = number(w);
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, fkje) VALUES ('JFK1', '%1', 30)").arg(old));
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("CKDB140211001"));
-    w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 2, 11), QTime(0, 0)));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("CKDB140211001")), 1);
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"rq", QDateTime(QDate(2014, 2, 11), QTime(0, 0))), 1);
     w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
@@ -144,11 +144,11 @@ TEST_F(TransferSave, TheChecksRefuseInOrderAndWriteNothing)
                              {u"ckdm", " ", "调入仓库不能为空"},
                              {u"ph", " ", "调出仓库不能为空"},
                              {u"jsr", " ", "经手人不能为空"}});
-    w.dw_2->store()->setItem(1, u"spdm", rt::Value());
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"spdm", rt::Value()), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "商品明细有空行，请检查！");
-    w.dw_2->store()->setItem(1, u"spdm", QStringLiteral("P1"));
-    w.dw_2->store()->setItem(1, u"sl", rt::Value());
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"spdm", QStringLiteral("P1")), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"sl", rt::Value()), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "进货数量不能为零");
     w.dw_2->store()->deleteRow(1);
@@ -165,13 +165,13 @@ TEST_F(TransferSave, ALineWithoutProductIsToldBeforeAQuantityOfZero)
     route(w);
     putLine(w, "P1", 0, 5);
     putLine(w, "P2", 1, 40);
-    w.dw_2->store()->setItem(2, u"spdm", rt::Value());
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"spdm", rt::Value()), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "商品明细有空行，请检查！");
-    w.dw_2->store()->setItem(2, u"spdm", QStringLiteral("P2"));
-    w.dw_2->store()->setItem(2, u"sl", rt::Decimal(0));
-    w.dw_2->store()->setItem(1, u"sl", rt::Decimal(1));
-    w.dw_2->store()->setItem(1, u"spdm", QStringLiteral("   "));
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"spdm", QStringLiteral("P2")), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"sl", rt::Decimal(0)), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"sl", rt::Decimal(1)), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"spdm", QStringLiteral("   ")), 1);
     click(w, "cb_3");
     EXPECT_EQ(said(), "商品明细有空行，请检查！");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
@@ -187,8 +187,8 @@ TEST_F(TransferSave, TheOutstandingAmountIsTheTotalLessThePayments)
     click(w, "cb_3");   // nothing edited: only yk is brought up to date
     EXPECT_EQ(said(), "");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "50.00");
-    w.dw_2->store()->setItem(1, u"sl", rt::Decimal(2));
-    w.dw_2->store()->setItem(1, u"yfje", rt::Decimal(50));
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"sl", rt::Decimal(2)), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"yfje", rt::Decimal(50)), 1);
     w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
@@ -200,7 +200,7 @@ TEST_F(TransferSave, ALineTheDatabaseRefusesLeavesEverythingAsItWas)
     auto& w = savedTransfer();
     exec(QStringLiteral("CREATE TRIGGER refuse_p2 BEFORE UPDATE ON ywdjmx WHEN new.lx = 3 AND new.sl = 7"
                         " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    w.dw_2->store()->setItem(2, u"sl", rt::Decimal(7));
+    EXPECT_EQ(w.dw_2->store()->setItem(2, u"sl", rt::Decimal(7)), 1);
     w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_TRUE(said().endsWith(QStringLiteral("数据保存失败!")));
@@ -250,7 +250,7 @@ TEST_F(TransferSave, NewAfterARefusedSaveKeepsTheEdits)
     auto& w = openTransfer();
     route(w);
     putLine(w, "P1", 1, 5);
-    w.dw_1->store()->setItem(1, u"jsr", rt::Value());
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"jsr", rt::Value()), 1);
     ui.dialogs.answer(1);
     click(w, "cb_1");
     EXPECT_TRUE(said().endsWith(QStringLiteral("经手人不能为空")));

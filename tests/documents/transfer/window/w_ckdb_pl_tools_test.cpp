@@ -59,13 +59,13 @@ TEST_F(TransferTools, QuickCopyAppendsCopiesOfTheCurrentLineSerialIncluded)
     route(w);
     saveUnchanged(w);
     click(w, "cb_5");
-    w.dw_2->setRow(4);
+    EXPECT_EQ(w.dw_2->setRow(4), 1);
     click(w, "cb_15");
     EXPECT_EQ(said(), "当前记录行还未输入数据");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 4);
 
     w.dw_2->store()->deleteRow(4);
-    w.dw_2->setRow(2);
+    EXPECT_EQ(w.dw_2->setRow(2), 1);
     // Answered with no copy, the transfer counts as changed all the same.
     w.if_changed = false;
     ui.modal.whenOpened(QStringLiteral("w_ksfz"), [](rt::Window& copies) { rt::closeWithReturn(&copies, "0"); });
@@ -88,7 +88,7 @@ TEST_F(TransferTools, TheProductPickerNeedsANumberAndItsLinesAreStored)
 {
     {
         auto& w = openTransfer();
-        w.dw_1->store()->setItem(1, u"djhm", rt::Value());
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"djhm", rt::Value()), 1);
         click(w, "cb_14");   // a picker opened here would fail the test with no action waiting
         EXPECT_EQ(said(), "[单据号码#]不能为空");
         EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_ckdb")), nullptr);
@@ -99,7 +99,7 @@ TEST_F(TransferTools, TheProductPickerNeedsANumberAndItsLinesAreStored)
     auto& w = reopenedTransfer();
     EXPECT_FALSE(w.if_changed);
     ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_ckdb"), [](rt::Window& picker) {
-        list(picker).setRow(2);   // P2
+        EXPECT_EQ(list(picker).setRow(2), 1);   // P2
         click(picker, "cb_1");
         if (picker.isOpen())
             click(picker, "cb_2");
@@ -176,8 +176,8 @@ TEST_F(TransferTools, StepsGoOnOnlyAfterACompletedSave)
     auto& w = openTransfer();
     click(w, "cb_13");
     ASSERT_EQ(number(w), "CKDB140201001");
-    w.dw_1->store()->setItem(1, u"jsr", rt::Value());
-    w.dw_2->store()->setItem(1, u"sl", rt::Decimal(4));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"jsr", rt::Value()), 1);
+    EXPECT_EQ(w.dw_2->store()->setItem(1, u"sl", rt::Decimal(4)), 1);
     w.markLinesChanged();
     ui.dialogs.answer(1);
     click(w, "cb_11");
@@ -221,7 +221,7 @@ TEST_F(TransferTools, ReopeningWithThePickListCancelledKeepsTheEdits)
 TEST_F(TransferTools, ClosingALoadedEditedTransferAsks)
 {
     auto& w = reopenedTransfer();
-    w.dw_2->setRow(1);
+    EXPECT_EQ(w.dw_2->setRow(1), 1);
     ASSERT_EQ(w.dw_2->setText(1, u"sl", QStringLiteral("3")), 1);
     ui.dialogs.answer(3);
     rt::close(&w);

@@ -72,7 +72,7 @@ protected:
     }
     static void set(rt::list::ListControl& lines, int row, const char* column, const char* number)
     {
-        lines.store()->setItem(row, QString::fromLatin1(column), rt::Value(*rt::Decimal::parse(number)));
+        EXPECT_EQ(lines.store()->setItem(row, QString::fromLatin1(column), rt::Value(*rt::Decimal::parse(number))), 1);
     }
 };
 

@@ -21,7 +21,7 @@ TEST_F(InventoryPickerPicture, EachPickerRendersWithItsStockPanel)
         auto& opener = open(QString::fromLatin1(host));
         pickFrom(opener, picker, [&](rt::Window& w) {
             tick(w, QStringLiteral("B"));
-            list(w).setRow(rowOf(w, QStringLiteral("A")));
+            EXPECT_EQ(list(w).setRow(rowOf(w, QStringLiteral("A"))), 1);
             w.widget()->window()->show();
             QApplication::processEvents();
             const QImage picture = w.widget()->window()->grab().toImage();

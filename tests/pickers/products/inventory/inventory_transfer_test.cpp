@@ -15,7 +15,7 @@ namespace {
 
 class InventoryTransfer : public test::InventoryPickerFixture {
 protected:
-    static void current(rt::Window& w, const char* code) { list(w).setRow(rowOf(w, QString::fromLatin1(code))); }
+    static void current(rt::Window& w, const char* code) { EXPECT_EQ(list(w).setRow(rowOf(w, QString::fromLatin1(code))), 1); }
 };
 
 TEST_F(InventoryTransfer, OkWithNothingTickedClosesAndChangesNothing)
@@ -97,7 +97,7 @@ TEST_F(InventoryTransfer, TheCountReadsTheBookQuantityOfItsWarehouse)
     };
     for (const auto& c : cases) {
         auto& host = openAs<documents::stock_count::w_ysd_cktz>("w_ysd_cktz");
-        host.dw_1->store()->setItem(1, u"ckdm", QString::fromLatin1(c.warehouse));
+        EXPECT_EQ(host.dw_1->store()->setItem(1, u"ckdm", QString::fromLatin1(c.warehouse)), 1);
         click(host, "cb_5");
         if (c.counted)
             set(*host.dw_2, 1, "ywdjmx_je2", c.counted);

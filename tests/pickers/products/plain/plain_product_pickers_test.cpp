@@ -95,7 +95,7 @@ TEST_F(PlainPickers, TheListHoldsEveryProductWithAMakerByCodeAndThePanelTheCurre
         // Beside the opener's print button, to the pixel the screen can place it at.
         const int besidePrint = host.x() + rt::layout::geometry(host.control(QStringLiteral("cb_7"))).x;
         EXPECT_EQ(picker.x(), rt::units::xFromPixels(rt::units::xToPixels(besidePrint)));
-        list(picker).scrollToRow(2);  // stock 0 everywhere
+        EXPECT_EQ(list(picker).scrollToRow(2), 1);   // stock 0 everywhere
         EXPECT_EQ(rows(picker, "dw_2").rowCount(), 0);
     });
 }
@@ -210,7 +210,7 @@ TEST_F(PlainPickers, TheSingleProductPickerHandsBackTheCodeOfADoubleClickedCell)
          [&](rt::Window& w, QString& expected) {
              doubleClick(w, 0, u"dw_t");
              EXPECT_TRUE(w.isOpen());
-             list(w).scrollToRow(3);
+             EXPECT_EQ(list(w).scrollToRow(3), 1);
              expected = codeOfRow(w, 3);
              click(w, "cb_1");
          }},

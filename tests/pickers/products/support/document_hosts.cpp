@@ -42,10 +42,10 @@ int blankLine(documents::DocumentWindow& host, std::initializer_list<std::pair<c
         host.triggerEvent(QString::fromLatin1(QByteArrayView(lines) == "dw_5" ? "cb_17" : "cb_5"),
                           QStringLiteral("clicked"));
     const int row = rows.rowCount();
-    list.scrollToRow(row);
+    EXPECT_EQ(list.scrollToRow(row), 1);
     for (const auto& [column, value] : values)
-        rows.setItem(row, QString::fromLatin1(column),
-                     value == u"NULL" ? rt::Value() : rt::Value(*rt::Decimal::parse(value.toStdString())));
+        EXPECT_EQ(rows.setItem(row, QString::fromLatin1(column),
+                     value == u"NULL" ? rt::Value() : rt::Value(*rt::Decimal::parse(value.toStdString()))), 1);
     return row;
 }
 

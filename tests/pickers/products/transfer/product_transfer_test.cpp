@@ -217,10 +217,10 @@ TEST_F(ProductTransfer, TheExchangeAddsAGivenOutLineWithEveryTakenInLineAndNever
     // Given out: the current line takes the product whatever it holds, and keeps its serial
     // number and quantity.
     rt::list::ListStore& givenOut = *host.dw_5->store();
-    host.dw_5->scrollToRow(1);
-    givenOut.setItem(1, u"spdm", QStringLiteral("A"));
-    givenOut.setItem(1, u"ywdjmx_wb1", QStringLiteral("860000000000001"));
-    givenOut.setItem(1, u"sl", rt::Decimal(2));
+    EXPECT_EQ(host.dw_5->scrollToRow(1), 1);
+    EXPECT_EQ(givenOut.setItem(1, u"spdm", QStringLiteral("A")), 1);
+    EXPECT_EQ(givenOut.setItem(1, u"ywdjmx_wb1", QStringLiteral("860000000000001")), 1);
+    EXPECT_EQ(givenOut.setItem(1, u"sl", rt::Decimal(2)), 1);
     EXPECT_EQ(pickers::transferProduct(&host, u"dw_5", QStringLiteral("B")), TransferOutcome::Written);
     EXPECT_EQ(shown(host, "spdm", "dw_5"), u"B,");
     EXPECT_EQ(cell(host.dw_5, 1, "ywdjmx_wb1"), u"860000000000001");

@@ -202,7 +202,7 @@ TEST_F(CategoryTreePickerTest, TheStockPanelFollowsTheCurrentProduct)
     pick("w_sel_cpxx", [&](rt::Window& w) {
         rt::list::ListStore& stock = *list(w, "dw_2").store();
         EXPECT_EQ(shown(w, "spdm", "dw_2"), QStringLiteral("P01"));
-        list(w).setRow(3);
+        EXPECT_EQ(list(w).setRow(3), 1);
         EXPECT_EQ(shown(w, "ckxx_ckmc", "dw_2"), QStringLiteral("总仓,分仓"));
         ASSERT_EQ(stock.rowCount(), 2);
         EXPECT_EQ(stock.item(1, u"je").toDecimal().toString(2), "-5.00");
@@ -268,7 +268,7 @@ TEST_F(CategoryTreePickerTest, EveryAreaFitsInsideTheDialog)
 {
     for (const char* picker : {"w_sel_cpxx_qckc", "w_sel_cpxx", "w_sel_cpxx_bjd", "w_sel_cpxx_wxd", "w_sel_cpxx_xsd"}) {
         pick(picker, [&](rt::Window& w) {
-            list(w).setRow(3);
+            EXPECT_EQ(list(w).setRow(3), 1);
             const QRect inside = w.clientArea()->rect();
             for (const char* name : {"st_1", "sle_1", "sle_5", "st_6", "cb_2", "cb_5", "cbx_1", "tv_1", "st_7",
                                      "dw_1", "gb_1", "dw_2", "st_8"}) {

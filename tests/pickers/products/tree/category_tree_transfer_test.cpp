@@ -44,7 +44,7 @@ protected:
     {
         return whileOpen(picker, [&host] { click(host, "cb_14"); }, steps);
     }
-    static void currentProduct(rt::Window& w, const QString& code) { list(w).setRow(rowOf(w, code)); }
+    static void currentProduct(rt::Window& w, const QString& code) { EXPECT_EQ(list(w).setRow(rowOf(w, code)), 1); }
     static void doubleClick(rt::Window& w) { w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked")); }
     static QString cell(const documents::DocumentWindow& host, int row, const char* column)
     {
@@ -132,7 +132,7 @@ TEST_F(CategoryTreeTransfer, EachPickerPricesTheLineByItsDocument)
         documents::DocumentWindow& host = document(c.host);
         const int line = test::blankLine(host);
         for (const auto& [column, value] : c.typed)
-            host.dw_2->store()->setItem(line, QString::fromLatin1(column), *rt::Decimal::parse(value));
+            EXPECT_EQ(host.dw_2->store()->setItem(line, QString::fromLatin1(column), *rt::Decimal::parse(value)), 1);
         pickFrom(host, c.picker, [&](rt::Window& w) {
             currentProduct(w, QStringLiteral("B"));
             doubleClick(w);

@@ -53,7 +53,7 @@ protected:
                 return row;
         return 0;
     }
-    static void tick(rt::Window& w, const QString& code) { rows(w).setItem(rowOf(w, code), u"xz", 1); }
+    static void tick(rt::Window& w, const QString& code) { EXPECT_EQ(rows(w).setItem(rowOf(w, code), u"xz", 1), 1); }
     static void type(rt::Window& w, const char* box, const QString& text)
     {
         QWidget* edit = w.control(QString::fromLatin1(box));

@@ -46,12 +46,12 @@ TEST_F(SalesLists, TheChildIsAListOfItsOwnThatFiltersSortsAndTakesRows)
     ASSERT_EQ(warehouses.sort(), 1);
     EXPECT_EQ(column(*lines->child(QStringLiteral("ywdjmx_ckdm")), u"ckdm"), "03,01");
     const int row = warehouses.insertRow(0);
-    warehouses.setItem(row, u"ckdm", rt::Value("09"));
-    warehouses.setItem(row, u"ckmc", rt::Value("新仓"));
+    EXPECT_EQ(warehouses.setItem(row, u"ckdm", rt::Value("09")), 1);
+    EXPECT_EQ(warehouses.setItem(row, u"ckmc", rt::Value("新仓")), 1);
     EXPECT_EQ(warehouses.rowCount(), 3);
     // The parent shows what the child now holds, filtered rows included.
     EXPECT_EQ(shown(*lines, "ywdjmx_ckdm", 2), "新仓");
-    lines->store()->setItem(1, u"ywdjmx_ckdm", rt::Value("02"));
+    EXPECT_EQ(lines->store()->setItem(1, u"ywdjmx_ckdm", rt::Value("02")), 1);
     EXPECT_EQ(shown(*lines, "ywdjmx_ckdm", 1), "门店");
     EXPECT_EQ(warehouses.retrieve(), 2);   // its filter stays
     EXPECT_EQ(shown(*lines, "ywdjmx_ckdm", 2), "09");
@@ -65,7 +65,7 @@ TEST_F(SalesLists, AChildFilledBeforeTheBindKeepsItsRows)
     ListInstance* warehouses = lines->child(QStringLiteral("ywdjmx_ckdm"));
     ASSERT_TRUE(warehouses);
     const int row = warehouses->store()->insertRow(0);
-    warehouses->store()->setItem(row, u"ckdm", rt::Value("01"));
+    EXPECT_EQ(warehouses->store()->setItem(row, u"ckdm", rt::Value("01")), 1);
     lines->setTransaction(&sqlca());
     EXPECT_EQ(column(*warehouses, u"ckdm"), "01");
     EXPECT_EQ(warehouses->store()->transaction(), &sqlca());

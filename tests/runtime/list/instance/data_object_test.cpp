@@ -55,8 +55,8 @@ TEST_F(SalesLists, ASwitchKeepsTheDropDownsThatTheOtherDefinitionSharesWithTheir
     ListInstance* warehouses = list->child(QStringLiteral("ywdjmx_ckdm"));
     ASSERT_TRUE(warehouses);
     const int typed = warehouses->store()->insertRow(0);
-    warehouses->store()->setItem(typed, u"ckdm", rt::Value("09"));
-    warehouses->store()->setItem(typed, u"ckmc", rt::Value("新仓"));
+    EXPECT_EQ(warehouses->store()->setItem(typed, u"ckdm", rt::Value("09")), 1);
+    EXPECT_EQ(warehouses->store()->setItem(typed, u"ckmc", rt::Value("新仓")), 1);
 
     ASSERT_EQ(list->setDataObject(QStringLiteral("d_xsdmx_hs")), 1);
     list->setTransaction(&sqlca());
@@ -65,7 +65,7 @@ TEST_F(SalesLists, ASwitchKeepsTheDropDownsThatTheOtherDefinitionSharesWithTheir
     ASSERT_EQ(list->retrieve({rt::Value("XS001")}), 2);
     EXPECT_EQ(list->describe(QStringLiteral("Evaluate('LookUpDisplay(ywdjmx_ckdm)', 2)")), "新仓");
     // The cells still follow what the kept list holds.
-    warehouses->store()->setItem(typed, u"ckmc", rt::Value("九号仓"));
+    EXPECT_EQ(warehouses->store()->setItem(typed, u"ckmc", rt::Value("九号仓")), 1);
     EXPECT_EQ(list->describe(QStringLiteral("Evaluate('LookUpDisplay(ywdjmx_ckdm)', 2)")), "九号仓");
 
     // A definition without that column drops it; coming back reads a new one.

@@ -34,8 +34,8 @@ protected:
         ASSERT_TRUE(lines && lines->store());
         for (const auto& [number, amount] : std::vector<std::pair<QString, int>>{{"XS0001", 120}, {"XS0002", 35}}) {
             const int row = lines->store()->insertRow(0);
-            lines->store()->setItem(row, QStringLiteral("djhm"), rt::Value(number));
-            lines->store()->setItem(row, QStringLiteral("je"), rt::Value(amount));
+            EXPECT_EQ(lines->store()->setItem(row, QStringLiteral("djhm"), rt::Value(number)), 1);
+            EXPECT_EQ(lines->store()->setItem(row, QStringLiteral("je"), rt::Value(amount)), 1);
         }
     }
 

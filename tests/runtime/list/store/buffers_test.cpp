@@ -96,7 +96,7 @@ TEST(Rows, DeletedNewRowsLeaveNoTraceAndOthersWaitInTheDeleteBuffer)
 {
     auto store = lines();
     store->insertRow(0);
-    store->setItem(4, u"code", rt::Value("d"));
+    EXPECT_EQ(store->setItem(4, u"code", rt::Value("d")), 1);
     ASSERT_EQ(store->deleteRow(4), 1);
     EXPECT_EQ(store->deletedCount(), 0);
     ASSERT_EQ(store->deleteRow(2), 1);
@@ -156,7 +156,7 @@ TEST(Items, ByNumberNameOrComputedFieldAndTheOriginalValue)
     EXPECT_EQ(store->setItem(2, u"amount", rt::Value(1)), -1);
     EXPECT_EQ(store->setItem(9, 1, rt::Value("x")), -1);
     // Setting the value a row holds changes nothing.
-    store->setItem(1, u"code", rt::Value("a"));
+    EXPECT_EQ(store->setItem(1, u"code", rt::Value("a")), 1);
     EXPECT_EQ(store->rowStatus(1), RowStatus::NotModified);
 }
 
@@ -175,6 +175,28 @@ TEST(Items, ValuesSetOrImportedPastTheColumnsPrecisionAreRefused)
     EXPECT_EQ(store->rowCount(), 3);
 }
 
+// Several columns of a row set as one: a value one column cannot take (a figure too wide, a
+// column not there) leaves every column as it was; else all are taken, each in its own type.
+TEST(Items, SetAsOneAreAllTakenOrNone)
+{
+    auto store = lines();
+    const std::pair<const char*, std::vector<std::pair<QStringView, rt::Value>>> refused[] = {
+        {"too wide", {{u"code", rt::Value("z")}, {u"price", rt::Value(dec("12345678901234.5"))}}},
+        {"no column", {{u"code", rt::Value("z")}, {u"amount", rt::Value(1)}}},
+    };
+    for (const auto& [why, values] : refused) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(store->setItems(1, values), -1);
+        EXPECT_EQ(store->item(1, u"code"), rt::Value("a"));
+        EXPECT_EQ(store->item(1, u"price"), rt::Value(dec("10.00")));
+        EXPECT_EQ(store->rowStatus(1), RowStatus::NotModified);
+    }
+    EXPECT_EQ(store->setItems(9, {{u"code", rt::Value("z")}}), -1);
+    ASSERT_EQ(store->setItems(1, {{u"code", rt::Value("z")}, {u"price", rt::Value("25.555")}}), 1);
+    EXPECT_EQ(store->item(1, u"code"), rt::Value("z"));
+    EXPECT_EQ(store->item(1, u"price"), rt::Value(dec("25.56")));
+}
+
 TEST(Items, SetItemRaisesNoItemChanged)
 {
     auto store = lines();
@@ -188,7 +210,7 @@ TEST(Items, SetItemRaisesNoItemChanged)
         EXPECT_EQ(col, 2);
         ++changed;
     });
-    store->setItem(1, u"qty", rt::Value(5));
+    EXPECT_EQ(store->setItem(1, u"qty", rt::Value(5)), 1);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(signalled, 0);
     EXPECT_EQ(changed, 1);
@@ -260,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, Edits, ::testing::Values(
 TEST(Moves, WithinAStoreTheRowsKeepTheirStatus)
 {
     auto store = lines();
-    store->setItem(1, u"qty", rt::Value(9));
+    EXPECT_EQ(store->setItem(1, u"qty", rt::Value(9)), 1);
     ASSERT_EQ(store->rowsMove(1, 1, Buffer::Primary, *store, 0, Buffer::Primary), 1);
     EXPECT_EQ(column(*store, "code"), "b,c,a");
     EXPECT_EQ(store->rowStatus(3), RowStatus::DataModified);
@@ -392,7 +414,7 @@ TEST(Statuses, CanBeSetAsTheScriptsDo)
     EXPECT_EQ(store->rowStatus(1), RowStatus::NewModified);
     ASSERT_EQ(store->setRowStatus(1, RowStatus::NotModified), 1);
     EXPECT_EQ(store->rowStatus(1), RowStatus::NotModified);
-    store->setItem(2, u"qty", rt::Value(7));
+    EXPECT_EQ(store->setItem(2, u"qty", rt::Value(7)), 1);
     store->resetUpdate();
     EXPECT_EQ(store->modifiedCount(), 0);
     EXPECT_EQ(store->item(2, u"qty", Buffer::Primary, true), rt::Value(dec("7.000")));

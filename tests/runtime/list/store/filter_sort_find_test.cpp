@@ -198,7 +198,7 @@ TEST(Grouping, GroupsOfAKeyAndSumsPerGroup)
 
     // Rows padded in by code are grouped once GroupCalc asks.
     store->insertRow(2);
-    store->setItem(2, u"lx", rt::Value(1));
+    EXPECT_EQ(store->setItem(2, u"lx", rt::Value(1)), 1);
     store->groupCalc();
     EXPECT_EQ(store->groups(2), (std::vector<rt::expr::RowRange>{{1, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}));
 }

@@ -87,8 +87,8 @@ TEST_F(Reread, TheSameRowsStayWithTheirIdsAndOnlyTheCurrentRowIsSetAgain)
         {"some held back by the filter",
          [](ListStore& store) { store.setFilter(QStringLiteral("je > 150")); store.filter(); }},
         {"a row changed and back, settled as read", [](ListStore& store) {
-             store.setItem(1, u"je", rt::Value(7));
-             store.setItem(1, u"je", rt::Value(100));
+             EXPECT_EQ(store.setItem(1, u"je", rt::Value(7)), 1);
+             EXPECT_EQ(store.setItem(1, u"je", rt::Value(100)), 1);
              store.setRowStatus(1, RowStatus::NotModified);
          }},
         {"a value its column cannot hold, read as none", [this](ListStore& store) {
@@ -161,7 +161,7 @@ TEST_F(Reread, AnyDifferenceReplacesTheRowsAsBefore)
              db.exec(QStringLiteral("UPDATE ywdj SET je = CASE djhm WHEN 'A' THEN 200 ELSE 100 END, "
                      "yk = CASE djhm WHEN 'A' THEN 50 ELSE 0 END WHERE djhm IN ('A', 'B')"));
          }, "A 200.00,B 100.00,C 300.00,D 400.00"},
-        {"a held row modified", [](SalesDatabase&, ListStore& store) { store.setItem(2, u"je", rt::Value(7)); },
+        {"a held row modified", [](SalesDatabase&, ListStore& store) { EXPECT_EQ(store.setItem(2, u"je", rt::Value(7)), 1); },
          "A 100.00,B 200.00,C 300.00,D 400.00"},
         {"a held row marked modified",
          [](SalesDatabase&, ListStore& store) { store.setRowStatus(2, RowStatus::DataModified); },
@@ -170,9 +170,9 @@ TEST_F(Reread, AnyDifferenceReplacesTheRowsAsBefore)
              store.deleteRow(4);
              store.rowsDiscard(1, 1, Buffer::Delete);
              store.insertRow(0);
-             store.setItem(4, u"djhm", rt::Value("D"));
-             store.setItem(4, u"je", rt::Value(400));
-             store.setItem(4, u"yk", rt::Value(0));
+             EXPECT_EQ(store.setItem(4, u"djhm", rt::Value("D")), 1);
+             EXPECT_EQ(store.setItem(4, u"je", rt::Value(400)), 1);
+             EXPECT_EQ(store.setItem(4, u"yk", rt::Value(0)), 1);
          }, "A 100.00,B 200.00,C 300.00,D 400.00"},
         {"a row in the delete buffer", [](SalesDatabase&, ListStore& store) { store.deleteRow(1); },
          "A 100.00,B 200.00,C 300.00,D 400.00"},

@@ -45,7 +45,7 @@ TEST_F(SharedLines, TheSecondaryShowsThePrimarysRowsInTheirFilterAndOrder)
     EXPECT_TRUE(preview->isSharing());
 
     // A change on either side is the other's.
-    primary->setItem(1, u"bz", rt::Value("seen"));
+    EXPECT_EQ(primary->setItem(1, u"bz", rt::Value("seen")), 1);
     EXPECT_EQ(preview->item(1, u"bz"), rt::Value("seen"));
     primary->setFilter(QString());
     primary->filter();
@@ -58,7 +58,7 @@ TEST_F(SharedLines, RowsAppendedInTheSecondaryAppearInThePrimary)
     int inserted = 0;
     QObject::connect(primary.get(), &ListStore::rowsInserted, [&](int first, int) { inserted = first; });
     const int row = preview->insertRow(0);
-    preview->setItem(row, u"spdm", rt::Value("P4"));
+    EXPECT_EQ(preview->setItem(row, u"spdm", rt::Value("P4")), 1);
     EXPECT_EQ(primary->rowCount(), 4);
     EXPECT_EQ(inserted, 4);
     EXPECT_EQ(primary->item(4, u"spdm"), rt::Value("P4"));

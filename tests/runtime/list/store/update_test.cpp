@@ -162,9 +162,9 @@ TEST_F(SalesLines, ASecondUpdateInTheSameTransactionWritesOnlyWhatChangedSince)
 {
     ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
     const int row = lines->insertRow(0);
-    lines->setItem(row, u"djhm", rt::Value("XS001"));
+    EXPECT_EQ(lines->setItem(row, u"djhm", rt::Value("XS001")), 1);
     ASSERT_EQ(lines->update(), 1);
-    lines->setItem(row, u"bz", rt::Value("later"));
+    EXPECT_EQ(lines->setItem(row, u"bz", rt::Value("later")), 1);
     db.log().clear();
     ASSERT_EQ(lines->update(), 1) << lines->lastError().toStdString();
     EXPECT_EQ(db.log(), QStringList{"UPDATE ywdjmx SET bz = ? WHERE id = ? AND bz IS NULL"});
@@ -175,7 +175,7 @@ TEST_F(SalesLines, ASecondUpdateInTheSameTransactionWritesOnlyWhatChangedSince)
 TEST_F(SalesLines, AnUpdateAfterACommitWithoutResetWritesNothingTwice)
 {
     ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
-    lines->setItem(lines->insertRow(0), u"djhm", rt::Value("XS001"));
+    EXPECT_EQ(lines->setItem(lines->insertRow(0), u"djhm", rt::Value("XS001")), 1);
     ASSERT_EQ(lines->update(), 1);
     ASSERT_TRUE(db.sqlca().commit().ok());
     db.log().clear();
@@ -188,7 +188,7 @@ TEST_F(SalesLines, ALineInsertedByAnUnsettledUpdateAndThenDeletedIsDeleted)
 {
     ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
     const int row = lines->insertRow(0);
-    lines->setItem(row, u"djhm", rt::Value("XS001"));
+    EXPECT_EQ(lines->setItem(row, u"djhm", rt::Value("XS001")), 1);
     ASSERT_EQ(lines->update(), 1);
     ASSERT_EQ(lines->deleteRow(row), 1);
     EXPECT_EQ(lines->deletedCount(), 1);
@@ -204,7 +204,7 @@ TEST_F(SalesLines, ALineInsertedByARolledBackUpdateAndThenDeletedLeavesNoTrace)
 {
     ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
     const int row = lines->insertRow(0);
-    lines->setItem(row, u"djhm", rt::Value("XS001"));
+    EXPECT_EQ(lines->setItem(row, u"djhm", rt::Value("XS001")), 1);
     ASSERT_EQ(lines->update(), 1);
     ASSERT_TRUE(db.sqlca().rollback().ok());
     ASSERT_EQ(lines->deleteRow(row), 1);
@@ -217,7 +217,7 @@ TEST_F(SalesLines, ALineInsertedByARolledBackUpdateAndThenDeletedLeavesNoTrace)
 TEST_F(SalesLines, ProductColumnsAreNeverWritten)
 {
     ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
-    lines->setItem(1, u"spxx_xh", rt::Value("N96"));
+    EXPECT_EQ(lines->setItem(1, u"spxx_xh", rt::Value("N96")), 1);
     EXPECT_EQ(lines->rowStatus(1), RowStatus::DataModified);
     ASSERT_EQ(lines->update(), 1);
     EXPECT_TRUE(db.log().isEmpty());
@@ -227,7 +227,7 @@ TEST_F(SalesLines, ARowChangedSinceItWasReadFailsTheUpdateAndKeepsTheStatuses)
 {
     ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
     db.exec(QStringLiteral("DELETE FROM ywdjmx WHERE wb1 = 'S1'"));
-    lines->setItem(1, u"bz", rt::Value("x"));
+    EXPECT_EQ(lines->setItem(1, u"bz", rt::Value("x")), 1);
     DbError reported;
     lines->setDbErrorHandler([&](const DbError& error) { reported = error; });
     EXPECT_EQ(lines->update(), -1);
@@ -253,20 +253,20 @@ TEST_F(SalesLines, ARowIsWrittenOnlyAsItWasRead)
     };
     const Case cases[] = {
         {"quantity changed, quantity written", "UPDATE ywdjmx SET sl = 3 WHERE wb1 = 'S1'",
-         [](ListStore& l) { l.setItem(1, u"sl", rt::Value(rt::Decimal(5))); }, true},
+         [](ListStore& l) { EXPECT_EQ(l.setItem(1, u"sl", rt::Value(rt::Decimal(5))), 1); }, true},
         {"remark changed, quantity written", "UPDATE ywdjmx SET bz = 'z' WHERE wb1 = 'S1'",
-         [](ListStore& l) { l.setItem(1, u"sl", rt::Value(rt::Decimal(5))); }, false},
+         [](ListStore& l) { EXPECT_EQ(l.setItem(1, u"sl", rt::Value(rt::Decimal(5))), 1); }, false},
         {"remark changed, remark written", "UPDATE ywdjmx SET bz = 'z' WHERE wb1 = 'S1'",
-         [](ListStore& l) { l.setItem(1, u"bz", rt::Value("x")); }, true},
+         [](ListStore& l) { EXPECT_EQ(l.setItem(1, u"bz", rt::Value("x")), 1); }, true},
         {"remark emptied, remark written", "UPDATE ywdjmx SET bz = NULL WHERE wb1 = 'S1'",
-         [](ListStore& l) { l.setItem(1, u"bz", rt::Value("x")); }, true},
+         [](ListStore& l) { EXPECT_EQ(l.setItem(1, u"bz", rt::Value("x")), 1); }, true},
         {"quantity changed, line deleted", "UPDATE ywdjmx SET sl = 3 WHERE wb1 = 'S1'",
          [](ListStore& l) { l.deleteRow(1); }, true},
         {"remark emptied, line deleted", "UPDATE ywdjmx SET bz = NULL WHERE wb1 = 'S1'",
          [](ListStore& l) { l.deleteRow(1); }, true},
         {"deleted, line deleted", "DELETE FROM ywdjmx WHERE wb1 = 'S1'", [](ListStore& l) { l.deleteRow(1); }, true},
         {"nothing, price written", "SELECT 1",
-         [](ListStore& l) { l.setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse("99.99"))); }, false},
+         [](ListStore& l) { EXPECT_EQ(l.setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse("99.99"))), 1); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,7 +289,7 @@ TEST_F(SalesLines, AValueMovedBeforeTheUpdateIsFoundAsMoved)
 {
     ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
     for (int row = 1; row <= 3; ++row)
-        lines->setItem(row, u"djhm", rt::Value("XS009"));
+        EXPECT_EQ(lines->setItem(row, u"djhm", rt::Value("XS009")), 1);
     db.exec(QStringLiteral("UPDATE ywdjmx SET djhm = 'XS009' WHERE djhm = 'XS001'"));
     EXPECT_EQ(lines->update(), -1);
     EXPECT_TRUE(lines->lastDbError().rowChanged);
@@ -306,8 +306,8 @@ TEST_F(SalesLines, AFailingInsertTakesBackTheIdentitiesReadBefore)
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ywdjmx WHEN new.bz = 'refuse' "
                            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"));
     ASSERT_EQ(lines->retrieve({rt::Value("XS001")}), 3);
-    lines->setItem(lines->insertRow(0), u"bz", rt::Value("fine"));
-    lines->setItem(lines->insertRow(0), u"bz", rt::Value("refuse"));
+    EXPECT_EQ(lines->setItem(lines->insertRow(0), u"bz", rt::Value("fine")), 1);
+    EXPECT_EQ(lines->setItem(lines->insertRow(0), u"bz", rt::Value("refuse")), 1);
     DbError reported;
     lines->setDbErrorHandler([&](const DbError& error) { reported = error; });
     EXPECT_EQ(lines->update(), -1);
@@ -332,8 +332,8 @@ TEST(SalesHeader, AKeyEditedInTheFormUpdatesTheRowItWasReadFrom)
     auto header = db.store(QStringLiteral("d_xsd"));
     ASSERT_EQ(header->retrieve({rt::Value("XS001")}), 1);
     EXPECT_EQ(header->item(1, u"rq"), rt::Value(QDateTime(QDate(2021, 3, 15), QTime(0, 0))));
-    header->setItem(1, u"djhm", rt::Value("XS009"));
-    header->setItem(1, u"je", rt::Value(*rt::Decimal::parse("12.5")));
+    EXPECT_EQ(header->setItem(1, u"djhm", rt::Value("XS009")), 1);
+    EXPECT_EQ(header->setItem(1, u"je", rt::Value(*rt::Decimal::parse("12.5"))), 1);
     ASSERT_EQ(header->update(), 1) << header->lastError().toStdString();
     EXPECT_EQ(db.log(), QStringList{"UPDATE ywdj SET djhm = ?, je = ? WHERE djhm = ? AND abs(je - ?) < ?"});
     EXPECT_EQ(db.loggedValues(), QStringList{"XS009|12.50|XS001|10.00|0.005"});
@@ -350,8 +350,8 @@ TEST(SalesHeader, ANewHeaderIsInsertedWithItsInitialValues)
     EXPECT_EQ(header->item(row, u"qk"), rt::Value("现款销售"));
     EXPECT_EQ(header->item(row, u"kpqk"), rt::Value("收据"));
     EXPECT_EQ(header->item(row, u"lx"), rt::Value(2));
-    header->setItem(row, u"djhm", rt::Value("XS100"));
-    header->setItem(row, u"rq", rt::Value(QDate(2021, 3, 16)));
+    EXPECT_EQ(header->setItem(row, u"djhm", rt::Value("XS100")), 1);
+    EXPECT_EQ(header->setItem(row, u"rq", rt::Value(QDate(2021, 3, 16))), 1);
     ASSERT_EQ(header->update(), 1) << header->lastError().toStdString();
     ASSERT_TRUE(db.sqlca().commit().ok());
     EXPECT_EQ(db.rows("SELECT djhm, rq, orderno, lx, qk, kpqk, je FROM ywdj"),

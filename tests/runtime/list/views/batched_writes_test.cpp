@@ -34,8 +34,8 @@ protected:
     {
         for (int i = 1; i <= count; ++i) {
             const int at = store->insertRow(0);
-            store->setItem(at, u"mc", rt::Value(QStringLiteral("甲%1").arg(i)));
-            store->setItem(at, u"sl", rt::Value(rt::Decimal(i)));
+            EXPECT_EQ(store->setItem(at, u"mc", rt::Value(QStringLiteral("甲%1").arg(i))), 1);
+            EXPECT_EQ(store->setItem(at, u"sl", rt::Value(rt::Decimal(i))), 1);
         }
     }
 
@@ -90,8 +90,8 @@ TEST_F(BatchedWrites, AGridFilledRowByRowReadsItsStripsOnceAfterTheRun)
     reads = 0;
     for (int i = 1; i <= 200; ++i) {
         const int at = rows.insertRow(0);
-        rows.setItem(at, u"mc", rt::Value(QStringLiteral("甲%1").arg(i)));
-        rows.setItem(at, u"sl", rt::Value(rt::Decimal(i)));
+        EXPECT_EQ(rows.setItem(at, u"mc", rt::Value(QStringLiteral("甲%1").arg(i))), 1);
+        EXPECT_EQ(rows.setItem(at, u"sl", rt::Value(rt::Decimal(i))), 1);
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(reads, 1);
@@ -117,7 +117,7 @@ TEST_F(BatchedWrites, TheTotalStaysUnderItsColumnWhenTheRowIndicatorShows)
     grid.resize(700, 600);
     grid.setRowFocusIndicator(ListControl::FocusIndicator::Hand);
     grid.store()->insertRow(0);
-    grid.store()->setItem(1, u"sl", rt::Value(rt::Decimal(5)));
+    EXPECT_EQ(grid.store()->setItem(1, u"sl", rt::Value(rt::Decimal(5))), 1);
     window.show();
     QCoreApplication::processEvents();
     const QRect cell = grid.objectRect(1, u"sl");
@@ -140,7 +140,7 @@ TEST_F(BatchedWrites, PlacesReadRightAfterTheWritesShowTheWrittenRows)
     EXPECT_EQ(shownText(0, "hj"), QStringLiteral("10"));
 
     // Writing into a row in sight and removing one read so too.
-    store->setItem(2, u"sl", rt::Value(rt::Decimal(20)));
+    EXPECT_EQ(store->setItem(2, u"sl", rt::Value(rt::Decimal(20))), 1);
     EXPECT_EQ(shownText(2, "sl2"), QStringLiteral("40"));
     store->deleteRow(4);
     EXPECT_TRUE(list->objectRect(4, u"mc").isEmpty());

@@ -50,7 +50,7 @@ protected:
 TEST_F(CellPainting, CellsLookAsTheStyleDrawsThemAndAgainFromWhatWasKept)
 {
     for (const int current : {1, 2}) {
-        list->setRow(current);
+        EXPECT_EQ(list->setRow(current), 1);
         const QImage expected = cellsByTheStyle();
         EXPECT_TRUE(cells() == expected) << "current row " << current;
         EXPECT_TRUE(cells() == expected) << "current row " << current << ", drawn again";

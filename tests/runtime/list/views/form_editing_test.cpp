@@ -261,7 +261,7 @@ TEST_F(FormEditing, ACodeTableDropDownStoresTheEntryChosen)
 
 TEST_F(FormEditing, ADropDownChildShowsOneColumnAndStoresAnother)
 {
-    header->store()->setItem(1, u"orderno", rt::Value("零售"));
+    EXPECT_EQ(header->store()->setItem(1, u"orderno", rt::Value("零售")), 1);
     focusField("orderno");
     auto* box = field<DropDownChildBox>("orderno");
     ASSERT_NE(box, nullptr);

@@ -192,7 +192,7 @@ TEST_F(GridEditing, AValueWithMoreDigitsThanItsColumnKeepsIsRefused)
             ui.dialogs.answer(1);
         const rt::Value before = lines->store()->item(1, e.column);
         const std::size_t shown = ui.dialogs.messages().size();
-        lines->setText(1, e.column, QString::fromLatin1(e.typed));
+        EXPECT_EQ(lines->setText(1, e.column, QString::fromLatin1(e.typed)), e.kept ? 1 : -1);
         const rt::Value now = lines->store()->item(1, e.column);
         if (e.kept) {
             EXPECT_EQ(ui.dialogs.messages().size(), shown);
@@ -201,7 +201,7 @@ TEST_F(GridEditing, AValueWithMoreDigitsThanItsColumnKeepsIsRefused)
             ASSERT_GT(ui.dialogs.messages().size(), shown);
             EXPECT_TRUE(ui.dialogs.messages().back().text.startsWith(QStringLiteral("“%1”不是“").arg(QString::fromLatin1(e.typed))));
             EXPECT_EQ(now, before);
-            lines->setText(1, e.column, before.toString());
+            EXPECT_EQ(lines->setText(1, e.column, before.toString()), 1);
         }
     }
 }
@@ -209,7 +209,7 @@ TEST_F(GridEditing, AValueWithMoreDigitsThanItsColumnKeepsIsRefused)
 TEST_F(GridEditing, TheValidationMessageNamesTheTextAndTheColumn)
 {
     ui.dialogs.answer(1);
-    lines->setText(1, u"zkdj", QStringLiteral("1x"));
+    EXPECT_EQ(lines->setText(1, u"zkdj", QStringLiteral("1x")), -1);
     ASSERT_EQ(ui.dialogs.messages().size(), 1u);
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("输入错误"));
     EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("“1x”不是“单价”的有效值。"));

@@ -64,8 +64,8 @@ TEST_F(GridModel, PassesTheModelTesterThroughRetrievesEditsInsertsDeletesSortsAn
     ListStore& store = *warehouses.store();
     ASSERT_EQ(warehouses.instance()->retrieve(), 2);
     store.insertRow(2);
-    store.setItem(2, u"ckdm", rt::Value("03"));
-    warehouses.setText(2, u"ckmc", QStringLiteral("二号库"));
+    EXPECT_EQ(store.setItem(2, u"ckdm", rt::Value("03")), 1);
+    EXPECT_EQ(warehouses.setText(2, u"ckmc", QStringLiteral("二号库")), 1);
     store.insertRow(0);
     store.deleteRow(1);
     store.setSort(QStringLiteral("ckdm D"));
@@ -74,7 +74,7 @@ TEST_F(GridModel, PassesTheModelTesterThroughRetrievesEditsInsertsDeletesSortsAn
     store.filter();
     store.setFilter(QString());
     store.filter();
-    warehouses.setRow(2);
+    EXPECT_EQ(warehouses.setRow(2), 1);
     warehouses.instance()->retrieve();
     store.reset();
 

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterWithADefaultButton,
 
 TEST_F(ListControls, ALosefocusHandlerAcceptsWhatWasTypedBeforeTheFocusLeft)
 {
-    window->on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { lines->acceptText(); });
+    window->on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { (void)lines->acceptText(); });   // the test reads what was taken
     activate();
     lines->setFocus();
     ASSERT_EQ(lines->setColumn(u"bz"), 1);

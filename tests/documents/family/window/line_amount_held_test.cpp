@@ -1,0 +1,109 @@
+// A line amount its column cannot hold, for every member as an operator types it: a quantity
+// or price that would make one is refused in its cell by the field's label, the line keeps the
+// figures it had, and 保存 stores exactly those, whether the operator left the cell first or
+// pressed 保存 with the text still in it. A document total its column cannot hold stops the save.
+#include "contract_fixture.h"
+
+#include "list/store/list_store.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using test::contract::ContractMember;
+using test::contract::MemberName;
+
+class LineAmountHeld : public test::contract::MemberContract {};
+
+TEST_P(LineAmountHeld, AFigureTheLineCannotHoldIsRefusedWhereTypedAndTheSaveStoresTheLineAsItWas)
+{
+    const ContractMember& m = GetParam();
+    // 999,999,999,999 pieces at the product's price, or 2 pieces at 9,999,999,999,999: each
+    // figure fits its own column, their amount (14 digits or more) fits no amount column.
+    const char16_t* column = m.priceColumn ? m.priceColumn : m.quantityColumn;
+    const QString huge = m.priceColumn ? QStringLiteral("9999999999999") : QStringLiteral("999999999999");
+    for (const bool leavesCell : {true, false}) {
+        SCOPED_TRACE(leavesCell ? "left with Tab, then 保存" : "保存 with the text in its cell");
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
+        auto& w = openMember(m);
+        typeDocument(w, m, {"P1"});
+        const rt::list::ListStore& lines = *w.dw_2->store();
+        // The figures the line holds before, each as the line list names its column.
+        std::vector<std::pair<QString, rt::Value>> before;
+        for (const QString& name : {QString::fromUtf16(column), QStringLiteral("ysje"), QStringLiteral("yfje"),
+                                    QString::fromLatin1(w.member().lineAmountColumn)})
+            if (lines.columnNumber(name) > 0)
+                before.emplace_back(name, lines.item(1, name));
+        said();
+
+        const QString label = w.dw_2->labelOf(column);
+        ASSERT_FALSE(label.isEmpty());
+        // The text as its editor shows it: a price's editor adds its places.
+        const QString refused = QStringLiteral("“%1").arg(huge);
+        const QString refusedBy = QStringLiteral("”不是“%1”的有效值。").arg(label);
+        if (leavesCell) {
+            typeInto(*w.dw_2, 1, column, huge);
+            const QString told = said();
+            EXPECT_TRUE(told.startsWith(refused) && told.endsWith(refusedBy)) << told.toStdString();
+            for (const auto& [name, value] : before)
+                EXPECT_EQ(lines.item(1, name), value) << name.toStdString();
+            press(w, "cb_3");
+            EXPECT_TRUE(said().endsWith(QStringLiteral("数据已保存成功!")));
+        } else {
+            typeStaying(*w.dw_2, 1, column, huge);
+            press(w, "cb_3");
+            const QString told = said();
+            EXPECT_TRUE(told.startsWith(refused) && told.contains(refusedBy + u'|')) << told.toStdString();
+            EXPECT_TRUE(told.endsWith(QStringLiteral("数据已保存成功!"))) << told.toStdString();
+        }
+        // The line list's ywdjmx_x is the table's x.
+        const auto stored = [this](QString name) {
+            name.remove(QStringLiteral("ywdjmx_"));
+            return text(QStringLiteral("SELECT printf('%.2f', %1) FROM ywdjmx ORDER BY id LIMIT 1").arg(name));
+        };
+        for (const auto& [name, value] : before)
+            EXPECT_EQ(stored(name), QString::fromStdString(value.toDecimal().rounded(2).toString())) << name.toStdString();
+        EXPECT_FALSE(w.dw_2->hasPendingEdit());
+        rt::close(&w);
+    }
+}
+
+// The members whose lines are products and quantities (the exchange's are pairs of handsets,
+// typed by their serials).
+std::vector<ContractMember> membersTypingQuantities()
+{
+    std::vector<ContractMember> typing;
+    for (const ContractMember& m : test::contract::members())
+        if (!m.typesLine)
+            typing.push_back(m);
+    return typing;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LineAmountHeld, ::testing::ValuesIn(membersTypingQuantities()), MemberName());
+
+class DocumentTotalHeld : public test::contract::ContractFixture {};
+
+// Two lines that each fit, whose total does not: the save stops before it writes, told by the
+// total's label, and stores nothing.
+TEST_F(DocumentTotalHeld, ATotalItsColumnCannotHoldStopsTheSave)
+{
+    const struct {
+        const char* className;
+        const char* total;   // 60,000,000,000 pieces at the sale or purchase price, twice
+    } cases[] = {{"w_xsd", "18000000000000.00"}, {"w_ysd", "14040000000000.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        const auto& m = test::contract::member(c.className);
+        auto& w = openMember(m);
+        typeDocument(w, m, {"P1", "P1"}, "60000000000");
+        said();
+        press(w, "cb_3");
+        EXPECT_EQ(said(), QStringLiteral("“%1”不是“金额”的有效值。").arg(QString::fromLatin1(c.total)));
+        EXPECT_EQ(storedCount(), "0/0/0");
+        EXPECT_TRUE(w.if_changed);
+        closeUnsaved(w);
+    }
+}
+
+} // namespace
