@@ -6,6 +6,8 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/preview_window.h"
 
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/unit_geometry.h"
@@ -197,6 +199,28 @@ TEST_F(StockWindows, PrintHandsThePreviewTheRowsTheFilterLeavesUnderTheCompanysT
     });
     quantities.cb_4->click();
     EXPECT_EQ(handed, QStringLiteral("d_cx_spkc_sl_print|甲公司[商品库存]"));
+}
+
+// Read by itself, the quantity print values its stock at the fixed cost price; in the preview it
+// shares the quantity list's rows, which takes the same columns.
+TEST_F(StockWindows, TheQuantityPrintValuesItsStockAtTheFixedCostAndSharesTheListsRows)
+{
+    exec(QStringLiteral("UPDATE spxx SET yssj2 = 30 WHERE spdm = 'P1'"));
+    QString error;
+    std::unique_ptr<rt::list::ListStore> print =
+        rt::list::ListStore::create(rt::list::programDefinitions(), QStringLiteral("d_cx_spkc_sl_print"), &error);
+    ASSERT_TRUE(print) << error.toStdString();
+    print->setTransaction(&rt::sqlca());
+    ASSERT_GE(print->retrieve(), 1);
+    QStringList values;
+    for (int row = 1; row <= print->rowCount(); ++row)
+        if (print->item(row, u"spdm").toString() == u"P1")
+            values << QString::fromStdString(print->item(row, u"je").toDecimal().toString(2));
+    EXPECT_EQ(values.join(u','), QStringLiteral("60.00,30.00"));
+
+    auto& quantities = open<queries::w_cx_cpkc_sl>("w_cx_cpkc_sl");
+    EXPECT_EQ(quantities.dw_1->store()->shareData(*print), 1) << quantities.dw_1->store()->lastError().toStdString();
+    EXPECT_EQ(print->rowCount(), quantities.dw_1->store()->rowCount());
 }
 
 TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInStock)
