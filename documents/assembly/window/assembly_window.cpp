@@ -223,6 +223,9 @@ void AssemblyWindow::newDocument()
 {
     dw_1->acceptText();
     dw_2->acceptText();
+    dw_3->acceptText();
+    // The parts list's pending entry too, as the close takes it: left out, New would empty the
+    // list and lose it without the question whether to save.
     dw_4->acceptText();
     if (!offerSave())
         return;
