@@ -6,11 +6,40 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QTest>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace test {
+
+namespace {
+
+void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// What the system delivers for a double-click: press, release, double-click, release.
+void doubleClickAt(QWidget* target, QPoint at)
+{
+    const QPointer<QWidget> alive(target);
+    const std::pair<QEvent::Type, Qt::MouseButtons> sequence[] = {{QEvent::MouseButtonPress, Qt::LeftButton},
+                                                                  {QEvent::MouseButtonRelease, Qt::NoButton},
+                                                                  {QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                                                  {QEvent::MouseButtonRelease, Qt::NoButton}};
+    for (const auto& [type, held] : sequence) {
+        if (!alive)
+            break;
+        send(target, type, at, held);
+    }
+    QApplication::processEvents();
+}
+
+} // namespace
 
 void doubleClickBelowRows(rt::list::ListControl& list)
 {
@@ -33,10 +62,19 @@ void doubleClickBelowRows(rt::list::ListControl& list)
             target = area->viewport();
         at = target->mapFrom(area->viewport(), inViewport);
     }
-    QTest::mouseClick(target, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    doubleClickAt(target, at);
+}
+
+void doubleClickObject(rt::list::ListControl& list, int row, const char* object)
+{
+    if (row > 0)
+        list.scrollToRow(row);
     QApplication::processEvents();
+    const QRect place = list.objectRect(row, QString::fromLatin1(object));
+    ASSERT_FALSE(place.isEmpty()) << object << " of row " << row;
+    QWidget* target = list.childAt(place.center());
+    ASSERT_NE(target, nullptr);
+    doubleClickAt(target, target->mapFrom(&list, place.center()));
 }
 
 } // namespace test
