@@ -177,6 +177,18 @@ TEST_F(StockWindows, TheTreeLoadsAMajorCategoryOnceAndItsRootEmptiesTheField)
     window.cb_8->click();
     window.cb_8->click();
     EXPECT_FALSE(window.tv_1->isVisible());
+
+    // The operator's double-click on the tree's empty part, below its items: no item chosen.
+    typeInto(window.sle_2, QStringLiteral("typed"));
+    window.cb_8->click();
+    QWidget* items = window.tv_1->viewport();
+    const QPoint empty(items->width() / 2, items->height() - 3);
+    ASSERT_EQ(window.tv_1->itemAt(empty), nullptr);
+    QTest::mouseClick(items, Qt::LeftButton, {}, empty);
+    QTest::mouseDClick(items, Qt::LeftButton, {}, empty);
+    QTest::mouseRelease(items, Qt::LeftButton, {}, empty);
+    EXPECT_EQ(window.sle_2->text(), QString());
+    EXPECT_FALSE(window.tv_1->isVisible());
 }
 
 TEST_F(StockWindows, PrintHandsThePreviewTheRowsTheFilterLeavesUnderTheCompanysTitle)
