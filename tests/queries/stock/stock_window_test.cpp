@@ -1,4 +1,5 @@
 #include "console_fixture.h"
+#include "list_presses.h"
 
 #include "queries/stock/register_stock_queries.h"
 #include "queries/stock/w_cx_cpkc.h"
@@ -256,6 +257,10 @@ TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInSto
         if (rows.item(row, u"spdm").toString() == u"P1" && rows.item(row, u"ckdm").toString() == u"01")
             first = row;
     ASSERT_GT(first, 0);
+    // Below the last row: no panel.
+    window.dw_1->setRow(first);
+    ::test::doubleClickBelowRows(*window.dw_1);
+    EXPECT_FALSE(window.dw_2->isVisible());
     doubleClickCell(*window.dw_1, first, QStringLiteral("spdm"));
     EXPECT_TRUE(window.dw_2->isVisible());
     EXPECT_EQ(column(window, "dw_2", "sjch"), QStringLiteral("S1"));
