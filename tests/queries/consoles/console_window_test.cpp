@@ -221,6 +221,17 @@ TEST_F(ConsoleWindow, ADoubleClickOpensTheViewOfItsMembersRowsOnly)
     doubleClick(list(exchange, "dw_cx_qd"), 1, "djhm");
     ::test::doubleClickBelowRows(list(exchange, "dw_cx_qd"));
     EXPECT_EQ(viewsOpened().size(), 3);
+
+    // The transfer query opens the transfer of a row; below the rows nothing.
+    rt::Window& transfer = open(QStringLiteral("w_cx_ckdb"));
+    fill(transfer, {{"em_1", ""}, {"em_2", ""}});
+    click(transfer, "cb_1");
+    ASSERT_GT(rows(transfer, "dw_cx_qd").rowCount(), 0);
+    ::test::doubleClickBelowRows(list(transfer, "dw_cx_qd"));
+    EXPECT_EQ(viewsOpened().size(), 3);
+    doubleClick(list(transfer, "dw_cx_qd"), 1, "djhm");
+    ASSERT_EQ(viewsOpened().size(), 4);
+    EXPECT_EQ(viewsOpened().last(), QStringLiteral("w_ckdb_pl ") + rows(transfer, "dw_cx_qd").item(1, u"djhm").toString());
 }
 
 TEST_F(ConsoleWindow, PrintShowsTheRowsAsTheListHoldsThemUnderTheTitle)
