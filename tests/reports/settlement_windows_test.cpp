@@ -155,6 +155,10 @@ TEST_P(SettlementStatements, ADoubleClickOnANumberOpensTheDocument)
     // The operator's double-clicks: on the number it opens the document, on a date or below the
     // rows nothing.
     opened.clear();
+    ui.modal.whenOpened(QString::fromLatin1(GetParam().view), [&](rt::Window& view) {
+        opened = rt::message().stringParm;
+        rt::close(&view);
+    });
     ::test::doubleClickObject(*w.dw_cx_qd, 1, "rq");
     ::test::doubleClickBelowRows(*w.dw_cx_qd);
     EXPECT_EQ(opened, QString());

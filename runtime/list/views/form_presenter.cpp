@@ -347,7 +347,7 @@ void FormPresenter::arrange()
     const int inSight = std::max(1, viewport()->height() / m_bandHeight + 2);
     int count = std::min(rows, inSight);
     int first = std::clamp(m_groupBands->rowAt(verticalScrollBar()->value()), 1, std::max(1, rows - count + 1));
-    if (m_groupBands->laidOutByRow()) {
+    if (m_groupBands->hasOwnHeights()) {
         // Rows of heights of their own: those whose bands begin in sight, and one more.
         first = std::clamp(m_groupBands->rowAt(verticalScrollBar()->value()), 1, std::max(rows, 1));
         const int seen = verticalScrollBar()->value() + viewport()->height();

@@ -86,7 +86,12 @@ void GroupBandRows::refresh()
 
 bool GroupBandRows::laidOutByRow() const
 {
-    return m_hasGroupBands || !m_heights->empty();
+    return m_hasGroupBands || hasOwnHeights();
+}
+
+bool GroupBandRows::hasOwnHeights() const
+{
+    return !m_heights->empty();
 }
 
 int GroupBandRows::rowTop(int row) const

@@ -35,6 +35,8 @@ public:
     // Rows laid out by their own tops: group bands stand between them or rows have heights of
     // their own.
     bool laidOutByRow() const;
+    // Some rows have heights of their own.
+    bool hasOwnHeights() const;
     // The row whose band holds `y`, or the first below it; 1 for a point above the rows.
     int rowAt(int y) const;
     // Of the rows and group bands together.
