@@ -11,6 +11,7 @@
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
+#include "ui/open_windows.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
@@ -320,6 +321,13 @@ TEST_F(StockWindows, TheQuantityWindowShowsNoMoneyAndKeepsItsOwnConditions)
     EXPECT_EQ(rt::layout::geometry(quantities.dw_1).width, quantities.width() - 100);
     EXPECT_EQ(rt::layout::geometry(quantities.gb_1).width, quantities.width() - 100);
     EXPECT_EQ(rt::layout::geometry(quantities.dw_1).height, quantities.height() - 488);
+
+    // The operator's double-clicks, on a row and below the rows, open nothing.
+    quantities.widget()->window()->show();
+    const qsizetype windows = rt::openWindows().windows().size();
+    ::test::doubleClickObject(*quantities.dw_1, 1, "spdm");
+    ::test::doubleClickBelowRows(*quantities.dw_1);
+    EXPECT_EQ(rt::openWindows().windows().size(), windows);
 
     w_cx_cpkc& stock = open();
     typeInto(quantities.sle_2, QStringLiteral("配件"));
