@@ -147,12 +147,13 @@ void SalesWindowDriver::enterPurchase(const NewPurchase& purchase)
     rt::list::ListStore& lines = *window().dw_2->store();
     for (const NewPurchase::Line& line : purchase.lines) {
         const int row = lines.insertRow(0);
-        lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
-        lines.setItem(row, u"zkdj", amount(line.price));
-        lines.setItem(row, u"dj", amount(line.price));
-        lines.setItem(row, u"yfje", amount(line.price));
-        lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(purchase.warehouse));
-        lines.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(line.serial));
+        // The generated shop's codes and figures, each within its column.
+        (void)lines.setItem(row, u"spdm", QString::fromUtf8(line.spdm));
+        (void)lines.setItem(row, u"zkdj", amount(line.price));
+        (void)lines.setItem(row, u"dj", amount(line.price));
+        (void)lines.setItem(row, u"yfje", amount(line.price));
+        (void)lines.setItem(row, u"ywdjmx_ckdm", QString::fromUtf8(purchase.warehouse));
+        (void)lines.setItem(row, u"ywdjmx_wb1", QString::fromUtf8(line.serial));
     }
     finishEntry(purchase, u"fkje");
 }

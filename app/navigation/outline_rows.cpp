@@ -1,6 +1,7 @@
 #include "outline_rows.h"
 
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -18,14 +19,9 @@ qint64 levelOf(const rt::list::ListStore& rows, int row)
 
 } // namespace
 
-int RowHeights::height(int row) const
+int wf_expand_row(rt::list::ListControl& tree, int row)
 {
-    const auto found = m_heights.find(row);
-    return found == m_heights.end() ? kUntouched : found->second;
-}
-
-int wf_expand_row(rt::list::ListStore& rows, RowHeights& heights, int row)
-{
+    rt::list::ListStore& rows = *tree.store();
     // The outline's own flag, a small number.
     (void)rows.setItem(row, u"open", rt::Value(1));
     const int total = rows.rowCount();
@@ -41,7 +37,7 @@ int wf_expand_row(rt::list::ListStore& rows, RowHeights& heights, int row)
     const QString child = QStringLiteral("level = %1").arg(level);
     int i = rows.find(child, row + 1, end);
     while (i > 0) {
-        heights.set(i, kChildHeight);
+        tree.setDetailHeight(i, i, kChildHeight);
         ++i;
         if (i > end)
             break;
@@ -51,8 +47,9 @@ int wf_expand_row(rt::list::ListStore& rows, RowHeights& heights, int row)
     return 0;
 }
 
-int wf_collapse_rows(rt::list::ListStore& rows, RowHeights& heights, int row)
+int wf_collapse_rows(rt::list::ListControl& tree, int row)
 {
+    rt::list::ListStore& rows = *tree.store();
     // The outline's own flag, a small number.
     (void)rows.setItem(row, u"open", rt::Value(0));
     const qint64 level = levelOf(rows, row);
@@ -71,8 +68,8 @@ int wf_collapse_rows(rt::list::ListStore& rows, RowHeights& heights, int row)
         // The outline's own flag, a small number.
         (void)rows.setItem(i, u"open", rt::Value(0));
     }
-    for (int i = first; i <= end; ++i)
-        heights.set(i, 0);
+    if (end >= first)
+        tree.setDetailHeight(first, end, 0);
     return 0;
 }
 

@@ -24,10 +24,15 @@ const QString kCurrent = QStringLiteral("1");
 } // namespace
 
 uo_saptree::uo_saptree(const QString& name, const rt::UnitRect& rect, QWidget* parent)
+    : uo_saptree(name, rect, QStringLiteral("d_dir_tree"), parent)
+{
+}
+
+uo_saptree::uo_saptree(const QString& name, const rt::UnitRect& rect, const QString& dataObject, QWidget* parent)
     : ListControl(name, rect, parent)
 {
     setFrameShape(QFrame::NoFrame);
-    if (setDataObject(rt::list::programDefinitions(), QStringLiteral("d_dir_tree")) != 1) {
+    if (setDataObject(rt::list::programDefinitions(), dataObject) != 1) {
         std::fprintf(stderr, "uo_saptree: %s\n", lastError().toUtf8().constData());
         std::fflush(stderr);
         return;
@@ -55,12 +60,12 @@ void uo_saptree::constructor()
 
 int uo_saptree::wf_expand_row(int row)
 {
-    return store() ? app::wf_expand_row(*store(), m_heights, row) : 0;
+    return store() ? app::wf_expand_row(*this, row) : 0;
 }
 
 int uo_saptree::wf_collapse_rows(int row)
 {
-    return store() ? app::wf_collapse_rows(*store(), m_heights, row) : 0;
+    return store() ? app::wf_collapse_rows(*this, row) : 0;
 }
 
 void uo_saptree::setVScrollBar(bool shown)
@@ -170,13 +175,12 @@ int uo_saptree::rowAt(const QPoint& point) const
     const rt::list::ViewObject* icon = layout ? layout->object(u"pict") : nullptr;
     if (!icon)
         return 0;
-    const int bandHeight = layout->yToPixels(layout->bandHeight(u"detail"));
     for (int row = 1; row <= store()->rowCount(); ++row) {
         const QRect shown = objectRect(row, u"pict");
         if (shown.isEmpty())
             continue;
         const int top = shown.y() - layout->yToPixels(icon->rect.y);
-        if (point.y() >= top && point.y() < top + bandHeight && point.x() >= 0 && point.x() < width())
+        if (point.y() >= top && point.y() < top + detailHeight(row) && point.x() >= 0 && point.x() < width())
             return row;
     }
     return 0;

@@ -27,6 +27,8 @@ public:
 
     explicit uo_saptree(const QString& name = QStringLiteral("uo_saptree"), const rt::UnitRect& rect = kDefaultRect,
                         QWidget* parent = nullptr);
+    // The tree over another definition of the program with the columns of d_dir_tree.
+    uo_saptree(const QString& name, const rt::UnitRect& rect, const QString& dataObject, QWidget* parent = nullptr);
 
     // Marks `row` as the row of the page opened last; every other row turns normal. The frame
     // calls it with kCurrentRowOfSalesPage after it opened the sales page at start.
@@ -35,8 +37,6 @@ public:
 
     int wf_expand_row(int row);
     int wf_collapse_rows(int row);
-    // The height the outline gave a row (RowHeights::kUntouched: the band's).
-    int rowHeight(int row) const { return m_heights.height(row); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,8 +50,6 @@ private:
     // The row whose band holds the point (this control's pixels), 0 for none.
     int rowAt(const QPoint& point) const;
     rt::FrameWindow* frame() const;
-
-    RowHeights m_heights;
 };
 
 } // namespace app

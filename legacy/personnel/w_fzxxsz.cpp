@@ -20,16 +20,17 @@ using Captions = std::array<const char*, 4>;
 constexpr Captions kQuitQ{"增加[&A]", "删除[&D]", "保存[&Y]", "退出[&Q]"};
 constexpr Captions kQuitE{"增加[&A]", "删除[&D]", "保存[&Y]", "退出[&E]"};
 
-// Only the position and speciality pages log their saves.
+// Each page shows its picture at its left, the list on the right. Only the position and speciality
+// pages log their saves.
 const std::array<masterdata::CodeListMember, 4> kPages{{
     {"fzxx", "tabpage_1", "  文化程度", "dw_1", "d_dw_whcd", {"cb_1", "cb_2", "cb_3", "cb_4"}, "p_6", "Rkth.bmp", "gb_2",
-     nullptr, 0, nullptr, kQuitQ, nullptr},
+     nullptr, 0, nullptr, kQuitQ, nullptr, true},
     {"fzxx", "tabpage_2", "   部门  ", "dw_2", "d_dw_bm", {"cb_5", "cb_6", "cb_7", "cb_8"}, "p_4", "Xsbj.bmp", "gb_3",
-     nullptr, 0, nullptr, kQuitQ, nullptr},
+     nullptr, 0, nullptr, kQuitQ, nullptr, true},
     {"fzxx", "tabpage_6", "   职位  ", "dw_6", "d_dw_zw", {"cb_21", "cb_22", "cb_23", "cb_24"}, "p_5", "SC0312.gif",
-     "gb_7", nullptr, 0, nullptr, kQuitE, "职位信息"},
+     "gb_7", nullptr, 0, nullptr, kQuitE, "职位信息", true},
     {"fzxx", "tabpage_3", "  从事专业  ", "dw_3", "d_dw_sxzy", {"cb_31", "cb_32", "cb_33", "cb_34"}, "p_61", "40.jpg",
-     "gb_37", nullptr, 0, nullptr, kQuitE, "从事专业信息"},
+     "gb_37", nullptr, 0, nullptr, kQuitE, "从事专业信息", true},
 }};
 
 } // namespace

@@ -27,6 +27,9 @@ struct CodeListMember {
     // What the save button logs ("职位": "职位维护成功", or "职位维护失败" and errtext); null for no
     // log row.
     const char* logSubject = nullptr;
+    // The picture fills the page's left side, the list and the buttons under it stand to its
+    // right; otherwise the list spans the page and the picture sits beside the buttons.
+    bool pictureOnTheLeft = false;
 };
 
 } // namespace masterdata

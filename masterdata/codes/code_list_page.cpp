@@ -38,11 +38,14 @@ CodeListPage::CodeListPage(rt::Window& window, QWidget* page, const CodeListMemb
 {
     const auto name = [](const char* text) { return QString::fromLatin1(text); };
     rt::ControlBuilder build(page);
-    m_groupBox = build.add(new rt::widgets::GroupBox(name(member.groupBox), QString(), {23, 1016, 2373, 172}), 0);
-    m_list = build.add(new common::uo_dwsort(name(member.list), {23, 20, 2373, 976}), 10);
+    // The list and the frame of the buttons begin where the picture leaves room.
+    const int left = member.pictureOnTheLeft ? 606 : 23;
+    m_groupBox = build.add(new rt::widgets::GroupBox(name(member.groupBox), QString(), {left, 1016, 2396 - left, 172}), 0);
+    m_list = build.add(new common::uo_dwsort(name(member.list), {left, 20, 2396 - left, 976}), 10);
     m_list->setDataObject(rt::list::programDefinitions(), name(member.definition));
     m_picture = build.add(new rt::widgets::PictureControl(name(member.picture), name(member.pictureName),
-                                                          {69, 1048, 146, 116}));
+                                                          member.pictureOnTheLeft ? rt::UnitRect{23, 20, 560, 1168}
+                                                                                  : rt::UnitRect{69, 1048, 146, 116}));
     const auto button = [&](int index, const char* caption, int x, int tabOrder) {
         return build.add(new rt::widgets::CommandButton(name(member.buttons[index]), QString::fromUtf8(caption),
                                                         {x, 1056, 361, 100}),

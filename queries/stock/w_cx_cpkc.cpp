@@ -2,6 +2,7 @@
 
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
+#include "common/log/f_log.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/print_file_choice.h"
 
@@ -226,13 +227,16 @@ void w_cx_cpkc::saveCosts()
             failure = sqlca.lastFailure().sqlErrText;
         }
     }
+    // The operation log keeps each cost correction, as the sales profit's does.
     if (!failed) {
         costs.resetUpdate();
         rt::messageBox(kAttention, QStringLiteral("数据已保存成功!"));
+        common::f_log(common::globals().uname, QStringLiteral("成本信息维护成功"));
         return;
     }
     common::keepErrtext(failure);
     rt::messageBox(kAttention, QStringLiteral("数据保存失败!"));
+    common::f_log(common::globals().uname, QStringLiteral("成本信息维护失败:") + common::globals().errtext);
 }
 
 w_cx_cpkc_sl::w_cx_cpkc_sl()

@@ -11,6 +11,7 @@
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
+#include "ui/tab_stops.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "value/value.h"
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 
 #include <iterator>
+#include <utility>
 
 namespace reports {
 
@@ -58,11 +60,11 @@ w_sfcbb::w_sfcbb(const rt::Clock& clock)
 
     rt::ControlBuilder build(*this);
     st_3 = build.add(new rt::widgets::StaticText(QStringLiteral("st_3"), QStringLiteral("仓   库:"), {146, 252, 219, 72}));
-    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {379, 248, 480, 844}), 91);
-    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("..."), {864, 252, 105, 88}), 92);
+    ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {379, 248, 480, 844}), 40);
+    cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("..."), {864, 252, 105, 88}), 40);
     st_4 = build.add(new rt::widgets::StaticText(QStringLiteral("st_4"), QStringLiteral("商品代码:"), {1111, 252, 265, 72}));
-    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1371, 248, 498, 84}), 93);
-    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("..."), {1874, 244, 105, 88}), 94);
+    sle_1 = build.add(new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), {1371, 248, 498, 84}), 40);
+    cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("..."), {1874, 244, 105, 88}), 40);
     hpb_1 = build.add(QStringLiteral("hpb_1"), {59, 356, 3730, 56}, new QProgressBar);
     hpb_1->setTextVisible(false);
     hpb_1->hide();
@@ -72,8 +74,14 @@ w_sfcbb::w_sfcbb(const rt::Clock& clock)
         control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
     for (QWidget* button : std::initializer_list<QWidget*>{cb_1, cb_2, cb_3, cb_5, cb_4})
         button->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
-    // Tab runs along the rows as they read: the dates and buttons of the frame (up to 90), the
-    // warehouse and product boxes with their pickers numbered after them, then the report (100).
+    // The design numbers the Tab chain 20 (the dates, 检索), 30 (打印, 退出) and 40 (the
+    // warehouse and product boxes with their pickers, the report); controls of one number follow
+    // the order the design creates them in, which this window, built on the report frame, does
+    // not share: so each takes its rank in that order after its number.
+    const std::pair<QWidget*, int> chain[] = {{cb_5, 40}, {cb_4, 40}, {sle_1, 40}, {ddlb_1, 40}, {dw_1, 40},
+                                              {cb_3, 30}, {cb_2, 30}, {cb_1, 20}, {em_2, 20}, {em_1, 20}};
+    for (int rank = 0; rank < int(std::size(chain)); ++rank)
+        rt::setTabNumber(chain[rank].first, chain[rank].second * 100 + rank);
     on("cb_5", "clicked", [this] { pickWarehouseInto(*ddlb_1); });
     on("cb_4", "clicked", [this] { pickProductInto(*sle_1); });
 }
@@ -82,8 +90,6 @@ long w_sfcbb::open()
 {
     ReportFrame::open();
     fillWarehouseBox(*ddlb_1, cb_5);
-    // The heading names the period from the start, not only once the rows are in.
-    showTitle();
     return 0;
 }
 

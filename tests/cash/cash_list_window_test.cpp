@@ -1,6 +1,8 @@
 // The cash list window: modify on an empty list, the row found again after the dialog, the
 // delete with its right, question, log and the outstanding amount, and the resize rule.
 #include "cash_fixture.h"
+#include "list_presses.h"
+#include "list/views/list_control.h"
 
 #include "list/store/list_store.h"
 #include "ui/open_windows.h"
@@ -19,7 +21,7 @@ TEST_F(CashList, ModifyOnAnEmptyListSaysSo)
 {
     rt::Window& w = open(QStringLiteral("w_skd_qtfy"));
     click(w, "cb_3");
-    w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked"));
+    ::test::doubleClickBelowRows(*w.control<rt::list::ListControl>(QStringLiteral("dw_1")));
     EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("无记录可修改!|无记录可修改!"));
     EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("提示框"));
 }

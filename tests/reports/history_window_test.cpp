@@ -2,6 +2,8 @@
 // when they open, the view window of a row's kind opened with its number, the account box of
 // the journal narrowing the rows and their sums, the print under its own title.
 #include "report_fixture.h"
+#include "list_presses.h"
+#include "list/views/list_control.h"
 
 #include "common/preview/preview_window.h"
 #include "widgets/drop_down_list_box.h"
@@ -77,7 +79,7 @@ TEST_F(HistoryWindows, AnEmptyListHasNothingToView)
     setDates(w, "2015-01-01", "2015-01-31");
     click(w, "cb_1");
     ui.dialogs.answer(1);
-    w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked"));
+    ::test::doubleClickBelowRows(*w.control<rt::list::ListControl>(QStringLiteral("dw_1")));
     ASSERT_EQ(ui.dialogs.messages().size(), 1u);
     EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("提示框"));
     EXPECT_EQ(ui.dialogs.messages()[0].text, QStringLiteral("无单据可查看!"));

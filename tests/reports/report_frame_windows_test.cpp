@@ -2,6 +2,8 @@
 // filters) and w_yhzhzjbb (the bank funds): their periods, resize, computation into the list,
 // print title.
 #include "balance_windows_fixture.h"
+#include "list_presses.h"
+#include "list/views/list_control.h"
 
 #include "reports/register_balance_report_windows.h"
 #include "reports/tab_frame/tab_report_frame.h"
@@ -281,14 +283,15 @@ TEST_F(DueDocuments, ADoubleClickOpensTheViewOfTheKind)
         opened = rt::message().stringParm;
         rt::close(&view);
     });
+    // Below the rows: the current row's document.
     EXPECT_EQ(w.list->setRow(1), 1);
-    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
+    ::test::doubleClickBelowRows(*w.list);
     EXPECT_EQ(opened, QStringLiteral("XS1"));
 
     rows(w, "dw_2").setFilter(QStringLiteral("1=0"));
     rows(w, "dw_2").filter();
     ui.dialogs.acknowledgeOkMessages();
-    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
+    ::test::doubleClickBelowRows(*w.list);
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("无单据可查看!")});
 }
 

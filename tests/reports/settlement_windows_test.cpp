@@ -2,6 +2,7 @@
 // sales receipts w_xssk: their period and partner, the statement with its totals, the refused
 // retrieval, the double-click and the five-row forms.
 #include "balance_windows_fixture.h"
+#include "list_presses.h"
 
 #include "reports/settlement/settlement_window.h"
 #include "reports/settlement/w_cgfk_print.h"
@@ -150,6 +151,19 @@ TEST_P(SettlementStatements, ADoubleClickOnANumberOpensTheDocument)
     args.row = 1;
     args.objectName = QStringLiteral("rq");
     w.triggerEvent(QStringLiteral("dw_cx_qd"), QStringLiteral("doubleclicked"));
+
+    // The operator's double-clicks: on the number it opens the document, on a date or below the
+    // rows nothing.
+    opened.clear();
+    ui.modal.whenOpened(QString::fromLatin1(GetParam().view), [&](rt::Window& view) {
+        opened = rt::message().stringParm;
+        rt::close(&view);
+    });
+    ::test::doubleClickObject(*w.dw_cx_qd, 1, "rq");
+    ::test::doubleClickBelowRows(*w.dw_cx_qd);
+    EXPECT_EQ(opened, QString());
+    ::test::doubleClickObject(*w.dw_cx_qd, 1, "djhm");
+    EXPECT_EQ(opened, QStringLiteral("J1"));
 }
 
 // What one printed page shows: its title and page, its amounts, the total in figures and in capitals, the

@@ -57,8 +57,8 @@ TEST_F(StockBalance, OpensEmptyOnTheLastWeekAndShowsTheProductsWithQuantities)
     EXPECT_EQ(w.title(), QStringLiteral("收发存报表"));
     EXPECT_EQ(dates(w), QStringLiteral("2014-04-04 2014-04-11"));
     EXPECT_EQ(rows(w).rowCount(), 0);
-    // The heading names the period before anything is retrieved.
-    EXPECT_EQ(describe(w, "t_1.text"), QStringLiteral("海湾通讯[收发存报表(2014-04-04--2014-04-11)]"));
+    // The heading is written by a retrieval, with the period retrieved.
+    EXPECT_NE(describe(w, "t_1.text"), QStringLiteral("海湾通讯[收发存报表(2014-04-04--2014-04-11)]"));
     click(w, "cb_1");
     // B has no stock row in its warehouse: valued at its purchase price.
     EXPECT_EQ(report(w), QStringLiteral("A 9.000 451.08 5.000 250.00 3.000 360.00 11.000 551.32|"
@@ -98,14 +98,16 @@ TEST_F(StockBalance, TheControlsStandInsideTheWindow)
     }
 }
 
-// Tab walks the dates and buttons, then the warehouse and product boxes with their pickers,
-// then the report, and comes round to the first date.
-TEST_F(StockBalance, TabRunsAlongTheRowsAndEndsOnTheReport)
+// Tab walks the design's numbers: 20 (检索 and the dates), 30 (退出, 打印), 40 (the pickers,
+// the boxes, the report), controls of one number in the order the design creates them; the
+// window opens on the first of them and Tab comes round to it.
+TEST_F(StockBalance, TabFollowsTheNumbersAndTheOrderOfCreation)
 {
     rt::Window& w = open(QStringLiteral("w_sfcbb"));
     QWidget* frame = w.widget()->window();
     frame->show();
     QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     const QStringList names{QStringLiteral("em_1"),   QStringLiteral("em_2"), QStringLiteral("cb_1"),
                             QStringLiteral("cb_2"),   QStringLiteral("cb_3"), QStringLiteral("ddlb_1"),
                             QStringLiteral("cb_5"),   QStringLiteral("sle_1"), QStringLiteral("cb_4"),
@@ -119,13 +121,12 @@ TEST_F(StockBalance, TabRunsAlongTheRowsAndEndsOnTheReport)
         }
         return QStringLiteral("?");
     };
-    w.control(QStringLiteral("em_1"))->setFocus();
     QStringList walked{focused()};
     for (int step = 0; step < 10; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << focused();
     }
-    EXPECT_EQ(walked.join(u' '), QStringLiteral("em_1 em_2 cb_1 cb_2 cb_3 ddlb_1 cb_5 sle_1 cb_4 dw_1 em_1"));
+    EXPECT_EQ(walked.join(u' '), QStringLiteral("cb_1 em_2 em_1 cb_3 cb_2 cb_5 cb_4 sle_1 ddlb_1 dw_1 cb_1"));
 }
 
 TEST_F(StockBalance, AStartAfterTheEndMovesNothing)

@@ -2,6 +2,8 @@
 // from the opening quantity; the warehouse box; the views by line kind; the messages; a
 // failed sum. The ledger rows and balances are also built without the window.
 #include "report_fixture.h"
+#include "list_presses.h"
+#include "list/views/list_control.h"
 
 #include "reports/ledger/stock_ledger.h"
 
@@ -217,9 +219,10 @@ TEST_F(StockLedger, ARowOpensTheViewOfItsKind)
     rt::Window& w = ledgerFor("A");
     click(w, "cb_3");
     rt::list::ListStore& ledger = rows(w, "dw_cx");
+    // Double-clicked on the empty area below the rows: the document of the current row.
     for (int row = 1; row <= ledger.rowCount(); ++row) {
         ledger.setRow(row);
-        w.triggerEvent(QStringLiteral("dw_cx"), QStringLiteral("doubleclicked"));
+        ::test::doubleClickBelowRows(*w.control<rt::list::ListControl>(QStringLiteral("dw_cx")));
     }
     EXPECT_EQ(openedViews().join(u'|'), QStringLiteral("w_ckdb_pl_v CKDB1|w_ysd_cktz_v PD1"));
 }

@@ -99,6 +99,25 @@ TEST_F(CustomerStatementWindow, OpensOnTheFirstNameWithTheLowerCodeAndItsStateme
     EXPECT_EQ(headText(statement(w), "t_5"), QStringLiteral("2024-02-04"));
 }
 
+// A purchase receipt's payment row records no amount received: the statement's cash rows show
+// 0 received for it and sum to 0, as when the row stored 0.
+TEST_F(CustomerStatementWindow, APaymentRowWithoutAnAmountReceivedShowsNoneReceived)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, fkje, lx) VALUES"
+                        " ('JFK1', 'JH1', '2024-02-23 00:00:00', 's1', 40, 1)"));
+    reports::w_skjsmxb& w = window();
+    w.ddlb_1->selectItem(4);
+    emit w.ddlb_1->selectionChanged(4);
+    ASSERT_EQ(w.st_orderno->text(), QStringLiteral("s1"));
+    click(w, "cb_1");
+    const rt::list::ListStore& cash = *statement(w).child(QStringLiteral("dw_2"))->store();
+    ASSERT_EQ(cash.rowCount(), 1);
+    EXPECT_EQ(QString::fromStdString(cash.item(1, u"skje").toDecimal().toString(2)), QStringLiteral("0.00"));
+    EXPECT_FALSE(cash.item(1, u"skje").isNull());
+    EXPECT_EQ(QString::fromStdString(cash.evaluate(QStringLiteral("compute_2"), 1).toDecimal().toString(2)),
+              QStringLiteral("0.00"));
+}
+
 TEST_F(CustomerStatementWindow, ThePickerSetsTheExactCodeAndCancellingChangesNothing)
 {
     reports::w_skjsmxb& w = window();

@@ -17,6 +17,12 @@ QString text(const rt::list::ListStore& store, int row, const char* column)
     return store.item(row, QString::fromLatin1(column)).toString();
 }
 
+// What the value list reads of the column list is taken without its outer blanks.
+QString entryText(const rt::list::ListStore& columns, int entry, const char* column)
+{
+    return text(columns, entry, column).trimmed();
+}
+
 // The value of `value` as the filter compares it, for a column of `type` with `format`.
 QString filterValue(const rt::Value& value, const QString& type, const QString& format)
 {
@@ -68,7 +74,7 @@ void fillColumnList(rt::list::ListInstance& filtered, rt::list::ListStore& colum
                             filtered.describe(name + QStringLiteral(".dddw.displaycolumn")).trimmed());
             (void)columns.setItem(row, u"col_dddwdatacol", filtered.describe(name + QStringLiteral(".dddw.datacolumn")).trimmed());
         } else if (style == u"ddlb") {
-            (void)columns.setItem(row, u"col_ddlbvalues", filtered.describe(name + QStringLiteral(".values")));
+            (void)columns.setItem(row, u"col_ddlbvalues", filtered.describe(name + QStringLiteral(".values")).trimmed());
         }
     }
 }
@@ -85,10 +91,10 @@ int columnEntry(const rt::list::ListStore& columns, const QString& column)
 void fillValueList(rt::list::ListControl& filtered, const rt::list::ListStore& columns, int entry,
                    rt::list::ListStore& values)
 {
-    const QString column = text(columns, entry, "col_name");
-    const QString type = text(columns, entry, "col_type");
-    const QString format = text(columns, entry, "col_editformat");
-    const QString style = text(columns, entry, "col_editstyle");
+    const QString column = entryText(columns, entry, "col_name");
+    const QString type = entryText(columns, entry, "col_type");
+    const QString format = entryText(columns, entry, "col_editformat");
+    const QString style = entryText(columns, entry, "col_editstyle");
     values.reset();
     const rt::list::ListStore* rows = filtered.store();
     if (!rows)
@@ -98,14 +104,14 @@ void fillValueList(rt::list::ListControl& filtered, const rt::list::ListStore& c
         return;
     std::optional<rt::list::CodeTable> codes;
     if (style == u"ddlb")
-        codes = rt::list::CodeTable::parse(text(columns, entry, "col_ddlbvalues"), rows->definition().columns[size_t(number - 1)].type);
+        codes = rt::list::CodeTable::parse(entryText(columns, entry, "col_ddlbvalues"), rows->definition().columns[size_t(number - 1)].type);
     const rt::list::ListStore* dropDown = nullptr;
     if (style == u"dddw") {
         if (rt::list::ListInstance* child = filtered.getChild(column))
             dropDown = child->store();
     }
-    const QString dataColumn = text(columns, entry, "col_dddwdatacol");
-    const QString displayColumn = text(columns, entry, "col_dddwdispcol");
+    const QString dataColumn = entryText(columns, entry, "col_dddwdatacol");
+    const QString displayColumn = entryText(columns, entry, "col_dddwdispcol");
     QSet<QString> listed;
     for (int row = 1; row <= rows->rowCount(); ++row) {
         const rt::Value value = rows->item(row, number);

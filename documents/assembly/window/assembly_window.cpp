@@ -227,6 +227,9 @@ void AssemblyWindow::newDocument()
 {
     dw_1->acceptTextOrRevert();
     dw_2->acceptTextOrRevert();
+    dw_3->acceptTextOrRevert();
+    // The parts list's pending entry too, as the close takes it: left out, New would empty the
+    // list and lose it without the question whether to save.
     dw_4->acceptTextOrRevert();
     if (!offerSave())
         return;

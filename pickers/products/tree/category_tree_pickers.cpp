@@ -53,6 +53,8 @@ CategoryTreePickerLook receiptLook()
     look.width = 3150;
     look.height = 2400;
     look.firstLabelBold = true;
+    // The product code box is shorter than the other boxes.
+    look.boxes[2] = {439, 288, 530, 84};
     look.dw_1 = {512, 464, 2592, 1112};
     look.gb_1 = {9, 1588, 3122, 764};
     look.dw_2 = {46, 1652, 3067, 676};

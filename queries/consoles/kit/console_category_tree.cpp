@@ -5,6 +5,7 @@
 #include "list/store/list_store.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 #include <memory>
@@ -46,6 +47,18 @@ ConsoleCategoryTree::ConsoleCategoryTree(QTreeWidget& tree, QLineEdit& box)
     m_tree.setVisible(false);
     connect(&m_tree, &QTreeWidget::itemExpanded, this, &ConsoleCategoryTree::populate);
     connect(&m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { doubleClicked(item); });
+    // The tree tells double-clicks on its items only; one on its empty part chooses no item.
+    m_tree.viewport()->installEventFilter(this);
+}
+
+bool ConsoleCategoryTree::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree.viewport() && event->type() == QEvent::MouseButtonDblClick
+        && !m_tree.itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        doubleClicked(nullptr);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ConsoleCategoryTree::fill()

@@ -10,10 +10,11 @@ class QTreeWidgetItem;
 namespace queries {
 
 // The category tree of a query console and of the stock windows: the root "双击选择", the major
-// categories under it, the minor ones of a major category read at its first expansion. A double-click writes the chosen
-// category into the category box (a minor one after its major one's name, without a separator),
-// the root or no item empties it, and the tree hides. The tree remembers what it wrote: while
-// the box still holds a minor category's text, the search compares the joined names.
+// categories under it, the minor ones of a major category read at its first expansion. A
+// double-click writes the chosen category into the category box (a minor one after its major
+// one's name, without a separator), the root or the tree's empty part empties it, and the tree
+// hides. The tree remembers what it wrote: while the box still holds a minor category's text,
+// the search compares the joined names.
 class ConsoleCategoryTree : public QObject {
     Q_OBJECT
 
@@ -27,6 +28,9 @@ public:
     void toggle();
     // True while the box holds the text of the minor category last chosen in the tree.
     bool boxHoldsMinorCategory() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void populate(QTreeWidgetItem* item);

@@ -9,6 +9,7 @@
 #include "widgets/check_box.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
+#include "widgets/line_edit_byte_limit.h"
 #include "widgets/multi_line_edit.h"
 #include "widgets/nul_characters.h"
 #include "widgets/single_line_edit.h"
@@ -76,8 +77,12 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
         auto* box = new DropDownChildBox(*m_children->model(cell.column), *m_children->layout(cell.column),
                                          m_children->displayCell(cell.column), column->dropDown->widthPercent, parent);
         box->setEditable(cell.allowEdit);
-        if (box->lineEdit())
+        if (box->lineEdit()) {
             rt::widgets::keepNulCharactersOut(*box->lineEdit());
+            // What is typed is stored as typed where the list shows the value it stores.
+            if (column->dropDown->displayColumn.compare(column->dropDown->dataColumn, Qt::CaseInsensitive) == 0)
+                rt::widgets::keepWithinGbkBytes(*box->lineEdit(), cell.byteLimit);
+        }
         new DropDownTyping(*box, [box](const QString& text) { box->showText(text); });
         editor = box;
     } else if (cell.editStyle == u"ddlb" && column) {

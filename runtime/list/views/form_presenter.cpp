@@ -3,6 +3,7 @@
 #include "band_strip.h"
 #include "cell_editor_factory.h"
 #include "cell_text.h"
+#include "detail_heights.h"
 #include "editor_style.h"
 #include "group_band_rows.h"
 #include "layout_shapes.h"
@@ -107,7 +108,7 @@ void installOnAll(QWidget* widget, QObject* filter)
 } // namespace
 
 FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
-                             ListInput& input, QWidget* parent)
+                             ListInput& input, const DetailHeights& heights, QWidget* parent)
     : QScrollArea(parent), m_store(&store), m_layout(&layout), m_factory(&factory), m_input(&input)
 {
     setFont(rt::widgets::systemFont(rt::widgets::ControlFont{}));
@@ -137,7 +138,7 @@ FormPresenter::FormPresenter(const ListStore& store, const ViewLayout& layout, c
     const int declared = layout.yToPixels(layout.bandHeight(u"detail"));
     m_bandHeight = declared > 0 ? declared : std::max(bottom, 1);
     m_bandWidth = right + 4;
-    m_groupBands = std::make_unique<GroupBandRows>(store, layout, m_bandHeight, m_surface);
+    m_groupBands = std::make_unique<GroupBandRows>(store, layout, m_bandHeight, heights, m_surface);
 
     // The header band stays in sight above the rows, as headings do; it moves sideways with them.
     m_header = new BandStrip(store, layout, {QStringLiteral("header")}, this);
@@ -242,6 +243,11 @@ int FormPresenter::rowTop(int row) const
     return m_groupBands->rowTop(row);
 }
 
+void FormPresenter::detailHeightsChanged()
+{
+    markStale(Stale::Layout);
+}
+
 void FormPresenter::relayoutGroupBands()
 {
     m_groupBands->relayout(std::max(m_bandWidth, viewport()->width()));
@@ -339,8 +345,17 @@ void FormPresenter::arrange()
     m_summary->place();
 
     const int inSight = std::max(1, viewport()->height() / m_bandHeight + 2);
-    const int count = std::min(rows, inSight);
+    int count = std::min(rows, inSight);
     int first = std::clamp(m_groupBands->rowAt(verticalScrollBar()->value()), 1, std::max(1, rows - count + 1));
+    if (m_groupBands->hasOwnHeights()) {
+        // Rows of heights of their own: those whose bands begin in sight, and one more.
+        first = std::clamp(m_groupBands->rowAt(verticalScrollBar()->value()), 1, std::max(rows, 1));
+        const int seen = verticalScrollBar()->value() + viewport()->height();
+        int end = first;
+        while (end < rows && rowTop(end + 1) < seen)
+            ++end;
+        count = std::min(rows, end + 1) - first + 1;
+    }
     const int last = first + count - 1;
 
     // Slots keep their rows while in sight; the current row's slot keeps an edit not yet accepted.
@@ -374,14 +389,20 @@ void FormPresenter::arrange()
     }
     for (auto& slot : m_slots)
         if (slot->row >= 1)
-            slot->band->setGeometry(0, rowTop(slot->row), m_bandWidth, m_bandHeight);
+            placeBand(*slot);
+}
+
+void FormPresenter::placeBand(RowSlot& slot)
+{
+    const int height = m_groupBands->rowHeight(slot.row);
+    slot.band->setGeometry(0, rowTop(slot.row), m_bandWidth, height);
+    slot.band->setVisible(height > 0);
 }
 
 void FormPresenter::bind(RowSlot& slot, int row)
 {
     slot.row = row;
-    slot.band->setGeometry(0, rowTop(row), m_bandWidth, m_bandHeight);
-    slot.band->show();
+    placeBand(slot);
     const rt::expr::EvalContext& context = m_store->context();
     for (const Item& item : slot.items) {
         const ViewObject& object = *item.object;
@@ -561,10 +582,10 @@ void FormPresenter::scrollToRow(int row)
     // A record out of sight comes to the top of the view. One in sight stays where it is,
     // however often its fields take the cursor: whole, or, taller than the view, filling it.
     const int top = rowTop(row);
-    const int bottom = top + m_bandHeight;
+    const int bottom = top + m_groupBands->rowHeight(row);
     const int value = verticalScrollBar()->value();
     const int seen = value + viewport()->height();
-    const bool inSight = m_bandHeight > viewport()->height() ? value >= top && seen <= bottom
+    const bool inSight = bottom - top > viewport()->height() ? value >= top && seen <= bottom
                                                               : value <= top && bottom <= seen;
     if (!inSight)
         verticalScrollBar()->setValue(top);
@@ -588,11 +609,12 @@ QRect FormPresenter::objectRect(int row, QStringView name) const
         return {};
     }
     const RowSlot* slot = slotOf(row);
-    if (!slot)
+    if (!slot || slot->band->isHidden())
         return {};
+    // An object shows as far as its row's band reaches.
     for (const Item& item : slot->items)
         if (item.object->name.compare(name, Qt::CaseInsensitive) == 0 && !item.widget->isHidden())
-            return inThis(item.widget);
+            return inThis(item.widget).intersected(inThis(slot->band));
     return {};
 }
 

@@ -11,6 +11,7 @@ namespace rt::list {
 
 class BandStrip;
 class CellEditorFactory;
+class DetailHeights;
 class GroupBandRows;
 class ListInput;
 class ListStore;
@@ -23,16 +24,19 @@ struct ViewObject;
 // above the rows, the headers and trailers of its groups between them as the report prints
 // them, the summary and footer below them. A one-row entry form is the usual
 // case; for more rows only the bands in sight hold widgets, and they move to the rows
-// that scroll into sight.
+// that scroll into sight. A row given a height of its own in `heights` is drawn that high,
+// its objects cut off by it; at 0 it is hidden.
 class FormPresenter : public QScrollArea, public ListPresenter {
     Q_OBJECT
 
 public:
     FormPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
-                  ListInput& input, QWidget* parent = nullptr);
+                  ListInput& input, const DetailHeights& heights, QWidget* parent = nullptr);
     ~FormPresenter() override;
 
     void setReadOnly(bool readOnly);
+    // Rows were given heights of their own.
+    void detailHeightsChanged();
 
     QWidget* widget() override { return this; }
     void showCurrent(int row, int cell) override;
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<RowSlot> makeSlot();
     QWidget* makeWidget(const ViewObject& object, QWidget* band, RowSlot& slot, int cell);
     void bind(RowSlot& slot, int row);
+    // The slot's band at its row's place and height, hidden at height 0.
+    void placeBand(RowSlot& slot);
     void arrange();
     void relayoutGroupBands();
     void rebindAll();

@@ -202,6 +202,8 @@ void ListControl::rebuild()
     if (!m_grid || !next || &m_grid->model()->store() != next)
         teardown();
     detachStore();
+    if (next != m_store)
+        m_detailHeights = DetailHeights();   // the row ids are another store's
     m_store = next;
     if (!m_store)
         return;
@@ -277,7 +279,7 @@ void ListControl::relayout()
         m_presenterWidget = m_presenter->widget();
     } else {
         // Forms, tabular lists and the report styles shown in a window: one band per row.
-        m_form = new FormPresenter(*m_store, *m_layout, *m_factory, *this, this);
+        m_form = new FormPresenter(*m_store, *m_layout, *m_factory, *this, m_detailHeights, this);
         m_presenter = m_form;
         m_presenterWidget = m_form;
         m_form->setReadOnly(m_readOnly);
@@ -492,6 +494,25 @@ int ListControl::scrollToRow(int row)
         return -1;
     m_presenter->scrollToRow(row);
     return 1;
+}
+
+int ListControl::setDetailHeight(int first, int last, int pixels)
+{
+    if (!m_form || pixels < 0 || first < 1 || last < first || last > m_store->rowCount())
+        return -1;
+    for (int row = first; row <= last; ++row)
+        m_detailHeights.set(m_store->rowId(row), pixels);
+    m_form->detailHeightsChanged();
+    return 1;
+}
+
+int ListControl::detailHeight(int row) const
+{
+    if (!m_store || row < 1 || row > m_store->rowCount())
+        return 0;
+    if (const std::optional<int> own = m_detailHeights.of(m_store->rowId(row)))
+        return *own;
+    return m_layout ? m_layout->yToPixels(m_layout->bandHeight(u"detail")) : 0;
 }
 
 bool ListControl::isReachable(int cell) const

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPointer>
 
+#include "detail_heights.h"
 #include "list_event_args.h"
 #include "kept_layouts.h"
 #include "list_input.h"
@@ -96,6 +97,11 @@ public:
     [[nodiscard]] int setColumn(int column);
     [[nodiscard]] int setColumn(QStringView name);
     [[nodiscard]] int scrollToRow(int row);
+    // Rows first to last drawn `pixels` high (0 hides them) in a list drawn as bands: 1, or -1
+    // for rows out of range, a negative height or a grid.
+    [[nodiscard]] int setDetailHeight(int first, int last, int pixels);
+    // The height a row is drawn at, in pixels: its own, else its detail band's.
+    int detailHeight(int row) const;
 
     // The text of the edit over the current cell.
     QString getText() const;
@@ -225,6 +231,7 @@ private:
     // it took it), and whether the shown layout was read from such properties.
     bool m_propertiesAsDefined = false;
     bool m_layoutAsDefined = false;
+    DetailHeights m_detailHeights;
     KeptLayouts m_keptLayouts;      // of grid layouts left for another one of the same columns
     ListPresenter* m_presenter = nullptr;
     QWidget* m_presenterWidget = nullptr;

@@ -168,7 +168,7 @@ TEST_F(NavigationTree, AClickBesideTheCaptionOnlyTurnsTheOutline)
     EXPECT_EQ(sheets(), QStringList{QStringLiteral("w_display_xs")});
     EXPECT_EQ(looks(), QStringLiteral("nnncnnnnn"));
     for (int row = 1; row <= 9; ++row)
-        EXPECT_EQ(tree->rowHeight(row), RowHeights::kUntouched) << row;
+        EXPECT_EQ(tree->detailHeight(row), 36) << row;
 }
 
 TEST_F(NavigationTree, TheExitRowAsksTheFramesCloseQuery)
@@ -238,14 +238,14 @@ TEST_F(TreeOutline, CollapsingHidesTheSubtreeAndExpandingShowsTheChildren)
     tree->wf_collapse_rows(1);
     EXPECT_EQ(openStates(), QStringLiteral("000011111"));
     for (int row : {2, 3, 4})
-        EXPECT_EQ(tree->rowHeight(row), 0) << row;
-    EXPECT_EQ(tree->rowHeight(5), RowHeights::kUntouched);
+        EXPECT_EQ(tree->detailHeight(row), 0) << row;
+    EXPECT_EQ(tree->detailHeight(5), 36);
 
     tree->wf_expand_row(1);
     EXPECT_EQ(openStates(), QStringLiteral("100011111"));
-    EXPECT_EQ(tree->rowHeight(2), 25);
-    EXPECT_EQ(tree->rowHeight(3), 0) << "a grandchild stays hidden";
-    EXPECT_EQ(tree->rowHeight(4), 25);
+    EXPECT_EQ(tree->detailHeight(2), 25);
+    EXPECT_EQ(tree->detailHeight(3), 0) << "a grandchild stays hidden";
+    EXPECT_EQ(tree->detailHeight(4), 25);
 }
 
 TEST_F(TreeOutline, RowsWithoutChildrenOnlyChangeTheirOwnState)
@@ -256,7 +256,7 @@ TEST_F(TreeOutline, RowsWithoutChildrenOnlyChangeTheirOwnState)
     tree->wf_expand_row(9);
     EXPECT_EQ(openStates(), QStringLiteral("111101111"));
     for (int row = 1; row <= 9; ++row)
-        EXPECT_EQ(tree->rowHeight(row), RowHeights::kUntouched) << row;
+        EXPECT_EQ(tree->detailHeight(row), 36) << row;
 }
 
 TEST_F(TreeOutline, ACaptionOfADeeperRowOpensItsPageAndMakesItTheCurrentRow)
@@ -266,7 +266,7 @@ TEST_F(TreeOutline, ACaptionOfADeeperRowOpensItsPageAndMakesItTheCurrentRow)
     EXPECT_EQ(tree->getRow(), 2);
     EXPECT_EQ(looks(), QStringLiteral("ncnnnnnnn"));
     EXPECT_EQ(openStates(), QStringLiteral("100111111"));
-    EXPECT_EQ(tree->rowHeight(3), 0);
+    EXPECT_EQ(tree->detailHeight(3), 0);
 }
 
 TEST_F(TreeOutline, ADeeperRowIsIndentedAndHighlightedInsteadOfItsBackground)

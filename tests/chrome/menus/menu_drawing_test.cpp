@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace chrome_test {
 namespace {
@@ -298,6 +301,34 @@ TEST_F(MenuDrawing, MeasuresTheRegisteredCaptionInTheMenuFont)
     const auto hidden = measure(frame->about);
     EXPECT_EQ(hidden.itemheight, 0);
     EXPECT_EQ(hidden.itemwidth, 7);
+}
+
+// The operator opens 文件 from the menu bar with a click: a hidden item takes no room in the
+// drop-down, the items below it move up by its height.
+TEST_F(MenuDrawing, AHiddenItemTakesNoRoomInTheOpenedDropDown)
+{
+    QMenuBar* bar = frame->menuBar();
+    bar->window()->show();
+    QMenu* menu = frame->view->menu(frame->file);
+    ASSERT_NE(menu, nullptr);
+    QAction* add = frame->view->action(frame->add);
+    QAction* quit = frame->view->action(frame->quit);
+    const auto openFile = [&] {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->isVisible());
+    };
+    openFile();
+    const int shownAddHeight = menu->actionGeometry(add).height();
+    const int quitTop = menu->actionGeometry(quit).top();
+    menu->hide();
+    ASSERT_GT(shownAddHeight, 0);
+
+    frame->add->setVisible(false);
+    openFile();
+    EXPECT_TRUE(menu->actionGeometry(add).isEmpty());
+    EXPECT_EQ(menu->actionGeometry(quit).top(), quitTop - shownAddHeight);
+    menu->hide();
 }
 
 TEST_F(MenuDrawing, TheShownDropDownIsDrawnByTheService)

@@ -97,6 +97,29 @@ TEST_F(ColumnChoice, ATickShowsOrHidesTheColumnAndItsHeadingAtOnce)
     EXPECT_EQ(caller->describe(QStringLiteral("sl.Visible")), QStringLiteral("1"));
 }
 
+// The operator's click on a column's tick hides it and its heading in the pages; a second click
+// shows them again.
+TEST_F(ColumnChoice, AClickOnATickHidesAndShowsTheColumn)
+{
+    inChoice([&](common::w_preview_selcol& preview) {
+        preview.widget()->window()->show();
+        QCoreApplication::processEvents();
+        rt::list::ListControl& columns = *preview.dw_col;
+        for (const char* expected : {"0", "1"}) {
+            const QRect tick = columns.objectRect(2, u"isprint");
+            ASSERT_FALSE(tick.isEmpty());
+            QWidget* target = columns.childAt(tick.center());
+            ASSERT_NE(target, nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&columns, tick.center()));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(columns.store()->item(2, u"isprint").toInteger(), QByteArray(expected).toInt());
+            EXPECT_EQ(visible(preview, QStringLiteral("sl")), QString::fromLatin1(expected));
+            EXPECT_EQ(visible(preview, QStringLiteral("sl_t")), QString::fromLatin1(expected));
+            EXPECT_EQ(visible(preview, QStringLiteral("compute_1")), QStringLiteral("1"));
+        }
+    });
+}
+
 TEST_F(ColumnChoice, ThePagesFillTheWindowBesideTheColumnList)
 {
     inChoice([&](common::w_preview_selcol& preview) {

@@ -15,6 +15,8 @@
 #include "ui/window_functions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 
 #include <array>
 
@@ -123,6 +125,33 @@ TEST_F(AssemblyCommands, NewAfterAnEditOffersTheSaveAndKeepsARefusedDocument)
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_FALSE(w.if_changed);
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+}
+
+// A quantity still being typed into a parts line when 增加 is pressed counts as an edit: the
+// window asks whether to save it, in the split and the assembly window alike.
+TEST_F(AssemblyCommands, NewTakesAPartsLineStillBeingTyped)
+{
+    for (const char* className : {"w_cpcf", "w_cpzz"}) {
+        SCOPED_TRACE(className);
+        auto& w = openDocument(className);
+        w.widget()->window()->show();
+        QApplication::setActiveWindow(w.widget()->window());
+        const int row = w.dw_4->store()->insertRow(0);
+        ASSERT_EQ(w.dw_4->setText(row, u"spdm", QStringLiteral("A")), 1);
+        w.if_changed = false;
+        w.dw_4->setFocus();
+        ASSERT_EQ(w.dw_4->setRow(row), 1);
+        ASSERT_EQ(w.dw_4->setColumn(QStringLiteral("sl")), 1);
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_TRUE(keys && w.dw_4->isAncestorOf(keys));
+        QTest::keyClicks(keys, QStringLiteral("4"));
+        ASSERT_TRUE(w.dw_4->hasPendingEdit());
+        ui.dialogs.answer(2);   // do not save
+        click(w, "cb_1");
+        EXPECT_EQ(said(), "当前记录已修改,是否保存?");
+        EXPECT_EQ(w.dw_4->store()->rowCount(), 0);
+        rt::close(&w);
+    }
 }
 
 TEST_F(AssemblyCommands, DeleteRemovesTheDocumentInOneGoAndGivesTheStockBack)

@@ -3,7 +3,11 @@
 #include "assembly_fixture.h"
 
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
 #include "ui/window_functions.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <ostream>
 
@@ -118,6 +122,26 @@ TEST_F(AssemblyLines, FocusIntoAnEmptyListStartsItsFirstLine)
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(said(), "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+}
+
+// The operator clicks into the empty parts list: it starts its first line with the cursor on the
+// product code; clicking into it again adds none.
+TEST_F(AssemblyLines, AClickIntoTheEmptyPartsListStartsItsFirstLine)
+{
+    auto& w = openDocument();
+    QWidget* frame = w.widget()->window();
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    w.dw_1->setFocus();
+    QApplication::processEvents();
+    QWidget* rows = w.dw_4->gridView()->viewport();
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(rows->width() / 2, rows->height() - 5));
+        QApplication::processEvents();
+        EXPECT_EQ(w.dw_4->store()->rowCount(), 1) << press;
+        EXPECT_EQ(w.dw_4->getColumnName(), "spdm") << press;
+    }
+    EXPECT_FALSE(w.if_changed);
 }
 
 TEST_F(AssemblyLines, DeleteLineAsksAndMarksTheDocument)

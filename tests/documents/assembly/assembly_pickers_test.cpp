@@ -1,5 +1,6 @@
 // The product pickers of the split and assembly lines and the two document pick lists.
 #include "assembly_fixture.h"
+#include "list_presses.h"
 
 #include "list/store/list_store.h"
 #include "ui/message.h"
@@ -54,6 +55,9 @@ TEST_F(AssemblyPickers, PicksFillTheBlankLineThenAppend)
     EXPECT_EQ(w.dw_4->store()->item(2, u"spxx_xh").toString(), "EJ-3");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_TRUE(w.if_changed);
+    // Below the lines a double-click opens no picker (an opening would fail with no action waiting).
+    ::test::doubleClickBelowRows(*w.dw_4);
+    EXPECT_EQ(w.dw_4->store()->rowCount(), 3);
     // The picked lines are saved.
     typeHeader(w, "ckdm", QStringLiteral("01"));
     ASSERT_TRUE(w.save());

@@ -146,7 +146,7 @@ TEST_F(QuotationLines, WithoutANumberEachTurnToTheEmptyLinesTellsItAgain)
 {
     auto& w = openQuotation();
     said();
-    w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   "));
+    ASSERT_EQ(w.dw_1->store()->setItem(1, u"djhm", QStringLiteral("   ")), 1);
     for (int turn = 1; turn <= 2; ++turn) {
         QWidget* rows = w.dw_2->gridView()->viewport();
         QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(rows->width() / 2, rows->height() / 2));

@@ -11,7 +11,10 @@
 #include "ui/window_classes.h"
 #include "widgets/tab_control.h"
 
+#include <array>
+
 #include <QApplication>
+#include <QRect>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -111,6 +114,47 @@ TEST_F(PersonnelCodeLists, StoredEntriesNeedTheModifyRightNewOnesDoNot)
     click(w, "cb_3");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(names(4), QStringLiteral("大专,本科,硕士,硕士"));
+}
+
+// On every page the picture stands on the left, the list on the right with its four buttons
+// in one row under it, as the page shows them.
+TEST_F(PersonnelCodeLists, EachPageShowsItsPictureLeftOfTheListAndTheButtonsUnderIt)
+{
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    w.widget()->window()->show();
+    auto* tabs = w.control<rt::widgets::TabControl>(QStringLiteral("tab_1"));
+    struct Page {
+        const char* list;
+        const char* picture;
+        std::array<const char*, 4> buttons;
+    };
+    const Page pages[] = {{"dw_1", "p_6", {"cb_1", "cb_2", "cb_3", "cb_4"}},
+                          {"dw_2", "p_4", {"cb_5", "cb_6", "cb_7", "cb_8"}},
+                          {"dw_6", "p_5", {"cb_21", "cb_22", "cb_23", "cb_24"}},
+                          {"dw_3", "p_61", {"cb_31", "cb_32", "cb_33", "cb_34"}}};
+    for (int index = 0; index < 4; ++index) {
+        const Page& page = pages[index];
+        SCOPED_TRACE(page.list);
+        tabs->setCurrentIndex(index);
+        QApplication::processEvents();
+        QWidget* list = w.control<QWidget>(QString::fromLatin1(page.list));
+        QWidget* picture = w.control<QWidget>(QString::fromLatin1(page.picture));
+        ASSERT_TRUE(list && picture);
+        EXPECT_TRUE(list->isVisible() && picture->isVisible());
+        const QRect listRect(list->mapTo(w.widget(), QPoint()), list->size());
+        const QRect pictureRect(picture->mapTo(w.widget(), QPoint()), picture->size());
+        EXPECT_LT(pictureRect.right(), listRect.left());
+        EXPECT_LT(pictureRect.top(), listRect.bottom());
+        int previousRight = listRect.left() - 1;
+        for (const char* name : page.buttons) {
+            QWidget* button = w.control<QWidget>(QString::fromLatin1(name));
+            const QRect placed(button->mapTo(w.widget(), QPoint()), button->size());
+            EXPECT_GT(placed.top(), listRect.bottom()) << name;
+            EXPECT_GT(placed.left(), previousRight) << name;
+            EXPECT_LE(placed.right(), listRect.right()) << name;
+            previousRight = placed.right();
+        }
+    }
 }
 
 // With PERSONNEL_SCREENSHOT_DIR set the window's first and third pages are kept there for a

@@ -1,6 +1,8 @@
 // The five record lists share one shape: their commands, the right, the search for a returned
 // row and a refused deletion, over a table of the lists.
 #include "record_fixture.h"
+#include "list_presses.h"
+#include "list/views/list_control.h"
 
 #include "common/records/entry_dialog_pairs.h"
 
@@ -51,7 +53,7 @@ TEST_P(RecordLists, AnEmptyListHasNothingToModifyAndSavesNothing)
     const ListCase& c = GetParam();
     rt::Window& w = open(QString::fromLatin1(c.list));
     click(w, c.modify);
-    w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked"));
+    ::test::doubleClickBelowRows(*w.control<rt::list::ListControl>(QStringLiteral("dw_1")));
     click(w, c.save);
     const auto messages = ui.dialogs.messages();
     ASSERT_EQ(messages.size(), 3u);

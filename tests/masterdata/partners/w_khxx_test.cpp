@@ -1,6 +1,7 @@
 // The partner list: what it lists, the modify right before modify and delete, deletions the
 // database refuses, the add chain seen from the list, the filter dialog and the print preview.
 #include "partner_database.h"
+#include "list_presses.h"
 
 #include "common/dialogs/filter/register_filter_windows.h"
 #include "common/globals/app_globals.h"
@@ -149,7 +150,8 @@ TEST_F(PartnerList, ModifyOpensTheCurrentPartnerAndShowsItAgainAfterTheSave)
         ASSERT_EQ(form->setText(1, u"deputy", QStringLiteral("王五")), 1);
         dialog.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
     });
-    window->triggerEvent(QStringLiteral("dw_khxx"), QStringLiteral("doubleclicked"));
+    // The operator's double-click below the rows modifies the current row.
+    ::test::doubleClickBelowRows(*grid);
     EXPECT_EQ(current(), QStringLiteral("0002"));
     EXPECT_EQ(grid->store()->item(grid->getRow(), u"deputy").toString(), QStringLiteral("王五"));
 }

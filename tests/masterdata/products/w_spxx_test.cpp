@@ -2,6 +2,7 @@
 // right, the add chain and the modify round trip, and the code lists that reload the
 // dialog's drop-downs when they close.
 #include "entry_form_place.h"
+#include "list_presses.h"
 #include "product_fixture.h"
 
 #include "common/globals/app_globals.h"
@@ -118,7 +119,7 @@ TEST_F(ProductList, ChangingAndDeletingNeedTheModifyRight)
         openList();
         ui.dialogs.acknowledgeOkMessages();
         click(*window, "cb_3");
-        window->triggerEvent(QStringLiteral("dw_khxx"), QStringLiteral("doubleclicked"));
+        ::test::doubleClickBelowRows(*window->control<rt::list::ListControl>(QStringLiteral("dw_khxx")));
         click(*window, "cb_2");
         EXPECT_EQ(ui.dialogs.messageTexts().mid(ui.dialogs.messageTexts().size() - 3),
                   (QStringList{QStringLiteral("你不具备修改数据权限"), QStringLiteral("你不具备修改数据权限"),

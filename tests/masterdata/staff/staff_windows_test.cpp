@@ -1,6 +1,7 @@
 // The staff list and its entry dialog: the proposed code, the checks of a typed code, saves
 // that report and log, a member still named by a partner, and the modify right.
 #include "../support/masterdata_test.h"
+#include "list_presses.h"
 
 #include "picture_checks.h"
 
@@ -181,7 +182,8 @@ TEST_F(Staff, ModifyWithoutAChangeReportsASaveAndFindsTheMemberAgain)
         shown = form(dialog).store()->item(1, u"ywymc").toString();
         dialog.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
     });
-    window->triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked"));
+    // The operator's double-click below the rows opens the current one.
+    ::test::doubleClickBelowRows(list());
     EXPECT_EQ(shown, QStringLiteral("王五"));
     EXPECT_EQ(list().getRow(), 3);
 }

@@ -2,6 +2,7 @@
 // category guard on delete, the positioning of the subjects, the modify right, the close
 // question, and the hand-over of a double-clicked subject to the window that waits for it.
 #include "masterdata/subjects/register_subject_windows.h"
+#include "list_presses.h"
 
 #include "common/lists/uo_dwsort.h"
 #include "common/records/st_appstyle.h"
@@ -285,6 +286,9 @@ TEST_F(ExpenseSubjects, ADoubleClickHandsTheSubjectToTheWaitingEntry)
         rt::Window& entry = open(QString::fromLatin1(entryClass));
         rt::Window& w = openSubjects();
         EXPECT_TRUE(w.control<QWidget>(QStringLiteral("st_3"))->isVisibleTo(w.widget())) << entryClass;
+        // Below the rows: nothing is handed over.
+        ::test::doubleClickBelowRows(list(w));
+        EXPECT_NE(rt::findWindow(QStringLiteral("w_fykm")), nullptr) << entryClass;
         const int ink = rows(w).find(QStringLiteral("kmmc = '墨盒'"), 1, rows(w).rowCount());
         doubleClickSubject(w, ink);
         EXPECT_EQ(rt::findWindow(QStringLiteral("w_fykm")), nullptr) << entryClass;

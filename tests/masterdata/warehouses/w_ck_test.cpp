@@ -1,6 +1,7 @@
 // The warehouse list and its entry dialog: the main warehouse and warehouses in use are kept,
 // the modify right guards stored rows, and the list shows what the dialog saved.
 #include "masterdata/warehouses/register_warehouse_windows.h"
+#include "list_presses.h"
 
 #include "common/records/st_appstyle.h"
 #include "common/records/st_return.h"
@@ -172,7 +173,8 @@ TEST_F(Warehouses, TheListShowsWhatTheDialogSaved)
         ui.dialogs.answer(1);
         click(dialog, "cb_1");
     });
-    w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked"));
+    // The operator's double-click below the rows: the current warehouse.
+    ::test::doubleClickBelowRows(list(w));
     EXPECT_EQ(rows(w).item(list(w).getRow(), u"ckdm").toString(), QStringLiteral("09"));
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ckxx WHERE ckdm = '%1'").arg(chosen)), QStringLiteral("0"));
 }

@@ -2,6 +2,7 @@
 // the lists with date search, the partner and warehouse a list is opened with, and the
 // number handed back by 确定 or a double-click, or "-1".
 #include "pickers/documents/register_document_pickers.h"
+#include "list_presses.h"
 
 #include "picture_checks.h"
 
@@ -353,6 +354,8 @@ TEST_F(DocumentPickLists, ADoubleClickOnACellChoosesItsRowAndOnAHeadingNothing)
             QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&dw, place.center()));
         };
         doubleClick(0, u"ywdj_djhm_t");   // sorts ascending, chooses nothing
+        EXPECT_TRUE(w.isOpen());
+        ::test::doubleClickBelowRows(dw);    // below the rows: nothing either
         EXPECT_TRUE(w.isOpen());
         EXPECT_EQ(shown(w, "ywdj_djhm"), QStringLiteral("BJ1,BJ2"));
         doubleClick(2, u"ywdj_djhm");

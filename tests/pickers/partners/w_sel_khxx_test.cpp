@@ -1,6 +1,7 @@
 // The partner picker: what each opening parameter lists, the search boxes, OK, cancel and the
 // double-click, and a partner added on the spot.
 #include "tests/masterdata/partners/partner_database.h"
+#include "list_presses.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
@@ -183,6 +184,8 @@ TEST_F(PartnerPicker, ADoubleClickOnARowChoosesItAndOnAHeadingNothing)
             QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(list, place.center()));
         };
         doubleClick(0, u"unit_t");   // sorts, chooses nothing
+        EXPECT_TRUE(w.isOpen());
+        ::test::doubleClickBelowRows(*list);   // below the rows: nothing either
         EXPECT_TRUE(w.isOpen());
         second = list->store()->item(2, u"orderno").toString();
         doubleClick(2, u"unit");

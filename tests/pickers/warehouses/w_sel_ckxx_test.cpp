@@ -4,6 +4,8 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "list_presses.h"
+
 #include "ui/message.h"
 
 #include <QApplication>
@@ -67,6 +69,23 @@ TEST_F(WarehousePicker, TypingNarrowsByNameAndEnterHandsBackTheCode)
         QTest::keyClick(&box, Qt::Key_Return);
     });
     EXPECT_EQ(back, QStringLiteral("2 "));
+}
+
+// The operator's double-clicks: below the rows and on a heading nothing is handed back; on a
+// cell of a row, that row's code.
+TEST_F(WarehousePicker, ADoubleClickOnACellHandsBackItsRow)
+{
+    QString expected;
+    const QString back = pick(QString(), [&](rt::Window& w) {
+        w.widget()->window()->show();
+        ::test::doubleClickBelowRows(list(w));
+        ::test::doubleClickObject(list(w), 0, "ckmc_t");
+        EXPECT_NE(rt::findWindow(QStringLiteral("w_sel_ckxx")), nullptr);
+        expected = rows(w).item(2, u"ckdm").toString();
+        ::test::doubleClickObject(list(w), 2, "ckmc");
+    });
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(back, expected);
 }
 
 TEST_F(WarehousePicker, WithoutARowConfirmingDoesNothing)

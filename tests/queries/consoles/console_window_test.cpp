@@ -2,6 +2,7 @@
 // list's size, the double-click to a document's view, the print of the rows as the list holds
 // them, the pickers and the category tree.
 #include "console_fixture.h"
+#include "list_presses.h"
 #include "picture_checks.h"
 
 #include "common/globals/app_globals.h"
@@ -201,6 +202,8 @@ TEST_F(ConsoleWindow, ADoubleClickOpensTheViewOfItsMembersRowsOnly)
     ASSERT_EQ(shown(sales, "djhm", "dw_cx_qd"), QStringLiteral("TH1,XS1,XS1,XS1"));
     doubleClick(list(sales, "dw_cx_qd"), 1, "djhm");   // a return line
     doubleClick(list(sales, "dw_cx_qd"), 0, "djhm_t");
+    // Below the last row, with a sales line current: nothing opens.
+    ::test::doubleClickBelowRows(list(sales, "dw_cx_qd"));
     doubleClick(list(sales, "dw_cx_qd"), 2, "spmc");
     EXPECT_EQ(viewsOpened(), QStringList{QStringLiteral("w_xsd_v XS1")});
 
@@ -208,6 +211,7 @@ TEST_F(ConsoleWindow, ADoubleClickOpensTheViewOfItsMembersRowsOnly)
     fill(repair, {{"em_1", ""}, {"em_2", ""}, {"ddlb_name", "甲厂"}});
     click(repair, "cb_1");
     doubleClick(list(repair, "dw_cx_qd"), 1, "djhm");
+    ::test::doubleClickBelowRows(list(repair, "dw_cx_qd"));
     doubleClick(list(repair, "dw_cx_qd"), 2, "djhm");
     EXPECT_EQ(viewsOpened().mid(1), QStringList({QStringLiteral("w_wxd_v WX1"), QStringLiteral("w_wxd_v WX1")}));
 
@@ -215,7 +219,19 @@ TEST_F(ConsoleWindow, ADoubleClickOpensTheViewOfItsMembersRowsOnly)
     fill(exchange, {{"em_1", ""}, {"em_2", ""}});
     click(exchange, "cb_1");
     doubleClick(list(exchange, "dw_cx_qd"), 1, "djhm");
+    ::test::doubleClickBelowRows(list(exchange, "dw_cx_qd"));
     EXPECT_EQ(viewsOpened().size(), 3);
+
+    // The transfer query opens the transfer of a row; below the rows nothing.
+    rt::Window& transfer = open(QStringLiteral("w_cx_ckdb"));
+    fill(transfer, {{"em_1", ""}, {"em_2", ""}});
+    click(transfer, "cb_1");
+    ASSERT_GT(rows(transfer, "dw_cx_qd").rowCount(), 0);
+    ::test::doubleClickBelowRows(list(transfer, "dw_cx_qd"));
+    EXPECT_EQ(viewsOpened().size(), 3);
+    doubleClick(list(transfer, "dw_cx_qd"), 1, "djhm");
+    ASSERT_EQ(viewsOpened().size(), 4);
+    EXPECT_EQ(viewsOpened().last(), QStringLiteral("w_ckdb_pl ") + rows(transfer, "dw_cx_qd").item(1, u"djhm").toString());
 }
 
 TEST_F(ConsoleWindow, PrintShowsTheRowsAsTheListHoldsThemUnderTheTitle)
@@ -352,6 +368,53 @@ TEST_F(ConsoleWindow, TheCategoryTreeFindsAMinorCategoryByItsJoinedName)
     click(w, "cb_9");
     click(w, "cb_9");
     EXPECT_EQ(text(w, "sle_4"), QString());
+}
+
+// Real double-clicks on the shown tree: on a minor category, a major one, the root and the
+// tree's empty part below its items. Each hides the tree; the box takes the joined names, the
+// major category's name or nothing.
+TEST_F(ConsoleWindow, ADoubleClickAnywhereInTheCategoryTreeChoosesAndHidesIt)
+{
+    rt::Window& w = open(QStringLiteral("w_cx_wxd"));
+    auto* tree = w.control<QTreeWidget>(QStringLiteral("tv_1"));
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    QTreeWidgetItem* phones = root->child(0);
+    tree->expandItem(phones);
+    ASSERT_EQ(phones->childCount(), 2);
+    struct Case {
+        const char* what;
+        QTreeWidgetItem* item;      // null: the empty part of the tree
+        QString box;
+    };
+    const Case cases[] = {
+        {"a minor category", phones->child(0), QStringLiteral("手机翻盖")},
+        {"a major category", phones, QStringLiteral("手机")},
+        {"the root", root, QString()},
+        {"the empty part", nullptr, QString()},
+        {"the empty part again, after a choice", nullptr, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(w, {{"sle_4", "配件"}});
+        click(w, "cb_9");
+        ASSERT_TRUE(tree->isVisible());
+        EXPECT_EQ(text(w, "sle_4"), QStringLiteral("配件")) << "showing the tree leaves the box";
+        QPoint at;
+        if (c.item) {
+            tree->scrollToItem(c.item);
+            at = tree->visualItemRect(c.item).center();
+        } else {
+            at = QPoint(tree->viewport()->width() / 2, tree->viewport()->height() - 3);
+            ASSERT_EQ(tree->itemAt(at), nullptr);
+        }
+        // A double-click as the system delivers it: press, release, double-click, release.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_FALSE(tree->isVisible());
+        EXPECT_EQ(text(w, "sle_4"), c.box);
+    }
 }
 
 // The price-adjustment query's category button sits over the right end of its field and takes

@@ -1,6 +1,7 @@
 // The contract list: its rows, the delete that takes a contract's lines with it, the modify
 // that finds the edited contract again, the rights and the resize rule.
 #include "record_windows_fixture.h"
+#include "list_presses.h"
 
 #include "common/globals/app_globals.h"
 
@@ -68,7 +69,7 @@ TEST_F(ContractList, ModifyOnAnEmptyGridOpensNothing)
     rt::Window& w = openWindow(QStringLiteral("w_htxx"));
     ui.dialogs.acknowledgeOkMessages();
     click(w, "cb_3");
-    w.triggerEvent(QStringLiteral("dw_khxx"), QStringLiteral("doubleclicked"));
+    ::test::doubleClickBelowRows(*w.control<rt::list::ListControl>(QStringLiteral("dw_khxx")));
     EXPECT_EQ(ui.dialogs.messageTexts(), (QStringList{QStringLiteral("无记录可修改!"), QStringLiteral("无记录可修改!")}));
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("提示框"));
 }

@@ -1,4 +1,5 @@
 #include "console_fixture.h"
+#include "list_presses.h"
 
 #include "queries/purchase/register_purchase_queries.h"
 #include "console_controls.h"
@@ -160,6 +161,10 @@ TEST_F(PurchaseQuery, ADoubleClickOnAPurchaseShowsItsReceiptAndOnAReturnNothing)
     window.dw_cx_qd->store()->sort();
     doubleClickCell(*window.dw_cx_qd, 2, QStringLiteral("djhm"));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_ysd_v")), nullptr);
+    // Below the rows, with the purchase current: ignored.
+    window.dw_cx_qd->setRow(1);
+    ::test::doubleClickBelowRows(*window.dw_cx_qd);
+    EXPECT_EQ(ReceiptViewStandIn::opened(), QString());
     doubleClickCell(*window.dw_cx_qd, 1, QStringLiteral("djhm"));
     EXPECT_EQ(ReceiptViewStandIn::opened(), QStringLiteral("J1"));
 }

@@ -1,6 +1,7 @@
 // The service-record list: its rows with customer and product, the three search boxes, the
 // delete and save with their messages and log, the rights and the modify round trip.
 #include "record_windows_fixture.h"
+#include "list_presses.h"
 
 #include "common/globals/app_globals.h"
 #include "common/records/st_appstyle.h"
@@ -104,6 +105,23 @@ TEST_F(ServiceList, ModifyHandsOnTheKindAndFindsTheReturnedNumber)
         click(w, "cb_3");
         EXPECT_EQ(grid.store()->item(grid.getRow(), u"fwjl_djhm").toString(), QStringLiteral("FW0-%1").arg(c.row));
     }
+}
+
+// The operator's double-click below the rows modifies the current record, as 修改 does.
+TEST_F(ServiceList, ADoubleClickBelowTheRowsModifiesTheCurrentRecord)
+{
+    storeRecords();
+    rt::Window& w = openWindow(QStringLiteral("w_shfw"));
+    rt::list::ListControl& grid = list(w, "dw_1");
+    grid.setRow(2);
+    const QString current = grid.store()->item(2, u"fwjl_djhm").toString();
+    QString opened;
+    ui.modal.whenOpened(QStringLiteral("w_shfwlr"), [&](rt::Window& entry) {
+        opened = list(entry, "dw_1").store()->item(1, u"djhm").toString();
+        click(entry, "cb_2");
+    });
+    ::test::doubleClickBelowRows(grid);
+    EXPECT_EQ(opened, current);
 }
 
 } // namespace

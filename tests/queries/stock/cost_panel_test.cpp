@@ -72,8 +72,9 @@ TEST_F(CostPanel, ACostIsWrittenOnlyWithTheModifyRight)
     press("b_1");
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(costs(), QStringLiteral("01=120,02=90,09=80"));
-    // The cost panel keeps no operation-log entry of its saves.
-    EXPECT_EQ(logged(), QString());
+    // The save is kept in the operation log under the operator, once the costs are committed.
+    EXPECT_EQ(logged(), QStringLiteral("成本信息维护成功"));
+    EXPECT_EQ(text(QStringLiteral("SELECT LOGINID FROM LOG")), QStringLiteral("管理员"));
     // The list shows the stored cost once the panel is left.
     EXPECT_EQ(column(stock(), "dw_1", "cbdj"), QStringLiteral("100.0000,80.0000"));
     press("b_2");
@@ -98,7 +99,9 @@ TEST_F(CostPanel, ARefusedChangeRollsBackIsToldAndIsWrittenByTheNextSave)
     press("b_1");
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据保存失败!"));
     EXPECT_EQ(costs(), QStringLiteral("01=100,02=90,09=80"));
-    EXPECT_EQ(logged(), QString());
+    // The failure is logged with the database's reason; the rolled-back cost is not written.
+    EXPECT_TRUE(logged().startsWith(QStringLiteral("成本信息维护失败:"))) << logged().toStdString();
+    EXPECT_TRUE(logged().contains(QStringLiteral("no cost changes"))) << logged().toStdString();
     exec(QStringLiteral("DROP TRIGGER refuse_cost"));
     press("b_1");
     EXPECT_EQ(costs(), QStringLiteral("01=-3,02=90,09=80"));

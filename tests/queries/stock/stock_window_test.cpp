@@ -1,4 +1,5 @@
 #include "console_fixture.h"
+#include "list_presses.h"
 
 #include "queries/stock/register_stock_queries.h"
 #include "queries/stock/w_cx_cpkc.h"
@@ -6,8 +7,11 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/preview_window.h"
 
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
+#include "ui/open_windows.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
@@ -175,6 +179,18 @@ TEST_F(StockWindows, TheTreeLoadsAMajorCategoryOnceAndItsRootEmptiesTheField)
     window.cb_8->click();
     window.cb_8->click();
     EXPECT_FALSE(window.tv_1->isVisible());
+
+    // The operator's double-click on the tree's empty part, below its items: no item chosen.
+    typeInto(window.sle_2, QStringLiteral("typed"));
+    window.cb_8->click();
+    QWidget* items = window.tv_1->viewport();
+    const QPoint empty(items->width() / 2, items->height() - 3);
+    ASSERT_EQ(window.tv_1->itemAt(empty), nullptr);
+    QTest::mouseClick(items, Qt::LeftButton, {}, empty);
+    QTest::mouseDClick(items, Qt::LeftButton, {}, empty);
+    QTest::mouseRelease(items, Qt::LeftButton, {}, empty);
+    EXPECT_EQ(window.sle_2->text(), QString());
+    EXPECT_FALSE(window.tv_1->isVisible());
 }
 
 TEST_F(StockWindows, PrintHandsThePreviewTheRowsTheFilterLeavesUnderTheCompanysTitle)
@@ -199,6 +215,28 @@ TEST_F(StockWindows, PrintHandsThePreviewTheRowsTheFilterLeavesUnderTheCompanysT
     EXPECT_EQ(handed, QStringLiteral("d_cx_spkc_sl_print|甲公司[商品库存]"));
 }
 
+// Read by itself, the quantity print values its stock at the fixed cost price; in the preview it
+// shares the quantity list's rows, which takes the same columns.
+TEST_F(StockWindows, TheQuantityPrintValuesItsStockAtTheFixedCostAndSharesTheListsRows)
+{
+    exec(QStringLiteral("UPDATE spxx SET yssj2 = 30 WHERE spdm = 'P1'"));
+    QString error;
+    std::unique_ptr<rt::list::ListStore> print =
+        rt::list::ListStore::create(rt::list::programDefinitions(), QStringLiteral("d_cx_spkc_sl_print"), &error);
+    ASSERT_TRUE(print) << error.toStdString();
+    print->setTransaction(&rt::sqlca());
+    ASSERT_GE(print->retrieve(), 1);
+    QStringList values;
+    for (int row = 1; row <= print->rowCount(); ++row)
+        if (print->item(row, u"spdm").toString() == u"P1")
+            values << QString::fromStdString(print->item(row, u"je").toDecimal().toString(2));
+    EXPECT_EQ(values.join(u','), QStringLiteral("60.00,30.00"));
+
+    auto& quantities = open<queries::w_cx_cpkc_sl>("w_cx_cpkc_sl");
+    EXPECT_EQ(quantities.dw_1->store()->shareData(*print), 1) << quantities.dw_1->store()->lastError().toStdString();
+    EXPECT_EQ(print->rowCount(), quantities.dw_1->store()->rowCount());
+}
+
 TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInStock)
 {
     const auto line = [](const char* djhm, int lx, const char* ckdm, const char* serial) {
@@ -220,6 +258,10 @@ TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInSto
         if (rows.item(row, u"spdm").toString() == u"P1" && rows.item(row, u"ckdm").toString() == u"01")
             first = row;
     ASSERT_GT(first, 0);
+    // Below the last row: no panel.
+    window.dw_1->setRow(first);
+    ::test::doubleClickBelowRows(*window.dw_1);
+    EXPECT_FALSE(window.dw_2->isVisible());
     doubleClickCell(*window.dw_1, first, QStringLiteral("spdm"));
     EXPECT_TRUE(window.dw_2->isVisible());
     EXPECT_EQ(column(window, "dw_2", "sjch"), QStringLiteral("S1"));
@@ -279,6 +321,13 @@ TEST_F(StockWindows, TheQuantityWindowShowsNoMoneyAndKeepsItsOwnConditions)
     EXPECT_EQ(rt::layout::geometry(quantities.dw_1).width, quantities.width() - 100);
     EXPECT_EQ(rt::layout::geometry(quantities.gb_1).width, quantities.width() - 100);
     EXPECT_EQ(rt::layout::geometry(quantities.dw_1).height, quantities.height() - 488);
+
+    // The operator's double-clicks, on a row and below the rows, open nothing.
+    quantities.widget()->window()->show();
+    const qsizetype windows = rt::openWindows().windows().size();
+    ::test::doubleClickObject(*quantities.dw_1, 1, "spdm");
+    ::test::doubleClickBelowRows(*quantities.dw_1);
+    EXPECT_EQ(rt::openWindows().windows().size(), windows);
 
     w_cx_cpkc& stock = open();
     typeInto(quantities.sle_2, QStringLiteral("配件"));

@@ -73,7 +73,7 @@ TEST_P(FirstFocus, AnOpeningWindowFocusesItsFirstTabStopUnlessItsOpenChoseAnothe
     modal.whenOpened(className, [&](rt::Window& window) {
         QWidget* shown = window.widget()->window();
         ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-        QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });   // asserted next
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         first = QApplication::focusWidget()->objectName().toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

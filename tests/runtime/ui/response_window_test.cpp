@@ -125,7 +125,7 @@ TEST_F(ResponseWindow, TimersGoOnWhileAModalDialogWaits)
     int ticksWhileModal = 0;
     modal.whenOpened(QStringLiteral("w_reply"), [&](rt::Window& dialog) {
         const int before = frame->ticks;
-        QTest::qWaitFor([&] { return frame->ticks > before + 1; }, 2000);
+        (void)QTest::qWaitFor([&] { return frame->ticks > before + 1; }, 2000);   // the ticks are counted next
         ticksWhileModal = frame->ticks - before;
         dialog.triggerEvent(QStringLiteral("cb_exit"), QStringLiteral("clicked"));
     });

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include "list/views/grid_view.h"
+#include "tests/runtime/list/views/typing.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,41 @@ TEST_F(FilterDialog, AChosenColumnOffersItsValuesAndItsComparisons)
         EXPECT_EQ(dialog.dw_filter->instance()->describe(QStringLiteral("filter_eq.values")).count(u'/'), 9);
         type(dialog, 1, "filter_coldata", QStringLiteral("门店"));
         EXPECT_EQ(item(dialog, 1, "filter_colfilterdata"), "门店") << "a value not in the list is filtered on as typed";
+        dialog.triggerEvent(QStringLiteral("cb_cancel"), QStringLiteral("clicked"));
+    });
+}
+
+// The value cell takes at most 50 bytes, as its column holds: keys beyond them are not taken,
+// in Latin letters and in Chinese characters (two bytes each) alike; the row holds the text kept.
+TEST_F(FilterDialog, TheValueCellTakesAtMostFiftyBytesTyped)
+{
+    withDialog([](w_filter& dialog) {
+        type(dialog, 1, "filter_colname", QStringLiteral("商品名称"));
+        rt::list::ListControl& grid = *dialog.dw_filter;
+        struct Case {
+            QString typed;
+            QString kept;
+        };
+        const Case cases[] = {
+            {QString(60, u'a'), QString(50, u'a')},
+            {QString(30, QChar(0x95e8)), QString(25, QChar(0x95e8))},
+            {QStringLiteral("abc"), QStringLiteral("abc")},
+        };
+        for (const Case& c : cases) {
+            ASSERT_EQ(grid.setRow(1), 1);
+            ASSERT_EQ(grid.setColumn(QStringLiteral("filter_coldata")), 1);
+            auto* box = qobject_cast<QComboBox*>(grid.gridView()->indexWidget(grid.gridView()->currentIndex()));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isEditable());
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+            rt::list::test::typeText(box->lineEdit(), c.typed);
+            EXPECT_EQ(box->lineEdit()->text(), c.kept);
+            EXPECT_EQ(grid.acceptText(), 1);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(item(dialog, 1, "filter_coldata"), c.kept);
+            EXPECT_EQ(item(dialog, 1, "filter_colfilterdata"), c.kept);
+        }
         dialog.triggerEvent(QStringLiteral("cb_cancel"), QStringLiteral("clicked"));
     });
 }

@@ -64,6 +64,20 @@ TEST_F(PurchaseSave, APaymentWritesItsCashRowNumberedAmongTheDaysPayments)
     }
 }
 
+// The payment row leaves the amount received unwritten; the cash journal's view, which the
+// money reports read, reads it as 0 received.
+TEST_F(PurchaseSave, APaymentRowLeavesTheAmountReceivedUnwrittenAndReadsAsNone)
+{
+    auto& w = openReceipt();
+    putLine(w, "P1", 10, 100);
+    buyFrom(w, "G1");
+    ASSERT_EQ(w.dw_3->setText(1, u"fkje", QStringLiteral("500")), 1);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj WHERE skje IS NULL AND fkje = 500")), "1");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f/%.2f', sum(skje), sum(fkje)) FROM v_xjdj")), "0.00/500.00");
+}
+
 // A payment typed into a stored receipt is written alone, with the receipt's number in the log.
 TEST_F(PurchaseSave, APaymentAloneIsWrittenWithoutTheLines)
 {

@@ -95,8 +95,9 @@ void enterSale(documents::DocumentWindow& w, int sale)
 void enterHandsetSale(documents::DocumentWindow& w, int sale)
 {
     const int row = enterLine(w, 150, u"ysje");
-    w.dw_2->store()->setItem(row, u"ywdjmx_wb1", QStringLiteral("NSEED%1").arg(sale, 4, 10, QLatin1Char('0')));
-    w.dw_1->setText(1, u"orderno", QStringLiteral("K1"));
+    // A short serial and a partner the database holds: both are taken.
+    (void)w.dw_2->store()->setItem(row, u"ywdjmx_wb1", QStringLiteral("NSEED%1").arg(sale, 4, 10, QLatin1Char('0')));
+    (void)w.dw_1->setText(1, u"orderno", QStringLiteral("K1"));
 }
 
 // Purchase k: two handsets of P1 from G1.

@@ -134,7 +134,7 @@ TEST_F(SaleSoldMeanwhile, AStoredSaleSavedAgainIsNotWarnedOfItsOwnHandsets)
     sellTo(w, "K1");
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
-    w.dw_2->store()->setItem(1, u"zkdj", rt::Decimal(140));
+    ASSERT_EQ(w.dw_2->store()->setItem(1, u"zkdj", rt::Decimal(140)), 1);
     w.markLinesChanged();
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");

@@ -1,6 +1,7 @@
 // The transfer view: opened by number, only 打印 and 退出 act, its lines edited by the
 // transfer's rules with serials looked up trimmed, a close that never asks, its resize.
 #include "documents/transfer/view/transfer_view.h"
+#include "list_presses.h"
 #include "documents/transfer/view/w_ckdb_pl_v.h"
 #include "tests/documents/support/lines_cursor.h"
 #include "tests/documents/transfer/window/transfer_window_fixture.h"
@@ -55,6 +56,10 @@ TEST_F(TransferView, AStoredTransferShowsLockedWithOnlyPrintAndExit)
     // A double-click in the lines opens no picker (one opening would fail with no action waiting).
     EXPECT_EQ(w.dw_2->setRow(1), 1);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_ckdb")), nullptr);
+    // Nor does the operator's double-click on a line's product or below the lines.
+    ::test::doubleClickObject(*w.dw_2, 1, "spxx_spmc");
+    ::test::doubleClickBelowRows(*w.dw_2);
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_ckdb")), nullptr);
 
     // An edited line is dropped on closing, without a question.

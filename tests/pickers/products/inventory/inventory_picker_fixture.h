@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/documents/support/document_fixture.h"
+#include "list_presses.h"
 #include "tests/pickers/products/tree/tree_picker_fixture.h"
 
 #include "documents/material_issue/window/register_material_issue_windows.h"
@@ -58,7 +59,9 @@ protected:
         return whileOpen(picker, [&host] { click(host, "cb_14"); }, steps);
     }
 
-    static void doubleClick(rt::Window& w) { w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked")); }
+    // The operator's double-click on the product list, on its empty area below the rows: it
+    // transfers the current row wherever it falls.
+    static void doubleClick(rt::Window& w) { ::test::doubleClickBelowRows(list(w)); }
 
     // A line cell as a number of two places, the text it holds, or "NULL".
     static QString cell(rt::list::ListControl& lines, int row, const char* column)

@@ -9,6 +9,7 @@
 #include "common/records/st_spdm.h"
 
 #include "list/def/program_definitions.h"
+#include "list_presses.h"
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
 #include "ui/units.h"
@@ -106,12 +107,13 @@ TEST_F(PlainPickers, ADoubleClickWritesTheCurrentProductIntoTheOpenersLinesAndSt
     const bool closed = inPicker("w_sel_cpxx_ckdb", [&] { click(host, "cb_14"); }, [&](rt::Window& picker) {
         doubleClick(picker, 1, u"spdm");
         doubleClick(picker, 0, u"xh_t");  // a heading: the current row all the same
+        ::test::doubleClickBelowRows(list(picker));   // and the empty area below the rows
         EXPECT_TRUE(picker.isOpen());
     });
     EXPECT_FALSE(closed);
-    EXPECT_EQ(shown(host, "spdm", "dw_2"), u"A01,A01");
-    EXPECT_EQ(shown(host, "zkdj", "dw_2"), u"105.00,105.00");
-    EXPECT_EQ(shown(host, "cbdj", "dw_2"), u"100.00,100.00");
+    EXPECT_EQ(shown(host, "spdm", "dw_2"), u"A01,A01,A01");
+    EXPECT_EQ(shown(host, "zkdj", "dw_2"), u"105.00,105.00,105.00");
+    EXPECT_EQ(shown(host, "cbdj", "dw_2"), u"100.00,100.00,100.00");
     EXPECT_EQ(host.dw_5->store()->rowCount(), 0);
     EXPECT_TRUE(host.if_changed);
 }
@@ -206,9 +208,10 @@ TEST_F(PlainPickers, TheSingleProductPickerHandsBackTheCodeOfADoubleClickedCell)
              expected = codeOfRow(w, 2);
              doubleClick(w, 2, u"spmc");
          }},
-        {"a heading, then OK on the current row",
+        {"a heading and the empty area below the rows, then OK on the current row",
          [&](rt::Window& w, QString& expected) {
              doubleClick(w, 0, u"dw_t");
+             ::test::doubleClickBelowRows(list(w));
              EXPECT_TRUE(w.isOpen());
              EXPECT_EQ(list(w).scrollToRow(3), 1);
              expected = codeOfRow(w, 3);

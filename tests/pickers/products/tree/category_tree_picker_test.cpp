@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -258,6 +259,24 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
             QWidget* focused = w.widget()->focusWidget();
             EXPECT_TRUE(focused == focusTarget || focusTarget->isAncestorOf(focused)) << c.picker;
             EXPECT_EQ(shown(w, "spdm"), QStringLiteral("P01,P02,P03,P04")) << c.picker;
+        });
+    }
+}
+
+// The purchase receipt's picker and the quotation's, which takes its shape, draw the product code
+// box shorter than the four other boxes; the repair picker gives it their width.
+TEST_F(CategoryTreePickerTest, TheProductCodeBoxIsShorterThanTheOthers)
+{
+    for (const auto& [picker, shorter] : {std::pair{"w_sel_cpxx", true}, {"w_sel_cpxx_bjd", true}, {"w_sel_cpxx_wxd", false}}) {
+        pick(picker, [&](rt::Window& w) {
+            const int code = w.control(QStringLiteral("sle_3"))->width();
+            for (const char* other : {"sle_1", "sle_2", "sle_4", "sle_5"}) {
+                const int width = w.control(QString::fromLatin1(other))->width();
+                if (shorter)
+                    EXPECT_LT(code, width) << picker << ' ' << other;
+                else
+                    EXPECT_EQ(code, width) << picker << ' ' << other;
+            }
         });
     }
 }

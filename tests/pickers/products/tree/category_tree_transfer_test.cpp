@@ -2,6 +2,7 @@
 // list shows, in list order, by "确定"; the current row by "确定[&Y]", a double-click or Enter;
 // only into the opener's lines, and a product code to the windows that read one back.
 #include "tree_picker_fixture.h"
+#include "list_presses.h"
 
 #include "tests/pickers/products/support/document_hosts.h"
 
@@ -45,7 +46,9 @@ protected:
         return whileOpen(picker, [&host] { click(host, "cb_14"); }, steps);
     }
     static void currentProduct(rt::Window& w, const QString& code) { EXPECT_EQ(list(w).setRow(rowOf(w, code)), 1); }
-    static void doubleClick(rt::Window& w) { w.triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked")); }
+    // The operator's double-click on the product list, on its empty area below the rows: it
+    // transfers the current row wherever it falls.
+    static void doubleClick(rt::Window& w) { ::test::doubleClickBelowRows(list(w)); }
     static QString cell(const documents::DocumentWindow& host, int row, const char* column)
     {
         const rt::Value value = host.dw_2->store()->item(row, QString::fromLatin1(column));

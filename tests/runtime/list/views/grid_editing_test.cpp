@@ -164,7 +164,7 @@ TEST_F(GridEditing, AValueTheWindowRefusedAndToldGetsTheValidationMessageAfterIt
         EXPECT_EQ(item(2, "sl"), QStringLiteral("2.000")) << c.name;
         EXPECT_EQ(lines->hasPendingEdit(), c.pending) << c.name;
         if (lines->hasPendingEdit())
-            lines->setText(QStringLiteral("2"));
+            EXPECT_EQ(lines->setText(QStringLiteral("2")), 1) << c.name;
         ASSERT_EQ(lines->setColumn(u"zkdj"), 1) << c.name;
     }
 }

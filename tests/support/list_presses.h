@@ -1,0 +1,17 @@
+#pragma once
+
+namespace rt::list {
+class ListControl;
+}
+
+namespace test {
+
+// The operator's double-click (press, release, double-click, release) on the empty area of a
+// list below its last row, in the grid's or the form's own widget. The list must stand on a
+// shown window, tall enough for some room below its rows.
+void doubleClickBelowRows(rt::list::ListControl& list);
+// The operator's double-click on `object` of `row` (0: a heading or a summary object), scrolled
+// into sight first.
+void doubleClickObject(rt::list::ListControl& list, int row, const char* object);
+
+} // namespace test
