@@ -37,7 +37,7 @@ int wf_expand_row(rt::list::ListControl& tree, int row)
     const QString child = QStringLiteral("level = %1").arg(level);
     int i = rows.find(child, row + 1, end);
     while (i > 0) {
-        tree.setDetailHeight(i, i, kChildHeight);
+        (void)tree.setDetailHeight(i, i, kChildHeight);   // a row found in the tree, a height of its own
         ++i;
         if (i > end)
             break;
@@ -69,7 +69,7 @@ int wf_collapse_rows(rt::list::ListControl& tree, int row)
         (void)rows.setItem(i, u"open", rt::Value(0));
     }
     if (end >= first)
-        tree.setDetailHeight(first, end, 0);
+        (void)tree.setDetailHeight(first, end, 0);   // rows of the tree, hidden
     return 0;
 }
 

@@ -68,7 +68,7 @@ void doubleClickBelowRows(rt::list::ListControl& list)
 void doubleClickObject(rt::list::ListControl& list, int row, const char* object)
 {
     if (row > 0)
-        list.scrollToRow(row);
+        EXPECT_EQ(list.scrollToRow(row), 1) << row;
     QApplication::processEvents();
     const QRect place = list.objectRect(row, QString::fromLatin1(object));
     ASSERT_FALSE(place.isEmpty()) << object << " of row " << row;

@@ -162,7 +162,7 @@ TEST_F(PurchaseQuery, ADoubleClickOnAPurchaseShowsItsReceiptAndOnAReturnNothing)
     doubleClickCell(*window.dw_cx_qd, 2, QStringLiteral("djhm"));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_ysd_v")), nullptr);
     // Below the rows, with the purchase current: ignored.
-    window.dw_cx_qd->setRow(1);
+    ASSERT_EQ(window.dw_cx_qd->setRow(1), 1);
     ::test::doubleClickBelowRows(*window.dw_cx_qd);
     EXPECT_EQ(ReceiptViewStandIn::opened(), QString());
     doubleClickCell(*window.dw_cx_qd, 1, QStringLiteral("djhm"));

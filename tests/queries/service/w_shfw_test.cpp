@@ -113,7 +113,7 @@ TEST_F(ServiceList, ADoubleClickBelowTheRowsModifiesTheCurrentRecord)
     storeRecords();
     rt::Window& w = openWindow(QStringLiteral("w_shfw"));
     rt::list::ListControl& grid = list(w, "dw_1");
-    grid.setRow(2);
+    ASSERT_EQ(grid.setRow(2), 1);
     const QString current = grid.store()->item(2, u"fwjl_djhm").toString();
     QString opened;
     ui.modal.whenOpened(QStringLiteral("w_shfwlr"), [&](rt::Window& entry) {

@@ -259,7 +259,7 @@ TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInSto
             first = row;
     ASSERT_GT(first, 0);
     // Below the last row: no panel.
-    window.dw_1->setRow(first);
+    ASSERT_EQ(window.dw_1->setRow(first), 1);
     ::test::doubleClickBelowRows(*window.dw_1);
     EXPECT_FALSE(window.dw_2->isVisible());
     doubleClickCell(*window.dw_1, first, QStringLiteral("spdm"));
