@@ -24,8 +24,11 @@ bool mayChangeRow(const rt::list::ListStore& store, int row, bool deleting)
 
 bool changesStoredRows(const rt::list::ListStore& store)
 {
-    if (store.deletedCount() > 0)
-        return true;
+    return store.deletedCount() > 0 || modifiesStoredRows(store);
+}
+
+bool modifiesStoredRows(const rt::list::ListStore& store)
+{
     for (int row = 1; row <= store.rowCount(); ++row) {
         if (store.rowStatus(row) == rt::list::RowStatus::DataModified)
             return true;

@@ -19,6 +19,9 @@ bool mayChangeRow(const rt::list::ListStore& store, int row, bool deleting);
 // Whether the list's changes would change or delete rows already stored.
 bool changesStoredRows(const rt::list::ListStore& store);
 
+// Whether values were typed into rows already stored (deletions left aside).
+bool modifiesStoredRows(const rt::list::ListStore& store);
+
 // Whether the list holds rows to write: changed, new and typed into, or deleted.
 bool hasRowsToWrite(const rt::list::ListStore& store);
 

@@ -7,6 +7,7 @@
 
 #include "common/lists/sle_filter.h"
 #include "common/lists/uo_dwsort.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/maintenance/modify_right.h"
 #include "common/records/entry_dialog_pairs.h"
 #include "common/windows/centre_on_screen.h"
@@ -228,6 +229,10 @@ void KeyedListWindow::save()
     }
     dw_1->acceptTextOrRevert();
     rt::list::ListStore& store = *dw_1->store();
+    // A value typed into a stored row changes that row: without the modify right nothing is
+    // written, and the typed values stay on screen.
+    if (common::modifiesStoredRows(store) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
+        return;
     const bool deletes = store.deletedCount() > 0;
     const bool written
         = writeTellAndLog(store, m_look.saveTitle, m_look.saveSuccess, m_look.saveFailure, m_look.logSubject);

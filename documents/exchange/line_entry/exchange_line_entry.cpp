@@ -21,6 +21,9 @@ namespace {
 constexpr long kAccept = 0;
 constexpr long kKeepWritten = 2;
 
+// A serial is looked up as a part of the stored one, its % and _ plain characters.
+constexpr int kContained = 0;
+
 } // namespace
 
 rt::Value priceDifference(const rt::Value& zkdj, const rt::Value& sl, const rt::Value& qtje)
@@ -59,7 +62,7 @@ long ExchangeLineEntry::serialEntered(int row, const QString& typed)
 {
     if (typed.trimmed().isEmpty())
         return kAccept;
-    const std::optional<StoredSerial> found = findStoredSerialByPattern(typed);
+    const std::optional<StoredSerial> found = findStoredSerial(typed, kContained);
     if (!found) {
         notice(QStringLiteral("手机串号:") + typed + QStringLiteral("未入库,请检查"));
         return kAccept;

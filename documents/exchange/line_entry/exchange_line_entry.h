@@ -37,8 +37,8 @@ rt::Value priceDifference(const rt::Value& zkdj, const rt::Value& sl, const rt::
 // The line entry of one side of an exchange: the itemchanged of its line list, which it binds
 // itself. Every edit marks the exchange changed; no value is ever refused, every message is a
 // warning. By the edited column:
-//   ywdjmx_wb1  the one stored serial the text stands for (any part of it, % and _ acting
-//               as wildcards; a text of several serials is none): its product, the product's
+//   ywdjmx_wb1  the one stored serial the text stands for (any part of it, % and _ plain
+//               characters; a text of several serials is none): its product, the product's
 //               sale price into zkdj (and qtje on the old side) and through zk into dj, its
 //               name, model and unit; then the completion (`complete`) writes the full serial
 //               and the serial's cost. Not found: "手机串号:" + text + "未入库,请检查" and the

@@ -35,16 +35,6 @@ std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode
                            u'%' + rt::expr::likeLiteral(text) + u'%');
 }
 
-std::optional<StoredSerial> findStoredSerialByPattern(const QString& typed)
-{
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    // Bound as the pattern, never spliced: the typed % and _ keep their meaning and nothing else.
-    return oneStoredSerial(QStringLiteral("SELECT DISTINCT spdm, wb1 FROM ywdjmx WHERE wb1 LIKE :serial LIMIT 2"),
-                           u'%' + text + u'%');
-}
-
 bool typedSerialSold(const QString& typed, int matchMode)
 {
     const QString text = typed.trimmed();

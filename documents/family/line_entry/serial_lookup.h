@@ -20,10 +20,6 @@ struct StoredSerial {
 // serial under several products, count as not found, and so does a line without product.
 std::optional<StoredSerial> findStoredSerial(const QString& typed, int matchMode);
 
-// The same for a typed text that may be any part of the stored serial, its % standing for any
-// run of characters and its _ for any one character.
-std::optional<StoredSerial> findStoredSerialByPattern(const QString& typed);
-
 // Whether the serial stands on a stored sales line (kind 2).
 bool serialSold(const QString& serial);
 

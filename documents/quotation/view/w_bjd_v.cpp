@@ -43,9 +43,6 @@ w_bjd_v::w_bjd_v(const rt::Clock& clock)
 long w_bjd_v::open()
 {
     openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));
-    // The blank header of a number not stored is not taken for a new quotation: a save of it
-    // asks for the modify right like any other.
-    if_add = false;
     // The header is read-only, not disabled: its customer and 查单据 buttons work.
     lockForReading(*dw_1, *dw_2, *dw_3);
     followLastLine(*dw_2);

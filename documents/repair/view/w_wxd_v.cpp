@@ -1,10 +1,8 @@
 #include "w_wxd_v.h"
 
-#include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_rows.h"
 #include "documents/repair/window/repair_member.h"
-#include "documents/repair/window/repair_numbers.h"
 
 #include "common/globals/app_globals.h"
 
@@ -40,21 +38,9 @@ constexpr ViewTabStop kViewTabOrder[] = {
     {"cb_13", 160}, {"cb_12", 161}, {"cb_11", 162}, {"cb_3", 163},
 };
 
-// The view's save gives its lines the kind of the state, and 0 for a state outside the four
-// (the repair window itself gives 431).
-int viewLineKind(const rt::list::ListStore& header)
-{
-    const QString state = header.rowCount() > 0 ? header.item(1, u"wb3").toString() : QString();
-    if (state == u"返厂维修" || state == u"客户取机")
-        return 441;
-    if (state == u"客户送修" || state == u"厂家返回")
-        return 431;
-    return 0;
-}
-
 // The repair window's design with the product choice, the query and 单据修改 hidden, in the
-// view's tab order; its numbers are WX-yymmdd and a sequence, its receipt asks for an account
-// in the view's words, and its save stamps nothing and logs the text alone.
+// view's tab order; it numbers and kinds its lines as the repair window does, its receipt asks
+// for an account in the view's words, and its save stamps nothing and logs the text alone.
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
@@ -74,14 +60,13 @@ const DocumentMember& viewMember()
         return kept;
     }();
     static const DocumentMember member = [] {
-        DocumentMember m = repairMemberNumbered(viewNumbers());
+        DocumentMember m = repairMember();
         m.className = "w_wxd_v";
         m.controls = controls;
         m.texts.accountMissing = "收款帐户不能为空";
         m.stampsSave = false;
         m.numberInLogs = NumberInLogs::Neither;
         m.productLines = {};   // a view takes no products from a picker
-        m.lineKinds = {.fromHeader = viewLineKind};
         return m;
     }();
     return member;

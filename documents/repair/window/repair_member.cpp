@@ -63,23 +63,22 @@ int repairLineKind(const rt::list::ListStore& header)
     return state == u"返厂维修" || state == u"客户取机" ? 441 : 431;
 }
 
-DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
+const DocumentMember& repairMember()
 {
-    return DocumentMember{
+    static const DocumentMember member{
         .className = "w_wxd",
         .title = "维修业务录入",
         .width = 3817,
         .height = 2500,
         .controls = withCommandRow(kCommandRow, kControls),
         .lineListFor = lineListFor,
-        .numberRule = numberRule,
+        .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "销售单位不能为空",
                   .quantityMissing = "数量不能为空",
                   .accountMissing = "银行帐户不能为空",
                   .summaryPrefix = "",
                   .savedLog = "维修单数据维护成功!",
-                  // The repair's deletion is logged with the sales document's text.
-                  .deletedLog = "销售单数据删除成功",
+                  .deletedLog = "维修单数据删除成功",
                   .cashSavedLog = "收款单数据维护成功!",
                   .cashSaveFailed = "收款数据保存失败!"},
         .cashAmountColumn = "skje",
@@ -95,7 +94,7 @@ DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
         .headerTotal = HeaderTotal::FromLinesMarkingDocument,
         .savedLines = SavedLines::ChecksEvery,
         .lineKinds = {.fromHeader = repairLineKind},
-        .numberInLogs = NumberInLogs::SaveOnly,
+        .numberInLogs = NumberInLogs::SaveAndDelete,
         .headerWidth = HeaderWidth::Fixed,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
@@ -103,11 +102,6 @@ DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule)
         .newCashAccount = {NewCashAccount::Kind::NoAccount},
         .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
     };
-}
-
-const DocumentMember& repairMember()
-{
-    static const DocumentMember member = repairMemberNumbered(documentNumbers());
     return member;
 }
 

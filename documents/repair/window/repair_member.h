@@ -6,15 +6,12 @@ class ListStore;
 
 namespace documents {
 struct DocumentMember;
-struct DocumentNumberRule;
 }
 
 namespace documents::repair {
 
 // The repair's values for the family's window.
 const DocumentMember& repairMember();
-// The same values with another number rule (the repair view numbers its own way).
-DocumentMember repairMemberNumbered(const DocumentNumberRule& numberRule);
 
 // The kind of every line of a repair, from the header's state wb3: 441 for "返厂维修" and
 // "客户取机" (the handset is away or handed back), 431 for any other state.

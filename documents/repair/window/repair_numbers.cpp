@@ -8,10 +8,4 @@ const DocumentNumberRule& documentNumbers()
     return rule;
 }
 
-const DocumentNumberRule& viewNumbers()
-{
-    static const DocumentNumberRule rule = documentNumbering("WX-", "yyMMdd", 3, false, "WX");
-    return rule;
-}
-
 } // namespace documents::repair

@@ -41,8 +41,8 @@ protected:
                                                        .blankLine = "商品明细中有空行，请检查！",
                                                        .savedLog = "换机数据维护成功!",
                                                        .savedLogHasNumber = false,
-                                                       .deletedLog = "销售单数据删除成功",
-                                                       .deletedLogHasNumber = false};
+                                                       .deletedLog = "换机单数据删除成功",
+                                                       .deletedLogHasNumber = true};
         return dynamic_cast<documents::exchange::w_xshj&>(openMember(exchange));
     }
 

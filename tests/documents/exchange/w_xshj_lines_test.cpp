@@ -32,7 +32,7 @@ struct SerialCase {
 };
 
 // The old side finds the one stored serial a text stands for, of any kind, a typed % or _
-// acting as a wildcard, and never warns of a sale; the new side does warn, but of a sales line
+// matched as itself, and never warns of a sale; the new side does warn, but of a sales line
 // only.
 TEST_F(ExchangeLines, EachSideFindsTheOneStoredSerialATextStandsFor)
 {
@@ -41,9 +41,9 @@ TEST_F(ExchangeLines, EachSideFindsTheOneStoredSerialATextStandsFor)
         {"3456", "", "A123456789", "P1", "0.00"},                 // sold here, bought nowhere
         {"9999", "手机串号:9999未入库,请检查", "9999", "", "0.00"},
         {"000", "手机串号:000未入库,请检查", "000", "", "0.00"},   // in two stored serials
-        {"A125_B", "", "A1254B", "P1", "10.00"},                   // _ stands for one character
-        {"B5%1", "", "B555000111", "Q2", "1500.00"},               // % for any run of them
-        {"A12%4B", "手机串号:A12%4B未入库,请检查", "A12%4B", "", "0.00"},  // so in both A12%4B and A1254B
+        {"A125_B", "手机串号:A125_B未入库,请检查", "A125_B", "", "0.00"},  // _ is no wildcard
+        {"B5%1", "手机串号:B5%1未入库,请检查", "B5%1", "", "0.00"},        // nor is %
+        {"12%4", "", "A12%4B", "Q2", "10.00"},                     // A12%4B only, not A1254B
         {"   ", "", "", "", "0.00"},
     };
     const SerialCase newSide[] = {

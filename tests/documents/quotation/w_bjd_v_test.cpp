@@ -142,8 +142,8 @@ TEST_F(QuotationView, TheHandlerShowsAsTheHeaderHoldsIt)
     }
 }
 
-// A number not stored gives a blank header of the working day without handler, numbered over
-// every document of the day; a date edit keeps that number.
+// A number not stored gives a new blank header of the working day without handler, numbered
+// over every document of the day; a date edit keeps that number.
 TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
 {
     common::globals().unyr = QDate(2024, 3, 5);
@@ -155,7 +155,7 @@ TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
     EXPECT_EQ(number(w), "BJ202403058");
     EXPECT_EQ(header(w, u"rq"), "2024-03-05 00:00:00");
     EXPECT_TRUE(header(w, u"jsr").isEmpty());
-    EXPECT_FALSE(w.if_add);
+    EXPECT_TRUE(w.if_add);
     EXPECT_TRUE(w.dw_1->isReadOnly());
     w.dw_1->setReadOnly(false);
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2024-03-06"));
@@ -163,7 +163,9 @@ TEST_F(QuotationView, AnUnknownNumberShowsABlankHeaderWithoutHandler)
     EXPECT_TRUE(w.if_changed);
     // Enter moves on to the next field.
     EXPECT_EQ(enterInHeader(w, u"wb10"), "bz");
-    // Its close asks after an edit, the operator holding the modify right.
+    // The blank document counts as new: its close asks after an edit, also of an operator
+    // without the modify right, since its first save needs none.
+    common::globals().uxgqx = QStringLiteral("0");
     ui.dialogs.answer(2);
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "数据已被修改，是否保存?");
@@ -249,7 +251,7 @@ TEST_F(QuotationView, TheDormantCommandsAreTheFamilysOwn)
     w.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
     EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
     EXPECT_EQ(storedCount(), "0/0/0");
-    EXPECT_EQ(logged(), "报价单数据维护成功!|销售单数据删除成功");
+    EXPECT_EQ(logged(), "报价单数据维护成功!|报价单数据删除成功BJ20140411009");
 
     w.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
     EXPECT_TRUE(w.if_add);

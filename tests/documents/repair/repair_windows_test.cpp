@@ -74,21 +74,19 @@ TEST_P(RepairWindows, TheLineRules)
     EXPECT_EQ(said(), "");
 }
 
-// The state gives every line its kind: away or handed back 441, received or back from the
-// maker 431, anything else 431 in the window and 0 in the view; the lines keep their
-// warehouse, the header takes it, the fees make je, no stock moves and no receipt is written.
+// The state gives every line its kind, in the view as in the window: away or handed back 441,
+// any other state 431; the lines keep their warehouse, the header takes it, the fees make je,
+// no stock moves and no receipt is written.
 TEST_P(RepairWindows, TheStateGivesTheLinesTheirKind)
 {
     const struct {
         const char* state;
         int kind;
-        int viewKind;
         const char* fee;   // typed into the line, each an edit of the one before
     } cases[] = {
-        {"返厂维修", 441, 441, "45.50"}, {"客户取机", 441, 441, "46.00"}, {"客户送修", 431, 431, "47.00"},
-        {"厂家返回", 431, 431, "48.00"}, {"客户送修 ", 431, 0, "49.00"},  {"修好了", 431, 0, "50.00"},
+        {"返厂维修", 441, "45.50"}, {"客户取机", 441, "46.00"}, {"客户送修", 431, "47.00"},
+        {"厂家返回", 431, "48.00"}, {"客户送修 ", 431, "49.00"}, {"修好了", 431, "50.00"},
     };
-    const bool view = std::strcmp(GetParam(), "w_wxd_v") == 0;
     const QString stockBefore = stockRows();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
@@ -98,7 +96,7 @@ TEST_P(RepairWindows, TheStateGivesTheLinesTheirKind)
         press(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
         EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lx || ':' || ckdm) FROM ywdjmx WHERE djhm = 'WX140401001'")),
-                  QStringLiteral("%1:01").arg(view ? c.viewKind : c.kind));
+                  QStringLiteral("%1:01").arg(c.kind));
         EXPECT_EQ(text(QStringLiteral("SELECT ckdm || '|' || printf('%.2f', je) FROM ywdj WHERE djhm = 'WX140401001'")),
                   QStringLiteral("01|%1").arg(QString::fromLatin1(c.fee)));
         EXPECT_EQ(stockRows(), stockBefore);
@@ -147,9 +145,8 @@ TEST_P(RepairWindows, TheVendorButton)
     EXPECT_EQ(header(w, u"wb2"), "七号修理厂");
 }
 
-// A date edit gives a stored repair the next number of the new day (the view writes its
-// numbers WX-, and counts the entry window's among them); its save moves the lines and the
-// receipt under it, the receipt as it stands.
+// A date edit gives a stored repair the next number of the new day, in the view as in the
+// entry window; its save moves the lines and the receipt under it, the receipt as it stands.
 TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
 {
     exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
@@ -157,8 +154,7 @@ TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
     storeRepair("K1", "30");
     auto& w = openStored(GetParam());
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-15"));
-    const QString renumbered = QString::fromLatin1(GetParam()) == u"w_wxd_v" ? QStringLiteral("WX-140415002")
-                                                                               : QStringLiteral("WX140415002");
+    const QString renumbered = QStringLiteral("WX140415002");
     EXPECT_EQ(test::number(w), renumbered);
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");

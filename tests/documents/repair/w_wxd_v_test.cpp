@@ -90,7 +90,7 @@ TEST_F(RepairView, ANumberNotStoredGivesANewRepair)
 {
     common::globals().uxgqx = QStringLiteral("0");
     auto& w = view(QStringLiteral("WX-NONE"));
-    EXPECT_EQ(number(w), "WX-140411001");
+    EXPECT_EQ(number(w), "WX140411001");
     EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toDateTime().date(), QDate(2014, 4, 11));
     EXPECT_EQ(header(w, u"jsr"), "A");
     // The due date keeps the header's initial value: the opening sets none.
@@ -111,14 +111,14 @@ TEST_F(RepairView, ANumberNotStoredGivesANewRepair)
 
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(storedUnder(QStringLiteral("WX-140411001")), "1/1/0");
+    EXPECT_EQ(storedUnder(QStringLiteral("WX140411001")), "1/1/0");
     EXPECT_EQ(logged().section(u'|', -1), "维修单数据维护成功!");
 
     typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("20"));
     press(w, "cb_3");
     EXPECT_EQ(said(), "你不具备修改数据权限");
     EXPECT_FALSE(w.if_changed);
-    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je1) FROM ywdjmx WHERE djhm = 'WX-140411001'")), "0.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je1) FROM ywdjmx WHERE djhm = 'WX140411001'")), "0.00");
 }
 
 // The receipt alone marked to be written again: closing asks; Cancel stays, No closes and
@@ -179,13 +179,14 @@ TEST_F(RepairView, ACancelledLookUpKeepsTheRepair)
 // A number typed over a repair with a receipt: the save writes the receipt again under the
 // new number (a cash number of the working day, the sale's summary and subject), in the one
 // transaction with the repair; it needs the partner, and a receipt of nothing writes nothing.
-// Without a state the view's save writes no summary and gives the lines the kind 0.
+// Without a state the view's save writes no summary and gives the lines the kind 431, as the
+// repair window does, so the repair stays in the repair query.
 TEST_F(RepairView, WithoutAStateTheSaveWritesNoSummary)
 {
     const struct {
         const char* state;
         const char* stored;  // line kind | summary
-    } cases[] = {{nullptr, "0|NULL"}, {"返厂维修", "441|返厂维修: [张三]"}};
+    } cases[] = {{nullptr, "431|NULL"}, {"返厂维修", "441|返厂维修: [张三]"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state ? c.state : "null");
         auto& w = view();

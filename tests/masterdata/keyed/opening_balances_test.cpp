@@ -135,6 +135,29 @@ TEST_F(OpeningBalances, TheOpeningStockListTakesOnlyTheQuantity)
     EXPECT_EQ(place.height, 1412);
 }
 
+// A quantity typed into a stored row is a change of that row: 保存 without the modify right
+// writes nothing and keeps what was typed; with the right the same press stores it.
+TEST_F(OpeningBalances, ATypedQuantityNeedsTheModifyRightToBeSaved)
+{
+    exec(QStringLiteral("INSERT INTO qckc (id, spdm, ckdm, sl, cbdj) VALUES (1, 'P1', '02', 3, 2.5)"));
+    for (const QString& right : {QStringLiteral("0"), QString()}) {
+        common::globals().uxgqx = right;
+        rt::Window& w = open(QStringLiteral("w_qccpkc"));
+        typeInto(w, u"qckc_sl", QStringLiteral("4"));
+        QTest::mouseClick(w.control<QAbstractButton>(QStringLiteral("cb_3")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备修改数据权限")) << right.isNull();
+        EXPECT_EQ(column(QStringLiteral("SELECT sl AS v FROM qckc WHERE id = 1")), QStringLiteral("3"));
+        EXPECT_EQ(rows(w).item(1, u"qckc_sl").toDecimal().toString(3), std::string("4.000"));
+        EXPECT_EQ(logged(), QString());
+        common::globals().uxgqx = QStringLiteral("1");
+        QTest::mouseClick(w.control<QAbstractButton>(QStringLiteral("cb_3")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
+        EXPECT_EQ(column(QStringLiteral("SELECT sl AS v FROM qckc WHERE id = 1")), QStringLiteral("4"));
+        exec(QStringLiteral("UPDATE qckc SET sl = 3; DELETE FROM LOG"));
+        rt::close(&w);
+    }
+}
+
 TEST_F(OpeningBalances, AnOpeningStockProductProposesItsCost)
 {
     const st_return back = runDialog(QStringLiteral("w_addqccpkc"), 1, 0, [&](rt::Window& d) {
