@@ -4,25 +4,19 @@
 // a change to a member, or a new member, shows there, and this test holds the two alike. When
 // they differ it prints the sheet the program now has and writes it beside the test, to be
 // read and copied over the kept one.
-#include "app/database_file.h"
-#include "app/register_all_windows.h"
-#include "schema_files.h"
+#include "new_database_fixture.h"
 
-#include "common/globals/app_globals.h"
+#include "app/register_all_windows.h"
 
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_window.h"
 #include "documents/sales/window/sales_member.h"
 
-#include "db/sqlca.h"
-#include "ui/testing/ui_test_scope.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -290,33 +284,8 @@ QString sheet(const std::vector<Column>& columns)
     return lines.join(u'\n') + u'\n';
 }
 
-// Some windows read the database as they are made: they are made on a new one, every message
-// answered with its default button.
-class MemberSheet : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        common::globals() = {};
-        ASSERT_TRUE(app::connectDatabase(rt::sqlca(), folder.path(), schema::files()).ok());
-        ui.dialogs.answerWith([](const rt::DialogRequest& request) {
-            return rt::DialogReply{request.kind == rt::DialogKind::Message ? request.defaultButton : 0, {}};
-        });
-    }
-
-    void TearDown() override
-    {
-        rt::sqlca().disconnect();
-        QDir::setCurrent(previousFolder);
-        common::globals() = {};
-    }
-
-    QTemporaryDir folder;
-    QString previousFolder;
-    rt::testing::UiTestScope ui;
-};
+// Some windows read the database as they are made: they are made on a new one.
+class MemberSheet : public app_tests::OnANewDatabase {};
 
 TEST_F(MemberSheet, ShowsEveryMemberAsTheProgramHasIt)
 {

@@ -1,6 +1,7 @@
 // The query buttons of the documents open the query consoles, as the operator presses them,
 // with the first operator logged in on a new database.
 #include "first_operator.h"
+#include "new_database_fixture.h"
 
 #include "app/database_file.h"
 #include "app/register_all_windows.h"
@@ -23,31 +24,16 @@
 
 namespace {
 
-class QueryButtons : public ::testing::Test {
+class QueryButtons : public app_tests::OnANewDatabase {
 protected:
     void SetUp() override
     {
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        common::globals() = {};
+        OnANewDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
         app::registerAllWindows(rt::windowClasses());
-        ASSERT_TRUE(app::connectDatabase(rt::sqlca(), folder.path(), schema::files()).ok());
-        ui.dialogs.answerWith([](const rt::DialogRequest& request) {
-            return rt::DialogReply{request.kind == rt::DialogKind::Message ? request.defaultButton : 0, {}};
-        });
         app_tests::logInAsTheFirstOperator();
     }
-    void TearDown() override
-    {
-        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
-        rt::sqlca().disconnect();
-        QDir::setCurrent(previousFolder);
-        common::globals() = {};
-    }
-
-    QTemporaryDir folder;
-    QString previousFolder;
-    rt::testing::UiTestScope ui;
 };
 
 TEST_F(QueryButtons, EachDocumentsQueryButtonOpensItsConsole)
