@@ -10,6 +10,9 @@
 #include "widgets/font_faces.h"
 #include "widgets/static_text.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace common {
 
 w_message::w_message()
@@ -43,7 +46,43 @@ long w_message::open()
 {
     st_1->setText(rt::message().stringParm);
     centreOnScreen(*this);
+    qApp->installEventFilter(this);
     return 0;
+}
+
+long w_message::close()
+{
+    qApp->removeEventFilter(this);
+    return 0;
+}
+
+// The notice stands in for the window that has the keyboard: a key pressed there runs the
+// notice's own key event, as if the notice were active, and reaches neither that window nor a
+// shortcut of it. A modifier held down alone is not yet the key: Alt+F is one key, taken whole,
+// not an Alt that closes the notice and an F that searches in the window behind.
+bool w_message::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* pressedIn = qobject_cast<QWidget*>(watched);
+    if (pressedIn && widget() && (pressedIn == widget() || widget()->isAncestorOf(pressedIn)))
+        return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta: return false;
+    default: break;
+    }
+    auto* pressed = static_cast<QKeyEvent*>(event);
+    if (pressed->type() == QEvent::ShortcutOverride) {
+        // Accepted, the key is no shortcut: it comes as a key press, taken below.
+        pressed->accept();
+        return true;
+    }
+    key(pressed->key(), pressed->modifiers());
+    return true;
 }
 
 long w_message::key(int, Qt::KeyboardModifiers)

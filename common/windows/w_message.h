@@ -9,8 +9,9 @@ class StaticText;
 namespace common {
 
 // The notice shown while long work runs: one text, handed as the string parameter, on a
-// light-blue panel. The caller closes it by name when the work is done; any key that reaches
-// it closes it. It never takes the activation from the window behind it.
+// light-blue panel. The caller closes it by name when the work is done. It never takes the
+// activation from the window behind it; while it is shown, the key the operator presses, in
+// whatever window has the keyboard, is the notice's: it closes the notice and goes no further.
 class w_message : public rt::Window {
     Q_OBJECT
 public:
@@ -21,7 +22,10 @@ public:
 
 protected:
     long open() override;
+    long close() override;
     long key(int key, Qt::KeyboardModifiers modifiers) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace common

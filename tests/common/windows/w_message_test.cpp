@@ -8,7 +8,13 @@
 #include "ui/window_functions.h"
 #include "widgets/static_text.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +72,75 @@ TEST_P(NoticeKey, AnyKeyClosesIt)
 
 INSTANTIATE_TEST_SUITE_P(Keys, NoticeKey,
                          ::testing::Values(Qt::Key_Escape, Qt::Key_Return, Qt::Key_A, Qt::Key_F5));
+
+// The window whose work the notice is shown over: it keeps the activation and the keyboard.
+struct WindowBehind {
+    WindowBehind()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        edit = new QLineEdit;
+        layout->addWidget(edit);
+        search = new QAction(&window);
+        search->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+        window.addAction(search);
+        QObject::connect(search, &QAction::triggered, [this] { ++searches; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        edit->setFocus();
+    }
+    QWidget window;
+    QLineEdit* edit = nullptr;
+    QAction* search = nullptr;
+    int searches = 0;
+};
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const KeyPress& press, std::ostream* out)
+{
+    *out << QKeySequence(press.key | press.modifiers).toString().toStdString();
+}
+
+class NoticeKeyBehind : public Notice, public ::testing::WithParamInterface<KeyPress> {};
+
+// The operator cannot reach the notice, which never takes the keyboard: the key pressed in the
+// window behind closes it, and goes no further, as it would have with the notice active.
+TEST_P(NoticeKeyBehind, AKeyInTheWindowBehindClosesItAndStaysTheNotices)
+{
+    WindowBehind behind;
+    ASSERT_EQ(QApplication::focusWidget(), behind.edit);
+    ASSERT_NE(openNotice(QStringLiteral("查询中....")), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
+    QTest::qWait(20);
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_message")));
+    EXPECT_EQ(QApplication::activeWindow(), &behind.window);
+    EXPECT_EQ(QApplication::focusWidget(), behind.edit);
+    EXPECT_EQ(behind.edit->text(), QString());
+    EXPECT_EQ(behind.searches, 0);
+
+    // Closed, the notice takes no more keys.
+    QTest::keyClick(behind.edit, Qt::Key_B);
+    QTest::keyClick(behind.edit, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(behind.edit->text(), QStringLiteral("b"));
+    EXPECT_EQ(behind.searches, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NoticeKeyBehind,
+                         ::testing::Values(KeyPress{Qt::Key_Escape, {}}, KeyPress{Qt::Key_Return, {}},
+                                           KeyPress{Qt::Key_A, {}}, KeyPress{Qt::Key_F5, {}},
+                                           KeyPress{Qt::Key_F, Qt::AltModifier}));
+
+TEST_F(Notice, ClosedByItsCallerItLeavesTheKeysToTheWindowBehind)
+{
+    WindowBehind behind;
+    ASSERT_NE(openNotice(QStringLiteral("计算中.......")), nullptr);
+    rt::close(rt::findWindow(QStringLiteral("w_message")));
+    QTest::keyClick(behind.edit, Qt::Key_A);
+    EXPECT_EQ(behind.edit->text(), QStringLiteral("a"));
+}
 
 TEST_F(Notice, TheCallersCloseAfterAKeyClosedItDoesNoHarm)
 {
