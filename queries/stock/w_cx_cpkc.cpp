@@ -27,6 +27,15 @@ namespace queries {
 
 namespace {
 
+const QString kCostsSaved = QStringLiteral("成本信息维护成功");
+
+// "成本信息维护成功!商品[P1]成本单价:120.0000": the product and the cost as stored.
+QString costLogText(const QString& spdm, const rt::Value& cost)
+{
+    const QString stored = cost.isNull() ? QString() : QString::fromStdString(cost.toDecimal().toString());
+    return kCostsSaved + QStringLiteral("!商品[") + spdm + QStringLiteral("]成本单价:") + stored;
+}
+
 const StockWindowLook kStockLook = {
     QStringLiteral("商品库存查询"), QStringLiteral("d_cx_spkc"), QStringLiteral("d_cx_spkc_print"),
     "查询[&F]",
@@ -209,29 +218,35 @@ void w_cx_cpkc::saveCosts()
     rt::list::ListStore& costs = *dw_3->store();
     bool failed = false;
     QString failure;
+    QStringList written;
     {
         rt::TransactionGuard guard(sqlca);
         for (int row = 1; row <= costs.rowCount() && !failed; ++row) {
             if (costs.rowStatus(row) != rt::list::RowStatus::DataModified)
                 continue;
-            const rt::Value cost = costs.item(row, u"cbdj");
-            const rt::SqlStatus written = sqlca.execute(
-                QStringLiteral("UPDATE spkc SET cbdj = :cbdj WHERE id = :id"),
-                {{QStringLiteral("cbdj"), cost.isNull() ? cost : rt::decimalAtScale(cost.toDecimal(), 4)},
-                 {QStringLiteral("id"), costs.item(row, u"id")}});
-            failed = written.failed();
-            failure = written.sqlErrText;
+            const rt::Value entered = costs.item(row, u"cbdj");
+            const rt::Value cost = entered.isNull() ? entered : rt::decimalAtScale(entered.toDecimal(), 4);
+            const rt::SqlStatus status = sqlca.execute(QStringLiteral("UPDATE spkc SET cbdj = :cbdj WHERE id = :id"),
+                                                       {{QStringLiteral("cbdj"), cost},
+                                                        {QStringLiteral("id"), costs.item(row, u"id")}});
+            failed = status.failed();
+            failure = status.sqlErrText;
+            if (!failed)
+                written << costLogText(costs.item(row, u"spdm").toString(), cost);
         }
         if (!failed && !guard.commit()) {
             failed = true;
             failure = sqlca.lastFailure().sqlErrText;
         }
     }
-    // The operation log keeps each cost correction, as the sales profit's does.
+    // The operation log keeps each cost correction, one row for each product's new cost.
     if (!failed) {
         costs.resetUpdate();
         rt::messageBox(kAttention, QStringLiteral("数据已保存成功!"));
-        common::f_log(common::globals().uname, QStringLiteral("成本信息维护成功"));
+        if (written.isEmpty())
+            written << kCostsSaved;
+        for (const QString& job : written)
+            common::f_log(common::globals().uname, job.left(100));
         return;
     }
     common::keepErrtext(failure);

@@ -56,6 +56,7 @@ TEST_F(CostPanel, ListsTheRowsOfEveryExistingWarehouseAndSavesNothingChangedAsSa
     press("b_1");
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据已保存成功!")});
     EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("请注意:"));
+    EXPECT_EQ(logged(), QStringLiteral("成本信息维护成功"));
 }
 
 TEST_F(CostPanel, ACostIsWrittenOnlyWithTheModifyRight)
@@ -73,13 +74,25 @@ TEST_F(CostPanel, ACostIsWrittenOnlyWithTheModifyRight)
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(costs(), QStringLiteral("01=120,02=90,09=80"));
     // The save is kept in the operation log under the operator, once the costs are committed.
-    EXPECT_EQ(logged(), QStringLiteral("成本信息维护成功"));
+    EXPECT_EQ(logged(), QStringLiteral("成本信息维护成功!商品[P1]成本单价:120.0000"));
     EXPECT_EQ(text(QStringLiteral("SELECT LOGINID FROM LOG")), QStringLiteral("管理员"));
     // The list shows the stored cost once the panel is left.
     EXPECT_EQ(column(stock(), "dw_1", "cbdj"), QStringLiteral("100.0000,80.0000"));
     press("b_2");
     EXPECT_FALSE(stock().dw_3->isVisible());
     EXPECT_EQ(column(stock(), "dw_1", "cbdj"), QStringLiteral("120.0000,80.0000"));
+}
+
+TEST_F(CostPanel, EachCostWrittenIsLoggedWithItsProductAndTheCostAsStored)
+{
+    typeCost("01", "12.5");
+    typeCost("02", "0.12345");
+    press("b_1");
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(costs(), QStringLiteral("01=12.5,02=0.1235,09=80"));
+    EXPECT_EQ(logged(), QStringLiteral("成本信息维护成功!商品[P1]成本单价:12.5000|"
+                                       "成本信息维护成功!商品[P1]成本单价:0.1235"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM LOG WHERE LOGINID = '管理员'")), QStringLiteral("2"));
 }
 
 TEST_F(CostPanel, ACostIsWrittenByTheRowsKeyAloneOverAChangeMadeMeanwhile)
