@@ -201,6 +201,22 @@ TEST_P(DocumentSave, ItsOwnStoredNumberTypedBackIsTestedLikeAnyOther)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
 }
 
+// A number longer than its column: the field takes no key past the column's 30 characters,
+// so the number shown is the number stored.
+TEST_P(DocumentSave, ANumberTypedPastItsColumnStopsAtTheColumnsLength)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    const QString thirty = QStringLiteral("ABCDEFGHIJ1234567890abcdefghij");
+    typeInto(*w.dw_1, 1, u"djhm", thirty + QStringLiteral("12345"));
+    said();
+    EXPECT_EQ(test::number(w), thirty);
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedUnder(thirty), stored(m, 1, 0));
+}
+
 // A number typed and then a new date: the date's number replaces the typed one, and the
 // save stores the document under it.
 TEST_P(DocumentSave, ADateTypedAfterANumberRenumbersTheDocument)
