@@ -170,7 +170,7 @@ long CashEntryDialog::itemchanged()
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     const QString column = args.objectName.toLower();
     if (column == u"xjdjhm") {
-        if (checkTypedNumberIn(*dw_1->store(), args.row, args.data, QStringLiteral("xjdj"), QStringLiteral("xjdjhm")) == 1)
+        if (checkTypedNumberIn(args.data, QStringLiteral("xjdj"), QStringLiteral("xjdjhm")) == 1)
             return 1;
     } else if (column == u"rq") {
         const QDate date = QDate::fromString(args.data.left(10), QStringLiteral("yyyy-MM-dd"));

@@ -184,18 +184,21 @@ TEST_F(CashEntry, TypedNumbersAndDocumentsAreChecked)
     EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("请注意:"));
     EXPECT_EQ(ui.dialogs.messages()[4].title, QStringLiteral("提示"));
 
-    // A stored row may be given its own number back.
+    // A stored row given another number does not take its own stored number back: it is
+    // stored, and every stored number counts.
     rt::Window& list = *rt::findWindow(QStringLiteral("w_skd"));
     EXPECT_EQ(list.control<rt::list::ListControl>(QStringLiteral("dw_1"))->scrollToRow(2), 1);
     throughDialog("w_skd", "w_addskd", "cb_3", [&](CashEntryDialog& d) {
         const QString own = d.dw_1->store()->item(1, u"xjdjhm").toString();
         EXPECT_EQ(d.dw_1->setText(1, u"xjdjhm", QStringLiteral("SK其它")), 1);
-        EXPECT_EQ(d.dw_1->setText(1, u"xjdjhm", own), 1);
+        refused(d, u"xjdjhm", own);
+        EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK其它");
         // A stored row is renumbered by a date edit too.
         EXPECT_EQ(d.dw_1->setText(1, u"rq", QStringLiteral("2014-04-03")), 1);
         EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "SK20140403001");
     });
-    EXPECT_EQ(ui.dialogs.messageTexts().size(), 6);
+    EXPECT_EQ(ui.dialogs.messageTexts().size(), 8);
+    EXPECT_EQ(ui.dialogs.messageTexts()[6], QStringLiteral("该单据号码已存在!请检查!"));
 }
 
 TEST_F(CashEntry, SteppingRefusesPendingEditsAndReadsTheNeighbours)

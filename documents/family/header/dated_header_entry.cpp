@@ -36,7 +36,7 @@ void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, lon
         w->if_changed = true;
         if (args.objectName == u"djhm") {
             w->if_xjchanged = true;
-            return checkTypedNumber(*w->dw_1->store(), int(args.row), args.data);
+            return checkTypedNumber(args.data);
         }
         if (args.objectName == u"rq") {
             renumber(*w, rule, int(args.row), args.data, dueFollowsDate);

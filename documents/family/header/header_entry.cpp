@@ -156,7 +156,7 @@ void HeaderEntry::lookUpDocument()
 
 long HeaderEntry::testTypedNumber(int row, const QString& typed)
 {
-    return checkTypedNumber(*m_header.store(), row, typed);
+    return checkTypedNumber(typed);
 }
 
 void HeaderEntry::renumber(int row, const QString& typedDate)

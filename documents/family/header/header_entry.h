@@ -77,8 +77,9 @@ public:
 //   name, telephone and address wb1–wb3 from the partner; an unknown partner empties them.
 // - The invoice kind kpqk shows the lines in its layout, keeping them.
 // - The date rq becomes ld_rq and gives the document a new number of that date.
-// - A typed number that another stored document already has is refused with
-//   "该单据号码已存在!请检查!"; the document's own stored number is not another's.
+// - A typed number that a stored document already has is refused with
+//   "该单据号码已存在!请检查!", the document's own stored number as well (when
+//   testsTypedNumber).
 // - 查单据 (b_dh) asks to save pending changes first and goes on only when the save
 //   completed or the operator declined it; a cancelled pick list leaves the document on
 //   screen with its flags.

@@ -37,21 +37,19 @@ void trimTypedNumber(rt::list::ListStore& form, int row, QStringView column)
         (void)form.setItem(row, column, rt::Value(trimmed));   // the number typed, trimmed: a text
 }
 
-long checkTypedNumber(const rt::list::ListStore& header, int row, const QString& typed)
+long checkTypedNumber(const QString& typed)
 {
-    return checkTypedNumberIn(header, row, typed, QStringLiteral("ywdj"), QStringLiteral("djhm"));
+    return checkTypedNumberIn(typed, QStringLiteral("ywdj"), QStringLiteral("djhm"));
 }
 
-long checkTypedNumberIn(const rt::list::ListStore& header, int row, const QString& typed, const QString& table,
-                        const QString& column)
+long checkTypedNumberIn(const QString& typed, const QString& table, const QString& column)
 {
-    const bool stored = header.rowStatus(row) == rt::list::RowStatus::NotModified
-                     || header.rowStatus(row) == rt::list::RowStatus::DataModified;
-    const rt::Value own = stored ? header.item(row, column, rt::list::Buffer::Primary, true) : rt::Value();
+    // Every stored number counts, the document's own stored one as well: a document whose
+    // number was changed does not take its stored number back by typing it.
     rt::Value count;
     const rt::SqlStatus counted = rt::sqlca().selectInto(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = :typed AND (:own IS NULL OR %2 <> :own)").arg(table, column),
-        {{QStringLiteral("typed"), rt::Value(typed.trimmed())}, {QStringLiteral("own"), own}}, {&count});
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = :typed").arg(table, column),
+        {{QStringLiteral("typed"), rt::Value(typed.trimmed())}}, {&count});
     if (!counted.ok() || count.isNull()) {
         rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + rt::warnedCause(counted),
                        rt::MessageIcon::StopSign);

@@ -38,7 +38,10 @@ w_wxd::w_wxd(const DocumentMember& values, const rt::Clock& clock, TypedNumber t
     , m_hosts(typed == TypedNumber::KeepsReceipt ? std::unique_ptr<DocumentHeaderHost>(new EntryHeaderHost(*this))
                                                  : std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
+    HeaderEntryValues header = headerEntryValues(member());
+    // A typed number stands as typed; a taken one is told by the save, which cannot store it.
+    header.testsTypedNumber = false;
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<RepairLineEntry>(*this);
     // As the lines are read, each one arriving becomes current: after a read the last is.
     followLastLineOnEveryRead(*dw_2);

@@ -92,7 +92,7 @@ long w_cprk::headerChanged()
     if_changed = true;
     if (args.objectName == u"djhm") {
         if_xjchanged = true;
-        return checkTypedNumber(*dw_1->store(), int(args.row), args.data);
+        return checkTypedNumber(args.data);
     }
     if (args.objectName == u"rq")
         renumber(int(args.row), args.data);

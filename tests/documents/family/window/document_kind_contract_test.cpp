@@ -88,6 +88,31 @@ TEST_P(DocumentKind, ADocumentOfAnotherKindIsNeitherShownNorWrittenOver)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "3");
 }
 
+// The number of a stored document of another kind, typed into the header, is taken like the
+// number of one of the member's own: refused where it is typed, or by the save, which leaves
+// the other as it was.
+TEST_P(DocumentKind, TheNumberOfADocumentOfAnotherKindTypedIsRefused)
+{
+    const ContractMember& m = GetParam();
+    const QString other = QStringLiteral("PD-140410009");
+    storeOtherKind(m, other);
+    const QString before = storedDocument(other);
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    const QString own = test::number(w);
+    typeInto(*w.dw_1, 1, u"djhm", other);
+    if (m.takesTypedNumber) {
+        EXPECT_EQ(said(), "");
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+        EXPECT_EQ(storedCount(), "1/1/0");
+    } else {
+        EXPECT_EQ(said(), QStringLiteral("该单据号码已存在!请检查!|“%1”不是“单据号码”的有效值。").arg(other));
+        EXPECT_EQ(test::number(w), own);
+    }
+    EXPECT_EQ(storedDocument(other), before);
+}
+
 TEST_P(DocumentKind, ANumberTypedThatStandsForNoDocumentIsRefusedAtTheSave)
 {
     const ContractMember& m = GetParam();

@@ -174,6 +174,68 @@ TEST_P(DocumentSave, TheNumberOfAnotherStoredDocumentIsRefused)
     EXPECT_EQ(storedUnder(own), stored(m, 1, 0));
 }
 
+// A stored document given another number does not take its stored number back by typing it
+// where the header tests typed numbers: every stored number counts, its own as well. Where
+// the header takes a typed number as typed, the save stores the document under its own.
+TEST_P(DocumentSave, ItsOwnStoredNumberTypedBackIsTestedLikeAnyOther)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString own = saveDocument(w, m, {"P1"});
+    QString other = own;
+    other.back() = u'9';
+    typeInto(*w.dw_1, 1, u"djhm", other);
+    EXPECT_EQ(said(), "");
+    typeInto(*w.dw_1, 1, u"djhm", own);
+    if (m.takesTypedNumber) {
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(test::number(w), own);
+    } else {
+        EXPECT_EQ(said(), QStringLiteral("该单据号码已存在!请检查!|“%1”不是“单据号码”的有效值。").arg(own));
+        EXPECT_EQ(test::number(w), other);
+    }
+    const QString kept = test::number(w);
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedUnder(kept), stored(m, 1, 0));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
+}
+
+// A number longer than its column: the field takes no key past the column's 30 characters,
+// so the number shown is the number stored.
+TEST_P(DocumentSave, ANumberTypedPastItsColumnStopsAtTheColumnsLength)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    const QString thirty = QStringLiteral("ABCDEFGHIJ1234567890abcdefghij");
+    typeInto(*w.dw_1, 1, u"djhm", thirty + QStringLiteral("12345"));
+    said();
+    EXPECT_EQ(test::number(w), thirty);
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedUnder(thirty), stored(m, 1, 0));
+}
+
+// A number typed and then a new date: the date's number replaces the typed one, and the
+// save stores the document under it.
+TEST_P(DocumentSave, ADateTypedAfterANumberRenumbersTheDocument)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("MY-OWN-7"));
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-12"));
+    said();
+    const QString renumbered = test::number(w);
+    EXPECT_NE(renumbered, "MY-OWN-7");
+    EXPECT_TRUE(renumbered.contains(u"140412")) << renumbered.toStdString();
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedUnder(QStringLiteral("MY-OWN-7")), "0/0/0");
+    EXPECT_EQ(storedUnder(renumbered), stored(m, 1, 0));
+}
+
 // yk: the total less the cash rows (paid back, for a return), kept by the save; left alone by
 // a member that keeps none.
 TEST_P(DocumentSave, TheOutstandingAmountIsTheTotalLessTheCash)

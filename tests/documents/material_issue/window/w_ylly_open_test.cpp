@@ -101,8 +101,8 @@ TEST_F(MaterialIssueOpen, ADateEditRenumbersTheIssue)
     EXPECT_EQ(said(), "");
 }
 
-// Any stored document's number is refused with the flags set all the same; the issue's own
-// stored number and a free number of any form are taken.
+// Any stored document's number is refused with the flags set all the same, the issue's own
+// stored number as well; a free number of any form is taken.
 TEST_F(MaterialIssueOpen, ATypedNumberOfAnotherDocumentIsRefused)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('XS20140411001', '2014-04-11 00:00:00', 2)"));
@@ -118,9 +118,9 @@ TEST_F(MaterialIssueOpen, ATypedNumberOfAnotherDocumentIsRefused)
 
     w.loadDocument(QStringLiteral("LY_140410001"));
     ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410009")), 1);
-    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410001")), 1);
-    EXPECT_EQ(said(), "");
-    EXPECT_EQ(number(w), "LY_140410001");
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("LY_140410001")), -1);
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“LY_140410001”不是“单据号码”的有效值。");
+    EXPECT_EQ(number(w), "LY_140410009");
 }
 
 TEST_F(MaterialIssueOpen, TheOptionBoxesFollowTheirGlobals)

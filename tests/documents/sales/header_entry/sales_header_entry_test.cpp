@@ -252,7 +252,7 @@ TEST_F(HeaderEntry, TheDateRenumbersTheDocumentAndBecomesTheWindowsDate)
     EXPECT_EQ(header().item(1, u"djhm", rt::list::Buffer::Primary, true).toString(), QStringLiteral("XS20140401001"));
 }
 
-TEST_F(HeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOwnIsNot)
+TEST_F(HeaderEntry, ATypedNumberOfAnyStoredDocumentIsRefusedTheDocumentsOwnStoredOneAsWell)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, kpqk) VALUES ('JH20140411001', '2014-04-11 00:00:00', 1, '收据'), "
                         "('XS20140401001', '2014-04-01 00:00:00', 2, '收据')"));
@@ -268,12 +268,13 @@ TEST_F(HeaderEntry, ATypedNumberOfAnotherDocumentIsRefusedButTheDocumentsOwnIsNo
     EXPECT_TRUE(w->receiptChanged());
     (void)w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140411001"));  // the refused text taken back
 
-    // A stored document given another number and then its own again.
+    // A stored document given another number does not take its own stored one back.
     w->loadDocument(QStringLiteral("XS20140401001"));
     ASSERT_EQ(w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140401009")), 1);
-    EXPECT_EQ(w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140401001")), 1);
-    EXPECT_EQ(headerText(u"djhm"), QStringLiteral("XS20140401001"));
-    EXPECT_EQ(ui.dialogs.messages().size(), 2u);
+    EXPECT_EQ(w->dw_1->setText(1, u"djhm", QStringLiteral("XS20140401001")), -1);
+    EXPECT_EQ(headerText(u"djhm"), QStringLiteral("XS20140401009"));
+    ASSERT_EQ(ui.dialogs.messages().size(), 4u);
+    EXPECT_EQ(ui.dialogs.messageTexts()[2], QStringLiteral("该单据号码已存在!请检查!"));
 }
 
 TEST_F(HeaderEntry, TheLookUpSavesFirstAndGoesOnOnlyWhenTheSaveCompletedOrWasDeclined)

@@ -91,8 +91,8 @@ TEST_F(StockInOpen, ADateEditRenumbersAndFallsDueOnThe28thOfItsMonth)
     EXPECT_TRUE(w.if_changed);
 }
 
-// Any stored document's number is refused and the former one kept; a stored stock-in may be
-// given its own number back.
+// Any stored document's number is refused and the former one kept, a stored stock-in's own
+// stored number as well.
 TEST_F(StockInOpen, ATypedNumberOfAnotherDocumentIsRefused)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('XS20140411001', '2014-04-11 00:00:00', 2)"));
@@ -107,9 +107,9 @@ TEST_F(StockInOpen, ATypedNumberOfAnotherDocumentIsRefused)
 
     w.loadDocument(QStringLiteral("CR-140410001"));
     ASSERT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("CR-140410009")), 1);
-    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("CR-140410001")), 1);
-    EXPECT_EQ(said(), "");
-    EXPECT_EQ(number(w), "CR-140410001");
+    EXPECT_EQ(w.dw_1->setText(1, u"djhm", QStringLiteral("CR-140410001")), -1);
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“CR-140410001”不是“单据号码”的有效值。");
+    EXPECT_EQ(number(w), "CR-140410009");
 }
 
 TEST_F(StockInOpen, ResizeStretchesTheLinesAndTheirFrame)
