@@ -8,7 +8,12 @@ void tellRefusedValue(const QString& value, const QString& label)
 {
     const QString text = label.isEmpty() ? QStringLiteral("“%1”不是有效值。").arg(value)
                                          : QStringLiteral("“%1”不是“%2”的有效值。").arg(value, label);
-    rt::messageBox(QStringLiteral("输入错误"), text, rt::MessageIcon::Exclamation);
+    tellRefusal(text);
+}
+
+void tellRefusal(const QString& message)
+{
+    rt::messageBox(QStringLiteral("输入错误"), message, rt::MessageIcon::Exclamation);
 }
 
 void tellTextCut(int bytes)

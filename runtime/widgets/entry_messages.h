@@ -9,6 +9,8 @@ namespace rt::widgets {
 
 // `value` is no value of the field labelled `label` (empty: a field without a label).
 void tellRefusedValue(const QString& value, const QString& label);
+// A refused value told in the field's own words `message`.
+void tellRefusal(const QString& message);
 // A text put in (pasted) was longer than the field's `bytes` GBK bytes and was cut to them.
 void tellTextCut(int bytes);
 

@@ -2,6 +2,7 @@
 
 #include "documents/assembly/window/assembly_controls.h"
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_rows.h"
 #include "documents/family/window/last_line.h"
 
 #include "common/globals/app_globals.h"
@@ -50,9 +51,7 @@ long AssemblyView::open()
     if (m_member.viewLooksUp)
         dw_1->instance()->modify(QStringLiteral("b_dh.enabled=yes"));
     const QString djhm = rt::message().stringParm;
-    const int headers = dw_1->store()->retrieve({rt::Value(djhm)});
-    showDocument(djhm);
-    if (headers == 0) {
+    if (readDocument(djhm) == 0) {
         rt::list::ListStore& header = *dw_1->store();
         const int row = header.insertRow(0);
         const QDate today = common::globals().unyr;
@@ -66,14 +65,25 @@ long AssemblyView::open()
     return 0;
 }
 
-void AssemblyView::showDocument(const QString& djhm)
+int AssemblyView::readDocument(const QString& djhm)
 {
-    dw_2->store()->retrieve({rt::Value(djhm)});
-    dw_4->store()->retrieve({rt::Value(djhm)});
+    // Nothing of a document of another kind is shown under the number: it opens as a number
+    // no document has.
+    bool otherKind = false;
+    const int headers = retrieveOwnKind(*dw_1->store(), djhm, &otherKind);
+    int payments = 0;
+    for (rt::list::ListControl* list : {static_cast<rt::list::ListControl*>(dw_2),
+                                        static_cast<rt::list::ListControl*>(dw_4), dw_3}) {
+        if (otherKind)
+            list->store()->reset();
+        else
+            payments = list->store()->retrieve({rt::Value(djhm)});
+    }
     followLastLine(*dw_2);
     followLastLine(*dw_4);
-    if (dw_3->store()->retrieve({rt::Value(djhm)}) == 0)
+    if (payments == 0)
         dw_3->store()->insertRow(0);
+    return headers;
 }
 
 long AssemblyView::closequery()
@@ -114,8 +124,7 @@ void AssemblyView::lookUpDocument()
     const QString djhm = rt::message().stringParm;
     if (djhm.isEmpty() || djhm == u"-1")
         return;
-    dw_1->store()->retrieve({rt::Value(djhm)});
-    showDocument(djhm);
+    readDocument(djhm);
 }
 
 } // namespace documents::assembly

@@ -29,6 +29,7 @@ void printShownTransfer(DocumentView& view)
 const DocumentViewMember& transferView()
 {
     static const DocumentViewMember member{
+        // The in-lines are the entry's own list d_ckdbmx_rk, shown in the entry's colours.
         .window = transferViewMember(),
         .dueAtOpening = dueOnThe28thAtMidnight,
         .closing = DocumentViewMember::Closing::TakesTypingAsksNothing,

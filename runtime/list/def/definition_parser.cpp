@@ -219,7 +219,8 @@ std::optional<QString> Reader::column(const DefinitionLine& line)
 {
     static const QStringList known{"db", "tab", "visible", "heading", "initial", "values", "edit",
                                    "dddw", "dddw.display", "dddw.data", "dddw.width", "dddw.allowedit",
-                                   "checkbox.on", "checkbox.off", "update", "format", "editmask"};
+                                   "checkbox.on", "checkbox.off", "update", "format", "editmask",
+                                   "validation.message"};
     if (line.words.size() < 2 || line.tail)
         return QStringLiteral("expected: name type flags attributes");
     ListColumn column;
@@ -255,6 +256,7 @@ std::optional<QString> Reader::column(const DefinitionLine& line)
     }
     column.visible = a.value(u"visible", QStringLiteral("1"));
     column.heading = a.value(u"heading", QString());
+    column.validationMessage = a.value(u"validation.message", QString());
     if (auto initial = a.value(u"initial")) {
         column.initial = column.type.coerce(rt::Value(*initial));
         if (!column.initial)

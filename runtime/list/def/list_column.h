@@ -26,6 +26,7 @@ struct ListColumn {
     bool displayOnly = false;       // takes the focus, no typing
     QString visible = QStringLiteral("1");   // "1", "0" or "default\texpression"
     QString heading;                // the text of the heading object <name>_t
+    QString validationMessage;      // told when a typed text is refused; empty: the list's own
     std::optional<rt::Value> initial;
     CodeTable codeTable;
     std::optional<DropDownChild> dropDown;

@@ -773,7 +773,12 @@ void ListControl::dropPending()
 
 void ListControl::showValidationMessage(int cell, const QString& text)
 {
-    rt::widgets::tellRefusedValue(rt::valueInMessage(text), fieldLabel(*m_layout, cell));
+    const ViewObject& shown = m_layout->cells()[cell];
+    const QString& own = m_layout->definition().columns[size_t(shown.column)].validationMessage;
+    if (!own.isEmpty())
+        rt::widgets::tellRefusal(own);
+    else
+        rt::widgets::tellRefusedValue(rt::valueInMessage(text), fieldLabel(*m_layout, cell));
 }
 
 QString ListControl::getText() const

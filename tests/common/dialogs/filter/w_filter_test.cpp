@@ -13,6 +13,7 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -319,6 +320,40 @@ TEST_F(FilterDialog, ANumberColumnWithATextValueIsRefusedAndTheDialogStays)
     });
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{"请输入查询条件值"});
     EXPECT_EQ(codes(), "P1,P2,P3,P4,P5");
+}
+
+// A text typed key by key into the column or the logic cell that none of its entries starts
+// is refused in the cell's own words, and the cell keeps its value.
+TEST_F(FilterDialog, ATextNoEntryStartsIsToldInTheCellsOwnWords)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    const struct {
+        const char* column;
+        const char* typed;
+        const char* told;
+    } cases[] = {{"filter_colname", "zz", "请选择查询条件的列名"}, {"filter_logic", "x", "请选择查询条件逻辑关系"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        withDialog([&](w_filter& dialog) {
+            rt::list::ListControl& grid = *dialog.dw_filter;
+            QWidget* shown = dialog.widget()->window();
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            grid.setFocus();
+            ASSERT_EQ(grid.setRow(1), 1);
+            ASSERT_EQ(grid.setColumn(QString::fromLatin1(c.column)), 1);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            rt::list::test::typeText(editor, QString::fromLatin1(c.typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(grid.store()->item(1, QString::fromLatin1(c.column)).isNull());
+            dialog.triggerEvent(QStringLiteral("cb_cancel"), QStringLiteral("clicked"));
+        });
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before), QStringList{QString::fromUtf8(c.told)});
+    }
 }
 
 } // namespace

@@ -6,12 +6,19 @@
 #include "tests/documents/stock_count/window/stock_count_fixture.h"
 #include "tests/documents/support/document_printing.h"
 
+#include "db/sqlca.h"
+#include "list/def/program_definitions.h"
+#include "list/instance/list_instance.h"
+#include "list/report/list_report.h"
 #include "ui/message.h"
 #include "ui/window_functions.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -191,6 +198,32 @@ TEST_F(StockCountPrint, AnOpeningStockPrintsItsLinesWithSerialsAndThePagesAmount
         EXPECT_EQ(onPage(preview, 2, "t_5"), "深圳市华强北路1号0755-83216688");
         keep(preview, "d_qckc_print_new.png");
     }));
+}
+
+// The header's date and time print whole on the paper, as the page cuts a line at its last
+// whole character, in the count's print and the opening stock's.
+TEST_F(StockCountPrint, TheHeadersDateAndTimePrintWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    storeCount(1);
+    exec(QStringLiteral("UPDATE ywdj SET rq = '2014-04-11 09:05:27' WHERE djhm = 'PD-140410001'"));
+    QTemporaryDir pdfs;
+    for (const char* layout : {"d_ckpd_print_new", "d_qckc_print_new"}) {
+        SCOPED_TRACE(layout);
+        QString error;
+        auto list = rt::list::ListInstance::create(rt::list::programDefinitions(), QString::fromLatin1(layout), &error);
+        ASSERT_TRUE(list) << error.toStdString();
+        list->setTransaction(&rt::sqlca());
+        ASSERT_EQ(list->retrieve({rt::Value(QStringLiteral("PD-140410001"))}), 1);
+        const QString pdf = pdfs.filePath(QString::fromLatin1(layout) + QStringLiteral(".pdf"));
+        rt::list::ListReport report(*list);
+        ASSERT_EQ(report.printToPdf(pdf), 1);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished());
+        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(u"2014-04-11 09:05:27"));
+    }
 }
 
 } // namespace
