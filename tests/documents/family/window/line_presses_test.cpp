@@ -1,6 +1,7 @@
-// A double-click into a document's lines opens the member's product picker from the cells that
-// name the product, whatever the line holds, and from nowhere else: another cell, a heading, the
-// room below the lines.
+// The operator's presses into a document's lines. A double-click opens the member's product
+// picker from the cells that name the product, whatever the line holds, and from nowhere else:
+// another cell, a heading, the room below the lines. A click into empty lines starts the first
+// line; a click on a heading sorts nothing.
 #include "contract_fixture.h"
 #include "list_presses.h"
 
@@ -79,5 +80,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleClickCase{"w_ckdb_pl", "w_sel_cpxx_ckdb", "spdm", 1, false},
                       DoubleClickCase{"w_ckdb_pl", "w_sel_cpxx_ckdb", "spxx_xh_t", 0, false},
                       DoubleClickCase{"w_ckdb_pl", "w_sel_cpxx_ckdb", nullptr, 0, false}));
+
+class LineClicks : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LineClicks, IntoEmptyLinesStartOneLineAndOnAHeadingKeepTheOrder)
+{
+    const test::contract::ContractMember& m = test::contract::member(GetParam());
+    auto& w = openMember(m);
+    rt::list::ListStore& lines = *w.dw_2->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    w.dw_1->setFocus();
+    test::clickBelowRows(*w.dw_2);
+    EXPECT_EQ(lines.rowCount(), 1);
+    test::clickBelowRows(*w.dw_2);
+    EXPECT_EQ(lines.rowCount(), 1) << "a second click into lines that have the focus adds none";
+
+    typeLine(w, m, "Q2", "1");
+    typeLine(w, m, "P1", "1");
+    ASSERT_EQ(lines.rowCount(), 2);
+    test::clickObject(*w.dw_2, 0, "spdm_t");
+    EXPECT_EQ(lines.item(1, u"spdm").toString() + u',' + lines.item(2, u"spdm").toString(), u"Q2,P1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LineClicks, ::testing::Values("w_xsd", "w_jh_th", "w_xsd_th", "w_ckdb_pl"));
 
 } // namespace
