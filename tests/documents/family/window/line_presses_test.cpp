@@ -39,22 +39,26 @@ TEST_P(LineDoubleClick, OpensTheProductPickerOnlyFromTheProductCells)
 {
     const DoubleClickCase& c = GetParam();
     auto& w = openMember(test::contract::member(c.window));
+    // The picker itself where an earlier test of this program registered it.
     rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(c.picker));
     if (w.dw_2->store()->rowCount() == 0)
         press(w, "cb_5");
     ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
     ContractFixture::typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("P1"));
-    ASSERT_EQ(rt::findWindow(QString::fromLatin1(c.picker)), nullptr);
+    bool opened = false;
+    if (c.opens)
+        ui.modal.whenOpened(QString::fromLatin1(c.picker), [&](rt::Window& picker) {
+            opened = true;
+            rt::close(&picker);
+        });
 
     if (c.object)
         test::doubleClickObject(*w.dw_2, c.row, c.object);
     else
         test::doubleClickBelowRows(*w.dw_2);
 
-    rt::Window* picker = rt::findWindow(QString::fromLatin1(c.picker));
-    EXPECT_EQ(picker != nullptr, c.opens);
-    if (picker)
-        rt::close(picker);
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(rt::findWindow(QString::fromLatin1(c.picker)), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
