@@ -71,28 +71,6 @@ void findBelowRows(rt::list::ListControl& list, QWidget*& target, QPoint& at)
     }
 }
 
-} // namespace
-
-void doubleClickBelowRows(rt::list::ListControl& list)
-{
-    QWidget* target = nullptr;
-    QPoint at;
-    findBelowRows(list, target, at);
-    if (target)
-        doubleClickAt(target, at);
-}
-
-void clickBelowRows(rt::list::ListControl& list)
-{
-    QWidget* target = nullptr;
-    QPoint at;
-    findBelowRows(list, target, at);
-    if (target)
-        clickAt(target, at);
-}
-
-namespace {
-
 // The widget that shows `object` of `row`, scrolled into sight, and the object's centre in it.
 void findObject(rt::list::ListControl& list, int row, const char* object, QWidget*& target, QPoint& at)
 {
@@ -107,24 +85,37 @@ void findObject(rt::list::ListControl& list, int row, const char* object, QWidge
     at = target->mapFrom(&list, place.center());
 }
 
-} // namespace
-
-void doubleClickObject(rt::list::ListControl& list, int row, const char* object)
+// Finds the place with `find`, then makes the press there, unless the place was not found.
+template <class Find>
+void pressAt(Find find, void (*press)(QWidget*, QPoint))
 {
     QWidget* target = nullptr;
     QPoint at;
-    findObject(list, row, object, target, at);
+    find(target, at);
     if (target)
-        doubleClickAt(target, at);
+        press(target, at);
+}
+
+} // namespace
+
+void doubleClickBelowRows(rt::list::ListControl& list)
+{
+    pressAt([&](QWidget*& target, QPoint& at) { findBelowRows(list, target, at); }, doubleClickAt);
+}
+
+void clickBelowRows(rt::list::ListControl& list)
+{
+    pressAt([&](QWidget*& target, QPoint& at) { findBelowRows(list, target, at); }, clickAt);
+}
+
+void doubleClickObject(rt::list::ListControl& list, int row, const char* object)
+{
+    pressAt([&](QWidget*& target, QPoint& at) { findObject(list, row, object, target, at); }, doubleClickAt);
 }
 
 void clickObject(rt::list::ListControl& list, int row, const char* object)
 {
-    QWidget* target = nullptr;
-    QPoint at;
-    findObject(list, row, object, target, at);
-    if (target)
-        clickAt(target, at);
+    pressAt([&](QWidget*& target, QPoint& at) { findObject(list, row, object, target, at); }, clickAt);
 }
 
 } // namespace test
