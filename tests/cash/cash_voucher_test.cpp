@@ -4,6 +4,7 @@
 #include "cash_fixture.h"
 
 #include "tests/documents/support/document_printing.h"
+#include "pdf_words.h"
 
 #include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
@@ -12,6 +13,8 @@
 #include "list/report/list_report.h"
 #include "widgets/command_button.h"
 #include "list/store/list_store.h"
+
+#include <QStandardPaths>
 
 namespace {
 
@@ -109,6 +112,32 @@ TEST_F(CashVoucher, OtherExpensePrintsItsOneLineAndNothingWhileAnEditIsPending)
     });
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("数据已修改,请先保存!"));
     EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示:"));
+}
+
+// The group's header has no height: on the paper the payment's line stands right under the
+// headings, and the trailer five lines further on. Measured from the heading 付款单号 (y 604 of
+// a header of 668): the line's cell at 4 and the trailer's 税务登记号, of the headings' own
+// font and height, at 5 x 80 + 136.
+TEST_F(CashVoucher, TheEmptyGroupHeaderTakesNoRoomOnThePaper)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, zh, jsr, kmdm, fkje, lx) VALUES"
+                        " ('FY20140411001', '2014-04-11', '工行', 'op1', '房租', 5, 3)"));
+    const QString pdf = folder.filePath(QStringLiteral("付款单.pdf"));
+    printed("w_fkd_qtfy", "w_addfkd_qtfy", 1, [&](common::PreviewWindow& preview) {
+        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+    });
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    const auto heading = test::firstWord(words, 1, QStringLiteral("付款单号"));
+    const auto line = test::firstWord(words, 1, QStringLiteral("FY20140411001"));
+    const auto trailer = test::firstWord(words, 1, QStringLiteral("税务登记号"));
+    ASSERT_TRUE(heading && line && trailer);
+    const double unit = (trailer->top - heading->top) / (668 - 604 + 5 * 80 + 136);
+    ASSERT_GT(unit, 0);
+    const double underHeading = (line->top - heading->top) / unit;
+    EXPECT_GT(underHeading, 668 - 604 + 4 - 4) << underHeading;
+    EXPECT_LT(underHeading, 668 - 604 + 4 + 8) << underHeading;
 }
 
 } // namespace

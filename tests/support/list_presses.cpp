@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,19 @@ void doubleClickAt(QWidget* target, QPoint at)
     QApplication::processEvents();
 }
 
-} // namespace
+// The operator's click: press, release, delivered as the system's own, so that the press takes
+// the focus as a real one does.
+void clickAt(QWidget* target, QPoint at)
+{
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
 
-void doubleClickBelowRows(rt::list::ListControl& list)
+// The widget under the empty area of `list` below its last row, and a point of that area in it.
+void findBelowRows(rt::list::ListControl& list, QWidget*& target, QPoint& at)
 {
     QApplication::processEvents();
-    QWidget* target = nullptr;
-    QPoint at;
+    target = nullptr;
     if (rt::list::GridView* grid = list.gridView()) {
         target = grid->viewport();
         const int rows = list.store() ? list.store()->rowCount() : 0;
@@ -62,19 +69,53 @@ void doubleClickBelowRows(rt::list::ListControl& list)
             target = area->viewport();
         at = target->mapFrom(area->viewport(), inViewport);
     }
-    doubleClickAt(target, at);
 }
 
-void doubleClickObject(rt::list::ListControl& list, int row, const char* object)
+// The widget that shows `object` of `row`, scrolled into sight, and the object's centre in it.
+void findObject(rt::list::ListControl& list, int row, const char* object, QWidget*& target, QPoint& at)
 {
+    target = nullptr;
     if (row > 0)
         EXPECT_EQ(list.scrollToRow(row), 1) << row;
     QApplication::processEvents();
     const QRect place = list.objectRect(row, QString::fromLatin1(object));
     ASSERT_FALSE(place.isEmpty()) << object << " of row " << row;
-    QWidget* target = list.childAt(place.center());
+    target = list.childAt(place.center());
     ASSERT_NE(target, nullptr);
-    doubleClickAt(target, target->mapFrom(&list, place.center()));
+    at = target->mapFrom(&list, place.center());
+}
+
+// Finds the place with `find`, then makes the press there, unless the place was not found.
+template <class Find>
+void pressAt(Find find, void (*press)(QWidget*, QPoint))
+{
+    QWidget* target = nullptr;
+    QPoint at;
+    find(target, at);
+    if (target)
+        press(target, at);
+}
+
+} // namespace
+
+void doubleClickBelowRows(rt::list::ListControl& list)
+{
+    pressAt([&](QWidget*& target, QPoint& at) { findBelowRows(list, target, at); }, doubleClickAt);
+}
+
+void clickBelowRows(rt::list::ListControl& list)
+{
+    pressAt([&](QWidget*& target, QPoint& at) { findBelowRows(list, target, at); }, clickAt);
+}
+
+void doubleClickObject(rt::list::ListControl& list, int row, const char* object)
+{
+    pressAt([&](QWidget*& target, QPoint& at) { findObject(list, row, object, target, at); }, doubleClickAt);
+}
+
+void clickObject(rt::list::ListControl& list, int row, const char* object)
+{
+    pressAt([&](QWidget*& target, QPoint& at) { findObject(list, row, object, target, at); }, clickAt);
 }
 
 } // namespace test

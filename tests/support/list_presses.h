@@ -10,8 +10,12 @@ namespace test {
 // list below its last row, in the grid's or the form's own widget. The list must stand on a
 // shown window, tall enough for some room below its rows.
 void doubleClickBelowRows(rt::list::ListControl& list);
+// The operator's click (press, release) on that same empty area.
+void clickBelowRows(rt::list::ListControl& list);
 // The operator's double-click on `object` of `row` (0: a heading or a summary object), scrolled
 // into sight first.
 void doubleClickObject(rt::list::ListControl& list, int row, const char* object);
+// The operator's click (press, release) on `object` of `row`.
+void clickObject(rt::list::ListControl& list, int row, const char* object);
 
 } // namespace test

@@ -90,6 +90,7 @@ const DocumentMember& purchaseReturnMember()
         .productPicker = "w_sel_cpxx_th",
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
+        .productPickerColumns = {"spdm", "spxx_xh"},
         .firstLineAtOpen = false,
         .enterTakesTheNextLine = true,
         .lineAmountColumn = "yfje",

@@ -104,6 +104,7 @@ const DocumentMember& salesReturnMember()
         .productPicker = "w_sel_cpxx_xsd_th",
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
+        .productPickerColumns = {"spdm", "spxx_xh"},
         .firstLineAtOpen = false,
         .enterTakesTheNextLine = true,
         .newLineColumn = "spdm",

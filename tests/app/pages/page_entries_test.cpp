@@ -67,10 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PageFixture, AClickBesideTheEntriesOrOnABlankOneDoesNothing)
 {
-    for (const char* name : {"w_display_jh", "w_display_cw"}) {
+    for (const char* name : {"w_display_jh", "w_display_cw", "w_display_xs"}) {
         PageEntryList* list = listOf(openPage(QString::fromLatin1(name)));
         ASSERT_NE(list, nullptr);
-        click(list->viewport(), {list->viewport()->width() - 2, list->viewport()->height() - 2});
+        const QPoint beside(list->viewport()->width() - 2, list->viewport()->height() - 2);
+        ASSERT_EQ(list->itemAt(beside), nullptr) << name;
+        click(list->viewport(), beside);
+        doubleClick(list->viewport(), beside);
         if (QString::fromLatin1(name) == u"w_display_cw")
             click(list->viewport(), list->visualItemRect(list->item(4)).center());
     }

@@ -4,6 +4,7 @@
 #include "masterdata/categories/category_codes.h"
 #include "masterdata/categories/register_category_windows.h"
 
+#include "list_presses.h"
 #include "masterdata_database.h"
 
 #include "common/globals/app_globals.h"
@@ -204,6 +205,10 @@ TEST_F(CategoryWindow, ADoubleClickAppendsTheNameToThePartnersMainBusiness)
         EXPECT_EQ(w.y(), 1200 - w.height() + 100);
         doubleClick(1);
         doubleClick(2);
+        EXPECT_EQ(partner->dw_1->store()->item(1, u"hkdz").toString(), QStringLiteral(",名1,名2"));
+        // A heading and the room below the rows choose nothing.
+        test::doubleClickObject(grid(), 0, "lbmc_t");
+        test::doubleClickBelowRows(grid());
         EXPECT_EQ(partner->dw_1->store()->item(1, u"hkdz").toString(), QStringLiteral(",名1,名2"));
 
         // Past the fifty bytes of the field nothing is appended.

@@ -7,6 +7,10 @@
 #include "tests/masterdata/support/master_data_fixture.h"
 #include "tests/pickers/documents/pick_list_clock.h"
 
+#include "list/store/list_store.h"
+#include "list/views/list_control.h"
+#include "list_presses.h"
+
 #include "ui/message.h"
 
 #include <QApplication>
@@ -85,6 +89,24 @@ TEST_F(ItemPicker, TabRunsFromTheButtonsToTheBoxAndTheList)
                   QStringLiteral("cb_2 cb_1 sle_1 dw_1"));
         click(w, "cb_2");
     });
+}
+
+// A double-click on a heading or below the rows leaves the picker open; one on an item's cell
+// chooses that item.
+TEST_F(ItemPicker, ADoubleClickOnAnItemChoosesItAndElsewhereNothing)
+{
+    const st_return_ylxx chosen = pick([&](rt::Window& w) {
+        auto& dw = *w.control<rt::list::ListControl>(QStringLiteral("dw_1"));
+        ::test::doubleClickObject(dw, 0, "ylxx_ylmc_t");
+        ::test::doubleClickBelowRows(dw);
+        ASSERT_TRUE(w.isOpen());
+        const int row = dw.store()->find(QStringLiteral("ylxx_yldm = 'Y2'"), 1, dw.store()->rowCount());
+        ASSERT_GT(row, 0);
+        ::test::doubleClickObject(dw, row, "ylxx_ylmc");
+        EXPECT_FALSE(w.isOpen());
+    });
+    EXPECT_EQ(chosen.yldm, QStringLiteral("Y2"));
+    EXPECT_EQ(chosen.ylmc, QStringLiteral("纸盒"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "documents/stock_count/view/w_ysd_cktz_v.h"
 #include "tests/documents/stock_count/window/stock_count_fixture.h"
 #include "tests/documents/support/document_printing.h"
+#include "pdf_words.h"
 
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
@@ -120,6 +121,33 @@ TEST_F(StockCountPrint, PagesOfFourLinesEachCarryTheirOwnTotalAndTheLastIsFilled
         }));
         rt::close(&view);
     }
+}
+
+// The page group's header has no height: on the paper the first line stands right under the
+// headings of the page header, on every page alike. The room from the headings (y 408 of a
+// header of 484) to the first line's cell (y 4) is measured against a line's height (84).
+TEST_F(StockCountPrint, TheEmptyGroupHeaderTakesNoRoomOnThePaper)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    storeCount(6);
+    auto& view = openView("PD-140410001");
+    const QString pdf = folder.filePath(QStringLiteral("盘点.pdf"));
+    EXPECT_TRUE(print(view, [&](common::PreviewWindow& preview) {
+        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+    }));
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    const auto heading = test::firstWord(words, 1, QStringLiteral("商品代码"));
+    const auto first = test::firstWord(words, 1, QStringLiteral("C1"));
+    const auto second = test::firstWord(words, 1, QStringLiteral("C2"));
+    const auto nextPage = test::firstWord(words, 2, QStringLiteral("C5"));
+    ASSERT_TRUE(heading && first && second && nextPage);
+    const double line = second->top - first->top;
+    ASSERT_GT(line, 0);
+    const double underHeadings = (first->top - heading->top) / line;
+    EXPECT_GT(underHeadings, (484 - 408 + 4) / 84.0 - 0.1) << underHeadings;
+    EXPECT_LT(underHeadings, (484 - 408 + 4 + 20) / 84.0 + 0.1) << underHeadings;
+    EXPECT_NEAR(nextPage->top, first->top, 0.5);
 }
 
 TEST_F(StockCountPrint, ACountPrintsTheCompanyTextsAndTheHeadersHandlerRightAfterItsSave)

@@ -1,0 +1,39 @@
+#include "pdf_words.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+namespace test {
+
+std::vector<PdfWord> pdfWords(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    static const QRegularExpression pageOrWord(
+        QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (auto match = pageOrWord.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(0).startsWith(u"<page"))
+            ++page;
+        else
+            words.push_back({page, found.captured(1).toDouble(),
+                             QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText()});
+    }
+    return words;
+}
+
+std::optional<PdfWord> firstWord(const std::vector<PdfWord>& words, int page, const QString& start)
+{
+    for (const PdfWord& word : words)
+        if (word.page == page && word.text.startsWith(start))
+            return word;
+    return std::nullopt;
+}
+
+} // namespace test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace test {
+
+// A word of a PDF file as the reader lays it out: its page (from 1) and the top of its box, in
+// points from the top of the page.
+struct PdfWord {
+    int page;
+    double top;
+    QString text;
+};
+
+// Every word of the PDF at `path`, read with pdftotext; none when the file cannot be read.
+std::vector<PdfWord> pdfWords(const QString& path);
+// The first word on `page` that starts with `start`.
+std::optional<PdfWord> firstWord(const std::vector<PdfWord>& words, int page, const QString& start);
+
+} // namespace test
