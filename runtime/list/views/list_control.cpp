@@ -995,9 +995,11 @@ bool ListControl::leaveByTab(bool forward)
 
 void ListControl::selectCurrentText()
 {
-    // The field Tab reaches shows its text selected, so that the keys typed next replace it.
-    if (m_presenter && m_store)
-        selectText(m_presenter->editorAt(m_store->getRow(), m_currentCell));
+    // The field Tab reaches shows its text selected, so that the keys typed next replace it; a
+    // masked field takes them over what it shows, place by place, and keeps its caret.
+    QWidget* editor = m_presenter && m_store ? m_presenter->editorAt(m_store->getRow(), m_currentCell) : nullptr;
+    if (!qobject_cast<QAbstractSpinBox*>(editor))
+        selectText(editor);
 }
 
 void ListControl::enterByTab(Qt::FocusReason reason)
