@@ -84,7 +84,7 @@ void OpenWindows::showAgainOverOwner(Window* owner)
         return;
     // A window that the owner's open event opened was shown before its owner: the window system
     // bound it to no window then and lets it fall behind the owner. Shown again now, it stays
-    // above its owner.
+    // above its owner, and the last one shown keeps the activation the owner asked for too.
     for (Window* opened : ownedBy(owner)) {
         QWidget* shown = opened->outer();
         if (!opened->isOpen() || !shown->isWindow() || !shown->isVisible())
@@ -93,7 +93,15 @@ void OpenWindows::showAgainOverOwner(Window* owner)
         shown->show();
         shown->raise();
         shown->activateWindow();
+        m_openingActivation.expect(owner, opened);
     }
+}
+
+void OpenWindows::noteActivated(Window* window)
+{
+    m_activation.noteActivated(window);
+    if (Window* opened = m_openingActivation.goesOnFrom(window))
+        bringToFront(opened);
 }
 
 void OpenWindows::waitWhileModal(Window* window)

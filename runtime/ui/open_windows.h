@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activation_history.h"
+#include "opening_activation.h"
 #include "window_types.h"
 
 #include <QList>
@@ -49,7 +50,7 @@ public:
     Window* runningWindow() const;
 
     // `window` has become the active window (called as its activation arrives).
-    void noteActivated(Window* window) { m_activation.noteActivated(window); }
+    void noteActivated(Window* window);
 
     // Marks `window` as running a handler for the scope's lifetime.
     class Running {
@@ -81,6 +82,7 @@ private:
     std::vector<QPointer<Window>> m_open;
     std::vector<QPointer<Window>> m_running;
     ActivationHistory m_activation;
+    OpeningActivation m_openingActivation;
 };
 
 // The open windows of the program.

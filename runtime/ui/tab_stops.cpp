@@ -11,14 +11,14 @@ namespace {
 
 const char* const kTabNumber = "rt_tabNumber";
 
+} // namespace
+
 bool takesFocusByTab(const QWidget* control, const QWidget* container)
 {
     const QWidget* target = focusTarget(control);
     return (target->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(container) && target->isVisibleTo(container)
         && control->isEnabled() && target->isEnabled();
 }
-
-} // namespace
 
 QWidget* focusTarget(const QWidget* control)
 {

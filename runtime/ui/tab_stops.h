@@ -9,6 +9,10 @@ namespace rt {
 // Where a control takes the focus: its focus proxy's (that proxy's, and so on), or its own.
 QWidget* focusTarget(const QWidget* control);
 
+// Whether Tab can give the control the focus now: it and its focus target are shown within
+// `container` and enabled, and the target takes the focus by Tab.
+bool takesFocusByTab(const QWidget* control, const QWidget* container);
+
 // A control keeps the number it has in its window's Tab chain, so that the window can find
 // where its focus starts when it opens.
 void setTabNumber(QWidget* control, int number);

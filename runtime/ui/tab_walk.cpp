@@ -1,6 +1,7 @@
 #include "tab_walk.h"
 
 #include "tab_stops.h"
+#include "window_widget.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -21,14 +22,23 @@ QWidget* unitOf(const QWidget* window, QWidget* widget)
     return unit;
 }
 
+// The walk stops at focus targets only: a control with a focus proxy is reached as its proxy.
 bool takesTab(const QWidget* window, QWidget* widget)
 {
-    if (widget == window || !window->isAncestorOf(widget) || widget->focusProxy())
-        return false;
-    if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || !widget->isVisibleTo(window))
+    if (widget == window || !window->isAncestorOf(widget) || widget->focusProxy() || !takesFocusByTab(widget, window))
         return false;
     QWidget* unit = unitOf(window, widget);
     return !unit || focusTarget(unit) == widget;
+}
+
+// The window whose controls the Tab walk from `widget` goes through: the innermost window
+// widget that holds it, or its top-level widget outside any.
+const QWidget* walkedWindow(const QWidget* widget)
+{
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (dynamic_cast<const WindowWidget*>(w))
+            return w;
+    return widget->window();
 }
 
 } // namespace
@@ -49,6 +59,15 @@ QWidget* nextTabStop(const QWidget* window, QWidget* from, bool forward)
         if (takesTab(window, widget))
             return widget;
     }
+}
+
+bool tabOn(QWidget* from, bool forward)
+{
+    QWidget* to = nextTabStop(walkedWindow(from), from, forward);
+    if (!to)
+        return false;
+    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace rt

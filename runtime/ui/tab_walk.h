@@ -17,4 +17,8 @@ void setTabUnit(QWidget* control);
 // unit. Null when none is found.
 QWidget* nextTabStop(const QWidget* window, QWidget* from, bool forward);
 
+// Tab (`forward`) or Shift+Tab from `from`: the focus goes to the next stop of the window that
+// holds it (the innermost Window's widget). False, and the focus stays, when there is none.
+bool tabOn(QWidget* from, bool forward);
+
 } // namespace rt

@@ -92,11 +92,8 @@ bool WindowWidget::focusNextPrevChild(bool next)
 {
     QWidget* from = QApplication::focusWidget();
     const bool tabbed = isKeyDown(Qt::Key_Tab) || isKeyDown(Qt::Key_Backtab);
-    if (tabbed && from && isAncestorOf(from))
-        if (QWidget* to = nextTabStop(this, from, next)) {
-            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
+    if (tabbed && from && isAncestorOf(from) && tabOn(from, next))
+        return true;
     return QWidget::focusNextPrevChild(next);
 }
 

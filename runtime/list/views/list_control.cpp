@@ -290,6 +290,8 @@ void ListControl::relayout()
     if (!kept)
         QFrame::layout()->addWidget(m_presenterWidget);
     setFocusProxy(m_grid ? static_cast<QWidget*>(m_grid->view()) : nullptr);
+    if (m_grid)
+        m_grid->view()->installEventFilter(this);
     connect(m_children.get(), &DropDownChildren::childChanged, m_presenterWidget, [this] { m_presenter->refresh(); });
     m_currentCell = currentName.isEmpty() ? -1 : m_layout->cellIndex(currentName);
     showCurrent();
@@ -742,6 +744,12 @@ void ListControl::forgetToldRefusal()
 
 bool ListControl::eventFilter(QObject* watched, QEvent* event)
 {
+    // A grid takes the focus by its view, the control's focus proxy.
+    if (watched == focusProxy()) {
+        if (event->type() == QEvent::FocusIn)
+            enterByTab(static_cast<QFocusEvent*>(event)->reason());
+        return QFrame::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::InputMethod) {
         forgetToldRefusal();
     } else if (event->type() == QEvent::KeyPress) {
@@ -912,8 +920,11 @@ QWidget* ListControl::presenterWidget() const
 void ListControl::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
+    enterByTab(event->reason());
     if (m_presenter)
         m_presenter->focusCurrent();
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        selectCurrentText();
 }
 
 QPoint ListControl::unitsAt(QPoint global) const
@@ -985,7 +996,7 @@ bool ListControl::moveByTab(bool forward)
         else if (row < m_store->rowCount())
             moveTo(row + 1, order.front());
         else
-            acceptPending();
+            return leaveByTab(true);
     } else {
         if (position > 0)
             moveTo(row, order[position - 1]);
@@ -994,9 +1005,47 @@ bool ListControl::moveByTab(bool forward)
         else if (row > 1)
             moveTo(row - 1, order.back());
         else
-            acceptPending();
+            return leaveByTab(false);
     }
+    selectCurrentText();
     return true;
+}
+
+bool ListControl::leaveByTab(bool forward)
+{
+    // Past the last field (before the first) Tab goes on to the window's next control, as from
+    // any other control: a list that kept it would shut the controls after it off the keyboard.
+    const int row = m_store->getRow();
+    const int cell = m_currentCell;
+    if (!acceptPending().mayMove)
+        return true;
+    // The accepted edit's itemchanged moved the cursor (a line it added): it stays there.
+    if (m_store->getRow() != row || m_currentCell != cell)
+        return true;
+    rt::tabOn(this, forward);
+    return true;
+}
+
+void ListControl::selectCurrentText()
+{
+    // The field Tab reaches shows its text selected, so that the keys typed next replace it; a
+    // masked field takes them over what it shows, place by place, and keeps its caret.
+    QWidget* editor = m_presenter && m_store ? m_presenter->editorAt(m_store->getRow(), m_currentCell) : nullptr;
+    if (!qobject_cast<QAbstractSpinBox*>(editor))
+        selectText(editor);
+}
+
+void ListControl::enterByTab(Qt::FocusReason reason)
+{
+    // Tab from the control before the list enters it at the current row's first field (the first
+    // row's, while no row is current), Shift+Tab from the one after it at its last, as Tab walks
+    // the fields of a window; a typed text that waits in its cell keeps the cursor there.
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return;
+    if (!m_store || !m_layout || m_layout->tabCells().empty() || m_store->rowCount() < 1 || hasPendingEdit())
+        return;
+    const std::vector<int>& order = m_layout->tabCells();
+    moveTo(std::max(m_store->getRow(), 1), reason == Qt::TabFocusReason ? order.front() : order.back());
 }
 
 bool ListControl::requestCell(int row, int cell)

@@ -46,6 +46,10 @@ class ViewLayout;
 // operator was told about waits in its cell selected, to be typed over; accepted again as it
 // stands (a button's AcceptText, Tab once more) it is not told twice: the cell goes back to
 // its value and the acceptance goes on.
+// Tab walks the fields by their tab order, row after row; past the last row's last field (and
+// Shift+Tab before the first row's first) it accepts the edit and goes on to the window's next
+// control. Tab from another control enters at the current row's first field, Shift+Tab at its
+// last.
 //
 // Events are raised by name, as a window registers them: on("dw_1", "itemchanged", …). The
 // handler reads its arguments from eventArgs() and returns its code:
@@ -201,6 +205,9 @@ private:
 
     bool moveTo(int row, int cell);
     bool moveByTab(bool forward);
+    bool leaveByTab(bool forward);
+    void enterByTab(Qt::FocusReason reason);
+    void selectCurrentText();
     bool isReachable(int cell) const;
     int firstReachable() const;
     void showCurrent();

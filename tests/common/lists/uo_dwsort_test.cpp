@@ -246,6 +246,27 @@ TEST_F(SortableList, EnterLeavesNoKeyHeld)
     EXPECT_FALSE(rt::isKeyDown(Qt::Key_Return));
 }
 
+// Past the last row's last field Enter goes on, as Tab does, to the window's next control;
+// the quantity typed there is taken on the way.
+TEST_F(SortableList, EnterInTheLastFieldGoesOnToTheNextControl)
+{
+    activate();
+    rt::list::ListControl& goods = *window->dw_1;
+    goods.setFocus(Qt::MouseFocusReason);
+    const int last = goods.store()->rowCount();
+    ASSERT_EQ(goods.setRow(last), 1);
+    ASSERT_EQ(goods.setColumn(u"sl"), 1);
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, QStringLiteral("9"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(window->dw_2->isAncestorOf(focus) || focus == window->dw_2) << focus->objectName().toStdString();
+    EXPECT_EQ(goods.store()->item(last, u"sl").toString(), QStringLiteral("9"));
+}
+
 struct EntryCase {
     const char* name;
     const char* column;

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QTest>
 
 namespace masterdata::test {
 namespace {
@@ -120,6 +121,26 @@ TEST_F(Company, EnterInTheFormSavesNothing)
     EXPECT_EQ(window->triggerEvent(QStringLiteral("dw_1"), QStringLiteral("key_enter")), 1);
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
     EXPECT_EQ(text(QStringLiteral("SELECT dwmc FROM dwxx")), QStringLiteral("旧名"));
+}
+
+// Enter typed into the form walks its fields by their tab order and from the last one comes to
+// OK, saving nothing on the way; the next key on OK saves.
+TEST_F(Company, EnterWalksTheFieldsOnToOkAndTheNextKeySaves)
+{
+    QWidget* shown = openWindow(QStringLiteral("w_gsxx")).widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    QStringList walked;
+    for (int pressed = 0; pressed < 16; ++pressed) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        walked << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+    EXPECT_EQ(walked, QStringList({"dwmc", "dwdz", "lxdh", "dwsh", "dwyb", "khyh", "yhzh", "gsdw", "fzr", "lxr", "cz",
+                                   "dzxx", "yw1", "yw2", "yw3", "cb_1"}));
+    EXPECT_EQ(ui.dialogs.messageTexts().count(QStringLiteral("存盘成功!")), 1) << "saved once, by the key on OK";
 }
 
 // Any key pressed while OK has the focus runs OK once.

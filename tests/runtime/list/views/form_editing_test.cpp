@@ -6,6 +6,7 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/drop_down_child_box.h"
+#include "list/views/view_layout.h"
 #include "widgets/drop_down_list_box.h"
 
 #include <QAbstractButton>
@@ -94,6 +95,41 @@ INSTANTIATE_TEST_SUITE_P(ReturnCodes, TypingIntoTheForm,
                          ::testing::Values(TypingCase{"Accept", 0, "李先生", "wb2", "李先生"},
                                            TypingCase{"RefuseKeepFocus", 1, "王先生", "wb1", "李先生"},
                                            TypingCase{"RefuseLetGo", 2, "王先生", "wb2", "王先生"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A field Tab reaches, from the field before, the field after or another control, shows its
+// text selected: the keys typed next replace it.
+struct ReachedCase {
+    const char* name;
+    bool fromLines;     // from the lines' last field (else from `from` in the form)
+    const char* from;
+    Qt::Key key;
+    const char* reached;
+};
+
+class ReachedByTab : public FormEditing, public ::testing::WithParamInterface<ReachedCase> {};
+
+TEST_P(ReachedByTab, TheKeysTypedReplaceTheFieldsText)
+{
+    if (GetParam().fromLines) {
+        activate();
+        lines->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(lines->setRow(lines->store()->rowCount()), 1);
+        const std::vector<int>& order = lines->viewLayout()->tabCells();
+        ASSERT_EQ(lines->setColumn(lines->viewLayout()->cells()[order.back()].name), 1);
+    } else {
+        focusField(GetParam().from);
+    }
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+    ASSERT_EQ(focused(), QString::fromUtf8(GetParam().reached));
+    typeText(QApplication::focusWidget(), QStringLiteral("139"));
+    EXPECT_EQ(field<QLineEdit>(GetParam().reached)->text(), QStringLiteral("139"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, ReachedByTab,
+                         ::testing::Values(ReachedCase{"Tab", false, "wb1", Qt::Key_Tab, "wb2"},
+                                           ReachedCase{"Backtab", false, "wb3", Qt::Key_Backtab, "wb2"},
+                                           ReachedCase{"TabFromTheLines", true, "", Qt::Key_Tab, "wb1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormEditing, LeavingTheFormForAnotherControlKeepsTheTypingPending)
@@ -196,8 +232,9 @@ TEST_F(FormEditing, ADateMaskRoundTripsThroughTheStore)
 
     EXPECT_EQ(item("rq"), QStringLiteral("2021-05-06 00:00:00"));
     EXPECT_EQ(mask->text(), QStringLiteral("2021-05-06"));
-    // rq is the last field the keyboard reaches (ckdm after it is hidden): Tab stays in it.
-    EXPECT_EQ(focused(), QStringLiteral("rq"));
+    // rq is the last field the keyboard reaches (ckdm after it is hidden): Tab goes on to the
+    // window's next control, the lines.
+    EXPECT_TRUE(lines->isAncestorOf(QApplication::focusWidget()));
 }
 
 // An impossible day typed into the date field and left by a click into another field is

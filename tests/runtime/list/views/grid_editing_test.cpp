@@ -371,6 +371,76 @@ TEST_F(GridEditing, TabFollowsTheTabOrderAndGoesOnToTheNextRow)
     EXPECT_EQ(lines->getColumnName() + QLatin1Char('@') + QString::number(lines->getRow()), QStringLiteral("bz@1"));
 }
 
+// The name of a list's first (or last) field in its tab order.
+QString endField(const ListControl& list, bool last)
+{
+    const std::vector<int>& order = list.viewLayout()->tabCells();
+    return list.viewLayout()->cells()[last ? order.back() : order.front()].name;
+}
+
+// Tab past a list's last field and Shift+Tab before its first go on to the window's other list,
+// which Tab enters at the current row's first field and Shift+Tab at its last.
+struct LeavingCase {
+    const char* name;
+    bool fromLines;     // from the lines (else the header form)
+    Qt::Key key;        // Tab from the last row's last field, Shift+Tab from the first row's first
+};
+
+class LeavingByTab : public GridEditing, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingByTab, TheFocusGoesOnToTheOtherList)
+{
+    activate();
+    const bool forward = GetParam().key == Qt::Key_Tab;
+    ListControl* from = GetParam().fromLines ? lines : header;
+    ListControl* to = GetParam().fromLines ? header : lines;
+    ASSERT_EQ(lines->setRow(2), 1);
+    from->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(from->setRow(forward ? from->store()->rowCount() : 1), 1);
+    ASSERT_EQ(from->setColumn(endField(*from, forward)), 1);
+    const int rowOfTo = to->getRow();
+
+    typeKey(GetParam().key);
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(to->isAncestorOf(focus)) << focus->objectName().toStdString();
+    EXPECT_EQ(to->getRow(), rowOfTo);
+    EXPECT_EQ(to->getColumnName(), endField(*to, !forward));
+    EXPECT_EQ(focus->objectName(), to->getColumnName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LeavingByTab,
+                         ::testing::Values(LeavingCase{"TabFromTheLines", true, Qt::Key_Tab},
+                                           LeavingCase{"BacktabFromTheLines", true, Qt::Key_Backtab},
+                                           LeavingCase{"TabFromTheHeader", false, Qt::Key_Tab},
+                                           LeavingCase{"BacktabFromTheHeader", false, Qt::Key_Backtab}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The text typed into the last field is taken as Tab leaves it; refused, it keeps the cursor
+// there, selected, for the operator to type over.
+TEST_F(GridEditing, TabLeavingTheLastFieldTakesWhatWasTypedOrStaysOnARefusal)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    activate();
+    long answer = 1;
+    window->on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [&] { return answer; });
+    const QString last = endField(*lines, true);
+    lines->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(lines->setRow(3), 1);
+    ASSERT_EQ(lines->setColumn(last), 1);
+    typeText(QApplication::focusWidget(), QStringLiteral("7"));
+    typeKey(Qt::Key_Tab);
+    EXPECT_TRUE(lines->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(lines->getColumnName(), last);
+
+    answer = 0;
+    typeText(QApplication::focusWidget(), QStringLiteral("8"));
+    typeKey(Qt::Key_Tab);
+    EXPECT_TRUE(header->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(item(3, last.toLatin1().constData()), QStringLiteral("8"));
+}
+
 struct EnterCase {
     const char* name;
     std::optional<long> answer;
