@@ -99,7 +99,8 @@ void PartnerEntryDialog::closeWith(const st_return& result)
 
 bool PartnerEntryDialog::wf_save(st_return& saved)
 {
-    // A refused value stays out of the row; the save goes on with what the row holds.
+    // A refused value stays out of the row; the save goes on with what the row holds. A value
+    // refused and told already (by Tab) is not told again: the field takes back the row's value.
     m_saving = true;
     dw_1->acceptTextOrRevert();
     m_saving = false;

@@ -16,6 +16,7 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/testing/ui_test_scope.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
@@ -228,7 +229,8 @@ TEST_F(PartnerEntry, TheFormsScrollBarsStayAsTheyWereAfterASave)
 
 // Typed with the keys into a new partner: a name in use is told by the dialog and then by the
 // list's validation message, at Tab and at 保存 alike, and the save then finds no name; a code
-// in use is told by the dialog alone.
+// in use is told by the dialog alone. Told once by Tab, the name is not told again by 保存: the
+// field takes back what the row holds and the save goes on.
 TEST_F(PartnerEntry, ARefusedTypedValueIsToldInTheDialogsOrder)
 {
     addPartner(QStringLiteral("0007"), QStringLiteral("甲公司"));
@@ -236,14 +238,17 @@ TEST_F(PartnerEntry, ARefusedTypedValueIsToldInTheDialogsOrder)
     struct Case {
         const char16_t* column;
         const char* typed;
-        bool save;   // 保存 clicked with the text still in the field, else Tab
+        bool tab;    // Tab pressed after the text
+        bool save;   // 保存 clicked afterwards, the text still in the field
         QStringList said;
     } cases[] = {
-        {u"unit", "甲公司", false, {QStringLiteral("该客户名称已存在"), nameRefused}},
-        {u"unit", "甲公司", true,
+        {u"unit", "甲公司", true, false, {QStringLiteral("该客户名称已存在"), nameRefused}},
+        {u"unit", "甲公司", false, true,
          {QStringLiteral("该客户名称已存在"), nameRefused, QStringLiteral("客户名称不能为空!")}},
-        {u"orderno", "0007", false, {QStringLiteral("该客户代码已存在")}},
-        {u"orderno", "0007", true, {QStringLiteral("该客户代码已存在"), QStringLiteral("客户名称不能为空!")}},
+        {u"unit", "甲公司", true, true,
+         {QStringLiteral("该客户名称已存在"), nameRefused, QStringLiteral("客户名称不能为空!")}},
+        {u"orderno", "0007", true, false, {QStringLiteral("该客户代码已存在")}},
+        {u"orderno", "0007", false, true, {QStringLiteral("该客户代码已存在"), QStringLiteral("客户名称不能为空!")}},
     };
     for (const Case& c : cases) {
         const qsizetype before = messages().size();
@@ -257,15 +262,15 @@ TEST_F(PartnerEntry, ARefusedTypedValueIsToldInTheDialogsOrder)
             ASSERT_NE(line, nullptr);
             line->selectAll();
             rt::list::test::typeText(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+            if (c.tab)
+                rt::testing::typeKey(Qt::Key_Tab);
             if (c.save)
                 QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
-            else
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(rows().rowCount(), 1) << c.typed;
             EXPECT_NE(item(1, c.column == QStringView(u"unit") ? "unit" : "orderno"), QString::fromUtf8(c.typed));
             click(w, "cb_2");
         });
-        EXPECT_EQ(messages().mid(before), c.said) << c.typed << (c.save ? " saved" : " tabbed");
+        EXPECT_EQ(messages().mid(before), c.said) << c.typed << (c.tab ? " tabbed" : "") << (c.save ? " saved" : "");
     }
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda WHERE unit = '甲公司'")), QStringLiteral("1"));
 }
