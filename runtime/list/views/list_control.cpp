@@ -668,7 +668,7 @@ ListControl::EditOutcome ListControl::acceptPending()
         return {true, true};
     if (isToldRefusal(*text)) {
         // Told once already and not typed over: the cell takes its value back.
-        dropPending();
+        revertPending();
         return {true, true};
     }
     forgetToldRefusal();
@@ -769,6 +769,13 @@ void ListControl::reloadEditor()
     m_edit.loaded = m_factory->text(m_edit.editor, shown);
 }
 
+void ListControl::revertPending()
+{
+    forgetToldRefusal();
+    m_edit.scripted.reset();
+    reloadEditor();
+}
+
 void ListControl::dropPending()
 {
     forgetToldRefusal();
@@ -834,7 +841,7 @@ int ListControl::acceptText()
 void ListControl::acceptTextOrRevert()
 {
     if (acceptText() != 1)
-        dropPending();
+        revertPending();
 }
 
 int ListControl::setText(int row, QStringView column, const QString& text)

@@ -217,7 +217,11 @@ private:
     std::optional<QString> pendingText() const;
     EditOutcome acceptPending();
     void reloadEditor();
+    // Ends what is typed: the edit is forgotten until the control captures an editor again
+    // (rows replaced, a move, read-only).
     void dropPending();
+    // Gives the cell being edited back the row's value; what is typed there next is pending again.
+    void revertPending();
     void showValidationMessage(int cell, const QString& text);
     void keepRefusedText(const QString& text);
     bool isToldRefusal(const QString& text) const;

@@ -275,6 +275,28 @@ TEST_F(PartnerEntry, ARefusedTypedValueIsToldInTheDialogsOrder)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda WHERE unit = '甲公司'")), QStringLiteral("1"));
 }
 
+// A name told refused, taken back by 保存, and then typed anew in the same field is the name the
+// save stores: the field's typing is the row's again.
+TEST_F(PartnerEntry, ANameTypedAgainAfterARefusalTakenBackIsSaved)
+{
+    addPartner(QStringLiteral("0007"), QStringLiteral("甲公司"));
+    run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+        test::focusFormColumn(w, *form, u"unit");
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        rt::list::test::typeText(field, QStringLiteral("甲公司"));
+        rt::testing::typeKey(Qt::Key_Tab);
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        QTest::mouseClick(field, Qt::LeftButton);
+        rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("乙公司"));
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        click(w, "cb_2");
+    });
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("该客户名称已存在"), QStringLiteral("“甲公司”不是“单位名称”的有效值。"),
+                                       QStringLiteral("客户名称不能为空!"), QStringLiteral("存盘成功!")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda WHERE unit = '乙公司'")), QStringLiteral("1"));
+}
+
 // A refused code still in the field when 保存 is pressed is told once; the row saves with the
 // code it held, and the next row gets the next code.
 TEST_F(PartnerEntry, SavingWithARefusedCodeInTheFieldKeepsTheRowsCode)

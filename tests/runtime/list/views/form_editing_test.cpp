@@ -7,6 +7,7 @@
 #include "list/store/list_store.h"
 #include "list/views/drop_down_child_box.h"
 #include "list/views/view_layout.h"
+#include "ui/testing/window_test_support.h"
 #include "widgets/drop_down_list_box.h"
 
 #include <QAbstractButton>
@@ -147,6 +148,37 @@ TEST_F(FormEditing, LeavingTheFormForAnotherControlKeepsTheTypingPending)
     EXPECT_EQ(header->acceptText(), 1);
     EXPECT_EQ(item("wb2"), QStringLiteral("0755-1234"));
     EXPECT_EQ(events.size(), 1);
+}
+
+// A refused text the field takes back, by a step that goes on whatever (AcceptText or revert)
+// or by being accepted again as it stands once told, leaves the field to be typed into anew:
+// the next text typed there is pending, and accepted it is the row's.
+TEST_F(FormEditing, AFieldThatTookBackARefusedTextTakesTheNextTextTyped)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    window->on(header->objectName(), QStringLiteral("itemchanged"),
+               [this]() -> long { return header->eventArgs().data == u"李先生" ? 1 : 0; });
+    for (const bool toldFirst : {false, true}) {
+        const QString next = toldFirst ? QStringLiteral("张先生") : QStringLiteral("赵先生");
+        focusField("wb1");
+        auto* edit = field<QLineEdit>("wb1");
+        edit->selectAll();
+        typeText(edit, QStringLiteral("李先生"));
+        if (toldFirst) {
+            rt::testing::typeKey(Qt::Key_Tab);   // told; the text waits in the field
+            ASSERT_EQ(focused(), QStringLiteral("wb1"));
+            EXPECT_EQ(header->acceptText(), 1);  // accepted again as it stands: taken back
+        } else {
+            header->acceptTextOrRevert();
+        }
+        EXPECT_EQ(edit->text(), item("wb1")) << toldFirst;
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        edit->selectAll();
+        typeText(edit, next);
+        EXPECT_TRUE(header->hasPendingEdit()) << toldFirst;
+        EXPECT_EQ(header->acceptText(), 1);
+        EXPECT_EQ(item("wb1"), next) << toldFirst;
+    }
 }
 
 // Retrieving another row puts its values into the fields; the field under the cursor then
