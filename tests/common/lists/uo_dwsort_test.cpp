@@ -309,4 +309,28 @@ TEST_F(SortableList, AClearedNumberLetsTheFocusMoveOn)
     EXPECT_EQ(window->dw_1->store()->item(1, u"sl").toString(), QStringLiteral("5"));
 }
 
+
+// Typed and left with Tab: a number the list cannot take is told with the list's message,
+// and then the cursor is still in that field, on that row, with what was typed.
+TEST_F(SortableList, ARefusedNumberIsToldAndTheCursorStaysInTheField)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    activate();
+    window->dw_1->setFocus();
+    ASSERT_EQ(window->dw_1->setColumn(u"sl"), 1);
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, QStringLiteral("abc"));
+    rt::testing::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("“abc”不是“数量”的有效值。")});
+    EXPECT_EQ(window->dw_1->getRow(), 1);
+    EXPECT_EQ(window->dw_1->getColumnName(), QStringLiteral("sl"));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(window->dw_1->isAncestorOf(focus)) << focus->objectName().toStdString();
+    EXPECT_EQ(window->dw_1->getText(), QStringLiteral("abc"));
+    EXPECT_EQ(window->dw_1->store()->item(1, u"sl").toString(), QStringLiteral("5"));
+}
+
 } // namespace
