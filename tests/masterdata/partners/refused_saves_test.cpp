@@ -131,35 +131,49 @@ TEST_F(RefusedSaves, AListTellsTheRefusalOfADeletionThenThatTheSaveFailed)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM gysxx")), QStringLiteral("1"));
 }
 
-// A supplier code another row holds, typed and still in the field when 确定 is pressed, is
-// told once; 确定 goes on with the code the row held: none for a new supplier, so the code is
-// asked for, and its own for a stored one, which is saved with the other fields as typed.
-TEST_F(RefusedSaves, ConfirmingATakenSupplierCodeGoesOnWithTheCodeTheRowHeld)
+// A code another row holds, typed and still in its field when the save button is pressed, is
+// told once; the save goes on with the code the row held: the proposed code of a new
+// partner, none for a new supplier (so the code is asked for), its own for a stored
+// supplier; the other fields are saved as typed.
+TEST_F(RefusedSaves, SavingWithATakenCodeInItsFieldGoesOnWithTheCodeTheRowHeld)
 {
+    addPartner(QStringLiteral("0007"), QStringLiteral("甲公司"));
     exec(QStringLiteral("INSERT INTO gysxx (gysdm, gysmc) VALUES ('d001', '华南钢材'), ('d002', '华北水泥')"));
-    const QString taken = QStringLiteral("该供应商代码已存在");
+    const QString saved = QStringLiteral("存盘成功!");
     struct Case {
+        const char* dialog;
         st_appstyle request;
+        const char16_t* field;   // typed first
+        const char16_t* code;    // then the taken code, left in the field
+        const char* taken;
         QStringList said;
         int lx;
     } cases[] = {
-        {common::addRequest(), {taken, QStringLiteral("供应商代码不能为空!")}, 4},
-        {modify(QStringLiteral("d001")), {taken, QStringLiteral("存盘成功!")}, 1},
+        {"w_khxxlr", common::addRequest(), u"unit", u"orderno", "0007",
+         {QStringLiteral("该客户代码已存在"), saved}, 4},
+        {"w_gysxxlr", common::addRequest(), u"fzr", u"gysdm", "d002",
+         {QStringLiteral("该供应商代码已存在"), QStringLiteral("供应商代码不能为空!")}, 4},
+        {"w_gysxxlr", modify(QStringLiteral("d001")), u"fzr", u"gysdm", "d002",
+         {QStringLiteral("该供应商代码已存在"), saved}, 1},
     };
     for (const Case& c : cases) {
         const qsizetype before = messages().size();
-        const st_return back = inDialog("w_gysxxlr", c.request, [&](rt::Window& w, rt::list::ListControl& form) {
-            type(w, form, u"fzr", QStringLiteral("王五"));
-            type(w, form, u"gysdm", QStringLiteral("d002"));
+        const st_return back = inDialog(c.dialog, c.request, [&](rt::Window& w, rt::list::ListControl& form) {
+            const QString held = form.store()->item(1, QString::fromUtf16(c.code)).toString();
+            type(w, form, c.field, QStringLiteral("王五"));
+            type(w, form, c.code, QString::fromLatin1(c.taken));
             press(w, "cb_1");
-            if (w.isOpen()) {
-                EXPECT_TRUE(form.store()->item(1, u"gysdm").toString().isEmpty());
+            if (w.isOpen()) {   // the add chain's next row, or the supplier still without a code
+                EXPECT_NE(form.store()->item(form.getRow(), QString::fromUtf16(c.code)).toString(),
+                          QString::fromLatin1(c.taken));
                 press(w, "cb_2");
             }
+            EXPECT_FALSE(held == QString::fromLatin1(c.taken));
         });
-        EXPECT_EQ(messages().mid(before), c.said) << c.lx;
-        EXPECT_EQ(back.lx, c.lx);
+        EXPECT_EQ(messages().mid(before), c.said) << c.dialog << " " << c.lx;
+        EXPECT_EQ(back.lx, c.lx) << c.dialog;
     }
+    EXPECT_EQ(text(QStringLiteral("SELECT orderno FROM yhda WHERE unit = '王五'")), QStringLiteral("0008"));
     EXPECT_EQ(text(QStringLiteral("SELECT fzr FROM gysxx WHERE gysdm = 'd001'")), QStringLiteral("王五"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM gysxx")), QStringLiteral("2"));
 }
