@@ -67,39 +67,48 @@ protected:
     }
 };
 
-// An entry dialog whose save the database refuses: the list's own message of the refusal,
-// then the dialog's; the dialog stays open with what was typed, and nothing is stored.
+// An entry dialog whose save the database refuses: the list's own message of the refusal
+// (for a partner code other rows use, the dialog's own words), then "存盘失败!"; the
+// dialog stays open with what was typed, and nothing is stored.
 TEST_F(RefusedSaves, AnEntryDialogTellsTheRefusalThenThatTheSaveFailed)
 {
+    addPartner(QStringLiteral("0005"), QStringLiteral("甲公司"));
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, orderno) VALUES ('XS1', '0005')"));
+    const QString inUse = QStringLiteral("该代码已经在其它地方使用，不能更改或删除");
     struct Case {
         const char* dialog;
-        const char* table;
-        const char16_t* column;   // typed into, then 确定 pressed
+        st_appstyle request;
+        const char* refusing;     // the table whose inserts are refused, if any
+        const char16_t* column;   // typed into, then 保存 or 确定 pressed
         const char* typed;
-        const char* button;
+        QString first;
     } cases[] = {
-        {"w_khxxlr", "yhda", u"unit", "丙公司", "cb_1"},
-        {"w_khxxlr_sel", "yhda", u"unit", "丙公司", "cb_1"},
-        {"w_gysxxlr", "gysxx", u"gysdm", "d007", "cb_1"},
+        {"w_khxxlr", common::addRequest(), "yhda", u"unit", "丙公司", kGuard},
+        {"w_khxxlr", modify(QStringLiteral("0005")), nullptr, u"orderno", "0006", inUse},
+        {"w_khxxlr_sel", common::addRequest(), "yhda", u"unit", "丙公司", kGuard},
+        {"w_gysxxlr", common::addRequest(), "gysxx", u"gysdm", "d007", kGuard},
     };
     for (const Case& c : cases) {
-        refuse(c.table, "INSERT");
+        if (c.refusing)
+            refuse(c.refusing, "INSERT");
         const qsizetype before = messages().size();
-        const st_return back = inDialog(c.dialog, common::addRequest(), [&](rt::Window& w, rt::list::ListControl& form) {
+        const st_return back = inDialog(c.dialog, c.request, [&](rt::Window& w, rt::list::ListControl& form) {
             type(w, form, c.column, QString::fromUtf8(c.typed));
-            press(w, c.button);
+            press(w, "cb_1");
             EXPECT_TRUE(w.isOpen()) << c.dialog;
             EXPECT_EQ(form.store()->item(1, QString::fromUtf16(c.column)).toString(), QString::fromUtf8(c.typed))
                 << c.dialog;
             press(w, "cb_2");
         });
         EXPECT_EQ(back.lx, 4) << c.dialog;
-        ASSERT_EQ(messages().mid(before), (QStringList{kGuard, kFailed})) << c.dialog;
+        ASSERT_EQ(messages().mid(before), (QStringList{c.first, kFailed})) << c.dialog << " " << c.typed;
         const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
         EXPECT_EQ(said[std::size_t(before) + 1].title, QStringLiteral("提示框")) << c.dialog;
-        exec(QStringLiteral("DROP TRIGGER refused"));
+        if (c.refusing)
+            exec(QStringLiteral("DROP TRIGGER refused"));
     }
-    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM yhda")), QStringLiteral("2"));   // the reserved rows
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(orderno) FROM yhda WHERE orderno NOT IN ('zzsys', '零售')")),
+              QStringLiteral("0005"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM gysxx")), QStringLiteral("0"));
 }
 
