@@ -11,8 +11,10 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,37 @@ TEST_F(SearchDialog, AWrongDateIsRefusedAndTheListKeepsItsRows)
     press("cb_1");
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList({"日期格式不对！"}));
     EXPECT_EQ(found(), QStringLiteral("XS1,XS2,XS3,XS4,XS5"));
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_comm_search")), nullptr);
+}
+
+// The date typed and OK clicked: a date that is none is told, no search runs and the
+// dialog stays with the cursor where it was; the date typed again is searched for.
+TEST_F(SearchDialog, ATypedBadDateIsToldAndNothingIsSearched)
+{
+    press("cb_3");
+    ui.dialogs.acknowledgeOkMessages();
+    QWidget* shown = dialog->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    fillRow(1, {}, QStringLiteral("日期"), QStringLiteral("="), QStringLiteral("2014-3-1"));
+    rt::list::ListControl& grid = *dialog->dw_1;
+    const struct {
+        const char* typed;
+        const char* found;
+    } cases[] = {{"2014-13-1", "XS1,XS2,XS3,XS4,XS5"}, {"2014-3-2", "XS2"}};
+    for (const auto& c : cases) {
+        grid.setFocus();
+        ASSERT_EQ(grid.setRow(1), 1);
+        ASSERT_EQ(grid.setColumn(u"s_value"), 1);
+        QWidget* cell = QApplication::focusWidget();
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cell, QString::fromLatin1(c.typed));
+        QTest::mouseClick(dialog->control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        EXPECT_EQ(found(), QString::fromLatin1(c.found)) << c.typed;
+        EXPECT_EQ(grid.getColumnName(), QStringLiteral("s_value")) << c.typed;
+    }
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList({"日期格式不对！"}));
     EXPECT_NE(rt::findWindow(QStringLiteral("w_comm_search")), nullptr);
 }
 
