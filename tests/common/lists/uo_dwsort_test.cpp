@@ -1,4 +1,5 @@
 #include "lists_window.h"
+#include "tests/runtime/list/views/cell_typing.h"
 
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -316,12 +317,7 @@ TEST_F(SortableList, ARefusedNumberIsToldAndTheCursorStaysInTheField)
 {
     ui.dialogs.acknowledgeOkMessages();
     activate();
-    window->dw_1->setFocus();
-    ASSERT_EQ(window->dw_1->setColumn(u"sl"), 1);
-    QWidget* cell = QApplication::focusWidget();
-    ASSERT_NE(cell, nullptr);
-    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(cell, QStringLiteral("abc"));
+    rt::list::test::typeIntoCell(*window->dw_1, 1, u"sl", QStringLiteral("abc"));
     rt::testing::typeKey(Qt::Key_Tab);
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("“abc”不是“数量”的有效值。")});
     EXPECT_EQ(window->dw_1->getRow(), 1);

@@ -1,4 +1,5 @@
 #include "condition_dialog_fixture.h"
+#include "tests/runtime/list/views/cell_typing.h"
 
 #include "db/sqlca.h"
 #include "list/instance/list_instance.h"
@@ -138,13 +139,7 @@ TEST_F(ConditionDialog, ATypedBadDateIsToldAndTheCursorStaysInTheCell)
         fillRow(dialog, 2, QStringLiteral("并且"), QStringLiteral("日期"), QStringLiteral("="), {});
         rt::list::ListControl& grid = *dialog.dw_1;
         for (const char* typed : {"2014-13-1", "2014-3-1"}) {
-            grid.setFocus();
-            ASSERT_EQ(grid.setRow(2), 1);
-            ASSERT_EQ(grid.setColumn(u"s_value"), 1);
-            QWidget* cell = QApplication::focusWidget();
-            ASSERT_NE(cell, nullptr);
-            QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(cell, QString::fromLatin1(typed));
+            rt::list::test::typeIntoCell(grid, 2, u"s_value", QString::fromLatin1(typed));
             QTest::mouseClick(dialog.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
             if (dialog.isOpen()) {
                 EXPECT_EQ(grid.getRow(), 2) << typed;

@@ -2,6 +2,7 @@
 #include "common/dialogs/search/w_comm_search.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/register_common_windows.h"
+#include "tests/runtime/list/views/cell_typing.h"
 
 #include "db/sqlca.h"
 #include "list/instance/list_instance.h"
@@ -132,13 +133,7 @@ TEST_F(SearchDialog, ATypedBadDateIsToldAndNothingIsSearched)
         const char* found;
     } cases[] = {{"2014-13-1", "XS1,XS2,XS3,XS4,XS5"}, {"2014-3-2", "XS2"}};
     for (const auto& c : cases) {
-        grid.setFocus();
-        ASSERT_EQ(grid.setRow(1), 1);
-        ASSERT_EQ(grid.setColumn(u"s_value"), 1);
-        QWidget* cell = QApplication::focusWidget();
-        ASSERT_NE(cell, nullptr);
-        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(cell, QString::fromLatin1(c.typed));
+        rt::list::test::typeIntoCell(grid, 1, u"s_value", QString::fromLatin1(c.typed));
         QTest::mouseClick(dialog->control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
         EXPECT_EQ(found(), QString::fromLatin1(c.found)) << c.typed;
         EXPECT_EQ(grid.getColumnName(), QStringLiteral("s_value")) << c.typed;
