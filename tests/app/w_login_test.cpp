@@ -277,6 +277,42 @@ TEST_F(LogIn, ItOpensWithTheKeyboardOnTheNameListWhereEnterMovesOnToThePassword)
     });
 }
 
+// Keys only: an empty name picked from the list and a wrong password, each confirmed with
+// Enter in the password box, are told, and then the cursor stands in the name list again
+// with the typed password kept; the right password then logs in from there.
+TEST_F(LogIn, EachRefusalIsToldAndThenTheCursorIsBackInTheNameList)
+{
+    addUser(QString(""), QStringLiteral("x"), QStringLiteral("0"));
+    addUser(QStringLiteral("张三"), QStringLiteral("pw"), QStringLiteral("0"));
+    withLogin([](rt::Window& login) {
+        QWidget* shown = login.widget()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        QWidget* names = login.control(QStringLiteral("ddlb_1"));
+        auto* password = login.control<SingleLineEdit>(QStringLiteral("sle_pa"));
+        struct Step {
+            int downs;   // from the first name
+            const char* typed;
+        } steps[] = {{1, "x"}, {2, "nope"}, {2, "pw"}};
+        for (const Step& step : steps) {
+            ASSERT_EQ(QApplication::focusWidget(), names) << step.typed;
+            QTest::keyClick(names, Qt::Key_Home);
+            for (int i = 0; i < step.downs; ++i)
+                QTest::keyClick(names, Qt::Key_Down);
+            QTest::keyClick(names, Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), password);
+            password->selectAll();
+            QTest::keyClick(password, Qt::Key_Delete);
+            QTest::keyClicks(password, QString::fromLatin1(step.typed));
+            QTest::keyClick(password, Qt::Key_Return);
+            if (login.isOpen())
+                EXPECT_EQ(password->text(), QString::fromLatin1(step.typed)) << "the typed password stays";
+        }
+        EXPECT_FALSE(login.isOpen());
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts(), (QStringList{kEmptyName, kWrong}));
+    EXPECT_EQ(common::globals().uname, QStringLiteral("张三"));
+}
+
 TEST_F(LogIn, TheBackgroundRestoresAHighlightedButton)
 {
     withLogin([](rt::Window& login) {

@@ -226,6 +226,29 @@ TEST_F(Departments, DeleteAsksAndClosingThenAsksToSave)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("1"));
 }
 
+// Clicked: 删 除 asks first and removes the row on Yes; 返 回 then asks to save what is
+// pending before the window goes, and OK writes the deletion.
+TEST_F(Departments, AClickedDeleteAsksAndTheClickedReturnThenAsksToSave)
+{
+    exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '销售部', 'a'), ('002', '财务部', 'a')"));
+    open();
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    EXPECT_EQ(grid().setRow(1), 1);
+    QStringList heard;
+    ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+        heard << request.title + u'/' + request.text + u'@' + QString::number(rows().rowCount());
+        return rt::DialogReply{1, {}};   // Yes, then OK
+    });
+    QTest::mouseClick(window->control<QWidget>(QStringLiteral("cb_2")), Qt::LeftButton);
+    QTest::mouseClick(window->control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("信息录入/请确认是否删除当前记录?@2"),
+                                  QStringLiteral("提示:/数据已修改,现在是否保存?@1")}));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_bmxx")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(bmdm) FROM bmxx")), QStringLiteral("002"));
+}
+
 TEST_F(Departments, ClosingWithoutChangesAsksNothingAndCancelDiscards)
 {
     exec(QStringLiteral("INSERT INTO bmxx (bmdm, bmmc, gsdm) VALUES ('001', '销售部', 'a')"));

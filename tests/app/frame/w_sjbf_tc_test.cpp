@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -133,6 +136,42 @@ TEST_F(ExitDialog, ADatabaseThatFailsTheProbeIsNotCopiedAndTheDialogStays)
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("数据库有损坏，请检查！")});
     EXPECT_FALSE(QFileInfo::exists(QDir(target).filePath(QStringLiteral("rozovu.db"))));
+}
+
+
+// Typed and clicked: the copy's outcome is read while the dialog still stands, a failure as
+// well as a success, and only then does the dialog hand back "1" to end the program.
+TEST_F(ExitDialog, TheCopysOutcomeIsToldBeforeTheDialogLetsTheProgramEnd)
+{
+    const QString copies = QDir(folder.path()).filePath(QStringLiteral("copies"));
+    ASSERT_TRUE(QDir().mkpath(copies));
+    ui.dialogs.acknowledgeOkMessages(false);
+    const QString failed = QStringLiteral("数据备份失败,请检查 ")
+                           + QDir::toNativeSeparators(folder.path() + QStringLiteral("/rozovu.db"))
+                           + QStringLiteral(" 备份路径!或 程序是否有多个进程 ");
+    for (const auto& [typed, said] : {std::pair{folder.path(), failed},
+                                      std::pair{copies, QStringLiteral("数据备份成功!")}}) {
+        QStringList heard;
+        rt::Window* shown = nullptr;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+            heard << request.text + (shown && shown->isOpen() ? QStringLiteral(" (open)") : QStringLiteral(" (closed)"));
+            return rt::DialogReply{1, {}};
+        });
+        const QString handedBack = run([&](rt::Window& dialog) {
+            shown = &dialog;
+            dialog.widget()->window()->show();
+            QApplication::setActiveWindow(dialog.widget()->window());
+            auto* path = dialog.control<QLineEdit>(QStringLiteral("sle_1"));
+            path->setFocus();
+            path->selectAll();
+            QTest::keyClick(path, Qt::Key_Delete);
+            QTest::keyClicks(path, typed);
+            QTest::mouseClick(dialog.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        });
+        EXPECT_EQ(handedBack, QStringLiteral("1")) << said.toStdString();
+        EXPECT_EQ(heard, QStringList{said + QStringLiteral(" (open)")});
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(copies).filePath(QStringLiteral("rozovu.db"))));
 }
 
 } // namespace

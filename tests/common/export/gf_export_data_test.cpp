@@ -4,6 +4,8 @@
 #include "common/export/register_export_windows.h"
 #include "common/export/w_jzh_progress.h"
 
+#include <QTest>
+
 #include "list/store/list_store.h"
 #include "ui/open_windows.h"
 #include "ui/window_classes.h"
@@ -104,6 +106,29 @@ TEST_F(ExportData, AStopBeforeRowFiveKeepsTheRowsWrittenAndASecondExportIsRefuse
               QStringList({QStringLiteral("终止当前进度吗?"), QStringLiteral("导出数据成功!")}));
     EXPECT_EQ(ui.dialogs.messages().front().defaultButton, 2);
     EXPECT_EQ(gbkLines(path).size(), 5);   // the heading and rows 1 to 4
+}
+
+// The stop clicked on the progress window: the question is asked over the window, and
+// "导出数据成功!" comes once the file and the window are closed.
+TEST_F(ExportData, AStopClickedIsAskedOverTheWindowAndTheEndToldAfterItCloses)
+{
+    addRows(4);
+    const QString path = pathOf(QStringLiteral("clicked.txt"));
+    whenRowShows([](common::w_jzh_progress& progress, int row) {
+        if (row == 3)
+            QTest::mouseClick(progress.cb_1, Qt::LeftButton);
+    });
+    QStringList heard;
+    ui.dialogs.answerPath(path);
+    ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+        const bool shown = rt::openWindows().find(QStringLiteral("w_jzh_progress")) != nullptr;
+        heard << request.text + (shown ? QStringLiteral(" (window open)") : QStringLiteral(" (window closed)"));
+        return rt::DialogReply{1, {}};
+    });
+    EXPECT_EQ(common::gf_export_data(*list), 1);
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("终止当前进度吗? (window open)"),
+                                  QStringLiteral("导出数据成功! (window closed)")}));
+    EXPECT_EQ(gbkLines(path).size(), 4);   // the heading and rows 1 to 3
 }
 
 TEST_F(ExportData, NoToTheStopQuestionGoesOn)

@@ -1,4 +1,5 @@
 #include "lists_window.h"
+#include "tests/runtime/list/views/cell_typing.h"
 
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
@@ -306,6 +307,25 @@ TEST_F(SortableList, AClearedNumberLetsTheFocusMoveOn)
     EXPECT_EQ(window->dw_1->setText(QString()), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(window->dw_1->getRow(), 2);
+    EXPECT_EQ(window->dw_1->store()->item(1, u"sl").toString(), QStringLiteral("5"));
+}
+
+
+// Typed and left with Tab: a number the list cannot take is told with the list's message,
+// and then the cursor is still in that field, on that row, with what was typed.
+TEST_F(SortableList, ARefusedNumberIsToldAndTheCursorStaysInTheField)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    activate();
+    rt::list::test::typeIntoCell(*window->dw_1, 1, u"sl", QStringLiteral("abc"));
+    rt::testing::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("“abc”不是“数量”的有效值。")});
+    EXPECT_EQ(window->dw_1->getRow(), 1);
+    EXPECT_EQ(window->dw_1->getColumnName(), QStringLiteral("sl"));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(window->dw_1->isAncestorOf(focus)) << focus->objectName().toStdString();
+    EXPECT_EQ(window->dw_1->getText(), QStringLiteral("abc"));
     EXPECT_EQ(window->dw_1->store()->item(1, u"sl").toString(), QStringLiteral("5"));
 }
 

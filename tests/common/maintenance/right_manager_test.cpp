@@ -29,6 +29,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -440,6 +441,64 @@ TEST_F(RightManager, AddingWithPendingChangesAsksFirst)
     EXPECT_EQ(dw_1->getRow(), dw_1->store()->rowCount());
     EXPECT_EQ(dw_1->store()->rowStatus(dw_1->getRow()), rt::list::RowStatus::New);
     EXPECT_EQ(granted(), kAllRights);
+}
+
+// A right toggled with the mouse, then a click that leaves the user: another user's row,
+// 增加 or 返回. The question comes first and, on Yes, "存盘成功！" while the user is still
+// current; only then does the click go on. 删除 asks its own question, then saves without
+// the removed row.
+TEST_F(RightManager, AClickThatLeavesTheUserAsksSavesAndThenGoesOn)
+{
+    addUser(QStringLiteral("李四"), {QStringLiteral("系统日志")});
+    const QString pending = QStringLiteral("数据已被修改，是否保存?@管理员");
+    const QString saved = kSaved + QStringLiteral("@管理员");
+    struct Case {
+        const char* clicked;   // a button, or "row" for 李四's row
+        QStringList heard;     // each box's text @ the user current as it shows
+        QString after;         // the current user afterwards, or "closed"
+    } cases[] = {
+        {"row", {pending, saved}, QStringLiteral("李四")},
+        {"cb_1", {pending, saved}, QString()},
+        {"cb_4", {pending, saved}, QStringLiteral("closed")},
+        {"cb_2", {QStringLiteral("请确认是否删除当前记录?@管理员"), kSaved + QStringLiteral("@李四")}, QStringLiteral("李四")},
+    };
+    ui.dialogs.acknowledgeOkMessages(false);
+    for (const Case& c : cases) {
+        const std::string_view clicked(c.clicked);
+        openWindow();
+        QWidget* shown = window->widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        const auto current = [this] {
+            if (!rt::findWindow(QStringLiteral("w_right_manager")))
+                return QStringLiteral("closed");
+            return dw_1->store()->item(dw_1->getRow(), u"dm").toString();
+        };
+        QStringList heard;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+            heard << request.text + u'@' + current();
+            return rt::DialogReply{1, {}};   // Yes, OK
+        });
+        if (clicked != "cb_2")
+            rightClick(QStringLiteral("系统设置"));
+        if (clicked == "row") {
+            const int row = dw_1->store()->find(QStringLiteral("dm = '李四'"), 1, dw_1->store()->rowCount());
+            const QModelIndex cell = dw_1->gridView()->model()->index(row - 1, dw_1->viewLayout()->cellIndex(u"mc"));
+            QTest::mouseClick(dw_1->gridView()->viewport(), Qt::LeftButton, {}, dw_1->gridView()->visualRect(cell).center());
+        } else {
+            QTest::mouseClick(window->control<QWidget>(QString::fromLatin1(c.clicked)), Qt::LeftButton);
+        }
+        EXPECT_EQ(heard.join(u'|').toStdString(), c.heard.join(u'|').toStdString()) << c.clicked;
+        EXPECT_EQ(current().toStdString(), c.after.toStdString()) << c.clicked;
+        // Whatever is still pending is dropped at closing.
+        ui.dialogs.answerWith([](const rt::DialogRequest&) { return rt::DialogReply{2, {}}; });
+        if (rt::findWindow(QStringLiteral("w_right_manager")))
+            rt::close(window);
+        ui.dialogs.answerWith({});
+        exec(QStringLiteral("DELETE FROM password WHERE xm NOT IN ('管理员', '李四')"));
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM password WHERE xm = '管理员'")), QStringLiteral("0"));
 }
 
 TEST_F(RightManager, YesToTheRowChangeSavesAndThenMovesOn)

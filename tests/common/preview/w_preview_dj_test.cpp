@@ -9,6 +9,10 @@
 #include "widgets/command_button.h"
 #include "widgets/edit_mask.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 namespace {
 
 class DocumentPreview : public PreviewFixture {
@@ -82,6 +86,43 @@ TEST_F(DocumentPreview, ConfirmingStoresTheRowsWithinOneToSeventyAndRebuilds)
             EXPECT_EQ(storedRows(), c.stored);
             EXPECT_EQ(common::globals().u_printrow, c.stored.toInt());
             EXPECT_EQ(preview.dw_pre->rowCount(), c.shown) << c.typed.toStdString();
+        }
+    });
+}
+
+// Typed into 每页行数 and confirmed with a click: a count out of range is told while the
+// field still shows what was typed, and the field then shows the count put in its place.
+TEST_F(DocumentPreview, AnOutOfRangeCountIsToldAsTypedAndThenCorrected)
+{
+    addDocumentLines(record.djhm, 3);
+    const struct {
+        const char* typed;
+        const char* said;
+        const char* shown;
+    } cases[] = {{"0", "最小行数不应超过0", "1"}, {"85", "最大行数不应超过70", "70"}, {"70", nullptr, "70"}};
+    inDocumentPreview([&](common::w_preview_dj& preview) {
+        QStringList heard;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+            heard << request.text + u'@' + preview.em_2->text();
+            return rt::DialogReply{1, {}};
+        });
+        QWidget* shown = preview.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        for (const auto& c : cases) {
+            heard.clear();
+            auto* typedInto = preview.em_2->findChild<QLineEdit*>();
+            ASSERT_NE(typedInto, nullptr);
+            preview.em_2->setFocus();
+            typedInto->selectAll();
+            QTest::keyClick(typedInto, Qt::Key_Delete);
+            QTest::keyClicks(typedInto, QString::fromLatin1(c.typed));
+            QTest::mouseClick(preview.cb_10, Qt::LeftButton);
+            EXPECT_EQ(heard, c.said ? QStringList{QString::fromUtf8(c.said) + u'@' + QString::fromLatin1(c.typed)}
+                                    : QStringList())
+                << c.typed;
+            EXPECT_EQ(preview.em_2->text(), QString::fromLatin1(c.shown)) << c.typed;
+            EXPECT_EQ(storedRows(), QString::fromLatin1(c.shown)) << c.typed;
         }
     });
 }

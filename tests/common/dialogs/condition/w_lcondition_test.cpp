@@ -1,4 +1,5 @@
 #include "condition_dialog_fixture.h"
+#include "tests/runtime/list/views/cell_typing.h"
 
 #include "db/sqlca.h"
 #include "list/instance/list_instance.h"
@@ -6,6 +7,7 @@
 #include "ui/message.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <QCoreApplication>
@@ -122,6 +124,32 @@ TEST_F(ConditionDialog, ABadDateKeepsTheDialogOpenAndCancelThenLeavesTheList)
     EXPECT_EQ(ui.dialogs.messages()[0].text, "日期格式不对！");
     EXPECT_EQ(ui.dialogs.messages()[0].icon, rt::MessageIcon::StopSign);
     EXPECT_EQ(numbers(), "XS1,XS2,XS3,XS5,XS6,XS7");
+}
+
+// A date typed into the value cell and 确认 clicked: a date that is none is told, and the
+// dialog stays with the cursor in that cell of that row; the date typed again is taken.
+TEST_F(ConditionDialog, ATypedBadDateIsToldAndTheCursorStaysInTheCell)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    withDialog([this](w_lcondition& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        fillRow(dialog, 1, {}, QStringLiteral("商品代码"), QStringLiteral("="), QStringLiteral("A1x"));
+        fillRow(dialog, 2, QStringLiteral("并且"), QStringLiteral("日期"), QStringLiteral("="), {});
+        rt::list::ListControl& grid = *dialog.dw_1;
+        for (const char* typed : {"2014-13-1", "2014-3-1"}) {
+            rt::list::test::typeIntoCell(grid, 2, u"s_value", QString::fromLatin1(typed));
+            QTest::mouseClick(dialog.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            if (dialog.isOpen()) {
+                EXPECT_EQ(grid.getRow(), 2) << typed;
+                EXPECT_EQ(grid.getColumnName(), QStringLiteral("s_value")) << typed;
+            }
+        }
+        EXPECT_FALSE(dialog.isOpen());
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{"日期格式不对！"});
+    });
+    EXPECT_EQ(numbers(), "XS1");
 }
 
 TEST_F(ConditionDialog, TheCloseBoxAfterABadDateLeavesTheListToo)

@@ -309,6 +309,27 @@ TEST_F(FilterDialog, TheRowItOpensWithIsCurrentSoAddTestsItAtOnce)
     EXPECT_EQ(ui.dialogs.messages()[0].text, "请完全输入当前查询条件的值");
 }
 
+// 增加 clicked on a row without its logic: the refusal is told, and then the cursor is in
+// the grid, not on the button, to complete the row.
+TEST_F(FilterDialog, AnIncompleteRowIsToldAndThenTheGridHasTheCursor)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    withDialog([](w_filter& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        type(dialog, 1, "filter_colname", QStringLiteral("金额"));
+        dialog.cb_add->setFocus();
+        QTest::mouseClick(dialog.cb_add, Qt::LeftButton);
+        const QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus == dialog.dw_filter || dialog.dw_filter->isAncestorOf(focus)) << focus->objectName().toStdString();
+        EXPECT_EQ(dialog.dw_filter->store()->rowCount(), 1);
+        dialog.triggerEvent(QStringLiteral("cb_cancel"), QStringLiteral("clicked"));
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("请完全输入当前查询条件的值")});
+}
+
 TEST_F(FilterDialog, ANumberColumnWithATextValueIsRefusedAndTheDialogStays)
 {
     ui.dialogs.acknowledgeOkMessages();

@@ -2,6 +2,7 @@
 #include "common/dialogs/search/w_comm_search.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/windows/register_common_windows.h"
+#include "tests/runtime/list/views/cell_typing.h"
 
 #include "db/sqlca.h"
 #include "list/instance/list_instance.h"
@@ -11,8 +12,10 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,31 @@ TEST_F(SearchDialog, AWrongDateIsRefusedAndTheListKeepsItsRows)
     press("cb_1");
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList({"日期格式不对！"}));
     EXPECT_EQ(found(), QStringLiteral("XS1,XS2,XS3,XS4,XS5"));
+    EXPECT_NE(rt::findWindow(QStringLiteral("w_comm_search")), nullptr);
+}
+
+// The date typed and OK clicked: a date that is none is told, no search runs and the
+// dialog stays with the cursor where it was; the date typed again is searched for.
+TEST_F(SearchDialog, ATypedBadDateIsToldAndNothingIsSearched)
+{
+    press("cb_3");
+    ui.dialogs.acknowledgeOkMessages();
+    QWidget* shown = dialog->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    fillRow(1, {}, QStringLiteral("日期"), QStringLiteral("="), QStringLiteral("2014-3-1"));
+    rt::list::ListControl& grid = *dialog->dw_1;
+    const struct {
+        const char* typed;
+        const char* found;
+    } cases[] = {{"2014-13-1", "XS1,XS2,XS3,XS4,XS5"}, {"2014-3-2", "XS2"}};
+    for (const auto& c : cases) {
+        rt::list::test::typeIntoCell(grid, 1, u"s_value", QString::fromLatin1(c.typed));
+        QTest::mouseClick(dialog->control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        EXPECT_EQ(found(), QString::fromLatin1(c.found)) << c.typed;
+        EXPECT_EQ(grid.getColumnName(), QStringLiteral("s_value")) << c.typed;
+    }
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList({"日期格式不对！"}));
     EXPECT_NE(rt::findWindow(QStringLiteral("w_comm_search")), nullptr);
 }
 
