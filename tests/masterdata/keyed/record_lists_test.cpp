@@ -159,7 +159,8 @@ TEST_P(RecordLists, ARefusedDeletionIsToldLoggedAndShownAgain)
 
 // 删除 pressed with the mouse: the question, then what the database refused in the list's
 // words, then the save's failure, and the log line only once that box is closed; pressed again
-// with the refusal gone, the question and the success, logged after it.
+// with the refusal gone, the question and the success, logged after it; on the empty list, the
+// same again.
 TEST_P(RecordLists, APressedDeletionTellsTheRefusalBeforeTheFailureAndLogsAfterTheBox)
 {
     const ListCase& c = GetParam();
@@ -191,6 +192,13 @@ TEST_P(RecordLists, APressedDeletionTellsTheRefusalBeforeTheFailureAndLogsAfterT
     EXPECT_EQ(ui.dialogs.messages().back().title, saveTitle);
     EXPECT_EQ(logged(), QString::fromUtf8(c.logSubject) + QStringLiteral("维护成功"));
     EXPECT_EQ(count(), QStringLiteral("0"));
+
+    // On the list now empty 删除 still asks, and its save still tells and logs its success.
+    said.clear();
+    const QString before = logged();
+    ::test::pressButton(w.control(QStringLiteral("cb_2")));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("请确认是否删除当前记录?|") + before, QStringLiteral("存盘成功!|") + before}));
+    EXPECT_EQ(logged(), before + u'|' + QString::fromUtf8(c.logSubject) + QStringLiteral("维护成功"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, RecordLists, ::testing::ValuesIn(kLists),
