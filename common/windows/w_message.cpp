@@ -44,6 +44,7 @@ w_message::w_message()
 
 long w_message::open()
 {
+    m_modalBehind = QApplication::activeModalWidget();
     st_1->setText(rt::message().stringParm);
     centreOnScreen(*this);
     qApp->installEventFilter(this);
@@ -65,7 +66,14 @@ bool w_message::eventFilter(QObject* watched, QEvent* event)
     auto* pressedIn = qobject_cast<QWidget*>(watched);
     if (pressedIn && widget() && (pressedIn == widget() || widget()->isAncestorOf(pressedIn)))
         return false;
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        followDialog(pressedIn, event->type());
+        return false;
+    }
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    // A key in a dialog opened over the notice is the dialog's: its answer.
+    if (isDialogOver(QApplication::activeModalWidget()))
         return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Shift:
@@ -83,6 +91,23 @@ bool w_message::eventFilter(QObject* watched, QEvent* event)
     }
     key(pressed->key(), pressed->modifiers());
     return true;
+}
+
+bool w_message::isDialogOver(const QWidget* window) const
+{
+    return window && window->isWindow() && window->isModal() && window != m_modalBehind && window != widget()->window();
+}
+
+void w_message::followDialog(QWidget* window, QEvent::Type shownOrHidden)
+{
+    QWidget* notice = widget()->window();
+    if (shownOrHidden == QEvent::Show && isDialogOver(window) && !m_dialogOver) {
+        m_dialogOver = window;
+        notice->hide();
+    } else if (shownOrHidden == QEvent::Hide && window && window == m_dialogOver) {
+        m_dialogOver = nullptr;
+        notice->show();
+    }
 }
 
 long w_message::key(int, Qt::KeyboardModifiers)

@@ -4,6 +4,7 @@
 #include "common/globals/errtext.h"
 #include "common/log/f_log.h"
 #include "common/lists/uo_dwsort.h"
+#include "common/maintenance/refused_write.h"
 #include "common/preview/print_file_choice.h"
 
 #include "db/failure_cause.h"
@@ -217,7 +218,7 @@ void w_cx_cpkc::saveCosts()
     rt::Transaction& sqlca = rt::sqlca();
     rt::list::ListStore& costs = *dw_3->store();
     bool failed = false;
-    QString failure;
+    rt::SqlStatus failure;
     QStringList written;
     {
         rt::TransactionGuard guard(sqlca);
@@ -226,17 +227,15 @@ void w_cx_cpkc::saveCosts()
                 continue;
             const rt::Value entered = costs.item(row, u"cbdj");
             const rt::Value cost = entered.isNull() ? entered : rt::decimalAtScale(entered.toDecimal(), 4);
-            const rt::SqlStatus status = sqlca.execute(QStringLiteral("UPDATE spkc SET cbdj = :cbdj WHERE id = :id"),
-                                                       {{QStringLiteral("cbdj"), cost},
-                                                        {QStringLiteral("id"), costs.item(row, u"id")}});
-            failed = status.failed();
-            failure = status.sqlErrText;
+            failure = sqlca.execute(QStringLiteral("UPDATE spkc SET cbdj = :cbdj WHERE id = :id"),
+                                    {{QStringLiteral("cbdj"), cost}, {QStringLiteral("id"), costs.item(row, u"id")}});
+            failed = failure.failed();
             if (!failed)
                 written << costLogText(costs.item(row, u"spdm").toString(), cost);
         }
         if (!failed && !guard.commit()) {
             failed = true;
-            failure = sqlca.lastFailure().sqlErrText;
+            failure = sqlca.lastFailure();
         }
     }
     // The operation log keeps each cost correction, one row for each product's new cost.
@@ -249,8 +248,9 @@ void w_cx_cpkc::saveCosts()
             common::f_log(common::globals().uname, job.left(100));
         return;
     }
-    common::keepErrtext(failure);
-    rt::messageBox(kAttention, QStringLiteral("数据保存失败!"));
+    common::keepErrtext(failure.sqlErrText);
+    common::tellRefusalAsTheList(costs, failure);
+    rt::messageBox(kAttention, rt::saveFailedText(failure));
     common::f_log(common::globals().uname, QStringLiteral("成本信息维护失败:") + common::globals().errtext);
 }
 

@@ -162,7 +162,7 @@ bool LedgerWindow::isDateText(const QString& text)
     return !text.isEmpty() && text != u"0000-00-00";
 }
 
-bool LedgerWindow::retrieveLines()
+void LedgerWindow::retrieveLines()
 {
     QStringList conditions;
     rt::SqlParams values;
@@ -178,10 +178,9 @@ bool LedgerWindow::retrieveLines()
     addConditions(conditions, values);
     rt::list::ListStore& lines = *dw_1->store();
     const int read = conditions.isEmpty() ? lines.retrieve() : lines.retrieveWith(conditions.join(u" AND "), values);
-    if (read >= 0)
-        return true;
-    rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + lines.lastError(), rt::MessageIcon::StopSign);
-    return false;
+    // No line of an earlier reading may pass for one of this.
+    if (read < 0)
+        lines.reset();
 }
 
 void LedgerWindow::retrieve()
@@ -194,10 +193,10 @@ void LedgerWindow::retrieve()
     rt::openWithParm(QStringLiteral("w_message"), QStringLiteral("查询中....."));
     common::globals().udate_begin = em_1->date();
     common::globals().udate_end = em_2->date();
+    // A read that failed has been told; the ledger then finds no line, and says so.
+    retrieveLines();
     QString failed;
-    if (!retrieveLines()) {
-        // The reason is told; the ledger stays empty.
-    } else if (sle_1->text().trimmed().isEmpty() && m_kinds.needsProduct) {
+    if (sle_1->text().trimmed().isEmpty() && m_kinds.needsProduct) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("请选择商品代码！"));
     } else {
         // The rows are made apart from the list shown, which takes them at once when complete.

@@ -73,7 +73,9 @@ protected:
 
 private:
     void makeControls(std::span<const LedgerControl> controls);
-    bool retrieveLines();
+    // Reads the lines of the console's conditions into dw_1; a read the database refuses is
+    // told by the list as it fails and leaves dw_1 without lines.
+    void retrieveLines();
     void viewCurrent();
     void print();
 

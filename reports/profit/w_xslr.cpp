@@ -5,7 +5,9 @@
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
 #include "common/maintenance/modify_right.h"
+#include "common/maintenance/refused_write.h"
 
+#include "db/failure_cause.h"
 #include "db/sql_params.h"
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
@@ -75,7 +77,7 @@ void w_xslr::retrieve()
     rows.sort();
 }
 
-bool w_xslr::writeCosts(QString* reason)
+rt::SqlStatus w_xslr::writeCosts()
 {
     const rt::list::ListStore& rows = *dw_1->store();
     const int cost = rows.columnNumber(u"cbdj");
@@ -90,16 +92,11 @@ bool w_xslr::writeCosts(QString* reason)
             // The line's cost goes through the view's cost trigger, by the line's key alone.
             const rt::SqlStatus status =
                 rt::sqlca().execute(QStringLiteral("UPDATE v_ywdj SET cbdj = :cbdj WHERE id = :id"), params);
-            if (status.failed()) {
-                *reason = status.sqlErrText;
-                return false;
-            }
+            if (status.failed())
+                return status;
         }
     }
-    const rt::SqlStatus committed = rt::sqlca().commit();
-    if (committed.failed())
-        *reason = committed.sqlErrText;
-    return committed.ok();
+    return rt::sqlca().commit();
 }
 
 void w_xslr::save()
@@ -107,8 +104,8 @@ void w_xslr::save()
     dw_1->acceptTextOrRevert();
     if (!common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
-    QString reason;
-    if (writeCosts(&reason)) {
+    const rt::SqlStatus written = writeCosts();
+    if (written.ok()) {
         dw_1->store()->resetUpdate();
         rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("数据已保存成功!"));
         common::f_log(common::globals().uname, QStringLiteral("成本信息维护成功"));
@@ -117,8 +114,9 @@ void w_xslr::save()
     }
     // The edits stay in the list for another save.
     rt::sqlca().rollback();
-    rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
-    common::keepErrtext(reason);
+    common::tellRefusalAsTheList(*dw_1->store(), written);
+    rt::messageBox(QStringLiteral("请注意:"), rt::saveFailedText(written), rt::MessageIcon::StopSign);
+    common::keepErrtext(written.sqlErrText);
     common::f_log(common::globals().uname, QStringLiteral("成本信息维护失败:") + common::globals().errtext);
 }
 

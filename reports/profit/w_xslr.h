@@ -2,6 +2,8 @@
 
 #include "frame/report_frame.h"
 
+#include "db/sql_status.h"
+
 namespace rt::widgets {
 class DropDownListBox;
 }
@@ -31,9 +33,9 @@ protected:
 
 private:
     void save();
-    // The edited costs of the rows shown and filtered, each by its line; false with the
-    // database's reason.
-    bool writeCosts(QString* reason);
+    // The edited costs of the rows shown and filtered, each by its line, then the commit: the
+    // first refusal, or the commit's outcome.
+    rt::SqlStatus writeCosts();
     void fill(rt::widgets::DropDownListBox& box, const QString& definition, const char* column);
 };
 

@@ -2,6 +2,7 @@
 // hands its period to the ledger, which opens filled for every product whose code contains
 // the code handed over, each with its own balance.
 #include "report_fixture.h"
+#include "operator_input.h"
 
 #include "common/windows/register_common_windows.h"
 #include "widgets/command_button.h"
@@ -83,6 +84,33 @@ TEST_F(OneProductLedger, ACodeWithAQuoteIsComparedAsTyped)
     });
     rt::open(QStringLiteral("w_sfcmx"));
     EXPECT_EQ(shown, QStringLiteral("A'B JH1 9.000  9.000"));
+}
+
+// A code typed and 检索 pressed that finds no line: "无业务单据" stands over the notice, which
+// closes once it is answered; the ledger is empty.
+TEST_F(OneProductLedger, APressedSearchWithoutLinesTellsOverTheNotice)
+{
+    common::globals().us_spdm = QStringLiteral("AB");
+    QStringList said;
+    ui.modal.whenOpened(QStringLiteral("w_sfcmx"), [&](rt::Window& w) {
+        auto* code = w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_1"));
+        w.widget()->window()->show();
+        code->setFocus();
+        code->selectAll();
+        QTest::keyClicks(code, QStringLiteral("NONE"));
+        ui.dialogs.acknowledgeOkMessages(false);
+        ui.dialogs.answerWith([&](const rt::DialogRequest& asked) {
+            said << asked.title + u'|' + asked.text
+                        + (rt::findWindow(QStringLiteral("w_message")) ? QStringLiteral("|notice") : QString());
+            return rt::DialogReply{1, {}};
+        });
+        ::test::pressButton(w.control(QStringLiteral("cb_3")));
+        EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+        EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
+        rt::close(&w);
+    });
+    rt::open(QStringLiteral("w_sfcmx"));
+    EXPECT_EQ(said, QStringList{QStringLiteral("提示|无业务单据|notice")});
 }
 
 TEST_F(OneProductLedger, ThePeriodDialogProposesTheLastMonthAndHandsItOn)

@@ -2,6 +2,7 @@
 // warehouse; the edited cost saved to its line for an operator with the modify right, a save
 // the database refuses rolled back with the edits kept for another try.
 #include "report_fixture.h"
+#include "operator_input.h"
 
 #include "widgets/drop_down_list_box.h"
 
@@ -85,7 +86,7 @@ TEST_F(SalesProfit, ARefusedSaveKeepsTheEditForTheNextSave)
                         " SELECT RAISE(ABORT, 'cost locked'); END;"));
     rt::Window& w = open(QStringLiteral("w_xslr"));
     ASSERT_EQ(list(w).setText(rowOf(w, "A"), u"cbdj", QStringLiteral("80")), 1);
-    ui.dialogs.answer(1);
+    ui.dialogs.answer(1).answer(1);   // the refusal, then the failure
     click(w, "cb_4");
     EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("数据保存失败!"));
     EXPECT_TRUE(logged().contains(QStringLiteral("cost locked"))) << logged().toStdString();
@@ -97,6 +98,48 @@ TEST_F(SalesProfit, ARefusedSaveKeepsTheEditForTheNextSave)
     click(w, "cb_4");
     EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(storedCosts(), QStringLiteral("80,10,200"));
+}
+
+// A cost typed into its cell and 保存 pressed at once: what the save tells, in order, each box
+// with the log as it stood while the box was up; then the log and the costs stored. A value the
+// cell refuses is told and given back, and the save goes on; a write the database refuses is
+// told in the list's words before the save's failure.
+TEST_F(SalesProfit, ATypedCostSavedWithTheButtonTellsInOrderAndLogsAfter)
+{
+    struct Case {
+        const char* typed;
+        const char* refusal;   // a trigger's refusal of the write, or none
+        QStringList said;
+        const char* log;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"80", nullptr, {QStringLiteral("请注意:|数据已保存成功!|")}, "成本信息维护成功", "80,10,200"},
+        {"8x", nullptr,
+         {QStringLiteral("输入错误|“8x”不是“成本单价”的有效值。|"), QStringLiteral("请注意:|数据已保存成功!|")},
+         "成本信息维护成功", "90,10,200"},
+        {"70", "cost locked",
+         {QStringLiteral("数据库错误|cost locked|"), QStringLiteral("请注意:|数据保存失败!|")}, "成本信息维护失败:cost locked",
+         "90,10,200"},
+    };
+    for (const Case& c : cases) {
+        if (c.refusal)
+            exec(QStringLiteral("CREATE TRIGGER refuse_cost BEFORE UPDATE OF cbdj ON ywdjmx BEGIN"
+                                " SELECT RAISE(ABORT, '%1'); END;").arg(QString::fromLatin1(c.refusal)));
+        rt::Window& w = open(QStringLiteral("w_xslr"));
+        QStringList said;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& asked) {
+            said << asked.title + u'|' + asked.text + u'|' + logged();
+            return rt::DialogReply{1, {}};
+        });
+        ::test::typeIntoCell(list(w), rowOf(w, "A"), u"cbdj", QString::fromLatin1(c.typed));
+        ::test::pressButton(w.control(QStringLiteral("cb_4")));
+        EXPECT_EQ(said, c.said) << c.typed << ": " << said.join(u'\n').toStdString();
+        EXPECT_EQ(logged(), QString::fromUtf8(c.log)) << c.typed;
+        EXPECT_EQ(storedCosts(), QString::fromLatin1(c.stored)) << c.typed;
+        rt::close(&w);
+        exec(QStringLiteral("DELETE FROM LOG; DROP TRIGGER IF EXISTS refuse_cost; UPDATE ywdjmx SET cbdj = 90 WHERE spdm = 'A'"));
+    }
 }
 
 // Each box restricts alone and with the other, the sums follow; a typed text is trimmed and a

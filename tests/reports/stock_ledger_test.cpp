@@ -3,6 +3,7 @@
 // failed sum. The ledger rows and balances are also built without the window.
 #include "report_fixture.h"
 #include "list_presses.h"
+#include "operator_input.h"
 #include "list/views/list_control.h"
 
 #include "reports/ledger/stock_ledger.h"
@@ -175,6 +176,54 @@ TEST_F(StockLedger, MessagesForNoProductNoLinesAndNothingToView)
     EXPECT_EQ(messages[1].title + messages[1].text, QStringLiteral("提示无业务单据"));
     EXPECT_EQ(messages[2].title + messages[2].text, QStringLiteral("提示框无单据可查看!"));
     EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
+}
+
+// 检索 pressed with a code typed: the message stands over the notice, which closes only once
+// the message is answered; without a code the lines are read before the message comes.
+TEST_F(StockLedger, APressedSearchTellsOverTheNoticeAndClosesItAfterwards)
+{
+    line("JH1", "2014-03-05", 1, "A1", "5");
+    const std::pair<const char*, const char*> cases[] = {{"", "请选择商品代码！|notice|lines 1"},
+                                                         {"NONE", "无业务单据|notice|lines 0"}};
+    for (const auto& [code, expected] : cases) {
+        rt::Window& ledger = ledgerFor("X");
+        auto* box = ledger.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_1"));
+        ledger.widget()->window()->show();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(code));
+        ui.dialogs.acknowledgeOkMessages(false);
+        QStringList said;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& asked) {
+            said << asked.text + (rt::findWindow(QStringLiteral("w_message")) ? QStringLiteral("|notice") : QString())
+                        + QStringLiteral("|lines %1").arg(rows(ledger, "dw_1").rowCount());
+            return rt::DialogReply{1, {}};
+        });
+        ::test::pressButton(ledger.control(QStringLiteral("cb_3")));
+        EXPECT_EQ(said, QStringList{QString::fromUtf8(expected)}) << code;
+        EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr) << code;
+        rt::close(&ledger);
+    }
+}
+
+// A reading of the lines that the database refuses is told by the list; the ledger then holds
+// no line, the rows of the reading before are gone, and "无业务单据" follows.
+TEST_F(StockLedger, ARefusedReadingIsToldAndNoLinesFollow)
+{
+    line("JH1", "2014-03-05", 1, "A1", "5");
+    rt::Window& w = ledgerFor("A");
+    ::test::pressButton(w.control(QStringLiteral("cb_3")));
+    ASSERT_EQ(rows(w, "dw_cx").rowCount(), 1);
+    exec(QStringLiteral("ALTER TABLE ywdjmx RENAME TO ywdjmx_gone"));
+    ::test::pressButton(w.control(QStringLiteral("cb_3")));
+    const auto messages = ui.dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].title + u'|' + messages[0].text, QStringLiteral("数据库错误|数据库错误:SQLITE_ERROR"));
+    EXPECT_EQ(messages[1].title + u'|' + messages[1].text, QStringLiteral("提示|无业务单据"));
+    EXPECT_EQ(rows(w, "dw_1").rowCount(), 0);
+    EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
 }
 
 // A sum that fails shows its reason and no rows rather than balances without their opening.

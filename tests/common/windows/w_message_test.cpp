@@ -9,6 +9,7 @@
 #include "widgets/static_text.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -132,6 +133,40 @@ INSTANTIATE_TEST_SUITE_P(Keys, NoticeKeyBehind,
                          ::testing::Values(KeyPress{Qt::Key_Escape, {}}, KeyPress{Qt::Key_Return, {}},
                                            KeyPress{Qt::Key_A, {}}, KeyPress{Qt::Key_F5, {}},
                                            KeyPress{Qt::Key_F, Qt::AltModifier}));
+
+// The message the work ends with, opened while the notice shows: it stands in front, the notice
+// out of sight, and its keys answer it; once it is gone the notice is there again, and a key in
+// the window behind closes it as before.
+TEST_F(Notice, ADialogOpenedOverItStandsInFrontAndTakesItsOwnKeys)
+{
+    WindowBehind behind;
+    common::w_message* notice = openNotice(QStringLiteral("查询中....."));
+    ASSERT_NE(notice, nullptr);
+    QWidget* shown = notice->widget()->window();
+    ASSERT_TRUE(shown->isVisible());
+    {
+        QDialog message(&behind.window);
+        auto* answer = new QLineEdit(&message);
+        message.setModal(true);
+        message.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(shown->isVisible());
+        answer->setFocus();
+        QTest::keyClick(answer, Qt::Key_A);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::qWait(20);
+        EXPECT_EQ(answer->text(), QStringLiteral("a"));
+        ASSERT_TRUE(rt::isValid(QStringLiteral("w_message")));
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(shown->isVisible());
+    QApplication::setActiveWindow(&behind.window);
+    behind.edit->setFocus();
+    QTest::keyClick(behind.edit, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_message")));
+    EXPECT_EQ(behind.edit->text(), QString());
+}
 
 TEST_F(Notice, ClosedByItsCallerItLeavesTheKeysToTheWindowBehind)
 {

@@ -2,6 +2,7 @@
 // row and a refused deletion, over a table of the lists.
 #include "record_fixture.h"
 #include "list_presses.h"
+#include "operator_input.h"
 #include "list/views/list_control.h"
 
 #include "common/records/entry_dialog_pairs.h"
@@ -154,6 +155,50 @@ TEST_P(RecordLists, ARefusedDeletionIsToldLoggedAndShownAgain)
     EXPECT_EQ(rows(w).deletedCount(), 0);
     EXPECT_TRUE(logged().startsWith(QString::fromUtf8(c.logSubject) + QStringLiteral("维护失败")));
     EXPECT_EQ(count(), QStringLiteral("1"));
+}
+
+// 删除 pressed with the mouse: the question, then what the database refused in the list's
+// words, then the save's failure, and the log line only once that box is closed; pressed again
+// with the refusal gone, the question and the success, logged after it; on the empty list, the
+// same again.
+TEST_P(RecordLists, APressedDeletionTellsTheRefusalBeforeTheFailureAndLogsAfterTheBox)
+{
+    const ListCase& c = GetParam();
+    insertRow(7);
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+             .arg(QString::fromLatin1(c.table)));
+    rt::Window& w = open(QString::fromLatin1(c.list));
+    ui.dialogs.acknowledgeOkMessages(false);
+    QStringList said;
+    ui.dialogs.answerWith([&](const rt::DialogRequest& asked) {
+        said << asked.text + u'|' + logged();
+        return rt::DialogReply{1, {}};
+    });
+    const QString saveTitle = QString::fromUtf8(c.saveTitle);
+    ::test::pressButton(w.control(QStringLiteral("cb_2")));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("请确认是否删除当前记录?|"), QStringLiteral("refused|"),
+                                 QStringLiteral("存盘失败!|")}));
+    const auto refused = ui.dialogs.messages();
+    ASSERT_EQ(refused.size(), 3u);
+    EXPECT_EQ(refused[1].title, QStringLiteral("数据库错误"));
+    EXPECT_EQ(refused[2].title, saveTitle);
+    EXPECT_TRUE(logged().startsWith(QString::fromUtf8(c.logSubject) + QStringLiteral("维护失败")));
+
+    exec(QStringLiteral("DROP TRIGGER refuse"));
+    exec(QStringLiteral("DELETE FROM LOG"));
+    said.clear();
+    ::test::pressButton(w.control(QStringLiteral("cb_2")));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("请确认是否删除当前记录?|"), QStringLiteral("存盘成功!|")}));
+    EXPECT_EQ(ui.dialogs.messages().back().title, saveTitle);
+    EXPECT_EQ(logged(), QString::fromUtf8(c.logSubject) + QStringLiteral("维护成功"));
+    EXPECT_EQ(count(), QStringLiteral("0"));
+
+    // On the list now empty 删除 still asks, and its save still tells and logs its success.
+    said.clear();
+    const QString before = logged();
+    ::test::pressButton(w.control(QStringLiteral("cb_2")));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("请确认是否删除当前记录?|") + before, QStringLiteral("存盘成功!|") + before}));
+    EXPECT_EQ(logged(), before + u'|' + QString::fromUtf8(c.logSubject) + QStringLiteral("维护成功"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, RecordLists, ::testing::ValuesIn(kLists),

@@ -2,6 +2,10 @@
 // active window, its focus where the operator left it, its grid unpainted when the rows found
 // are the rows it shows.
 #include "console_fixture.h"
+#include "operator_input.h"
+
+#include "list/instance/list_instance.h"
+#include "list/views/list_control.h"
 
 #include "ui/open_windows.h"
 
@@ -91,6 +95,35 @@ TEST_F(ConsoleNotice, ASearchAgainLeavesTheConsoleActiveItsFocusAndItsGridAsThey
     EXPECT_EQ(QApplication::activeWindow(), &window);
     EXPECT_EQ(QApplication::focusWidget(), focused);
     rt::close(&w);
+}
+
+// 检索 pressed when the database refuses the reading: the list's database-error box comes while
+// the notice is up, then the notice closes; the list is empty and its statement is the
+// definition's again, ready for the next search.
+TEST_F(ConsoleNotice, ARefusedReadingIsToldWhileTheNoticeShowsThenTheNoticeCloses)
+{
+    const std::pair<const char*, const char*> consoles[] = {
+        {"w_cx_ckdb", "v_cx_ywdj"}, {"w_cx_xs", "v_cx_ywdj"}, {"w_cx_sk", "v_xjdj"}, {"w_cx_fk_qtfy", "v_xjdj"}};
+    for (const auto& [console, view] : consoles) {
+        rt::Window& w = open(QString::fromLatin1(console));
+        rt::list::ListControl& found = list(w, "dw_cx_qd");
+        const QString statement = found.instance()->sqlSelect();
+        const QString definition =
+            text(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(QString::fromLatin1(view)));
+        exec(QStringLiteral("DROP VIEW %1").arg(QString::fromLatin1(view)));
+        QStringList said;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& asked) {
+            said << asked.title + (rt::findWindow(QStringLiteral("w_message")) ? QStringLiteral("|notice") : QString());
+            return rt::DialogReply{1, {}};
+        });
+        ::test::pressButton(w.control(QStringLiteral("cb_1")));
+        EXPECT_EQ(said, QStringList{QStringLiteral("数据库错误|notice")}) << console;
+        EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr) << console;
+        EXPECT_EQ(found.store()->rowCount(), 0) << console;
+        EXPECT_EQ(found.instance()->sqlSelect(), statement) << console;
+        exec(definition);
+        rt::close(&w);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // delete and save with their messages and log, the rights and the modify round trip.
 #include "record_windows_fixture.h"
 #include "list_presses.h"
+#include "operator_input.h"
 
 #include "common/globals/app_globals.h"
 #include "common/records/st_appstyle.h"
@@ -47,6 +48,25 @@ TEST_F(ServiceList, OnAnEmptyTableModifyOpensNothingAndDeleteStillSaves)
     EXPECT_EQ(shown[2].text, QStringLiteral("存盘成功!"));
     EXPECT_EQ(shown[2].title, QStringLiteral("提示"));
     EXPECT_EQ(logged(), QStringLiteral("售后服务单维护成功"));
+}
+
+// 删除 pressed on a record the database will not let go: the question, the refusal in the
+// list's words, "存盘失败!", and the failure logged once that box is closed.
+TEST_F(ServiceList, APressedDeletionTellsTheRefusalBeforeTheFailureAndLogsAfterTheBox)
+{
+    storeRecords();
+    exec(QStringLiteral("CREATE TRIGGER keep_fwjl BEFORE DELETE ON fwjl BEGIN SELECT RAISE(ABORT, '服务单已结算'); END"));
+    rt::Window& w = openWindow(QStringLiteral("w_shfw"));
+    QStringList said;
+    ui.dialogs.answerWith([&](const rt::DialogRequest& asked) {
+        said << asked.title + u'|' + asked.text + u'|' + logged();
+        return rt::DialogReply{1, {}};
+    });
+    ::test::pressButton(w.control(QStringLiteral("cb_2")));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("提示|请确认是否删除当前记录?|"), QStringLiteral("数据库错误|服务单已结算|"),
+                                 QStringLiteral("提示|存盘失败!|")}));
+    EXPECT_EQ(logged(), QStringLiteral("售后服务单维护失败服务单已结算"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM fwjl")), QStringLiteral("3"));
 }
 
 TEST_F(ServiceList, DeletingNeedsTheModifyRight)

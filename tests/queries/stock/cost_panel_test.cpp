@@ -1,4 +1,5 @@
 #include "console_fixture.h"
+#include "operator_input.h"
 
 #include "queries/stock/register_stock_queries.h"
 #include "queries/stock/w_cx_cpkc.h"
@@ -118,6 +119,30 @@ TEST_F(CostPanel, ARefusedChangeRollsBackIsToldAndIsWrittenByTheNextSave)
     exec(QStringLiteral("DROP TRIGGER refuse_cost"));
     press("b_1");
     EXPECT_EQ(costs(), QStringLiteral("01=-3,02=90,09=80"));
+}
+
+// A cost typed into the panel and 保存 pressed with the mouse, the write refused by the
+// database: the refusal in the list's words, then "数据保存失败!", and the failure logged
+// once that box is closed.
+TEST_F(CostPanel, APressedSaveTellsTheRefusalBeforeTheFailureAndLogsAfterTheBox)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_cost BEFORE UPDATE OF cbdj ON spkc BEGIN"
+                        " SELECT RAISE(ABORT, '成本已锁定'); END"));
+    rt::list::ListStore& rows = *stock().dw_3->store();
+    int row = 1;
+    while (row < rows.rowCount() && rows.item(row, u"ckdm").toString() != u"01")
+        ++row;
+    ui.dialogs.acknowledgeOkMessages(false);
+    QStringList said;
+    ui.dialogs.answerWith([&](const rt::DialogRequest& asked) {
+        said << asked.title + u'|' + asked.text + u'|' + logged();
+        return rt::DialogReply{1, {}};
+    });
+    ::test::typeIntoCell(*stock().dw_3, row, u"cbdj", QStringLiteral("120"));
+    ::test::pressButton(stock().b_1);
+    EXPECT_EQ(said, (QStringList{QStringLiteral("数据库错误|成本已锁定|"), QStringLiteral("请注意:|数据保存失败!|")}));
+    EXPECT_EQ(logged(), QStringLiteral("成本信息维护失败:成本已锁定"));
+    EXPECT_EQ(costs(), QStringLiteral("01=100,02=90,09=80"));
 }
 
 } // namespace
