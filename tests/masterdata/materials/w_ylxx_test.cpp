@@ -4,10 +4,14 @@
 #include "common/records/st_appstyle.h"
 #include "common/records/st_return.h"
 
+#include "tests/masterdata/support/entry_form_place.h"
 #include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/runtime/list/views/typing.h"
 
 #include "ui/message.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <any>
@@ -115,6 +119,34 @@ TEST_F(Materials, TheEntryDialogRefusesAnEmptyCodeOrCategory)
     }
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM LOG")), QStringLiteral("0"));
+}
+
+// Typed and confirmed as the operator does: a stored code is told by the list, then by the
+// save's failure, and the dialog stays; with nothing typed only the missing code is told.
+TEST_F(Materials, TheEntryDialogTellsARefusedCodeThenItsFailedSave)
+{
+    const struct Case {
+        const char* typed;
+        QStringList said;
+    } cases[] = {
+        {"A1", {QStringLiteral("该原料代码已存在!"), QStringLiteral("存盘失败!")}},
+        {"", {QStringLiteral("原料代码不能为空!")}},
+    };
+    ui.dialogs.acknowledgeOkMessages();
+    for (const Case& c : cases) {
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        const st_return back = runDialog(1, QStringLiteral("01"), [&](rt::Window& d) {
+            test::focusFormColumn(d, list(d), u"yldm");
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            rt::list::test::typeText(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+            QTest::mouseClick(d.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            EXPECT_TRUE(d.isOpen()) << c.typed;
+            click(d, "cb_2");
+        });
+        EXPECT_EQ(back.lx, 4);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString());
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
 }
 
 TEST_F(Materials, TheEntryDialogSavesLogsAndHandsBackTheCode)
