@@ -11,7 +11,12 @@
 #include "ui/window_classes.h"
 #include "widgets/tab_control.h"
 
+#include "tests/runtime/list/views/typing.h"
+#include "ui/testing/window_test_support.h"
+
 #include <array>
+
+#include <QTest>
 
 #include <QApplication>
 #include <QRect>
@@ -89,6 +94,36 @@ TEST_F(PersonnelCodeLists, ALeaveWhoseSaveFailsKeepsTheWindowAndItsRows)
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据保存失败!"));
     EXPECT_EQ(rows(w, "dw_2").item(2, u"name").toString(), QStringLiteral("财务部"));
     EXPECT_EQ(names(9), QStringLiteral("销售部"));
+}
+
+// A name typed into a new row and 保存 pressed, the database refusing it: the list tells the
+// refusal, then the save its failure; 退出 then asks, tells both again and keeps the row.
+TEST_F(PersonnelCodeLists, ARefusedNameIsToldByTheListThenByTheSave)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_names BEFORE INSERT ON fzxx BEGIN SELECT RAISE(ABORT, '名称已停用'); END"));
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    const auto press = [&](const char* button) {
+        QTest::mouseClick(w.control<QWidget>(QString::fromLatin1(button)), Qt::LeftButton);
+    };
+    ui.dialogs.acknowledgeOkMessages();
+    press("cb_1");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("硕士"));
+    press("cb_3");
+    const QStringList refused{QStringLiteral("名称已停用"), QStringLiteral("数据保存失败!")};
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|').toStdString(), refused.join(u'|').toStdString());
+    const qsizetype before = ui.dialogs.messageTexts().size();
+    ui.dialogs.answer(1);   // OK to the save question
+    press("cb_4");
+    EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(),
+              (QStringList{QStringLiteral("数据已修改,现在是否保存?")} + refused).join(u'|').toStdString());
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_EQ(rows(w, "dw_1").item(3, u"name").toString(), QStringLiteral("硕士"));
+    EXPECT_EQ(names(4), QStringLiteral("大专,本科"));
 }
 
 TEST_F(PersonnelCodeLists, StoredEntriesNeedTheModifyRightNewOnesDoNot)

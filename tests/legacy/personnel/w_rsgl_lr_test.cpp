@@ -353,6 +353,59 @@ TEST_F(PersonnelRecord, LeavingWithChangesAsksAndAFailedSaveKeepsTheWindowOpen)
     EXPECT_EQ(text(QStringLiteral("SELECT xm FROM ygxx WHERE id = 3")), QStringLiteral("C丙"));
 }
 
+// 修改 and 退出 pressed with the mouse and the name typed: a name emptied is told after the exit's
+// question and the cursor goes back to it; a name the database refuses is told by the list,
+// then, the notice gone, by the save.
+TEST_F(PersonnelRecord, TypedAndPressedTheExitsQuestionAndTheSavesRefusalsComeInOrder)
+{
+    storePeople();
+    exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON ygxx WHEN NEW.xm = 'X未入职'"
+                        " BEGIN SELECT RAISE(ABORT, '人员未入职'); END"));
+    inRecordWindow(2, 3, [&](legacy::w_rsgl_lr& w) {
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        QTest::mouseClick(w.cb_xg, Qt::LeftButton);
+        rt::list::ListControl& list = *w.lists[0];
+        const auto typeName = [&](const QString& typed) {
+            list.setFocus();
+            ASSERT_EQ(list.setColumn(u"xm"), 1);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            if (auto* edit = qobject_cast<QLineEdit*>(editor))
+                edit->selectAll();
+            QTest::keyClick(editor, Qt::Key_Delete);
+            rt::list::test::typeText(editor, typed);
+        };
+        std::optional<bool> noticeAtFailure;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+            if (request.text == QStringLiteral("存盘失败!"))
+                noticeAtFailure = rt::findWindow(QStringLiteral("w_message")) != nullptr;
+            return rt::DialogReply{1, {}};
+        });
+        typeName(QStringLiteral("   "));
+        QTest::mouseClick(w.cb_tc, Qt::LeftButton);   // 1 = Yes: save
+        EXPECT_EQ(ui.dialogs.messageTexts().join(u'|').toStdString(),
+                  QStringLiteral("数据已被修改，是否保存?|姓名不能为空!").toStdString());
+        EXPECT_TRUE(w.isOpen());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == &list || list.isAncestorOf(focus)));
+
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        typeName(QStringLiteral("X未入职"));
+        QTest::mouseClick(w.cb_bc, Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(),
+                  QStringLiteral("人员未入职|存盘失败!").toStdString());
+        EXPECT_EQ(noticeAtFailure, std::optional<bool>(false));
+        EXPECT_TRUE(w.isOpen());
+        ui.dialogs.answerWith({});
+        ui.dialogs.answer(2);   // No to the exit's question
+        click(w, "cb_tc");
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT xm FROM ygxx WHERE id = 3")), QStringLiteral("C丙"));
+}
+
 TEST_F(PersonnelRecord, ANewRecordIsSavedWithItsPhotoAndItsOwnIdentity)
 {
     exec(QStringLiteral("INSERT INTO ygxx (id, xm) VALUES (7, '旧人')"));
