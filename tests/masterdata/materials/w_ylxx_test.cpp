@@ -86,6 +86,37 @@ TEST_F(Materials, AMaterialInUseIsToldOnceAndKept)
     EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("原料信息维护成功"));
 }
 
+// 删除 pressed with the mouse on a material the database keeps: the question, then the refusal
+// alone, in the list's words for a code in use, else the engine's; nothing logged.
+TEST_F(Materials, ARefusedDeleteIsToldOnceAfterItsQuestion)
+{
+    const QString question = QStringLiteral("请确认是否删除当前记录?");
+    const struct Case {
+        const char* trigger;
+        QStringList said;
+    } cases[] = {
+        {"INSERT INTO key_guard_breach (code) VALUES (old.yldm)",
+         {question, QStringLiteral("该代码已经在其它地方使用，不能更改或删除")}},
+        {"SELECT RAISE(ABORT, '原料已盘点锁定')", {question, QStringLiteral("原料已盘点锁定")}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON ylxx BEGIN %1; END")
+                 .arg(QString::fromUtf8(c.trigger)));
+        rt::Window& w = open(QStringLiteral("w_ylxx"));
+        w.widget()->window()->show();
+        ui.dialogs.acknowledgeOkMessages();
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        ui.dialogs.answer(1);   // Yes
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString());
+        EXPECT_EQ(rows(w).rowCount(), 3);
+        rt::close(&w);
+        exec(QStringLiteral("DROP TRIGGER refuse_delete"));
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM LOG")), QStringLiteral("0"));
+}
+
 TEST_F(Materials, ADeleteWithoutTheModifyRightIsRefused)
 {
     common::globals().uxgqx = QString();
