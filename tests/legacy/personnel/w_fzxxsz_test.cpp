@@ -126,6 +126,33 @@ TEST_F(PersonnelCodeLists, ARefusedNameIsToldByTheListThenByTheSave)
     EXPECT_EQ(names(4), QStringLiteral("大专,本科"));
 }
 
+// Pressed with the mouse: 删除 on an empty list asks and says nothing more; a deleted row then
+// makes 退出 ask to save, and OK saves it and closes.
+TEST_F(PersonnelCodeLists, DeleteAndLeaveAskInTurnWhenPressed)
+{
+    exec(QStringLiteral("DELETE FROM fzxx WHERE flag = 4"));
+    exec(QStringLiteral("INSERT INTO fzxx (name, flag) VALUES ('大专', 9)"));
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    w.widget()->window()->show();
+    const auto press = [&](const char* button) {
+        QTest::mouseClick(w.control<QWidget>(QString::fromLatin1(button)), Qt::LeftButton);
+    };
+    const QString question = QStringLiteral("请确认删除当前记录?");
+    ui.dialogs.answer(1);   // Yes
+    press("cb_2");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{question});
+    w.control<rt::widgets::TabControl>(QStringLiteral("tab_1"))->setCurrentIndex(1);
+    ASSERT_EQ(rows(w, "dw_2").rowCount(), 2);
+    ui.dialogs.answer(1);   // Yes to the delete
+    press("cb_6");
+    ui.dialogs.answer(1);   // OK to the save question
+    press("cb_8");
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|').toStdString(),
+              QStringList({question, question, QStringLiteral("数据已修改,现在是否保存?")}).join(u'|').toStdString());
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(names(9), QStringLiteral("大专"));
+}
+
 TEST_F(PersonnelCodeLists, StoredEntriesNeedTheModifyRightNewOnesDoNot)
 {
     common::globals().uxgqx = QStringLiteral("0");

@@ -111,6 +111,30 @@ TEST_F(MaterialGrids, ARefusedSaveIsToldByTheListThenByTheSave)
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ckxx WHERE ckdm = 'd1'")), QStringLiteral("1"));
 }
 
+// 删除 pressed with the mouse on an empty list: the question, then the categories' save says
+// so, while the warehouses' write commits without a word.
+TEST_F(MaterialGrids, DeletingOnAnEmptyListAsksThenSavesAsEachWindowDoes)
+{
+    exec(QStringLiteral("DELETE FROM ckxx"));
+    const QString question = QStringLiteral("请确认是否删除当前记录?");
+    const struct Case {
+        const char* className;
+        QStringList said;
+    } cases[] = {{"w_ylfl", {question, QStringLiteral("数据已保存成功!")}}, {"w_ylck", {question}}};
+    for (const Case& c : cases) {
+        rt::Window& w = open(QString::fromLatin1(c.className));
+        w.widget()->window()->show();
+        ASSERT_EQ(rows(w).rowCount(), 0) << c.className;
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        ui.dialogs.answer(1);   // Yes
+        ui.dialogs.acknowledgeOkMessages();
+        press(w, "cb_2");
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString())
+            << c.className;
+        rt::close(&w);
+    }
+}
+
 TEST_F(MaterialGrids, DeletingOnAnEmptyCategoryListSavesAndLogs)
 {
     rt::Window& w = open(QStringLiteral("w_ylfl"));
