@@ -271,6 +271,62 @@ TEST_F(PersonnelRecord, EnterMovesOnOnThePagesOfFieldsAndStaysOnThePagesOfTextBo
     });
 }
 
+// A date the engine refuses on the basic and the further-details page, typed and left with Tab:
+// an impossible date is told and keeps the cursor, and Tab once more takes the stored date back
+// and moves on; an emptied date goes back to the stored one without a word and lets the cursor
+// leave.
+TEST_F(PersonnelRecord, ARefusedDateIsToldUnlessItIsEmpty)
+{
+    storePeople();
+    exec(QStringLiteral("UPDATE ygxx SET csrq = '1990-02-03 00:00:00', ldwrq = '2020-05-01 00:00:00' WHERE id = 1"));
+    const struct Case {
+        int page;
+        const char16_t* column;
+        const char* label;
+        QDate stored;
+    } cases[] = {{0, u"csrq", "出生日期", QDate(1990, 2, 3)}, {1, u"ldwrq", "来单位日期", QDate(2020, 5, 1)}};
+    inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        QTest::mouseClick(w.cb_xg, Qt::LeftButton);
+        ui.dialogs.acknowledgeOkMessages();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            w.tab_1->setCurrentIndex(c.page);
+            rt::list::ListControl& list = *w.lists[size_t(c.page)];
+            const QString column = QString::fromUtf16(c.column);
+            const auto intoTheDate = [&] {
+                list.setFocus();
+                ASSERT_EQ(list.setColumn(column), 1);
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+            };
+            const qsizetype before = ui.dialogs.messageTexts().size();
+            intoTheDate();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20241345"));
+            rt::testing::typeKey(Qt::Key_Tab);
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(before),
+                      QStringList{QStringLiteral("“2024-13-45”不是“%1”的有效值。").arg(QString::fromUtf8(c.label))});
+            EXPECT_EQ(list.getColumnName(), column);
+            rt::testing::typeKey(Qt::Key_Tab);
+            EXPECT_EQ(ui.dialogs.messageTexts().size(), before + 1);
+            EXPECT_NE(list.getColumnName(), column);
+            EXPECT_EQ(list.store()->item(1, column).toDateTime().date(), c.stored);
+
+            intoTheDate();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            for (int key = 0; key < 10; ++key)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            rt::testing::typeKey(Qt::Key_Tab);
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(before + 1).join(u'|').toStdString(), "");
+            EXPECT_NE(list.getColumnName(), column);
+            EXPECT_EQ(list.store()->item(1, column).toDateTime().date(), c.stored);
+        }
+    });
+}
+
 TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredValue)
 {
     storePeople();
