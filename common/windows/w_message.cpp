@@ -46,6 +46,7 @@ long w_message::open()
 {
     st_1->setText(rt::message().stringParm);
     centreOnScreen(*this);
+    m_modalAtOpening = QApplication::activeModalWidget();
     qApp->installEventFilter(this);
     return 0;
 }
@@ -64,6 +65,11 @@ bool w_message::eventFilter(QObject* watched, QEvent* event)
 {
     auto* pressedIn = qobject_cast<QWidget*>(watched);
     if (pressedIn && widget() && (pressedIn == widget() || widget()->isAncestorOf(pressedIn)))
+        return false;
+    // A box opened over the notice (a message the work shows while the notice stands) has the
+    // keyboard, its window and its controls alike: its keys answer it, and the notice waits for
+    // its caller.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_modalAtOpening)
         return false;
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;

@@ -2,6 +2,8 @@
 
 #include "ui/window.h"
 
+#include <QPointer>
+
 namespace rt::widgets {
 class StaticText;
 }
@@ -12,6 +14,7 @@ namespace common {
 // light-blue panel. The caller closes it by name when the work is done. It never takes the
 // activation from the window behind it; while it is shown, the key the operator presses, in
 // whatever window has the keyboard, is the notice's: it closes the notice and goes no further.
+// A box opened over it keeps its own keys.
 class w_message : public rt::Window {
     Q_OBJECT
 public:
@@ -26,6 +29,10 @@ protected:
     long key(int key, Qt::KeyboardModifiers modifiers) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The modal window that stood when the notice opened, whose keys are the notice's.
+    QPointer<QWidget> m_modalAtOpening;
 };
 
 } // namespace common
