@@ -13,6 +13,7 @@
 
 #include "tests/runtime/list/views/typing.h"
 #include "ui/testing/window_test_support.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <array>
 
@@ -102,10 +103,7 @@ TEST_F(PersonnelCodeLists, ARefusedNameIsToldByTheListThenByTheSave)
 {
     exec(QStringLiteral("CREATE TRIGGER refuse_names BEFORE INSERT ON fzxx BEGIN SELECT RAISE(ABORT, '名称已停用'); END"));
     rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
-    QWidget* shown = w.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    ASSERT_TRUE(showActive(*w.widget()->window()));
     const auto press = [&](const char* button) {
         QTest::mouseClick(w.control<QWidget>(QString::fromLatin1(button)), Qt::LeftButton);
     };

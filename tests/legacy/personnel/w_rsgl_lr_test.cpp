@@ -23,6 +23,7 @@
 #include "widgets/picture_control.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +85,19 @@ protected:
     }
 
     static QString name(legacy::w_rsgl_lr& w) { return w.st_xm->text(); }
+
+    // Puts the cursor into `column` of the current row of `list`, its text selected for the keys
+    // to replace, and hands back the editor; null when no editor took the cursor.
+    static QWidget* intoCell(rt::list::ListControl& list, const QString& column)
+    {
+        list.setFocus();
+        if (list.setColumn(column) != 1)
+            return nullptr;
+        QWidget* editor = QApplication::focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->selectAll();
+        return editor;
+    }
 
     // Selects the pages in turn, as the operator does, and goes back to the first.
     static void showEveryPage(legacy::w_rsgl_lr& w)
@@ -211,12 +225,8 @@ TEST_F(PersonnelRecord, TheNameCheckTrimsTheTypedNameAndCountsTheRecordsOwn)
         rt::list::ListControl& list = *w.lists[0];
         QApplication::setActiveWindow(list.window());
         const auto typeName = [&](const QString& keys) {
-            list.setFocus();
-            ASSERT_EQ(list.setColumn(u"xm"), 1);
-            QWidget* editor = QApplication::focusWidget();
+            QWidget* editor = intoCell(list, QStringLiteral("xm"));
             ASSERT_NE(editor, nullptr);
-            if (auto* edit = qobject_cast<QLineEdit*>(editor))
-                edit->selectAll();
             rt::list::test::typeText(editor, keys);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         };
@@ -286,10 +296,7 @@ TEST_F(PersonnelRecord, ARefusedDateIsToldUnlessItIsEmpty)
         QDate stored;
     } cases[] = {{0, u"csrq", "出生日期", QDate(1990, 2, 3)}, {1, u"ldwrq", "来单位日期", QDate(2020, 5, 1)}};
     inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
-        QWidget* shown = w.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        ASSERT_TRUE(showActive(*w.widget()->window()));
         QTest::mouseClick(w.cb_xg, Qt::LeftButton);
         ui.dialogs.acknowledgeOkMessages();
         for (const Case& c : cases) {
@@ -297,11 +304,7 @@ TEST_F(PersonnelRecord, ARefusedDateIsToldUnlessItIsEmpty)
             w.tab_1->setCurrentIndex(c.page);
             rt::list::ListControl& list = *w.lists[size_t(c.page)];
             const QString column = QString::fromUtf16(c.column);
-            const auto intoTheDate = [&] {
-                list.setFocus();
-                ASSERT_EQ(list.setColumn(column), 1);
-                ASSERT_NE(QApplication::focusWidget(), nullptr);
-            };
+            const auto intoTheDate = [&] { ASSERT_NE(intoCell(list, column), nullptr); };
             const qsizetype before = ui.dialogs.messageTexts().size();
             intoTheDate();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
@@ -373,12 +376,8 @@ TEST_F(PersonnelRecord, ADuplicateNameStillInTheFieldAtTheSaveIsToldAndTheSaveGo
                 click(w, "cb_xg");
             rt::list::ListControl& list = *w.lists[0];
             QApplication::setActiveWindow(list.window());
-            list.setFocus();
-            ASSERT_EQ(list.setColumn(u"xm"), 1) << c.label;
-            QWidget* editor = QApplication::focusWidget();
+            QWidget* editor = intoCell(list, QStringLiteral("xm"));
             ASSERT_NE(editor, nullptr) << c.label;
-            if (auto* edit = qobject_cast<QLineEdit*>(editor))
-                edit->selectAll();
             rt::list::test::typeText(editor, QStringLiteral("C丙"));
             QTest::mouseClick(w.cb_bc, Qt::LeftButton);
         });
@@ -418,19 +417,12 @@ TEST_F(PersonnelRecord, TypedAndPressedTheExitsQuestionAndTheSavesRefusalsComeIn
     exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON ygxx WHEN NEW.xm = 'X未入职'"
                         " BEGIN SELECT RAISE(ABORT, '人员未入职'); END"));
     inRecordWindow(2, 3, [&](legacy::w_rsgl_lr& w) {
-        QWidget* shown = w.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        ASSERT_TRUE(showActive(*w.widget()->window()));
         QTest::mouseClick(w.cb_xg, Qt::LeftButton);
         rt::list::ListControl& list = *w.lists[0];
         const auto typeName = [&](const QString& typed) {
-            list.setFocus();
-            ASSERT_EQ(list.setColumn(u"xm"), 1);
-            QWidget* editor = QApplication::focusWidget();
+            QWidget* editor = intoCell(list, QStringLiteral("xm"));
             ASSERT_NE(editor, nullptr);
-            if (auto* edit = qobject_cast<QLineEdit*>(editor))
-                edit->selectAll();
             QTest::keyClick(editor, Qt::Key_Delete);
             rt::list::test::typeText(editor, typed);
         };

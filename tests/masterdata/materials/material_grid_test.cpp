@@ -5,6 +5,7 @@
 #include "tests/masterdata/support/master_data_fixture.h"
 
 #include "tests/runtime/list/views/typing.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <QApplication>
 #include <QTest>
@@ -27,14 +28,6 @@ protected:
     }
     static QString logged() { return column(QStringLiteral("SELECT JOB AS v FROM LOG ORDER BY rowid")); }
 
-    // The window shown and active, as the operator has it.
-    static void activate(rt::Window& w)
-    {
-        QWidget* shown = w.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-    }
     static void press(rt::Window& w, const char* button)
     {
         QTest::mouseClick(w.control<QWidget>(QString::fromLatin1(button)), Qt::LeftButton);
@@ -93,7 +86,7 @@ TEST_F(MaterialGrids, ARefusedSaveIsToldByTheListThenByTheSave)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
         rt::Window& w = open(QString::fromLatin1(c.className));
-        activate(w);
+        ASSERT_TRUE(showActive(*w.widget()->window()));
         const int stored = rows(w).rowCount();
         addTyped(w, c.code, "重复");
         ui.dialogs.acknowledgeOkMessages();

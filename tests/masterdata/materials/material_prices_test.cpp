@@ -9,6 +9,7 @@
 
 #include "list/instance/list_instance.h"
 #include "widgets/edit_mask.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -173,10 +174,7 @@ TEST_F(MaterialPrices, ThePriceWindowsExitAsksThenTellsTheSavesOutcome)
                         " BEGIN SELECT RAISE(ABORT, '单价超出范围'); END"));
     test::materialsClock().set(QDateTime(QDate(2004, 4, 26), QTime(9, 0)));
     rt::Window& w = open(QStringLiteral("w_yldj"));
-    QWidget* shown = w.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    ASSERT_TRUE(showActive(*w.widget()->window()));
     const auto typePrice = [&](const char* price) {
         ASSERT_EQ(list(w).setRow(1), 1);
         ASSERT_EQ(list(w).setColumn(u"yldj_dj"), 1);

@@ -11,6 +11,7 @@
 #include "ui/window.h"
 #include "widgets/radio_button.h"
 #include "widgets/single_line_edit.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -317,12 +318,6 @@ TEST_F(ContractEntry, ChangingAStoredContractNeedsTheModifyRightAndAddingDoesNot
 // number is told alone and puts the cursor back into the header.
 TEST_F(ContractEntry, ATypedContractsRefusalsAreToldInTheSavesOrder)
 {
-    const auto activate = [](rt::Window& w) {
-        QWidget* shown = w.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-    };
     const struct Case {
         const char* trigger;
         QStringList said;
@@ -335,7 +330,7 @@ TEST_F(ContractEntry, ATypedContractsRefusalsAreToldInTheSavesOrder)
         exec(QStringLiteral("CREATE TRIGGER refuse_contract BEFORE INSERT ON htsp BEGIN %1; END")
                  .arg(QString::fromUtf8(c.trigger)));
         inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
-            activate(w);
+            ASSERT_TRUE(showActive(*w.widget()->window()));
             ui.dialogs.acknowledgeOkMessages();
             const qsizetype before = ui.dialogs.messageTexts().size();
             rt::list::ListControl& lines = list(w, "dw_2");
@@ -351,7 +346,7 @@ TEST_F(ContractEntry, ATypedContractsRefusalsAreToldInTheSavesOrder)
         exec(QStringLiteral("DROP TRIGGER refuse_contract"));
     }
     inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
-        activate(w);
+        ASSERT_TRUE(showActive(*w.widget()->window()));
         ui.dialogs.acknowledgeOkMessages();
         const qsizetype before = ui.dialogs.messageTexts().size();
         auto* number = w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"));

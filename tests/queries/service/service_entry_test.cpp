@@ -12,6 +12,7 @@
 #include "ui/window.h"
 #include "ui/window_functions.h"
 #include "widgets/radio_button.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -123,10 +124,7 @@ TEST_F(ServiceEntry, ATypedRecordsRefusalsAreToldInTheSavesOrder)
 {
     exec(QStringLiteral("INSERT INTO fwjl (djhm, rq) VALUES ('FW-TAKEN', '2024-01-01')"));
     inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0, [&](rt::Window& w) {
-        QWidget* shown = w.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        ASSERT_TRUE(showActive(*w.widget()->window()));
         ui.dialogs.acknowledgeOkMessages();
         rt::list::ListControl& form = list(w, "dw_1");
         const auto typeInto = [&](const char16_t* column, const QString& typed) {
