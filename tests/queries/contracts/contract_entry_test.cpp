@@ -8,6 +8,7 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "widgets/radio_button.h"
 #include "widgets/single_line_edit.h"
@@ -361,6 +362,29 @@ TEST_F(ContractEntry, ATypedContractsRefusalsAreToldInTheSavesOrder)
     });
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jdht")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM htsp")), QStringLiteral("0"));
+}
+
+// An impossible signing date typed and left with Tab is told in the engine's words and keeps
+// the cursor in the field; the number it would have renumbered stays.
+TEST_F(ContractEntry, AnImpossibleDateIsToldAndKeepsTheCursor)
+{
+    inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        ui.dialogs.acknowledgeOkMessages();
+        const QString number = w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text();
+        rt::list::ListControl& header = list(w, "dw_1");
+        header.setFocus();
+        ASSERT_EQ(header.setColumn(QStringLiteral("qdsj")), 1);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20241345"));
+        rt::testing::typeKey(Qt::Key_Tab);
+        ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(ui.dialogs.messageTexts().front().startsWith(QStringLiteral("“2024-13-45”不是")))
+            << ui.dialogs.messageTexts().front().toStdString();
+        EXPECT_EQ(header.getColumnName(), QStringLiteral("qdsj"));
+        EXPECT_EQ(w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text(), number);
+    });
 }
 
 TEST_F(ContractEntry, ARefusedSaveTellsTheCodeInUseAndKeepsTheInput)
