@@ -34,6 +34,7 @@
 #include <QTabBar>
 
 #include <any>
+#include <utility>
 
 namespace legacy {
 
@@ -149,12 +150,12 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
     list->setDataObject(rt::list::programDefinitions(), QString::fromLatin1(page.definition));
     lists[size_t(index)] = list;
     on(name, QStringLiteral("itemchanged"), [this, index] { return itemchanged(index); });
-    // A refused name goes back to the stored one without a second message.
-    on(name, QStringLiteral("itemerror"), [this] {
-        const bool refused = m_refusedName;
-        m_refusedName = false;
-        return refused ? 3L : 0L;
-    });
+    // A refused name goes back to the stored one without a second message. Any other refusal
+    // keeps the list's own answer (-1 adds nothing): the sortable lists drop an emptied date or
+    // number without a word.
+    if (index == 0) {
+        on(name, QStringLiteral("itemerror"), [this] { return std::exchange(m_refusedName, false) ? 3L : -1L; });
+    }
     // The record moves only by the record buttons, never by the arrow keys of a list.
     on(name, QStringLiteral("rowfocuschanging"), [this] { return m_moving ? 0L : 1L; });
     if (index == 0) {

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -163,6 +165,30 @@ TEST_F(Notice, ADialogOpenedOverItStandsInFrontAndTakesItsOwnKeys)
     QApplication::setActiveWindow(&behind.window);
     behind.edit->setFocus();
     QTest::keyClick(behind.edit, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_FALSE(rt::isValid(QStringLiteral("w_message")));
+    EXPECT_EQ(behind.edit->text(), QString());
+}
+
+// A message the work shows while the notice stands is answered by the key the operator presses
+// in it; the notice stays for its caller to close, and a key in the window behind still closes it.
+TEST_F(Notice, AKeyInABoxShownOverItAnswersTheBox)
+{
+    WindowBehind behind;
+    ASSERT_NE(openNotice(QStringLiteral("查询中.....")), nullptr);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("提示:"), QStringLiteral("请选择单位"), QMessageBox::Ok,
+                    &behind.window);
+    // Pressed as the window system hands it over: to the box's window, which gives it to the
+    // control with the focus.
+    QTimer::singleShot(0, &box, [&box] {
+        ASSERT_NE(box.windowHandle(), nullptr);
+        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+    });
+    // A key the box never heard leaves it open: it is then closed for the test to go on.
+    QTimer::singleShot(500, &box, [&box] { box.done(-1); });
+    EXPECT_EQ(box.exec(), int(QMessageBox::Ok));
+    EXPECT_TRUE(rt::isValid(QStringLiteral("w_message")));
+    QTest::keyClick(behind.edit, Qt::Key_A);
     QTest::qWait(20);
     EXPECT_FALSE(rt::isValid(QStringLiteral("w_message")));
     EXPECT_EQ(behind.edit->text(), QString());

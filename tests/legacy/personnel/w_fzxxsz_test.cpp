@@ -11,7 +11,13 @@
 #include "ui/window_classes.h"
 #include "widgets/tab_control.h"
 
+#include "tests/runtime/list/views/typing.h"
+#include "ui/testing/window_test_support.h"
+#include "tests/runtime/widgets/active_window.h"
+
 #include <array>
+
+#include <QTest>
 
 #include <QApplication>
 #include <QRect>
@@ -89,6 +95,60 @@ TEST_F(PersonnelCodeLists, ALeaveWhoseSaveFailsKeepsTheWindowAndItsRows)
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据保存失败!"));
     EXPECT_EQ(rows(w, "dw_2").item(2, u"name").toString(), QStringLiteral("财务部"));
     EXPECT_EQ(names(9), QStringLiteral("销售部"));
+}
+
+// A name typed into a new row and 保存 pressed, the database refusing it: the list tells the
+// refusal, then the save its failure; 退出 then asks, tells both again and keeps the row.
+TEST_F(PersonnelCodeLists, ARefusedNameIsToldByTheListThenByTheSave)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_names BEFORE INSERT ON fzxx BEGIN SELECT RAISE(ABORT, '名称已停用'); END"));
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    ASSERT_TRUE(showActive(*w.widget()->window()));
+    const auto press = [&](const char* button) {
+        QTest::mouseClick(w.control<QWidget>(QString::fromLatin1(button)), Qt::LeftButton);
+    };
+    ui.dialogs.acknowledgeOkMessages();
+    press("cb_1");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("硕士"));
+    press("cb_3");
+    const QStringList refused{QStringLiteral("名称已停用"), QStringLiteral("数据保存失败!")};
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|').toStdString(), refused.join(u'|').toStdString());
+    const qsizetype before = ui.dialogs.messageTexts().size();
+    ui.dialogs.answer(1);   // OK to the save question
+    press("cb_4");
+    EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(),
+              (QStringList{QStringLiteral("数据已修改,现在是否保存?")} + refused).join(u'|').toStdString());
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_EQ(rows(w, "dw_1").item(3, u"name").toString(), QStringLiteral("硕士"));
+    EXPECT_EQ(names(4), QStringLiteral("大专,本科"));
+}
+
+// Pressed with the mouse: 删除 on an empty list asks and says nothing more; a deleted row then
+// makes 退出 ask to save, and OK saves it and closes.
+TEST_F(PersonnelCodeLists, DeleteAndLeaveAskInTurnWhenPressed)
+{
+    exec(QStringLiteral("DELETE FROM fzxx WHERE flag = 4"));
+    exec(QStringLiteral("INSERT INTO fzxx (name, flag) VALUES ('大专', 9)"));
+    rt::Window& w = openWindow(QStringLiteral("w_fzxxsz"));
+    w.widget()->window()->show();
+    const auto press = [&](const char* button) {
+        QTest::mouseClick(w.control<QWidget>(QString::fromLatin1(button)), Qt::LeftButton);
+    };
+    const QString question = QStringLiteral("请确认删除当前记录?");
+    ui.dialogs.answer(1);   // Yes
+    press("cb_2");
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{question});
+    w.control<rt::widgets::TabControl>(QStringLiteral("tab_1"))->setCurrentIndex(1);
+    ASSERT_EQ(rows(w, "dw_2").rowCount(), 2);
+    ui.dialogs.answer(1);   // Yes to the delete
+    press("cb_6");
+    ui.dialogs.answer(1);   // OK to the save question
+    press("cb_8");
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|').toStdString(),
+              QStringList({question, question, QStringLiteral("数据已修改,现在是否保存?")}).join(u'|').toStdString());
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(names(9), QStringLiteral("大专"));
 }
 
 TEST_F(PersonnelCodeLists, StoredEntriesNeedTheModifyRightNewOnesDoNot)

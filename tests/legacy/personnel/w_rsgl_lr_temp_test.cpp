@@ -141,6 +141,37 @@ TEST_F(PersonnelList, ADeleteIsLoggedAndAFailingOneRolledBack)
     EXPECT_EQ(logged(), QStringLiteral("人事信息维护成功"));
 }
 
+// 删除 pressed with the mouse on a record the database keeps: the question, then the refusal
+// (in the window's words for a record in use, else the engine's), then the save's failure.
+TEST_F(PersonnelList, ARefusedDeleteIsToldAfterTheQuestionThenBySave)
+{
+    const QString question = QStringLiteral("请确认是否删除当前记录?");
+    const struct Case {
+        const char* trigger;
+        QStringList said;
+    } cases[] = {
+        {"INSERT INTO key_guard_breach (code) VALUES (old.xm)",
+         {question, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"), QStringLiteral("存盘失败!")}},
+        {"SELECT RAISE(ABORT, '人员档案已锁定')", {question, QStringLiteral("人员档案已锁定"), QStringLiteral("存盘失败!")}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON ygxx BEGIN %1; END")
+                 .arg(QString::fromUtf8(c.trigger)));
+        legacy::w_rsgl_lr_temp& w = openList();
+        w.widget()->window()->show();
+        ui.dialogs.acknowledgeOkMessages();
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        ui.dialogs.answer(1);   // Yes
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString());
+        EXPECT_EQ(rows(w, "dw_1").rowCount(), 3);
+        rt::close(&w);
+        exec(QStringLiteral("DROP TRIGGER refuse_delete"));
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ygxx")), QStringLiteral("3"));
+    EXPECT_EQ(logged(), QString());
+}
+
 TEST_F(PersonnelList, ModifyOpensTheRecordOfTheRowAndFindsItAgain)
 {
     legacy::w_rsgl_lr_temp& w = openList();

@@ -23,6 +23,7 @@
 #include "widgets/picture_control.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +85,19 @@ protected:
     }
 
     static QString name(legacy::w_rsgl_lr& w) { return w.st_xm->text(); }
+
+    // Puts the cursor into `column` of the current row of `list`, its text selected for the keys
+    // to replace, and hands back the editor; null when no editor took the cursor.
+    static QWidget* intoCell(rt::list::ListControl& list, const QString& column)
+    {
+        list.setFocus();
+        if (list.setColumn(column) != 1)
+            return nullptr;
+        QWidget* editor = QApplication::focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->selectAll();
+        return editor;
+    }
 
     // Selects the pages in turn, as the operator does, and goes back to the first.
     static void showEveryPage(legacy::w_rsgl_lr& w)
@@ -211,12 +225,8 @@ TEST_F(PersonnelRecord, TheNameCheckTrimsTheTypedNameAndCountsTheRecordsOwn)
         rt::list::ListControl& list = *w.lists[0];
         QApplication::setActiveWindow(list.window());
         const auto typeName = [&](const QString& keys) {
-            list.setFocus();
-            ASSERT_EQ(list.setColumn(u"xm"), 1);
-            QWidget* editor = QApplication::focusWidget();
+            QWidget* editor = intoCell(list, QStringLiteral("xm"));
             ASSERT_NE(editor, nullptr);
-            if (auto* edit = qobject_cast<QLineEdit*>(editor))
-                edit->selectAll();
             rt::list::test::typeText(editor, keys);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         };
@@ -271,6 +281,55 @@ TEST_F(PersonnelRecord, EnterMovesOnOnThePagesOfFieldsAndStaysOnThePagesOfTextBo
     });
 }
 
+// A date the engine refuses on the basic and the further-details page, typed and left with Tab:
+// an impossible date is told and keeps the cursor, and Tab once more takes the stored date back
+// and moves on; an emptied date goes back to the stored one without a word and lets the cursor
+// leave.
+TEST_F(PersonnelRecord, ARefusedDateIsToldUnlessItIsEmpty)
+{
+    storePeople();
+    exec(QStringLiteral("UPDATE ygxx SET csrq = '1990-02-03 00:00:00', ldwrq = '2020-05-01 00:00:00' WHERE id = 1"));
+    const struct Case {
+        int page;
+        const char16_t* column;
+        const char* label;
+        QDate stored;
+    } cases[] = {{0, u"csrq", "出生日期", QDate(1990, 2, 3)}, {1, u"ldwrq", "来单位日期", QDate(2020, 5, 1)}};
+    inRecordWindow(2, 1, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        QTest::mouseClick(w.cb_xg, Qt::LeftButton);
+        ui.dialogs.acknowledgeOkMessages();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            w.tab_1->setCurrentIndex(c.page);
+            rt::list::ListControl& list = *w.lists[size_t(c.page)];
+            const QString column = QString::fromUtf16(c.column);
+            const auto intoTheDate = [&] { ASSERT_NE(intoCell(list, column), nullptr); };
+            const qsizetype before = ui.dialogs.messageTexts().size();
+            intoTheDate();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20241345"));
+            rt::testing::typeKey(Qt::Key_Tab);
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(before),
+                      QStringList{QStringLiteral("“2024-13-45”不是“%1”的有效值。").arg(QString::fromUtf8(c.label))});
+            EXPECT_EQ(list.getColumnName(), column);
+            rt::testing::typeKey(Qt::Key_Tab);
+            EXPECT_EQ(ui.dialogs.messageTexts().size(), before + 1);
+            EXPECT_NE(list.getColumnName(), column);
+            EXPECT_EQ(list.store()->item(1, column).toDateTime().date(), c.stored);
+
+            intoTheDate();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            for (int key = 0; key < 10; ++key)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            rt::testing::typeKey(Qt::Key_Tab);
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(before + 1).join(u'|').toStdString(), "");
+            EXPECT_NE(list.getColumnName(), column);
+            EXPECT_EQ(list.store()->item(1, column).toDateTime().date(), c.stored);
+        }
+    });
+}
+
 TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredValue)
 {
     storePeople();
@@ -317,12 +376,8 @@ TEST_F(PersonnelRecord, ADuplicateNameStillInTheFieldAtTheSaveIsToldAndTheSaveGo
                 click(w, "cb_xg");
             rt::list::ListControl& list = *w.lists[0];
             QApplication::setActiveWindow(list.window());
-            list.setFocus();
-            ASSERT_EQ(list.setColumn(u"xm"), 1) << c.label;
-            QWidget* editor = QApplication::focusWidget();
+            QWidget* editor = intoCell(list, QStringLiteral("xm"));
             ASSERT_NE(editor, nullptr) << c.label;
-            if (auto* edit = qobject_cast<QLineEdit*>(editor))
-                edit->selectAll();
             rt::list::test::typeText(editor, QStringLiteral("C丙"));
             QTest::mouseClick(w.cb_bc, Qt::LeftButton);
         });
@@ -349,6 +404,52 @@ TEST_F(PersonnelRecord, LeavingWithChangesAsksAndAFailedSaveKeepsTheWindowOpen)
         ui.dialogs.answer(3);   // Cancel
         click(w, "cb_tc");
         EXPECT_TRUE(w.isOpen());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT xm FROM ygxx WHERE id = 3")), QStringLiteral("C丙"));
+}
+
+// 修改 and 退出 pressed with the mouse and the name typed: a name emptied is told after the exit's
+// question and the cursor goes back to it; a name the database refuses is told by the list,
+// then, the notice gone, by the save.
+TEST_F(PersonnelRecord, TypedAndPressedTheExitsQuestionAndTheSavesRefusalsComeInOrder)
+{
+    storePeople();
+    exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON ygxx WHEN NEW.xm = 'X未入职'"
+                        " BEGIN SELECT RAISE(ABORT, '人员未入职'); END"));
+    inRecordWindow(2, 3, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        QTest::mouseClick(w.cb_xg, Qt::LeftButton);
+        rt::list::ListControl& list = *w.lists[0];
+        const auto typeName = [&](const QString& typed) {
+            QWidget* editor = intoCell(list, QStringLiteral("xm"));
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            rt::list::test::typeText(editor, typed);
+        };
+        std::optional<bool> noticeAtFailure;
+        ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+            if (request.text == QStringLiteral("存盘失败!"))
+                noticeAtFailure = rt::findWindow(QStringLiteral("w_message")) != nullptr;
+            return rt::DialogReply{1, {}};
+        });
+        typeName(QStringLiteral("   "));
+        QTest::mouseClick(w.cb_tc, Qt::LeftButton);   // 1 = Yes: save
+        EXPECT_EQ(ui.dialogs.messageTexts().join(u'|').toStdString(),
+                  QStringLiteral("数据已被修改，是否保存?|姓名不能为空!").toStdString());
+        EXPECT_TRUE(w.isOpen());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == &list || list.isAncestorOf(focus)));
+
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        typeName(QStringLiteral("X未入职"));
+        QTest::mouseClick(w.cb_bc, Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(),
+                  QStringLiteral("人员未入职|存盘失败!").toStdString());
+        EXPECT_EQ(noticeAtFailure, std::optional<bool>(false));
+        EXPECT_TRUE(w.isOpen());
+        ui.dialogs.answerWith({});
+        ui.dialogs.answer(2);   // No to the exit's question
+        click(w, "cb_tc");
     });
     EXPECT_EQ(text(QStringLiteral("SELECT xm FROM ygxx WHERE id = 3")), QStringLiteral("C丙"));
 }

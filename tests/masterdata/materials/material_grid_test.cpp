@@ -4,6 +4,10 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "tests/runtime/list/views/typing.h"
+#include "tests/runtime/widgets/active_window.h"
+
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -23,6 +27,20 @@ protected:
         ASSERT_EQ(list(w).setText(row, QString::fromLatin1(column), QString::fromUtf8(value)), 1) << column;
     }
     static QString logged() { return column(QStringLiteral("SELECT JOB AS v FROM LOG ORDER BY rowid")); }
+
+    static void press(rt::Window& w, const char* button)
+    {
+        QTest::mouseClick(w.control<QWidget>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    // 增加 pressed, then the code and the name typed into the new row, Tab between them.
+    static void addTyped(rt::Window& w, const char* code, const char* name)
+    {
+        press(w, "cb_1");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        rt::list::test::typeText(QApplication::focusWidget(), QString::fromUtf8(code));
+        rt::testing::typeKey(Qt::Key_Tab);
+        rt::list::test::typeText(QApplication::focusWidget(), QString::fromUtf8(name));
+    }
 };
 
 TEST_F(MaterialGrids, TwoRowsOfOneCodeAreRefusedRolledBackKeptAndLogged)
@@ -51,6 +69,63 @@ TEST_F(MaterialGrids, TwoRowsOfOneCodeAreRefusedRolledBackKeptAndLogged)
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
     EXPECT_EQ(column(QStringLiteral("SELECT fldm || flmc AS v FROM ylfl ORDER BY fldm")), QStringLiteral("01水泥,02砂石"));
     EXPECT_TRUE(logged().endsWith(QStringLiteral("原料分类信息维护成功")));
+}
+
+// Typed and saved as the operator does: the list tells the key the database refused, then the
+// save its failure; the rows stay as typed.
+TEST_F(MaterialGrids, ARefusedSaveIsToldByTheListThenByTheSave)
+{
+    exec(QStringLiteral("INSERT INTO ylfl (fldm, flmc) VALUES ('01', '水泥');"
+                        "INSERT INTO ckxx (ckdm, ckmc) VALUES ('d1', '原料库')"));
+    const struct Case {
+        const char* className;
+        const char* code;
+        const char* codeColumn;
+        const char* listSays;
+    } cases[] = {{"w_ylfl", "01", "fldm", "该分类代码已存在!"}, {"w_ylck", "d1", "ckdm", "该仓库代码已存在!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        rt::Window& w = open(QString::fromLatin1(c.className));
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        const int stored = rows(w).rowCount();
+        addTyped(w, c.code, "重复");
+        ui.dialogs.acknowledgeOkMessages();
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        press(w, "cb_3");
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before),
+                  (QStringList{QString::fromUtf8(c.listSays), QStringLiteral("数据保存失败!")}));
+        EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("请注意:"));
+        EXPECT_EQ(rows(w).rowCount(), stored + 1);
+        EXPECT_EQ(rows(w).item(stored + 1, QString::fromLatin1(c.codeColumn)).toString(), QString::fromLatin1(c.code));
+        ui.dialogs.answer(2);   // the close question: Cancel
+        rt::close(&w);
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylfl")), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ckxx WHERE ckdm = 'd1'")), QStringLiteral("1"));
+}
+
+// 删除 pressed with the mouse on an empty list: the question, then the categories' save says
+// so, while the warehouses' write commits without a word.
+TEST_F(MaterialGrids, DeletingOnAnEmptyListAsksThenSavesAsEachWindowDoes)
+{
+    exec(QStringLiteral("DELETE FROM ckxx"));
+    const QString question = QStringLiteral("请确认是否删除当前记录?");
+    const struct Case {
+        const char* className;
+        QStringList said;
+    } cases[] = {{"w_ylfl", {question, QStringLiteral("数据已保存成功!")}}, {"w_ylck", {question}}};
+    for (const Case& c : cases) {
+        rt::Window& w = open(QString::fromLatin1(c.className));
+        w.widget()->window()->show();
+        ASSERT_EQ(rows(w).rowCount(), 0) << c.className;
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        ui.dialogs.answer(1);   // Yes
+        ui.dialogs.acknowledgeOkMessages();
+        press(w, "cb_2");
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString())
+            << c.className;
+        rt::close(&w);
+    }
 }
 
 TEST_F(MaterialGrids, DeletingOnAnEmptyCategoryListSavesAndLogs)

@@ -9,8 +9,10 @@
 
 #include "list/instance/list_instance.h"
 #include "widgets/edit_mask.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QApplication>
 #include <QTest>
 
@@ -159,6 +161,50 @@ TEST_F(MaterialPrices, ThePriceWindowOpensOnTheLastMonthAndSavesCorrections)
     EXPECT_TRUE(ui.dialogs.messageTexts().back().startsWith(QStringLiteral("存盘失败!")));
     ui.dialogs.answer(2);
     EXPECT_EQ(rt::close(&w), 1);
+}
+
+// A price typed and 退出 pressed with the text still in the cell: the close question, then the
+// save's own outcome. A price the database refuses is told by the list and then by the save,
+// and the window stays with the price; edits a later 检索 dropped still ask, and OK then saves
+// nothing and says so.
+TEST_F(MaterialPrices, ThePriceWindowsExitAsksThenTellsTheSavesOutcome)
+{
+    exec(QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'c', '200404', 5);"
+                        "CREATE TRIGGER refuse_yldj BEFORE UPDATE ON yldj WHEN NEW.dj > 100"
+                        " BEGIN SELECT RAISE(ABORT, '单价超出范围'); END"));
+    test::materialsClock().set(QDateTime(QDate(2004, 4, 26), QTime(9, 0)));
+    rt::Window& w = open(QStringLiteral("w_yldj"));
+    ASSERT_TRUE(showActive(*w.widget()->window()));
+    const auto typePrice = [&](const char* price) {
+        ASSERT_EQ(list(w).setRow(1), 1);
+        ASSERT_EQ(list(w).setColumn(u"yldj_dj"), 1);
+        list(w).setFocus();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            line->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(price));
+    };
+    const QString question = QStringLiteral("数据已修改,现在是否保存?");
+    ui.dialogs.acknowledgeOkMessages();
+
+    typePrice("500");
+    qsizetype before = ui.dialogs.messageTexts().size();
+    ui.dialogs.answer(1);   // OK: save
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(),
+              QStringList({question, QStringLiteral("单价超出范围"), QStringLiteral("存盘失败!")}).join(u'|').toStdString());
+    EXPECT_EQ(rows(w).item(1, u"yldj_dj").toString().toDouble(), 500);
+
+    typePrice("7");
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);   // 检索 drops it
+    before = ui.dialogs.messageTexts().size();
+    ui.dialogs.answer(1);
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(),
+              QStringList({question, QStringLiteral("存盘成功!")}).join(u'|').toStdString());
+    EXPECT_EQ(column(QStringLiteral("SELECT printf('%.2f', dj) AS v FROM yldj WHERE gsdm = 'c'")), QStringLiteral("5.00"));
 }
 
 // The price window's month box moves on to 检索 when full.

@@ -4,10 +4,14 @@
 #include "common/records/st_appstyle.h"
 #include "common/records/st_return.h"
 
+#include "tests/masterdata/support/entry_form_place.h"
 #include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/runtime/list/views/typing.h"
 
 #include "ui/message.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <any>
@@ -82,6 +86,37 @@ TEST_F(Materials, AMaterialInUseIsToldOnceAndKept)
     EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("原料信息维护成功"));
 }
 
+// 删除 pressed with the mouse on a material the database keeps: the question, then the refusal
+// alone, in the list's words for a code in use, else the engine's; nothing logged.
+TEST_F(Materials, ARefusedDeleteIsToldOnceAfterItsQuestion)
+{
+    const QString question = QStringLiteral("请确认是否删除当前记录?");
+    const struct Case {
+        const char* trigger;
+        QStringList said;
+    } cases[] = {
+        {"INSERT INTO key_guard_breach (code) VALUES (old.yldm)",
+         {question, QStringLiteral("该代码已经在其它地方使用，不能更改或删除")}},
+        {"SELECT RAISE(ABORT, '原料已盘点锁定')", {question, QStringLiteral("原料已盘点锁定")}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON ylxx BEGIN %1; END")
+                 .arg(QString::fromUtf8(c.trigger)));
+        rt::Window& w = open(QStringLiteral("w_ylxx"));
+        w.widget()->window()->show();
+        ui.dialogs.acknowledgeOkMessages();
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        ui.dialogs.answer(1);   // Yes
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString());
+        EXPECT_EQ(rows(w).rowCount(), 3);
+        rt::close(&w);
+        exec(QStringLiteral("DROP TRIGGER refuse_delete"));
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM LOG")), QStringLiteral("0"));
+}
+
 TEST_F(Materials, ADeleteWithoutTheModifyRightIsRefused)
 {
     common::globals().uxgqx = QString();
@@ -115,6 +150,34 @@ TEST_F(Materials, TheEntryDialogRefusesAnEmptyCodeOrCategory)
     }
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM LOG")), QStringLiteral("0"));
+}
+
+// Typed and confirmed as the operator does: a stored code is told by the list, then by the
+// save's failure, and the dialog stays; with nothing typed only the missing code is told.
+TEST_F(Materials, TheEntryDialogTellsARefusedCodeThenItsFailedSave)
+{
+    const struct Case {
+        const char* typed;
+        QStringList said;
+    } cases[] = {
+        {"A1", {QStringLiteral("该原料代码已存在!"), QStringLiteral("存盘失败!")}},
+        {"", {QStringLiteral("原料代码不能为空!")}},
+    };
+    ui.dialogs.acknowledgeOkMessages();
+    for (const Case& c : cases) {
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        const st_return back = runDialog(1, QStringLiteral("01"), [&](rt::Window& d) {
+            test::focusFormColumn(d, list(d), u"yldm");
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            rt::list::test::typeText(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+            QTest::mouseClick(d.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            EXPECT_TRUE(d.isOpen()) << c.typed;
+            click(d, "cb_2");
+        });
+        EXPECT_EQ(back.lx, 4);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString());
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ylxx")), QStringLiteral("3"));
 }
 
 TEST_F(Materials, TheEntryDialogSavesLogsAndHandsBackTheCode)

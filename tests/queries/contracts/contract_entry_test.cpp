@@ -8,9 +8,11 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "widgets/radio_button.h"
 #include "widgets/single_line_edit.h"
+#include "tests/runtime/widgets/active_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -310,6 +312,79 @@ TEST_F(ContractEntry, ChangingAStoredContractNeedsTheModifyRightAndAddingDoesNot
         EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
     });
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jdht")), QStringLiteral("2"));
+}
+
+// Typed and saved with the keys and the mouse: the list tells what the database refused (its
+// own words for a code in use, the engine's otherwise), then the save its failure; an emptied
+// number is told alone and puts the cursor back into the header.
+TEST_F(ContractEntry, ATypedContractsRefusalsAreToldInTheSavesOrder)
+{
+    const struct Case {
+        const char* trigger;
+        QStringList said;
+    } cases[] = {
+        {"INSERT INTO key_guard_breach (code) VALUES (new.spdm)",
+         {QStringLiteral("该代码已经在其它地方使用，不能更改或删除"), QStringLiteral("存盘失败!")}},
+        {"SELECT RAISE(ABORT, '合同商品暂停签约')", {QStringLiteral("合同商品暂停签约"), QStringLiteral("存盘失败!")}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("CREATE TRIGGER refuse_contract BEFORE INSERT ON htsp BEGIN %1; END")
+                 .arg(QString::fromUtf8(c.trigger)));
+        inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
+            ASSERT_TRUE(showActive(*w.widget()->window()));
+            ui.dialogs.acknowledgeOkMessages();
+            const qsizetype before = ui.dialogs.messageTexts().size();
+            rt::list::ListControl& lines = list(w, "dw_2");
+            lines.setFocus();
+            QApplication::processEvents();
+            typeInto(lines, "htsp_spdm", QStringLiteral("A1"));
+            typeInto(lines, "htsp_sl", QStringLiteral("2"));
+            QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString());
+            EXPECT_EQ(rows(w, "dw_2").item(1, u"htsp_spdm").toString(), QStringLiteral("A1"));
+            EXPECT_TRUE(w.isOpen());
+        });
+        exec(QStringLiteral("DROP TRIGGER refuse_contract"));
+    }
+    inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        ui.dialogs.acknowledgeOkMessages();
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        auto* number = w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"));
+        number->setFocus();
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(number, Qt::Key_Delete);
+        ASSERT_EQ(number->text(), QString());
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before), QStringList{QStringLiteral("合同编号不能为空!")});
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == &list(w, "dw_1") || list(w, "dw_1").isAncestorOf(focus)));
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jdht")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM htsp")), QStringLiteral("0"));
+}
+
+// An impossible signing date typed and left with Tab is told in the engine's words and keeps
+// the cursor in the field; the number it would have renumbered stays.
+TEST_F(ContractEntry, AnImpossibleDateIsToldAndKeepsTheCursor)
+{
+    inDialog(QStringLiteral("w_htxxlr"), 1, QString(), 0, [&](rt::Window& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        ui.dialogs.acknowledgeOkMessages();
+        const QString number = w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text();
+        rt::list::ListControl& header = list(w, "dw_1");
+        header.setFocus();
+        ASSERT_EQ(header.setColumn(QStringLiteral("qdsj")), 1);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20241345"));
+        rt::testing::typeKey(Qt::Key_Tab);
+        ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(ui.dialogs.messageTexts().front().startsWith(QStringLiteral("“2024-13-45”不是")))
+            << ui.dialogs.messageTexts().front().toStdString();
+        EXPECT_EQ(header.getColumnName(), QStringLiteral("qdsj"));
+        EXPECT_EQ(w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text(), number);
+    });
 }
 
 TEST_F(ContractEntry, ARefusedSaveTellsTheCodeInUseAndKeepsTheInput)

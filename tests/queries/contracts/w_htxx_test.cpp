@@ -50,6 +50,43 @@ TEST_F(ContractList, DeleteAsksAndRemovesTheContractWithItsLines)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM htsp WHERE htno = 'HT2'")), QStringLiteral("0"));
 }
 
+// 删除 pressed with the mouse: the question, then what the save that follows says, the
+// database's refusal first when it refuses; on an empty grid the save still runs.
+TEST_F(ContractList, DeleteTellsTheQuestionThenTheSavesOutcomeInOrder)
+{
+    const QString question = QStringLiteral("请确认是否删除当前记录?");
+    const struct Case {
+        bool stored;
+        const char* trigger;
+        QStringList said;
+    } cases[] = {
+        {false, nullptr, {question, QStringLiteral("存盘成功!")}},
+        {true, "INSERT INTO key_guard_breach (code) VALUES (old.htno)",
+         {question, QStringLiteral("该代码已经在其它地方使用，不能更改或删除"), QStringLiteral("存盘失败!")}},
+        {true, "SELECT RAISE(ABORT, '合同已归档')", {question, QStringLiteral("合同已归档"), QStringLiteral("存盘失败!")}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM htsp"));
+        exec(QStringLiteral("DELETE FROM jdht"));
+        if (c.stored)
+            storeContracts();
+        if (c.trigger)
+            exec(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON jdht BEGIN %1; END")
+                     .arg(QString::fromUtf8(c.trigger)));
+        rt::Window& w = openWindow(QStringLiteral("w_htxx"));
+        w.widget()->window()->show();
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        ui.dialogs.answer(1);   // Yes
+        ui.dialogs.acknowledgeOkMessages();
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_2")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|').toStdString(), c.said.join(u'|').toStdString());
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jdht")), c.stored ? QStringLiteral("3") : QStringLiteral("0"));
+        rt::close(&w);
+        if (c.trigger)
+            exec(QStringLiteral("DROP TRIGGER refuse_delete"));
+    }
+}
+
 TEST_F(ContractList, DeletingWithoutTheModifyRightIsRefused)
 {
     storeContracts();

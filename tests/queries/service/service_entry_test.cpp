@@ -12,6 +12,11 @@
 #include "ui/window.h"
 #include "ui/window_functions.h"
 #include "widgets/radio_button.h"
+#include "tests/runtime/widgets/active_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -110,6 +115,49 @@ TEST_F(ServiceEntry, TheSaveChecksProductNumberAndCustomerInThatOrder)
         EXPECT_TRUE(w.isOpen());
     });
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM fwjl")), QStringLiteral("0"));
+}
+
+// Typed and saved with the keys and the mouse: a number already stored is told by the list and
+// then by the save, and the dialog keeps the input; without a product only the product is told
+// and the cursor is back in the form.
+TEST_F(ServiceEntry, ATypedRecordsRefusalsAreToldInTheSavesOrder)
+{
+    exec(QStringLiteral("INSERT INTO fwjl (djhm, rq) VALUES ('FW-TAKEN', '2024-01-01')"));
+    inDialog(QStringLiteral("w_shfwlr"), 1, QString(), 0, [&](rt::Window& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        ui.dialogs.acknowledgeOkMessages();
+        rt::list::ListControl& form = list(w, "dw_1");
+        const auto typeInto = [&](const char16_t* column, const QString& typed) {
+            form.setFocus();
+            ASSERT_EQ(form.setColumn(QString::fromUtf16(column)), 1);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            if (auto* line = qobject_cast<QLineEdit*>(editor))
+                line->selectAll();
+            else if (auto* inner = editor->findChild<QLineEdit*>())
+                inner->selectAll();
+            QTest::keyClicks(editor, typed);
+        };
+        const auto save = [&] {
+            const qsizetype before = ui.dialogs.messageTexts().size();
+            QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            return ui.dialogs.messageTexts().mid(before).join(u'|').toStdString();
+        };
+        // Customer and product as their pickers set them; the number typed.
+        ASSERT_EQ(form.setText(1, u"orderno", QStringLiteral("P1")), 1);
+        ASSERT_EQ(form.setText(1, u"cpdm", QStringLiteral("A1")), 1);
+        typeInto(u"djhm", QStringLiteral("FW-TAKEN"));
+        EXPECT_EQ(save(), "该编号已存在!|存盘失败!");
+        ASSERT_TRUE(w.isOpen());
+        EXPECT_EQ(rows(w, "dw_1").item(1, u"orderno").toString(), QStringLiteral("P1"));
+        EXPECT_EQ(rows(w, "dw_1").item(1, u"djhm").toString(), QStringLiteral("FW-TAKEN"));
+
+        ASSERT_EQ(form.setText(1, u"cpdm", QString()), 1);
+        EXPECT_EQ(save(), "产品代码不能为空!");
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == &form || form.isAncestorOf(focus)));
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM fwjl")), QStringLiteral("1"));
 }
 
 TEST_F(ServiceEntry, ARefusedSaveKeepsTheDialogOpenWithTheInput)
