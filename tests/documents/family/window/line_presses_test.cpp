@@ -1,7 +1,8 @@
 // The operator's presses into a document's lines. A double-click opens the member's product
 // picker from the cells that name the product, whatever the line holds, and from nowhere else:
 // another cell, a heading, the room below the lines. A click into empty lines starts the first
-// line; a click on a heading sorts nothing.
+// line; a click on a heading sorts nothing. 商品选择 on lines that are empty while the number is
+// blank tells why no line was added, and the picker opens all the same.
 #include "contract_fixture.h"
 #include "list_presses.h"
 
@@ -108,5 +109,61 @@ TEST_P(LineClicks, IntoEmptyLinesStartOneLineAndOnAHeadingKeepTheOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, LineClicks, ::testing::Values("w_xsd", "w_jh_th", "w_xsd_th", "w_ckdb_pl"));
+
+struct ProductChoiceCase {
+    const char* window;
+    const char* button;
+    const char* picker;
+    const char* lines;
+};
+
+void PrintTo(const ProductChoiceCase& c, std::ostream* out)
+{
+    *out << c.window << " " << c.button;
+}
+
+class ProductChoice : public ContractFixture, public ::testing::WithParamInterface<ProductChoiceCase> {};
+
+TEST_P(ProductChoice, ABlankNumberIsToldFirstAndThePickerOpensAllTheSame)
+{
+    const ProductChoiceCase& c = GetParam();
+    auto& w = openMember(test::contract::member(c.window));
+    rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(c.picker));
+    rt::list::ListStore& lines = *w.control<rt::list::ListControl>(QString::fromLatin1(c.lines))->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    ContractFixture::typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+    said();
+
+    QString toldFirst;
+    bool opened = false;
+    ui.modal.whenOpened(QString::fromLatin1(c.picker), [&](rt::Window& picker) {
+        opened = true;
+        toldFirst = said();
+        rt::close(&picker);
+    });
+    press(w, c.button);
+
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(toldFirst, "[单据号码#]不能为空");
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(lines.rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, ProductChoice,
+    ::testing::Values(ProductChoiceCase{"w_xsd", "cb_14", "w_sel_cpxx_xsd", "dw_2"},
+                      ProductChoiceCase{"w_ysd", "cb_14", "w_sel_cpxx", "dw_2"},
+                      ProductChoiceCase{"w_jhtj", "cb_14", "w_sel_cpxx_tc", "dw_2"},
+                      ProductChoiceCase{"w_wxd", "cb_14", "w_sel_cpxx_wxd", "dw_2"},
+                      ProductChoiceCase{"w_xsd_th", "cb_14", "w_sel_cpxx_xsd_th", "dw_2"},
+                      ProductChoiceCase{"w_jh_th", "cb_14", "w_sel_cpxx_th", "dw_2"},
+                      ProductChoiceCase{"w_cprk", "cb_14", "w_sel_cpxx_cprkd", "dw_2"},
+                      ProductChoiceCase{"w_ysd_cktz", "cb_14", "w_sel_cpxx_kcpd", "dw_2"},
+                      ProductChoiceCase{"w_ysd_qckc", "cb_14", "w_sel_cpxx_qckc", "dw_2"},
+                      ProductChoiceCase{"w_ylly", "cb_14", "w_sel_cpxx_lyd", "dw_2"},
+                      ProductChoiceCase{"w_bjd", "cb_14", "w_sel_cpxx_bjd", "dw_2"},
+                      ProductChoiceCase{"w_xshj", "cb_14", "w_sel_cpxx_xshj", "dw_2"},
+                      ProductChoiceCase{"w_xshj", "cb_18", "w_sel_cpxx_xshj_1", "dw_5"}));
 
 } // namespace
