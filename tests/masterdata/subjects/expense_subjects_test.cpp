@@ -9,6 +9,7 @@
 #include "common/records/st_return.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
+#include "typed_cells.h"
 
 #include "list/def/definition_library.h"
 #include "ui/message.h"
@@ -365,6 +366,36 @@ TEST_F(ExpenseSubjects, TheEntryDialogStoresASubjectWithoutACategory)
     EXPECT_EQ(column(QStringLiteral("SELECT kmmc || ':' || ifnull(dm, 'NULL') AS v FROM fykm WHERE kmdm = 'WX-2024-0001-ABC'")),
               QStringLiteral("维修费:NULL"));
     EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("费用科目信息维护成功"));
+}
+
+// A category or a subject typed into a new row and saved with the mouse, refused by the
+// database: the list's box, then the pane's failure.
+TEST_F(ExpenseSubjects, ARefusedSaveIsToldByTheListThenByThePane)
+{
+    category("001", "办公");
+    const struct {
+        const char* table;
+        const char* add;
+        const char* grid;
+        const char16_t* column;
+        const char* save;
+    } cases[] = {{"fzxx", "cb_6", "dw_2", u"name", "cb_8"}, {"fykm", "cb_1", "dw_1", u"kmmc", "cb_3"}};
+    rt::Window& w = openSubjects();
+    ui.dialogs.acknowledgeOkMessages();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, '被拒绝'); END")
+                 .arg(QString::fromLatin1(c.table)));
+        test::pressButton(w, c.add);
+        rt::list::ListControl& grid = list(w, c.grid);
+        test::typeIntoCell(w, grid, grid.store()->rowCount(), QStringView(c.column), QStringLiteral("新行"));
+        const size_t before = ui.dialogs.messages().size();
+        test::pressButton(w, c.save);
+        const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
+        ASSERT_EQ(said.size(), before + 2);
+        EXPECT_EQ(said[before].title, QStringLiteral("数据库错误"));
+        EXPECT_EQ(said[before + 1].text, QStringLiteral("数据保存失败!"));
+    }
 }
 
 } // namespace

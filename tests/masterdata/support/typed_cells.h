@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace rt {
+class Window;
+}
+namespace rt::list {
+class ListControl;
+}
+
+namespace test {
+
+// Shows `w` as the active window, puts the cursor into (row, column) of `list` with what the
+// cell holds selected, types `keys` key by key and leaves the cell with Tab.
+void typeIntoCell(rt::Window& w, rt::list::ListControl& list, int row, QStringView column, const QString& keys);
+
+// Presses the button `name` of `w` with the mouse.
+void pressButton(rt::Window& w, const char* name);
+
+} // namespace test
