@@ -2,14 +2,18 @@
 // picker from the cells that name the product, whatever the line holds, and from nowhere else:
 // another cell, a heading, the room below the lines. A click into empty lines starts the first
 // line; a click on a heading sorts nothing. 商品选择 on lines that are empty while the number is
-// blank tells why no line was added, and the picker opens all the same.
+// blank tells why no line was added, and the picker opens all the same. Quick copy without a
+// filled current line tells why and opens no dialog.
 #include "contract_fixture.h"
 #include "list_presses.h"
 
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -165,5 +169,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ProductChoiceCase{"w_bjd", "cb_14", "w_sel_cpxx_bjd", "dw_2"},
                       ProductChoiceCase{"w_xshj", "cb_14", "w_sel_cpxx_xshj", "dw_2"},
                       ProductChoiceCase{"w_xshj", "cb_18", "w_sel_cpxx_xshj_1", "dw_5"}));
+
+struct QuickCopyCase {
+    const char* window;
+    const char* button;
+};
+
+void PrintTo(const QuickCopyCase& c, std::ostream* out)
+{
+    *out << c.window << " " << c.button;
+}
+
+class QuickCopy : public ContractFixture, public ::testing::WithParamInterface<QuickCopyCase> {};
+
+TEST_P(QuickCopy, WithoutAFilledCurrentLineItTellsWhyAndOpensNoDialog)
+{
+    const QuickCopyCase& c = GetParam();
+    auto& w = openMember(test::contract::member(c.window));
+    rt::list::ListStore& lines = *w.dw_2->store();
+    if (lines.rowCount() == 0)
+        press(w, "cb_5");
+    ASSERT_EQ(lines.rowCount(), 1);
+    said();
+    // A dialog opened here would fail the test: no action waits for it.
+    press(w, c.button);
+    EXPECT_EQ(said(), "当前记录行还未输入数据");
+
+    while (lines.rowCount() > 0) {
+        ui.dialogs.answer(1);   // Yes, delete the line
+        press(w, "cb_6");
+    }
+    said();
+    w.dw_1->setFocus();
+    press(w, c.button);
+    EXPECT_EQ(said(), "你还未选择当前记录行");
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w.dw_2 || w.dw_2->isAncestorOf(focus)) << "the cursor goes to the lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, QuickCopy,
+                         ::testing::Values(QuickCopyCase{"w_xsd", "cb_15"}, QuickCopyCase{"w_ysd", "cb_15"},
+                                           QuickCopyCase{"w_jh_th", "cb_15"}, QuickCopyCase{"w_xsd_th", "cb_15"},
+                                           QuickCopyCase{"w_ckdb_pl", "cb_15"}, QuickCopyCase{"w_ysd_qckc", "cb_16"},
+                                           QuickCopyCase{"w_cprk", "cb_17"}, QuickCopyCase{"w_ylly", "cb_17"}));
 
 } // namespace
