@@ -115,6 +115,30 @@ TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
     EXPECT_TRUE(w.if_changed);
 }
 
+// A step answered Yes whose save refuses: the question, then the save's refusal, and the edited
+// document stays with what was typed rather than giving way to the stored one.
+TEST_P(DocumentCommands, AStepWhoseSaveRefusesStaysOnTheEditedDocument)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString saved = saveDocument(w, m, {"P1"});
+    press(w, "cb_1");
+    typeDocument(w, m, {"Q2"});
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    for (const char* step : m.steps) {
+        SCOPED_TRACE(step);
+        ui.dialogs.answer(1);
+        press(w, step);
+        EXPECT_EQ(said(), "数据已被修改，是否保存?|单据号码不能为空");
+        EXPECT_EQ(test::number(w).trimmed(), QString());
+        EXPECT_TRUE(w.if_changed);
+    }
+    const rt::list::ListStore& lines = *w.dw_2->store();
+    EXPECT_GT(lines.find(QStringLiteral("spdm = 'Q2'"), 1, lines.rowCount()), 0);
+    EXPECT_EQ(storedUnder(saved), stored(m, 1, 0));
+}
+
 // A step onto a document another program deleted meanwhile starts a new one in its place, and
 // that one is new: without the modify right closing asks about what was typed into it, and
 // the save stores it.
