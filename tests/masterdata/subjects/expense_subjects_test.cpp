@@ -398,4 +398,26 @@ TEST_F(ExpenseSubjects, ARefusedSaveIsToldByTheListThenByThePane)
     }
 }
 
+// Leaving with 返 回 and OK while the database refuses the subject typed: the question, then
+// the list's box, and the window closes all the same.
+TEST_F(ExpenseSubjects, LeavingWithARefusedWriteAsksThenTellsTheListsBoxAndCloses)
+{
+    category("001", "办公");
+    exec(QStringLiteral("CREATE TRIGGER refuse_fykm BEFORE INSERT ON fykm BEGIN SELECT RAISE(ABORT, '被拒绝'); END"));
+    rt::Window& w = openSubjects();
+    test::pressButton(w, "cb_1");
+    rt::list::ListControl& subjects = list(w);
+    test::typeIntoCell(w, subjects, subjects.store()->rowCount(), u"kmmc", QStringLiteral("纸张"));
+    ui.dialogs.answer(1);   // OK: save
+    ui.dialogs.acknowledgeOkMessages();
+    const size_t before = ui.dialogs.messages().size();
+    test::pressButton(w, "cb_4");
+    const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
+    ASSERT_EQ(said.size(), before + 2);
+    EXPECT_EQ(said[before].text, QStringLiteral("数据已修改,现在是否保存?"));
+    EXPECT_EQ(said[before + 1].title, QStringLiteral("数据库错误"));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_fykm")), nullptr);
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM fykm")), QStringLiteral("0"));
+}
+
 } // namespace
