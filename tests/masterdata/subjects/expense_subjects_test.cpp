@@ -368,8 +368,8 @@ TEST_F(ExpenseSubjects, TheEntryDialogStoresASubjectWithoutACategory)
     EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("费用科目信息维护成功"));
 }
 
-// A category or a subject typed into a new row and saved with the mouse, refused by the
-// database: the list's box, then the pane's failure.
+// A category or a subject typed into a new row, refused by the database: 增 加 shows the list's
+// box alone and adds its row; 保存 shows the list's box, then the pane's failure.
 TEST_F(ExpenseSubjects, ARefusedSaveIsToldByTheListThenByThePane)
 {
     category("001", "办公");
@@ -389,9 +389,19 @@ TEST_F(ExpenseSubjects, ARefusedSaveIsToldByTheListThenByThePane)
         test::pressButton(w, c.add);
         rt::list::ListControl& grid = list(w, c.grid);
         test::typeIntoCell(w, grid, grid.store()->rowCount(), QStringView(c.column), QStringLiteral("新行"));
-        const size_t before = ui.dialogs.messages().size();
+        // 增 加 writes the typed row first: the list's box alone, and the new row comes all the
+        // same.
+        const int typed = grid.store()->rowCount();
+        size_t before = ui.dialogs.messages().size();
+        test::pressButton(w, c.add);
+        std::vector<rt::DialogRequest> said = ui.dialogs.messages();
+        ASSERT_EQ(said.size(), before + 1);
+        EXPECT_EQ(said[before].title, QStringLiteral("数据库错误"));
+        EXPECT_EQ(grid.store()->rowCount(), typed + 1);
+
+        before = said.size();
         test::pressButton(w, c.save);
-        const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
+        said = ui.dialogs.messages();
         ASSERT_EQ(said.size(), before + 2);
         EXPECT_EQ(said[before].title, QStringLiteral("数据库错误"));
         EXPECT_EQ(said[before + 1].text, QStringLiteral("数据保存失败!"));
