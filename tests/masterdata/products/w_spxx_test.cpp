@@ -112,6 +112,47 @@ TEST_F(ProductList, AProductInUseIsNotDeletedAndTheNextDeleteStillWorks)
     EXPECT_EQ(text(QStringLiteral("SELECT JOB FROM LOG ORDER BY rowid DESC LIMIT 1")), QStringLiteral("商品信息维护成功"));
 }
 
+// A deletion the database refuses, pressed with the mouse: the question, then the list's word
+// on the refusal (the code in use, or the list's box for any other cause), then the failure.
+TEST_F(ProductList, ARefusedDeletionIsToldAfterTheQuestionAndBeforeTheFailure)
+{
+    const struct {
+        const char* refusal;
+        const char* told;   // null: the list's box of a database error
+    } cases[] = {
+        {"INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('M101001001', '01', 20, 1)", "该代码已经在其它地方使用，不能更改或删除"},
+        {"CREATE TRIGGER keep_spxx BEFORE DELETE ON spxx BEGIN SELECT RAISE(ABORT, '保留'); END", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        exec(QStringLiteral("DELETE FROM ywdjmx"));
+        exec(QString::fromUtf8(c.refusal));
+        openList();
+        QWidget* shown = window->widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        const int row = products().find(QStringLiteral("spdm = 'M101001001'"), 1, products().rowCount());
+        ASSERT_GT(row, 0);
+        test::clickObject(list(*window, "dw_khxx"), row, "spdm");
+        ASSERT_EQ(list(*window, "dw_khxx").getRow(), row);
+        ui.dialogs.answer(1);   // Yes
+        ui.dialogs.acknowledgeOkMessages();
+        const size_t before = ui.dialogs.messages().size();
+        QTest::mouseClick(window->control<QWidget>(QStringLiteral("cb_2")), Qt::LeftButton);
+        const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
+        ASSERT_EQ(said.size(), before + 3);
+        EXPECT_EQ(said[before].title, QStringLiteral("商品信息"));
+        if (c.told)
+            EXPECT_EQ(said[before + 1].text, QString::fromUtf8(c.told));
+        else
+            EXPECT_EQ(said[before + 1].title, QStringLiteral("数据库错误"));
+        EXPECT_EQ(said[before + 2].text, QStringLiteral("存盘失败!"));
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spxx WHERE spdm = 'M101001001'")), QStringLiteral("1"));
+        rt::close(window);
+    }
+}
+
 TEST_F(ProductList, ChangingAndDeletingNeedTheModifyRight)
 {
     for (const QString& right : {QStringLiteral("0"), QString()}) {
