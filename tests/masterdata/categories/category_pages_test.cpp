@@ -184,13 +184,7 @@ TEST_F(CategoryPages, ADeletionTheDatabaseRefusesIsToldByTheListThenByThePage)
     test::clickObject(grid, rowOf(majors(), QStringLiteral("lbdm = '03'")), "lbmc");
     ASSERT_EQ(majors().item(grid.getRow(), u"lbdm").toString(), QStringLiteral("03"));
     ui.dialogs.answer(1);   // Yes
-    const size_t before = ui.dialogs.messages().size();
-    test::pressButton(*window, "cb_10");
-    const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
-    ASSERT_EQ(said.size(), before + 3);
-    EXPECT_EQ(said[before].text, QStringLiteral("请确认删除当前记录?"));
-    EXPECT_EQ(said[before + 1].title, QStringLiteral("数据库错误"));
-    EXPECT_EQ(said[before + 2].text, QStringLiteral("数据保存失败!"));
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_10"), QStringLiteral("请确认删除当前记录?|数据库错误|数据保存失败!"));
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbdm) FROM spdl")), QStringLiteral("01,02,03"));
 }
 

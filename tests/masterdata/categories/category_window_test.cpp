@@ -206,12 +206,7 @@ TEST_F(CategoryWindow, ARepeatedCodeTypedIsToldByTheListThenByTheWindow)
         test::typeIntoCell(w, grid(), 2, u"lbdm", QStringLiteral("01"));
         test::typeIntoCell(w, grid(), 2, u"lbmc", QStringLiteral("重复"));
         ui.dialogs.acknowledgeOkMessages();
-        const size_t before = ui.dialogs.messages().size();
-        test::pressButton(w, "cb_11");
-        const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
-        ASSERT_EQ(said.size(), before + 2);
-        EXPECT_EQ(said[before].title, QStringLiteral("数据库错误"));
-        EXPECT_EQ(said[before + 1].text, QStringLiteral("数据保存失败!"));
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, "cb_11"), QStringLiteral("数据库错误|数据保存失败!"));
         EXPECT_EQ(rows().item(2, u"lbmc").toString(), QStringLiteral("重复"));
         ui.dialogs.answer(2);   // Cancel: leave without saving
         test::pressButton(w, "cb_12");

@@ -111,12 +111,7 @@ TEST_F(CodeInUse, ACodeStoredMeanwhileIsToldByTheListThenByTheDialog)
             ASSERT_NE(form, nullptr);
             test::typeIntoCell(d, *form, 1, c.column, QString::fromLatin1(c.code));
             exec(QString::fromUtf8(c.meanwhile));
-            const size_t before = ui.dialogs.messages().size();
-            test::pressButton(d, "cb_1");
-            const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
-            ASSERT_EQ(said.size(), before + 2);
-            EXPECT_EQ(said[before].title, QStringLiteral("数据库错误"));
-            EXPECT_EQ(said[before + 1].text, QStringLiteral("存盘失败!"));
+            EXPECT_EQ(test::pressAndRead(ui.dialogs, d, "cb_1"), QStringLiteral("数据库错误|存盘失败!"));
             EXPECT_TRUE(d.isOpen());
             EXPECT_EQ(form->store()->item(1, QStringView(c.column)).toString(), QString::fromLatin1(c.code));
             test::pressButton(d, "cb_2");
@@ -162,9 +157,7 @@ TEST_F(CodeInUse, DeletingACodeInUseAsksThenTellsWhyItStays)
         ::test::clickObject(list(w), row, QString::fromUtf16(c.column).toLatin1().constData());
         ASSERT_EQ(list(w).getRow(), row);
         ui.dialogs.answer(1);   // Yes
-        const qsizetype before = ui.dialogs.messageTexts().size();
-        test::pressButton(w, "cb_2");
-        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|'), QString::fromUtf8(c.told));
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, "cb_2"), QString::fromUtf8(c.told));
         EXPECT_EQ(store.rowCount(), listed);
         rt::close(&w);
     }

@@ -160,12 +160,7 @@ TEST_F(Origins, ARefusedSaveIsToldByTheListThenByTheWindow)
     test::pressButton(*window, "cb_1");
     test::typeIntoCell(*window, grid(), 1, u"cdmc", QStringLiteral("东莞"));
     ui.dialogs.acknowledgeOkMessages();
-    const size_t before = ui.dialogs.messages().size();
-    test::pressButton(*window, "cb_3");
-    const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
-    ASSERT_EQ(said.size(), before + 2);
-    EXPECT_EQ(said[before].title, QStringLiteral("数据库错误"));
-    EXPECT_EQ(said[before + 1].text, QStringLiteral("数据保存失败!"));
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_3"), QStringLiteral("数据库错误|数据保存失败!"));
     EXPECT_EQ(rows().item(1, u"cdmc").toString(), QStringLiteral("东莞"));
 }
 

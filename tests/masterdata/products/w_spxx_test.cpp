@@ -4,6 +4,7 @@
 #include "entry_form_place.h"
 #include "list_presses.h"
 #include "product_fixture.h"
+#include "typed_cells.h"
 
 #include "common/globals/app_globals.h"
 #include "common/records/st_return.h"
@@ -118,10 +119,10 @@ TEST_F(ProductList, ARefusedDeletionIsToldAfterTheQuestionAndBeforeTheFailure)
 {
     const struct {
         const char* refusal;
-        const char* told;   // null: the list's box of a database error
+        const char* told;
     } cases[] = {
         {"INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('M101001001', '01', 20, 1)", "该代码已经在其它地方使用，不能更改或删除"},
-        {"CREATE TRIGGER keep_spxx BEFORE DELETE ON spxx BEGIN SELECT RAISE(ABORT, '保留'); END", nullptr},
+        {"CREATE TRIGGER keep_spxx BEFORE DELETE ON spxx BEGIN SELECT RAISE(ABORT, '保留'); END", "数据库错误"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
@@ -138,16 +139,8 @@ TEST_F(ProductList, ARefusedDeletionIsToldAfterTheQuestionAndBeforeTheFailure)
         ASSERT_EQ(list(*window, "dw_khxx").getRow(), row);
         ui.dialogs.answer(1);   // Yes
         ui.dialogs.acknowledgeOkMessages();
-        const size_t before = ui.dialogs.messages().size();
-        QTest::mouseClick(window->control<QWidget>(QStringLiteral("cb_2")), Qt::LeftButton);
-        const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
-        ASSERT_EQ(said.size(), before + 3);
-        EXPECT_EQ(said[before].title, QStringLiteral("商品信息"));
-        if (c.told)
-            EXPECT_EQ(said[before + 1].text, QString::fromUtf8(c.told));
-        else
-            EXPECT_EQ(said[before + 1].title, QStringLiteral("数据库错误"));
-        EXPECT_EQ(said[before + 2].text, QStringLiteral("存盘失败!"));
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_2"),
+                  QStringLiteral("请确认是否删除当前记录?|%1|存盘失败!").arg(QString::fromUtf8(c.told)));
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spxx WHERE spdm = 'M101001001'")), QStringLiteral("1"));
         rt::close(window);
     }

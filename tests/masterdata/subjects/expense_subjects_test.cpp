@@ -392,19 +392,9 @@ TEST_F(ExpenseSubjects, ARefusedSaveIsToldByTheListThenByThePane)
         // 增 加 writes the typed row first: the list's box alone, and the new row comes all the
         // same.
         const int typed = grid.store()->rowCount();
-        size_t before = ui.dialogs.messages().size();
-        test::pressButton(w, c.add);
-        std::vector<rt::DialogRequest> said = ui.dialogs.messages();
-        ASSERT_EQ(said.size(), before + 1);
-        EXPECT_EQ(said[before].title, QStringLiteral("数据库错误"));
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, c.add), QStringLiteral("数据库错误"));
         EXPECT_EQ(grid.store()->rowCount(), typed + 1);
-
-        before = said.size();
-        test::pressButton(w, c.save);
-        said = ui.dialogs.messages();
-        ASSERT_EQ(said.size(), before + 2);
-        EXPECT_EQ(said[before].title, QStringLiteral("数据库错误"));
-        EXPECT_EQ(said[before + 1].text, QStringLiteral("数据保存失败!"));
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, c.save), QStringLiteral("数据库错误|数据保存失败!"));
     }
 }
 
@@ -420,12 +410,7 @@ TEST_F(ExpenseSubjects, LeavingWithARefusedWriteAsksThenTellsTheListsBoxAndClose
     test::typeIntoCell(w, subjects, subjects.store()->rowCount(), u"kmmc", QStringLiteral("纸张"));
     ui.dialogs.answer(1);   // OK: save
     ui.dialogs.acknowledgeOkMessages();
-    const size_t before = ui.dialogs.messages().size();
-    test::pressButton(w, "cb_4");
-    const std::vector<rt::DialogRequest> said = ui.dialogs.messages();
-    ASSERT_EQ(said.size(), before + 2);
-    EXPECT_EQ(said[before].text, QStringLiteral("数据已修改,现在是否保存?"));
-    EXPECT_EQ(said[before + 1].title, QStringLiteral("数据库错误"));
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, w, "cb_4"), QStringLiteral("数据已修改,现在是否保存?|数据库错误"));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_fykm")), nullptr);
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM fykm")), QStringLiteral("0"));
 }

@@ -3,6 +3,7 @@
 #include "tests/runtime/list/views/typing.h"
 
 #include "list/views/list_control.h"
+#include "ui/testing/dialog_answerer.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 
 namespace test {
@@ -40,6 +42,19 @@ void pressButton(rt::Window& w, const char* name)
     auto* button = qobject_cast<QAbstractButton*>(w.control(QString::fromLatin1(name)));
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString pressAndRead(rt::testing::DialogAnswerer& dialogs, rt::Window& w, const char* name)
+{
+    const size_t before = dialogs.messages().size();
+    pressButton(w, name);
+    const std::vector<rt::DialogRequest> shown = dialogs.messages();
+    QStringList read;
+    for (size_t i = before; i < shown.size(); ++i) {
+        const QString databaseError = QStringLiteral("数据库错误");
+        read.append(shown[i].title == databaseError ? databaseError : shown[i].text);
+    }
+    return read.join(u'|');
 }
 
 } // namespace test

@@ -9,6 +9,9 @@ class Window;
 namespace rt::list {
 class ListControl;
 }
+namespace rt::testing {
+class DialogAnswerer;
+}
 
 namespace test {
 
@@ -18,5 +21,10 @@ void typeIntoCell(rt::Window& w, rt::list::ListControl& list, int row, QStringVi
 
 // Presses the button `name` of `w` with the mouse.
 void pressButton(rt::Window& w, const char* name);
+
+// Presses the button `name` of `w` with the mouse and reads the message boxes it showed, in
+// order, joined by "|": a list's box of a database error by its title "数据库错误" (its text is
+// the cause in the list's words), any other box by its text.
+QString pressAndRead(rt::testing::DialogAnswerer& dialogs, rt::Window& w, const char* name);
 
 } // namespace test
