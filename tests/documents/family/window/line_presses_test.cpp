@@ -114,23 +114,24 @@ TEST_P(LineClicks, IntoEmptyLinesStartOneLineAndOnAHeadingKeepTheOrder)
 
 INSTANTIATE_TEST_SUITE_P(Members, LineClicks, ::testing::Values("w_xsd", "w_jh_th", "w_xsd_th", "w_ckdb_pl"));
 
-struct ProductChoiceCase {
+// A line button of a member's window; for 商品选择 the picker it opens and the lines it fills.
+struct LineButtonCase {
     const char* window;
     const char* button;
-    const char* picker;
-    const char* lines;
+    const char* picker = nullptr;
+    const char* lines = "dw_2";
 };
 
-void PrintTo(const ProductChoiceCase& c, std::ostream* out)
+void PrintTo(const LineButtonCase& c, std::ostream* out)
 {
     *out << c.window << " " << c.button;
 }
 
-class ProductChoice : public ContractFixture, public ::testing::WithParamInterface<ProductChoiceCase> {};
+class ProductChoice : public ContractFixture, public ::testing::WithParamInterface<LineButtonCase> {};
 
 TEST_P(ProductChoice, ABlankNumberIsToldFirstAndThePickerOpensAllTheSame)
 {
-    const ProductChoiceCase& c = GetParam();
+    const LineButtonCase& c = GetParam();
     auto& w = openMember(test::contract::member(c.window));
     rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(c.picker));
     rt::list::ListStore& lines = *w.control<rt::list::ListControl>(QString::fromLatin1(c.lines))->store();
@@ -156,35 +157,25 @@ TEST_P(ProductChoice, ABlankNumberIsToldFirstAndThePickerOpensAllTheSame)
 
 INSTANTIATE_TEST_SUITE_P(
     Members, ProductChoice,
-    ::testing::Values(ProductChoiceCase{"w_xsd", "cb_14", "w_sel_cpxx_xsd", "dw_2"},
-                      ProductChoiceCase{"w_ysd", "cb_14", "w_sel_cpxx", "dw_2"},
-                      ProductChoiceCase{"w_jhtj", "cb_14", "w_sel_cpxx_tc", "dw_2"},
-                      ProductChoiceCase{"w_wxd", "cb_14", "w_sel_cpxx_wxd", "dw_2"},
-                      ProductChoiceCase{"w_xsd_th", "cb_14", "w_sel_cpxx_xsd_th", "dw_2"},
-                      ProductChoiceCase{"w_jh_th", "cb_14", "w_sel_cpxx_th", "dw_2"},
-                      ProductChoiceCase{"w_cprk", "cb_14", "w_sel_cpxx_cprkd", "dw_2"},
-                      ProductChoiceCase{"w_ysd_cktz", "cb_14", "w_sel_cpxx_kcpd", "dw_2"},
-                      ProductChoiceCase{"w_ysd_qckc", "cb_14", "w_sel_cpxx_qckc", "dw_2"},
-                      ProductChoiceCase{"w_ylly", "cb_14", "w_sel_cpxx_lyd", "dw_2"},
-                      ProductChoiceCase{"w_bjd", "cb_14", "w_sel_cpxx_bjd", "dw_2"},
-                      ProductChoiceCase{"w_xshj", "cb_14", "w_sel_cpxx_xshj", "dw_2"},
-                      ProductChoiceCase{"w_xshj", "cb_18", "w_sel_cpxx_xshj_1", "dw_5"}));
+    ::testing::Values(LineButtonCase{"w_xsd", "cb_14", "w_sel_cpxx_xsd", "dw_2"},
+                      LineButtonCase{"w_ysd", "cb_14", "w_sel_cpxx", "dw_2"},
+                      LineButtonCase{"w_jhtj", "cb_14", "w_sel_cpxx_tc", "dw_2"},
+                      LineButtonCase{"w_wxd", "cb_14", "w_sel_cpxx_wxd", "dw_2"},
+                      LineButtonCase{"w_xsd_th", "cb_14", "w_sel_cpxx_xsd_th", "dw_2"},
+                      LineButtonCase{"w_jh_th", "cb_14", "w_sel_cpxx_th", "dw_2"},
+                      LineButtonCase{"w_cprk", "cb_14", "w_sel_cpxx_cprkd", "dw_2"},
+                      LineButtonCase{"w_ysd_cktz", "cb_14", "w_sel_cpxx_kcpd", "dw_2"},
+                      LineButtonCase{"w_ysd_qckc", "cb_14", "w_sel_cpxx_qckc", "dw_2"},
+                      LineButtonCase{"w_ylly", "cb_14", "w_sel_cpxx_lyd", "dw_2"},
+                      LineButtonCase{"w_bjd", "cb_14", "w_sel_cpxx_bjd", "dw_2"},
+                      LineButtonCase{"w_xshj", "cb_14", "w_sel_cpxx_xshj", "dw_2"},
+                      LineButtonCase{"w_xshj", "cb_18", "w_sel_cpxx_xshj_1", "dw_5"}));
 
-struct QuickCopyCase {
-    const char* window;
-    const char* button;
-};
-
-void PrintTo(const QuickCopyCase& c, std::ostream* out)
-{
-    *out << c.window << " " << c.button;
-}
-
-class QuickCopy : public ContractFixture, public ::testing::WithParamInterface<QuickCopyCase> {};
+class QuickCopy : public ContractFixture, public ::testing::WithParamInterface<LineButtonCase> {};
 
 TEST_P(QuickCopy, WithoutAFilledCurrentLineItTellsWhyAndOpensNoDialog)
 {
-    const QuickCopyCase& c = GetParam();
+    const LineButtonCase& c = GetParam();
     auto& w = openMember(test::contract::member(c.window));
     rt::list::ListStore& lines = *w.dw_2->store();
     if (lines.rowCount() == 0)
@@ -208,9 +199,9 @@ TEST_P(QuickCopy, WithoutAFilledCurrentLineItTellsWhyAndOpensNoDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, QuickCopy,
-                         ::testing::Values(QuickCopyCase{"w_xsd", "cb_15"}, QuickCopyCase{"w_ysd", "cb_15"},
-                                           QuickCopyCase{"w_jh_th", "cb_15"}, QuickCopyCase{"w_xsd_th", "cb_15"},
-                                           QuickCopyCase{"w_ckdb_pl", "cb_15"}, QuickCopyCase{"w_ysd_qckc", "cb_16"},
-                                           QuickCopyCase{"w_cprk", "cb_17"}, QuickCopyCase{"w_ylly", "cb_17"}));
+                         ::testing::Values(LineButtonCase{"w_xsd", "cb_15"}, LineButtonCase{"w_ysd", "cb_15"},
+                                           LineButtonCase{"w_jh_th", "cb_15"}, LineButtonCase{"w_xsd_th", "cb_15"},
+                                           LineButtonCase{"w_ckdb_pl", "cb_15"}, LineButtonCase{"w_ysd_qckc", "cb_16"},
+                                           LineButtonCase{"w_cprk", "cb_17"}, LineButtonCase{"w_ylly", "cb_17"}));
 
 } // namespace
