@@ -10,6 +10,7 @@
 #include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
@@ -137,6 +138,42 @@ TEST_P(DocumentCommands, AStepWhoseSaveRefusesStaysOnTheEditedDocument)
     const rt::list::ListStore& lines = *w.dw_2->store();
     EXPECT_GT(lines.find(QStringLiteral("spdm = 'Q2'"), 1, lines.rowCount()), 0);
     EXPECT_EQ(storedUnder(saved), stored(m, 1, 0));
+}
+
+// 单据修改, and 查单据 of the header where it has one, on an edited document: the question, Yes
+// saves and says so, and only then the pick list opens.
+TEST_P(DocumentCommands, ReopeningSavesOnYesBeforeThePickListOpens)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const struct {
+        QWidget* holder;
+        const char* button;
+    } presses[] = {{w.widget(), "cb_9"}, {w.dw_1, "b_dh"}};
+    int pressed = 0;
+    for (const auto& p : presses) {
+        auto* button = p.holder->findChild<QAbstractButton*>(QString::fromLatin1(p.button));
+        if (!button || !button->isVisibleTo(w.widget()))
+            continue;
+        SCOPED_TRACE(p.button);
+        ++pressed;
+        press(w, "cb_1");
+        typeDocument(w, m, {"P1"});
+        const QString typed = test::number(w);
+        said();
+        QString toldFirst;
+        ui.modal.whenOpened(QString::fromLatin1(w.member().pickList), [&](rt::Window& pickList) {
+            toldFirst = said();
+            rt::closeWithReturn(&pickList, QStringLiteral("-1"));
+        });
+        ui.dialogs.answer(1);   // Yes
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(toldFirst, "当前记录已修改,是否保存?|数据已保存成功!");
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(storedUnder(typed), stored(m, 1, 0));
+    }
+    if (pressed == 0)
+        GTEST_SKIP() << "no 单据修改 and no 查单据";
 }
 
 // A step onto a document another program deleted meanwhile starts a new one in its place, and
