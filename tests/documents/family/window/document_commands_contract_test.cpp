@@ -116,9 +116,9 @@ TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
     EXPECT_TRUE(w.if_changed);
 }
 
-// A step answered Yes whose save refuses: the question, then the save's refusal, and the edited
-// document stays with what was typed rather than giving way to the stored one.
-TEST_P(DocumentCommands, AStepWhoseSaveRefusesStaysOnTheEditedDocument)
+// A step, 增加 or 单据修改 answered Yes whose save refuses: the question, then the save's
+// refusal, and the edited document stays with what was typed rather than giving way to another.
+TEST_P(DocumentCommands, ACommandWhoseSaveRefusesStaysOnTheEditedDocument)
 {
     const ContractMember& m = GetParam();
     auto& w = openMember(m);
@@ -127,11 +127,22 @@ TEST_P(DocumentCommands, AStepWhoseSaveRefusesStaysOnTheEditedDocument)
     typeDocument(w, m, {"Q2"});
     typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
     said();
-    for (const char* step : m.steps) {
-        SCOPED_TRACE(step);
+    struct Command {
+        const char* button;
+        const char* question;
+    };
+    std::vector<Command> commands;
+    for (const char* step : m.steps)
+        commands.push_back({step, "数据已被修改，是否保存?"});
+    commands.push_back({"cb_1", "当前记录已修改,是否保存?"});
+    auto* reopen = w.control<QWidget>(QStringLiteral("cb_9"));
+    if (reopen && reopen->isVisibleTo(w.widget()))
+        commands.push_back({"cb_9", "当前记录已修改,是否保存?"});   // a pick list opened here fails the test
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.button);
         ui.dialogs.answer(1);
-        press(w, step);
-        EXPECT_EQ(said(), "数据已被修改，是否保存?|单据号码不能为空");
+        press(w, c.button);
+        EXPECT_EQ(said(), QString::fromUtf8(c.question) + QStringLiteral("|单据号码不能为空"));
         EXPECT_EQ(test::number(w).trimmed(), QString());
         EXPECT_TRUE(w.if_changed);
     }
