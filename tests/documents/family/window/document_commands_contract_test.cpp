@@ -187,6 +187,20 @@ TEST_P(DocumentCommands, ReopeningSavesOnYesBeforeThePickListOpens)
         GTEST_SKIP() << "no 单据修改 and no 查单据";
 }
 
+// A quantity typed into a saved document's line and still in its cell: 打印 says the document
+// was changed and opens no preview.
+TEST_P(DocumentCommands, PrintingWithAValueStillInItsCellAsksForTheSaveFirst)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    saveDocument(w, m, {"P1"});
+    said();
+    typeStaying(*w.dw_2, 1, m.quantityColumn, QStringLiteral("3"));
+    press(w, "cb_7");   // a preview opened here fails the test
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_preview_dj")), nullptr);
+}
+
 // A step onto a document another program deleted meanwhile starts a new one in its place, and
 // that one is new: without the modify right closing asks about what was typed into it, and
 // the save stores it.
