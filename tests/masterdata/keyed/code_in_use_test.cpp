@@ -163,4 +163,26 @@ TEST_F(CodeInUse, DeletingACodeInUseAsksThenTellsWhyItStays)
     }
 }
 
+// 删 除 on an empty warehouse or account list, pressed with the mouse: the question, and after
+// Yes nothing more.
+TEST_F(CodeInUse, DeletingOnAnEmptyListAsksAndThenDeletesNothing)
+{
+    const struct {
+        const char* list;
+        const char* table;
+    } cases[] = {{"w_ck", "ckxx"}, {"w_yhzh", "yhzh"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        rt::Window& w = open(QString::fromLatin1(c.list));
+        ASSERT_EQ(rows(w).rowCount(), 0);
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ui.dialogs.answer(1);   // Yes
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, "cb_2"), QStringLiteral("请确认是否删除当前记录?"));
+        rt::close(&w);
+    }
+}
+
 } // namespace

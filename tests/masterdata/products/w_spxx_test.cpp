@@ -146,6 +146,20 @@ TEST_F(ProductList, ARefusedDeletionIsToldAfterTheQuestionAndBeforeTheFailure)
     }
 }
 
+// 删除 on an empty product list, pressed with the mouse: the question, then after Yes the
+// save's success.
+TEST_F(ProductList, DeletingOnAnEmptyListAsksAndThenReportsASave)
+{
+    exec(QStringLiteral("DELETE FROM spxx"));
+    openList();
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ui.dialogs.answer(1);   // Yes
+    ui.dialogs.acknowledgeOkMessages();
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_2"), QStringLiteral("请确认是否删除当前记录?|存盘成功!"));
+}
+
 TEST_F(ProductList, ChangingAndDeletingNeedTheModifyRight)
 {
     for (const QString& right : {QStringLiteral("0"), QString()}) {
