@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <string_view>
+
 namespace {
 
 using test::contract::ContractMember;
@@ -116,7 +118,7 @@ TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
     EXPECT_TRUE(w.if_changed);
 }
 
-// A step, 增加 or 单据修改 answered Yes whose save refuses: the question, then the save's
+// A step, 增加, 单据修改 or 查单据 answered Yes whose save refuses: the question, then the save's
 // refusal, and the edited document stays with what was typed rather than giving way to another.
 TEST_P(DocumentCommands, ACommandWhoseSaveRefusesStaysOnTheEditedDocument)
 {
@@ -138,10 +140,16 @@ TEST_P(DocumentCommands, ACommandWhoseSaveRefusesStaysOnTheEditedDocument)
     auto* reopen = w.control<QWidget>(QStringLiteral("cb_9"));
     if (reopen && reopen->isVisibleTo(w.widget()))
         commands.push_back({"cb_9", "当前记录已修改,是否保存?"});   // a pick list opened here fails the test
+    auto* lookUp = w.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_dh"));
+    if (lookUp && lookUp->isVisibleTo(w.widget()))
+        commands.push_back({"b_dh", "当前记录已修改,是否保存?"});
     for (const Command& c : commands) {
         SCOPED_TRACE(c.button);
         ui.dialogs.answer(1);
-        press(w, c.button);
+        if (c.button == std::string_view("b_dh"))
+            QTest::mouseClick(lookUp, Qt::LeftButton);
+        else
+            press(w, c.button);
         EXPECT_EQ(said(), QString::fromUtf8(c.question) + QStringLiteral("|单据号码不能为空"));
         EXPECT_EQ(test::number(w).trimmed(), QString());
         EXPECT_TRUE(w.if_changed);
