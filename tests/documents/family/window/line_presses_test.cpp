@@ -1,7 +1,7 @@
 // The operator's presses into a document's lines. A double-click opens the member's product
 // picker from the cells that name the product, whatever the line holds, and from nowhere else:
 // another cell, a heading, the room below the lines. A click into empty lines starts the first
-// line; a click on a heading sorts nothing. 商品选择 on lines that are empty while the number is
+// line, or under a blank number says why it starts none; a click on a heading sorts nothing. 商品选择 on lines that are empty while the number is
 // blank tells why no line was added, and the picker opens all the same. Quick copy without a
 // filled current line tells why and opens no dialog.
 #include "contract_fixture.h"
@@ -113,6 +113,28 @@ TEST_P(LineClicks, IntoEmptyLinesStartOneLineAndOnAHeadingKeepTheOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, LineClicks, ::testing::Values("w_xsd", "w_jh_th", "w_xsd_th", "w_ckdb_pl"));
+
+class LineClicksUnderABlankNumber : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// Under a blank number the click into empty lines starts none: it says why and puts the
+// cursor back into the header.
+TEST_P(LineClicksUnderABlankNumber, SayWhyNoLineStartsAndGoBackToTheHeader)
+{
+    auto& w = openMember(test::contract::member(GetParam()));
+    rt::list::ListStore& lines = *w.dw_2->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    ContractFixture::typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+    said();
+    test::clickBelowRows(*w.dw_2);
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    EXPECT_EQ(lines.rowCount(), 0);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w.dw_1 || w.dw_1->isAncestorOf(focus)) << "the cursor goes back to the header";
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LineClicksUnderABlankNumber,
+                         ::testing::Values("w_xsd", "w_jh_th", "w_xsd_th", "w_ckdb_pl", "w_jhtj", "w_ysd_qckc"));
 
 // A line button of a member's window; for 商品选择 the picker it opens and the lines it fills.
 struct LineButtonCase {

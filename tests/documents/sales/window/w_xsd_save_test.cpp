@@ -194,4 +194,20 @@ TEST_F(SalesSave, ScannedSerialsAreToldInTheOrderTheyAreFound)
     EXPECT_EQ(said(), "该手机串号[S已经出库，请检查是否输入正确！|数据已保存成功!");
 }
 
+// A serial scanned into the last line while the number is blank: the line is completed, and
+// the next line is refused with the add-line button's message.
+TEST_F(SalesSave, ASerialCompletingTheLastLineUnderABlankNumberAddsNoLine)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES ('JH1', 1, '01', 'P1', 1, 80, 'A')"));
+    auto& w = openSale();
+    test::typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+    said();
+    test::typeInto(*w.dw_2, 1, u"ywdjmx_wb1", QStringLiteral("A"));
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), "P1");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"ywdjmx_wb1").toString(), "A");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"cbdj").toDecimal(), rt::Decimal(80));
+}
+
 } // namespace
