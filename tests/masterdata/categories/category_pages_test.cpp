@@ -188,4 +188,22 @@ TEST_F(CategoryPages, ADeletionTheDatabaseRefusesIsToldByTheListThenByThePage)
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbdm) FROM spdl")), QStringLiteral("01,02,03"));
 }
 
+// 删除 on an empty major-category list, pressed with the mouse: the question, then the save it
+// runs says it saved.
+TEST_F(CategoryPages, DeletingOnAnEmptyListAsksAndThenSaves)
+{
+    rt::close(window);
+    exec(QStringLiteral("DELETE FROM spxx"));
+    exec(QStringLiteral("DELETE FROM spxl"));
+    exec(QStringLiteral("DELETE FROM spdl"));
+    ASSERT_EQ(rt::open(QStringLiteral("w_splbsz")), 1);
+    window = rt::findWindow(QStringLiteral("w_splbsz"));
+    ASSERT_EQ(majors().rowCount(), 0);
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ui.dialogs.answer(1);   // Yes
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_10"), QStringLiteral("请确认删除当前记录?|数据已保存成功!"));
+}
+
 } // namespace
