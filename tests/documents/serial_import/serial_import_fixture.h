@@ -16,6 +16,7 @@
 #include "value/manual_clock.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -78,13 +79,17 @@ protected:
             rt::open(QString::fromLatin1(dialog));
     }
 
-    // Confirms the import with Yes, then answers the questions about serials in turn.
+    // Presses 确认 with the mouse, confirms the import with Yes, then answers the questions
+    // about serials in turn.
     void confirm(rt::Window& dialog, std::initializer_list<int> answers = {})
     {
         ui.dialogs.answer(1);
         for (int answer : answers)
             ui.dialogs.answer(answer);
-        click(dialog, "cb_1");
+        auto* button = dialog.control<QWidget>(QStringLiteral("cb_1"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     // The lines of a caller as "spdm/serial" joined by ",".

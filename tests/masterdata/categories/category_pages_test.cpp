@@ -2,6 +2,8 @@
 // written at once, categories in use kept, and the minor categories on their hidden page
 // numbered within their major category.
 #include "masterdata_database.h"
+#include "list_presses.h"
+#include "typed_cells.h"
 
 #include "masterdata/categories/register_category_windows.h"
 
@@ -167,6 +169,41 @@ TEST_F(CategoryPages, ARefusedMinorSaveKeepsTheRows)
     ASSERT_EQ(minors().rowCount(), 4);
     EXPECT_EQ(minors().item(4, u"lbmc").toString(), QStringLiteral("充电器"));
     EXPECT_EQ(minors().item(4, u"lbdm").toString(), QStringLiteral("002"));
+}
+
+// A deletion the database refuses, asked and answered with the mouse: the question, the list's
+// box, then the page's failure.
+TEST_F(CategoryPages, ADeletionTheDatabaseRefusesIsToldByTheListThenByThePage)
+{
+    exec(QStringLiteral("CREATE TRIGGER keep_spdl BEFORE DELETE ON spdl BEGIN SELECT RAISE(ABORT, '大类被保留'); END"));
+    rt::list::ListControl& grid = list(*window, "dw_3");
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    test::clickObject(grid, rowOf(majors(), QStringLiteral("lbdm = '03'")), "lbmc");
+    ASSERT_EQ(majors().item(grid.getRow(), u"lbdm").toString(), QStringLiteral("03"));
+    ui.dialogs.answer(1);   // Yes
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_10"), QStringLiteral("请确认删除当前记录?|数据库错误|数据保存失败!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbdm) FROM spdl")), QStringLiteral("01,02,03"));
+}
+
+// 删除 on an empty major-category list, pressed with the mouse: the question, then the save it
+// runs says it saved.
+TEST_F(CategoryPages, DeletingOnAnEmptyListAsksAndThenSaves)
+{
+    rt::close(window);
+    exec(QStringLiteral("DELETE FROM spxx"));
+    exec(QStringLiteral("DELETE FROM spxl"));
+    exec(QStringLiteral("DELETE FROM spdl"));
+    ASSERT_EQ(rt::open(QStringLiteral("w_splbsz")), 1);
+    window = rt::findWindow(QStringLiteral("w_splbsz"));
+    ASSERT_EQ(majors().rowCount(), 0);
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ui.dialogs.answer(1);   // Yes
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_10"), QStringLiteral("请确认删除当前记录?|数据已保存成功!"));
 }
 
 } // namespace

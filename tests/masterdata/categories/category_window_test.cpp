@@ -6,6 +6,7 @@
 
 #include "list_presses.h"
 #include "masterdata_database.h"
+#include "typed_cells.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -190,6 +191,25 @@ TEST_F(CategoryWindow, AFailedSaveKeepsTheRowsAndTheWindow)
         ui.dialogs.answer(2);   // Cancel: leave without saving
         click("cb_12");
         EXPECT_FALSE(w.isOpen());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbmc) FROM spdl")), QStringLiteral("手机"));
+}
+
+// A repeated code typed and 保存 clicked: the list's box says why, then the window says the
+// save failed, and the typed row stays.
+TEST_F(CategoryWindow, ARepeatedCodeTypedIsToldByTheListThenByTheWindow)
+{
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机')"));
+    inWindow([&](rt::Window& w) {
+        test::pressButton(w, "cb_9");
+        ASSERT_EQ(rows().rowCount(), 2);
+        test::typeIntoCell(w, grid(), 2, u"lbdm", QStringLiteral("01"));
+        test::typeIntoCell(w, grid(), 2, u"lbmc", QStringLiteral("重复"));
+        ui.dialogs.acknowledgeOkMessages();
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, "cb_11"), QStringLiteral("数据库错误|数据保存失败!"));
+        EXPECT_EQ(rows().item(2, u"lbmc").toString(), QStringLiteral("重复"));
+        ui.dialogs.answer(2);   // Cancel: leave without saving
+        test::pressButton(w, "cb_12");
     });
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbmc) FROM spdl")), QStringLiteral("手机"));
 }

@@ -1,6 +1,7 @@
 // The code-list page as the base code tables window shows it: numbering, the questions at
 // delete and leave, saves that fail and keep the rows, and the modify right for stored rows.
 #include "code_tables_database.h"
+#include "typed_cells.h"
 
 #include "masterdata/codes/code_list_members.h"
 #include "masterdata/codes/code_list_page.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 
 namespace masterdata::test {
@@ -293,6 +295,40 @@ TEST_F(CodeTables, ANumberedAddWhoseStoreFailsAppendsNothing)
     press("dqdm", Add);
     EXPECT_TRUE(ui.dialogs.messageTexts().contains(kFailed));
     EXPECT_EQ(regions.rowCount(), 2);
+}
+
+// On the numbered pages 增加 first stores what was typed: a code another row has, typed over the
+// proposed one, is told by the list's box and then by the page, and no row is added.
+TEST_F(CodeTables, ATakenCodeTypedBeforeTheNextAddIsToldAndAddsNoRow)
+{
+    exec(QStringLiteral("INSERT INTO dqdm VALUES ('001', '华东', '')"));
+    rt::Window& w = openWindow();
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    rt::list::ListControl& regions = *page("dqdm").list();
+    auto* tabs = w.widget()->findChild<rt::widgets::TabControl*>();
+    ASSERT_NE(tabs, nullptr);
+    int tab = -1;
+    for (int i = 0; i < tabs->count() && tab < 0; ++i)
+        if (tabs->widget(i)->isAncestorOf(&regions))
+            tab = i;
+    ASSERT_GE(tab, 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+    ASSERT_TRUE(regions.isVisible());
+
+    const char* add = page("dqdm").member().buttons[Add];
+    ::test::pressButton(w, add);
+    ASSERT_EQ(rows("dqdm").rowCount(), 2);
+    ASSERT_EQ(rows("dqdm").item(2, u"dqdm").toString(), QStringLiteral("002"));
+    ::test::typeIntoCell(w, regions, 2, u"dqdm", QStringLiteral("001"));
+    ::test::typeIntoCell(w, regions, 2, u"dqmc", QStringLiteral("华南"));
+    ui.dialogs.acknowledgeOkMessages();
+    EXPECT_EQ(::test::pressAndRead(ui.dialogs, w, add), QStringLiteral("数据库错误|数据保存失败!"));
+    EXPECT_EQ(rows("dqdm").rowCount(), 2);
+    EXPECT_EQ(rows("dqdm").item(2, u"dqmc").toString(), QStringLiteral("华南"));
+    EXPECT_EQ(codes(QStringLiteral("dqdm"), QStringLiteral("dqdm")), QStringLiteral("001"));
 }
 
 // Without the modify right an operator still adds; changing or deleting a stored row is

@@ -3,6 +3,7 @@
 #include "masterdata/origins/register_origin_windows.h"
 
 #include "masterdata_database.h"
+#include "typed_cells.h"
 
 #include "tests/runtime/list/views/typing.h"
 
@@ -150,25 +151,17 @@ TEST_F(Origins, StoredOriginsNeedTheModifyRight)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM cd")), QStringLiteral("2"));
 }
 
-} // namespace
-
-// After 增加 the keys go into the new row's cell, not into the row the editor stood on.
-TEST_F(Origins, KeysTypedAfterAddGoIntoTheNewRow)
+// Typed into and saved with the mouse, a row the database refuses is told by the list, then
+// by the window, and stays for the operator to mend.
+TEST_F(Origins, ARefusedSaveIsToldByTheListThenByTheWindow)
 {
-    exec(QStringLiteral("INSERT INTO cd (cdmc) VALUES ('广州')"));
-    rt::Window& w = open();
-    QWidget* shown = w.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-    click("cb_1");
-    ASSERT_EQ(grid().getRow(), 2);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    if (auto* edit = editor->findChild<QLineEdit*>())
-        editor = edit;
-    rt::list::test::typeText(editor, QStringLiteral("深圳"));
-    ASSERT_EQ(grid().acceptText(), 1);
-    EXPECT_EQ(rows().item(1, u"cdmc").toString(), QStringLiteral("广州"));
-    EXPECT_EQ(rows().item(2, u"cdmc").toString(), QStringLiteral("深圳"));
+    exec(QStringLiteral("CREATE TRIGGER refuse_cd BEFORE INSERT ON cd BEGIN SELECT RAISE(ABORT, '产地被拒绝'); END"));
+    open();
+    test::pressButton(*window, "cb_1");
+    test::typeIntoCell(*window, grid(), 1, u"cdmc", QStringLiteral("东莞"));
+    ui.dialogs.acknowledgeOkMessages();
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_3"), QStringLiteral("数据库错误|数据保存失败!"));
+    EXPECT_EQ(rows().item(1, u"cdmc").toString(), QStringLiteral("东莞"));
 }
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "entry_form_place.h"
 #include "list_presses.h"
 #include "product_fixture.h"
+#include "typed_cells.h"
 
 #include "common/globals/app_globals.h"
 #include "common/records/st_return.h"
@@ -110,6 +111,53 @@ TEST_F(ProductList, AProductInUseIsNotDeletedAndTheNextDeleteStillWorks)
     EXPECT_EQ(shownCodes(), QStringList{QStringLiteral("M101001001")});
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(spdm) FROM spxx ORDER BY spdm")), QStringLiteral("M101001001,Z1"));
     EXPECT_EQ(text(QStringLiteral("SELECT JOB FROM LOG ORDER BY rowid DESC LIMIT 1")), QStringLiteral("商品信息维护成功"));
+}
+
+// A deletion the database refuses, pressed with the mouse: the question, then the list's word
+// on the refusal (the code in use, or the list's box for any other cause), then the failure.
+TEST_F(ProductList, ARefusedDeletionIsToldAfterTheQuestionAndBeforeTheFailure)
+{
+    const struct {
+        const char* refusal;
+        const char* told;
+    } cases[] = {
+        {"INSERT INTO ywdjmx (spdm, ckdm, lx, sl) VALUES ('M101001001', '01', 20, 1)", "该代码已经在其它地方使用，不能更改或删除"},
+        {"CREATE TRIGGER keep_spxx BEFORE DELETE ON spxx BEGIN SELECT RAISE(ABORT, '保留'); END", "数据库错误"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        exec(QStringLiteral("DELETE FROM ywdjmx"));
+        exec(QString::fromUtf8(c.refusal));
+        openList();
+        QWidget* shown = window->widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        const int row = products().find(QStringLiteral("spdm = 'M101001001'"), 1, products().rowCount());
+        ASSERT_GT(row, 0);
+        test::clickObject(list(*window, "dw_khxx"), row, "spdm");
+        ASSERT_EQ(list(*window, "dw_khxx").getRow(), row);
+        ui.dialogs.answer(1);   // Yes
+        ui.dialogs.acknowledgeOkMessages();
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_2"),
+                  QStringLiteral("请确认是否删除当前记录?|%1|存盘失败!").arg(QString::fromUtf8(c.told)));
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM spxx WHERE spdm = 'M101001001'")), QStringLiteral("1"));
+        rt::close(window);
+    }
+}
+
+// 删除 on an empty product list, pressed with the mouse: the question, then after Yes the
+// save's success.
+TEST_F(ProductList, DeletingOnAnEmptyListAsksAndThenReportsASave)
+{
+    exec(QStringLiteral("DELETE FROM spxx"));
+    openList();
+    QWidget* shown = window->widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ui.dialogs.answer(1);   // Yes
+    ui.dialogs.acknowledgeOkMessages();
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, *window, "cb_2"), QStringLiteral("请确认是否删除当前记录?|存盘成功!"));
 }
 
 TEST_F(ProductList, ChangingAndDeletingNeedTheModifyRight)

@@ -48,6 +48,25 @@ protected:
         ui.modal.whenOpened(QStringLiteral("w_ywyxxlr"), [&](rt::Window& dialog) { work(dialog); });
         click(button);
     }
+
+    // Types `code` over the proposed code key by key and clicks 确定 at once, the text still in
+    // the field.
+    static void typeCodeAndConfirm(rt::Window& dialog, const QString& code)
+    {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        rt::list::ListControl& entry = form(dialog);
+        entry.setFocus();
+        ASSERT_EQ(entry.setColumn(u"ywymc"), 1);
+        ASSERT_EQ(entry.setColumn(u"ywydm"), 1);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        if (auto* edit = editor->findChild<QLineEdit*>())
+            edit->selectAll();
+        QTest::keyClicks(editor, code);
+        QTest::mouseClick(dialog.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+    }
 };
 
 TEST_F(Staff, AddProposesTheNextCodeWithTheCursorOnIt)
@@ -114,30 +133,27 @@ TEST_F(Staff, ATypedCodeIsCheckedForLengthAndUse)
     EXPECT_EQ(list().getRow(), 2);
 }
 
-// A short code typed and OK pressed at once: the refusal is told and the save goes on with
+// A short code typed and OK clicked at once: the refusal is told and the save goes on with
 // the proposed code.
 TEST_F(Staff, OkRightAfterARefusedCodeSavesTheCodeTheRowHeld)
 {
     openWindow(QStringLiteral("w_ywyxx"));
     ui.dialogs.acknowledgeOkMessages();
-    inDialog("cb_1", [&](rt::Window& dialog) {
-        QWidget* shown = dialog.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        rt::list::ListControl& entry = form(dialog);
-        entry.setFocus();
-        ASSERT_EQ(entry.setColumn(u"ywymc"), 1);
-        ASSERT_EQ(entry.setColumn(u"ywydm"), 1);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, nullptr);
-        if (auto* edit = editor->findChild<QLineEdit*>())
-            edit->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("12"));
-        dialog.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
-    });
+    inDialog("cb_1", [&](rt::Window& dialog) { typeCodeAndConfirm(dialog, QStringLiteral("12")); });
     EXPECT_EQ(ui.dialogs.messageTexts(),
               (QStringList{QStringLiteral("员工代码应为3位码,\"###\""), QStringLiteral("存盘成功!")}));
     EXPECT_EQ(codes(QStringLiteral("ywyxx"), QStringLiteral("ywydm")), QStringLiteral("001"));
+}
+
+// So too a stored code: told once, and the proposed code is saved.
+TEST_F(Staff, OkRightAfterAStoredCodeSavesTheProposedCode)
+{
+    exec(QStringLiteral("INSERT INTO ywyxx (ywydm, ywymc) VALUES ('001', '张三')"));
+    openWindow(QStringLiteral("w_ywyxx"));
+    ui.dialogs.acknowledgeOkMessages();
+    inDialog("cb_1", [&](rt::Window& dialog) { typeCodeAndConfirm(dialog, QStringLiteral("001")); });
+    EXPECT_EQ(ui.dialogs.messageTexts(), (QStringList{QStringLiteral("该员工代码已存在"), QStringLiteral("存盘成功!")}));
+    EXPECT_EQ(codes(QStringLiteral("ywyxx"), QStringLiteral("ywydm")), QStringLiteral("001,002"));
 }
 
 TEST_F(Staff, AnEmptyCodeIsNotSavedAndTheDialogStaysOpen)

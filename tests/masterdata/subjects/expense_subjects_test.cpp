@@ -9,6 +9,7 @@
 #include "common/records/st_return.h"
 
 #include "tests/masterdata/support/master_data_fixture.h"
+#include "typed_cells.h"
 
 #include "list/def/definition_library.h"
 #include "ui/message.h"
@@ -365,6 +366,53 @@ TEST_F(ExpenseSubjects, TheEntryDialogStoresASubjectWithoutACategory)
     EXPECT_EQ(column(QStringLiteral("SELECT kmmc || ':' || ifnull(dm, 'NULL') AS v FROM fykm WHERE kmdm = 'WX-2024-0001-ABC'")),
               QStringLiteral("维修费:NULL"));
     EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("费用科目信息维护成功"));
+}
+
+// A category or a subject typed into a new row, refused by the database: 增 加 shows the list's
+// box alone and adds its row; 保存 shows the list's box, then the pane's failure.
+TEST_F(ExpenseSubjects, ARefusedSaveIsToldByTheListThenByThePane)
+{
+    category("001", "办公");
+    const struct {
+        const char* table;
+        const char* add;
+        const char* grid;
+        const char16_t* column;
+        const char* save;
+    } cases[] = {{"fzxx", "cb_6", "dw_2", u"name", "cb_8"}, {"fykm", "cb_1", "dw_1", u"kmmc", "cb_3"}};
+    rt::Window& w = openSubjects();
+    ui.dialogs.acknowledgeOkMessages();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, '被拒绝'); END")
+                 .arg(QString::fromLatin1(c.table)));
+        test::pressButton(w, c.add);
+        rt::list::ListControl& grid = list(w, c.grid);
+        test::typeIntoCell(w, grid, grid.store()->rowCount(), QStringView(c.column), QStringLiteral("新行"));
+        // 增 加 writes the typed row first: the list's box alone, and the new row comes all the
+        // same.
+        const int typed = grid.store()->rowCount();
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, c.add), QStringLiteral("数据库错误"));
+        EXPECT_EQ(grid.store()->rowCount(), typed + 1);
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, c.save), QStringLiteral("数据库错误|数据保存失败!"));
+    }
+}
+
+// Leaving with 返 回 and OK while the database refuses the subject typed: the question, then
+// the list's box, and the window closes all the same.
+TEST_F(ExpenseSubjects, LeavingWithARefusedWriteAsksThenTellsTheListsBoxAndCloses)
+{
+    category("001", "办公");
+    exec(QStringLiteral("CREATE TRIGGER refuse_fykm BEFORE INSERT ON fykm BEGIN SELECT RAISE(ABORT, '被拒绝'); END"));
+    rt::Window& w = openSubjects();
+    test::pressButton(w, "cb_1");
+    rt::list::ListControl& subjects = list(w);
+    test::typeIntoCell(w, subjects, subjects.store()->rowCount(), u"kmmc", QStringLiteral("纸张"));
+    ui.dialogs.answer(1);   // OK: save
+    ui.dialogs.acknowledgeOkMessages();
+    EXPECT_EQ(test::pressAndRead(ui.dialogs, w, "cb_4"), QStringLiteral("数据已修改,现在是否保存?|数据库错误"));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_fykm")), nullptr);
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM fykm")), QStringLiteral("0"));
 }
 
 } // namespace

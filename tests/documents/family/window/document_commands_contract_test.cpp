@@ -10,8 +10,11 @@
 #include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+
+#include <string_view>
 
 namespace {
 
@@ -113,6 +116,97 @@ TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
     EXPECT_EQ(said(), "数据已被修改，是否保存?");
     EXPECT_EQ(test::number(w), newer);
     EXPECT_TRUE(w.if_changed);
+}
+
+// A step, 增加, 单据修改 or 查单据 answered Yes whose save refuses: the question, then the save's
+// refusal, and the edited document stays with what was typed rather than giving way to another.
+TEST_P(DocumentCommands, ACommandWhoseSaveRefusesStaysOnTheEditedDocument)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString saved = saveDocument(w, m, {"P1"});
+    press(w, "cb_1");
+    typeDocument(w, m, {"Q2"});
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    struct Command {
+        const char* button;
+        const char* question;
+    };
+    std::vector<Command> commands;
+    for (const char* step : m.steps)
+        commands.push_back({step, "数据已被修改，是否保存?"});
+    commands.push_back({"cb_1", "当前记录已修改,是否保存?"});
+    auto* reopen = w.control<QWidget>(QStringLiteral("cb_9"));
+    if (reopen && reopen->isVisibleTo(w.widget()))
+        commands.push_back({"cb_9", "当前记录已修改,是否保存?"});   // a pick list opened here fails the test
+    auto* lookUp = w.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_dh"));
+    if (lookUp && lookUp->isVisibleTo(w.widget()))
+        commands.push_back({"b_dh", "当前记录已修改,是否保存?"});
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.button);
+        ui.dialogs.answer(1);
+        if (c.button == std::string_view("b_dh"))
+            QTest::mouseClick(lookUp, Qt::LeftButton);
+        else
+            press(w, c.button);
+        EXPECT_EQ(said(), QString::fromUtf8(c.question) + QStringLiteral("|单据号码不能为空"));
+        EXPECT_EQ(test::number(w).trimmed(), QString());
+        EXPECT_TRUE(w.if_changed);
+    }
+    const rt::list::ListStore& lines = *w.dw_2->store();
+    EXPECT_GT(lines.find(QStringLiteral("spdm = 'Q2'"), 1, lines.rowCount()), 0);
+    EXPECT_EQ(storedUnder(saved), stored(m, 1, 0));
+}
+
+// 单据修改, and 查单据 of the header where it has one, on an edited document: the question, Yes
+// saves and says so, and only then the pick list opens.
+TEST_P(DocumentCommands, ReopeningSavesOnYesBeforeThePickListOpens)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const struct {
+        QWidget* holder;
+        const char* button;
+    } presses[] = {{w.widget(), "cb_9"}, {w.dw_1, "b_dh"}};
+    int pressed = 0;
+    for (const auto& p : presses) {
+        auto* button = p.holder->findChild<QAbstractButton*>(QString::fromLatin1(p.button));
+        if (!button || !button->isVisibleTo(w.widget()))
+            continue;
+        SCOPED_TRACE(p.button);
+        ++pressed;
+        press(w, "cb_1");
+        typeDocument(w, m, {"P1"});
+        const QString typed = test::number(w);
+        said();
+        QString toldFirst;
+        ui.modal.whenOpened(QString::fromLatin1(w.member().pickList), [&](rt::Window& pickList) {
+            toldFirst = said();
+            rt::closeWithReturn(&pickList, QStringLiteral("-1"));
+        });
+        ui.dialogs.answer(1);   // Yes
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(toldFirst, "当前记录已修改,是否保存?|数据已保存成功!");
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(storedUnder(typed), stored(m, 1, 0));
+    }
+    if (pressed == 0)
+        GTEST_SKIP() << "no 单据修改 and no 查单据";
+}
+
+// A quantity typed into a saved document's line and still in its cell: 打印 says the document
+// was changed and opens no preview.
+TEST_P(DocumentCommands, PrintingWithAValueStillInItsCellAsksForTheSaveFirst)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    saveDocument(w, m, {"P1"});
+    said();
+    typeStaying(*w.dw_2, 1, m.quantityColumn, QStringLiteral("3"));
+    press(w, "cb_7");   // a preview opened here fails the test
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_preview_dj")), nullptr);
 }
 
 // A step onto a document another program deleted meanwhile starts a new one in its place, and

@@ -1,14 +1,19 @@
 // The operator's presses into a document's lines. A double-click opens the member's product
 // picker from the cells that name the product, whatever the line holds, and from nowhere else:
 // another cell, a heading, the room below the lines. A click into empty lines starts the first
-// line; a click on a heading sorts nothing.
+// line, or under a blank number says why it starts none; a click on a heading sorts nothing. 商品选择 on lines that are empty while the number is
+// blank tells why no line was added, and the picker opens all the same. Quick copy without a
+// filled current line tells why and opens no dialog.
 #include "contract_fixture.h"
 #include "list_presses.h"
 
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -108,5 +113,117 @@ TEST_P(LineClicks, IntoEmptyLinesStartOneLineAndOnAHeadingKeepTheOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, LineClicks, ::testing::Values("w_xsd", "w_jh_th", "w_xsd_th", "w_ckdb_pl"));
+
+class LineClicksUnderABlankNumber : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// Under a blank number the click into empty lines starts none: it says why and puts the
+// cursor back into the header.
+TEST_P(LineClicksUnderABlankNumber, SayWhyNoLineStartsAndGoBackToTheHeader)
+{
+    auto& w = openMember(test::contract::member(GetParam()));
+    rt::list::ListStore& lines = *w.dw_2->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    ContractFixture::typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+    said();
+    test::clickBelowRows(*w.dw_2);
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    EXPECT_EQ(lines.rowCount(), 0);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w.dw_1 || w.dw_1->isAncestorOf(focus)) << "the cursor goes back to the header";
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LineClicksUnderABlankNumber,
+                         ::testing::Values("w_xsd", "w_jh_th", "w_xsd_th", "w_ckdb_pl", "w_jhtj", "w_ysd_qckc"));
+
+// A line button of a member's window; for 商品选择 the picker it opens and the lines it fills.
+struct LineButtonCase {
+    const char* window;
+    const char* button;
+    const char* picker = nullptr;
+    const char* lines = "dw_2";
+};
+
+void PrintTo(const LineButtonCase& c, std::ostream* out)
+{
+    *out << c.window << " " << c.button;
+}
+
+class ProductChoice : public ContractFixture, public ::testing::WithParamInterface<LineButtonCase> {};
+
+TEST_P(ProductChoice, ABlankNumberIsToldFirstAndThePickerOpensAllTheSame)
+{
+    const LineButtonCase& c = GetParam();
+    auto& w = openMember(test::contract::member(c.window));
+    rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(c.picker));
+    rt::list::ListStore& lines = *w.control<rt::list::ListControl>(QString::fromLatin1(c.lines))->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    ContractFixture::typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+    said();
+
+    QString toldFirst;
+    bool opened = false;
+    ui.modal.whenOpened(QString::fromLatin1(c.picker), [&](rt::Window& picker) {
+        opened = true;
+        toldFirst = said();
+        rt::close(&picker);
+    });
+    press(w, c.button);
+
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(toldFirst, "[单据号码#]不能为空");
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(lines.rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, ProductChoice,
+    ::testing::Values(LineButtonCase{"w_xsd", "cb_14", "w_sel_cpxx_xsd", "dw_2"},
+                      LineButtonCase{"w_ysd", "cb_14", "w_sel_cpxx", "dw_2"},
+                      LineButtonCase{"w_jhtj", "cb_14", "w_sel_cpxx_tc", "dw_2"},
+                      LineButtonCase{"w_wxd", "cb_14", "w_sel_cpxx_wxd", "dw_2"},
+                      LineButtonCase{"w_xsd_th", "cb_14", "w_sel_cpxx_xsd_th", "dw_2"},
+                      LineButtonCase{"w_jh_th", "cb_14", "w_sel_cpxx_th", "dw_2"},
+                      LineButtonCase{"w_cprk", "cb_14", "w_sel_cpxx_cprkd", "dw_2"},
+                      LineButtonCase{"w_ysd_cktz", "cb_14", "w_sel_cpxx_kcpd", "dw_2"},
+                      LineButtonCase{"w_ysd_qckc", "cb_14", "w_sel_cpxx_qckc", "dw_2"},
+                      LineButtonCase{"w_ylly", "cb_14", "w_sel_cpxx_lyd", "dw_2"},
+                      LineButtonCase{"w_bjd", "cb_14", "w_sel_cpxx_bjd", "dw_2"},
+                      LineButtonCase{"w_xshj", "cb_14", "w_sel_cpxx_xshj", "dw_2"},
+                      LineButtonCase{"w_xshj", "cb_18", "w_sel_cpxx_xshj_1", "dw_5"}));
+
+class QuickCopy : public ContractFixture, public ::testing::WithParamInterface<LineButtonCase> {};
+
+TEST_P(QuickCopy, WithoutAFilledCurrentLineItTellsWhyAndOpensNoDialog)
+{
+    const LineButtonCase& c = GetParam();
+    auto& w = openMember(test::contract::member(c.window));
+    rt::list::ListStore& lines = *w.dw_2->store();
+    if (lines.rowCount() == 0)
+        press(w, "cb_5");
+    ASSERT_EQ(lines.rowCount(), 1);
+    said();
+    // A dialog opened here would fail the test: no action waits for it.
+    press(w, c.button);
+    EXPECT_EQ(said(), "当前记录行还未输入数据");
+
+    while (lines.rowCount() > 0) {
+        ui.dialogs.answer(1);   // Yes, delete the line
+        press(w, "cb_6");
+    }
+    said();
+    w.dw_1->setFocus();
+    press(w, c.button);
+    EXPECT_EQ(said(), "你还未选择当前记录行");
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w.dw_2 || w.dw_2->isAncestorOf(focus)) << "the cursor goes to the lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, QuickCopy,
+                         ::testing::Values(LineButtonCase{"w_xsd", "cb_15"}, LineButtonCase{"w_ysd", "cb_15"},
+                                           LineButtonCase{"w_jh_th", "cb_15"}, LineButtonCase{"w_xsd_th", "cb_15"},
+                                           LineButtonCase{"w_ckdb_pl", "cb_15"}, LineButtonCase{"w_ysd_qckc", "cb_16"},
+                                           LineButtonCase{"w_cprk", "cb_17"}, LineButtonCase{"w_ylly", "cb_17"}));
 
 } // namespace

@@ -167,4 +167,47 @@ TEST_F(SalesSave, TheSummaryFollowsThePartnersName)
     }
 }
 
+// Serials scanned key by key and the sale saved with the mouse: a serial on three lines is told
+// twice and nothing is stored; a serial sold before is told as it is scanned, and again, as a
+// warning the save goes on after.
+TEST_F(SalesSave, ScannedSerialsAreToldInTheOrderTheyAreFound)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES"
+                        " ('JH1', 1, '01', 'P1', 1, 80, 'A'), ('JH1', 1, '01', 'P1', 1, 80, 'S'),"
+                        " ('XS0', 2, '01', 'P1', 1, 100, 'S')"));
+    auto& w = openSale();
+    for (int row = 1; row <= 3; ++row)
+        test::typeInto(*w.dw_2, row, u"ywdjmx_wb1", QStringLiteral("A"));
+    said();
+    test::contract::ContractFixture::press(w, "cb_3");
+    EXPECT_EQ(said(), "手机串号:[A]有重复，请检查！|手机串号:[A]有重复，请检查！");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj WHERE lx = 2")), "0");
+
+    ui.dialogs.answer(2);   // No: closed unsaved
+    rt::close(&w);
+    said();
+    auto& sale = openSale();
+    test::typeInto(*sale.dw_2, 1, u"ywdjmx_wb1", QStringLiteral("S"));
+    EXPECT_EQ(said(), "手机串号:S已经销售出库,请检查");
+    EXPECT_EQ(sale.dw_2->store()->item(1, u"spdm").toString(), "P1");
+    test::contract::ContractFixture::press(sale, "cb_3");
+    EXPECT_EQ(said(), "该手机串号[S已经出库，请检查是否输入正确！|数据已保存成功!");
+}
+
+// A serial scanned into the last line while the number is blank: the line is completed, and
+// the next line is refused with the add-line button's message.
+TEST_F(SalesSave, ASerialCompletingTheLastLineUnderABlankNumberAddsNoLine)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES ('JH1', 1, '01', 'P1', 1, 80, 'A')"));
+    auto& w = openSale();
+    test::typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+    said();
+    test::typeInto(*w.dw_2, 1, u"ywdjmx_wb1", QStringLiteral("A"));
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), "P1");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"ywdjmx_wb1").toString(), "A");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"cbdj").toDecimal(), rt::Decimal(80));
+}
+
 } // namespace
