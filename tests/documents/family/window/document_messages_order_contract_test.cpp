@@ -130,6 +130,40 @@ TEST_P(DocumentMessagesOrder, TheDeleteIsToldOverTheNewDocument)
     EXPECT_TRUE(w.if_add);
 }
 
+// Yes to the question of 增加 or of a step runs the save: its refusal is told after the
+// question, and the document stays with its edits and flags, for a save that did not complete
+// lets nothing replace what it could not store.
+TEST_P(DocumentMessagesOrder, ASaveThatRefusesAfterYesIsToldAndKeepsTheDocument)
+{
+    const ContractMember& m = GetParam();
+    const struct {
+        const char* name;
+        const char* button;
+        const char* question;
+    } commands[] = {{"增加", "cb_1", "当前记录已修改,是否保存?"}, {"oldest", nullptr, "数据已被修改，是否保存?"}};
+    auto& w = openMember(m);
+    saveDocument(w, m, {"Q2"});
+    press(w, "cb_1");
+    const QString storedBefore = storedCount();
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        typeDocument(w, m, {"P1"});
+        typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+        const int lines = w.dw_2->store()->rowCount();
+        said();
+        ui.dialogs.answer(1);
+        press(w, c.button ? c.button : m.steps[0]);
+        EXPECT_EQ(said(), QString::fromUtf8(c.question) + QStringLiteral("|单据号码不能为空"));
+        EXPECT_TRUE(test::number(w).trimmed().isEmpty());
+        EXPECT_EQ(w.dw_2->store()->rowCount(), lines);
+        EXPECT_TRUE(w.if_changed && w.if_add);
+        EXPECT_EQ(storedCount(), storedBefore);
+        ui.dialogs.answer(2);
+        press(w, "cb_1");
+        said();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, DocumentMessagesOrder, ::testing::ValuesIn(test::contract::members()), MemberName());
 
 } // namespace
