@@ -164,6 +164,22 @@ TEST_P(DocumentMessagesOrder, ASaveThatRefusesAfterYesIsToldAndKeepsTheDocument)
     }
 }
 
+// 打印 with an edit still being typed takes it, tells that the document is changed and opens
+// no preview.
+TEST_P(DocumentMessagesOrder, PrintWithAnEditBeingTypedIsToldAndOpensNothing)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    saveDocument(w, m, {"P1"});
+    typeStaying(*w.dw_1, 1, u"bz", QStringLiteral("改"));
+    press(w, "cb_7");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
+    for (const char* preview : {"w_preview", "w_preview_dj"})
+        EXPECT_EQ(rt::findWindow(QString::fromLatin1(preview)), nullptr) << preview;
+    EXPECT_EQ(w.dw_1->store()->item(1, u"bz").toString(), "改");
+    EXPECT_TRUE(w.if_changed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, DocumentMessagesOrder, ::testing::ValuesIn(test::contract::members()), MemberName());
 
 } // namespace
