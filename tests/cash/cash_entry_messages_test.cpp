@@ -99,4 +99,25 @@ TEST_F(CashEntryMessages, APendingEditIsToldAndNothingMoves)
     });
 }
 
+// 删除 in the receipt list asks, then tells "存盘成功!" once the row is gone from the database,
+// before the log records it; the document it settled is brought up to date after that.
+TEST_F(CashEntryMessages, TheListsDeleteIsToldOnceCommittedAndLoggedAfter)
+{
+    rt::Window& list = open(QStringLiteral("w_skd"));
+    ui.dialogs.acknowledgeOkMessages(false);
+    QString whenTold;
+    ui.dialogs.answer(1);
+    ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+        if (request.text == QStringLiteral("存盘成功!"))
+            whenTold = QStringLiteral("stored:") + text("SELECT count(*) FROM xjdj") + QStringLiteral(" logged:") + logged();
+        return rt::DialogReply{1, {}};
+    });
+    ContractFixture::press(list, "cb_2");
+    EXPECT_EQ(said(), "请确认是否删除当前记录?|存盘成功!");
+    EXPECT_EQ(whenTold, "stored:0 logged:");
+    EXPECT_EQ(logged(), "收款单删除成功XS001");
+    EXPECT_EQ(outstanding("XS001"), "100.00");
+    ui.dialogs.acknowledgeOkMessages();
+}
+
 } // namespace
