@@ -120,4 +120,36 @@ TEST_F(CashEntryMessages, TheListsDeleteIsToldOnceCommittedAndLoggedAfter)
     ui.dialogs.acknowledgeOkMessages();
 }
 
+// A document number typed that no sale has, the cursor still in its cell, and the document
+// button pressed: the dialog's refusal, then the list's message, then the picker opens all the
+// same; the refused number does not stay.
+TEST_F(CashEntryMessages, ARefusedNumberPendingAtTheDocumentButtonIsToldBeforeThePickerOpens)
+{
+    pressIntoDialog("cb_1", [&](CashEntryDialog& d) {
+        said();
+        ContractFixture::typeStaying(*d.dw_1, 1, u"djhm", QStringLiteral("XYZ"));
+        QString toldBeforePicker = QStringLiteral("(not opened)");
+        ui.modal.whenOpened(QStringLiteral("w_sel_xsd_skd"), [&](rt::Window& picker) {
+            toldBeforePicker = said();
+            rt::closeWithReturn(&picker, "-1");
+        });
+        auto* button = d.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_2"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(toldBeforePicker, "无此单据|“XYZ”不是“对应单据”的有效值。");
+        EXPECT_EQ(said(), "");
+        EXPECT_TRUE(d.dw_1->store()->item(1, u"djhm").isNull());
+
+        // Picked after the refusal, the document stays: the refused text does not come back.
+        ContractFixture::typeStaying(*d.dw_1, 1, u"djhm", QStringLiteral("XYZ"));
+        picks("w_sel_xsd_skd", "XS001");
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(said(), "无此单据|“XYZ”不是“对应单据”的有效值。");
+        rt::testing::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(d.dw_1->store()->item(1, u"djhm").toString(), "XS001");
+        EXPECT_EQ(d.dw_1->store()->item(1, u"skje").toDecimal().toString(), "70.00");
+    });
+}
+
 } // namespace
