@@ -180,6 +180,30 @@ TEST_P(DocumentMessagesOrder, PrintWithAnEditBeingTypedIsToldAndOpensNothing)
     EXPECT_TRUE(w.if_changed);
 }
 
+// "数据已保存成功!" is told once the document is stored, before the log records the save; a
+// cash row typed with it is stored by then too.
+TEST_P(DocumentMessagesOrder, TheSaveIsToldOnceStoredAndLoggedAfter)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    if (m.cashColumn)
+        typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+    said();
+    ui.dialogs.acknowledgeOkMessages(false);
+    QString whenTold;
+    ui.dialogs.answerWith([&](const rt::DialogRequest& request) {
+        if (request.text == QStringLiteral("数据已保存成功!"))
+            whenTold = storedUnder(test::number(w)) + QStringLiteral(" logged:") + logged();
+        return rt::DialogReply{1, {}};
+    });
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    const QString number = test::number(w);
+    EXPECT_EQ(whenTold, stored(m, 1, m.cashColumn ? 1 : 0) + QStringLiteral(" logged:"));
+    EXPECT_EQ(logged(), savedLog(m, number));
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, DocumentMessagesOrder, ::testing::ValuesIn(test::contract::members()), MemberName());
 
 } // namespace
