@@ -164,6 +164,24 @@ TEST_P(DocumentMessagesOrder, ASaveThatRefusesAfterYesIsToldAndKeepsTheDocument)
     }
 }
 
+// Yes to 增加's question saves first: the question, the save's outcome, then the new document.
+TEST_P(DocumentMessagesOrder, YesToTheNewDocumentsQuestionSavesBeforeTheNewOneComes)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    const QString typed = test::number(w);
+    said();
+    ui.dialogs.answer(1);
+    press(w, "cb_1");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?|数据已保存成功!");
+    EXPECT_EQ(storedUnder(typed), stored(m, 1, 0));
+    EXPECT_NE(test::number(w), typed);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    EXPECT_TRUE(w.if_add);
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+}
+
 // 打印 with an edit still being typed takes it, tells that the document is changed and opens
 // no preview.
 TEST_P(DocumentMessagesOrder, PrintWithAnEditBeingTypedIsToldAndOpensNothing)
