@@ -199,6 +199,9 @@ long CashEntryDialog::itemchanged()
 long CashEntryDialog::buttonclicked()
 {
     const QString button = dw_1->eventArgs().objectName;
+    // The value still being typed is checked first; a refusal is told, the cell takes its value
+    // back, and the button acts all the same.
+    dw_1->acceptTextOrRevert();
     if (button == m_member.partnerButton)
         pickPartner();
     else if (button == m_member.documentButton)

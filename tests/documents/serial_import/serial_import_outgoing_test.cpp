@@ -7,6 +7,9 @@
 #include "list/store/list_store.h"
 #include "ui/window_functions.h"
 
+#include <QAbstractButton>
+#include <QTest>
+
 namespace {
 
 using test::SerialImportFixture;
@@ -175,6 +178,42 @@ TEST_F(OutgoingImport, TheReturnsButtonImportsAtTheSalePrice)
     EXPECT_EQ(lines(ret), "P1/S2");
     EXPECT_EQ(shown(ret, "zkdj", "dw_2"), "140.00");
     EXPECT_TRUE(changed(ret));
+}
+
+} // namespace
+
+namespace {
+
+// A serial the sale check lets through on No still meets the receipt check, which asks again;
+// each question comes as 确认 is pressed with the mouse, in the order of the checks.
+TEST_F(OutgoingImport, ASerialLetThroughTheSaleCheckIsAskedAboutItsReceiptNext)
+{
+    // SOLD was sold and never received; NEVER was neither.
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES ('XS1', 2, '01', 'P1', 1, 140, 'SOLD')"));
+    const struct {
+        const char* caller;
+        const char* dialog;
+        const char* serial;
+        const char* saleCheck;
+        const char* passing;   // a serial both checks pass
+    } cases[] = {{"w_xsd", "w_sjdr_xsd", "SOLD", "已经销售出库,请检查", "S1"},
+                 {"w_xsd_th", "w_sjdr_xsd_th", "NEVER", "未销售出库,请检查", "S2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caller);
+        rt::Window& caller = openCaller(c.caller);
+        chooseFile({c.serial, c.passing});
+        runImport(c.dialog, [&](rt::Window& dialog) {
+            ui.dialogs.answer(1).answer(2).answer(2);
+            auto* confirmButton = dialog.control<QAbstractButton>(QStringLiteral("cb_1"));
+            ASSERT_NE(confirmButton, nullptr);
+            QTest::mouseClick(confirmButton, Qt::LeftButton);
+        });
+        const QString serial = QString::fromLatin1(c.serial);
+        EXPECT_EQ(said(), QStringLiteral("请确认是否将串号信息导入?|手机串号:") + serial + QString::fromUtf8(c.saleCheck)
+                              + QStringLiteral("|手机串号:") + serial + QStringLiteral("未入库,请检查"));
+        EXPECT_EQ(lines(caller), QStringLiteral("P1/") + QString::fromLatin1(c.passing));
+        closeUnsaved(dynamic_cast<documents::DocumentWindow&>(caller));
+    }
 }
 
 } // namespace

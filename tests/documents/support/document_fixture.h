@@ -57,15 +57,6 @@ int writeLine(Window& w, const char* spdm, int sl, int price, const QString& amo
 // What the document windows' tests read the outcome by: the messages shown and the stock.
 class DocumentFixture : public MasterDataFixture {
 protected:
-    // The texts of every message shown since the last call, joined by "|".
-    QString said()
-    {
-        const QStringList texts = ui.dialogs.messageTexts();
-        const QStringList fresh = texts.mid(m_seen);
-        m_seen = int(texts.size());
-        return fresh.join(u'|');
-    }
-
     // What another program saves, through a connection of its own.
     void otherProgramSaves(const QString& script)
     {
@@ -90,7 +81,7 @@ protected:
     void closeUnsaved(Window& w)
     {
         const bool asks = w.if_changed || w.if_xjchanged;
-        const bool allRead = m_seen == int(ui.dialogs.messageTexts().size());
+        const bool allRead = allSaid();
         if (asks)
             ui.dialogs.answer(2);
         rt::close(&w);
@@ -213,9 +204,6 @@ protected:
     {
         return w.dw_1->store()->item(1, column).toString();
     }
-
-private:
-    int m_seen = 0;
 };
 
 } // namespace test

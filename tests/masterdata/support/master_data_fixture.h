@@ -46,6 +46,17 @@ protected:
 
     rt::Window& open(const QString& className) { return openWindow(className); }
 
+    // The texts of every message shown since the last call, joined by "|".
+    QString said()
+    {
+        const QStringList texts = ui.dialogs.messageTexts();
+        const QStringList fresh = texts.mid(m_seen);
+        m_seen = int(texts.size());
+        return fresh.join(u'|');
+    }
+    // Every message shown so far has been read by said().
+    bool allSaid() const { return m_seen == int(ui.dialogs.messageTexts().size()); }
+
     static rt::list::ListControl& list(rt::Window& w, const char* name = "dw_1")
     {
         return *w.control<rt::list::ListControl>(QString::fromLatin1(name));
@@ -101,6 +112,9 @@ protected:
             created->setTransaction(&rt::sqlca());
         return created;
     }
+
+private:
+    int m_seen = 0;
 };
 
 } // namespace test

@@ -11,6 +11,7 @@
 #include "common/lists/uo_dwsort.h"
 
 #include "list/views/list_control.h"
+#include "ui/window.h"
 
 #include <QString>
 
@@ -68,6 +69,12 @@ protected:
     // The log a save or delete writes for `number`.
     static QString savedLog(const ContractMember& m, const QString& number);
     static QString deletedLog(const ContractMember& m, const QString& number);
+};
+
+// Stands in for a product picker: a test reads whether it opened.
+class PickerStandIn : public rt::Window {
+public:
+    PickerStandIn() : Window(rt::WindowKind::Popup) { setSize(400, 300); }
 };
 
 // The contract's tests of a member, one test per row of members().

@@ -18,12 +18,7 @@
 namespace {
 
 using test::contract::ContractFixture;
-
-// Stands in for a product picker: the test reads whether it opened.
-class PickerStandIn : public rt::Window {
-public:
-    PickerStandIn() : Window(rt::WindowKind::Popup) { setSize(400, 300); }
-};
+using test::contract::PickerStandIn;
 
 struct DoubleClickCase {
     const char* window;
