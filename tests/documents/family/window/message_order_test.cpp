@@ -1,0 +1,137 @@
+// What a document window tells, and what follows it, in the order the operator meets them:
+// a line asked for without a document number is told before the focus goes back to the
+// header, and a step at an end of the list asks about the edits before it tells the end.
+#include "contract_fixture.h"
+#include "list_presses.h"
+
+#include "list/store/list_store.h"
+#include "ui/window.h"
+#include "ui/window_classes.h"
+#include "ui/window_functions.h"
+
+#include <QApplication>
+
+namespace {
+
+using test::contract::ContractFixture;
+using test::contract::ContractMember;
+
+// Stands in for a product picker: the test reads whether it opened.
+class PickerStandIn : public rt::Window {
+public:
+    PickerStandIn() : Window(rt::WindowKind::Popup) { setSize(400, 300); }
+};
+
+bool focusIsIn(const rt::list::ListControl& list)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == &list || list.isAncestorOf(focus));
+}
+
+struct NoNumberCase {
+    const char* window;
+    const char* picker;
+    // 商品选择 opens the picker after the add-line step was refused.
+    bool pickerOpensWithoutALine;
+};
+
+void PrintTo(const NoNumberCase& c, std::ostream* out)
+{
+    *out << c.window;
+}
+
+class NoNumber : public ContractFixture, public ::testing::WithParamInterface<NoNumberCase> {};
+
+// 增行, a click into the empty lines and 商品选择 each tell the missing number first; then the
+// focus stands in the header and no line was added. 商品选择 goes on to its picker where the
+// window opens it all the same.
+TEST_P(NoNumber, IsToldBeforeTheFocusGoesToTheHeader)
+{
+    const NoNumberCase& c = GetParam();
+    auto& w = openMember(test::contract::member(c.window));
+    rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(c.picker));
+    rt::list::ListStore& lines = *w.dw_2->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    const QString told = QStringLiteral("[单据号码#]不能为空");
+
+    press(w, "cb_5");
+    EXPECT_EQ(said(), told);
+    EXPECT_TRUE(focusIsIn(*w.dw_1));
+    EXPECT_EQ(lines.rowCount(), 0);
+
+    test::clickBelowRows(*w.dw_2);
+    EXPECT_EQ(said(), told);
+    EXPECT_TRUE(focusIsIn(*w.dw_1));
+    EXPECT_EQ(lines.rowCount(), 0);
+
+    bool opened = false;
+    if (c.pickerOpensWithoutALine)
+        ui.modal.whenOpened(QString::fromLatin1(c.picker), [&](rt::Window& picker) {
+            EXPECT_EQ(said(), told) << "the number is told before the picker opens";
+            opened = true;
+            rt::close(&picker);
+        });
+    press(w, "cb_14");
+    if (!c.pickerOpensWithoutALine)
+        EXPECT_EQ(said(), told);
+    EXPECT_EQ(opened, c.pickerOpensWithoutALine);
+    EXPECT_EQ(rt::findWindow(QString::fromLatin1(c.picker)), nullptr);
+    EXPECT_EQ(lines.rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, NoNumber,
+                         ::testing::Values(NoNumberCase{"w_ckdb_pl", "w_sel_cpxx_ckdb", false},
+                                           NoNumberCase{"w_ysd_cktz", "w_sel_cpxx_kcpd", true},
+                                           NoNumberCase{"w_ysd_qckc", "w_sel_cpxx_qckc", true},
+                                           NoNumberCase{"w_cprk", "w_sel_cpxx_cprkd", true},
+                                           NoNumberCase{"w_ylly", "w_sel_cpxx_lyd", true}),
+                         [](const auto& info) { return std::string(info.param.window); });
+
+class StepAtAnEnd : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// Edits on screen, a step to the oldest with nothing older: the question first. No tells the
+// end and the edits stay, still counted as edits; Yes saves first, and from the list the save
+// read again the step goes on to the document just stored; a save refused after Yes is told
+// and the step goes nowhere.
+TEST_P(StepAtAnEnd, AsksAboutTheEditsBeforeItTellsTheEnd)
+{
+    const ContractMember& m = test::contract::member(GetParam());
+    auto& w = openMember(m);
+    const char* oldest = m.steps[0];
+    const QString asked = QStringLiteral("数据已被修改，是否保存?");
+    typeDocument(w, m, {"P1"});
+    const QString typed = test::number(w);
+    const int typedLines = w.dw_2->store()->rowCount();
+
+    ui.dialogs.answer(2);
+    press(w, oldest);
+    EXPECT_EQ(said(), asked + QStringLiteral("|已到文件尾"));
+    EXPECT_EQ(test::number(w), typed);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), typedLines);
+    EXPECT_TRUE(w.if_changed);
+
+    ui.dialogs.answer(1);
+    press(w, oldest);
+    EXPECT_EQ(said(), asked + QStringLiteral("|数据已保存成功!"));
+    EXPECT_EQ(storedUnder(typed), stored(m, 1, 0));
+    EXPECT_EQ(test::number(w), typed);
+    EXPECT_FALSE(w.if_add || w.if_changed);
+
+    typeLine(w, m, "Q2", "1");
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    ui.dialogs.answer(1);
+    press(w, oldest);
+    EXPECT_EQ(said(), asked + QStringLiteral("|单据号码不能为空"));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), typedLines + 1);
+    EXPECT_TRUE(w.if_changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, StepAtAnEnd,
+                         ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
