@@ -95,7 +95,8 @@ long w_ysd_cktz::warehouseChanged()
     if_xjchanged = false;
     if_add = false;
     rt::close(this);
-    return 1;
+    // The count is gone with its window: the warehouse chosen is dropped without a word more.
+    return 2;
 }
 
 } // namespace documents::stock_count

@@ -5,11 +5,13 @@
 #include "list_presses.h"
 
 #include "list/store/list_store.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -133,5 +135,32 @@ TEST_P(StepAtAnEnd, AsksAboutTheEditsBeforeItTellsTheEnd)
 INSTANTIATE_TEST_SUITE_P(Members, StepAtAnEnd,
                          ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
                          [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+
+namespace {
+
+using WarehouseLock = test::contract::ContractFixture;
+
+// A count with a line, its warehouse chosen anew: the lock is told, and then the window
+// closes without a question and without storing anything.
+TEST_F(WarehouseLock, IsToldAndThenTheCountCloses)
+{
+    auto& w = openMember(test::contract::member("w_ysd_cktz"));
+    press(w, "cb_5");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    said();
+    // The operator steps the warehouse's drop-down on by one entry, which takes it.
+    w.dw_1->setFocus();
+    ASSERT_EQ(w.dw_1->setColumn(u"ckdm"), 1);
+    rt::testing::processEvents();
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_TRUE(box && w.dw_1->isAncestorOf(box));
+    QTest::keyClick(box, Qt::Key_Down);
+    rt::testing::processEvents();
+    EXPECT_EQ(said(), QStringLiteral("当前已有商品明细，不允许修改盘点仓库。盘点单将退出，请重新录入数据，后者删除原数据"));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_ysd_cktz")), nullptr);
+    EXPECT_EQ(storedCount(), "0/0/0");
+}
 
 } // namespace
