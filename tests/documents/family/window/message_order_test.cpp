@@ -164,3 +164,64 @@ TEST_F(WarehouseLock, IsToldAndThenTheCountCloses)
 }
 
 } // namespace
+
+namespace {
+
+struct SerialCase {
+    const char* window;
+    const char* earlierSerial;   // typed into a line above first; null for none
+    const char* serial;
+    const char* told;            // "" for nothing
+    const char* cellAfter;       // the serial cell once the text is taken or refused
+    const char* productAfter;    // the line's product code then
+};
+
+void PrintTo(const SerialCase& c, std::ostream* out)
+{
+    *out << c.window << " " << c.serial;
+}
+
+class SerialTyped : public ContractFixture, public ::testing::WithParamInterface<SerialCase> {};
+
+// A serial typed into a new line and left with Tab: what the window tells, and the line it
+// leaves behind once the message is closed. SN1 came in on a purchase; SN2 came in and was sold.
+TEST_P(SerialTyped, TellsAndThenLeavesTheLine)
+{
+    const SerialCase& c = GetParam();
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-01-01', 1), ('XS1', '2014-02-01', 2);"
+                        "INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES"
+                        " ('JH1', 1, '01', 'P1', 1, 117, 'SN1'), ('JH1', 1, '01', 'Q2', 1, 50, 'SN2'),"
+                        " ('XS1', 2, '01', 'Q2', 1, 80, 'SN2')"));
+    auto& w = openMember(test::contract::member(c.window));
+    rt::list::ListStore& lines = *w.dw_2->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    if (c.earlierSerial) {
+        press(w, "cb_5");
+        typeInto(*w.dw_2, 1, u"ywdjmx_wb1", QString::fromLatin1(c.earlierSerial));
+    }
+    press(w, "cb_5");
+    const int row = lines.rowCount();
+    said();
+
+    typeInto(*w.dw_2, row, u"ywdjmx_wb1", QString::fromLatin1(c.serial));
+    EXPECT_EQ(said(), QString::fromUtf8(c.told));
+    EXPECT_EQ(lines.item(row, u"ywdjmx_wb1").toString(), QString::fromLatin1(c.cellAfter));
+    EXPECT_EQ(lines.item(row, u"spdm").toString(), QString::fromLatin1(c.productAfter));
+    EXPECT_TRUE(w.if_changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, SerialTyped,
+    ::testing::Values(SerialCase{"w_ckdb_pl", "SN1", "SN1", "串号不能连续扫描，请检查！", "", ""},
+                      SerialCase{"w_ckdb_pl", nullptr, "NOSUCH", "手机串号:NOSUCH未入库,请检查", "NOSUCH", ""},
+                      SerialCase{"w_ckdb_pl", nullptr, "SN2", "", "SN2", "Q2"},
+                      SerialCase{"w_ylly", nullptr, "SN2", "手机串号:SN2已经销售出库,请检查", "SN2", "Q2"},
+                      SerialCase{"w_ylly", nullptr, "NOSUCH", "手机串号:NOSUCH未入库,请检查", "NOSUCH", ""},
+                      SerialCase{"w_ylly", nullptr, "SN1", "", "SN1", "P1"},
+                      SerialCase{"w_cprk", nullptr, "NOSUCH", "", "NOSUCH", ""}),
+    [](const auto& info) {
+        return std::string(info.param.window) + "_" + info.param.serial + (info.param.earlierSerial ? "_again" : "");
+    });
+
+} // namespace
