@@ -225,3 +225,29 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+namespace {
+
+class RefusedDelete : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// A stored document whose header the database refuses to delete: the question, then the
+// failure (the database's own text goes to the warning channel, not into a box); the
+// document stays stored and on screen.
+TEST_P(RefusedDelete, AsksThenTellsTheFailureAndKeepsTheDocument)
+{
+    const ContractMember& m = test::contract::member(GetParam());
+    auto& w = openMember(m);
+    const QString number = saveDocument(w, m, {"P1"});
+    exec(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON ywdj BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    ui.dialogs.answer(1);
+    press(w, "cb_2");
+    EXPECT_EQ(said(), QString::fromUtf8(m.deleteQuestion) + QStringLiteral("|删除失败!"));
+    EXPECT_EQ(storedUnder(number), stored(m, 1, 0));
+    EXPECT_EQ(test::number(w), number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, RefusedDelete,
+                         ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
