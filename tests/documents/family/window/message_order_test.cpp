@@ -251,3 +251,22 @@ INSTANTIATE_TEST_SUITE_P(Members, RefusedDelete,
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
+
+namespace {
+
+using IssueAboveStock = test::contract::ContractFixture;
+
+// A new issue of more than the warehouse holds: 保存 warns once for the line, then stores the
+// issue and says so; the stock goes below nought.
+TEST_F(IssueAboveStock, WarnsOnceAndThenSaves)
+{
+    const ContractMember& m = test::contract::member("w_ylly");
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"}, "12");
+    said();
+    press(w, "cb_3");
+    EXPECT_EQ(said(), QStringLiteral("商品库存已出现负数!|数据已保存成功!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%g', sl) FROM spkc WHERE ckdm = '01' AND spdm = 'P1'")), "-2");
+}
+
+} // namespace
