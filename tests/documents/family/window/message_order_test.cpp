@@ -270,3 +270,37 @@ TEST_F(IssueAboveStock, WarnsOnceAndThenSaves)
 }
 
 } // namespace
+
+namespace {
+
+class QuickCopyRefused : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// 快速复制当前记录 with no line tells so and then gives the lines the focus (which starts a line
+// there, as the focus into empty lines does); on a line without a product it tells that, and
+// the copy dialog does not open.
+TEST_P(QuickCopyRefused, TellsWhyAndOpensNoDialog)
+{
+    auto& w = openMember(test::contract::member(GetParam()));
+    const char* button = w.member().quickCopyButton;
+    rt::list::ListStore& lines = *w.dw_2->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    said();
+    w.dw_1->setFocus();
+    press(w, button);
+    EXPECT_EQ(said(), QStringLiteral("你还未选择当前记录行"));
+    EXPECT_TRUE(focusIsIn(*w.dw_2));
+
+    if (lines.rowCount() == 0)
+        press(w, "cb_5");
+    ASSERT_EQ(lines.rowCount(), 1);
+    press(w, button);
+    EXPECT_EQ(said(), QStringLiteral("当前记录行还未输入数据"));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_ksfz")), nullptr);
+    EXPECT_EQ(lines.rowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, QuickCopyRefused, ::testing::Values("w_ckdb_pl", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
