@@ -304,3 +304,46 @@ INSTANTIATE_TEST_SUITE_P(Members, QuickCopyRefused, ::testing::Values("w_ckdb_pl
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
+
+namespace {
+
+struct BlankNumberView {
+    const char* view;
+    int kind;
+};
+
+void PrintTo(const BlankNumberView& c, std::ostream* out)
+{
+    *out << c.view;
+}
+
+class ViewOfABlankNumber : public ContractFixture, public ::testing::WithParamInterface<BlankNumberView> {};
+
+// A view opened on a stored document numbered with blanks only: its empty lines, the first
+// control to take the focus (the header takes none), tell the missing number as they take it
+// and add no line; a click into them while they hold the focus tells nothing more.
+TEST_P(ViewOfABlankNumber, TheLinesTellItAsTheyTakeTheFocus)
+{
+    const BlankNumberView& c = GetParam();
+    for (const test::contract::ContractView& v : test::contract::views())
+        if (QLatin1String(v.className) == QLatin1String(c.view))
+            v.registerWindows(rt::windowClasses(), test::documentClock());
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, qx, lx, orderno, ckdm, ph, jsr, wb1) VALUES"
+                        " ('  ', '2014-04-10', '2014-04-28', %1, 'K1', '01', '02', 'A', '001')")
+             .arg(c.kind));
+    auto& w = openView(c.view, QStringLiteral("  "));
+    ASSERT_EQ(w.dw_1->store()->rowCount(), 1);
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 0);
+    EXPECT_EQ(said(), QStringLiteral("[单据号码#]不能为空"));
+    EXPECT_TRUE(focusIsIn(*w.dw_2));
+    test::clickBelowRows(*w.dw_2);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ViewOfABlankNumber,
+                         ::testing::Values(BlankNumberView{"w_ckdb_pl_v", 3}, BlankNumberView{"w_cprk_v", 11},
+                                           BlankNumberView{"w_ylly_v", 44}, BlankNumberView{"w_ysd_cktz_v", 5}),
+                         [](const auto& info) { return std::string(info.param.view); });
+
+} // namespace
