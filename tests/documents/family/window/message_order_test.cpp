@@ -347,3 +347,31 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewOfABlankNumber,
                          [](const auto& info) { return std::string(info.param.view); });
 
 } // namespace
+
+namespace {
+
+class UnreadableDate : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// A date the header cannot read, typed key by key and left with Tab: the list's own message
+// alone, the date and the number as they were, and the cursor still on the date.
+TEST_P(UnreadableDate, IsRefusedByTheListAlone)
+{
+    auto& w = openMember(test::contract::member(GetParam()));
+    const rt::Value date = w.dw_1->store()->item(1, u"rq");
+    const QString before = test::number(w);
+    said();
+    typeStaying(*w.dw_1, 1, u"rq", QStringLiteral("20149999"));
+    rt::testing::typeKey(Qt::Key_Tab);
+    const QString told = said();
+    EXPECT_FALSE(told.contains(u'|')) << told.toStdString();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("“")) && told.endsWith(QStringLiteral("的有效值。"))) << told.toStdString();
+    EXPECT_EQ(w.dw_1->store()->item(1, u"rq"), date);
+    EXPECT_EQ(test::number(w), before);
+    EXPECT_EQ(w.dw_1->getColumnName(), "rq");
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, UnreadableDate,
+                         ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
