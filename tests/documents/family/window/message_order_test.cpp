@@ -375,3 +375,29 @@ INSTANTIATE_TEST_SUITE_P(Members, UnreadableDate,
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
+
+namespace {
+
+class PrintOverATypedValue : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// A quantity still being typed into a line of a stored document when 打印 is pressed: it is
+// taken first, so the document is changed, and the print tells so and opens no preview.
+TEST_P(PrintOverATypedValue, TakesItAndRefusesThePrint)
+{
+    const ContractMember& m = test::contract::member(GetParam());
+    auto& w = openMember(m);
+    saveDocument(w, m, {"P1"});
+    typeStaying(*w.dw_2, 1, m.quantityColumn, QStringLiteral("3"));
+    press(w, "cb_7");
+    EXPECT_EQ(said(), QStringLiteral("当前记录已修改,请先保存?"));
+    EXPECT_TRUE(w.if_changed);
+    EXPECT_EQ(w.dw_2->store()->item(1, m.quantityColumn).toDecimal().toString(0), "3");
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_preview")), nullptr);
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_preview_dj")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, PrintOverATypedValue,
+                         ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
