@@ -18,6 +18,9 @@ namespace {
 using test::contract::ContractFixture;
 using test::contract::ContractMember;
 
+// The stock documents: transfer, stock count, opening stock, stock-in and material issue.
+const char* const kStockDocuments[] = {"w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"};
+
 // Stands in for a product picker: the test reads whether it opened.
 class PickerStandIn : public rt::Window {
 public:
@@ -77,8 +80,9 @@ TEST_P(NoNumber, IsToldBeforeTheFocusGoesToTheHeader)
             rt::close(&picker);
         });
     press(w, "cb_14");
-    if (!c.pickerOpensWithoutALine)
+    if (!c.pickerOpensWithoutALine) {
         EXPECT_EQ(said(), told);
+    }
     EXPECT_EQ(opened, c.pickerOpensWithoutALine);
     EXPECT_EQ(rt::findWindow(QString::fromLatin1(c.picker)), nullptr);
     EXPECT_EQ(lines.rowCount(), 0);
@@ -133,14 +137,11 @@ TEST_P(StepAtAnEnd, AsksAboutTheEditsBeforeItTellsTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, StepAtAnEnd,
-                         ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
 
-namespace {
-
-using WarehouseLock = test::contract::ContractFixture;
+using WarehouseLock = ContractFixture;
 
 // A count with a line, its warehouse chosen anew: the lock is told, and then the window
 // closes without a question and without storing anything.
@@ -163,9 +164,6 @@ TEST_F(WarehouseLock, IsToldAndThenTheCountCloses)
     EXPECT_EQ(storedCount(), "0/0/0");
 }
 
-} // namespace
-
-namespace {
 
 struct SerialCase {
     const char* window;
@@ -224,9 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.window) + "_" + info.param.serial + (info.param.earlierSerial ? "_again" : "");
     });
 
-} // namespace
-
-namespace {
 
 class RefusedDelete : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -247,14 +242,11 @@ TEST_P(RefusedDelete, AsksThenTellsTheFailureAndKeepsTheDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, RefusedDelete,
-                         ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
 
-namespace {
-
-using IssueAboveStock = test::contract::ContractFixture;
+using IssueAboveStock = ContractFixture;
 
 // A new issue of more than the warehouse holds: 保存 warns once for the line, then stores the
 // issue and says so; the stock goes below nought.
@@ -269,9 +261,6 @@ TEST_F(IssueAboveStock, WarnsOnceAndThenSaves)
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%g', sl) FROM spkc WHERE ckdm = '01' AND spdm = 'P1'")), "-2");
 }
 
-} // namespace
-
-namespace {
 
 class QuickCopyRefused : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -303,9 +292,6 @@ TEST_P(QuickCopyRefused, TellsWhyAndOpensNoDialog)
 INSTANTIATE_TEST_SUITE_P(Members, QuickCopyRefused, ::testing::Values("w_ckdb_pl", "w_ysd_qckc", "w_cprk", "w_ylly"),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
-
-namespace {
 
 struct BlankNumberView {
     const char* view;
@@ -346,9 +332,6 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewOfABlankNumber,
                                            BlankNumberView{"w_ylly_v", 44}, BlankNumberView{"w_ysd_cktz_v", 5}),
                          [](const auto& info) { return std::string(info.param.view); });
 
-} // namespace
-
-namespace {
 
 class UnreadableDate : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -371,12 +354,9 @@ TEST_P(UnreadableDate, IsRefusedByTheListAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, UnreadableDate,
-                         ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
-
-namespace {
 
 class PrintOverATypedValue : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -397,7 +377,7 @@ TEST_P(PrintOverATypedValue, TakesItAndRefusesThePrint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, PrintOverATypedValue,
-                         ::testing::Values("w_ckdb_pl", "w_ysd_cktz", "w_ysd_qckc", "w_cprk", "w_ylly"),
+                         ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
