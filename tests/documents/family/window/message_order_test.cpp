@@ -380,4 +380,39 @@ INSTANTIATE_TEST_SUITE_P(Members, PrintOverATypedValue,
                          ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
+class ViewPrintOverAnEdit : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// A view whose lines take typing: a quantity still being typed when 打印 is pressed is taken,
+// the print tells that the document was changed and opens no preview, and every later press
+// tells it again.
+TEST_P(ViewPrintOverAnEdit, TellsItAtEveryPress)
+{
+    const test::contract::ContractView* view = nullptr;
+    for (const test::contract::ContractView& v : test::contract::views())
+        if (QLatin1String(v.className) == QLatin1String(GetParam()))
+            view = &v;
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->linesLocked);
+    const ContractMember& m = test::contract::member(view->memberClassName);
+    view->registerWindows(rt::windowClasses(), test::documentClock());
+    auto& entry = openMember(m);
+    const QString stored = saveDocument(entry, m, {"P1"});
+    rt::close(&entry);
+
+    auto& w = openView(view->className, stored);
+    said();
+    typeStaying(*w.dw_2, 1, m.quantityColumn, QStringLiteral("3"));
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        ContractFixture::press(w, "cb_7");
+        EXPECT_EQ(said(), QStringLiteral("当前记录已修改,请先保存?"));
+        EXPECT_EQ(rt::findWindow(QString::fromLatin1(view->preview)), nullptr);
+        EXPECT_TRUE(w.if_changed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ViewPrintOverAnEdit,
+                         ::testing::Values("w_ckdb_pl_v", "w_cprk_v", "w_ysd_cktz_v", "w_ylly_v"),
+                         [](const auto& info) { return std::string(info.param); });
+
 } // namespace
