@@ -415,4 +415,36 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewPrintOverAnEdit,
                          ::testing::Values("w_ckdb_pl_v", "w_cprk_v", "w_ysd_cktz_v", "w_ylly_v"),
                          [](const auto& info) { return std::string(info.param); });
 
+class DeleteTold : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// A stored document deleted: by the time "删除成功!" is told the window already shows a new,
+// empty document (numbered anew: the deleted number is free again).
+TEST_P(DeleteTold, AfterTheNewDocumentStands)
+{
+    const ContractMember& m = test::contract::member(GetParam());
+    auto& w = openMember(m);
+    const QString stored = saveDocument(w, m, {"P1"});
+    QString shownWhenTold;
+    int linesWhenTold = -1;
+    bool newWhenTold = false;
+    ui.dialogs.acknowledgeOkMessages(false);
+    ui.dialogs.answer(1);
+    ui.dialogs.answerWith([&](const rt::DialogRequest&) {
+        shownWhenTold = test::number(w);
+        linesWhenTold = w.dw_2->store()->rowCount();
+        newWhenTold = w.dw_1->store()->rowStatus(1) == rt::list::RowStatus::New
+                      || w.dw_1->store()->rowStatus(1) == rt::list::RowStatus::NewModified;
+        return rt::DialogReply{1, {}};
+    });
+    press(w, "cb_2");
+    EXPECT_EQ(said(), QString::fromUtf8(m.deleteQuestion) + QStringLiteral("|删除成功!"));
+    EXPECT_FALSE(shownWhenTold.isEmpty());
+    EXPECT_TRUE(newWhenTold);
+    EXPECT_EQ(linesWhenTold, m.firstLineAtOpen ? 1 : 0);
+    EXPECT_EQ(storedUnder(stored), "0/0/0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, DeleteTold, ::testing::ValuesIn(kStockDocuments),
+                         [](const auto& info) { return std::string(info.param); });
+
 } // namespace
