@@ -138,4 +138,17 @@ TEST_F(AssemblyMessages, ClosingOverARefusedSaveTellsTheRefusalAndKeepsTheWindow
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_cpcf")), nullptr);
 }
 
+// The number of another stored document typed key by key into the header is taken without a
+// word; only the save looks at numbers.
+TEST_F(AssemblyMessages, AnotherDocumentsNumberTypedIsTakenSilently)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('XS20140411001', '2014-04-11', 2)"));
+    auto& w = openShown("w_cpcf");
+    said();
+    typeCell(*w.dw_1, 1, u"djhm", QStringLiteral("XS20140411001"));
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(number(w), "XS20140411001");
+    EXPECT_TRUE(w.if_changed);
+}
+
 } // namespace
