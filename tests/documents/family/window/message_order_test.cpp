@@ -447,4 +447,35 @@ TEST_P(DeleteTold, AfterTheNewDocumentStands)
 INSTANTIATE_TEST_SUITE_P(Members, DeleteTold, ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
+using StockInViewClose = ContractFixture;
+
+// The stock-in view saves only from its close question: Yes over a line the save refuses
+// tells the question, then the refusal, and keeps the window with the edit; Yes over a line
+// it takes tells the question, then the success, and closes.
+TEST_F(StockInViewClose, TellsTheQuestionThenTheSavesAnswer)
+{
+    const ContractMember& m = test::contract::member("w_cprk");
+    for (const test::contract::ContractView& v : test::contract::views())
+        if (QLatin1String(v.className) == QLatin1String("w_cprk_v"))
+            v.registerWindows(rt::windowClasses(), test::documentClock());
+    auto& entry = openMember(m);
+    const QString stored = saveDocument(entry, m, {"P1"});
+    rt::close(&entry);
+
+    auto& w = openView("w_cprk_v", stored);
+    said();
+    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("0"));
+    ui.dialogs.answer(1);
+    press(w, "cb_4");
+    EXPECT_EQ(said(), QStringLiteral("数据已被修改，是否保存?|") + QString::fromUtf8(m.quantityMissing));
+    ASSERT_EQ(rt::findWindow(QStringLiteral("w_cprk_v")), &w);
+
+    typeInto(*w.dw_2, 1, u"sl", QStringLiteral("4"));
+    ui.dialogs.answer(1);
+    press(w, "cb_4");
+    EXPECT_EQ(said(), QStringLiteral("数据已被修改，是否保存?|数据已保存成功!"));
+    EXPECT_EQ(rt::findWindow(QStringLiteral("w_cprk_v")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%g', sl) FROM ywdjmx WHERE djhm = '%1'").arg(stored)), "4");
+}
+
 } // namespace
