@@ -478,4 +478,33 @@ TEST_F(StockInViewClose, TellsTheQuestionThenTheSavesAnswer)
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%g', sl) FROM ywdjmx WHERE djhm = '%1'").arg(stored)), "4");
 }
 
+class ReopenOverARefusedSave : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// 单据修改 and the header's 查单据 over edits, Yes, and a save that refuses the document: the
+// question, then the refusal, and no pick list: the edits stay on screen, still edits.
+TEST_P(ReopenOverARefusedSave, TellsTheRefusalAndOpensNoPickList)
+{
+    const ContractMember& m = test::contract::member(GetParam());
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    const QString pickList = QString::fromLatin1(w.member().pickList);
+    for (const bool fromTheHeader : {false, true}) {
+        SCOPED_TRACE(fromTheHeader ? "查单据" : "单据修改");
+        ui.dialogs.answer(1);
+        if (fromTheHeader)
+            test::clickObject(*w.dw_1, 1, "b_dh");
+        else
+            press(w, "cb_9");
+        EXPECT_EQ(said(), QStringLiteral("当前记录已修改,是否保存?|单据号码不能为空"));
+        EXPECT_EQ(rt::findWindow(pickList), nullptr);
+        EXPECT_TRUE(w.if_changed);
+        EXPECT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), "P1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, ReopenOverARefusedSave, ::testing::ValuesIn(kStockDocuments),
+                         [](const auto& info) { return std::string(info.param); });
+
 } // namespace
