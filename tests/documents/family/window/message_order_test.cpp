@@ -507,4 +507,44 @@ TEST_P(ReopenOverARefusedSave, TellsTheRefusalAndOpensNoPickList)
 INSTANTIATE_TEST_SUITE_P(Members, ReopenOverARefusedSave, ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
+struct EmptiedDateCase {
+    const char* window;
+    bool told;   // the list's own message for the date emptied; otherwise it is refused silently
+};
+
+void PrintTo(const EmptiedDateCase& c, std::ostream* out)
+{
+    *out << c.window;
+}
+
+class EmptiedDate : public ContractFixture, public ::testing::WithParamInterface<EmptiedDateCase> {};
+
+// The header's date cleared with the keys and left with Tab: the date keeps its value, and the
+// header tells the refusal with the list's own message where its item-error handling ends with
+// the default result, and says nothing where it leaves the answer to the sortable list.
+TEST_P(EmptiedDate, IsRefusedAsTheHeaderAnswers)
+{
+    const EmptiedDateCase& c = GetParam();
+    auto& w = openMember(test::contract::member(c.window));
+    const rt::Value date = w.dw_1->store()->item(1, u"rq");
+    said();
+    typeStaying(*w.dw_1, 1, u"rq", QString());
+    rt::testing::typeKey(Qt::Key_Delete);
+    rt::testing::typeKey(Qt::Key_Tab);
+    const QString told = said();
+    if (c.told) {
+        EXPECT_FALSE(told.contains(u'|')) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(QStringLiteral("的有效值。"))) << told.toStdString();
+    } else {
+        EXPECT_EQ(told, "");
+    }
+    EXPECT_EQ(w.dw_1->store()->item(1, u"rq"), date);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, EmptiedDate,
+                         ::testing::Values(EmptiedDateCase{"w_ckdb_pl", true}, EmptiedDateCase{"w_ysd_cktz", false},
+                                           EmptiedDateCase{"w_ysd_qckc", true}, EmptiedDateCase{"w_cprk", true},
+                                           EmptiedDateCase{"w_ylly", true}),
+                         [](const auto& info) { return std::string(info.param.window); });
+
 } // namespace
