@@ -547,4 +547,32 @@ INSTANTIATE_TEST_SUITE_P(Members, EmptiedDate,
                                            EmptiedDateCase{"w_ylly", true}),
                          [](const auto& info) { return std::string(info.param.window); });
 
+using TransferViewSerial = ContractFixture;
+
+// The transfer view's lines take typing: a serial on no line is told, with the blanks typed,
+// and stays in the line; one found (looked up without its blanks) fills its product silently.
+TEST_F(TransferViewSerial, IsToldOrFillsTheLine)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-01-01', 1);"
+                        "INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES ('JH1', 1, '01', 'Q2', 1, 50, 'SN2')"));
+    const ContractMember& m = test::contract::member("w_ckdb_pl");
+    for (const test::contract::ContractView& v : test::contract::views())
+        if (QLatin1String(v.className) == QLatin1String("w_ckdb_pl_v"))
+            v.registerWindows(rt::windowClasses(), test::documentClock());
+    auto& entry = openMember(m);
+    const QString stored = saveDocument(entry, m, {"P1"});
+    rt::close(&entry);
+
+    auto& w = openView("w_ckdb_pl_v", stored);
+    said();
+    typeInto(*w.dw_2, 1, u"ywdjmx_wb1", QStringLiteral(" NOSUCH"));
+    EXPECT_EQ(said(), QStringLiteral("手机串号: NOSUCH未入库,请检查"));
+    EXPECT_EQ(w.dw_2->store()->item(1, u"ywdjmx_wb1").toString(), " NOSUCH");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), "P1");
+
+    typeInto(*w.dw_2, 1, u"ywdjmx_wb1", QStringLiteral("SN2 "));
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), "Q2");
+}
+
 } // namespace
