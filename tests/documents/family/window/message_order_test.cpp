@@ -27,6 +27,18 @@ public:
     PickerStandIn() : Window(rt::WindowKind::Popup) { setSize(400, 300); }
 };
 
+// The view of `className` among the contract's views, its windows registered.
+const test::contract::ContractView& registeredView(const char* className)
+{
+    for (const test::contract::ContractView& v : test::contract::views())
+        if (QLatin1String(v.className) == QLatin1String(className)) {
+            v.registerWindows(rt::windowClasses(), test::documentClock());
+            return v;
+        }
+    ADD_FAILURE() << "no view " << className;
+    return test::contract::views().front();
+}
+
 bool focusIsIn(const rt::list::ListControl& list)
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -311,9 +323,7 @@ class ViewOfABlankNumber : public ContractFixture, public ::testing::WithParamIn
 TEST_P(ViewOfABlankNumber, TheLinesTellItAsTheyTakeTheFocus)
 {
     const BlankNumberView& c = GetParam();
-    for (const test::contract::ContractView& v : test::contract::views())
-        if (QLatin1String(v.className) == QLatin1String(c.view))
-            v.registerWindows(rt::windowClasses(), test::documentClock());
+    registeredView(c.view);
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, qx, lx, orderno, ckdm, ph, jsr, wb1) VALUES"
                         " ('  ', '2014-04-10', '2014-04-28', %1, 'K1', '01', '02', 'A', '001')")
              .arg(c.kind));
@@ -387,14 +397,9 @@ class ViewPrintOverAnEdit : public ContractFixture, public ::testing::WithParamI
 // tells it again.
 TEST_P(ViewPrintOverAnEdit, TellsItAtEveryPress)
 {
-    const test::contract::ContractView* view = nullptr;
-    for (const test::contract::ContractView& v : test::contract::views())
-        if (QLatin1String(v.className) == QLatin1String(GetParam()))
-            view = &v;
-    ASSERT_NE(view, nullptr);
+    const test::contract::ContractView* view = &registeredView(GetParam());
     ASSERT_FALSE(view->linesLocked);
     const ContractMember& m = test::contract::member(view->memberClassName);
-    view->registerWindows(rt::windowClasses(), test::documentClock());
     auto& entry = openMember(m);
     const QString stored = saveDocument(entry, m, {"P1"});
     rt::close(&entry);
@@ -455,9 +460,7 @@ using StockInViewClose = ContractFixture;
 TEST_F(StockInViewClose, TellsTheQuestionThenTheSavesAnswer)
 {
     const ContractMember& m = test::contract::member("w_cprk");
-    for (const test::contract::ContractView& v : test::contract::views())
-        if (QLatin1String(v.className) == QLatin1String("w_cprk_v"))
-            v.registerWindows(rt::windowClasses(), test::documentClock());
+    registeredView("w_cprk_v");
     auto& entry = openMember(m);
     const QString stored = saveDocument(entry, m, {"P1"});
     rt::close(&entry);
@@ -556,9 +559,7 @@ TEST_F(TransferViewSerial, IsToldOrFillsTheLine)
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-01-01', 1);"
                         "INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES ('JH1', 1, '01', 'Q2', 1, 50, 'SN2')"));
     const ContractMember& m = test::contract::member("w_ckdb_pl");
-    for (const test::contract::ContractView& v : test::contract::views())
-        if (QLatin1String(v.className) == QLatin1String("w_ckdb_pl_v"))
-            v.registerWindows(rt::windowClasses(), test::documentClock());
+    registeredView("w_ckdb_pl_v");
     auto& entry = openMember(m);
     const QString stored = saveDocument(entry, m, {"P1"});
     rt::close(&entry);
