@@ -152,7 +152,6 @@ INSTANTIATE_TEST_SUITE_P(Members, StepAtAnEnd,
                          ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
-
 using WarehouseLock = ContractFixture;
 
 // A count with a line, its warehouse chosen anew: the lock is told, and then the window
@@ -175,7 +174,6 @@ TEST_F(WarehouseLock, IsToldAndThenTheCountCloses)
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_ysd_cktz")), nullptr);
     EXPECT_EQ(storedCount(), "0/0/0");
 }
-
 
 struct SerialCase {
     const char* window;
@@ -234,7 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.window) + "_" + info.param.serial + (info.param.earlierSerial ? "_again" : "");
     });
 
-
 class RefusedDelete : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 
 // A stored document whose header the database refuses to delete: the question, then the
@@ -257,7 +254,6 @@ INSTANTIATE_TEST_SUITE_P(Members, RefusedDelete,
                          ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
 
-
 using IssueAboveStock = ContractFixture;
 
 // A new issue of more than the warehouse holds: 保存 warns once for the line, then stores the
@@ -272,7 +268,6 @@ TEST_F(IssueAboveStock, WarnsOnceAndThenSaves)
     EXPECT_EQ(said(), QStringLiteral("商品库存已出现负数!|数据已保存成功!"));
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%g', sl) FROM spkc WHERE ckdm = '01' AND spdm = 'P1'")), "-2");
 }
-
 
 class QuickCopyRefused : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -303,7 +298,6 @@ TEST_P(QuickCopyRefused, TellsWhyAndOpensNoDialog)
 
 INSTANTIATE_TEST_SUITE_P(Members, QuickCopyRefused, ::testing::Values("w_ckdb_pl", "w_ysd_qckc", "w_cprk", "w_ylly"),
                          [](const auto& info) { return std::string(info.param); });
-
 
 struct BlankNumberView {
     const char* view;
@@ -342,7 +336,6 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewOfABlankNumber,
                                            BlankNumberView{"w_ylly_v", 44}, BlankNumberView{"w_ysd_cktz_v", 5}),
                          [](const auto& info) { return std::string(info.param.view); });
 
-
 class UnreadableDate : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 
 // A date the header cannot read, typed key by key and left with Tab: the list's own message
@@ -366,7 +359,6 @@ TEST_P(UnreadableDate, IsRefusedByTheListAlone)
 INSTANTIATE_TEST_SUITE_P(Members, UnreadableDate,
                          ::testing::ValuesIn(kStockDocuments),
                          [](const auto& info) { return std::string(info.param); });
-
 
 class PrintOverATypedValue : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 
