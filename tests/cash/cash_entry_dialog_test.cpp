@@ -5,7 +5,12 @@
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
+#include "ui/testing/window_test_support.h"
 #include "widgets/command_button.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -290,6 +295,38 @@ TEST_F(CashEntry, APaymentDialogClosedFromItsTitleBarHandsItsRowBack)
     throughDialog("w_skd", "w_addskd", "cb_1", [&](CashEntryDialog& d) {
         EXPECT_FALSE(d.widget()->window()->windowFlags() & Qt::WindowCloseButtonHint);
     });
+}
+
+} // namespace
+
+namespace {
+
+// The other-expense dialog as the operator meets it: a taken number typed key by key and
+// left with Tab is told by the dialog, then refused by the list, and the cursor stays on it.
+TEST_F(CashEntry, AnExpenseNumberTakenIsToldByTheDialogThenRefusedByTheList)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, zh, jsr, fkje, skje, lx) VALUES"
+                        " ('FY20140402001', '2014-04-02', '现金', 'op1', 5, 0, 3)"));
+    throughDialog("w_fkd_qtfy", "w_addfkd_qtfy", "cb_1", [&](CashEntryDialog& d) {
+        QWidget* shown = d.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        const int before = int(ui.dialogs.messageTexts().size());
+        d.dw_1->setFocus();
+        ASSERT_EQ(d.dw_1->setColumn(u"xjdjhm"), 1);
+        rt::testing::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && d.dw_1->isAncestorOf(editor));
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("FY20140402001"));
+        rt::testing::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|'),
+                  QStringLiteral("该单据号码已存在!请检查!|“FY20140402001”不是“单据号码”的有效值。"));
+        EXPECT_EQ(d.dw_1->getColumnName(), "xjdjhm");
+    });
+    EXPECT_EQ(text("SELECT count(*) FROM xjdj"), "2");
 }
 
 } // namespace

@@ -49,7 +49,6 @@ void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, lon
             w->triggerEvent(QStringLiteral("cb_9"), QStringLiteral("clicked"));
         return 0;
     });
-    window.on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
 }
 
 } // namespace documents

@@ -67,6 +67,8 @@ w_ylly::w_ylly(const rt::Clock& clock)
     cbx_1 = boxes.cbx_1;
     cbx_2 = boxes.cbx_2;
     bindDatedHeader(*this, m_numberRule, nullptr, false);
+    // Every value the header refuses is told by the list, a cleared one too.
+    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {

@@ -26,6 +26,8 @@ w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
     , m_lines(std::make_unique<OpeningLineRules>(*this, [this] { if_changed = true; }))
 {
     bindDatedHeader(*this, openingNumbers());
+    // Every value the header refuses is told by the list, a cleared one too.
+    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printOpeningStock(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });

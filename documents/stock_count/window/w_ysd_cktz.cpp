@@ -32,6 +32,8 @@ w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     bindDatedHeader(*this, countNumbers(), [](DocumentWindow& w) {
         return w.dw_1->eventArgs().objectName == u"ckdm" ? static_cast<w_ysd_cktz&>(w).warehouseChanged() : 0;
     });
+    // The header's refusals are answered by the sortable list alone: a cleared value goes
+    // without a word, any other is told.
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     // A count has no serial column: Enter in its lines moves on as Tab does.
@@ -95,7 +97,8 @@ long w_ysd_cktz::warehouseChanged()
     if_xjchanged = false;
     if_add = false;
     rt::close(this);
-    return 1;
+    // The count is gone with its window: the warehouse chosen is dropped without a word more.
+    return 2;
 }
 
 } // namespace documents::stock_count

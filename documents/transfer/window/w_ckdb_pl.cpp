@@ -42,6 +42,8 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::AsTyped,
                                                   [this](int row) { uo_setch(row); });
+    // Every value the header refuses is told by the list, a cleared one too.
+    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
