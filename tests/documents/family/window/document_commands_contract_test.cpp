@@ -115,6 +115,34 @@ TEST_P(DocumentCommands, TheStepsStopAtBothEnds)
     EXPECT_TRUE(w.if_changed);
 }
 
+// A step from typed edits at the end of the list: the question first, then the end. No keeps
+// the edits on screen and marked, so the next step asks again before the next load could drop
+// them; Yes with a save that refuses tells the refusal and goes no further, the edits kept.
+TEST_P(DocumentCommands, AStepFromEditsAsksBeforeItTellsTheEnd)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const char* stepOlder = m.steps[1];
+    typeLine(w, m, "P1", "1");
+    said();
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        ui.dialogs.answer(2);
+        DocumentCommands::press(w, stepOlder);
+        EXPECT_EQ(said(), "数据已被修改，是否保存?|已到文件尾");
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+        EXPECT_TRUE(w.if_changed);
+    }
+
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    ui.dialogs.answer(1);
+    press(w, stepOlder);
+    EXPECT_EQ(said(), "数据已被修改，是否保存?|单据号码不能为空");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(storedCount(), "0/0/0");
+    closeUnsaved(w);
+}
+
 // A step onto a document another program deleted meanwhile starts a new one in its place, and
 // that one is new: without the modify right closing asks about what was typed into it, and
 // the save stores it.
