@@ -143,6 +143,22 @@ TEST_P(DocumentCommands, AStepFromEditsAsksBeforeItTellsTheEnd)
     closeUnsaved(w);
 }
 
+// A date typed that cannot be read and a step pressed at once: the list's message, then the
+// step goes on to the end of the list; the header keeps the date it had.
+TEST_P(DocumentCommands, ARefusedValueIsToldBeforeTheStepGoesOn)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString date = w.dw_1->store()->item(1, u"rq").toString();
+    said();
+    typeStaying(*w.dw_1, 1, u"rq", QStringLiteral("2014-13-45"));
+    press(w, m.steps[2]);
+    const QString told = said();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("“2014-13-45”不是"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("的有效值。|已到文件头"))) << told.toStdString();
+    EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toString(), date);
+}
+
 // A step onto a document another program deleted meanwhile starts a new one in its place, and
 // that one is new: without the modify right closing asks about what was typed into it, and
 // the save stores it.
