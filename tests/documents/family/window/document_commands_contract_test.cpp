@@ -159,6 +159,55 @@ TEST_P(DocumentCommands, ARefusedValueIsToldBeforeTheStepGoesOn)
     EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toString(), date);
 }
 
+// 单据修改 over typed edits: the question first. Yes with a save that refuses tells the refusal
+// and opens no pick list, the edits kept; No opens the pick list, and its cancel keeps them.
+TEST_P(DocumentCommands, ReopeningAsksBeforeThePickList)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeLine(w, m, "P1", "1");
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    int opened = 0;
+    ui.modal.whenOpened(QString::fromLatin1(w.member().pickList), [&](rt::Window& list) {
+        ++opened;
+        rt::closeWithReturn(&list, QStringLiteral("-1"));
+    });
+    ui.dialogs.answer(1);
+    press(w, "cb_9");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?|单据号码不能为空");
+    EXPECT_EQ(opened, 0);
+    ui.dialogs.answer(2);
+    press(w, "cb_9");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(storedCount(), "0/0/0");
+    closeUnsaved(w);
+}
+
+// 增加 over typed edits: the question first. Yes with a save that refuses tells the refusal and
+// keeps the edits; No gives way to a new document.
+TEST_P(DocumentCommands, NewAsksBeforeItStartsANewDocument)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeLine(w, m, "P1", "1");
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    ui.dialogs.answer(1);
+    press(w, "cb_1");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?|单据号码不能为空");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_TRUE(w.if_changed);
+    ui.dialogs.answer(2);
+    press(w, "cb_1");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?");
+    EXPECT_FALSE(test::number(w).trimmed().isEmpty());
+    EXPECT_FALSE(w.if_changed);
+    EXPECT_EQ(storedCount(), "0/0/0");
+}
+
 // A step onto a document another program deleted meanwhile starts a new one in its place, and
 // that one is new: without the modify right closing asks about what was typed into it, and
 // the save stores it.
