@@ -198,3 +198,43 @@ TEST_F(AdjustmentHeader, AnAdjustmentOfThreeLinesShowsHeaderLinesAndButtons)
 }
 
 } // namespace
+
+namespace {
+
+using AdjustmentHeaderRefusals = test::AdjustmentFixture;
+
+// Header values the list cannot take, typed and left with Tab: the list's own message names
+// the value and the field, and the field keeps what it held, an emptied date as any other; an
+// emptied remark is no refusal and is taken as no remark.
+TEST_F(AdjustmentHeaderRefusals, AValueTheListCannotTakeIsToldByTheList)
+{
+    auto& w = openAdjustment();
+    const QString date = w.dw_1->store()->item(1, u"rq").toString();
+    said();
+    const struct {
+        const char16_t* column;
+        const char* typed;  // nullptr: the field emptied with Delete
+        const char* told;
+        const char* holds;  // nullptr: the date it held
+    } cases[] = {
+        {u"rq", "2014-13-45", "“2014-13-45”不是“日期”的有效值。", nullptr},
+        {u"rq", nullptr, "“”不是“日期”的有效值。", nullptr},
+        {u"bz", "月初", "", "月初"},
+        {u"bz", nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        typeStaying(*w.dw_1, 1, c.column, c.typed ? QString::fromUtf8(c.typed) : QString());
+        if (!c.typed)
+            rt::testing::typeKey(Qt::Key_Delete);
+        rt::testing::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(said(), QString::fromUtf8(c.told));
+        EXPECT_EQ(w.dw_1->store()->item(1, c.column).toString(), c.holds ? QString::fromUtf8(c.holds) : date);
+        if (w.dw_1->hasPendingEdit())
+            w.dw_1->acceptTextOrRevert();
+        said();
+    }
+    closeUnsaved(w);
+}
+
+} // namespace
