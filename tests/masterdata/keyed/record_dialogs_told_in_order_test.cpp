@@ -71,7 +71,8 @@ TEST_F(RecordDialogsToldInOrder, ARefusalOfTheDatabaseComesBeforeTheFailedSave)
 
 // A product typed into the stock adjustment before its warehouse: "请先输入仓库名称" alone (the
 // typed code is refused without the list's message of its own), the cursor in the warehouse and
-// the product cell empty; typed after the warehouse, the same code is taken with its stock.
+// the product cell empty, and the product button says the same; typed after the warehouse, the
+// same code is taken with its stock.
 TEST_F(RecordDialogsToldInOrder, AProductTypedBeforeTheWarehouseIsToldOnce)
 {
     exec(QStringLiteral("INSERT INTO spkc (ckdm, spdm, sl) VALUES ('02', 'P1', 12)"));
@@ -81,9 +82,13 @@ TEST_F(RecordDialogsToldInOrder, AProductTypedBeforeTheWarehouseIsToldOnce)
         EXPECT_EQ(saidSince(seen), QStringLiteral("请先输入仓库名称"));
         EXPECT_TRUE(rows(d).item(1, u"spdm").isNull());
         EXPECT_EQ(list(d).getColumnName(), "ckdm");
+        // The product button says the same and opens no picker.
+        clickFormButton(d, "b_1");
+        EXPECT_EQ(saidSince(seen), QStringLiteral("请先输入仓库名称|请先输入仓库名称"));
+        EXPECT_EQ(list(d).getColumnName(), "ckdm");
         EXPECT_EQ(list(d).setText(1, u"ckdm", QStringLiteral("02")), 1);
         typeInto(d, u"spdm", QStringLiteral("P1"));
-        EXPECT_EQ(saidSince(seen), QStringLiteral("请先输入仓库名称"));
+        EXPECT_EQ(saidSince(seen), QStringLiteral("请先输入仓库名称|请先输入仓库名称"));
         EXPECT_EQ(rows(d).item(1, u"spdm").toString(), QStringLiteral("P1"));
         EXPECT_EQ(rows(d).item(1, u"tzqsl").toDecimal().toString(0), std::string("12"));
         pressButton(d, "cb_2");
