@@ -125,6 +125,34 @@ TEST_F(AssemblyToldInOrder, NewAnsweredYesTellsTheQuestionThenTheRefusal)
     EXPECT_EQ(storedCount(), "0/0/0");
 }
 
+// 单据修改 and the header's 查单据 over typed lines, answered Yes with a save that refuses: the
+// question, then the refusal, and no pick list (its document would replace what was typed);
+// answered No, the pick list opens.
+TEST_F(AssemblyToldInOrder, ReopeningAnsweredYesTellsTheRefusalAndOpensNoPickList)
+{
+    auto& w = openShown();
+    typeLineByKeys(w, *w.dw_2, "cb_5", "P", "1");
+    int opened = 0;
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpzz"), [&](rt::Window& list) {
+        ++opened;
+        rt::closeWithReturn(&list, QStringLiteral("-1"));
+    });
+    said();
+    ui.dialogs.answer(1);
+    pressButton(w, "cb_9");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?|入库仓库不能为空");
+    ui.dialogs.answer(1);
+    press(*w.dw_1, "b_dh");
+    QApplication::processEvents();
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?|入库仓库不能为空");
+    EXPECT_EQ(opened, 0);
+    ui.dialogs.answer(2);
+    pressButton(w, "cb_9");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+}
+
 // 删除 answered Yes: the question, then "删除成功!" over the new document already on screen.
 TEST_F(AssemblyToldInOrder, DeleteSaysItIsDoneOverTheNewDocument)
 {
