@@ -18,7 +18,27 @@ namespace {
 using test::contract::ContractMember;
 using test::contract::MemberName;
 
-class DocumentCommands : public test::contract::MemberContract {};
+class DocumentCommands : public test::contract::MemberContract {
+protected:
+    // A typed line under a number typed as a blank: edits that the save refuses.
+    void typeEditsTheSaveRefuses(documents::DocumentWindow& w, const ContractMember& m)
+    {
+        typeLine(w, m, "P1", "1");
+        typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+        said();
+    }
+    // `button` pressed over edits the save refuses and answered Yes: `question`, then the
+    // refusal, and the edits stay as typed.
+    void expectYesTellsTheRefusal(documents::DocumentWindow& w, const char* button, const QString& question)
+    {
+        ui.dialogs.answer(1);
+        press(w, button);
+        EXPECT_EQ(said(), question + QStringLiteral("|单据号码不能为空"));
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+        EXPECT_TRUE(w.if_changed);
+        EXPECT_EQ(storedCount(), "0/0/0");
+    }
+};
 
 // A click into the first line of `w`'s lines; false when they show no grid.
 bool clickIntoFirstLine(documents::DocumentWindow& w)
@@ -135,11 +155,8 @@ TEST_P(DocumentCommands, AStepFromEditsAsksBeforeItTellsTheEnd)
     }
 
     typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
-    ui.dialogs.answer(1);
-    press(w, stepOlder);
-    EXPECT_EQ(said(), "数据已被修改，是否保存?|单据号码不能为空");
-    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
-    EXPECT_EQ(storedCount(), "0/0/0");
+    said();
+    expectYesTellsTheRefusal(w, stepOlder, QStringLiteral("数据已被修改，是否保存?"));
     closeUnsaved(w);
 }
 
@@ -165,17 +182,13 @@ TEST_P(DocumentCommands, ReopeningAsksBeforeThePickList)
 {
     const ContractMember& m = GetParam();
     auto& w = openMember(m);
-    typeLine(w, m, "P1", "1");
-    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
-    said();
+    typeEditsTheSaveRefuses(w, m);
     int opened = 0;
     ui.modal.whenOpened(QString::fromLatin1(w.member().pickList), [&](rt::Window& list) {
         ++opened;
         rt::closeWithReturn(&list, QStringLiteral("-1"));
     });
-    ui.dialogs.answer(1);
-    press(w, "cb_9");
-    EXPECT_EQ(said(), "当前记录已修改,是否保存?|单据号码不能为空");
+    expectYesTellsTheRefusal(w, "cb_9", QStringLiteral("当前记录已修改,是否保存?"));
     EXPECT_EQ(opened, 0);
     ui.dialogs.answer(2);
     press(w, "cb_9");
@@ -192,14 +205,8 @@ TEST_P(DocumentCommands, NewAsksBeforeItStartsANewDocument)
 {
     const ContractMember& m = GetParam();
     auto& w = openMember(m);
-    typeLine(w, m, "P1", "1");
-    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
-    said();
-    ui.dialogs.answer(1);
-    press(w, "cb_1");
-    EXPECT_EQ(said(), "当前记录已修改,是否保存?|单据号码不能为空");
-    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
-    EXPECT_TRUE(w.if_changed);
+    typeEditsTheSaveRefuses(w, m);
+    expectYesTellsTheRefusal(w, "cb_1", QStringLiteral("当前记录已修改,是否保存?"));
     ui.dialogs.answer(2);
     press(w, "cb_1");
     EXPECT_EQ(said(), "当前记录已修改,是否保存?");
