@@ -96,3 +96,27 @@ TEST_F(RecordDialogsToldInOrder, AProductTypedBeforeTheWarehouseIsToldOnce)
 }
 
 } // namespace
+
+namespace {
+
+// A code of no product typed into the opening stock, and no product chosen in the picker it
+// opens (here none is registered, which hands back "-1" as a cancel does): the list tells that
+// it cannot take the code, the code field keeps its former value and the cursor; a code of a
+// product typed then is taken with its cost.
+TEST_F(RecordDialogsToldInOrder, ACodeOfNoProductIsToldAfterThePickerIsCancelled)
+{
+    runDialog(QStringLiteral("w_addqccpkc"), 1, 0, [&](rt::Window& d) {
+        const int seen = int(ui.dialogs.messageTexts().size());
+        typeInto(d, u"spdm", QStringLiteral("NOPE"));
+        EXPECT_EQ(saidSince(seen), QStringLiteral("“NOPE”不是“商品代码”的有效值。"));
+        EXPECT_TRUE(rows(d).item(1, u"spdm").isNull());
+        EXPECT_EQ(list(d).getColumnName(), "spdm");
+        typeInto(d, u"spdm", QStringLiteral("P1"));
+        EXPECT_EQ(saidSince(seen), QStringLiteral("“NOPE”不是“商品代码”的有效值。"));
+        EXPECT_EQ(rows(d).item(1, u"spdm").toString(), QStringLiteral("P1"));
+        EXPECT_EQ(rows(d).item(1, u"cbdj").toDecimal().toString(2), std::string("88.50"));
+        pressButton(d, "cb_2");
+    });
+}
+
+} // namespace
