@@ -297,6 +297,15 @@ TEST_F(ExchangeLineButtons, ABlankNumberIsToldBeforeTheCursorGoesBackToTheHeader
     }
 }
 
+// 商品选择 of the old side over empty lines whose number is a blank: the number is asked for
+// first, and the old side's picker opens after it.
+TEST_F(ExchangeLineButtons, ProductChoiceWithoutANumberTellsSoBeforeThePickerOpens)
+{
+    pickers::registerPlainProductPickers(rt::windowClasses());
+    auto& w = openExchange();
+    expectProductChoiceTellsTheMissingNumberFirst(w, "cb_14", *w.dw_2, "w_sel_cpxx_xshj");
+}
+
 // Quick copy without a current line tells it and puts the cursor into the old-handset lines,
 // which, empty, start their first pair there; on that pair, still without a product, it tells
 // that the line holds nothing yet and copies nothing.
