@@ -79,9 +79,10 @@ long w_addqccpkc::itemChanged()
         return 0;
     }
     const QString chosen = pickers::pickOneProduct();
-    if (chosen == u"-1") {
-        return refuseQuietly();
-    }
+    // No product chosen for a code of none: the code is refused, and the list says so in its own
+    // words, as of any code it cannot take.
+    if (chosen == u"-1")
+        return 1;
     takeProduct(args.row, chosen);
     // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->setColumn(u"qckc_ckdm");

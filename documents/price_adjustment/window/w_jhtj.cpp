@@ -23,6 +23,9 @@ w_jhtj::w_jhtj(const rt::Clock& clock)
     m_lines = std::make_unique<AdjustmentLineEntry>(*this);
     // As the lines are read, each one arriving becomes current: after a read the last is.
     followLastLineOnEveryRead(*dw_2);
+    // Whatever the header cannot take, an emptied field among them, the list refuses in its own
+    // words: the header keeps no silent refusal.
+    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
     // A double-click on a line starts nothing: products come through 商品选择 or a typed code.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });

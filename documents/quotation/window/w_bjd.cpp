@@ -33,6 +33,9 @@ w_bjd::w_bjd(const DocumentMember& member, const HeaderEntryValues& header, cons
 {
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<QuotationLineEntry>(*this);
+    // Whatever the header cannot take, an emptied field among them, the list refuses in its own
+    // words.
+    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printQuotation(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     // The sales query, hidden and disabled for good; a window not registered opens nothing.

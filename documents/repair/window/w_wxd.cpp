@@ -31,6 +31,9 @@ public:
 w_wxd::w_wxd(const rt::Clock& clock)
     : w_wxd(repairMember(), clock, TypedNumber::KeepsReceipt)
 {
+    // Whatever the header cannot take, an emptied field among them, the list refuses in its own
+    // words (the view's header keeps the silent refusal of an emptied field).
+    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
 }
 
 w_wxd::w_wxd(const DocumentMember& values, const rt::Clock& clock, TypedNumber typed)

@@ -274,3 +274,56 @@ TEST_F(ExchangeLines, LeavingTheOldListCarriesItsDifferencesIntoTheTotal)
 }
 
 } // namespace
+
+namespace {
+
+using ExchangeLineButtons = test::ExchangeFixture;
+
+// A number typed as blanks: 增行 of either side tells it, adds no line and gives the header the
+// cursor.
+TEST_F(ExchangeLineButtons, ABlankNumberIsToldBeforeTheCursorGoesBackToTheHeader)
+{
+    auto& w = openExchange();
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+    said();
+    for (const char* add : {"cb_5", "cb_17"}) {
+        SCOPED_TRACE(add);
+        press(w, add);
+        QApplication::processEvents();
+        EXPECT_EQ(said(), "[单据号码#]不能为空");
+        EXPECT_EQ(w.dw_2->store()->rowCount() + w.dw_5->store()->rowCount(), 0);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == w.dw_1 || w.dw_1->isAncestorOf(focus));
+    }
+}
+
+// 商品选择 of the old side over empty lines whose number is a blank: the number is asked for
+// first, and the old side's picker opens after it.
+TEST_F(ExchangeLineButtons, ProductChoiceWithoutANumberTellsSoBeforeThePickerOpens)
+{
+    pickers::registerPlainProductPickers(rt::windowClasses());
+    auto& w = openExchange();
+    expectProductChoiceTellsTheMissingNumberFirst(w, "cb_14", *w.dw_2, "w_sel_cpxx_xshj");
+}
+
+// Quick copy without a current line tells it and puts the cursor into the old-handset lines,
+// which, empty, start their first pair there; on that pair, still without a product, it tells
+// that the line holds nothing yet and copies nothing.
+TEST_F(ExchangeLineButtons, QuickCopyTellsWhatItLacksBeforeTheCursorMoves)
+{
+    auto& w = openExchange();
+    said();
+    press(w, "cb_15");
+    QApplication::processEvents();
+    EXPECT_EQ(said(), "你还未选择当前记录行");
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w.dw_2 || w.dw_2->isAncestorOf(focus));
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
+    press(w, "cb_15");
+    EXPECT_EQ(said(), "当前记录行还未输入数据");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_FALSE(w.if_changed);
+}
+
+} // namespace

@@ -205,3 +205,18 @@ TEST_F(AdjustmentLines, ADeletedLineLeavesTheTotalOfTheOthers)
 }
 
 } // namespace
+
+namespace {
+
+using AdjustmentProductChoice = test::AdjustmentFixture;
+
+// 商品选择 over the empty lines of an adjustment whose number is a blank: the number is asked
+// for first, and the picker opens after it.
+TEST_F(AdjustmentProductChoice, WithoutANumberItTellsSoBeforeThePickerOpens)
+{
+    pickers::registerPlainProductPickers(rt::windowClasses());
+    auto& w = openAdjustment();
+    expectProductChoiceTellsTheMissingNumberFirst(w, "cb_14", *w.dw_2, "w_sel_cpxx_tc");
+}
+
+} // namespace

@@ -212,3 +212,18 @@ TEST_F(RepairLines, TheProductChoiceWritesCodesAndNames)
 }
 
 } // namespace
+
+namespace {
+
+using RepairProductChoice = test::RepairFixture;
+
+// 商品选择 over the empty lines of a repair whose number is a blank: the number is asked for
+// first, and the repair picker opens after it.
+TEST_F(RepairProductChoice, WithoutANumberItTellsSoBeforeThePickerOpens)
+{
+    pickers::registerCategoryTreePickers(rt::windowClasses());
+    auto& w = openRepair();
+    expectProductChoiceTellsTheMissingNumberFirst(w, "cb_14", *w.dw_2, "w_sel_cpxx_wxd");
+}
+
+} // namespace

@@ -8,10 +8,12 @@
 
 #include "common/globals/app_globals.h"
 
+#include "list/views/grid_view.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -240,6 +242,45 @@ TEST_F(RepairView, ATypedNumberWritesTheReceiptAgain)
                   QString::fromUtf8(c.cash));
         closeUnsaved(w);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A change typed into the view and saved with 保存 while the database refuses the header: its
+// own words first, then "数据保存失败!"; nothing changes in the store and the edit stays.
+TEST_F(RepairView, ARefusalOfTheDatabaseIsToldBeforeTheFailedSave)
+{
+    auto& w = view();
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ywdj BEGIN SELECT RAISE(ABORT, '维修单已结算'); END"));
+    typeInto(*w.dw_1, 1, u"wb1", QStringLiteral("李四"));
+    said();
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "维修单已结算|数据保存失败!");
+    EXPECT_TRUE(w.if_changed);
+    EXPECT_EQ(text(QStringLiteral("SELECT wb1 FROM ywdj WHERE djhm = 'WX140401001'")), "张三");
+    exec(QStringLiteral("DROP TRIGGER refuse"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT wb1 FROM ywdj WHERE djhm = 'WX140401001'")), "李四");
+}
+
+// A new repair whose number was typed as blanks: a click into its empty lines tells it, adds
+// no line and sends the cursor back to the header.
+TEST_F(RepairView, ABlankNumberIsToldBeforeTheCursorGoesBackToTheHeader)
+{
+    auto& w = view(QStringLiteral("WX-NONE"));
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 0);
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("   "));
+    said();
+    QWidget* rows = w.dw_2->gridView()->viewport();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(rows->width() / 2, rows->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(said(), "[单据号码#]不能为空");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w.dw_1 || w.dw_1->isAncestorOf(focus));
 }
 
 } // namespace

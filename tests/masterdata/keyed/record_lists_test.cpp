@@ -201,6 +201,39 @@ TEST_P(RecordLists, APressedDeletionTellsTheRefusalBeforeTheFailureAndLogsAfterT
     EXPECT_EQ(logged(), before + u'|' + QString::fromUtf8(c.logSubject) + QStringLiteral("维护成功"));
 }
 
+// 删除 pressed with the mouse and answered Yes: the question, then what the save tells: "存盘成功!"
+// (also over an empty list, which has nothing to delete), or the database's refusal in its own
+// words before "存盘失败!".
+TEST_P(RecordLists, ADeleteAsksThenTellsWhatItsSaveDid)
+{
+    const ListCase& c = GetParam();
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 WHEN OLD.id = 8 BEGIN SELECT RAISE(ABORT, '该记录不能删除'); END")
+             .arg(QString::fromLatin1(c.table)));
+    const QString question = QStringLiteral("请确认是否删除当前记录?");
+    const struct {
+        std::vector<long long> rows;
+        const char* told;
+        const char* left;
+    } cases[] = {
+        {{}, "存盘成功!", "0"},
+        {{7}, "存盘成功!", "0"},
+        {{8}, "该记录不能删除|存盘失败!", "1"},
+    };
+    for (const auto& d : cases) {
+        SCOPED_TRACE(d.told);
+        exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        for (long long id : d.rows)
+            insertRow(id);
+        rt::Window& w = open(QString::fromLatin1(c.list));
+        const int seen = int(ui.dialogs.messageTexts().size());
+        ui.dialogs.answer(1);
+        QTest::mouseClick(w.control<QAbstractButton>(QStringLiteral("cb_2")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().mid(seen).join(u'|'), question + u'|' + QString::fromUtf8(d.told));
+        EXPECT_EQ(count(), QString::fromLatin1(d.left));
+        rt::close(&w);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, RecordLists, ::testing::ValuesIn(kLists),
                          [](const auto& info) { return std::string(info.param.list); });
 

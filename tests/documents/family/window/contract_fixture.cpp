@@ -169,6 +169,25 @@ void ContractFixture::press(rt::Window& w, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void ContractFixture::expectProductChoiceTellsTheMissingNumberFirst(documents::DocumentWindow& w, const char* choice,
+                                                                    rt::list::ListControl& lines, const char* picker)
+{
+    ASSERT_EQ(lines.store()->rowCount(), 0);
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    bool opened = false;
+    ui.modal.whenOpened(QString::fromLatin1(picker), [&](rt::Window& shown) {
+        opened = true;
+        EXPECT_EQ(said(), "[单据号码#]不能为空");
+        EXPECT_EQ(lines.store()->rowCount(), 0);
+        rt::close(&shown);
+    });
+    press(w, choice);
+    EXPECT_TRUE(opened) << picker;
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(lines.store()->rowCount(), 0);
+}
+
 void ContractFixture::typeLine(documents::DocumentWindow& w, const ContractMember& m, const char* product,
                                const char* quantity)
 {

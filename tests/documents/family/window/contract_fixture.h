@@ -69,6 +69,12 @@ protected:
     // The log a save or delete writes for `number`.
     static QString savedLog(const ContractMember& m, const QString& number);
     static QString deletedLog(const ContractMember& m, const QString& number);
+
+    // `choice` (a 商品选择) pressed over the empty `lines` of `w` whose number was typed as a
+    // blank: the add-line refusal is told first, no line is added, and then `picker` opens all
+    // the same, with nothing more said; the picker is closed without a choice.
+    void expectProductChoiceTellsTheMissingNumberFirst(documents::DocumentWindow& w, const char* choice,
+                                                       rt::list::ListControl& lines, const char* picker);
 };
 
 // Stands in for a product picker: a test reads whether it opened.

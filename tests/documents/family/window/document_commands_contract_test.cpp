@@ -21,7 +21,27 @@ namespace {
 using test::contract::ContractMember;
 using test::contract::MemberName;
 
-class DocumentCommands : public test::contract::MemberContract {};
+class DocumentCommands : public test::contract::MemberContract {
+protected:
+    // A typed line under a number typed as a blank: edits that the save refuses.
+    void typeEditsTheSaveRefuses(documents::DocumentWindow& w, const ContractMember& m)
+    {
+        typeLine(w, m, "P1", "1");
+        typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+        said();
+    }
+    // `button` pressed over edits the save refuses and answered Yes: `question`, then the
+    // refusal, and the edits stay as typed.
+    void expectYesTellsTheRefusal(documents::DocumentWindow& w, const char* button, const QString& question)
+    {
+        ui.dialogs.answer(1);
+        press(w, button);
+        EXPECT_EQ(said(), question + QStringLiteral("|单据号码不能为空"));
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+        EXPECT_TRUE(w.if_changed);
+        EXPECT_EQ(storedCount(), "0/0/0");
+    }
+};
 
 // A click into the first line of `w`'s lines; false when they show no grid.
 bool clickIntoFirstLine(documents::DocumentWindow& w)
@@ -207,6 +227,86 @@ TEST_P(DocumentCommands, PrintingWithAValueStillInItsCellAsksForTheSaveFirst)
     press(w, "cb_7");   // a preview opened here fails the test
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_preview_dj")), nullptr);
+}
+
+// A step from typed edits at the end of the list: the question first, then the end. No keeps
+// the edits on screen and marked, so the next step asks again before the next load could drop
+// them; Yes with a save that refuses tells the refusal and goes no further, the edits kept.
+TEST_P(DocumentCommands, AStepFromEditsAsksBeforeItTellsTheEnd)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const char* stepOlder = m.steps[1];
+    typeLine(w, m, "P1", "1");
+    said();
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        ui.dialogs.answer(2);
+        DocumentCommands::press(w, stepOlder);
+        EXPECT_EQ(said(), "数据已被修改，是否保存?|已到文件尾");
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+        EXPECT_TRUE(w.if_changed);
+    }
+
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral(" "));
+    said();
+    expectYesTellsTheRefusal(w, stepOlder, QStringLiteral("数据已被修改，是否保存?"));
+    closeUnsaved(w);
+}
+
+// A date typed that cannot be read and a step pressed at once: the list's message, then the
+// step goes on to the end of the list; the header keeps the date it had.
+TEST_P(DocumentCommands, ARefusedValueIsToldBeforeTheStepGoesOn)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    const QString date = w.dw_1->store()->item(1, u"rq").toString();
+    said();
+    typeStaying(*w.dw_1, 1, u"rq", QStringLiteral("2014-13-45"));
+    press(w, m.steps[2]);
+    const QString told = said();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("“2014-13-45”不是"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("的有效值。|已到文件头"))) << told.toStdString();
+    EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toString(), date);
+}
+
+// 单据修改 over typed edits: the question first. Yes with a save that refuses tells the refusal
+// and opens no pick list, the edits kept; No opens the pick list, and its cancel keeps them.
+TEST_P(DocumentCommands, ReopeningAsksBeforeThePickList)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeEditsTheSaveRefuses(w, m);
+    int opened = 0;
+    ui.modal.whenOpened(QString::fromLatin1(w.member().pickList), [&](rt::Window& list) {
+        ++opened;
+        rt::closeWithReturn(&list, QStringLiteral("-1"));
+    });
+    expectYesTellsTheRefusal(w, "cb_9", QStringLiteral("当前记录已修改,是否保存?"));
+    EXPECT_EQ(opened, 0);
+    ui.dialogs.answer(2);
+    press(w, "cb_9");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(storedCount(), "0/0/0");
+    closeUnsaved(w);
+}
+
+// 增加 over typed edits: the question first. Yes with a save that refuses tells the refusal and
+// keeps the edits; No gives way to a new document.
+TEST_P(DocumentCommands, NewAsksBeforeItStartsANewDocument)
+{
+    const ContractMember& m = GetParam();
+    auto& w = openMember(m);
+    typeEditsTheSaveRefuses(w, m);
+    expectYesTellsTheRefusal(w, "cb_1", QStringLiteral("当前记录已修改,是否保存?"));
+    ui.dialogs.answer(2);
+    press(w, "cb_1");
+    EXPECT_EQ(said(), "当前记录已修改,是否保存?");
+    EXPECT_FALSE(test::number(w).trimmed().isEmpty());
+    EXPECT_FALSE(w.if_changed);
+    EXPECT_EQ(storedCount(), "0/0/0");
 }
 
 // A step onto a document another program deleted meanwhile starts a new one in its place, and
