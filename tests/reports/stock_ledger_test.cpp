@@ -154,6 +154,27 @@ TEST_F(StockLedger, ThePrintColoursEveryColumnOfARowAsItsKind)
     EXPECT_FALSE(between);
 }
 
+// The print's warehouse column is declared ten characters wide; a name past ten still reaches
+// the page whole, as the ledger holds it.
+TEST_F(StockLedger, ThePrintTakesAWarehouseNameLongerThanItsColumnWhole)
+{
+    exec(QStringLiteral("UPDATE ckxx SET ckmc = '华南区域中心仓库' WHERE ckdm = 'A1';"));
+    line("JH1", "2014-03-05", 1, "A1", "5");
+    rt::Window& w = ledgerFor("A");
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+    ASSERT_EQ(rows(w, "dw_cx").rowCount(), 1);
+    QString printed;
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
+        const rt::list::ReportDocument& document = static_cast<common::PreviewWindow&>(shown).dw_pre->report()->document();
+        for (const rt::list::ReportPrimitive& p : document.pages().front().primitives)
+            if (p.row == 1 && p.object == u"ckmc")
+                printed = p.text;
+        rt::close(&shown);
+    });
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
+    EXPECT_EQ(printed, QStringLiteral("华南区域中心仓库"));
+}
+
 TEST_F(StockLedger, TheBoxNamesTheLinesWarehouseAndContainsTheOpenings)
 {
     line("JH1", "2014-03-05", 1, "A1", "5");

@@ -40,25 +40,37 @@ std::vector<Misfit> misfitsInPages(const rt::list::ReportDocument& document, con
                 QRectF(text.rect.x() * perUnitX, text.rect.y() * perUnitY, text.rect.width() * perUnitX,
                        text.rect.height() * perUnitY),
                 perUnitX);
+            // Every text is measured eight times as large, nearly in the font's own measures, as
+            // a page of a printer's resolution lays its lines out: the screen's rounded widths
+            // would keep on one line, or in its box, a text a fraction of a pixel wider than the
+            // box, which the page breaks there or cuts.
+            constexpr double kLarger = 8;
+            QFont larger = font;
+            larger.setPointSizeF(font.pointSizeF() * kLarger);
+            const QFontMetricsF metrics(larger);
+            const QString kind = text.isValue ? QStringLiteral("printed cell") : QStringLiteral("printed text");
+            const QSize box(qFloor(inside.width()), qFloor(inside.height()));
             QString shown = text.text;
             if (text.wordWrap) {
-                // A wrapped text is as many lines as its box makes of it, measured eight times as
-                // large, nearly in the font's own measures, as a page of a printer's resolution
-                // lays its lines out: the screen's rounded widths would keep on one line a text a
-                // fraction of a pixel wider than its box, which the page breaks there.
-                constexpr double kLarger = 8;
-                QFont larger = font;
-                larger.setPointSizeF(font.pointSizeF() * kLarger);
-                const QFontMetricsF metrics(larger);
+                // A wrapped text is as many lines as its box makes of it.
                 const QRectF wrapped = metrics.boundingRect(
                     QRectF(0, 0, std::max(1.0, inside.width()) * kLarger, 100000 * kLarger), Qt::TextWordWrap, text.text);
                 QStringList lines;
                 for (int i = std::max(1, qRound(wrapped.height() / metrics.lineSpacing())); i > 0; --i)
                     lines << QStringLiteral("x");
                 shown = lines.join(QLatin1Char('\n'));
+            } else {
+                // A line is cut where it is wider than its box, by however little.
+                double widest = 0;
+                for (const QString& line : text.text.split(QLatin1Char('\n')))
+                    widest = std::max(widest, metrics.horizontalAdvance(line) / kLarger);
+                if (widest > inside.width()) {
+                    found.push_back({where, control, kind, text.text,
+                                     QSize(qCeil(widest), textSize(font, text.text).height()), box});
+                    continue;
+                }
             }
-            checkFit(found, where, control, text.isValue ? QStringLiteral("printed cell") : QStringLiteral("printed text"),
-                     shown, font, QSize(qFloor(inside.width()), qFloor(inside.height())));
+            checkFit(found, where, control, kind, shown, font, box);
         }
     }
     return found;

@@ -377,6 +377,41 @@ TEST_F(PartnerEntry, ModifyOfAMissingPartnerGivesAnEmptyForm)
     EXPECT_TRUE(back.bh.isEmpty());
 }
 
+// The partner and supplier entry dialogs and the partner picker are modal dialogs with a title
+// bar alone: no control menu and so no close box, no minimise or maximise box, a frame of fixed
+// size. A close by the window system still ends each through its exit button.
+TEST_F(PartnerEntry, TheDialogsHaveATitleBarAloneAndKeepTheirSize)
+{
+    for (const char* name : {"w_khxxlr", "w_khxxlr_sel", "w_gysxxlr", "w_sel_khxx"}) {
+        SCOPED_TRACE(name);
+        const QString dialog = QString::fromLatin1(name);
+        Qt::WindowFlags flags;
+        bool fixed = false;
+        bool ended = false;
+        ui.modal.whenOpened(dialog, [&](rt::Window& w) {
+            QWidget* shown = w.widget()->window();
+            flags = shown->windowFlags();
+            fixed = shown->minimumSize() == shown->maximumSize() && shown->minimumSize() == shown->size();
+            shown->close();
+            ended = !w.isOpen();
+        });
+        if (dialog == u"w_sel_khxx") {
+            rt::open(dialog);
+        } else {
+            st_appstyle request;
+            request.lx = 1;
+            (void)common::openEntryDialog(dialog, request);
+        }
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+        for (const Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                         Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            EXPECT_FALSE(flags.testFlag(box)) << Qt::WindowFlags::Int(box);
+        EXPECT_TRUE(fixed);
+        EXPECT_TRUE(ended);
+    }
+}
+
 TEST_F(PartnerEntry, ThePickersDialogNeedsCodeThenNameAndClosesOnceSaved)
 {
     const st_return left = run(QStringLiteral("w_khxxlr_sel"), {}, [&](rt::Window& w) {
