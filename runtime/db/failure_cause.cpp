@@ -135,6 +135,12 @@ QString failureText(const SqlStatus& failure, const ColumnLabels& labels)
     }
 }
 
+QString readFailureText(const SqlStatus& failure, const ColumnLabels& labels)
+{
+    return failure.failed() && failure.sqlDbCode > 0 && !namedCause(failure).isEmpty() ? shownCause(failure)
+                                                                                         : failureText(failure, labels);
+}
+
 QString shownCause(const SqlStatus& failure)
 {
     if (!failure.failed())

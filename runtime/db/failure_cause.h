@@ -26,6 +26,11 @@ using ColumnLabels = std::function<QString(const QString& table, const QString& 
 // `labels` knows none; "数据库错误:SQLITE_CONSTRAINT" for another constraint.
 QString failureText(const SqlStatus& failure, const ColumnLabels& labels = {});
 
+// failureText for a failure that came while rows were read: a cause the file, the disk or
+// another client gives is told in words of any work ("请稍后再试!"), as shownCause words it,
+// never in words of saving.
+QString readFailureText(const SqlStatus& failure, const ColumnLabels& labels = {});
+
 // The failure as the line under a box's own first line ("数据汇总失败!") shows it, always in
 // the operator's words and never SQLite's: another client holding the database, a read-only
 // file, a full disk, a damaged file or one that is no database, a file that cannot be read or

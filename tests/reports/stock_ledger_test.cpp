@@ -4,6 +4,7 @@
 #include "report_fixture.h"
 #include "list_presses.h"
 #include "operator_input.h"
+#include "database_file_clients.h"
 #include "list/views/list_control.h"
 
 #include "reports/ledger/stock_ledger.h"
@@ -245,6 +246,24 @@ TEST_F(StockLedger, ARefusedReadingIsToldAndNoLinesFollow)
     EXPECT_EQ(rows(w, "dw_1").rowCount(), 0);
     EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+}
+
+// 检索 pressed while another program holds the database: the reading is told in words of a
+// search, not of a save, "无业务单据" follows, and the lines read before are gone.
+TEST_F(StockLedger, ASearchWhileAnotherProgramHoldsTheDatabaseIsToldAsASearch)
+{
+    line("JH1", "2014-03-05", 1, "A1", "5");
+    rt::Window& w = ledgerFor("A");
+    ::test::pressButton(w.control(QStringLiteral("cb_3")));
+    ASSERT_EQ(rows(w, "dw_cx").rowCount(), 1);
+    ::test::OtherClient other(rt::sqlca().databasePath());
+    ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), 0);
+    ::test::pressButton(w.control(QStringLiteral("cb_3")));
+    QStringList told;
+    for (const auto& message : ui.dialogs.messages())
+        told << message.title + u'|' + message.text;
+    EXPECT_EQ(told, (QStringList{QStringLiteral("数据库错误|数据库正被其他操作员使用,请稍后再试!"), QStringLiteral("提示|无业务单据")}));
+    EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
 }
 
 // A sum that fails shows its reason and no rows rather than balances without their opening.

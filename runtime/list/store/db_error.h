@@ -19,6 +19,9 @@ struct DbError {
     // An UPDATE or DELETE found its row nowhere: another program changed or deleted it since
     // it was read.
     bool rowChanged = false;
+    // The failure came while rows were read, not written: its cause is told in words of any
+    // work, not of saving.
+    bool reading = false;
 
     // The failure as the transaction reported it.
     rt::SqlStatus status() const { return rt::SqlStatus::error(sqlDbCode, sqlErrText); }

@@ -217,6 +217,7 @@ int ListStore::retrieveRows(const QList<rt::Value>& arguments, const QString& co
     if (!read) {
         m_buffers->replaceAll({});
         setCurrent(0);
+        error.reading = true;
         return failDb(error);
     }
     std::vector<std::unique_ptr<StoreRow>>& rows = read->rows;

@@ -379,7 +379,9 @@ void ListControl::connectStore()
         const rt::SqlStatus failure = rt::SqlStatus::error(error.sqlDbCode, error.sqlErrText);
         if (answer != 1 && !error.rowChanged && !rt::CauseToldBySave::leftToSave(failure)) {
             rt::warnFailure(failure);
-            rt::messageBox(QStringLiteral("数据库错误"), rt::failureText(failure, columnHeadings(m_store->definition(), m_layout.get())),
+            const rt::ColumnLabels labels = columnHeadings(m_store->definition(), m_layout.get());
+            rt::messageBox(QStringLiteral("数据库错误"),
+                           error.reading ? rt::readFailureText(failure, labels) : rt::failureText(failure, labels),
                            rt::MessageIcon::StopSign);
         }
     });

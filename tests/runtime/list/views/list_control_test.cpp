@@ -8,12 +8,16 @@
 #include "list/views/grid_view.h"
 #include "list/views/view_layout.h"
 
+#include "database_file_clients.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,24 @@ TEST_P(DbErrors, DberrorAnsweringOneShowsNoMessage)
 INSTANTIATE_TEST_SUITE_P(ReturnCodes, DbErrors,
                          ::testing::Values(DbErrorCase{"EngineMessage", 0, 1}, DbErrorCase{"Suppressed", 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another program holding the database file: a write the list cannot make is told in words of
+// saving, a reading it cannot make in words of any work, and neither in SQLite's.
+TEST_F(ListControls, ADatabaseHeldElsewhereIsToldInWordsOfWhatTheListWasDoing)
+{
+    ui.dialogs.acknowledgeOkMessages();
+    ::test::OtherClient other(db.sqlca().databasePath());
+    ASSERT_EQ(lines->store()->setItem(1, u"bz", rt::Value(QStringLiteral("改"))), 1);
+    ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+    EXPECT_EQ(lines->store()->update(), -1);
+    db.sqlca().rollback();
+    EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), -1);
+    QStringList told;
+    for (const auto& message : ui.dialogs.messages())
+        told << message.title + u'|' + message.text;
+    EXPECT_EQ(told, (QStringList{QStringLiteral("数据库错误|数据库正被其他操作员使用,请稍后再保存!"),
+                                 QStringLiteral("数据库错误|数据库正被其他操作员使用,请稍后再试!")}));
+}
 
 struct DefaultButtonCase {
     const char* name;
