@@ -152,4 +152,29 @@ TEST_F(CashEntryMessages, ARefusedNumberPendingAtTheDocumentButtonIsToldBeforeTh
     });
 }
 
+// A stored document number typed, the cursor still in its cell, and the partner button pressed:
+// nothing is said, the number is the row's before the partner is picked, and the picked partner
+// joins it; typed edits count as a change.
+TEST_F(CashEntryMessages, AStoredNumberPendingAtThePartnerButtonIsTakenWithThePartner)
+{
+    pressIntoDialog("cb_1", [&](CashEntryDialog& d) {
+        said();
+        ContractFixture::typeStaying(*d.dw_1, 1, u"djhm", QStringLiteral("XS001"));
+        QString numberBeforePicker;
+        ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [&](rt::Window& picker) {
+            numberBeforePicker = d.dw_1->store()->item(1, u"djhm").toString();
+            rt::closeWithReturn(&picker, "K1");
+        });
+        auto* button = d.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_1"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(numberBeforePicker, "XS001");
+        EXPECT_EQ(d.dw_1->store()->item(1, u"djhm").toString(), "XS001");
+        EXPECT_EQ(d.dw_1->store()->item(1, u"orderno").toString(), "K1");
+        EXPECT_FALSE(d.dw_1->hasPendingEdit());
+        EXPECT_TRUE(d.if_changed);
+    });
+}
+
 } // namespace
