@@ -177,4 +177,37 @@ TEST_F(CashEntryMessages, AStoredNumberPendingAtThePartnerButtonIsTakenWithThePa
     });
 }
 
+// A number another cash row carries, typed and left with Tab in each kind's entry dialog: told
+// and refused; the payment and the two kinds outside trade count the refused edit as a change
+// of the form (the payment's 增加 then asks for a save first), the receipt does not.
+TEST_F(CashEntryMessages, ARefusedTypedNumberCountsAsAChangeWhereTheKindSaysSo)
+{
+    const struct {
+        const char* list;
+        const char* dialog;
+        bool changed;
+    } kinds[] = {{"w_skd", "w_addskd", false},
+                 {"w_fkd", "w_addfkd", true},
+                 {"w_fkd_qtfy", "w_addfkd_qtfy", true},
+                 {"w_skd_qtfy", "w_addskd_qtfy", true}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.dialog);
+        throughDialog(kind.list, kind.dialog, "cb_1", [&](CashEntryDialog& d) {
+            QWidget* shown = d.widget()->window();
+            QApplication::setActiveWindow(shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            const QString number = d.dw_1->store()->item(1, u"xjdjhm").toString();
+            said();
+            ContractFixture::typeInto(*d.dw_1, 1, u"xjdjhm", QStringLiteral("SK20140401001"));
+            EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!")));
+            EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), number);
+            EXPECT_EQ(d.if_changed, kind.changed);
+            if (QWidget* add = d.control<QWidget>(QStringLiteral("cb_7")); add && add->isVisible()) {
+                ContractFixture::press(d, "cb_7");
+                EXPECT_EQ(said(), kind.changed ? "数据已被修改，请先保存?" : "");
+            }
+        });
+    }
+}
+
 } // namespace
