@@ -169,6 +169,8 @@ long CashEntryDialog::itemchanged()
 {
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     const QString column = args.objectName.toLower();
+    if (m_member.refusedEditIsAChange)
+        if_changed = true;
     if (column == u"xjdjhm") {
         if (checkTypedNumberIn(args.data, QStringLiteral("xjdj"), QStringLiteral("xjdjhm")) == 1)
             return 1;

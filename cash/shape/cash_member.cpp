@@ -63,6 +63,7 @@ CashMember receipt()
     setDirection(m, true);
     m.partnerColumnMessage = QStringLiteral("客户不能为空!");
     m.settlesDocument = true;
+    m.refusedEditIsAChange = false;
     m.subject = QStringLiteral("销售收款");
     m.summaryLead = QStringLiteral("销售收款  对应单据:");
     m.documentPicker = QStringLiteral("w_sel_xsd_skd");
@@ -92,6 +93,7 @@ CashMember payment()
     nameWindows(m, QStringLiteral("fkd"));
     setTitles(m, QStringLiteral("付款单录入"), QStringLiteral("付款单据查看"), QStringLiteral("付款单录入"));
     setDirection(m, false);
+    m.refusedEditIsAChange = true;
     m.subject = QStringLiteral("进货付款");
     m.summaryLead = QStringLiteral("进货付款  对应单据:");
     m.documentPicker = QStringLiteral("w_sel_ysd_fkd");

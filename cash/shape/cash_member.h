@@ -32,6 +32,9 @@ struct CashMember {
     // A member that settles a document: its fixed subject, the summary lead before the
     // document's number, the pick list of open documents and the document view.
     bool settlesDocument = false;
+    // A value typed and refused by the dialog's checks still counts as a change of the form
+    // (the receipt counts only the values it takes).
+    bool refusedEditIsAChange = true;
     bool printAfterExit = false;   // the Tab key reaches 退出 before 打印
     // The view dialog's size and the places of its form, 确定, frame and 退出.
     struct ViewPlaces {

@@ -152,4 +152,62 @@ TEST_F(CashEntryMessages, ARefusedNumberPendingAtTheDocumentButtonIsToldBeforeTh
     });
 }
 
+// A stored document number typed, the cursor still in its cell, and the partner button pressed:
+// nothing is said, the number is the row's before the partner is picked, and the picked partner
+// joins it; typed edits count as a change.
+TEST_F(CashEntryMessages, AStoredNumberPendingAtThePartnerButtonIsTakenWithThePartner)
+{
+    pressIntoDialog("cb_1", [&](CashEntryDialog& d) {
+        said();
+        ContractFixture::typeStaying(*d.dw_1, 1, u"djhm", QStringLiteral("XS001"));
+        QString numberBeforePicker;
+        ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [&](rt::Window& picker) {
+            numberBeforePicker = d.dw_1->store()->item(1, u"djhm").toString();
+            rt::closeWithReturn(&picker, "K1");
+        });
+        auto* button = d.dw_1->findChild<QAbstractButton*>(QStringLiteral("b_1"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(said(), "");
+        EXPECT_EQ(numberBeforePicker, "XS001");
+        EXPECT_EQ(d.dw_1->store()->item(1, u"djhm").toString(), "XS001");
+        EXPECT_EQ(d.dw_1->store()->item(1, u"orderno").toString(), "K1");
+        EXPECT_FALSE(d.dw_1->hasPendingEdit());
+        EXPECT_TRUE(d.if_changed);
+    });
+}
+
+// A number another cash row carries, typed and left with Tab in each kind's entry dialog: told
+// and refused; the payment and the two kinds outside trade count the refused edit as a change
+// of the form (the payment's 增加 then asks for a save first), the receipt does not.
+TEST_F(CashEntryMessages, ARefusedTypedNumberCountsAsAChangeWhereTheKindSaysSo)
+{
+    const struct {
+        const char* list;
+        const char* dialog;
+        bool changed;
+    } kinds[] = {{"w_skd", "w_addskd", false},
+                 {"w_fkd", "w_addfkd", true},
+                 {"w_fkd_qtfy", "w_addfkd_qtfy", true},
+                 {"w_skd_qtfy", "w_addskd_qtfy", true}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.dialog);
+        throughDialog(kind.list, kind.dialog, "cb_1", [&](CashEntryDialog& d) {
+            QWidget* shown = d.widget()->window();
+            QApplication::setActiveWindow(shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            const QString number = d.dw_1->store()->item(1, u"xjdjhm").toString();
+            said();
+            ContractFixture::typeInto(*d.dw_1, 1, u"xjdjhm", QStringLiteral("SK20140401001"));
+            EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!")));
+            EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), number);
+            EXPECT_EQ(d.if_changed, kind.changed);
+            if (QWidget* add = d.control<QWidget>(QStringLiteral("cb_7")); add && add->isVisible()) {
+                ContractFixture::press(d, "cb_7");
+                EXPECT_EQ(said(), kind.changed ? "数据已被修改，请先保存?" : "");
+            }
+        });
+    }
+}
+
 } // namespace

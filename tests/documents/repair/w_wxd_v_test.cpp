@@ -9,6 +9,7 @@
 #include "common/globals/app_globals.h"
 
 #include "list/views/grid_view.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 
@@ -281,6 +282,31 @@ TEST_F(RepairView, ABlankNumberIsToldBeforeTheCursorGoesBackToTheHeader)
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus == w.dw_1 || w.dw_1->isAncestorOf(focus));
+}
+
+} // namespace
+
+namespace {
+
+// The stored repair's date emptied with the keys and left with Tab goes without a word, as the
+// sortable list drops an emptied value, and keeps its date; a date that cannot be read is told
+// in the list's words.
+TEST_F(RepairView, AnEmptiedDateGoesSilentlyAndAnUnreadableOneIsTold)
+{
+    auto& w = view();
+    const rt::Value date = w.dw_1->store()->item(1, u"rq");
+    said();
+    typeStaying(*w.dw_1, 1, u"rq", QString());
+    rt::testing::typeKey(Qt::Key_Delete);
+    rt::testing::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(w.dw_1->store()->item(1, u"rq"), date);
+    typeStaying(*w.dw_1, 1, u"rq", QStringLiteral("2014-13-45"));
+    rt::testing::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(said(), "“2014-13-45”不是“日期”的有效值。");
+    EXPECT_EQ(w.dw_1->store()->item(1, u"rq"), date);
+    w.dw_1->acceptTextOrRevert();
+    said();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "pickers/products/plain/plain_product_pickers.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -115,6 +116,50 @@ TEST_F(RecordDialogsToldInOrder, ACodeOfNoProductIsToldAfterThePickerIsCancelled
         EXPECT_EQ(saidSince(seen), QStringLiteral("“NOPE”不是“商品代码”的有效值。"));
         EXPECT_EQ(rows(d).item(1, u"spdm").toString(), QStringLiteral("P1"));
         EXPECT_EQ(rows(d).item(1, u"cbdj").toDecimal().toString(2), std::string("88.50"));
+        pressButton(d, "cb_2");
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The opening stock's product picker as the operator meets it over a code of no product: the
+// picker opens before a word is said; its 取消 pressed, the list tells that it cannot take the
+// code, the cursor stays in the code field, and Tab over the same text gives the field its value
+// back without a second picker or message. A product chosen there replaces the typed text.
+TEST_F(RecordDialogsToldInOrder, TheProductPickerCancelledOverACodeOfNoProductThenTheListsWords)
+{
+    pickers::registerPlainProductPickers(rt::windowClasses());
+    runDialog(QStringLiteral("w_addqccpkc"), 1, 0, [&](rt::Window& d) {
+        const int seen = int(ui.dialogs.messageTexts().size());
+        QString toldBeforePicker = QStringLiteral("(not opened)");
+        ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [&](rt::Window& picker) {
+            toldBeforePicker = saidSince(seen);
+            QTest::mouseClick(picker.control(QStringLiteral("cb_2")), Qt::LeftButton);
+        });
+        typeInto(d, u"spdm", QStringLiteral("NOPE"));
+        EXPECT_EQ(toldBeforePicker, "");
+        EXPECT_EQ(saidSince(seen), QStringLiteral("“NOPE”不是“商品代码”的有效值。"));
+        EXPECT_TRUE(rows(d).item(1, u"spdm").isNull());
+        EXPECT_EQ(list(d).getColumnName(), "spdm");
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(saidSince(seen), QStringLiteral("“NOPE”不是“商品代码”的有效值。"));
+        EXPECT_TRUE(rows(d).item(1, u"spdm").isNull());
+        EXPECT_FALSE(list(d).hasPendingEdit());
+
+        ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [&](rt::Window& picker) {
+            auto* search = picker.control<QLineEdit>(QStringLiteral("sle_3"));
+            ASSERT_NE(search, nullptr);
+            QTest::keyClicks(search, QStringLiteral("P2"));
+            QTest::mouseClick(picker.control(QStringLiteral("cb_1")), Qt::LeftButton);
+        });
+        typeInto(d, u"spdm", QStringLiteral("NOPE"));
+        EXPECT_EQ(saidSince(seen), QStringLiteral("“NOPE”不是“商品代码”的有效值。"));
+        EXPECT_EQ(rows(d).item(1, u"spdm").toString(), QStringLiteral("P2"));
+        EXPECT_EQ(rows(d).item(1, u"cbdj").toDecimal().toString(2), std::string("10.00"));
+        EXPECT_EQ(list(d).getColumnName(), "qckc_ckdm");
         pressButton(d, "cb_2");
     });
 }
