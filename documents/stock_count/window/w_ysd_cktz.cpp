@@ -32,8 +32,9 @@ w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     bindDatedHeader(*this, countNumbers(), [](DocumentWindow& w) {
         return w.dw_1->eventArgs().objectName == u"ckdm" ? static_cast<w_ysd_cktz&>(w).warehouseChanged() : 0;
     });
-    // The header's refusals are answered by the sortable list alone: a cleared value goes
-    // without a word, any other is told.
+    // No itemerror of the header's own: its refusals are answered by the sortable list alone, a
+    // cleared value without a word and any other told.
+
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     // A count has no serial column: Enter in its lines moves on as Tab does.
