@@ -2,6 +2,7 @@
 // computed at open and on 检索, and the print that builds its own from the window's fields.
 #include "balance_windows_fixture.h"
 
+#include "pdf_words.h"
 #include "picture_checks.h"
 
 #include "reports/customer_statement/w_skjsmxb.h"
@@ -23,6 +24,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -156,6 +160,34 @@ TEST_F(CustomerStatementWindow, ThePrintComputesForTheFieldsAsTheyStand)
     click(w, "cb_2");
     // Opening before the 21st: −3.5 + 9.5 = 6.
     EXPECT_EQ(printed, QStringLiteral("海湾[客户对帐明细单] 2024-02-21 期初应收款: 6.00 期末应收款: 8.00"));
+}
+
+// A refund's number is the longest of the cash rows: its prefix, the date and a day's sequence
+// grown to four digits. The preview prints the statement into a file, read as a reader lays it out.
+TEST_F(CustomerStatementWindow, ARefundsNumberPrintsWhole)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    exec(QStringLiteral("UPDATE xjdj SET xjdjhm = 'THXSK202402221000' WHERE xjdjhm = 'THXSK1';"));
+    reports::w_skjsmxb& w = window();
+    w.ddlb_1->selectItem(2);
+    emit w.ddlb_1->selectionChanged(2);
+    click(w, "cb_1");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("statement.pdf"));
+    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& opened) {
+        ui.dialogs.answerPath(pdf);
+        QTest::mouseClick(static_cast<common::PreviewWindow&>(opened).cb_2, Qt::LeftButton);
+        rt::close(&opened);
+    });
+    click(w, "cb_2");
+    const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
+    ASSERT_FALSE(words.empty()) << pdf.toStdString();
+    // The number's start finds the word however much of its end is cut.
+    const std::optional<::test::PdfWord> printed = ::test::firstWord(words, 1, QStringLiteral("THXSK"));
+    EXPECT_EQ(printed ? printed->text.toStdString() : std::string("(none)"), "THXSK202402221000");
 }
 
 TEST_F(CustomerStatementWindow, AFailedSumIsToldInTheWindowAndThePrint)
