@@ -162,15 +162,18 @@ TEST_F(CustomerStatementWindow, ThePrintComputesForTheFieldsAsTheyStand)
     EXPECT_EQ(printed, QStringLiteral("海湾[客户对帐明细单] 2024-02-21 期初应收款: 6.00 期末应收款: 8.00"));
 }
 
-// A refund's number is the longest of the cash rows: its prefix, the date and a day's sequence
-// grown to four digits. The preview prints the statement into a file, read as a reader lays it out.
-TEST_F(CustomerStatementWindow, ARefundsNumberPrintsWhole)
+// The longest numbers of the statement's two lists: a return's (XTH, the date, four digits) among
+// the document lines and a refund's (THXSK, the date, four digits) among the cash rows. The
+// preview prints the statement into a file, read as a reader lays it out.
+TEST_F(CustomerStatementWindow, TheLongestNumbersPrintWhole)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    exec(QStringLiteral("UPDATE xjdj SET xjdjhm = 'THXSK202402221000' WHERE xjdjhm = 'THXSK1';"));
+    exec(QStringLiteral("UPDATE ywdj SET djhm = 'XTH202402201000' WHERE djhm = 'X1';"
+                        "UPDATE ywdjmx SET djhm = 'XTH202402201000' WHERE djhm = 'X1';"
+                        "UPDATE xjdj SET xjdjhm = 'THXSK202402221000' WHERE xjdjhm = 'THXSK1';"));
     reports::w_skjsmxb& w = window();
     w.ddlb_1->selectItem(2);
     emit w.ddlb_1->selectionChanged(2);
@@ -185,9 +188,12 @@ TEST_F(CustomerStatementWindow, ARefundsNumberPrintsWhole)
     click(w, "cb_2");
     const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
     ASSERT_FALSE(words.empty()) << pdf.toStdString();
-    // The number's start finds the word however much of its end is cut.
-    const std::optional<::test::PdfWord> printed = ::test::firstWord(words, 1, QStringLiteral("THXSK"));
-    EXPECT_EQ(printed ? printed->text.toStdString() : std::string("(none)"), "THXSK202402221000");
+    for (const char* number : {"XTH202402201000", "THXSK202402221000"}) {
+        // The number's start finds the word however much of its end is cut.
+        const QString whole = QString::fromLatin1(number);
+        const std::optional<::test::PdfWord> printed = ::test::firstWord(words, 1, whole.left(5));
+        EXPECT_EQ(printed ? printed->text.toStdString() : std::string("(none)"), number);
+    }
 }
 
 TEST_F(CustomerStatementWindow, AFailedSumIsToldInTheWindowAndThePrint)
