@@ -4,17 +4,15 @@
 // refund's number whole on paper.
 #include "report_fixture.h"
 #include "list_presses.h"
-#include "pdf_words.h"
+#include "preview_prints.h"
 #include "list/views/list_control.h"
 
 #include "common/preview/preview_window.h"
-#include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
@@ -154,17 +152,11 @@ TEST_F(HistoryWindows, ARefundsNumberPrintsWhole)
         SCOPED_TRACE(window);
         rt::Window& w = open(QString::fromLatin1(window));
         const QString pdf = folder.filePath(QString::fromLatin1(window) + QStringLiteral(".pdf"));
-        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
-            ui.dialogs.answerPath(pdf);
-            QTest::mouseClick(static_cast<common::PreviewWindow&>(shown).cb_2, Qt::LeftButton);
-            rt::close(&shown);
-        });
+        ::test::printPreviewInto(ui, QStringLiteral("w_preview"), pdf);
         click(w, "cb_2");
         const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
         ASSERT_FALSE(words.empty()) << pdf.toStdString();
-        // The number's start finds the word however much of its end is cut.
-        const std::optional<::test::PdfWord> printed = ::test::firstWord(words, 1, QStringLiteral("THXSK"));
-        EXPECT_EQ(printed ? printed->text.toStdString() : std::string("(none)"), "THXSK201404021000");
+        EXPECT_EQ(::test::printedNumber(words, QStringLiteral("THXSK201404021000")), "THXSK201404021000");
         rt::close(&w);
     }
 }

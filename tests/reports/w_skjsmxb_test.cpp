@@ -2,8 +2,8 @@
 // computed at open and on 检索, and the print that builds its own from the window's fields.
 #include "balance_windows_fixture.h"
 
-#include "pdf_words.h"
 #include "picture_checks.h"
+#include "preview_prints.h"
 
 #include "reports/customer_statement/w_skjsmxb.h"
 #include "reports/register_balance_report_windows.h"
@@ -180,20 +180,12 @@ TEST_F(CustomerStatementWindow, TheLongestNumbersPrintWhole)
     click(w, "cb_1");
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("statement.pdf"));
-    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& opened) {
-        ui.dialogs.answerPath(pdf);
-        QTest::mouseClick(static_cast<common::PreviewWindow&>(opened).cb_2, Qt::LeftButton);
-        rt::close(&opened);
-    });
+    ::test::printPreviewInto(ui, QStringLiteral("w_preview"), pdf);
     click(w, "cb_2");
     const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
     ASSERT_FALSE(words.empty()) << pdf.toStdString();
-    for (const char* number : {"XTH202402201000", "THXSK202402221000"}) {
-        // The number's start finds the word however much of its end is cut.
-        const QString whole = QString::fromLatin1(number);
-        const std::optional<::test::PdfWord> printed = ::test::firstWord(words, 1, whole.left(5));
-        EXPECT_EQ(printed ? printed->text.toStdString() : std::string("(none)"), number);
-    }
+    for (const char* number : {"XTH202402201000", "THXSK202402221000"})
+        EXPECT_EQ(::test::printedNumber(words, QString::fromLatin1(number)), number);
 }
 
 TEST_F(CustomerStatementWindow, AFailedSumIsToldInTheWindowAndThePrint)

@@ -2,7 +2,7 @@
 // (its prefix, its date and a day's sequence grown to four digits) prints whole in the number
 // column of the console's print.
 #include "console_fixture.h"
-#include "pdf_words.h"
+#include "preview_prints.h"
 
 #include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
@@ -102,9 +102,7 @@ TEST_F(ConsolePrint, TheLongestNumberOfTheConsolesKindsPrintsWhole)
         printToFile(console, c.preview, pdf);
         const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
         ASSERT_FALSE(words.empty()) << pdf.toStdString();
-        // The number's start finds the word however much of its end is cut.
-        const std::optional<::test::PdfWord> printed = ::test::firstWord(words, 1, number.left(5));
-        EXPECT_EQ(printed ? printed->text.toStdString() : std::string("(none)"), c.number);
+        EXPECT_EQ(::test::printedNumber(words, number), c.number);
         rt::close(&console);
         renumber(c, number, renamed);
     }
