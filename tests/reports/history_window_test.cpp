@@ -1,12 +1,18 @@
 // The business history and the cash journal: the documents and vouchers of the last 30 days
 // when they open, the view window of a row's kind opened with its number, the account box of
-// the journal narrowing the rows and their sums, the print under its own title.
+// the journal narrowing the rows and their sums, the print under its own title and with a
+// refund's number whole on paper.
 #include "report_fixture.h"
 #include "list_presses.h"
+#include "preview_prints.h"
 #include "list/views/list_control.h"
 
 #include "common/preview/preview_window.h"
 #include "widgets/drop_down_list_box.h"
+
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -128,6 +134,29 @@ TEST_F(HistoryWindows, ThePrintCarriesTheCompanyAndTheListsName)
         });
         click(w, "cb_2");
         EXPECT_TRUE(previewed) << window;
+        rt::close(&w);
+    }
+}
+
+// A refund's number is the longest the two lists hold: its prefix, the date and a day's
+// sequence grown to four digits; the preview prints it into a file, read as a reader lays it out.
+TEST_F(HistoryWindows, ARefundsNumberPrintsWhole)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    exec(QStringLiteral("UPDATE xjdj SET xjdjhm = 'THXSK201404021000' WHERE xjdjhm = 'SK1';"));
+    QTemporaryDir folder;
+    for (const char* window : {"w_jylc", "w_xjlsz"}) {
+        SCOPED_TRACE(window);
+        rt::Window& w = open(QString::fromLatin1(window));
+        const QString pdf = folder.filePath(QString::fromLatin1(window) + QStringLiteral(".pdf"));
+        ::test::printPreviewInto(ui, QStringLiteral("w_preview"), pdf);
+        click(w, "cb_2");
+        const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
+        ASSERT_FALSE(words.empty()) << pdf.toStdString();
+        EXPECT_EQ(::test::printedNumber(words, QStringLiteral("THXSK201404021000")), "THXSK201404021000");
         rt::close(&w);
     }
 }

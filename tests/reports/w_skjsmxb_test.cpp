@@ -3,6 +3,7 @@
 #include "balance_windows_fixture.h"
 
 #include "picture_checks.h"
+#include "preview_prints.h"
 
 #include "reports/customer_statement/w_skjsmxb.h"
 #include "reports/register_balance_report_windows.h"
@@ -23,6 +24,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -156,6 +160,32 @@ TEST_F(CustomerStatementWindow, ThePrintComputesForTheFieldsAsTheyStand)
     click(w, "cb_2");
     // Opening before the 21st: −3.5 + 9.5 = 6.
     EXPECT_EQ(printed, QStringLiteral("海湾[客户对帐明细单] 2024-02-21 期初应收款: 6.00 期末应收款: 8.00"));
+}
+
+// The longest numbers of the statement's two lists: a return's (XTH, the date, four digits) among
+// the document lines and a refund's (THXSK, the date, four digits) among the cash rows. The
+// preview prints the statement into a file, read as a reader lays it out.
+TEST_F(CustomerStatementWindow, TheLongestNumbersPrintWhole)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    exec(QStringLiteral("UPDATE ywdj SET djhm = 'XTH202402201000' WHERE djhm = 'X1';"
+                        "UPDATE ywdjmx SET djhm = 'XTH202402201000' WHERE djhm = 'X1';"
+                        "UPDATE xjdj SET xjdjhm = 'THXSK202402221000' WHERE xjdjhm = 'THXSK1';"));
+    reports::w_skjsmxb& w = window();
+    w.ddlb_1->selectItem(2);
+    emit w.ddlb_1->selectionChanged(2);
+    click(w, "cb_1");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("statement.pdf"));
+    ::test::printPreviewInto(ui, QStringLiteral("w_preview"), pdf);
+    click(w, "cb_2");
+    const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
+    ASSERT_FALSE(words.empty()) << pdf.toStdString();
+    for (const char* number : {"XTH202402201000", "THXSK202402221000"})
+        EXPECT_EQ(::test::printedNumber(words, QString::fromLatin1(number)), number);
 }
 
 TEST_F(CustomerStatementWindow, AFailedSumIsToldInTheWindowAndThePrint)

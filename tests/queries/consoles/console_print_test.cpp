@@ -2,7 +2,7 @@
 // (its prefix, its date and a day's sequence grown to four digits) prints whole in the number
 // column of the console's print.
 #include "console_fixture.h"
-#include "pdf_words.h"
+#include "preview_prints.h"
 
 #include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
@@ -40,6 +40,7 @@ const LongestNumber kNumbers[] = {
     {"w_cx_fk_qtfy", "w_preview", true, "QF1", "FY202612271000"},
     {"w_cx_sk_qtfy", "w_preview", true, "QS1", "SK202612271000"},
     {"w_cx_xjwl", "w_preview_selcol", true, "FK1", "THJHK202612271000"},
+    {"w_cx_fk", "w_preview", true, "FK1", "THJHK202612271000"},
 };
 
 class ConsolePrint : public ConsoleFixture {
@@ -52,10 +53,10 @@ protected:
         common::globals().ugsmc = QStringLiteral("甲公司");
     }
 
-    void renumber(const LongestNumber& c)
+    // Gives the row `from` names the number `to`; the same call the other way round gives it
+    // back its own, so that every console's case starts from the fixture's rows.
+    void renumber(const LongestNumber& c, const QString& from, const QString& to)
     {
-        const QString from = QString::fromLatin1(c.renamed);
-        const QString to = QString::fromLatin1(c.number);
         if (c.cashRow) {
             exec(QStringLiteral("UPDATE xjdj SET xjdjhm = '%1' WHERE xjdjhm = '%2'").arg(to, from));
             return;
@@ -93,17 +94,17 @@ TEST_F(ConsolePrint, TheLongestNumberOfTheConsolesKindsPrintsWhole)
         GTEST_SKIP() << "pdftotext is not installed";
     for (const LongestNumber& c : kNumbers) {
         SCOPED_TRACE(c.console);
-        renumber(c);
+        const QString renamed = QString::fromLatin1(c.renamed);
+        const QString number = QString::fromLatin1(c.number);
+        renumber(c, renamed, number);
         rt::Window& console = open(QString::fromLatin1(c.console));
         const QString pdf = folder.filePath(QString::fromLatin1(c.console) + QStringLiteral(".pdf"));
         printToFile(console, c.preview, pdf);
         const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
         ASSERT_FALSE(words.empty()) << pdf.toStdString();
-        const QString number = QString::fromLatin1(c.number);
-        // The number's start finds the word however much of its end is cut.
-        const std::optional<::test::PdfWord> printed = ::test::firstWord(words, 1, number.left(5));
-        EXPECT_EQ(printed ? printed->text.toStdString() : std::string("(none)"), c.number);
+        EXPECT_EQ(::test::printedNumber(words, number), c.number);
         rt::close(&console);
+        renumber(c, number, renamed);
     }
 }
 
