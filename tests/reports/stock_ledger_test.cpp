@@ -5,6 +5,7 @@
 #include "list_presses.h"
 #include "operator_input.h"
 #include "database_file_clients.h"
+#include "preview_prints.h"
 #include "list/views/list_control.h"
 
 #include "reports/ledger/stock_ledger.h"
@@ -23,6 +24,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -155,25 +159,30 @@ TEST_F(StockLedger, ThePrintColoursEveryColumnOfARowAsItsKind)
     EXPECT_FALSE(between);
 }
 
-// The print's warehouse column is declared ten characters wide; a name past ten still reaches
-// the page whole, as the ledger holds it.
-TEST_F(StockLedger, ThePrintTakesAWarehouseNameLongerThanItsColumnWhole)
+// A warehouse name of twelve characters, longer than the ten the print's column declares,
+// prints whole on paper: 检索, 打印 and the preview's 打印 into a file, read as a reader lays
+// it out.
+TEST_F(StockLedger, ALongWarehouseNamePrintsWholeOnPaper)
 {
-    exec(QStringLiteral("UPDATE ckxx SET ckmc = '华南区域中心仓库' WHERE ckdm = 'A1';"));
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString name = QStringLiteral("华南区域物流配送中心仓库");
+    exec(QStringLiteral("UPDATE ckxx SET ckmc = '%1' WHERE ckdm = 'A1';").arg(name));
     line("JH1", "2014-03-05", 1, "A1", "5");
     rt::Window& w = ledgerFor("A");
     QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
     ASSERT_EQ(rows(w, "dw_cx").rowCount(), 1);
-    QString printed;
-    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& shown) {
-        const rt::list::ReportDocument& document = static_cast<common::PreviewWindow&>(shown).dw_pre->report()->document();
-        for (const rt::list::ReportPrimitive& p : document.pages().front().primitives)
-            if (p.row == 1 && p.object == u"ckmc")
-                printed = p.text;
-        rt::close(&shown);
-    });
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("ledger.pdf"));
+    ::test::printPreviewInto(ui, QStringLiteral("w_preview"), pdf);
     QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
-    EXPECT_EQ(printed, QStringLiteral("华南区域中心仓库"));
+    const std::vector<::test::PdfWord> words = ::test::pdfWords(pdf);
+    ASSERT_FALSE(words.empty()) << pdf.toStdString();
+    // The name's start finds the word however much of its end is cut.
+    const std::optional<::test::PdfWord> printed = ::test::firstWord(words, 1, name.left(2));
+    EXPECT_EQ(printed ? printed->text.toStdString() : std::string("(none)"), name.toStdString());
 }
 
 TEST_F(StockLedger, TheBoxNamesTheLinesWarehouseAndContainsTheOpenings)
