@@ -7,6 +7,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/window/last_line.h"
 #include "documents/family/header/dated_header_entry.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/material_issue/consumption/material_consumption.h"
@@ -67,8 +68,7 @@ w_ylly::w_ylly(const rt::Clock& clock)
     cbx_1 = boxes.cbx_1;
     cbx_2 = boxes.cbx_2;
     bindDatedHeader(*this, m_numberRule, nullptr, false);
-    // Every value the header refuses is told by the list, a cleared one too.
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    tellEveryHeaderRefusal(*this);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printMaterialIssue(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {

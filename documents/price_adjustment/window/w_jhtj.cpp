@@ -4,6 +4,7 @@
 
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/print/document_print.h"
 #include "documents/family/view/view_steps.h"
 #include "documents/price_adjustment/line_entry/adjustment_line_entry.h"
@@ -23,9 +24,7 @@ w_jhtj::w_jhtj(const rt::Clock& clock)
     m_lines = std::make_unique<AdjustmentLineEntry>(*this);
     // As the lines are read, each one arriving becomes current: after a read the last is.
     followLastLineOnEveryRead(*dw_2);
-    // Whatever the header cannot take, an emptied field among them, the list refuses in its own
-    // words: the header keeps no silent refusal.
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    tellEveryHeaderRefusal(*this);
     // A double-click on a line starts nothing: products come through 商品选择 or a typed code.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });

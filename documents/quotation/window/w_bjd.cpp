@@ -6,6 +6,7 @@
 #include "documents/family/cash_part/cash_row.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/view/view_steps.h"
 #include "documents/quotation/line_entry/quotation_line_entry.h"
 #include "documents/quotation/print/quotation_print.h"
@@ -33,9 +34,7 @@ w_bjd::w_bjd(const DocumentMember& member, const HeaderEntryValues& header, cons
 {
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<QuotationLineEntry>(*this);
-    // Whatever the header cannot take, an emptied field among them, the list refuses in its own
-    // words.
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    tellEveryHeaderRefusal(*this);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printQuotation(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     // The sales query, hidden and disabled for good; a window not registered opens nothing.

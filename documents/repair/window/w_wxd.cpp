@@ -4,6 +4,7 @@
 
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/print/document_print.h"
 #include "documents/family/view/view_steps.h"
 #include "documents/repair/line_entry/repair_line_entry.h"
@@ -31,9 +32,9 @@ public:
 w_wxd::w_wxd(const rt::Clock& clock)
     : w_wxd(repairMember(), clock, TypedNumber::KeepsReceipt)
 {
-    // Whatever the header cannot take, an emptied field among them, the list refuses in its own
-    // words (the view's header keeps the silent refusal of an emptied field).
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    // The view, built on the same class, keeps the sortable list's silent refusal of an emptied
+    // field.
+    tellEveryHeaderRefusal(*this);
 }
 
 w_wxd::w_wxd(const DocumentMember& values, const rt::Clock& clock, TypedNumber typed)

@@ -6,6 +6,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/header/dated_header_entry.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/stock_count/line_entry/opening_line_rules.h"
 #include "documents/stock_count/print/stock_count_print.h"
@@ -26,8 +27,7 @@ w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
     , m_lines(std::make_unique<OpeningLineRules>(*this, [this] { if_changed = true; }))
 {
     bindDatedHeader(*this, openingNumbers());
-    // Every value the header refuses is told by the list, a cleared one too.
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    tellEveryHeaderRefusal(*this);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printOpeningStock(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });

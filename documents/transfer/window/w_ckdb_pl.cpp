@@ -6,6 +6,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
@@ -42,8 +43,7 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, headerEntryValues(member()));
     m_lines = std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::AsTyped,
                                                   [this](int row) { uo_setch(row); });
-    // Every value the header refuses is told by the list, a cleared one too.
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    tellEveryHeaderRefusal(*this);
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
