@@ -21,10 +21,12 @@ bool writeOutstanding(const QString& djhm, const QString& amountColumn)
         return false;
     if (readTotal.notFound())
         return true;
-    const rt::Decimal outstanding = (total.isNull() ? rt::Decimal() : total.toDecimal())
-        - (settled.isNull() ? rt::Decimal() : settled.toDecimal());
+    // No cash row settles nothing; a document without a total has no outstanding amount either.
+    const rt::Value outstanding = total.isNull()
+        ? rt::Value()
+        : rt::decimalAtScale(total.toDecimal() - (settled.isNull() ? rt::Decimal() : settled.toDecimal()), 2);
     return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
-                          {{QStringLiteral("yk"), rt::decimalAtScale(outstanding, 2)}, {QStringLiteral("djhm"), djhm}})
+                          {{QStringLiteral("yk"), outstanding}, {QStringLiteral("djhm"), djhm}})
                 .failed();
 }
 

@@ -2,6 +2,7 @@
 // stamps, rights and outstanding amounts in one transaction, a failed save that keeps the
 // input, stepping through the list and a new row.
 #include "cash_fixture.h"
+#include "operator_input.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -140,6 +141,28 @@ TEST_F(CashEntry, APaymentMovedToAnotherPurchaseRecomputesBoth)
         EXPECT_TRUE(d.save());
     });
     EXPECT_EQ(outstanding("JH001") + "," + outstanding("JH002"), "500.00,-100.00");
+}
+
+// A purchase stored without a total has no outstanding amount for a payment against it to
+// work out: yk stays empty, not the payment negated.
+TEST_F(CashEntry, APaymentAgainstAPurchaseWithoutATotalLeavesItsOutstandingAmountEmpty)
+{
+    exec(QStringLiteral("UPDATE ywdj SET je = NULL, yk = NULL WHERE djhm = 'JH002';"
+                        "INSERT INTO yhzh (zh, zhmc) VALUES ('工行', '工行')"));
+    throughDialog("w_fkd", "w_addfkd", "cb_1", [&](CashEntryDialog& d) {
+        picks("w_sel_khxx", "G1");
+        pressFormButton(d, "b_1");
+        picks("w_sel_ysd_fkd", "JH002");
+        pressFormButton(d, "b_2");
+        ASSERT_EQ(d.dw_1->store()->item(1, u"djhm").toString(), "JH002");
+        test::typeIntoCell(*d.dw_1, 1, u"fkje", QStringLiteral("120"));
+        test::typeIntoCell(*d.dw_1, 1, u"zh", QStringLiteral("工行"));
+        test::pressButton(d.cb_1);
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("存盘成功!"));
+    EXPECT_EQ(text("SELECT printf('%.2f', fkje) FROM xjdj WHERE djhm = 'JH002'"), "120.00");
+    EXPECT_EQ(text("SELECT ifnull(je, 'empty') || '|' || ifnull(yk, 'empty') FROM ywdj WHERE djhm = 'JH002'"),
+              QStringLiteral("empty|empty"));
 }
 
 TEST_F(CashEntry, AFailedSaveChangesNothingAndKeepsTheInput)

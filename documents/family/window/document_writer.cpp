@@ -215,10 +215,15 @@ bool DocumentWriter::writeOutstanding(const QString& number) const
         return false;
     if (readTotal.notFound())
         return true;   // never stored: nothing is outstanding
-    const rt::Decimal outstanding = (total.isNull() ? rt::Decimal() : total.toDecimal())
-        - (settled.isNull() ? rt::Decimal() : settled.toDecimal() * rt::Decimal(m_outstanding.cashAmountSign));
+    // No cash row settles nothing; a header without a total has no outstanding amount either.
+    const rt::Value outstanding = total.isNull()
+        ? rt::Value()
+        : rt::decimalAtScale(total.toDecimal()
+                                 - (settled.isNull() ? rt::Decimal()
+                                                     : settled.toDecimal() * rt::Decimal(m_outstanding.cashAmountSign)),
+                             2);
     return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
-                          {{QStringLiteral("yk"), rt::decimalAtScale(outstanding, 2)}, {QStringLiteral("djhm"), number}})
+                          {{QStringLiteral("yk"), outstanding}, {QStringLiteral("djhm"), number}})
                 .failed();
 }
 

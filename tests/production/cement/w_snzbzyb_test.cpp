@@ -7,6 +7,9 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "operator_input.h"
+#include "preview_prints.h"
+
 #include "common/globals/app_globals.h"
 #include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
@@ -22,7 +25,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -145,20 +155,22 @@ TEST_F(CementQuota, OpensOnTheLast30DaysWithEachProjectsCementAndTheTwoTotals)
         // 已结 at the quota: 20 × 0.3; 20 × 0.1 + 5 × 0.4; no 52.5 quota. 已交 as delivered.
         {1, {u"dzf", u"dwname", u"yj325", u"yj425", u"yj525", u"jiao325", u"jiao425", u"jiao525"},
          QStringLiteral("一建|大楼|6.000|4.000||6.500|4.100|")},
-        // 已退 = 已交 − 已结, blank where neither is there.
+        // 已退 = 已交 − 已结, blank where either is not there.
         {1, {u"yt325", u"yt425", u"yt525"}, QStringLiteral("0.500|0.100|")},
         // The wider span from the first record up to the end: February's 10 m³ too.
         {1, {u"hyj325", u"hyj425", u"hjiao325", u"hjiao425", u"hyt325", u"hyt425"},
          QStringLiteral("9.000|5.000|9.700|4.100|0.700|-0.900")},
-        // Nothing delivered of 42.5 against a settled 1: −1, the missing side as 0.
+        // Nothing delivered of 42.5 against a settled 1: 已退 is blank, in the period and in
+        // the wider span, and the sums leave it out.
         {2, {u"dzf", u"dwname", u"yj325", u"yj425", u"jiao325", u"jiao425", u"yt325", u"yt425"},
-         QStringLiteral("二建|桥|3.000|1.000|2.900||-0.100|-1.000")},
+         QStringLiteral("二建|桥|3.000|1.000|2.900||-0.100|")},
+        {2, {u"hyj425", u"hjiao425", u"hyt425"}, QStringLiteral("1.000||")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(figures(ledger, c.row, c.columns), c.expected) << "row " << c.row;
     // 小计 adds the period's columns, 合计 the hidden ones of the wider span.
-    EXPECT_EQ(sums(w, {1, 3, 7, 9, 13, 15}), QStringLiteral("9.000|5.000|9.400|4.100|0.400|-0.900"));
-    EXPECT_EQ(sums(w, {2, 4, 8, 10, 14, 16}), QStringLiteral("12.000|6.000|12.600|4.100|0.600|-1.900"));
+    EXPECT_EQ(sums(w, {1, 3, 7, 9, 13, 15}), QStringLiteral("9.000|5.000|9.400|4.100|0.400|0.100"));
+    EXPECT_EQ(sums(w, {2, 4, 8, 10, 14, 16}), QStringLiteral("12.000|6.000|12.600|4.100|0.600|-0.900"));
     EXPECT_EQ(text(w, "t_1"), QStringLiteral("[海湾混凝土]水泥指标帐"));
     EXPECT_EQ(text(w, "t_2"), QStringLiteral("2026.03.01"));
     EXPECT_EQ(text(w, "t_3"), QStringLiteral("2026.03.31"));
@@ -214,6 +226,35 @@ TEST_F(CementQuota, PrintTakesTheDatesAsTheBoxesShowThemUnderItsOwnTitle)
     EXPECT_TRUE(previewed);
     EXPECT_EQ(calls.size(), 1);
     EXPECT_EQ(text(w, "t_3"), QStringLiteral("2026.03.31"));   // the screen keeps the run's period
+}
+
+// On paper as on screen: the project whose 42.5 was never delivered prints no 已退 for that
+// grade, and the 小计 and 合计 of 已退 leave it out.
+TEST_F(CementQuota, ThePrintLeavesTheDifferenceOfAGradeNeverDeliveredEmpty)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("w_snzbzyb.pdf"));
+    rt::Window& w = openLedger();
+    test::printPreviewInto(ui, QStringLiteral("w_preview"), pdf);
+    test::pressButton(w.control<QWidget>(QStringLiteral("cb_1")));
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    ASSERT_FALSE(words.empty()) << pdf.toStdString();
+    // The words printed level with the first word that begins with `start`, left to right.
+    const auto line = [&words](const QString& start) {
+        const std::optional<test::PdfWord> first = test::firstWord(words, 1, start);
+        QStringList out;
+        for (const test::PdfWord& word : words)
+            if (first && word.page == 1 && std::abs(word.top - first->top) < 2)
+                out << word.text;
+        return out.join(u' ');
+    };
+    EXPECT_EQ(line(QStringLiteral("二建")), QStringLiteral("二建 桥 3 1 2.9 -0.1"));
+    EXPECT_EQ(line(QStringLiteral("小计")), QStringLiteral("小计 9 5 9.4 4.1 0.4 0.1"));
+    EXPECT_EQ(line(QStringLiteral("合计")), QStringLiteral("合计 12 6 12.6 4.1 0.6 -0.9"));
 }
 
 // A save the database refuses (two rows of one grade) is rolled back and told, the codes kept

@@ -6,6 +6,10 @@
 #include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 
+#include "operator_input.h"
+
+#include <QAbstractButton>
+
 #include <functional>
 #include <ostream>
 
@@ -93,6 +97,26 @@ TEST_F(PurchaseSave, APaymentAloneIsWrittenWithoutTheLines)
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "600.00");
     EXPECT_EQ(logged(), "进货单数据维护成功!JH20140411001|付款单数据维护成功!JH20140411001");
     EXPECT_FALSE(w.if_xjchanged);
+}
+
+// A stored receipt without a total, stepped to and paid: the payment is written alone, and with
+// no total nothing outstanding can be worked out, so yk stays empty, not the payment negated.
+TEST_F(PurchaseSave, APaymentOnAReceiptWithoutATotalLeavesTheOutstandingAmountEmpty)
+{
+    storeReceipt("JH20140410001", "2014-04-10 00:00:00", "收据", {"S1"});
+    exec(QStringLiteral("UPDATE ywdj SET je = NULL, yk = NULL"));
+    auto& w = openReceipt();
+    for (const char* name : {"cb_10", "cb_11", "cb_12", "cb_13"})
+        if (auto* step = w.control<QAbstractButton>(QString::fromLatin1(name)); step->text() == u"|<")
+            test::pressButton(step);   // the oldest stored receipt
+    ASSERT_EQ(number(w), "JH20140410001");
+    test::typeIntoCell(*w.dw_3, 1, u"zh", QStringLiteral("1-现金"));
+    test::typeIntoCell(*w.dw_3, 1, u"fkje", QStringLiteral("40"));
+    test::pressButton(w.control<QWidget>(QStringLiteral("cb_3")));
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', fkje) FROM xjdj WHERE djhm = 'JH20140410001'")), "40.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT ifnull(je, 'empty') || '|' || ifnull(yk, 'empty') FROM ywdj")),
+              "empty|empty");
 }
 
 struct RefusedSave {
