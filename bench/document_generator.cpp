@@ -134,14 +134,18 @@ struct Kind {
     int secondLineKind;  // 0: every line is lineKind
     int share;           // thousandths of the documents after the opening stock
     bool sale;           // priced at the sale price, amounts in ysje; otherwise yfje
+    // The line kind whose amounts the window's line list totals into the header's je (the
+    // exchange's handsets taken in, the transfer's lines into the receiving warehouse); 0:
+    // every line's.
+    int totalledKind = 0;
 };
 
 const Kind kOpening{111, "QC-", 111, 0, 0, false};
 const Kind kKinds[] = {
     {2, "XS", 2, 0, 550, true},      {1, "JH", 1, 0, 170, false},    {41, "XTH", 41, 0, 50, true},
-    {42, "JTH", 42, 0, 30, false},   {3, "CKDB", 4, 3, 50, false},  {5, "PD-", 5, 6, 20, false},
+    {42, "JTH", 42, 0, 30, false},   {3, "CKDB", 4, 3, 50, false, 3},  {5, "PD-", 5, 6, 20, false},
     {11, "CR-", 11, 0, 20, false},   {44, "LY_", 44, 0, 20, false}, {20, "BJ", 20, 0, 30, true},
-    {43, "WX", 43, 0, 30, true},     {45, "HJ-", 45, 46, 20, true},  {444, "TC", 444, 0, 10, false},
+    {43, "WX", 43, 0, 30, true},     {45, "HJ-", 45, 46, 20, true, 45},  {444, "TC", 444, 0, 10, false},
 };
 
 struct Product {
@@ -164,8 +168,8 @@ public:
           m_random(20140411),
           m_header(db, "INSERT INTO ywdj (djhm, rq, orderno, jsr, ckdm, bz, zy, lx, qk, qx, kpqk, je, yk, wb1, wb2, "
                        "wb3, wb9) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-          m_line(db, "INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, lx, ckdm, wb1) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          m_line(db, "INSERT INTO ywdjmx (djhm, spdm, sl, dj, zk, zkdj, qtje, ysje, yfje, bz, cbdj, lx, ckdm, wb1, je1) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           m_cash(db, "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, jsr, zh, fkje, skje, bz, lx, kmdm, zy) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           m_otherMoney(db, "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, jsr, zh, fkje, skje, bz, lx, kmdm, zy, wb1) "
@@ -417,8 +421,13 @@ private:
             const Line l = line(kind, lineKind);
             const Product& product = m_products[std::size_t(l.product)];
             const std::int64_t price = kind.sale ? product.salePrice : product.purchasePrice;
-            const std::int64_t amount = (price * l.quantity + 500) / 1000;
-            total += amount;
+            // A price adjustment re-prices its product by 1 to 10 %: its amount, in ysje as its
+            // window works it out, is the old price less the new one times the quantity.
+            const bool adjustment = kind.lx == 444;
+            const std::int64_t newPrice = adjustment ? price - price * (1 + l.product % 10) / 100 : 0;
+            const std::int64_t amount = ((adjustment ? price - newPrice : price) * l.quantity + 500) / 1000;
+            if (kind.totalledKind == 0 || lineKind == kind.totalledKind)
+                total += amount;
             m_line.text(djhm).text(product.code);
             m_line.thousandths(l.quantity);
             if (taxInclusive)
@@ -426,7 +435,7 @@ private:
             else
                 m_line.integer(0).integer(1);
             m_line.cents(price).integer(0);
-            if (kind.sale)
+            if (kind.sale || adjustment)
                 m_line.cents(amount).integer(0);
             else
                 m_line.integer(0).cents(amount);
@@ -436,6 +445,10 @@ private:
                 m_line.null();
             else
                 m_line.text(l.serial);
+            if (adjustment)
+                m_line.cents(newPrice);
+            else
+                m_line.null();
             m_line.run();
             ++m_made.lines;
             if (!l.serial.isEmpty())

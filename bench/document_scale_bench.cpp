@@ -150,6 +150,20 @@ std::vector<QByteArray> readListedNumbers(const char* list, const QByteArray& ar
     return numbers;
 }
 
+// The exchanges and price adjustments whose total je is not what their window works out from
+// their lines (the sum of ysje over the exchange's handsets taken in, kind 45, and over every
+// line of an adjustment): a step onto one would take the window's total and ask to save it.
+int totalsUnlikeTheWindows()
+{
+    sqlite3_stmt* statement = bench::preparedOrExit(
+        floorConnection->db(),
+        "SELECT count(*) FROM ywdj h WHERE (h.lx = 45 OR h.lx = 444) AND round(ifnull(h.je, 0), 2) <>"
+        " (SELECT round(ifnull(sum(m.ysje), 0), 2) FROM ywdjmx m WHERE m.djhm = h.djhm AND (h.lx = 444 OR m.lx = 45))");
+    const int unlike = bench::nextRowOrExit(statement) ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return unlike;
+}
+
 std::vector<QByteArray> plainLayoutOnes(const std::vector<QByteArray>& numbers)
 {
     std::vector<QByteArray> plain;
@@ -640,6 +654,11 @@ int main(int argc, char** argv)
     if (exchanges.empty()) {
         std::fprintf(stderr, "no exchanges in %s: a database of an earlier generator; make it anew\n",
                      qPrintable(databasePath));
+        return 1;
+    }
+    if (const int unlike = totalsUnlikeTheWindows(); unlike > 0) {
+        std::fprintf(stderr, "%d exchanges and adjustments in %s total otherwise than their windows: a database of an"
+                     " earlier generator; make it anew\n", unlike, qPrintable(databasePath));
         return 1;
     }
 

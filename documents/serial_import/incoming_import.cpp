@@ -1,3 +1,4 @@
+#include "hidden_characters.h"
 #include "serial_import_run.h"
 
 #include "documents/family/line_entry/serial_lookup.h"
@@ -13,6 +14,9 @@ ImportRun importIncoming(const QStringList& serials, rt::list::ListControl& line
     ImportRun run;
     rt::list::ListStore& rows = *lines.store();
     for (int i = 1; i <= serials.size(); ++i) {
+        // A line that is no serial is told and left; line i keeps what it holds.
+        if (toldHidingCharacters(serials[i - 1]))
+            continue;
         const QString serial = serials[i - 1].trimmed();
         // A handset is taken into stock once: what a purchase line holds stops the run.
         if (serialReceived(serial)) {

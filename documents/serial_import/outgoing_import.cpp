@@ -1,3 +1,4 @@
+#include "hidden_characters.h"
 #include "serial_import_member.h"
 #include "serial_import_run.h"
 #include "serial_queries.h"
@@ -121,7 +122,7 @@ ImportRun importOutgoing(const SerialImportMember& member, const QStringList& se
     };
     for (const QString& entry : serials) {
         const QString serial = entry.trimmed();
-        if (serial.isEmpty())
+        if (serial.isEmpty() || toldHidingCharacters(entry))
             continue;
         // A run stopped and confirmed again, or a serial scanned twice, appends nothing twice.
         if (seen.contains(serial)) {

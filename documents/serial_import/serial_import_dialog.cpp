@@ -1,5 +1,6 @@
 #include "serial_import_dialog.h"
 
+#include "serial_file.h"
 #include "serial_import_member.h"
 #include "serial_import_run.h"
 
@@ -51,8 +52,10 @@ long SerialImportDialog::open()
         rt::close(this);
         return 0;
     }
-    // A file that cannot be read, or a line of it the list cannot take, shows as an empty list.
-    (void)dw_1->store()->importFile(choice.path);
+    // A file that cannot be read shows as an empty list.
+    rt::list::ListStore& rows = *dw_1->store();
+    for (const QString& line : serialFileLines(choice.path).value_or(QStringList()))
+        (void)rows.setItem(rows.insertRow(0), u"ch", line);   // a text column takes any text
     return 0;
 }
 

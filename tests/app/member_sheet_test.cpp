@@ -2,8 +2,8 @@
 // column each, and a row for each choice in which a member may differ, "·" where the member
 // keeps the family's value. The sheet is kept beside the family (documents/family/MEMBERS.md);
 // a change to a member, or a new member, shows there, and this test holds the two alike. When
-// they differ it prints the sheet the program now has and writes it beside the test, to be
-// read and copied over the kept one.
+// they differ it prints the sheet the program now has and writes it into the test's temporary
+// folder, which is then kept and named in the failure, to be read and copied over the kept one.
 #include "new_database_fixture.h"
 
 #include "app/register_all_windows.h"
@@ -297,14 +297,18 @@ TEST_F(MemberSheet, ShowsEveryMemberAsTheProgramHasIt)
     QFile kept(QStringLiteral(SOURCE_ROOT "/documents/family/MEMBERS.md"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << "documents/family/MEMBERS.md is missing";
     const QString keptSheet = QString::fromUtf8(kept.readAll());
+    // The program's sheet goes into this test's own folder, kept when the test ends.
+    const QString written = folder.filePath(QStringLiteral("MEMBERS.md"));
     if (keptSheet != now) {
-        QFile written(previousFolder + QStringLiteral("/MEMBERS.md"));
-        if (written.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            written.write(now.toUtf8());
+        folder.setAutoRemove(false);
+        QFile file(written);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(now.toUtf8());
         std::cout << now.toStdString();
     }
     EXPECT_EQ(keptSheet, now) << "the sheet of the members differs from the program's; the program's is printed "
-                                 "above and written to MEMBERS.md in the folder the test was started in";
+                                 "above and written to "
+                              << written.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/window/last_line.h"
 #include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/stock_line_rules.h"
@@ -48,7 +49,7 @@ w_cprk::w_cprk(const rt::Clock& clock)
     dw_spxx = control<rt::list::ListControl>(QStringLiteral("dw_spxx"));
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return headerChanged(); });
     on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButton(); });
-    on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    tellEveryHeaderRefusal(*this);
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });

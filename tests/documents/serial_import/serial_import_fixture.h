@@ -58,11 +58,18 @@ protected:
     // A file of serials, one a line, for the next file dialog to choose.
     void chooseFile(std::initializer_list<const char*> serials)
     {
+        QByteArray bytes;
+        for (const char* serial : serials)
+            bytes += QByteArray(serial) + "\r\n";
+        chooseFileHolding(bytes);
+    }
+    // A file of these bytes for the next file dialog to choose.
+    void chooseFileHolding(const QByteArray& bytes)
+    {
         const QString path = folder.filePath(QStringLiteral("数据导入.txt"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const char* serial : serials)
-            file.write(QByteArray(serial) + "\r\n");
+        file.write(bytes);
         file.close();
         ui.dialogs.answerPath(path);
     }

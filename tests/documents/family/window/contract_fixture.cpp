@@ -247,12 +247,16 @@ QString ContractFixture::stored(const ContractMember& m, int lines, int cashRows
 
 QString ContractFixture::savedLog(const ContractMember& m, const QString& number)
 {
-    return QString::fromUtf8(m.savedLog) + (m.savedLogHasNumber ? number : QString());
+    using documents::NumberInLogs;
+    const bool withNumber = m.numberInLogs == NumberInLogs::SaveAndDelete || m.numberInLogs == NumberInLogs::SaveOnly;
+    return QString::fromUtf8(m.savedLog) + (withNumber ? number : QString());
 }
 
 QString ContractFixture::deletedLog(const ContractMember& m, const QString& number)
 {
-    return QString::fromUtf8(m.deletedLog) + (m.deletedLogHasNumber ? number : QString());
+    using documents::NumberInLogs;
+    const bool withNumber = m.numberInLogs == NumberInLogs::SaveAndDelete || m.numberInLogs == NumberInLogs::DeleteOnly;
+    return QString::fromUtf8(m.deletedLog) + (withNumber ? number : QString());
 }
 
 } // namespace test::contract

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/family/window/member_choices.h"
+
 #include <QString>
 
 #include <array>
@@ -37,8 +39,8 @@ struct ContractMember {
     const char16_t* quantityColumn = u"sl";
     // The quantity the save refuses a line for; null where only a quantity left empty is.
     const char* refusedQuantity = "0";
-    // The save checks the lines' quantities and products; otherwise it takes them as they are.
-    bool checksLines = true;
+    // How the save takes the lines: with a check of their quantities and products, or as they are.
+    documents::SavedLines savedLines = documents::SavedLines::DropsBlankLastChecksEvery;
     // How a line of `product` is typed where the member's lines are not one list of products
     // and quantities (the exchange's pairs of handsets); none: the product, the quantity and
     // the price into a line of the lines.
@@ -56,15 +58,14 @@ struct ContractMember {
     // What the save and delete say and log.
     const char* quantityMissing;
     const char* blankLine;
-    const char* savedLog;        // followed by the number when savedLogHasNumber
-    bool savedLogHasNumber;
-    const char* deletedLog;      // followed by the number when deletedLogHasNumber
-    bool deletedLogHasNumber;
+    const char* savedLog;
+    const char* deletedLog;
+    // Which of the two logged texts end with the document's number.
+    documents::NumberInLogs numberInLogs = documents::NumberInLogs::SaveAndDelete;
     const char* deleteQuestion = "请确认是否删除当前记录?";
-    // The save keeps the header's outstanding amount yk (je less the cash rows); -1 where
-    // the cash rows are money paid back.
-    bool writesOutstanding = true;
-    int cashSign = 1;
+    // The outstanding amount yk the save keeps: je less the cash rows, je less the money they
+    // paid back, or none.
+    documents::Outstanding outstanding = documents::Outstanding::LessPaid;
     // The step buttons to the oldest, the next older, the next newer and the newest document.
     std::array<const char*, 4> steps = {"cb_10", "cb_11", "cb_12", "cb_13"};
     // The step to the newest, pressed on the newest, says so; otherwise it loads it again.
@@ -73,7 +74,7 @@ struct ContractMember {
     // they show the stop sign (otherwise the information icon).
     const char* modifyRefused = "你不具备修改数据权限";
     const char* deleteRefused = "你不具备删除数据权限";
-    bool rightsStopSign = false;
+    bool rightsRefusedWithStopSign = false;
     // The header takes a typed number another document holds; only the save refuses it.
     bool takesTypedNumber = false;
 };

@@ -32,7 +32,7 @@ protected:
         const QString stored = storedUnder(number);
         const QString lines = storedLines(number);
         const QString stock = stockRows();
-        const rt::MessageIcon icon = m.rightsStopSign ? rt::MessageIcon::StopSign : rt::MessageIcon::Information;
+        const rt::MessageIcon icon = m.rightsRefusedWithStopSign ? rt::MessageIcon::StopSign : rt::MessageIcon::Information;
         typeInto(*w.dw_2, 1, m.quantityColumn, QStringLiteral("5"));
         typeLine(w, m, "Q2", "1");
         said();

@@ -23,7 +23,7 @@ TEST_P(DocumentSave, ARefusedSaveWritesNothing)
         const char* name;
         std::function<void(documents::DocumentWindow&)> typed;
         QString message;
-        bool onLines = true;   // a refusal of the lines, which a member checking none takes
+        bool onLines = true;   // a refusal of the lines, which a member taking them as they are takes
     };
     const Refusal refusals[] = {
         {"blank number",
@@ -49,7 +49,8 @@ TEST_P(DocumentSave, ARefusedSaveWritesNothing)
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);
-        if (r.onLines && !m.checksLines)
+        // The exchange's pairs are checked by the exchange's own rules, not as lines of products.
+        if (r.onLines && (m.savedLines == documents::SavedLines::DropsBlankLastTakesRest || m.typesLine))
             continue;
         auto& w = openMember(m);
         r.typed(w);
@@ -255,8 +256,10 @@ TEST_P(DocumentSave, TheOutstandingAmountIsTheTotalLessTheCash)
         " FROM ywdj WHERE djhm = '%1'");
     // "yk|je less the cash": the two agree, or yk is not kept at all.
     const auto expectOutstanding = [&] {
-        const QString got = text(outstanding.arg(number).arg(m.cashSign).arg(cash));
-        EXPECT_EQ(got.section(u'|', 0, 0), m.writesOutstanding ? got.section(u'|', 1, 1) : QStringLiteral("null"))
+        const int cashSign = m.outstanding == documents::Outstanding::LessPaidBack ? -1 : 1;
+        const QString got = text(outstanding.arg(number).arg(cashSign).arg(cash));
+        EXPECT_EQ(got.section(u'|', 0, 0),
+                  m.outstanding != documents::Outstanding::NotKept ? got.section(u'|', 1, 1) : QStringLiteral("null"))
             << got.toStdString();
     };
     expectOutstanding();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace documents::serial_import {
+
+// The lines of a serial file (GBK text, one serial a line) in file order, each whole: a tab
+// or any other character within a line stays part of it, so that the import can tell a line
+// that is no serial. The CR of a CRLF ending goes; blank lines are left out. None when the
+// file cannot be read.
+std::optional<QStringList> serialFileLines(const QString& path);
+
+} // namespace documents::serial_import
