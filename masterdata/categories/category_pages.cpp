@@ -137,7 +137,7 @@ bool MinorCategoryPage::save(bool reportSuccess)
 {
     list()->acceptTextOrRevert();
     if (!CodeListPage::save(reportSuccess))
-        return false;
+        return false;   // not read again: the rows the database refused stay as typed, to be corrected
     list()->store()->retrieve();   // the stored rows in their order
     return true;
 }

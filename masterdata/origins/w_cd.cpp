@@ -112,7 +112,7 @@ void w_cd::cb_3_clicked()
     const QString& operatorName = common::globals().uname;
     if (!write()) {
         common::f_log(rt::sqlca(), operatorName, QStringLiteral("产地信息维护失败") + common::globals().errtext);
-        return;
+        return;   // not read again: the rows the database refused stay as typed, to be corrected
     }
     rt::messageBox(kNotice, QStringLiteral("数据已保存成功!"));
     common::f_log(rt::sqlca(), operatorName, QStringLiteral("产地信息维护成功"));

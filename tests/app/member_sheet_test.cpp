@@ -193,6 +193,7 @@ const std::vector<Choice>& choices()
         {"headerTotal", [](const DocumentMember& m) { return name(m.headerTotal); }},
         {"savedLines", [](const DocumentMember& m) { return name(m.savedLines); }},
         {"stampsSave", [](const DocumentMember& m) { return yesNo(m.stampsSave); }},
+        {"rereadsHeaderAfterSave", [](const DocumentMember& m) { return yesNo(m.rereadsHeaderAfterSave); }},
         {"nullPartnerNameNullsSummary", [](const DocumentMember& m) { return yesNo(m.nullPartnerNameNullsSummary); }},
         {"saveNeedsModifyRight", [](const DocumentMember& m) { return yesNo(m.saveNeedsModifyRight); }},
         {"lineKinds", [](const DocumentMember& m) { return name(m.lineKinds); }},

@@ -3,6 +3,7 @@
 #include "assembly_controls.h"
 
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/print/document_print.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
@@ -77,7 +78,12 @@ long AssemblyWindow::open()
     rt::Transaction& sqlca = rt::sqlca();
     for (rt::list::ListControl* list : m_lists.all())
         list->setTransaction(&sqlca);
-    // Opened (or re-run by a delete) always on a new document: nothing is numbered "-1".
+    // A document of this window's kind stored under the number that stands for none (by an older
+    // database) is shown; otherwise a new one is started.
+    if (retrieveOwnKind(*dw_1->store(), noDocumentNumber()) > 0) {
+        showRetrievedDocument(noDocumentNumber());
+        return 0;
+    }
     startNewDocument();
     if_changed = false;
     if_xjchanged = false;
@@ -116,6 +122,11 @@ void AssemblyWindow::loadDocument(const QString& number)
         if_xjchanged = false;
         return;
     }
+    showRetrievedDocument(number);
+}
+
+void AssemblyWindow::showRetrievedDocument(const QString& number)
+{
     // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_1->setRow(1);
     dw_2->store()->retrieve({number});

@@ -67,6 +67,9 @@ protected:
 private:
     void bindEvents();
     void startNewDocument();
+    // The header read under `number`: its lines, parts and payment row (a blank one without),
+    // the flags cleared.
+    void showRetrievedDocument(const QString& number);
     bool maySave() const;
     bool offerSave();
 

@@ -176,6 +176,11 @@ void w_xshj::ownRowsSettled(bool committed)
         return;
     }
     news.resetUpdate();
+}
+
+void w_xshj::linesReadBack(const QString&)
+{
+    rt::list::ListStore& news = *dw_5->store();
     news.retrieve({m_newLinesNumber});
     // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_5->setRow(news.rowCount());

@@ -44,6 +44,7 @@ protected:
     // dw_5, after dw_2: a handset taken back is in stock before the one handed out leaves it.
     bool writeOwnRows(const QString& number) override;
     void ownRowsSettled(bool committed) override;
+    void linesReadBack(const QString& number) override;
     void documentLoaded(const QString& number) override;
     void documentStarted() override;
     void acceptOwnLines() override;

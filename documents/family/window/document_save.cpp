@@ -171,18 +171,24 @@ bool DocumentWindow::linesAcceptable()
 {
     if (m_member.savedLines == SavedLines::DropsBlankLastTakesRest)
         return true;
+    for (int line = 1; line <= dw_2->store()->rowCount(); ++line)
+        if (!lineAcceptable(line))
+            return false;
+    return true;
+}
+
+bool DocumentWindow::lineAcceptable(int line)
+{
     const rt::list::ListStore& lines = *dw_2->store();
-    for (int line = 1; line <= lines.rowCount(); ++line) {
-        const rt::Value quantity = lines.item(line, u"sl");
-        if (quantity.isNull() || quantity.toDecimal().isZero()) {
-            notice(QString::fromUtf8(m_member.texts.quantityMissing));
-            return false;
-        }
-        if (isBlank(lines.item(line, u"spdm"))) {
-            const char* blankLine = m_member.texts.blankLine;
-            notice(blankLine ? QString::fromUtf8(blankLine) : QStringLiteral("商品明细中有空行，请检查！"));
-            return false;
-        }
+    const rt::Value quantity = lines.item(line, u"sl");
+    if (quantity.isNull() || quantity.toDecimal().isZero()) {
+        notice(QString::fromUtf8(m_member.texts.quantityMissing));
+        return false;
+    }
+    if (isBlank(lines.item(line, u"spdm"))) {
+        const char* blankLine = m_member.texts.blankLine;
+        notice(blankLine ? QString::fromUtf8(blankLine) : QStringLiteral("商品明细中有空行，请检查！"));
+        return false;
     }
     return true;
 }
@@ -246,7 +252,10 @@ bool DocumentWindow::writeDocument(bool withCash)
     } else if (withCash) {
         cash.retrieve({number});
     }
+    if (m_member.rereadsHeaderAfterSave)
+        dw_1->store()->retrieve({number});
     dw_2->store()->retrieve({number});
+    linesReadBack(number);
     return true;
 }
 

@@ -129,6 +129,8 @@ protected:
     // The save's line checks, before anything is written; false after telling the operator
     // what stops the save. The family's: every line has a quantity other than 0 and a product.
     virtual bool linesAcceptable();
+    // The family's check of line `line` of dw_2: false after telling what stops the save.
+    bool lineAcceptable(int line);
     // The save has checked the lines and given those of dw_2 the number and the warehouse,
     // before anything is written; a member completes what its lines take besides.
     virtual void completeLines() {}
@@ -143,6 +145,9 @@ protected:
     virtual bool writeOwnRows(const QString& /*number*/) { return true; }
     // The end of such a save: committed, or rolled back (the member puts its rows back).
     virtual void ownRowsSettled(bool /*committed*/) {}
+    // A saved document's lines dw_2 have been read back, after the save's message and log; a
+    // member reads its own line lists back after them.
+    virtual void linesReadBack(const QString& /*number*/) {}
     // What a member's checks find again under the save's write lock that warns and never stops
     // the save (a handset another program sold meanwhile): told once the save has committed.
     virtual QStringList warningsUnderLock() { return {}; }

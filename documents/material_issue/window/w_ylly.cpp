@@ -135,26 +135,30 @@ QString w_ylly::summary(const QString&) const
 
 bool w_ylly::linesAcceptable()
 {
-    if (!DocumentWindow::linesAcceptable())
-        return false;
-    if (!if_add)
-        return true;
-    // A new issue is warned of each line that takes more than the warehouse holds, line by line
-    // against the stored stock; the save goes on.
-    const rt::list::ListStore& lines = *dw_2->store();
-    const rt::Value warehouse = dw_1->store()->item(1, u"ckdm");
-    for (int line = 1; line <= lines.rowCount(); ++line) {
-        rt::Value stock;
-        const rt::SqlStatus read = rt::sqlca().selectInto(
-            u"SELECT sum(sl) FROM spkc WHERE spdm = :spdm AND ckdm = :ckdm",
-            {{QStringLiteral("spdm"), lines.item(line, u"spdm")}, {QStringLiteral("ckdm"), warehouse}}, {&stock});
-        if (read.failed())
-            continue;
-        const rt::Decimal held = stock.isNull() ? rt::Decimal() : rt::Decimal::fromDouble(stock.toReal(), 3);
-        if (held - lines.item(line, u"sl").toDecimal() < rt::Decimal())
-            rt::messageBox(QStringLiteral("警告"), QStringLiteral("商品库存已出现负数!"));
+    // One pass, line by line: a line over stock is warned of before a later line is refused.
+    for (int line = 1; line <= dw_2->store()->rowCount(); ++line) {
+        if (!lineAcceptable(line))
+            return false;
+        if (if_add)
+            warnOverStock(line);
     }
     return true;
+}
+
+void w_ylly::warnOverStock(int line)
+{
+    // Each line against the stock as stored; the save goes on.
+    const rt::list::ListStore& lines = *dw_2->store();
+    rt::Value stock;
+    const rt::SqlStatus read = rt::sqlca().selectInto(
+        u"SELECT sum(sl) FROM spkc WHERE spdm = :spdm AND ckdm = :ckdm",
+        {{QStringLiteral("spdm"), lines.item(line, u"spdm")}, {QStringLiteral("ckdm"), dw_1->store()->item(1, u"ckdm")}},
+        {&stock});
+    if (read.failed())
+        return;
+    const rt::Decimal held = stock.isNull() ? rt::Decimal() : rt::Decimal::fromDouble(stock.toReal(), 3);
+    if (held - lines.item(line, u"sl").toDecimal() < rt::Decimal())
+        rt::messageBox(QStringLiteral("警告"), QStringLiteral("商品库存已出现负数!"));
 }
 
 void w_ylly::documentLoaded(const QString& number)

@@ -58,6 +58,8 @@ protected:
     void documentStarted() override;
 
 private:
+    // A new issue's line `line` taking more than the header's warehouse holds: warned of.
+    void warnOverStock(int line);
     void showConsumption();
     long consumptionButton();
 

@@ -93,6 +93,7 @@ const DocumentMember& repairMember()
         .outstanding = Outstanding::NotKept,
         .headerTotal = HeaderTotal::FromLinesMarkingDocument,
         .savedLines = SavedLines::ChecksEvery,
+        .rereadsHeaderAfterSave = true,
         .lineKinds = {.fromHeader = repairLineKind},
         .numberInLogs = NumberInLogs::SaveAndDelete,
         .headerWidth = HeaderWidth::Fixed,

@@ -162,13 +162,17 @@ void w_ckdb_pl::ownRowsSettled(bool committed)
     rt::list::ListStore& out = *dw_5->store();
     if (committed) {
         out.resetUpdate();
-        out.retrieve({m_outLinesNumber});
         return;
     }
     // Rolled back: the stored copies are those of the transfer as it was loaded.
     const QString stored = dw_1->store()->item(1, u"djhm", rt::list::Buffer::Primary, true).toString();
     out.discardUpdate();
     out.retrieve({stored.isEmpty() ? QStringLiteral("-1") : stored});
+}
+
+void w_ckdb_pl::linesReadBack(const QString&)
+{
+    dw_5->store()->retrieve({m_outLinesNumber});
 }
 
 void w_ckdb_pl::documentLoaded(const QString& number)

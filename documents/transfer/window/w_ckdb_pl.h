@@ -36,6 +36,7 @@ protected:
     QString summary(const QString& partnerName) const override;
     bool writeOwnRows(const QString& number) override;
     void ownRowsSettled(bool committed) override;
+    void linesReadBack(const QString& number) override;
     void documentLoaded(const QString& number) override;
     // A new transfer, from the open or from 增加, starts with the default partner.
     void documentStarted() override;

@@ -2,6 +2,7 @@
 // product lines and parts lines, and the stock the database moves for what it writes.
 #include "assembly_fixture.h"
 
+#include "operator_input.h"
 #include "tests/runtime/list/views/typing.h"
 
 #include "list/store/list_store.h"
@@ -77,6 +78,44 @@ TEST_F(AssemblySave, TheNumberThatStandsForNoDocumentIsRefusedAndAnotherKindIsNo
     EXPECT_EQ(said(), "单据[ZZ20140410001]已不存在,现新增单据!");
     EXPECT_NE(number(w), "ZZ20140410001");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+}
+
+// A split or an assembly an older database stored under the number that stands for no document
+// is shown when its own window opens, with its lines and parts, and is saved as the operator
+// edits it; the other window of the two starts a new document instead.
+TEST_F(AssemblySave, AnOwnDocumentStoredUnderTheNumberForNoneIsShownAtOpening)
+{
+    const struct {
+        const char* own;
+        const char* other;
+    } cases[] = {{"w_cpcf", "w_cpzz"}, {"w_cpzz", "w_cpcf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM spkc"));
+        auto& entry = openDocument(c.own);
+        saveSplit(entry);
+        exec(QStringLiteral("UPDATE ywdj SET djhm = '-1' WHERE djhm = '%1'").arg(number(entry)));   // the lines follow
+        rt::close(&entry);
+
+        auto& w = openDocument(c.own);
+        EXPECT_EQ(number(w), "-1");
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+        EXPECT_EQ(w.dw_4->store()->rowCount(), 2);
+        EXPECT_EQ(w.dw_3->store()->rowCount(), 1);
+        EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+        test::typeIntoCell(*w.dw_1, 1, u"bz", QStringLiteral("gaiguo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::pressButton(w.control<QWidget>(QStringLiteral("cb_3")));
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT bz || '|' || count(*) FROM ywdj WHERE djhm = '-1'")), "gaiguo|1");
+        rt::close(&w);
+
+        auto& other = openDocument(c.other);
+        EXPECT_NE(number(other), "-1");
+        EXPECT_EQ(other.dw_2->store()->rowCount(), 0);
+        EXPECT_TRUE(other.if_add);
+        rt::close(&other);
+    }
 }
 
 TEST_F(AssemblySave, APaymentAfterATypedNumberNeedsAccountAndPartner)

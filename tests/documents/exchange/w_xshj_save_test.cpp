@@ -180,6 +180,27 @@ TEST_F(ExchangeSave, AChangedStoredExchange)
     EXPECT_EQ(text(QStringLiteral("SELECT wb3 FROM ywdjmx WHERE lx = 45 AND djhm = '%1'").arg(test::number(w))), "P1");
 }
 
+// Both sides are read back once the save has told its outcome: what another program stores
+// while "数据已保存成功!" stands on screen shows in either list after the box is closed.
+TEST_F(ExchangeSave, BothSidesAreReadBackAfterTheSaveIsTold)
+{
+    auto& w = openExchange();
+    typePartner(w);
+    typeProducts(w, "P1", "Q2");
+    said();
+    ui.dialogs.acknowledgeOkMessages(false);
+    ui.dialogs.answerWith([this](const rt::DialogRequest& request) {
+        if (request.text == u"数据已保存成功!")
+            otherProgramSaves(QStringLiteral("UPDATE ywdjmx SET bz = '另一台' WHERE djhm = 'HJ-240501001'"));
+        return rt::DialogReply{1, {}};
+    });
+    press(w, "cb_3");
+    ui.dialogs.answerWith(nullptr);
+    ui.dialogs.acknowledgeOkMessages();
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(cellOf(*w.dw_2, 1, u"bz") + u'|' + cellOf(*w.dw_5, 1, u"bz"), "另一台|另一台");
+}
+
 // A stored exchange with a receipt renumbered by hand takes its receipt along, numbered anew.
 TEST_F(ExchangeSave, ARetypedNumberMovesTheReceiptWithANewCashNumber)
 {

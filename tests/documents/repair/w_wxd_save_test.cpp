@@ -1,8 +1,11 @@
 // The save of a repair in the entry window: the summary from the state and the customer,
-// and a renumbered repair taking its stored receipt along as it stands.
+// a renumbered repair taking its stored receipt along as it stands, and the header read back
+// after the save, in the window and in its view.
 #include "repair_fixture.h"
 
 #include "ui/window_functions.h"
+
+#include <cstring>
 
 namespace {
 
@@ -49,6 +52,40 @@ TEST_F(RepairSave, ARenumberedRepairTakesItsReceiptAlong)
     EXPECT_EQ(storedUnder(QStringLiteral("WX140401001")), "0/0/0");
     EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || zy || '|' || printf('%.2f', skje) FROM xjdj")),
               "SK20140401001|销售收款[销售单:WX140401001]|30.00");
+}
+
+// The database completes the header as it stores it: after 保存 the header shows what was
+// stored, and the next edit of the repair, typed and saved, is taken as the operator's own.
+TEST_F(RepairSave, TheHeaderIsReadBackAfterTheSave)
+{
+    exec(QStringLiteral("CREATE TRIGGER completes_insert AFTER INSERT ON ywdj"
+                        " BEGIN UPDATE ywdj SET wb8 = '库里补的' WHERE djhm = NEW.djhm; END;"
+                        "CREATE TRIGGER completes_update AFTER UPDATE OF zy ON ywdj"
+                        " BEGIN UPDATE ywdj SET wb8 = '库里补的' WHERE djhm = NEW.djhm; END;"));
+    for (const char* className : {"w_wxd", "w_wxd_v"}) {
+        SCOPED_TRACE(className);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
+        const bool stored = std::strcmp(className, "w_wxd_v") == 0;
+        if (stored)
+            storeRepair();
+        auto& w = stored ? openStored(className) : openRepair();
+        const QString djhm = number(w);
+        typeInto(*w.dw_1, 1, u"bz", QStringLiteral("first"));
+        if (!stored)
+            typeRepairLine(w, "R4", "1", "30");
+        said();
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(w.dw_1->store()->item(1, u"wb8").toString(), "库里补的");
+        EXPECT_EQ(w.dw_1->store()->rowCount(), 1);
+
+        typeInto(*w.dw_1, 1, u"bz", QStringLiteral("second"));
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT bz || '|' || wb8 FROM ywdj WHERE djhm = '%1'").arg(djhm)), "second|库里补的");
+        rt::close(&w);
+        said();
+    }
 }
 
 } // namespace

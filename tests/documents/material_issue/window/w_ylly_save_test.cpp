@@ -3,10 +3,16 @@
 // the receipt row that follows a renumbered issue.
 #include "material_issue_fixture.h"
 
+#include "operator_input.h"
+
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
 #include "ui/window_functions.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <vector>
 
@@ -151,6 +157,55 @@ TEST_F(MaterialIssueSave, TheStockWarningOfANewIssue)
         exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
                             "UPDATE spkc SET sl = 10, cbdj = 5 WHERE spdm = 'P1'; DELETE FROM spkc WHERE spdm = 'P2'"));
         rt::close(&w);
+    }
+}
+
+// The lines typed key by key (增行, the product, Tab, the quantity, Tab; a line left as 增行 adds
+// it is blank) and 保存 clicked: the save goes down the lines once, each line above the stock
+// warned of as it comes, and the first blank line refused where it stands; nothing is stored.
+TEST_F(MaterialIssueSave, EachLineAboveStockIsWarnedOfBeforeALaterLineIsRefused)
+{
+    struct Line {
+        const char* spdm;   // nullptr: left blank
+        const char* sl;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        const char* told;
+    };
+    const char* const above = "商品库存已出现负数!";
+    const char* const refused = "领用数量不能为空或者存在空记录行.请检查!";
+    const Case cases[] = {
+        {"above, then blank", {{"P1", "11"}, {nullptr, nullptr}}, "W|R"},
+        {"blank, then above", {{nullptr, nullptr}, {"P1", "11"}}, "R"},
+        {"two above, then blank, then above", {{"P1", "11"}, {"P2", "1"}, {nullptr, nullptr}, {"P2", "2"}}, "W|W|R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = openIssue();
+        toDepartment(w);
+        for (const Line& line : c.lines) {
+            test::pressButton(w.control<QAbstractButton>(QStringLiteral("cb_5")));
+            const int row = w.dw_2->store()->rowCount();
+            ASSERT_GT(row, 0);
+            if (!line.spdm)
+                continue;
+            test::typeIntoCell(*w.dw_2, row, u"spdm", QString::fromLatin1(line.spdm));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            test::typeIntoCell(*w.dw_2, row, u"sl", QString::fromLatin1(line.sl));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(w.dw_2->store()->rowCount(), int(c.lines.size()));
+        said();
+        test::pressButton(w.control<QAbstractButton>(QStringLiteral("cb_3")));
+        QStringList expected;
+        for (const QString& message : QString::fromLatin1(c.told).split(u'|'))
+            expected << QString::fromUtf8(message == u"W" ? above : refused);
+        EXPECT_EQ(said(), expected.join(u'|'));
+        EXPECT_EQ(storedCount(), "0/0/0");
+        EXPECT_TRUE(w.if_add && w.if_changed);
+        closeUnsaved(w);
     }
 }
 
