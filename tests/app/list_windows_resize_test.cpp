@@ -3,30 +3,23 @@
 // drags its border: the list (and, where the window says so, the frame above it) takes the new
 // size, and every other control stays where it stood, as large as it was.
 #include "first_operator.h"
+#include "new_database_fixture.h"
 
 #include "control_places.h"
 
-#include "app/database_file.h"
 #include "app/register_all_windows.h"
-#include "schema_files.h"
 
 #include "common/autosize/ratio_text.h"
-#include "common/globals/app_globals.h"
 
 #include "list/views/list_control.h"
 
-#include "db/sqlca.h"
-#include "ui/open_windows.h"
-#include "ui/testing/ui_test_scope.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/unit_geometry.h"
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
-#include <QDir>
 #include <QSize>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -82,36 +75,17 @@ const ListFit kFits[] = {
     {"w_report_dejg", "dw_1", 80, Below::ListTop, 150, false},
 };
 
-// A new database, every window class, the first operator logged in, every message answered
-// with its default button.
-class OperatorSession : public ::testing::Test {
+// A new database, every window class and the first operator logged in.
+class OperatorSession : public app_tests::OnANewDatabase {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        common::globals() = {};
+        OnANewDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
         app::registerAllWindows(rt::windowClasses());
-        ASSERT_TRUE(app::connectDatabase(rt::sqlca(), folder.path(), schema::files()).ok());
-        ui.dialogs.answerWith([](const rt::DialogRequest& request) {
-            return rt::DialogReply{request.kind == rt::DialogKind::Message ? request.defaultButton : 0, {}};
-        });
         app_tests::logInAsTheFirstOperator();
     }
-
-    void TearDown() override
-    {
-        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
-        rt::testing::processEvents();
-        rt::sqlca().disconnect();
-        QDir::setCurrent(previousFolder);
-        common::globals() = {};
-    }
-
-    QTemporaryDir folder;
-    QString previousFolder;
-    rt::testing::UiTestScope ui;
 };
 
 class ListWindowResize : public OperatorSession, public ::testing::WithParamInterface<ListFit> {};

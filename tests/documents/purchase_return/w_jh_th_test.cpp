@@ -3,6 +3,7 @@
 // warehouse and the refund row.
 #include "tests/documents/returns/return_fixture.h"
 
+#include "tests/documents/support/lines_cursor.h"
 #include "tests/runtime/list/views/typing.h"
 
 #include "ui/testing/window_test_support.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -65,12 +65,7 @@ TEST_F(PurchaseReturn, ATypedNumberOfAnotherDocumentIsTakenAndTheSaveRefusesIt)
 TEST_F(PurchaseReturn, TheDueDateIsAPlainEditTheOperatorTypesADateInto)
 {
     auto& w = openPurchaseReturn();
-    QWidget* shown = w.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-    w.dw_1->setFocus();
-    ASSERT_EQ(w.dw_1->setColumn(u"qx"), 1);
+    ASSERT_TRUE(test::cursorInto(w, *w.dw_1, 1, u"qx"));
     rt::testing::processEvents();
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
