@@ -2,12 +2,9 @@
 // the stock queries and the daily reports), each dragged larger and smaller as the operator
 // drags its border: the list (and, where the window says so, the frame above it) takes the new
 // size, and every other control stays where it stood, as large as it was.
-#include "first_operator.h"
-#include "new_database_fixture.h"
+#include "logged_in_fixture.h"
 
 #include "control_places.h"
-
-#include "app/register_all_windows.h"
 
 #include "common/autosize/ratio_text.h"
 
@@ -75,20 +72,8 @@ const ListFit kFits[] = {
     {"w_report_dejg", "dw_1", 80, Below::ListTop, 150, false},
 };
 
-// A new database, every window class and the first operator logged in.
-class OperatorSession : public app_tests::OnANewDatabase {
-protected:
-    void SetUp() override
-    {
-        OnANewDatabase::SetUp();
-        if (HasFatalFailure())
-            return;
-        app::registerAllWindows(rt::windowClasses());
-        app_tests::logInAsTheFirstOperator();
-    }
-};
-
-class ListWindowResize : public OperatorSession, public ::testing::WithParamInterface<ListFit> {};
+class ListWindowResize : public app_tests::LoggedInOnANewDatabase,
+                         public ::testing::WithParamInterface<ListFit> {};
 
 TEST_P(ListWindowResize, OnlyTheListAndWhatTheWindowNamesFollowTheDrag)
 {
@@ -128,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ListWindowResize, ::testing::ValuesIn(kFits),
 // The windows that keep the proportions their lists had in the work area when they opened:
 // each list takes its recorded share of the new work area's width (its x and width) and
 // height (its height, not its y); no other control moves.
-class ProportionalResize : public OperatorSession, public ::testing::WithParamInterface<const char*> {};
+class ProportionalResize : public app_tests::LoggedInOnANewDatabase,
+                           public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ProportionalResize, EveryListKeepsItsShareOfTheWorkAreaAndNothingElseMoves)
 {
