@@ -108,7 +108,9 @@ TEST_P(ListWindowResize, OnlyTheListAndWhatTheWindowNamesFollowTheDrag)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ListWindowResize, ::testing::ValuesIn(kFits),
-                         [](const ::testing::TestParamInfo<ListFit>& info) { return std::string(info.param.className); });
+                         [](const ::testing::TestParamInfo<ListFit>& info) {
+                             return std::string(info.param.className);
+                         });
 
 // The windows that keep the proportions their lists had in the work area when they opened:
 // each list takes its recorded share of the new work area's width (its x and width) and
