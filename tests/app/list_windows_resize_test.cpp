@@ -162,3 +162,62 @@ INSTANTIATE_TEST_SUITE_P(Windows, ProportionalResize, ::testing::ValuesIn(kPropo
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
+
+namespace {
+
+// The windows whose list stands on a tab page: the tab control takes the window's width and
+// its height less the tab's top and 100, the list the tab's width less 80 and its height less
+// `cut`; no other control of the window or of the page moves.
+struct TabFit {
+    const char* className;
+    const char* list;
+    int cut;
+};
+
+void PrintTo(const TabFit& fit, std::ostream* out)
+{
+    *out << fit.className;
+}
+
+class TabWindowResize : public app_tests::LoggedInOnANewDatabase,
+                        public ::testing::WithParamInterface<TabFit> {};
+
+TEST_P(TabWindowResize, TheTabAndItsListFollowTheDragAndNothingElseMoves)
+{
+    const TabFit& fit = GetParam();
+    ASSERT_EQ(rt::open(QString::fromLatin1(fit.className)), 1);
+    rt::Window* w = rt::findWindow(QString::fromLatin1(fit.className));
+    ASSERT_NE(w, nullptr);
+    QWidget* tab = w->control<QWidget>(QStringLiteral("tab_1"));
+    QWidget* list = w->control<QWidget>(QString::fromLatin1(fit.list));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(list, nullptr) << fit.list;
+    QWidget* shown = w->widget()->window();
+    shown->showNormal();
+    rt::testing::processEvents();
+    QWidget& page = *list->parentWidget();
+    for (const QSize by : {QSize(240, 160), QSize(-200, -100)}) {
+        const std::map<QString, test::ControlPlace> window = test::controlPlaces(*w->clientArea());
+        const std::map<QString, test::ControlPlace> onPage = test::controlPlaces(page);
+        shown->resize(shown->size() + by);
+        rt::testing::processEvents();
+        const std::string when = "dragged by " + std::to_string(by.width()) + 'x' + std::to_string(by.height());
+        const int tabHeight = w->height() - window.at(QStringLiteral("tab_1")).units.y - 100;
+        test::expectOnlySized(window, test::controlPlaces(*w->clientArea()),
+                              {{QStringLiteral("tab_1"), {w->width(), tabHeight}}}, when);
+        test::expectOnlySized(onPage, test::controlPlaces(page),
+                              {{QString::fromLatin1(fit.list), {w->width() - 80, tabHeight - fit.cut}}}, when);
+    }
+}
+
+const TabFit kTabFits[] = {
+    {"w_yfkbb", "dw_2", 360}, {"w_yhzhzjbb", "dw_2", 360}, {"w_dqdj", "dw_2", 360},
+    {"w_skjsmxb", "dw_1", 320}, {"w_yskbb", "dw_2", 320},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, TabWindowResize, ::testing::ValuesIn(kTabFits),
+                         [](const ::testing::TestParamInfo<TabFit>& info) {
+                             return std::string(info.param.className);
+                         });
+
+} // namespace
