@@ -72,25 +72,45 @@ const ListFit kFits[] = {
     {"w_report_dejg", "dw_1", 80, Below::ListTop, 150, false},
 };
 
-class ListWindowResize : public app_tests::LoggedInOnANewDatabase,
-                         public ::testing::WithParamInterface<ListFit> {};
+// Opens a window as the menu does and drags its border as the operator does.
+class DraggedWindow : public app_tests::LoggedInOnANewDatabase {
+protected:
+    // The window of `className`, opened and shown at its own size; null when it did not open.
+    static rt::Window* openShown(const char* className)
+    {
+        EXPECT_EQ(rt::open(QString::fromLatin1(className)), 1) << className;
+        rt::Window* w = rt::findWindow(QString::fromLatin1(className));
+        if (!w)
+            return nullptr;
+        w->widget()->window()->showNormal();
+        rt::testing::processEvents();
+        return w;
+    }
+
+    // Drags the window's border `by` pixels wider and higher (or narrower and lower), and
+    // names the drag for a failure.
+    static std::string dragBy(rt::Window& w, const QSize& by)
+    {
+        QWidget* shown = w.widget()->window();
+        shown->resize(shown->size() + by);
+        rt::testing::processEvents();
+        return "dragged by " + std::to_string(by.width()) + 'x' + std::to_string(by.height());
+    }
+};
+
+class ListWindowResize : public DraggedWindow, public ::testing::WithParamInterface<ListFit> {};
 
 TEST_P(ListWindowResize, OnlyTheListAndWhatTheWindowNamesFollowTheDrag)
 {
     const ListFit& fit = GetParam();
-    ASSERT_EQ(rt::open(QString::fromLatin1(fit.className)), 1);
-    rt::Window* w = rt::findWindow(QString::fromLatin1(fit.className));
+    rt::Window* w = openShown(fit.className);
     ASSERT_NE(w, nullptr);
     QWidget* list = w->control<QWidget>(QString::fromLatin1(fit.list));
     ASSERT_NE(list, nullptr) << fit.list;
-    QWidget* shown = w->widget()->window();
-    shown->showNormal();
-    rt::testing::processEvents();
     QWidget& controls = *list->parentWidget();
     for (const QSize by : {QSize(240, 160), QSize(-320, -120)}) {
         const std::map<QString, test::ControlPlace> before = test::controlPlaces(controls);
-        shown->resize(shown->size() + by);
-        rt::testing::processEvents();
+        const std::string when = dragBy(*w, by);
         const QString frameName = QString::fromLatin1(fit.frame);
         ASSERT_TRUE(fit.below == Below::ListTop || before.count(frameName)) << fit.frame;
         const rt::UnitRect frame = before.count(frameName) ? before.at(frameName).units : rt::UnitRect{};
@@ -102,8 +122,7 @@ TEST_P(ListWindowResize, OnlyTheListAndWhatTheWindowNamesFollowTheDrag)
         std::map<QString, QSize> sized = {{QString::fromLatin1(fit.list), {listWidth, listHeight}}};
         if (fit.frameWidens)
             sized[frameName] = {listWidth, frame.height};
-        test::expectOnlySized(before, test::controlPlaces(controls), sized,
-                              "dragged by " + std::to_string(by.width()) + 'x' + std::to_string(by.height()));
+        test::expectOnlySized(before, test::controlPlaces(controls), sized, when);
     }
 }
 
@@ -115,24 +134,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, ListWindowResize, ::testing::ValuesIn(kFits),
 // The windows that keep the proportions their lists had in the work area when they opened:
 // each list takes its recorded share of the new work area's width (its x and width) and
 // height (its height, not its y); no other control moves.
-class ProportionalResize : public app_tests::LoggedInOnANewDatabase,
-                           public ::testing::WithParamInterface<const char*> {};
+class ProportionalResize : public DraggedWindow, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ProportionalResize, EveryListKeepsItsShareOfTheWorkAreaAndNothingElseMoves)
 {
-    const QString className = QString::fromLatin1(GetParam());
-    ASSERT_EQ(rt::open(className), 1);
-    rt::Window* w = rt::findWindow(className);
+    rt::Window* w = openShown(GetParam());
     ASSERT_NE(w, nullptr);
-    QWidget* shown = w->widget()->window();
-    shown->showNormal();
-    rt::testing::processEvents();
     QWidget& controls = *w->clientArea();
     int lists = 0;
     for (const QSize by : {QSize(240, 160), QSize(-200, -100)}) {
         const std::map<QString, test::ControlPlace> before = test::controlPlaces(controls);
-        shown->resize(shown->size() + by);
-        rt::testing::processEvents();
+        const std::string when = dragBy(*w, by);
         std::map<QString, QSize> sized;
         for (rt::list::ListControl* list : controls.findChildren<rt::list::ListControl*>(Qt::FindDirectChildrenOnly)) {
             // The shares recorded at opening: "x/y/width/height" of the work area.
@@ -150,8 +162,7 @@ TEST_P(ProportionalResize, EveryListKeepsItsShareOfTheWorkAreaAndNothingElseMove
         std::map<QString, test::ControlPlace> shifted = before;
         for (const auto& [name, size] : sized)
             shifted[name].units.x = rt::layout::geometry(controls.findChild<QWidget*>(name)).x;
-        test::expectOnlySized(shifted, test::controlPlaces(controls), sized,
-                              "dragged by " + std::to_string(by.width()) + 'x' + std::to_string(by.height()));
+        test::expectOnlySized(shifted, test::controlPlaces(controls), sized, when);
     }
     EXPECT_GT(lists, 0);
 }
@@ -160,10 +171,6 @@ const char* const kProportional[] = {"w_kcbb", "w_kcbb_flhz", "w_sntdyb", "w_snz
 
 INSTANTIATE_TEST_SUITE_P(Windows, ProportionalResize, ::testing::ValuesIn(kProportional),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
-
-} // namespace
-
-namespace {
 
 // The windows whose list stands on a tab page: the tab control takes the window's width and
 // its height less the tab's top and 100, the list the tab's width less 80 and its height less
@@ -179,29 +186,22 @@ void PrintTo(const TabFit& fit, std::ostream* out)
     *out << fit.className;
 }
 
-class TabWindowResize : public app_tests::LoggedInOnANewDatabase,
-                        public ::testing::WithParamInterface<TabFit> {};
+class TabWindowResize : public DraggedWindow, public ::testing::WithParamInterface<TabFit> {};
 
 TEST_P(TabWindowResize, TheTabAndItsListFollowTheDragAndNothingElseMoves)
 {
     const TabFit& fit = GetParam();
-    ASSERT_EQ(rt::open(QString::fromLatin1(fit.className)), 1);
-    rt::Window* w = rt::findWindow(QString::fromLatin1(fit.className));
+    rt::Window* w = openShown(fit.className);
     ASSERT_NE(w, nullptr);
     QWidget* tab = w->control<QWidget>(QStringLiteral("tab_1"));
     QWidget* list = w->control<QWidget>(QString::fromLatin1(fit.list));
     ASSERT_NE(tab, nullptr);
     ASSERT_NE(list, nullptr) << fit.list;
-    QWidget* shown = w->widget()->window();
-    shown->showNormal();
-    rt::testing::processEvents();
     QWidget& page = *list->parentWidget();
     for (const QSize by : {QSize(240, 160), QSize(-200, -100)}) {
         const std::map<QString, test::ControlPlace> window = test::controlPlaces(*w->clientArea());
         const std::map<QString, test::ControlPlace> onPage = test::controlPlaces(page);
-        shown->resize(shown->size() + by);
-        rt::testing::processEvents();
-        const std::string when = "dragged by " + std::to_string(by.width()) + 'x' + std::to_string(by.height());
+        const std::string when = dragBy(*w, by);
         const int tabHeight = w->height() - window.at(QStringLiteral("tab_1")).units.y - 100;
         test::expectOnlySized(window, test::controlPlaces(*w->clientArea()),
                               {{QStringLiteral("tab_1"), {w->width(), tabHeight}}}, when);
