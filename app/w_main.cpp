@@ -109,7 +109,7 @@ void w_main::registerTemplateEvents()
 {
     on("ue_exit", [this] { rt::close(this); });
     on("ue_add", [] { rt::open(QStringLiteral("w_main2")); });
-    on("ue_del", [this] { rt::openSheet(QStringLiteral("w_test"), *this); });
+    on("ue_del", [this] { openTestSheet(); });
     for (const char* event : {"ue_adm", "ue_close", "ue_upd", "ue_qry", "ue_pro", "ue_prn", "ue_can"})
         on(QString::fromLatin1(event), [] {});
 }
@@ -189,6 +189,14 @@ void w_main::openFirstPage()
     rt::openSheet(kSalesPage, *this, rt::SheetArrangement::Layered);
 }
 
+void w_main::openTestSheet()
+{
+    // This sheet lists the open sheets at the end of the third drop-down instead.
+    if (QMenu* windowList = m_menuView->menu(m_menu->items().value(2)))
+        attachWindowList(windowList);
+    rt::openSheet(QStringLiteral("w_test"), *this, rt::SheetArrangement::Layered);
+}
+
 void w_main::markCurrentPage()
 {
     dw_3->markCurrentRow(uo_saptree::kCurrentRowOfSalesPage);
@@ -232,9 +240,10 @@ long w_main::resize(unsigned long, int, int)
     rt::layout::setGeometry(sheets, {sheetsX, tree.y, workspaceW - sheetsX, tree.height});
     if (rt::Window* sheet = activeSheet())
         sheet->setWindowState(rt::WindowState::Maximized);
+    // The logo stands in the lower right corner of the sheet area.
     const rt::UnitRect area = rt::layout::geometry(sheets);
     const rt::UnitRect logo = rt::layout::geometry(p_2);
-    rt::layout::move(p_2, area.width - logo.width, area.height - logo.height + 400);
+    rt::layout::move(p_2, area.x + area.width - logo.width, area.y + area.height - logo.height);
     return 0;
 }
 

@@ -64,6 +64,7 @@ private:
     void enableAlwaysAvailableEntries();
     void setUpStatusBar();
     void openFirstPage();
+    void openTestSheet();
     void markCurrentPage();
     void refreshClock();
     void registerTemplateEvents();

@@ -83,6 +83,7 @@ const DocumentMember& purchaseMember()
         .savedLines = SavedLines::ChecksEvery,
         .nullPartnerNameNullsSummary = true,
         .dueDateAtOpening = dueOnThe28th,
+        .headerWidth = HeaderWidth::Fixed,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .storedSerialRefusal = &receivedSerials(),

@@ -98,6 +98,7 @@ const DocumentMember& purchaseReturnMember()
         .savedLines = SavedLines::ChecksEvery,
         .lineKinds = {.fixed = 42},
         .numberInLogs = NumberInLogs::DeleteOnly,
+        .headerWidth = HeaderWidth::Fixed,
         .partnerKind = "",
         .fillsPartnerContact = false,
     };

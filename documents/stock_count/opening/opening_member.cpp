@@ -93,6 +93,7 @@ const DocumentMember& openingStockMember()
         .stampsSave = false,   // the header has no save stamp
         .numberInLogs = NumberInLogs::Neither,
         .dueDateAtOpening = dueOnThe28th,
+        .headerWidth = HeaderWidth::Fixed,
         .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     };
     return member;

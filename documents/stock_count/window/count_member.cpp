@@ -118,6 +118,7 @@ const DocumentMember& stockCountMember()
         .lineKinds = {.fixed = 5},
         .numberInLogs = NumberInLogs::DeleteOnly,
         .dueDateAtOpening = dueOnThe28th,
+        .headerWidth = HeaderWidth::Fixed,
         .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     };
     return member;

@@ -98,6 +98,7 @@ const DocumentMember& stockInMember()
         .outstanding = Outstanding::NotKept,
         .savedLines = SavedLines::ChecksEvery,
         .numberInLogs = NumberInLogs::Neither,
+        .headerWidth = HeaderWidth::Fixed,
         .currentNumberRule = stockInRule,
         .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,
     };

@@ -134,6 +134,7 @@ const DocumentMember& transferMember()
         .lineKinds = {.fixed = 3},
         .numberInLogs = NumberInLogs::Neither,
         .dueDateAtOpening = dueOnThe28th,
+        .headerWidth = HeaderWidth::Fixed,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .storedBySwitch = DocumentMember::StoredBySwitch::Neither,

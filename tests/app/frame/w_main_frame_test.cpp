@@ -96,6 +96,50 @@ TEST_F(FrameTest, EveryResizeMaximisesThePageAgainBesideTheTree)
     EXPECT_LE(sheets.right(), frame->clientArea()->width()) << "the sheet area ends at the frame's edge";
 }
 
+// The logo stands in the lower right corner of the sheet area as it is seen, however the
+// frame is dragged.
+TEST_F(FrameTest, TheLogoStandsInTheLowerRightCornerOfTheSheetArea)
+{
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    QWidget* shown = frame->widget()->window();
+    shown->showNormal();
+    for (const QSize size : {QSize(1000, 700), QSize(1440, 900), QSize(900, 560)}) {
+        shown->resize(size);
+        QApplication::processEvents();
+        const QRect sheets = frame->mdiArea()->geometry();
+        const QRect logo = frame->p_2->geometry();
+        EXPECT_EQ(frame->p_2->parentWidget(), frame->mdiArea()->parentWidget());
+        EXPECT_NEAR(logo.right(), sheets.right(), 1) << size.width();
+        EXPECT_NEAR(logo.bottom(), sheets.bottom(), 1) << size.height();
+        EXPECT_TRUE(frame->p_2->isVisible());
+    }
+}
+
+// The test sheet lists the open sheets under the third drop-down of the bar, and 系统设置
+// lists them no more.
+TEST_F(FrameTest, TheTestSheetListsTheOpenSheetsUnderTheThirdDropDown)
+{
+    app::w_main* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->triggerEvent(QStringLiteral("ue_del"));
+    ASSERT_EQ(openCount(QStringLiteral("w_test")), 1);
+    const auto listed = [&](const QMenu* menu) {
+        QStringList sheets;
+        for (const QAction* action : menu->actions())
+            if (action->isCheckable() && action->text().startsWith(u'&'))
+                sheets << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
+        return sheets;
+    };
+    const QMenu* third = frame->menuView().menu(frame->menu().items().at(2));
+    const QMenu* system = frame->menuView().menu(frame->menu().find(QStringLiteral("系统设置")));
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(listed(third).size(), 2) << listed(third).join(u' ').toStdString();
+    EXPECT_TRUE(listed(third).last().endsWith(u'*')) << "the test sheet is in front";
+    EXPECT_EQ(listed(system), QStringList());
+}
+
 // A wide screen: the banner runs across the whole workspace and is drawn at that width;
 // the tree's rows fit it, so it shows no horizontal scroll bar.
 TEST_F(FrameTest, OnAWideFrameTheBannerSpansTheWorkspaceAndTheTreeHasNoHorizontalScrollBar)

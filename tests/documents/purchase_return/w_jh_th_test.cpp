@@ -3,7 +3,14 @@
 // warehouse and the refund row.
 #include "tests/documents/returns/return_fixture.h"
 
+#include "tests/documents/support/lines_cursor.h"
+#include "tests/runtime/list/views/typing.h"
+
 #include "ui/testing/window_test_support.h"
+#include "widgets/edit_mask.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace {
 
@@ -52,6 +59,25 @@ TEST_F(PurchaseReturn, ATypedNumberOfAnotherDocumentIsTakenAndTheSaveRefusesIt)
     click(w, "cb_3");
     EXPECT_EQ(said(), "该单据号码已存在!请检查!");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj WHERE lx = 42")), "1");
+}
+
+// The due date is a plain edit: the operator types the date as text, with no mask to fill.
+TEST_F(PurchaseReturn, TheDueDateIsAPlainEditTheOperatorTypesADateInto)
+{
+    auto& w = openPurchaseReturn();
+    ASSERT_TRUE(test::cursorInto(w, *w.dw_1, 1, u"qx"));
+    rt::testing::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(qobject_cast<rt::widgets::EditMask*>(editor), nullptr);
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(edit, nullptr) << editor->metaObject()->className();
+    EXPECT_EQ(edit->inputMask(), "");
+    edit->selectAll();
+    rt::list::test::typeText(edit, QStringLiteral("2014-05-06"));
+    rt::testing::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"qx").toDateTime().date(), QDate(2014, 5, 6));
+    EXPECT_EQ(said(), "");
 }
 
 TEST_F(PurchaseReturn, AProductTakesItsPurchasePriceAndAmountsAreExact)
