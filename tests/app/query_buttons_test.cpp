@@ -1,7 +1,6 @@
 // The query buttons of the documents open the query consoles, as the operator presses them,
 // with the first operator logged in on a new database.
-#include "first_operator.h"
-#include "new_database_fixture.h"
+#include "logged_in_fixture.h"
 
 #include "app/database_file.h"
 #include "app/register_all_windows.h"
@@ -24,17 +23,7 @@
 
 namespace {
 
-class QueryButtons : public app_tests::OnANewDatabase {
-protected:
-    void SetUp() override
-    {
-        OnANewDatabase::SetUp();
-        if (HasFatalFailure())
-            return;
-        app::registerAllWindows(rt::windowClasses());
-        app_tests::logInAsTheFirstOperator();
-    }
-};
+using QueryButtons = app_tests::LoggedInOnANewDatabase;
 
 TEST_F(QueryButtons, EachDocumentsQueryButtonOpensItsConsole)
 {

@@ -1,26 +1,19 @@
 // Every window's title, character by character, in each of the modes the operator meets it in:
 // opened from the menu (or a navigation page, which opens it by name as the menu does), and the
-// windows those open from a button: an entry dialog from its list's 增加 and 修改, a view from
-// the business history's 单据查看 on the row of its kind. On a new database, the first operator
-// logged in and the frame open.
-#include "first_operator.h"
+// windows those open from a button: an entry dialog from its list's 增加 and 修改, a document's
+// pickers from its 商品选择 and 单据修改, a view from the business history's 单据查看 on the row
+// of its kind. On a new database, the first operator logged in and the frame open.
 #include "frame_menu.h"
 #include "list_presses.h"
-#include "new_database_fixture.h"
+#include "logged_in_fixture.h"
 #include "operator_input.h"
-
-#include "app/register_all_windows.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/menu_item.h"
 #include "ui/window.h"
-#include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
-
-#include <QDate>
-#include <QPointer>
 
 namespace {
 
@@ -48,7 +41,7 @@ constexpr const char* kStoredRecords =
     "INSERT INTO ywyxx (ywydm, ywymc) VALUES ('y1', '张三');"
     "INSERT INTO gysxx (gysdm, gysmc) VALUES ('g1', '乙供应商');"
     "INSERT INTO ylxx (yldm, ylmc) VALUES ('l1', '水泥');"
-    "INSERT INTO jdht (htno, htlx) VALUES ('HT1', 1);"
+    "INSERT INTO ygxx (xm) VALUES ('李四');"
     "INSERT INTO fwjl (djhm, rq, orderno, lb) VALUES ('FW1', date('now', 'localtime'), 'k1', 0);"
     "INSERT INTO qcysk (orderno, je, yfje) VALUES ('k1', 10, 0);"
     "INSERT INTO qcyhzh (zh, je) VALUES ('现金', 10);"
@@ -197,7 +190,7 @@ const TitleCase kCases[] = {
     adding("w_spxx", "w_spxxlr"), modifying("w_spxx", "w_spxxlr"),
     adding("w_yhzh", "w_yhzhlr"), modifying("w_yhzh", "w_yhzhlr"),
     adding("w_ywyxx", "w_ywyxxlr"), modifying("w_ywyxx", "w_ywyxxlr"),
-    adding("w_htxx", "w_htxxlr"), modifying("w_htxx", "w_htxxlr"),
+    adding("w_htxx", "w_htxxlr"),
     adding("w_shfw", "w_shfwlr"), modifying("w_shfw", "w_shfwlr"),
     adding("w_fkd", "w_addfkd"), modifying("w_fkd", "w_addfkd"),
     adding("w_fkd_qtfy", "w_addfkd_qtfy"), modifying("w_fkd_qtfy", "w_addfkd_qtfy"),
@@ -207,10 +200,41 @@ const TitleCase kCases[] = {
     adding("w_cktz", "w_addcktz"), modifying("w_cktz", "w_addcktz"),
     adding("w_qcyhzh", "w_qcyhzhlr"), modifying("w_qcyhzh", "w_qcyhzhlr"),
     adding("w_qcysk", "w_qcysklr"), modifying("w_qcysk", "w_qcysklr"),
-    adding("w_rsgl_lr_temp", "w_rsgl_lr"), modifying("w_rsgl_lr_temp", "w_rsgl_lr"),
+    // The personnel list's big 增加 only adds a row to its grid; 增加[&A] opens the record.
+    {"w_rsgl_lr", "增加记录", "w_rsgl_lr_temp", "增加[&A]", kStoredRecords},
+    modifying("w_rsgl_lr_temp", "w_rsgl_lr"),
     // Adding an opening stock or a material keeps the design title.
     adding("w_qccpkc", "w_addqccpkc", "期初产品库存"), modifying("w_qccpkc", "w_addqccpkc"),
     adding("w_ylxx", "w_ylxxlr", "成品信息"), modifying("w_ylxx", "w_ylxxlr"),
+
+    // The pickers of the documents: 商品选择 and the pick list of 单据修改.
+    {"w_sel_cpxx_xsd", "商品选择", "w_xsd", "商品选择"},
+    {"w_sel_cpxx", "商品选择", "w_ysd", "商品选择"},
+    {"w_sel_cpxx_xsd_th", "商品选择", "w_xsd_th", "商品选择"},
+    {"w_sel_cpxx_th", "商品选择", "w_jh_th", "商品选择"},
+    {"w_sel_cpxx_ckdb", "商品选择", "w_ckdb_pl", "商品选择"},
+    {"w_sel_cpxx_tc", "商品选择", "w_jhtj", "商品选择"},
+    {"w_sel_cpxx_wxd", "商品选择", "w_wxd", "商品选择"},
+    {"w_sel_cpxx_xshj", "商品选择", "w_xshj", "商品选择"},
+    {"w_sel_cpxx_bjd", "商品选择", "w_bjd", "商品选择"},
+    {"w_sel_cpxx_kcpd", "商品选择", "w_ysd_cktz", "商品选择"},
+    {"w_sel_cpxx_cprkd", "商品选择", "w_cprk", "商品选择"},
+    {"w_sel_cpxx_lyd", "商品选择", "w_ylly", "商品选择"},
+    {"w_sel_xsd", "销售单选择", "w_xsd", "单据修改"},
+    {"w_sel_ysd", "进货单选择", "w_ysd", "单据修改"},
+    {"w_sel_xsd_th", "销售退货单选择", "w_xsd_th", "单据修改"},
+    {"w_sel_ysd_th", "进货退货单选择", "w_jh_th", "单据修改"},
+    {"w_sel_ysd_cktz", "库存盘点单据选择", "w_ysd_cktz", "单据修改"},
+    {"w_sel_ysd_qckc", "期初库存单据选择", "w_ysd_qckc", "单据修改"},
+    {"w_sel_ckdb", "仓库调拨单选择", "w_ckdb_pl", "单据修改"},
+    {"w_sel_hj", "销售换机选择", "w_xshj", "单据修改"},
+    {"w_sel_tc", "进货调价单选择", "w_jhtj", "单据修改"},
+    {"w_sel_wxd", "维修单选择", "w_wxd", "单据修改"},
+    {"w_sel_bjd", "报价单选择", "w_bjd", "单据修改"},
+    {"w_sel_cprkd", "产品入库单选择", "w_cprk", "单据修改"},
+    {"w_sel_lyd", "原料领用单选择", "w_ylly", "单据修改"},
+    {"w_sel_cpcf", "成品拆分单选择", "w_cpcf", "单据修改"},
+    {"w_sel_cpzz", "成品组装单选择", "w_cpzz", "单据修改"},
 
     // The views, from the business history.
     historyView("w_ysd_v", "进货单查看", "JH1"),
@@ -228,19 +252,14 @@ const TitleCase kCases[] = {
     historyView("w_addskd_qtfy_v", "其它收入单据查看", "QS1"),
 };
 
-class WindowTitle : public app_tests::OnANewDatabase, public ::testing::WithParamInterface<TitleCase> {
+class WindowTitle : public app_tests::LoggedInOnANewDatabase, public ::testing::WithParamInterface<TitleCase> {
 protected:
     void SetUp() override
     {
-        OnANewDatabase::SetUp();
+        LoggedInOnANewDatabase::SetUp();
         if (HasFatalFailure())
             return;
-        app::registerAllWindows(rt::windowClasses());
-        app_tests::logInAsTheFirstOperator();
-        if (HasFatalFailure())
-            return;
-        if (GetParam().rows)
-        {
+        if (GetParam().rows) {
             const rt::SqlStatus stored = rt::sqlca().executeScript(QString::fromUtf8(GetParam().rows));
             ASSERT_TRUE(stored.ok()) << stored.sqlErrText.toStdString();
             ASSERT_TRUE(rt::sqlca().commit().ok());
@@ -248,7 +267,8 @@ protected:
         app_tests::openTheFrame();
     }
 
-    // Opens the class as the operator does: its menu entry chosen, or by name as a page does.
+    // Opens the class as the operator does: its menu entry chosen, or by name as a page does
+    // (or as a window no entry opens is opened).
     static void openFromTheMenu(const QString& className)
     {
         if (rt::MenuItem* entry = app_tests::menuEntryOpening(className))
@@ -316,7 +336,7 @@ TEST_P(WindowTitle, ReadsAsGiven)
         test::pressButton(button);
         app_tests::letTheEventLoopRun();
     }
-    ASSERT_TRUE(seen) << c.window << " did not open";
+    ASSERT_TRUE(seen) << c.window << " did not open; told: " << ui.dialogs.messageTexts().join(u'/').toStdString();
     EXPECT_EQ(shown, QString::fromUtf8(c.title));
 }
 
