@@ -59,7 +59,7 @@ CashMember receipt()
     m.kind = 2;
     m.numbers = number_rules::salesReceipt;
     nameWindows(m, QStringLiteral("skd"));
-    setTitles(m, QStringLiteral("收款单录入"), QStringLiteral("收款单据查看"), QStringLiteral("收款单录入"));
+    setTitles(m, QStringLiteral("收款单录入"), QStringLiteral("收款单查看"), QStringLiteral("收款单录入"));
     setDirection(m, true);
     m.partnerColumnMessage = QStringLiteral("客户不能为空!");
     m.settlesDocument = true;
@@ -91,7 +91,7 @@ CashMember payment()
     m.kind = 1;
     m.numbers = number_rules::purchasePayment;
     nameWindows(m, QStringLiteral("fkd"));
-    setTitles(m, QStringLiteral("付款单录入"), QStringLiteral("付款单据查看"), QStringLiteral("付款单录入"));
+    setTitles(m, QStringLiteral("付款单录入"), QStringLiteral("付款单查看"), QStringLiteral("付款单录入"));
     setDirection(m, false);
     m.refusedEditIsAChange = true;
     m.subject = QStringLiteral("进货付款");
@@ -134,7 +134,7 @@ CashMember otherIncome()
     CashMember m = outsideTrade(4);
     m.numbers = number_rules::salesReceipt;
     nameWindows(m, QStringLiteral("skd"), QStringLiteral("_qtfy"));
-    setTitles(m, QStringLiteral("其它收入录入"), QStringLiteral("其它收入单据查看"), QStringLiteral("其它收入"));
+    setTitles(m, QStringLiteral("收款单录入"), QStringLiteral("其它收入单据查看"), QStringLiteral("其它收入"));
     setDirection(m, true);
     m.summaryLead = QStringLiteral("其它收入从:");
     m.printAfterExit = true;
@@ -150,7 +150,7 @@ CashMember otherExpense()
     CashMember m = outsideTrade(3);
     m.numbers = expenseNumbers;
     nameWindows(m, QStringLiteral("fkd"), QStringLiteral("_qtfy"));
-    setTitles(m, QStringLiteral("其它费用支出录入"), QStringLiteral("其它费用单据查看"), QStringLiteral("其它费用支出"));
+    setTitles(m, QStringLiteral("付款单录入"), QStringLiteral("其它费用单据查看"), QStringLiteral("其它费用支出"));
     setDirection(m, false);
     m.summaryLead = QStringLiteral("费用支出到:");
     m.partnerButton = QStringLiteral("b_2");

@@ -3,6 +3,7 @@
 // Each must open without a runtime error or an error message, stay open and shown until it is
 // closed, and close when asked.
 #include "first_operator.h"
+#include "frame_menu.h"
 
 #include "app/database_file.h"
 #include "app/menu/m_main.h"
@@ -22,7 +23,6 @@
 #include "ui/window_functions.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -91,14 +91,8 @@ private:
     QString m_text;
 };
 
-// Lets queued work run (posted events, timers due soon) for a short while.
-void letTheEventLoopRun()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 100)
-        rt::testing::processEvents();
-}
+using app_tests::letTheEventLoopRun;
+using app_tests::menuEntryOpening;
 
 bool isErrorMessage(const rt::DialogRequest& request)
 {
@@ -138,33 +132,9 @@ protected:
         app_tests::logInAsTheFirstOperator();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(rt::open(QStringLiteral("w_main")), 1);
-        letTheEventLoopRun();
-        rt::Window* frame = rt::findWindow(QStringLiteral("w_main"));
-        ASSERT_NE(frame, nullptr);
-        // On a new database the frame opens the company window of its own; the operator closes
-        // it before choosing from the menu.
-        for (rt::Window* window : rt::openWindows().windows())
-            if (window != frame && !window->isSheet())
-                ASSERT_EQ(rt::openWindows().close(window), 1) << window->className().toStdString();
-        letTheEventLoopRun();
+        app_tests::openTheFrame();
         for (const rt::DialogRequest& request : ui.dialogs.requests())
             ASSERT_FALSE(isErrorMessage(request)) << "the frame showed " << rt::testing::describe(request).toStdString();
-    }
-
-    // The first entry of the frame's menu that opens the class; null for a window only a
-    // navigation page opens, which opens it by name as the menu does.
-    static rt::MenuItem* menuEntryOpening(const QString& className)
-    {
-        auto* frame = rt::findWindow<app::w_main>(QStringLiteral("w_main"));
-        if (!frame)
-            return nullptr;
-        rt::MenuItem* found = nullptr;
-        frame->menu().forEachDescendant([&](rt::MenuItem& item) {
-            if (!found && item.property("opensWindow").toString() == className)
-                found = &item;
-        });
-        return found;
     }
 
     QString messagesShown(size_t from) const

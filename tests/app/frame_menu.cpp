@@ -1,0 +1,52 @@
+#include "frame_menu.h"
+
+#include "app/menu/m_main.h"
+#include "app/w_main.h"
+
+#include "ui/menu_item.h"
+#include "ui/open_windows.h"
+#include "ui/testing/window_test_support.h"
+#include "ui/window.h"
+#include "ui/window_functions.h"
+
+#include <QElapsedTimer>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace app_tests {
+
+void letTheEventLoopRun()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100)
+        rt::testing::processEvents();
+}
+
+void openTheFrame()
+{
+    ASSERT_EQ(rt::open(QStringLiteral("w_main")), 1);
+    letTheEventLoopRun();
+    rt::Window* frame = rt::findWindow(QStringLiteral("w_main"));
+    ASSERT_NE(frame, nullptr);
+    for (rt::Window* window : rt::openWindows().windows())
+        if (window != frame && !window->isSheet())
+            ASSERT_EQ(rt::openWindows().close(window), 1) << window->className().toStdString();
+    letTheEventLoopRun();
+}
+
+rt::MenuItem* menuEntryOpening(const QString& className)
+{
+    auto* frame = rt::findWindow<app::w_main>(QStringLiteral("w_main"));
+    if (!frame)
+        return nullptr;
+    rt::MenuItem* found = nullptr;
+    frame->menu().forEachDescendant([&](rt::MenuItem& item) {
+        if (!found && item.property("opensWindow").toString() == className)
+            found = &item;
+    });
+    return found;
+}
+
+} // namespace app_tests
