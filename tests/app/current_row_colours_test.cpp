@@ -122,6 +122,7 @@ const MarkedCells kLists[] = {
     {"d_kcdj_xg", kCyan, {"ckxx_ckmc", "spdm", "spxx_spmc", "spxx_xh"}, {}},
     {"d_cx_xs", kCyan, {"rq"}, {"djhm", "unit", "sl"}},
     {"d_fwjl", kCyan, {"fwjl_rq"}, {"fwjl_djhm", "yhda_unit"}},
+    {"d_dqdj", kCyan, {"rq", "djhm", "khmc", "je"}, {}},
     {"d_htxx", kCyan, {"htno"}, {"qdsj", "xf"}},
 };
 
