@@ -24,6 +24,8 @@ int sle_find::search(const QString& text)
 int sle_find::searchNothing()
 {
     rt::list::ListControl* list = idw_search();
+    // The row last found loses its highlight; before any find (0) every row loses it.
+    (void)list->store()->selectRow(lastRow(), false);
     if (list->store()->rowCount() > 0)
         (void)list->scrollToRow(1);   // A refused text is told and keeps the cursor: nothing more to do here.
     return 0;

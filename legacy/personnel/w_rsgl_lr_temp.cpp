@@ -30,6 +30,7 @@
 #include "widgets/group_box.h"
 #include "widgets/picture_control.h"
 #include "widgets/static_text.h"
+#include "widgets/tree_item_looks.h"
 
 #include <QTreeWidget>
 
@@ -87,6 +88,7 @@ w_rsgl_lr_temp::w_rsgl_lr_temp()
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_ygxxlr"));
     tv_1 = build.add(QStringLiteral("tv_1"), {18, 152, 645, 1376}, new QTreeWidget, 10);
     tv_1->setHeaderHidden(true);
+    rt::widgets::showItemUnderPointerAndKeptSelection(*tv_1);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {891, 1580, 2098, 176}), 30);
     // The photo and its buttons stand inside the list's area, in front of it.
     for (QWidget* front : std::initializer_list<QWidget*>{p_1, cb_7, cb_8, cb_9})

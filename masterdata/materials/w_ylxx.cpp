@@ -27,6 +27,7 @@
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
 #include "widgets/static_text.h"
+#include "widgets/tree_item_looks.h"
 
 #include <QTreeWidget>
 
@@ -54,6 +55,7 @@ w_ylxx::w_ylxx()
     tv_1 = build.add(QStringLiteral("tv_1"), {18, 140, 645, 1380}, new QTreeWidget, 10);
     tv_1->setHeaderHidden(true);
     tv_1->setRootIsDecorated(true);
+    rt::widgets::showItemUnderPointerAndKeptSelection(*tv_1);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {690, 40, 2320, 1480}), 20);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_ylxx"));
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("检索（按名称）"), {27, 1544, 475, 60}),

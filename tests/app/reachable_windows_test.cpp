@@ -15,6 +15,9 @@
 #include "common/globals/app_globals.h"
 
 #include "db/sqlca.h"
+#include "list/store/list_store.h"
+#include "list/views/grid_view.h"
+#include "list/views/list_control.h"
 #include "ui/open_windows.h"
 #include "ui/testing/ui_test_scope.h"
 #include "ui/testing/window_test_support.h"
@@ -23,9 +26,12 @@
 #include "ui/window_functions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -208,5 +214,59 @@ TEST_P(ReachableWindow, OpensStaysOpenAndCloses)
 
 INSTANTIATE_TEST_SUITE_P(MenuAndPages, ReachableWindow, ::testing::ValuesIn(reachableWindowClasses()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The lists whose windows show the hand beside the current row: it stands at the row the
+// operator clicks, and at no other. Each is given rows of its own when the new database has
+// too few.
+class HandAtTheCurrentRow : public ReachableWindow {};
+
+TEST_P(HandAtTheCurrentRow, FollowsTheRowClicked)
+{
+    const QString where = QString::fromStdString(GetParam());
+    const QString className = where.section(QLatin1Char('.'), 0, 0);
+    const QString listName = where.section(QLatin1Char('.'), 1, 1);
+    ASSERT_EQ(rt::open(className), 1) << GetParam();
+    letTheEventLoopRun();
+    rt::Window* window = rt::findWindow(className);
+    ASSERT_NE(window, nullptr) << GetParam();
+    auto* list = window->control<rt::list::ListControl>(listName);
+    ASSERT_NE(list, nullptr) << GetParam();
+    ASSERT_NE(list->gridView(), nullptr) << GetParam();
+    while (list->store()->rowCount() < 2)
+        ASSERT_GT(list->store()->insertRow(0), 0);
+    ASSERT_EQ(list->setRow(1), 1);
+    letTheEventLoopRun();
+
+    QWidget* rows = list->gridView()->viewport();
+    const QAbstractItemModel& model = *list->gridView()->model();
+    int column = 0;
+    while (column < model.columnCount() && list->gridView()->isColumnHidden(column))
+        ++column;
+    const QRect second = list->gridView()->visualRect(model.index(1, column));
+    ASSERT_FALSE(second.isEmpty()) << GetParam();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, second.center());
+    letTheEventLoopRun();
+    ASSERT_EQ(list->getRow(), 2) << GetParam();
+
+    const QHeaderView& margin = *list->gridView()->verticalHeader();
+    EXPECT_TRUE(margin.isVisible()) << GetParam() << ": no margin for the hand";
+    EXPECT_GT(margin.width(), 0) << GetParam();
+    EXPECT_FALSE(model.headerData(1, Qt::Vertical, Qt::DecorationRole).isNull()) << GetParam();
+    EXPECT_TRUE(model.headerData(0, Qt::Vertical, Qt::DecorationRole).isNull()) << GetParam();
+    EXPECT_EQ(rt::openWindows().close(window), 1) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, HandAtTheCurrentRow,
+                         ::testing::Values("w_bmxx.dw_1", "w_khxx.dw_khxx", "w_spxx.dw_khxx", "w_ck.dw_1", "w_yhzh.dw_1",
+                                           "w_cd.dw_1", "w_fykm.dw_1", "w_fykm.dw_2", "w_skd.dw_1",
+                                           "w_skd_qtfy.dw_1", "w_fkd_qtfy.dw_1", "w_jylc.dw_1", "w_xjlsz.dw_1",
+                                           "w_ylfl.dw_1", "w_ylck.dw_1", "w_ylxx.dw_1"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == '.')
+                                     c = '_';
+                             return name;
+                         });
 
 } // namespace

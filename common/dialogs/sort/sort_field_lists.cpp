@@ -28,8 +28,10 @@ bool SortFieldLists::isDragging(const rt::list::ListControl& list) const
 
 void SortFieldLists::pressed(rt::list::ListControl& list, int row)
 {
-    if (row < 1)
+    if (row < 1 || !list.store())
         return;
+    // Other highlighted fields of the list stay highlighted.
+    list.store()->selectRow(row, true);
     dragOf(list).carrying = true;
     m_source = &list;
     m_selectedRow = row;
@@ -44,6 +46,8 @@ void SortFieldLists::released(rt::list::ListControl& list)
 void SortFieldLists::rest(rt::list::ListControl& list)
 {
     dragOf(list).carrying = false;
+    if (rt::list::ListStore* rows = list.store())
+        rows->selectRow(0, false);
     if (m_source == &list)
         m_source = nullptr;
     showDragPointer();

@@ -856,6 +856,34 @@ int ListStore::rowFromId(quint64 id, Buffer buffer) const
     return 0;
 }
 
+int ListStore::selectRow(int row, bool select)
+{
+    if (row == 0) {
+        if (select) {
+            for (const StoreRow* each : m_buffers->rowsOf(Buffer::Primary))
+                m_selected.insert(each->id());
+        } else {
+            m_selected.clear();
+        }
+    } else {
+        const StoreRow* target = m_buffers->row(Buffer::Primary, row);
+        if (!target)
+            return fail("SelectRow: there is no row " + QString::number(row));
+        if (select)
+            m_selected.insert(target->id());
+        else
+            m_selected.erase(target->id());
+    }
+    emit selectionChanged();
+    return 1;
+}
+
+bool ListStore::isSelected(int row) const
+{
+    const StoreRow* target = m_buffers->row(Buffer::Primary, row);
+    return target && m_selected.count(target->id()) > 0;
+}
+
 rt::Value ListStore::evaluate(const QString& expression, int row, QString* error) const
 {
     auto compiled = rt::expr::Expression::compile(expression, m_definition->names(), m_definition->functions);

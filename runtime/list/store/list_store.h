@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -200,6 +201,10 @@ public:
     // A number for the row that stays with it through sorts, filters and moves in the store.
     quint64 rowId(int row, Buffer buffer = Buffer::Primary) const;
     int rowFromId(quint64 id, Buffer buffer = Buffer::Primary) const;
+    // SelectRow: highlights a row, or takes its highlight off; row 0 stands for every row.
+    // The highlight stays with its row through sorts, filters and moves in the store.
+    int selectRow(int row, bool select);
+    bool isSelected(int row) const;
 
     // The evaluation context of the primary rows, for the views and the scripts.
     const rt::expr::EvalContext& context() const { return m_context; }
@@ -224,6 +229,7 @@ signals:
     void itemChanged(int row, int column);
     void currentRowChanged(int row);
     void currentColumnChanged(int column);
+    void selectionChanged();
     void dbErrorOccurred(int sqlDbCode, const QString& text);
 
 private:
@@ -271,6 +277,7 @@ private:
     mutable int m_currentCache = 0;
     mutable quint64 m_currentCacheVersion = ~quint64(0);
     int m_currentColumn = 0;
+    std::set<quint64> m_selected;      // the highlighted rows by their ids
 
     ListStore* m_sharePrimary = nullptr;
     std::vector<ListStore*> m_shareSecondaries;

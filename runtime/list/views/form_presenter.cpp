@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -676,6 +677,12 @@ bool readsTheBands(QEvent::Type type)
 
 } // namespace
 
+void FormPresenter::makeCurrent(int row)
+{
+    if (row >= 1 && row != m_store->getRow())
+        m_input->requestCell(row, m_currentCell);
+}
+
 bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
@@ -731,11 +738,17 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
             break;
         const bool twice = event->type() == QEvent::MouseButtonDblClick;
         const QPoint global = widget->mapToGlobal(press->position().toPoint());
+        const QPointer<FormPresenter> alive(this);
         if (item) {
-            const bool goesOn = m_input->mouse(global, slot->row, item->object->name, typeOf(*item->object), twice);
+            const int row = slot->row;
+            const bool goesOn = m_input->mouse(global, row, item->object->name, typeOf(*item->object), twice);
             // A field takes the press for its cursor; a text or picture would hand it on to the
-            // band beneath, which would report it again.
-            return !goesOn || !item->editor;
+            // band beneath, which would report it again. Its row becomes the current one.
+            if (item->editor)
+                return !goesOn;
+            if (goesOn && alive)
+                makeCurrent(row);
+            return true;
         }
         // The band or the empty surface: the row under the pointer, no object.
         const QPoint onSurface = m_surface->mapFromGlobal(global);
@@ -743,7 +756,8 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
         for (const auto& bound : m_slots)
             if (bound->row >= 1 && bound->band->geometry().contains(onSurface))
                 row = bound->row;
-        m_input->mouse(global, row, QString(), QString(), twice);
+        if (m_input->mouse(global, row, QString(), QString(), twice) && alive)
+            makeCurrent(row);
         return true;
     }
     default:

@@ -84,6 +84,9 @@ private:
     void layOutAgain();
     // Brings the row asked for while the form was hidden into sight, now that it has its size.
     void scrollToRowAskedBefore();
+    // A press on a row beside its fields, the window's clicked event taking no objection,
+    // makes that row the current one.
+    void makeCurrent(int row);
 
     const ListStore* m_store;
     const ViewLayout* m_layout;

@@ -38,6 +38,7 @@ ListTableModel::ListTableModel(const ListStore& store, const ViewLayout& layout,
     });
     connect(&store, &ListStore::valueChanged, this, &ListTableModel::onValueChanged);
     connect(&store, &ListStore::currentRowChanged, this, &ListTableModel::onCurrentRowChanged);
+    connect(&store, &ListStore::selectionChanged, this, &ListTableModel::refreshAll);
 }
 
 void ListTableModel::setLayout(const ViewLayout& layout)
@@ -137,10 +138,15 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
         // A cell hidden for good under a heading that stands is empty space.
         if (shown.isAlwaysHidden())
             return {};
+        // A highlighted row stands out over every colour its cells give.
+        if (m_store->isSelected(row))
+            return QBrush(QApplication::palette().color(QPalette::Highlight));
         const QColor color = shown.backgroundAt(context, row, QApplication::palette());
         return color.isValid() ? QVariant(QBrush(color)) : QVariant();
     }
     case Qt::ForegroundRole: {
+        if (m_store->isSelected(row))
+            return QBrush(QApplication::palette().color(QPalette::HighlightedText));
         QColor color = shown.textColorAt(context, row, QApplication::palette());
         if (!color.isValid() && shown.displayOnly)
             color = kDisplayOnlyText;

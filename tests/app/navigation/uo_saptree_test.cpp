@@ -269,6 +269,24 @@ TEST_F(TreeOutline, ACaptionOfADeeperRowOpensItsPageAndMakesItTheCurrentRow)
     EXPECT_EQ(tree->detailHeight(3), 0);
 }
 
+// The bar of the deeper row clicked last is drawn orange, the bars of the other deeper rows cream.
+TEST_F(TreeOutline, TheBarOfTheDeeperRowClickedIsOrange)
+{
+    const QColor orange(255, 207, 49);
+    const QColor cream(245, 243, 230);
+    for (const int clicked : {4, 2}) {
+        clickOn(clicked, u"name");
+        ASSERT_EQ(tree->getRow(), clicked);
+        const QImage picture = tree->grab().toImage();
+        for (const int row : {2, 4}) {
+            const QRect bar = tree->objectRect(row, u"t_1");
+            ASSERT_FALSE(bar.isEmpty()) << row;
+            EXPECT_EQ(picture.pixelColor(bar.left() + 4, bar.center().y()), row == clicked ? orange : cream)
+                << "row " << row << " after a click on row " << clicked;
+        }
+    }
+}
+
 TEST_F(TreeOutline, ADeeperRowIsIndentedAndHighlightedInsteadOfItsBackground)
 {
     const QRect top = tree->objectRect(1, u"name");

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 class TypeAhead : public ListsWindow {
@@ -176,5 +178,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"PercentIsACharacter", "a%", 0, 1, "a", 1},
                       FindCase{"PercentMatchesItself", "NOKIA 100%", 2, 2, "NOKIA 100%", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Emptying the find box takes the highlight off the row the last search found, and off
+// every row when that search found none.
+TEST_F(TypeAhead, EmptyingTheFindBoxTakesTheHighlightOffTheRowLastFound)
+{
+    const struct {
+        const char* typed;
+        std::vector<int> highlightedAfter;
+    } cases[] = {{"O'N", {2}}, {"x", {}}};
+    for (const auto& test : cases) {
+        rt::list::ListStore& rows = *window->dw_1->store();
+        for (int row : {2, 4})
+            ASSERT_EQ(rows.selectRow(row, true), 1);
+        type(window->sle_3, QString::fromUtf8(test.typed));
+        do
+            QTest::keyClick(window->sle_3, Qt::Key_Backspace);
+        while (!window->sle_3->text().isEmpty());
+        std::vector<int> highlighted;
+        for (int row = 1; row <= rows.rowCount(); ++row)
+            if (rows.isSelected(row))
+                highlighted.push_back(row);
+        EXPECT_EQ(highlighted, test.highlightedAfter) << test.typed;
+        EXPECT_EQ(window->dw_1->getRow(), 1) << test.typed;
+        ASSERT_EQ(rows.selectRow(0, false), 1);
+    }
+}
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -178,6 +179,12 @@ TEST_F(SortDialog, OkKeepsTheCurrentRowColumnAndHorizontalPosition)
     EXPECT_EQ(sideways->value(), position);
 }
 
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12
+        && std::abs(a.blue() - b.blue()) <= 12;
+}
+
 // Part of the field lists: moves by double-click and by drag and drop.
 class FieldLists : public SortDialog {
 protected:
@@ -281,10 +288,80 @@ TEST_F(FieldLists, PressesOnTheDirectionNeitherMoveNorCarryTheField)
         const QPoint at = rows->mapFrom(dialog.dw_2, asc.center());
         QTest::mousePress(rows, Qt::LeftButton, {}, at);
         EXPECT_FALSE(dialog.fields().isDragging(*dialog.dw_2));
+        EXPECT_FALSE(dialog.dw_2->store()->isSelected(2));
         QTest::mouseRelease(rows, Qt::LeftButton, {}, at);
         QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
         EXPECT_EQ(names(dialog.dw_2), QStringList({"djhm", "rq", "je"}));
     });
+}
+
+// The field pressed on is highlighted, in the store and on screen, until the button is let go:
+// over its own list, over the other list (the field moves) or outside both.
+TEST_F(FieldLists, TheFieldPressedOnIsHighlightedUntilTheButtonIsLetGo)
+{
+    enum class LetGo { OverItsOwnList, OverTheOtherList, OutsideTheLists };
+    const struct {
+        const char* name;
+        bool fromSortFields;
+        LetGo where;
+        QStringList keys;
+    } cases[] = {{"available, over its own list", false, LetGo::OverItsOwnList, {"je"}},
+                 {"available, onto the sort fields", false, LetGo::OverTheOtherList, {"je", "rq"}},
+                 {"sort field, back to the available", true, LetGo::OverTheOtherList, {}},
+                 {"available, outside the lists", false, LetGo::OutsideTheLists, {"je"}}};
+    for (const auto& test : cases) {
+        sortCaller(QStringLiteral("je A"));
+        inDialog([&](common::w_sort& dialog) {
+            QWidget* shown = dialog.widget()->window();
+            shown->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+            rt::list::ListControl* from = test.fromSortFields ? dialog.dw_2 : dialog.dw_1;
+            rt::list::ListControl* to = test.fromSortFields ? dialog.dw_1 : dialog.dw_2;
+            const int row = test.fromSortFields ? 1 : 2;      // je; rq among djhm, rq, spdm, …
+            QWidget* rows = from->gridView()->viewport();
+            const QRect field = from->objectRect(row, u"fieldname");
+            ASSERT_FALSE(field.isEmpty()) << test.name;
+            QTest::mousePress(rows, Qt::LeftButton, {}, rows->mapFrom(from, field.center()));
+
+            for (int each = 1; each <= from->store()->rowCount(); ++each)
+                EXPECT_EQ(from->store()->isSelected(each), each == row) << test.name << ", row " << each;
+            const QImage picture = from->grab().toImage();
+            const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+            const QColor pressed = picture.pixelColor(field.right() - 3, field.center().y());
+            EXPECT_TRUE(near(pressed, highlight)) << test.name << ": " << pressed.name().toStdString();
+            if (from->store()->rowCount() > 1) {
+                const QRect other = from->objectRect(row == 1 ? 2 : 1, u"fieldname");
+                EXPECT_FALSE(near(picture.pixelColor(other.right() - 3, other.center().y()), highlight)) << test.name;
+            }
+
+            switch (test.where) {
+            case LetGo::OverItsOwnList:
+                QTest::mouseRelease(rows, Qt::LeftButton, {}, rows->mapFrom(from, field.center()));
+                break;
+            case LetGo::OverTheOtherList: {
+                QWidget* target = to->gridView()->viewport();
+                QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() - 4));
+                break;
+            }
+            case LetGo::OutsideTheLists: {
+                // Over the hint above the lists.
+                const QWidget* hint = dialog.clientArea()->findChild<QWidget*>(QStringLiteral("st_4"));
+                ASSERT_NE(hint, nullptr);
+                QTest::mouseRelease(rows, Qt::LeftButton, {}, rows->mapFromGlobal(hint->mapToGlobal(hint->rect().center())));
+                break;
+            }
+            }
+            for (rt::list::ListControl* fields : {dialog.dw_1, dialog.dw_2})
+                for (int each = 1; each <= fields->store()->rowCount(); ++each)
+                    EXPECT_FALSE(fields->store()->isSelected(each)) << test.name << ", row " << each;
+            const QImage after = from->grab().toImage();
+            if (from->store()->rowCount() >= row) {
+                EXPECT_FALSE(near(after.pixelColor(field.right() - 3, field.center().y()), highlight)) << test.name;
+            }
+            EXPECT_EQ(names(dialog.dw_2), test.keys) << test.name;
+            dialog.triggerEvent("cb_2", "clicked");
+        });
+    }
 }
 
 TEST_F(FieldLists, MovingTheMouseWithoutTheLeftButtonEndsTheDrag)
