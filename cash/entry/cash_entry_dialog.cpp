@@ -320,7 +320,7 @@ bool CashEntryDialog::save()
     common::f_log(globals.uname, (m_member.logSubject + QStringLiteral("成功") + number).left(100));
     if_changed = false;
     if_add = false;
-    if (rt::list::ListControl* list = memberList(); list && list->store()) {
+    if (rt::list::ListControl* list = m_member.readsListAfterSave ? memberList() : nullptr; list && list->store()) {
         const int rows = list->store()->retrieve();
         if (rows > 0)
             (void)list->scrollToRow(rows);   // A refused text is told and keeps the cursor: nothing more to do here.

@@ -63,6 +63,7 @@ CashMember receipt()
     setDirection(m, true);
     m.partnerColumnMessage = QStringLiteral("客户不能为空!");
     m.settlesDocument = true;
+    m.readsListAfterSave = true;
     m.refusedEditIsAChange = false;
     m.subject = QStringLiteral("销售收款");
     m.summaryLead = QStringLiteral("销售收款  对应单据:");

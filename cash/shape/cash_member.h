@@ -32,6 +32,10 @@ struct CashMember {
     // A member that settles a document: its fixed subject, the summary lead before the
     // document's number, the pick list of open documents and the document view.
     bool settlesDocument = false;
+    // The entry dialog reads its list again after each save, with the last row current, for
+    // its < and > step through that list; a dialog without them leaves the list to read its
+    // rows when the dialog closes.
+    bool readsListAfterSave = false;
     // A value typed and refused by the dialog's checks still counts as a change of the form
     // (the receipt counts only the values it takes).
     bool refusedEditIsAChange = true;

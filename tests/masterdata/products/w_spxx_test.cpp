@@ -222,6 +222,38 @@ TEST_F(ProductList, TheAddChainSavesProductsOneAfterAnother)
     EXPECT_EQ(shownCodes().size(), 4);
 }
 
+// Each 存盘 of the add chain, clicked: commit, "存盘成功!", the log row, and only then the
+// list read again, so that it shows the product as the database stored it (a trigger changes
+// its remark); the dialog keeps the rows it saved as typed and reads none of them again.
+TEST_F(ProductList, EachSaveOfTheAddChainReadsTheListAgainAfterItsBoxAndLog)
+{
+    exec(QStringLiteral("CREATE TRIGGER remark_kept AFTER INSERT ON spxx BEGIN"
+                        " UPDATE spxx SET bz = '库里' WHERE spdm = NEW.spdm; END"));
+    openList();
+    EXPECT_EQ(list(*window, "dw_khxx").setRow(products().find(QStringLiteral("spdm = 'M101001001'"), 1, 2)), 1);
+    QStringList atTheBox;
+    ui.dialogs.answerWith([&](const rt::DialogRequest& asked) {
+        atTheBox << asked.text + QStringLiteral(" over %1 rows, log [%2]").arg(products().rowCount()).arg(logged());
+        return rt::DialogReply{1, {}};
+    });
+    QString keptInTheDialog;
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
+        rt::list::ListControl& form = list(dialog, "dw_1");
+        test::typeIntoCell(dialog, form, 1, u"spxl", QStringLiteral("直板"));
+        test::typeIntoCell(dialog, form, 1, u"bz", QStringLiteral("键入"));
+        test::pressButton(dialog, "cb_1");
+        keptInTheDialog = form.store()->item(1, u"bz").toString();
+        test::pressButton(dialog, "cb_2");
+    });
+    test::pressButton(*window, "cb_1");
+    EXPECT_EQ(atTheBox.join(u'|'), QStringLiteral("存盘成功! over 2 rows, log []"));
+    EXPECT_EQ(logged(), QStringLiteral("商品信息维护成功"));
+    EXPECT_EQ(keptInTheDialog, QStringLiteral("键入"));
+    const int saved = products().find(QStringLiteral("spdm = '01001002'"), 1, products().rowCount());
+    ASSERT_GT(saved, 0);
+    EXPECT_EQ(products().item(saved, u"bz").toString(), QStringLiteral("库里"));
+}
+
 // The next product after a save comes to the top of the form where the first one stood, and
 // typing on through its fields moves neither the form nor its scroll range.
 TEST_F(ProductList, TheNextProductStandsWhereTheFirstStoodAndTabsMoveNothing)

@@ -12,6 +12,7 @@
 #include "typed_cells.h"
 
 #include "list/def/definition_library.h"
+#include "list/instance/list_instance.h"
 #include "ui/message.h"
 #include "widgets/single_line_edit.h"
 
@@ -396,6 +397,53 @@ TEST_F(ExpenseSubjects, ARefusedSaveIsToldByTheListThenByThePane)
         EXPECT_EQ(grid.store()->rowCount(), typed + 1);
         EXPECT_EQ(test::pressAndRead(ui.dialogs, w, c.save), QStringLiteral("数据库错误|数据保存失败!"));
     }
+}
+
+// 保 存 of either pane, clicked, reads the pane again whether its write went through or not:
+// it shows the row as the database stored it (a trigger changes the typed text), and a row
+// the database refused is gone. The categories' 保 存 also reads the subjects' category
+// drop-down again, so a category another operator stored meanwhile is offered.
+TEST_F(ExpenseSubjects, EachPanesSaveReadsItAgainWhetherTheWriteWentThroughOrNot)
+{
+    category("001", "办公");
+    const struct {
+        const char* table;
+        const char* key;
+        const char* add;
+        const char* grid;
+        const char16_t* column;
+        const char* save;
+    } cases[] = {{"fzxx", "id", "cb_6", "dw_2", u"name", "cb_8"}, {"fykm", "kmdm", "cb_1", "dw_1", u"kmmc", "cb_3"}};
+    rt::Window& w = openSubjects();
+    ui.dialogs.acknowledgeOkMessages();
+    rt::list::ListInstance* offered = list(w).getChild(QStringLiteral("dm"));
+    ASSERT_NE(offered, nullptr);
+    const int categoriesOffered = offered->store()->rowCount();
+    category("009", "他处");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        const QString column = QString::fromUtf16(c.column);
+        rt::list::ListControl& grid = list(w, c.grid);
+        exec(QStringLiteral("CREATE TRIGGER kept_%1 AFTER INSERT ON %1 BEGIN UPDATE %1 SET %2 = '库里'"
+                            " WHERE %3 = NEW.%3; END")
+                 .arg(table, column, QString::fromLatin1(c.key)));
+        test::pressButton(w, c.add);
+        test::typeIntoCell(w, grid, grid.store()->rowCount(), QStringView(c.column), QStringLiteral("键入"));
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, c.save), QStringLiteral("数据已保存成功!"));
+        EXPECT_TRUE(shown(w, column.toLatin1().constData(), c.grid).contains(QStringLiteral("库里")));
+        EXPECT_FALSE(shown(w, column.toLatin1().constData(), c.grid).contains(QStringLiteral("键入")));
+
+        exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, '被拒绝'); END")
+                 .arg(table));
+        test::pressButton(w, c.add);
+        test::typeIntoCell(w, grid, grid.store()->rowCount(), QStringView(c.column), QStringLiteral("拒绝"));
+        EXPECT_EQ(test::pressAndRead(ui.dialogs, w, c.save), QStringLiteral("数据库错误|数据保存失败!"));
+        EXPECT_FALSE(shown(w, column.toLatin1().constData(), c.grid).contains(QStringLiteral("拒绝")));
+        exec(QStringLiteral("DROP TRIGGER refuse_%1").arg(table));
+    }
+    // Both categories' saves read it again: the one stored meanwhile and the one typed.
+    EXPECT_EQ(offered->store()->rowCount(), categoriesOffered + 2);
 }
 
 // Leaving with 返 回 and OK while the database refuses the subject typed: the question, then
