@@ -5,6 +5,7 @@
 #include "documents/purchase/window/w_ysd.h"
 
 #include "list/store/list_store.h"
+#include "text/gbk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,27 @@ TEST_F(IncomingImport, SerialsFillTheLinesInOrder)
     });
     EXPECT_EQ(serials(shorter), "N1,N2,N3");
     EXPECT_EQ(said(), "请确认是否将串号信息导入?");
+}
+
+// The file as a shop's tools write it: GBK text, CRLF or LF endings, blank lines and a line of
+// blanks between the serials, the last line without its end. The dialog lists the serials
+// alone, in file order, and the import gives serial i to line i: no line ending or blank line
+// is told or moves a serial.
+TEST_F(IncomingImport, AShopsFileGivesItsSerialsInOrderWhateverItsEndingsAndBlankLines)
+{
+    auto& receipt = openReceipt(5);
+    chooseFileHolding(rt::text::toGbk(QStringLiteral("N1\r\n\r\n机N2\r\n   \r\nN3\n\nN4")));
+    runImport("w_sjdr_ysd", [&](rt::Window& dialog) {
+        EXPECT_EQ(shown(dialog, "ch", "dw_1"), "N1,机N2,N3,N4");
+        confirm(dialog);
+        EXPECT_FALSE(dialog.isOpen());
+    }, [&] {
+        receipt.widget()->window()->show();
+        QApplication::processEvents();
+        QTest::mouseClick(receipt.control<QWidget>(QStringLiteral("cb_16")), Qt::LeftButton);
+    });
+    EXPECT_EQ(said(), "请确认是否将串号信息导入?");
+    EXPECT_EQ(serials(receipt), "N1,机N2,N3,N4,OLD5");
 }
 
 // A serial on a stored purchase line stops the run at its line, in both members; a serial
