@@ -130,10 +130,6 @@ std::optional<QString> EditMask::accepted(const QString& text) const
         const auto value = m_format.readNumber(text);
         if (!value || (m_rangeLimitsEntry && !inRange(*value)) || value->abs() > largestNumber())
             return std::nullopt;
-        // A number typed with more places than the mask shows is no text of it: shown in the
-        // mask's places it would be another number.
-        if (!(value->rounded(m_format.decimals()) == *value))
-            return std::nullopt;
         return m_format.formatNumber(*value);
     }
     case EditMaskFormat::Kind::Text:

@@ -154,18 +154,6 @@ std::optional<rt::Value> ColumnType::coerceEntered(const rt::Value& value) const
     return entered;
 }
 
-std::optional<rt::Value> ColumnType::coerceTyped(const QString& text) const
-{
-    std::optional<rt::Value> entered = coerceEntered(rt::Value(text));
-    const bool keepsFewerPlaces = m_kind == Kind::Decimal || m_kind == Kind::Long || m_kind == Kind::Integer;
-    if (!entered || entered->isNull() || !keepsFewerPlaces)
-        return entered;
-    const std::optional<rt::Decimal> typed = numberOfText(text);
-    if (typed && !(entered->toDecimal() == *typed))
-        return std::nullopt;
-    return entered;
-}
-
 std::optional<rt::Value> ColumnType::coerce(const rt::Value& value) const
 {
     if (value.isNull())

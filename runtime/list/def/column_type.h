@@ -48,10 +48,6 @@ public:
     // coerce() for a value entered into a cell, typed, set by a script or imported: none
     // also for a decimal the database cannot keep (fitsStoredPrecision).
     std::optional<rt::Value> coerceEntered(const rt::Value& value) const;
-    // coerceEntered() for a text the operator typed: none also for a number the column would
-    // keep as another (more places than a decimal's scale, a fraction in a whole-number
-    // column), which leaving the cell would otherwise change without a word.
-    std::optional<rt::Value> coerceTyped(const QString& text) const;
 
     // The significant digits a REAL keeps exactly, and so a DECIMAL(15, s) column.
     static constexpr int kStoredDigits = 15;

@@ -482,9 +482,8 @@ EditResult ListStore::acceptText(int row, int column, const QString& text)
     if (!m_buffers->row(Buffer::Primary, row) || column < 1 || column > columnCount())
         return {false, true, false};
     const ListColumn& target = m_definition->columns[column - 1];
-    // More digits than the column keeps, before the point or after it, would be stored as
-    // another number.
-    std::optional<rt::Value> value = target.type.coerceTyped(text);
+    // More digits than the column keeps would be stored as another number.
+    std::optional<rt::Value> value = target.type.coerceEntered(rt::Value(text));
     auto refused = [&] { return refuseText(row, column, text); };
     if (!value) {
         if (std::optional<EditResult> result = refused())

@@ -1,8 +1,8 @@
 // Quantities and prices typed key by key into a sale's line are held to what their column
 // keeps: DECIMAL(15,3) and DECIMAL(15,2), stored as REALs of 15 significant digits. A value
 // the column keeps is taken past the line's edit mask and stored exactly; one with more
-// digits before the point, or more places than the scale, is refused with the list's own
-// message: leaving the cell never turns it into another number without a word.
+// digits before the point is refused with the list's own message; more places than the scale
+// are rounded.
 #include "contract_fixture.h"
 
 #include "list/store/list_store.h"
@@ -27,7 +27,7 @@ TEST_F(LinePrecision, TypedQuantitiesAndPricesAreTakenOrRefusedByWhatTheirColumn
         {u"sl", "数量", "123456789012.345", "123456789012.345"},
         {u"sl", "数量", "1234567890123.4", nullptr},
         {u"sl", "数量", "12345678901234.567", nullptr},
-        {u"sl", "数量", "0.0005", nullptr},
+        {u"sl", "数量", "0.0005", "0.001"},
         {u"zkdj", "单价", "1234567890123.45", "1234567890123.45"},
         {u"zkdj", "单价", "9007199254740993", nullptr},
         {u"zkdj", "单价", "12345678901234.5", nullptr},
