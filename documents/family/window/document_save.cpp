@@ -19,7 +19,6 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "value/clock.h"
-#include "widgets/entry_messages.h"
 
 namespace documents {
 
@@ -155,7 +154,7 @@ bool DocumentWindow::completeDocument()
     // A total its column cannot hold would be stored as another figure: the save stops, and the
     // lines stay as typed for the operator to split.
     if (m_member.headerTotal != HeaderTotal::None && header.setItem(1, u"je", total.rounded(2)) != 1) {
-        rt::widgets::tellRefusedValue(rt::valueInMessage(QString::fromStdString(total.rounded(2).toString())), dw_1->labelOf(u"je"));
+        dw_1->tellNotHeld(u"je", total);
         return false;
     }
 

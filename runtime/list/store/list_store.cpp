@@ -406,8 +406,10 @@ int ListStore::setItem(int row, int column, const rt::Value& value, Buffer buffe
     const ListColumn& target = m_definition->columns[column - 1];
     // A value with more digits than the column keeps would be stored as another number.
     const std::optional<rt::Value> typed = target.type.coerceEntered(value);
-    if (!typed)
+    if (!typed) {
+        m_notHeld = NotHeldValue{column, value};
         return fail(refusalOf(value, target));
+    }
     m_buffers->setValue(buffer, row, column - 1, *typed);
     return 1;
 }
@@ -432,8 +434,10 @@ int ListStore::setItems(int row, const std::vector<std::pair<QStringView, rt::Va
             return fail("SetItem: no column is named '" + name.toString() + "'");
         const ListColumn& target = m_definition->columns[column - 1];
         std::optional<rt::Value> entered = target.type.coerceEntered(value);
-        if (!entered)
+        if (!entered) {
+            m_notHeld = NotHeldValue{column, value};
             return fail(refusalOf(value, target));
+        }
         typed.emplace_back(column - 1, std::move(*entered));
     }
     for (const auto& [column, value] : typed)
@@ -488,12 +492,17 @@ EditResult ListStore::acceptText(int row, int column, const QString& text)
     } else {
         if (*value == item(row, column))
             return {true, true, false};
+        // A value the rule worked out and wrote finds no room: the refusal names it.
+        m_notHeld.reset();
         const int answer = m_itemChanged ? m_itemChanged(row, column, text) : 0;
+        const std::optional<NotHeldValue> notHeld = std::exchange(m_notHeld, std::nullopt);
         if (answer == 2)
             return {false, true, false};
         if (answer == 1) {
-            if (std::optional<EditResult> result = refused())
+            if (std::optional<EditResult> result = refused()) {
+                result->notHeld = notHeld;
                 return *result;
+            }
         }
     }
     m_buffers->setValue(Buffer::Primary, row, column - 1, *value);

@@ -290,6 +290,8 @@ private:
     std::function<QString(int, int)> m_lookupDisplay;
     DbError m_lastDbError;
     mutable QString m_lastError;
+    // The last value SetItem could not hold, while itemchanged runs.
+    std::optional<NotHeldValue> m_notHeld;
 };
 
 } // namespace rt::list

@@ -701,7 +701,13 @@ ListControl::EditOutcome ListControl::acceptPending()
     const bool focusInList = focus && isAncestorOf(focus);
     if (result.showMessage) {
         m_tellingRefusal = true;
-        showValidationMessage(cell, *text);
+        // A figure of a column the list does not show would name no field: the typed text is
+        // told by its own.
+        const QString notHeld = result.notHeld ? m_store->definition().columns[size_t(result.notHeld->column - 1)].name : QString();
+        if (!notHeld.isEmpty() && !labelOf(notHeld).isEmpty())
+            tellNotHeld(notHeld, result.notHeld->value);
+        else
+            showValidationMessage(cell, *text);
         m_tellingRefusal = false;
     }
     if (result.focusMayMove) {
@@ -796,6 +802,20 @@ void ListControl::showValidationMessage(int cell, const QString& text)
         rt::widgets::tellRefusal(own);
     else
         rt::widgets::tellRefusedValue(rt::valueInMessage(text), fieldLabel(*m_layout, cell));
+}
+
+void ListControl::tellNotHeld(QStringView column, const rt::Value& value)
+{
+    const int number = m_store ? m_store->columnNumber(column) : 0;
+    const ColumnType* type = number > 0 ? &m_store->definition().columns[size_t(number - 1)].type : nullptr;
+    const QString figure = type && type->kind() == ColumnType::Kind::Decimal && !value.isNull()
+        ? QString::fromStdString(value.toDecimal().rounded(type->size()).toString())
+        : value.toString();
+    const int cell = m_layout ? m_layout->cellIndex(column) : -1;
+    if (cell >= 0)
+        showValidationMessage(cell, figure);
+    else
+        rt::widgets::tellRefusedValue(rt::valueInMessage(figure), QString());
 }
 
 QString ListControl::getText() const
@@ -1028,20 +1048,23 @@ bool ListControl::leaveByTab(bool forward)
     const int cell = m_currentCell;
     if (!acceptPending().mayMove)
         return true;
-    // The accepted edit's itemchanged moved the cursor (a line it added): it stays there.
-    if (m_store->getRow() != row || m_currentCell != cell)
+    // The accepted edit's itemchanged moved the cursor (a line it added): it stays there, its
+    // text selected as in any field the keys reach.
+    if (m_store->getRow() != row || m_currentCell != cell) {
+        selectCurrentText();
         return true;
+    }
     rt::tabOn(this, forward);
     return true;
 }
 
 void ListControl::selectCurrentText()
 {
-    // The field Tab reaches shows its text selected, so that the keys typed next replace it; a
-    // masked field takes them over what it shows, place by place, and keeps its caret.
-    QWidget* editor = m_presenter && m_store ? m_presenter->editorAt(m_store->getRow(), m_currentCell) : nullptr;
-    if (!qobject_cast<QAbstractSpinBox*>(editor))
-        selectText(editor);
+    // The field Tab reaches shows its text selected, whatever its edit style (a masked number
+    // or date, a drop-down, a plain edit), so that the keys typed next replace it: what they
+    // make is then taken or refused as any typed text is, never added to what was shown.
+    if (m_presenter && m_store)
+        selectText(m_presenter->editorAt(m_store->getRow(), m_currentCell));
 }
 
 void ListControl::enterByTab(Qt::FocusReason reason)

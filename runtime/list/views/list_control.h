@@ -19,6 +19,7 @@
 
 namespace rt {
 class Transaction;
+class Value;
 }
 
 namespace rt::list {
@@ -144,6 +145,10 @@ public:
     // The words that name the field of `column` to the operator, as its layout labels it; empty
     // when nothing labels it or the layout does not show it.
     QString labelOf(QStringView column) const;
+    // Tells that `value`, worked out for `column` (a line amount, a total), does not fit it, as
+    // a refused typed value is told: "“79999999999920.00”不是“应付金额”的有效值。", a decimal
+    // in its column's places.
+    void tellNotHeld(QStringView column, const rt::Value& value);
 
     // Where an object of `row` shows (row 0: headings and summary), in this control's pixels;
     // empty when it is not shown. For tests and for positioning pop-ups beside a cell.

@@ -259,8 +259,10 @@ TEST_F(PersonnelRecord, EnterMovesOnOnThePagesOfFieldsAndStaysOnThePagesOfTextBo
             int page;
             const char16_t* column;
             const char16_t* after;   // the column Enter leaves the focus in
+            const char* keys = "34";  // typed there next, over what it shows selected
         };
-        for (const Case& c : {Case{1, u"ldwyy", u"lzrq"}, Case{3, u"czdz", u"czyb"}, Case{4, u"gzjb", u"gzjb"},
+        // The date Enter reaches shows its date selected: the keys typed next make a whole date.
+        for (const Case& c : {Case{1, u"ldwyy", u"lzrq", "20240102"}, Case{3, u"czdz", u"czyb"}, Case{4, u"gzjb", u"gzjb"},
                               Case{5, u"sbhm", u"sbhm"}, Case{2, u"grjl", u"grjl"}}) {
             SCOPED_TRACE(QString::fromUtf16(c.column).toStdString());
             w.tab_1->setCurrentIndex(c.page);
@@ -272,7 +274,7 @@ TEST_F(PersonnelRecord, EnterMovesOnOnThePagesOfFieldsAndStaysOnThePagesOfTextBo
             ASSERT_NE(editor, nullptr);
             rt::list::test::typeText(editor, QStringLiteral("12"));
             QTest::keyClick(editor, Qt::Key_Return);
-            rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("34"));
+            rt::list::test::typeText(QApplication::focusWidget(), QString::fromLatin1(c.keys));
             EXPECT_EQ(list.getColumnName(), QString::fromUtf16(c.after));
         }
         (void)w.lists[2]->acceptText();   // what became of it is read below

@@ -1,10 +1,13 @@
 // A line amount its column cannot hold, for every member as an operator types it: a quantity
-// or price that would make one is refused in its cell by the field's label, the line keeps the
-// figures it had, and 保存 stores exactly those, whether the operator left the cell first or
-// pressed 保存 with the text still in it. A document total its column cannot hold stops the save.
+// or price that would make one is refused in its cell, told by the figure that does not fit and
+// its column's label, the line keeps the figures it had, and 保存 stores exactly those, whether
+// the operator left the cell first or pressed 保存 with the text still in it. A document total
+// its column cannot hold stops the save.
 #include "contract_fixture.h"
 
 #include "list/store/list_store.h"
+
+#include <QRegularExpression>
 
 #include <utility>
 #include <vector>
@@ -14,7 +17,31 @@ namespace {
 using test::contract::ContractMember;
 using test::contract::MemberName;
 
-class LineAmountHeld : public test::contract::MemberContract {};
+class LineAmountHeld : public test::contract::MemberContract {
+protected:
+    // The first message of `told` names a figure of 14 digits or more before the point (more
+    // than a line's amount keeps) by the label of a column of the line other than `typed`; a
+    // line that shows no amount (the repair's) tells the text `huge` typed by its field's label.
+    static void expectNamesTheFigure(const QString& told, const rt::list::ListControl& lines, const char16_t* typed,
+                                     const QString& huge)
+    {
+        const QString first = told.section(u'|', 0, 0);
+        if (first.startsWith(QStringLiteral("“") + huge)) {
+            EXPECT_TRUE(first.endsWith(QStringLiteral("”不是“%1”的有效值。").arg(lines.labelOf(typed)))) << told.toStdString();
+            EXPECT_EQ(lines.labelOf(u"ysje") + lines.labelOf(u"yfje"), QString()) << told.toStdString();
+            return;
+        }
+        static const QRegularExpression figureNamed(QStringLiteral("^“\\d{14,}\\.\\d+”不是“([^”]+)”的有效值。$"));
+        const QRegularExpressionMatch named = figureNamed.match(first);
+        ASSERT_TRUE(named.hasMatch()) << told.toStdString();
+        const QString label = named.captured(1);
+        EXPECT_NE(label, lines.labelOf(typed)) << told.toStdString();
+        bool labelsALineColumn = false;
+        for (const rt::list::ListColumn& column : lines.store()->definition().columns)
+            labelsALineColumn = labelsALineColumn || (column.name != QStringView(typed) && lines.labelOf(column.name) == label);
+        EXPECT_TRUE(labelsALineColumn) << told.toStdString();
+    }
+};
 
 TEST_P(LineAmountHeld, AFigureTheLineCannotHoldIsRefusedWhereTypedAndTheSaveStoresTheLineAsItWas)
 {
@@ -37,15 +64,11 @@ TEST_P(LineAmountHeld, AFigureTheLineCannotHoldIsRefusedWhereTypedAndTheSaveStor
                 before.emplace_back(name, lines.item(1, name));
         said();
 
-        const QString label = w.dw_2->labelOf(column);
-        ASSERT_FALSE(label.isEmpty());
-        // The text as its editor shows it: a price's editor adds its places.
-        const QString refused = QStringLiteral("“%1").arg(huge);
-        const QString refusedBy = QStringLiteral("”不是“%1”的有效值。").arg(label);
         if (leavesCell) {
             typeInto(*w.dw_2, 1, column, huge);
             const QString told = said();
-            EXPECT_TRUE(told.startsWith(refused) && told.endsWith(refusedBy)) << told.toStdString();
+            EXPECT_FALSE(told.contains(u'|')) << told.toStdString();
+            expectNamesTheFigure(told, *w.dw_2, column, huge);
             for (const auto& [name, value] : before)
                 EXPECT_EQ(lines.item(1, name), value) << name.toStdString();
             press(w, "cb_3");
@@ -54,7 +77,7 @@ TEST_P(LineAmountHeld, AFigureTheLineCannotHoldIsRefusedWhereTypedAndTheSaveStor
             typeStaying(*w.dw_2, 1, column, huge);
             press(w, "cb_3");
             const QString told = said();
-            EXPECT_TRUE(told.startsWith(refused) && told.contains(refusedBy + u'|')) << told.toStdString();
+            expectNamesTheFigure(told, *w.dw_2, column, huge);
             EXPECT_TRUE(told.endsWith(QStringLiteral("数据已保存成功!"))) << told.toStdString();
         }
         // The line list's ywdjmx_x is the table's x.
@@ -81,6 +104,38 @@ std::vector<ContractMember> membersTypingQuantities()
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, LineAmountHeld, ::testing::ValuesIn(membersTypingQuantities()), MemberName());
+
+class LineAmountNamed : public test::contract::ContractFixture {};
+
+// 999,999,999,999 pieces typed at the price 0, then the price 80 typed: the price is refused,
+// told by the amount it would make and the amount's heading, and the line keeps its figures.
+TEST_F(LineAmountNamed, APriceWhoseAmountDoesNotFitIsToldByTheAmount)
+{
+    const struct {
+        const char* className;
+        const char16_t* amount;
+        const char* told;
+    } cases[] = {
+        {"w_ysd", u"yfje", "“79999999999920.00”不是“应付金额”的有效值。"},
+        {"w_xsd", u"ysje", "“79999999999920.00”不是“金额”的有效值。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        const auto& m = test::contract::member(c.className);
+        auto& w = openMember(m);
+        typeDocument(w, m, {"P1"});
+        typeInto(*w.dw_2, 1, u"zkdj", QStringLiteral("0"));
+        typeInto(*w.dw_2, 1, u"sl", QStringLiteral("999999999999"));
+        said();
+        typeInto(*w.dw_2, 1, u"zkdj", QStringLiteral("80"));
+        EXPECT_EQ(said(), QString::fromUtf8(c.told));
+        const rt::list::ListStore& lines = *w.dw_2->store();
+        EXPECT_EQ(lines.item(1, u"sl").toString(), QStringLiteral("999999999999.000"));
+        EXPECT_EQ(lines.item(1, u"zkdj").toString(), QStringLiteral("0.00"));
+        EXPECT_EQ(lines.item(1, c.amount).toString(), QStringLiteral("0.00"));
+        closeUnsaved(w);
+    }
+}
 
 class DocumentTotalHeld : public test::contract::ContractFixture {};
 
