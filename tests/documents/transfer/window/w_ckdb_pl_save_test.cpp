@@ -2,6 +2,8 @@
 // stock moved once from the source to the target, the checks, the rights and the rollback.
 #include "transfer_window_fixture.h"
 
+#include "operator_input.h"
+
 #include "list/store/list_store.h"
 #include "ui/window_functions.h"
 
@@ -242,6 +244,28 @@ TEST_F(TransferSave, ATransferNeverSavedDeletesNothing)
     EXPECT_EQ(logged(), "进货单数据维护成功!");
     EXPECT_EQ(storedCount(), "1/2/0");
     EXPECT_EQ(stockIn("01"), "9.000");
+}
+
+// Both line lists are read back once the save has told its outcome: what another program
+// stores while "数据已保存成功!" stands shows in the in-lines and in the hidden out-lines once
+// the box is closed.
+TEST_F(TransferSave, BothLineListsAreReadBackAfterTheSaveIsTold)
+{
+    auto& w = openTransfer();
+    route(w);
+    putLine(w, "P1", 2, 5);
+    ui.dialogs.acknowledgeOkMessages(false);
+    ui.dialogs.answerWith([this](const rt::DialogRequest& request) {
+        if (request.text == u"数据已保存成功!")
+            otherProgramSaves(QStringLiteral("UPDATE ywdjmx SET bz = '另一台' WHERE lx IN (3, 4)"));
+        return rt::DialogReply{1, {}};
+    });
+    test::pressButton(w.control<QWidget>(QStringLiteral("cb_3")));
+    ui.dialogs.answerWith(nullptr);
+    ui.dialogs.acknowledgeOkMessages();
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(w.dw_2->store()->item(1, u"bz").toString() + u'|' + w.dw_5->store()->item(1, u"bz").toString(),
+              "另一台|另一台");
 }
 
 // 增加 over unsaved edits: Yes with a save that refuses keeps the edits on screen.
