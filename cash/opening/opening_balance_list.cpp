@@ -31,6 +31,7 @@ masterdata::KeyedListLook openingBalanceList(const QString& title, const QString
     look.deleteSaves = true;
     look.handOver.modifyRight = masterdata::DialogHandOver::ModifyRight::AtTheDialog;
     look.asksToSaveOnClose = false;
+    look.failureLog = masterdata::FailureLog::Plain;
     return look;
 }
 

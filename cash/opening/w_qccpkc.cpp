@@ -16,6 +16,7 @@ masterdata::KeyedListLook listLook()
     look.list = {23, 360, 3273, 1452};
     look.definition = QStringLiteral("d_qccpkc");
     look.logSubject = QStringLiteral("期初库存");
+    look.failureLog = masterdata::FailureLog::Plain;
     const auto at = [](int x) { return rt::UnitRect{x, 84, 366, 100}; };
     look.buttons = {{QStringLiteral("cb_1"), QStringLiteral("增加[&N]"), ListCommand::Add, at(69)},
                     {QStringLiteral("cb_5"), QStringLiteral("修改[&M]"), ListCommand::Modify, at(434)},

@@ -99,7 +99,7 @@ void w_gsxx::cb_1_clicked()
 {
     dw_1->acceptTextOrRevert();
     if (writeTellAndLog(*dw_1->store(), QStringLiteral("提示框"), QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
-                        QStringLiteral("公司信息")))
+                        QStringLiteral("公司信息"), FailureLog::Plain))
         takeSavedValues();
 }
 

@@ -44,6 +44,7 @@ EntryDialogLook recordDialogLook(const QString& table, const QString& keyColumn,
     look.definition = definition;
     look.designTitle = designTitle;
     look.logSubject = logSubject;
+    look.failureLog = FailureLog::Plain;
     return look;
 }
 
@@ -141,7 +142,7 @@ st_return EntryDialog::formKey(short lx) const
 bool EntryDialog::save()
 {
     if (m_look.keyField != common::RecordKey::Field::Id) {
-        if (!confirmEntry(*dw_1, m_look.keyColumn, m_look.logSubject))
+        if (!confirmEntry(*dw_1, m_look.keyColumn, m_look.logSubject, m_look.failureLog))
             return false;
         closeWithFormCode(*this, *dw_1, m_look.keyColumn, 1);
         return true;
@@ -173,8 +174,7 @@ bool EntryDialog::saveRecord()
         tellWriteFailure(kBox, QStringLiteral("存盘失败!"));
     const common::AppGlobals& globals = common::globals();
     const QString subject = written || m_look.failureLogSubject.isEmpty() ? m_look.logSubject : m_look.failureLogSubject;
-    common::f_log(rt::sqlca(), globals.uname,
-                  subject + (written ? QStringLiteral("维护成功") : QStringLiteral("维护失败")));
+    common::f_log(rt::sqlca(), globals.uname, maintenanceLogText(subject, written, m_look.failureLog));
     // A refused write keeps the dialog open with the input and its pending change.
     if (!written)
         return false;

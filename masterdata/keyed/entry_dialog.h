@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store_writes.h"
+
 #include "common/records/entry_dialog_protocol.h"
 
 #include "ui/unit_rect.h"
@@ -56,6 +58,7 @@ struct EntryDialogLook {
     std::optional<rt::UnitRect> frame = {};          // gb_1 around the form
     std::vector<RequiredField> required = {};        // none: the code, "代码不能为空!"
     QString failureLogSubject = {};                  // "" : logSubject
+    FailureLog failureLog = FailureLog::WithReason;  // "…维护失败" followed by errtext
     AfterSave afterSave = AfterSave::CloseSaved;
     bool keepsDesignTitleWhenAdding = false;
 };

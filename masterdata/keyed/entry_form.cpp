@@ -38,7 +38,8 @@ void closeWithFormCode(rt::Window& dialog, const rt::list::ListControl& form, co
     rt::closeWithReturn(&dialog, std::any(result));
 }
 
-bool confirmEntry(rt::list::ListControl& form, const QString& keyColumn, const QString& logSubject)
+bool confirmEntry(rt::list::ListControl& form, const QString& keyColumn, const QString& logSubject,
+                  FailureLog failureLog)
 {
     form.acceptTextOrRevert();
     if (formCode(form, keyColumn).trimmed().isEmpty()) {
@@ -46,7 +47,8 @@ bool confirmEntry(rt::list::ListControl& form, const QString& keyColumn, const Q
         form.setFocus();
         return false;
     }
-    return writeTellAndLog(*form.store(), kBox, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"), logSubject);
+    return writeTellAndLog(*form.store(), kBox, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
+                           logSubject, failureLog);
 }
 
 bool isBlankValue(const rt::Value& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store_writes.h"
+
 #include <QString>
 
 namespace rt {
@@ -24,7 +26,8 @@ void closeWithFormCode(rt::Window& dialog, const rt::list::ListControl& form, co
 // 确定 of a code-table entry dialog: the pending edit is accepted; a blank code is refused
 // with "代码不能为空!" (title "提示框") and the focus goes back to the form; otherwise the form
 // is written, the operator told "存盘成功!" or "存盘失败!" and the outcome logged under
-// `logSubject`. True when written; a refusal keeps the entry in the form.
-bool confirmEntry(rt::list::ListControl& form, const QString& keyColumn, const QString& logSubject);
+// `logSubject` as `failureLog` says. True when written; a refusal keeps the entry in the form.
+bool confirmEntry(rt::list::ListControl& form, const QString& keyColumn, const QString& logSubject,
+                  FailureLog failureLog);
 
 } // namespace masterdata

@@ -235,7 +235,8 @@ void KeyedListWindow::save()
         return;
     const bool deletes = store.deletedCount() > 0;
     const bool written
-        = writeTellAndLog(store, m_look.saveTitle, m_look.saveSuccess, m_look.saveFailure, m_look.logSubject);
+        = writeTellAndLog(store, m_look.saveTitle, m_look.saveSuccess, m_look.saveFailure, m_look.logSubject,
+                          m_look.failureLog);
     // A refused deletion shows its row again as stored; typed quantities stay for another try.
     if (!written && deletes && m_look.deleteSaves)
         store.retrieve();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialog_list_commands.h"
+#include "store_writes.h"
 
 #include "ui/unit_rect.h"
 #include "ui/window.h"
@@ -101,6 +102,7 @@ struct KeyedListLook {
     // log line `<logSubject>维护成功` or `…维护失败` with errtext, and the rows read again after
     // a refusal (see saveDeletions).
     bool savesLikeThePartnerList = false;
+    FailureLog failureLog = FailureLog::WithReason;   // 保存 logs "…维护失败" followed by errtext
     // By default 修改 asks the modify right once there is a row, and the code the dialog
     // returns is looked for as it stands.
     DialogHandOver handOver{DialogHandOver::ModifyRight::OnTheRow, false};

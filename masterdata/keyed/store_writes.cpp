@@ -1,6 +1,7 @@
 #include "store_writes.h"
 
 #include "common/globals/app_globals.h"
+#include "common/globals/errtext.h"
 #include "common/log/f_log.h"
 
 #include "db/failure_cause.h"
@@ -18,6 +19,9 @@ bool writeAndCommit(rt::list::ListStore& store)
         store.resetUpdate();
         return true;
     }
+    // The statement or the commit that failed names the reason; a row found changed, only the store.
+    const rt::SqlStatus& failure = sqlca.lastFailure();
+    common::keepErrtext(failure.failed() ? failure.sqlErrText : store.lastDbError().sqlErrText);
     sqlca.rollback();
     store.discardUpdate();
     return false;
@@ -31,7 +35,7 @@ void tellWriteFailure(const QString& title, const QString& failed, rt::MessageIc
 }
 
 bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QString& success, const QString& failure,
-                     const QString& logSubject)
+                     const QString& logSubject, FailureLog failureLog)
 {
     const rt::CauseToldBySave toldHere;
     const bool written = writeAndCommit(store);
@@ -41,9 +45,16 @@ bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QSt
         rt::messageBox(title, QStringLiteral("数据已被其他操作员修改或删除,请重新读取!"));
     else
         tellWriteFailure(title, failure);
-    const QString outcome = written ? QStringLiteral("维护成功") : QStringLiteral("维护失败") + common::globals().errtext;
-    common::f_log(rt::sqlca(), common::globals().uname, logSubject + outcome);
+    common::f_log(rt::sqlca(), common::globals().uname, maintenanceLogText(logSubject, written, failureLog));
     return written;
+}
+
+QString maintenanceLogText(const QString& logSubject, bool written, FailureLog failureLog)
+{
+    if (written)
+        return logSubject + QStringLiteral("维护成功");
+    const QString reason = failureLog == FailureLog::WithReason ? common::globals().errtext : QString();
+    return logSubject + QStringLiteral("维护失败") + reason;
 }
 
 } // namespace masterdata

@@ -10,8 +10,13 @@ class ListStore;
 
 namespace masterdata {
 
-// Writes what the store holds changed and commits; a refused write is rolled back and the
-// rows keep their changes for another try. True when written.
+// Whether the log line of a failed write carries errtext, the database's reason, after its
+// `…维护失败`, or ends there.
+enum class FailureLog { WithReason, Plain };
+
+// Writes what the store holds changed and commits; a refused write is rolled back, the
+// database's reason kept in errtext, and the rows keep their changes for another try. True
+// when written.
 bool writeAndCommit(rt::list::ListStore& store);
 
 // Tells a write the database refused, under `title`: `failed` with the cause on the next line;
@@ -23,8 +28,12 @@ void tellWriteFailure(const QString& title, const QString& failed,
 // The same as writeAndCommit, under an rt::CauseToldBySave, then tells the operator
 // (`success`, or `failure` with its cause; a row another program changed or deleted since it
 // was read is told as such, under `title`) and logs the outcome as `<logSubject>维护成功`, or
-// `<logSubject>维护失败` followed by errtext.
+// `<logSubject>维护失败`, followed by errtext as `failureLog` says.
 bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QString& success, const QString& failure,
-                     const QString& logSubject);
+                     const QString& logSubject, FailureLog failureLog);
+
+// The log text of a save's outcome: `<logSubject>维护成功`, or `<logSubject>维护失败` with
+// errtext after it as `failureLog` says.
+QString maintenanceLogText(const QString& logSubject, bool written, FailureLog failureLog);
 
 } // namespace masterdata

@@ -119,7 +119,7 @@ void w_ywyxx::cb_2_clicked()
 void w_ywyxx::cb_5_clicked()
 {
     if (writeTellAndLog(*dw_1->store(), kTitle, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
-                        QStringLiteral("业务员信息")))
+                        QStringLiteral("业务员信息"), FailureLog::Plain))
         return;
     // The refused deletion is not kept pending: the list shows the table as it stands.
     dw_1->store()->retrieve();

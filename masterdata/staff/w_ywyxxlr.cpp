@@ -109,7 +109,7 @@ void w_ywyxxlr::cb_1_clicked()
 {
     // A refused code has been reported; the row keeps the code it held before. A refused
     // write keeps the dialog open with the entry, to be corrected or left.
-    if (confirmEntry(*dw_1, kCode, QStringLiteral("员工信息")))
+    if (confirmEntry(*dw_1, kCode, QStringLiteral("员工信息"), FailureLog::Plain))
         closeWithFormCode(*this, *dw_1, kCode, 1);
 }
 

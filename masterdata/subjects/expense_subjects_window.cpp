@@ -284,7 +284,7 @@ void ExpenseSubjectsWindow::cb_3_clicked()
 {
     dw_1->acceptTextOrRevert();
     writeTellAndLog(*dw_1->store(), kNotice, QStringLiteral("数据已保存成功!"), QStringLiteral("数据保存失败!"),
-                    QStringLiteral("费用科目信息"));
+                    QStringLiteral("费用科目信息"), FailureLog::WithReason);
     dw_1->store()->retrieve();
     if (dw_2->getRow() > 0)
         showFirstSubjectOf(currentCategory());

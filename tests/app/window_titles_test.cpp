@@ -42,6 +42,7 @@ constexpr const char* kStoredRecords =
     "INSERT INTO gysxx (gysdm, gysmc) VALUES ('g1', '乙供应商');"
     "INSERT INTO ylxx (yldm, ylmc) VALUES ('l1', '水泥');"
     "INSERT INTO ygxx (xm) VALUES ('李四');"
+    "INSERT INTO jdht (htno, qdsj, htlx, xf) VALUES ('HT1', date('now', 'localtime'), 1, '甲客户');"
     "INSERT INTO fwjl (djhm, rq, orderno, lb) VALUES ('FW1', date('now', 'localtime'), 'k1', 0);"
     "INSERT INTO qcysk (orderno, je, yfje) VALUES ('k1', 10, 0);"
     "INSERT INTO qcyhzh (zh, je) VALUES ('现金', 10);"
@@ -190,7 +191,7 @@ const TitleCase kCases[] = {
     adding("w_spxx", "w_spxxlr"), modifying("w_spxx", "w_spxxlr"),
     adding("w_yhzh", "w_yhzhlr"), modifying("w_yhzh", "w_yhzhlr"),
     adding("w_ywyxx", "w_ywyxxlr"), modifying("w_ywyxx", "w_ywyxxlr"),
-    adding("w_htxx", "w_htxxlr"),
+    adding("w_htxx", "w_htxxlr"), modifying("w_htxx", "w_htxxlr"),
     adding("w_shfw", "w_shfwlr"), modifying("w_shfw", "w_shfwlr"),
     adding("w_fkd", "w_addfkd"), modifying("w_fkd", "w_addfkd"),
     adding("w_fkd_qtfy", "w_addfkd_qtfy"), modifying("w_fkd_qtfy", "w_addfkd_qtfy"),

@@ -276,7 +276,9 @@ TEST_F(Warehouses, RecodingAWarehouseInUseIsRefused)
         click(dialog, "cb_2");
     });
     EXPECT_EQ(back.lx, 4);
-    EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")), QStringLiteral("仓库信息维护失败"));
+    // The failure line carries the database's reason, kept in errtext.
+    EXPECT_EQ(column(QStringLiteral("SELECT JOB AS v FROM LOG")),
+              QStringLiteral("仓库信息维护失败FOREIGN KEY constraint failed"));
     EXPECT_EQ(column(QStringLiteral("SELECT ckdm AS v FROM ckxx ORDER BY ckdm")), QStringLiteral("01,02,03"));
 }
 

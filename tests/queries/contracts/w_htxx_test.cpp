@@ -2,6 +2,7 @@
 // that finds the edited contract again, the rights and the resize rule.
 #include "record_windows_fixture.h"
 #include "list_presses.h"
+#include "operator_input.h"
 
 #include "common/globals/app_globals.h"
 
@@ -11,6 +12,7 @@
 #include "ui/unit_geometry.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
+#include "widgets/command_button.h"
 #include "widgets/single_line_edit.h"
 
 #include <QTest>
@@ -126,6 +128,46 @@ TEST_F(ContractList, AfterAModifyTheEditedContractIsTheCurrentRow)
     click(w, "cb_3");
     ASSERT_EQ(grid.store()->rowCount(), 3);
     EXPECT_EQ(grid.store()->item(grid.getRow(), u"htno").toString(), QStringLiteral("HT0's"));
+}
+
+// The operator clicks a contract of either kind and 修改: the dialog shows it in the form of
+// its kind with its lines, and a buyer typed there and saved is stored for that contract.
+TEST_F(ContractList, ModifyOpensTheClickedContractInItsFormAndSavesTheTypedBuyer)
+{
+    storeContracts();
+    rt::Window& w = openWindow(QStringLiteral("w_htxx"));
+    rt::list::ListControl& grid = list(w, "dw_khxx");
+    struct Case {
+        int row;
+        const char* number;
+        const char* form;
+        int lines;
+        const char* buyer;
+    };
+    for (const Case& c : {Case{2, "HT2", "d_htxxlr_1", 2, "新需方"}, Case{3, "HT3", "d_htxxlr_2", 1, "乙需方"}}) {
+        SCOPED_TRACE(c.number);
+        ASSERT_EQ(grid.store()->item(c.row, u"htno").toString(), QString::fromLatin1(c.number));
+        test::clickObject(grid, c.row, "htno");
+        ASSERT_EQ(grid.getRow(), c.row);
+        bool opened = false;
+        ui.modal.whenOpened(QStringLiteral("w_htxxlr"), [&](rt::Window& entry) {
+            opened = true;
+            ui.dialogs.acknowledgeOkMessages();
+            EXPECT_EQ(entry.title(), QStringLiteral("修改记录"));
+            EXPECT_EQ(list(entry, "dw_1").dataObject(), QString::fromLatin1(c.form));
+            EXPECT_EQ(entry.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htno"))->text(),
+                      QString::fromLatin1(c.number));
+            EXPECT_EQ(rows(entry, "dw_2").rowCount(), c.lines);
+            test::typeIntoCell(list(entry, "dw_1"), 1, u"xf", QString::fromUtf8(c.buyer));
+            test::pressButton(entry.control<rt::widgets::CommandButton>(QStringLiteral("cb_1")));
+            EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("存盘成功!"));
+            test::pressButton(entry.control<rt::widgets::CommandButton>(QStringLiteral("cb_2")));
+        });
+        test::pressButton(w.control<rt::widgets::CommandButton>(QStringLiteral("cb_3")));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(text(QStringLiteral("SELECT xf FROM jdht WHERE htno = '%1'").arg(QString::fromLatin1(c.number))),
+                  QString::fromUtf8(c.buyer));
+    }
 }
 
 TEST_F(ContractList, TheSearchBoxFiltersOnTheBuyerWhateverTheCase)
