@@ -48,12 +48,14 @@ w_jzh_progress* openProgress()
     return qobject_cast<w_jzh_progress*>(rt::openWindows().find(kProgress));
 }
 
+// A file that cannot be written is told, and the export counts as not done: 0, as for a
+// cancelled dialog, so that no caller takes it for a success.
 int fail(w_jzh_progress* progress, const QString& path)
 {
     rt::close(progress);
     rt::messageBox(QStringLiteral("提示信息"), QStringLiteral("文件 %1 不能写入，导出数据失败!").arg(path),
                    rt::MessageIcon::StopSign);
-    return -1;
+    return 0;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "widgets/command_button.h"
 #include "widgets/static_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 
@@ -152,18 +153,42 @@ TEST_F(ExportData, AnEmptyListGivesTheHeadingLineAlone)
     EXPECT_EQ(gbkLines(path).size(), 1);
 }
 
-TEST_F(ExportData, ACancelledDialogOrAnUnwritableFileWritesNothing)
+// A cancelled dialog is 0 without a word; a file that cannot be written is told and is 0 as
+// well, never the success message; in every case the progress window is gone.
+TEST_F(ExportData, ACancelledDialogOrAnUnwritableFileIsZeroAndNeverASuccess)
 {
-    ui.dialogs.answerCancel();
-    EXPECT_EQ(common::gf_export_data(*list), 0);
-    EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
-
-    const QString path = pathOf(QStringLiteral("no such folder/x.txt"));
-    ui.dialogs.answerPath(path).answer(1);
-    EXPECT_EQ(common::gf_export_data(*list), -1);
-    ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
-    EXPECT_TRUE(ui.dialogs.messageTexts().at(0).contains(QStringLiteral("导出数据失败")));
-    EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_jzh_progress")), nullptr);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a folder.txt")));
+    const struct {
+        const char* name;
+        int dialog; // 1 chosen, 0 cancelled, -1 failed
+        QString path;
+        bool told;
+    } cases[] = {
+        {"cancelled dialog", 0, {}, false},
+        {"failed dialog", -1, {}, false},
+        {"folder that does not exist", 1, pathOf(QStringLiteral("no such folder/x.txt")), true},
+        {"name of a folder", 1, pathOf(QStringLiteral("a folder.txt")), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = ui.dialogs.messageTexts().size();
+        if (c.dialog == 1)
+            ui.dialogs.answerPath(c.path).answer(1);
+        else if (c.dialog == 0)
+            ui.dialogs.answerCancel();
+        else
+            ui.dialogs.answerFailure();
+        EXPECT_EQ(common::gf_export_data(*list), 0);
+        const QStringList told = ui.dialogs.messageTexts().mid(before);
+        EXPECT_FALSE(told.contains(QStringLiteral("导出数据成功!")));
+        if (c.told) {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told.at(0).contains(QStringLiteral("导出数据失败")));
+        } else {
+            EXPECT_TRUE(told.isEmpty());
+        }
+        EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_jzh_progress")), nullptr);
+    }
 }
 
 } // namespace

@@ -333,15 +333,15 @@ TEST_F(PreviewControls, ExportWritesTheChosenWorkbookAndReportsAFailure)
     const QString path = folder.filePath(QStringLiteral("行.xlsx"));
     inPreview(record, [&](common::PreviewWindow& preview) {
         ui.dialogs.answerPath(path);
-        preview.cb_8->click();
+        QTest::mouseClick(preview.cb_8, Qt::LeftButton);
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
 
         ui.dialogs.answerCancel();
-        preview.cb_8->click();
+        QTest::mouseClick(preview.cb_8, Qt::LeftButton);
 
         ui.dialogs.answerPath(folder.filePath(QStringLiteral("no such folder/x.xlsx"))).answer(1);
-        preview.cb_8->click();
+        QTest::mouseClick(preview.cb_8, Qt::LeftButton);
     });
     ASSERT_EQ(ui.dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(ui.dialogs.messageTexts().at(0).startsWith(QStringLiteral("数据导出失败!")));
