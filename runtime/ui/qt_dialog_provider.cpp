@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -58,10 +60,30 @@ void keepWidth(QMessageBox& box, int width)
                       grid->columnCount());
 }
 
+// Names a file's type by its name alone. Read for its content, a file that waits when read
+// (the kernel's message log under /proc) would hold the dialog, and the program, for good.
+class TypeByNameIconProvider : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+struct IconProviderHolder : QObject {
+    using QObject::QObject;
+    TypeByNameIconProvider provider;
+};
+
 QFileDialog* newFileDialog(const DialogRequest& request)
 {
     auto* dialog = new QFileDialog(QApplication::activeWindow(), request.title, request.initialFolder);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // Its holder, a child of the dialog, outlives the dialog's file model.
+    auto* holder = new IconProviderHolder(dialog);
+    dialog->setIconProvider(&holder->provider);
     return dialog;
 }
 

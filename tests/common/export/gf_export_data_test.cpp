@@ -168,9 +168,14 @@ TEST_F(ExportData, ACancelledDialogOrAnUnwritableFileIsZeroAndNeverASuccess)
         {"failed dialog", -1, {}, false},
         {"folder that does not exist", 1, pathOf(QStringLiteral("no such folder/x.txt")), true},
         {"name of a folder", 1, pathOf(QStringLiteral("a folder.txt")), true},
+        // Opened, but no line reaches the disk: the failure shows when the lines are written out.
+        {"full disk", 1, pathOf(QStringLiteral("full.txt")), true},
     };
+    const bool diskFull = QFile::link(QStringLiteral("/dev/full"), pathOf(QStringLiteral("full.txt")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.path == pathOf(QStringLiteral("full.txt")) && !diskFull)
+            continue;
         const qsizetype before = ui.dialogs.messageTexts().size();
         if (c.dialog == 1)
             ui.dialogs.answerPath(c.path).answer(1);

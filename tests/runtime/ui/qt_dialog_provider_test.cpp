@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -210,6 +212,28 @@ TEST_F(QtFileDialogs, FolderBrowseHandsBackTheFolder)
     const rt::DialogReply reply = rt::QtDialogProvider().ask(request(rt::DialogKind::FolderBrowse));
     EXPECT_EQ(reply.result, 1);
     EXPECT_EQ(reply.path, folder.path());
+}
+
+// Listing a folder never reads its files: a file whose reading waits (the kernel's message log)
+// leaves the dialog answering keys.
+TEST_F(QtFileDialogs, AFolderOfFilesThatWaitWhenReadIsListedAndAFileNamedInIt)
+{
+    if (!QFileInfo(QStringLiteral("/proc/kmsg")).isReadable())
+        GTEST_SKIP() << "no waiting file to list";
+    actOnNextDialog<QFileDialog>([](QFileDialog* dialog) {
+        QTest::qWait(1500);   // the folder listed, its entries' details gathered
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QStringLiteral("x.xlsx"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    rt::DialogRequest asked = request(rt::DialogKind::FileSave);
+    asked.filter.clear();
+    asked.extension = QStringLiteral("xlsx");
+    asked.initialFolder = QStringLiteral("/proc");
+    const rt::DialogReply reply = rt::QtDialogProvider().ask(asked);
+    EXPECT_EQ(reply.result, 1);
+    EXPECT_EQ(reply.path, QStringLiteral("/proc/x.xlsx"));
 }
 
 } // namespace

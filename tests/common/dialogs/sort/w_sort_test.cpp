@@ -13,6 +13,7 @@
 #include "ui/window_functions.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -372,6 +373,39 @@ TEST_F(FieldLists, MovingTheMouseWithoutTheLeftButtonEndsTheDrag)
         EXPECT_TRUE(dialog.fields().isDragging(*dialog.dw_1));
         dialog.fields().mouseMoved(Qt::NoButton);
         EXPECT_FALSE(dialog.fields().isDragging(*dialog.dw_1));
+        dialog.triggerEvent("cb_2", "clicked");
+    });
+}
+
+// The pointer moved over the dialog's background: with the left button held the pressed field
+// stays highlighted and carried; with no button the highlight goes and the drag ends.
+TEST_F(FieldLists, APointerMovedOverTheDialogWithoutTheLeftButtonTakesTheHighlightOff)
+{
+    inDialog([&](common::w_sort& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        QWidget* rows = dialog.dw_1->gridView()->viewport();
+        const QRect field = dialog.dw_1->objectRect(1, u"fieldname");
+        QTest::mousePress(rows, Qt::LeftButton, {}, rows->mapFrom(dialog.dw_1, field.center()));
+        ASSERT_TRUE(dialog.dw_1->store()->isSelected(1));
+
+        QWidget* background = dialog.clientArea();
+        const QPoint corner(background->width() - 4, background->height() - 4);
+        const auto moveOverBackground = [&](Qt::MouseButtons held) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(corner), QPointF(background->mapToGlobal(corner)),
+                             Qt::NoButton, held, Qt::NoModifier);
+            QApplication::sendEvent(background, &move);
+        };
+        moveOverBackground(Qt::LeftButton);
+        EXPECT_TRUE(dialog.dw_1->store()->isSelected(1));
+        EXPECT_TRUE(dialog.fields().isDragging(*dialog.dw_1));
+        moveOverBackground(Qt::NoButton);
+        EXPECT_FALSE(dialog.dw_1->store()->isSelected(1));
+        EXPECT_FALSE(dialog.fields().isDragging(*dialog.dw_1));
+        const QColor drawn = dialog.dw_1->grab().toImage().pixelColor(field.right() - 3, field.center().y());
+        EXPECT_FALSE(near(drawn, QApplication::palette().color(QPalette::Highlight))) << drawn.name().toStdString();
+        QTest::mouseRelease(rows, Qt::LeftButton, {}, rows->mapFrom(dialog.dw_1, field.center()));
         dialog.triggerEvent("cb_2", "clicked");
     });
 }
