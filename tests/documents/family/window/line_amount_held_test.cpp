@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -107,34 +108,46 @@ INSTANTIATE_TEST_SUITE_P(Members, LineAmountHeld, ::testing::ValuesIn(membersTyp
 
 class LineAmountNamed : public test::contract::ContractFixture {};
 
-// 999,999,999,999 pieces typed at the price 0, then the price 80 typed: the price is refused,
-// told by the amount it would make and the amount's heading, and the line keeps its figures.
+// 999,999,999,999 pieces typed at the price 0, then the price 80 typed, in the lines of every
+// member that shows its line amount: the price is refused, told by the amount it would make, in
+// the amount column's places, and the amount's heading; the line keeps its figures.
 TEST_F(LineAmountNamed, APriceWhoseAmountDoesNotFitIsToldByTheAmount)
 {
-    const struct {
-        const char* className;
-        const char16_t* amount;
-        const char* told;
-    } cases[] = {
-        {"w_ysd", u"yfje", "“79999999999920.00”不是“应付金额”的有效值。"},
-        {"w_xsd", u"ysje", "“79999999999920.00”不是“金额”的有效值。"},
+    // The stock adjustment's amount is its quantity less the 10 the book holds, at the price.
+    const auto amountOf = [](const char* className) {
+        return QString::fromLatin1(std::strcmp(className, "w_ysd_cktz") == 0 ? "79999999999120" : "79999999999920");
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.className);
-        const auto& m = test::contract::member(c.className);
+    QStringList told;
+    for (const ContractMember& m : membersTypingQuantities()) {
+        SCOPED_TRACE(m.className);
         auto& w = openMember(m);
         typeDocument(w, m, {"P1"});
-        typeInto(*w.dw_2, 1, u"zkdj", QStringLiteral("0"));
-        typeInto(*w.dw_2, 1, u"sl", QStringLiteral("999999999999"));
+        rt::list::ListControl& grid = *w.dw_2;
+        const rt::list::ListStore& lines = *grid.store();
+        const QString amount = QString::fromLatin1(w.member().lineAmountColumn);
+        const QString amountLabel = grid.labelOf(amount);
+        // The price the operator types: the discounted one, or the list price where no discount
+        // price is typed (the quotation's).
+        const char16_t* price = grid.setColumn(u"zkdj") == 1 ? u"zkdj" : u"dj";
+        if (amountLabel.isEmpty() || grid.setColumn(price) != 1) {
+            closeUnsaved(w);
+            continue;
+        }
+        told << QString::fromLatin1(m.className);
+        typeInto(grid, 1, price, QStringLiteral("0"));
+        typeInto(grid, 1, m.quantityColumn, QStringLiteral("999999999999"));
         said();
-        typeInto(*w.dw_2, 1, u"zkdj", QStringLiteral("80"));
-        EXPECT_EQ(said(), QString::fromUtf8(c.told));
-        const rt::list::ListStore& lines = *w.dw_2->store();
-        EXPECT_EQ(lines.item(1, u"sl").toString(), QStringLiteral("999999999999.000"));
-        EXPECT_EQ(lines.item(1, u"zkdj").toString(), QStringLiteral("0.00"));
-        EXPECT_EQ(lines.item(1, c.amount).toString(), QStringLiteral("0.00"));
+        typeInto(grid, 1, price, QStringLiteral("80"));
+        const int places = lines.definition().columns[size_t(lines.columnNumber(amount) - 1)].type.size();
+        const QString figure = amountOf(m.className) + u'.' + QString(places, u'0');
+        EXPECT_EQ(said(), QStringLiteral("“%1”不是“%2”的有效值。").arg(figure, amountLabel));
+        EXPECT_EQ(lines.item(1, m.quantityColumn).toDecimal().rounded(0).toString(), "999999999999");
+        EXPECT_EQ(lines.item(1, price).toString(), QStringLiteral("0.00"));
+        EXPECT_EQ(lines.item(1, amount).toDecimal().rounded(2).toString(), "0.00");
         closeUnsaved(w);
     }
+    // Every member but the repair, whose lines show no amount.
+    EXPECT_EQ(told.join(u' '), QStringLiteral("w_xsd w_ysd w_jhtj w_xsd_th w_jh_th w_cprk w_ckdb_pl w_ysd_cktz w_ysd_qckc w_ylly w_bjd"));
 }
 
 class DocumentTotalHeld : public test::contract::ContractFixture {};
