@@ -1,33 +1,12 @@
 #include "outstanding_amount.h"
 
-#include "db/sql_params.h"
-#include "db/sqlca.h"
-#include "value/decimal.h"
+#include "documents/family/cash_part/outstanding_amount.h"
 
 namespace documents::cash {
 
 bool writeOutstanding(const QString& djhm, const QString& amountColumn)
 {
-    if (djhm.isEmpty())
-        return true;
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::SqlParams document{{QStringLiteral("djhm"), djhm}};
-    rt::Value total;
-    rt::Value settled;
-    // The amount column is the member's own constant.
-    const QString settledSql = QStringLiteral("SELECT sum(%1) FROM xjdj WHERE djhm = :djhm").arg(amountColumn);
-    const rt::SqlStatus readTotal = sqlca.selectInto(u"SELECT je FROM ywdj WHERE djhm = :djhm", document, {&total});
-    if (readTotal.failed() || sqlca.selectInto(settledSql, document, {&settled}).failed())
-        return false;
-    if (readTotal.notFound())
-        return true;
-    // No cash row settles nothing; a document without a total has no outstanding amount either.
-    const rt::Value outstanding = total.isNull()
-        ? rt::Value()
-        : rt::decimalAtScale(total.toDecimal() - (settled.isNull() ? rt::Decimal() : settled.toDecimal()), 2);
-    return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
-                          {{QStringLiteral("yk"), outstanding}, {QStringLiteral("djhm"), djhm}})
-                .failed();
+    return djhm.isEmpty() || writeOutstandingAmount(djhm, amountColumn);
 }
 
 QString failureLogText(const QString& fixed, const QString& databaseText)

@@ -2,6 +2,8 @@
 
 #include "document_rows.h"
 
+#include "documents/family/cash_part/outstanding_amount.h"
+
 #include "db/failure_cause.h"
 #include "db/sqlca.h"
 #include "db/transaction_guard.h"
@@ -201,30 +203,9 @@ bool DocumentWriter::writeOutstandingAlone(const QString& number) const
 
 bool DocumentWriter::writeOutstanding(const QString& number) const
 {
-    if (!m_outstanding.cashAmountColumn)
-        return true;
-    rt::Transaction& sqlca = rt::sqlca();
-    const rt::SqlParams document{{QStringLiteral("djhm"), number}};
-    rt::Value total;
-    rt::Value settled;
-    // The cash column is the member's own constant.
-    const QString settledSql = QStringLiteral("SELECT sum(%1) FROM xjdj WHERE djhm = :djhm")
-                                   .arg(QString::fromLatin1(m_outstanding.cashAmountColumn));
-    const rt::SqlStatus readTotal = sqlca.selectInto(u"SELECT je FROM ywdj WHERE djhm = :djhm", document, {&total});
-    if (readTotal.failed() || sqlca.selectInto(settledSql, document, {&settled}).failed())
-        return false;
-    if (readTotal.notFound())
-        return true;   // never stored: nothing is outstanding
-    // No cash row settles nothing; a header without a total has no outstanding amount either.
-    const rt::Value outstanding = total.isNull()
-        ? rt::Value()
-        : rt::decimalAtScale(total.toDecimal()
-                                 - (settled.isNull() ? rt::Decimal()
-                                                     : settled.toDecimal() * rt::Decimal(m_outstanding.cashAmountSign)),
-                             2);
-    return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
-                          {{QStringLiteral("yk"), outstanding}, {QStringLiteral("djhm"), number}})
-                .failed();
+    return !m_outstanding.cashAmountColumn
+        || writeOutstandingAmount(number, QString::fromLatin1(m_outstanding.cashAmountColumn),
+                                  m_outstanding.cashAmountSign);
 }
 
 } // namespace documents
