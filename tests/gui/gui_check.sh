@@ -62,30 +62,40 @@ gui_find_window() {
   return 1
 }
 
+# gui_until <seconds> <what> <command...>: runs the command every tenth of a second until it
+# succeeds; the check fails with <what> when it has not within the time or the program ended.
+gui_until() {
+  local tries=$(( $1 * 10 )) what=$2
+  shift 2
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    kill -0 "$gui_pid" 2>/dev/null || gui_fail "the program ended: $what"
+    sleep 0.1
+  done
+  gui_fail "$what"
+}
+
+# Whether a window of the program titled $1 shows and has the input focus; gui_window holds it.
+gui_window_focused() {
+  local id
+  id=$(gui_find_window "$1") && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && gui_window=$id
+}
+
 # gui_wait_window <title> [seconds]: waits until a window titled <title> shows and has the
 # input focus (openbox gives it to a new window); gui_window holds its id.
 gui_wait_window() {
-  local title=$1 tries=$(( ${2:-15} * 10 )) id
-  for _ in $(seq "$tries"); do
-    if id=$(gui_find_window "$title") && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
-      gui_window=$id
-      sleep 0.3
-      return 0
-    fi
-    kill -0 "$gui_pid" 2>/dev/null || gui_fail "the program ended while waiting for \"$title\""
-    sleep 0.1
-  done
-  gui_fail "no window \"$title\" with the focus"
+  gui_until "${2:-15}" "no window \"$1\" with the focus" gui_window_focused "$1"
+  sleep 0.3
+}
+
+gui_window_gone() {
+  ! gui_find_window "$1" >/dev/null
 }
 
 # gui_wait_gone <title> [seconds]: waits until no window titled <title> shows.
 gui_wait_gone() {
-  local title=$1 tries=$(( ${2:-10} * 10 ))
-  for _ in $(seq "$tries"); do
-    gui_find_window "$title" >/dev/null || { sleep 0.3; return 0; }
-    sleep 0.1
-  done
-  gui_fail "the window \"$title\" stays open"
+  gui_until "${2:-10}" "the window \"$1\" stays open" gui_window_gone "$1"
+  sleep 0.3
 }
 
 # gui_key <key...>: presses keys (xdotool names: Return, Tab, Escape, alt+y) as the operator
@@ -140,38 +150,31 @@ gui_start() {
   gui_wait_main
 }
 
-# The log-in window draws no title bar; it is the program's first window with the focus.
+# The log-in window draws no title bar: it is the program's first window with the focus.
+gui_login_focused() {
+  local id
+  id=$(xdotool getwindowfocus 2>/dev/null) && xdotool search --onlyvisible --pid "$gui_pid" 2>/dev/null | grep -qx "$id" \
+    && gui_window=$id
+}
+
 gui_wait_login() {
-  for _ in $(seq 300); do
-    local id
-    id=$(xdotool getwindowfocus 2>/dev/null) || id=
-    if [ -n "$id" ] && xdotool search --onlyvisible --pid "$gui_pid" 2>/dev/null | grep -qx "$id"; then
-      gui_window=$id
-      sleep 0.5
-      return 0
-    fi
-    kill -0 "$gui_pid" 2>/dev/null || gui_fail "the program ended before its log-in"
-    sleep 0.1
-  done
-  gui_fail "no log-in window"
+  gui_until 30 "no log-in window" gui_login_focused
+  sleep 0.5
 }
 
 # The main window has the focus once the log-in is done. On a database without a company name
 # the program opens 公司信息 over it first: closed with its 退出, as the operator may.
+gui_main_focused() {
+  if gui_window_focused "公司信息"; then
+    gui_key alt+w
+    return 1
+  fi
+  gui_window_focused "VeloradazovediV3"
+}
+
 gui_wait_main() {
-  local main="VeloradazovediV3" focused
-  for _ in $(seq 300); do
-    focused=$(xdotool getwindowfocus getwindowname 2>/dev/null) || focused=
-    if [ "$focused" = "公司信息" ]; then
-      gui_key alt+w
-    elif [ "$focused" = "$main" ] && gui_find_window "$main" >/dev/null; then
-      gui_wait_window "$main"
-      return 0
-    fi
-    kill -0 "$gui_pid" 2>/dev/null || gui_fail "the program ended at its log-in"
-    sleep 0.1
-  done
-  gui_fail "no main window after the log-in"
+  gui_until 30 "no main window after the log-in" gui_main_focused
+  sleep 0.3
 }
 
 # gui_pass: ends the check as passed, with a last screenshot for whoever looks.
