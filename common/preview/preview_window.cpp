@@ -15,6 +15,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/message.h"
 #include "ui/message_box.h"
+#include "ui/modal_focus_return.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 #include "widgets/check_box.h"
@@ -369,6 +370,7 @@ void PreviewWindow::printerSetup()
     const bool accepted = printerChoice() ? printerChoice()(*m_printer, widget()) : [&] {
         QPrintDialog dialog(m_printer.get(), widget());
         dialog.setWindowTitle(QStringLiteral("打印机设置"));
+        const rt::ModalFocusReturn focusBack;
         return dialog.exec() == QDialog::Accepted;
     }();
     if (!accepted)

@@ -2,6 +2,7 @@
 
 #include "settings/profile.h"
 #include "text/gbk.h"
+#include "ui/modal_focus_return.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -243,6 +244,7 @@ int n_printer::of_printsetup(QWidget* owner)
     const bool accepted = printDialog() ? printDialog()(printer, owner) : [&] {
         QPrintDialog dialog(&printer, owner);
         dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+        const rt::ModalFocusReturn focusBack;
         return dialog.exec() == QDialog::Accepted;
     }();
     return accepted ? applyDialog(printer) : -1;
@@ -254,6 +256,7 @@ int n_printer::of_pagesetup(QWidget* owner, long& left, long& right, long& top, 
     preparePrinter(printer);
     const bool accepted = pageSetupDialog() ? pageSetupDialog()(printer, owner) : [&] {
         QPageSetupDialog dialog(&printer, owner);
+        const rt::ModalFocusReturn focusBack;
         return dialog.exec() == QDialog::Accepted;
     }();
     if (!accepted)

@@ -1,6 +1,7 @@
 #include "open_windows.h"
 
 #include "frame_window.h"
+#include "modal_focus_return.h"
 #include "window.h"
 #include "window_classes.h"
 #include "window_widget.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace rt {
 
@@ -62,6 +64,9 @@ int OpenWindows::open(const QString& className, FrameWindow* frame, SheetArrange
     m_open.emplace_back(window);
     window->connectControlEvents();
 
+    std::optional<ModalFocusReturn> focusBack;
+    if (window->kind() == WindowKind::Response && !frame)
+        focusBack.emplace();
     QPointer<Window> guard(window);
     window->m_stage = Window::Stage::Opening;
     window->runWindowEvent(QStringLiteral("open"));

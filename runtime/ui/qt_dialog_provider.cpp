@@ -2,6 +2,7 @@
 
 #include "file_filter.h"
 #include "message_box.h"
+#include "modal_focus_return.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,6 +94,7 @@ DialogReply QtDialogProvider::ask(const DialogRequest& request)
 {
     if (!qApp)
         return {-1, {}};
+    const ModalFocusReturn focusBack;
     switch (request.kind) {
     case DialogKind::Message: return showMessage(request);
     case DialogKind::FileOpen:

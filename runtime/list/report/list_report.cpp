@@ -7,6 +7,7 @@
 #include "spreadsheet_export.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
+#include "ui/modal_focus_return.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -283,6 +284,7 @@ int ListReport::printerSetup(QWidget* parent)
     printer.setPageLayout(document().geometry().pageLayout());
     const bool accepted = m_setupDialog ? m_setupDialog(printer, parent) : [&] {
         QPageSetupDialog dialog(&printer, parent);
+        const rt::ModalFocusReturn focusBack;
         return dialog.exec() == QDialog::Accepted;
     }();
     if (!accepted)

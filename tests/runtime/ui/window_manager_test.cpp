@@ -1,13 +1,15 @@
 // The tests labelled wm run where a window manager decides activation and focus: a window
-// shown is activated by it, and a message box that closes hands the activation back to the
-// window it stood over.
+// shown is activated by it, and a message box that closes hands the activation and the focus
+// back to the window it stood over.
 #include "window_manager_input.h"
 
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -34,6 +36,34 @@ TEST(WindowManager, ActivatesAShownWindowAndGivesItBackAfterAMessage)
 
     EXPECT_EQ(QApplication::activeWindow(), &window);
     EXPECT_EQ(QApplication::focusWidget(), second) << test::describeWidget(QApplication::focusWidget()).toStdString();
+}
+
+// The control that had the focus went while the message showed (a list's cell editor): the
+// focus comes back to the nearest of its containers that takes it, not to the window's first
+// control, which the window manager's activation alone would choose.
+TEST(WindowManager, AMessageGivesTheFocusToTheNearestContainerOfAControlThatWent)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit;
+    auto* list = new QFrame;
+    list->setFocusPolicy(Qt::StrongFocus);
+    auto* editor = new QLineEdit(list);
+    layout->addWidget(first);
+    layout->addWidget(list);
+    ASSERT_TRUE(test::showActive(window));
+    editor->setFocus();
+    test::settle(100);
+
+    test::whenModalActive([editor](QWidget& box) {
+        delete editor;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EXPECT_EQ(rt::messageBox(QStringLiteral("提示"), QStringLiteral("wm")), 1);
+    test::settle();
+
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), list) << test::describeWidget(QApplication::focusWidget()).toStdString();
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace rt {
+
+// Gives the keyboard focus back when a modal window closes (a message box, a file or printer
+// dialog, a response window such as a picker): to the window that was active when it opened,
+// at once, with the focus on the control that window's own code has chosen meanwhile, else on
+// the control that had it then, else on the nearest of that control's containers still shown
+// (a list whose cell editor went while the modal window was open). The code that opened the
+// modal window then goes on with its window active, and whatever cursor it puts stays.
+//
+// Made before the modal window opens, its end runs once it has closed:
+//
+//     const ModalFocusReturn focusBack;
+//     box.exec();
+//
+// Where a window manager decides activation, it activates the window below some time after the
+// modal one has gone, and the toolkit then puts the focus on the first control of the tab
+// order when the window's own focus control has gone; so without this the keys typed next
+// land in another field or nowhere.
+class ModalFocusReturn {
+public:
+    ModalFocusReturn();
+    ~ModalFocusReturn();
+    ModalFocusReturn(const ModalFocusReturn&) = delete;
+    ModalFocusReturn& operator=(const ModalFocusReturn&) = delete;
+
+private:
+    QWidget* focusTarget() const;
+
+    QPointer<QWidget> m_window;
+    // The control that had the focus, then its containers up to the window.
+    QList<QPointer<QWidget>> m_focusAndContainers;
+};
+
+} // namespace rt
