@@ -1,5 +1,7 @@
 #include "window_manager_input.h"
 
+#include "ui/qt_dialog_provider.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QElapsedTimer>
@@ -69,6 +71,17 @@ void pressInNextModal(int key)
     });
 }
 
+bool pressKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* pressed = QApplication::focusWidget();
+    if (!pressed)
+        return false;
+    QTest::keyPress(pressed, Qt::Key(key), modifiers);
+    if (QWidget* released = QApplication::focusWidget())
+        QTest::keyRelease(released, Qt::Key(key), modifiers);
+    return true;
+}
+
 bool typeIntoFocus(const QString& text)
 {
     for (const QChar character : text) {
@@ -81,6 +94,27 @@ bool typeIntoFocus(const QString& text)
             QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
     return true;
+}
+
+MessagesClosedByEnter::MessagesClosedByEnter()
+    : m_scope(*this)
+{
+}
+
+rt::DialogReply MessagesClosedByEnter::ask(const rt::DialogRequest& request)
+{
+    if (request.kind != rt::DialogKind::Message)
+        return {0, {}};
+    m_texts << request.text;
+    pressInNextModal(Qt::Key_Return);
+    return rt::QtDialogProvider().ask(request);
+}
+
+QString MessagesClosedByEnter::said()
+{
+    const QString joined = m_texts.join(QLatin1Char('|'));
+    m_texts.clear();
+    return joined;
 }
 
 QString describeWidget(const QWidget* widget)

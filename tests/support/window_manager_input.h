@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ui/dialog_provider.h"
+
 #include <QString>
+#include <Qt>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,9 +32,31 @@ void whenModalActive(std::function<void(QWidget& modal)> act, int timeoutMs = 10
 // Enter on a message box presses its default button.
 void pressInNextModal(int key);
 
+// Presses `key` in the control that has the focus and releases it in the one that has it then,
+// if any: a message the key shows may leave no control with the focus until the window
+// manager gives it back. False when no control has the focus to press it in.
+bool pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // Types `text` key by key into whatever control has the focus now (QApplication::focusWidget),
 // Chinese characters as an input method hands them over. False when no control has it.
 bool typeIntoFocus(const QString& text);
+
+// While it lives, every message box is shown for real over the active window, and closed by
+// Enter pressed in it once the window manager has made it active, as an operator reads it and
+// goes on; its text is kept. A file dialog is cancelled.
+class MessagesClosedByEnter : public rt::DialogProvider {
+public:
+    MessagesClosedByEnter();
+    rt::DialogReply ask(const rt::DialogRequest& request) override;
+    void beep() override {}
+
+    // The texts shown since the last call, joined by "|".
+    QString said();
+
+private:
+    rt::ScopedDialogProvider m_scope;
+    QStringList m_texts;
+};
 
 // How a control reads in a failure message: its class, object name and its parents' names.
 QString describeWidget(const QWidget* widget);
