@@ -88,6 +88,7 @@ private:
     BandStrip* m_title = nullptr;
     int m_currentCell = -1;
     bool m_currentAskedHidden = false;   // the current cell came while the view had no size yet
+    int m_rowAskedHidden = 0;            // the row asked into view then, 0 for none
 };
 
 } // namespace rt::list

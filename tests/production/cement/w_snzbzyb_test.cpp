@@ -7,7 +7,9 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "list_presses.h"
 #include "operator_input.h"
+#include "sideways_offsets.h"
 #include "preview_prints.h"
 
 #include "common/globals/app_globals.h"
@@ -179,6 +181,21 @@ TEST_F(CementQuota, OpensOnTheLast30DaysWithEachProjectsCementAndTheTwoTotals)
         w.widget()->window()->show();
         QApplication::processEvents();
         w.widget()->grab().save(folder + QStringLiteral("/w_snzbzyb.png"));
+    }
+}
+
+// A click into a code brings its cell into view with the headings: they stay over their
+// columns, the grade "32.5" whole under its own, once the click has had its time.
+TEST_F(CementQuota, AClickIntoACodeMovesTheHeadingsWithTheRows)
+{
+    rt::Window& w = openLedger();
+    rt::list::ListControl& codes = *w.control<rt::list::ListControl>(QStringLiteral("dw_2"));
+    for (int row = 1; row <= codes.store()->rowCount(); ++row) {
+        ::test::clickObject(codes, row, "sndm");
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        const test::SidewaysOffsets offsets = test::sidewaysOffsets(codes);
+        EXPECT_EQ(offsets.rows, offsets.headings) << "row " << row;
+        EXPECT_EQ(offsets.headings, 0) << "row " << row;
     }
 }
 
