@@ -355,8 +355,20 @@ void GridPresenter::scrollCurrentIntoView()
 {
     const QModelIndex index = m_view->currentIndex();
     // A cell in full view needs no scroll; scrollTo would paint it again all the same.
-    if (index.isValid() && !m_view->viewport()->rect().contains(m_view->visualRect(index)))
-        m_view->scrollTo(index);
+    if (!index.isValid() || m_view->viewport()->rect().contains(m_view->visualRect(index)))
+        return;
+    // Without its horizontal scroll bar the list scrolls up and down only: scrolled sideways,
+    // it could not be scrolled back, and its first columns would stay cut off.
+    scrollInto(index, m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+}
+
+void GridPresenter::scrollInto(const QModelIndex& index, bool upOrDownOnly)
+{
+    QScrollBar* across = m_view->horizontalScrollBar();
+    const int left = across->value();
+    m_view->scrollTo(index);
+    if (upOrDownOnly)
+        across->setValue(left);
 }
 
 void GridPresenter::openEditor()
@@ -396,10 +408,7 @@ void GridPresenter::scrollToRow(int row)
         return;
     }
     // Up or down only: the columns stay where they stand.
-    QScrollBar* across = m_view->horizontalScrollBar();
-    const int left = across->value();
-    m_view->scrollTo(m_model->index(row - 1, std::max(m_view->currentIndex().column(), 0)));
-    across->setValue(left);
+    scrollInto(m_model->index(row - 1, std::max(m_view->currentIndex().column(), 0)), true);
 }
 
 QRect GridPresenter::objectRect(int row, QStringView name) const

@@ -75,6 +75,8 @@ private:
     void openEditor();
     // Scrolls the current cell into view unless it is in full view.
     void scrollCurrentIntoView();
+    // Scrolls `index` into view; sideways too unless `upOrDownOnly`.
+    void scrollInto(const QModelIndex& index, bool upOrDownOnly);
     QRect underColumn(const ViewObject& object, const QRect& laidOut) const;
 
     const ListStore* m_store;

@@ -184,8 +184,9 @@ TEST_F(CementQuota, OpensOnTheLast30DaysWithEachProjectsCementAndTheTwoTotals)
     }
 }
 
-// A click into a code brings its cell into view with the headings: they stay over their
-// columns, the grade "32.5" whole under its own, once the click has had its time.
+// The code list has no horizontal scroll bar: a click into a code, once it has had its time,
+// scrolls it up or down only, so the headings stay over their columns and the grades ("32.5")
+// stay whole.
 TEST_F(CementQuota, AClickIntoACodeMovesTheHeadingsWithTheRows)
 {
     rt::Window& w = openLedger();
