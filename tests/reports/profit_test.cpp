@@ -2,13 +2,16 @@
 // warehouse; the edited cost saved to its line for an operator with the modify right, a save
 // the database refuses rolled back with the edits kept for another try.
 #include "report_fixture.h"
+#include "list_presses.h"
 #include "operator_input.h"
 
 #include "widgets/drop_down_list_box.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -140,6 +143,23 @@ TEST_F(SalesProfit, ATypedCostSavedWithTheButtonTellsInOrderAndLogsAfter)
         rt::close(&w);
         exec(QStringLiteral("DELETE FROM LOG; DROP TRIGGER IF EXISTS refuse_cost; UPDATE ywdjmx SET cbdj = 90 WHERE spdm = 'A'"));
     }
+}
+
+// A click on a heading leaves the cursor in the cost being typed, on its line: the keys typed
+// next go on into that cost.
+TEST_F(SalesProfit, AHeadingClickLeavesTheCursorInTheCostBeingTyped)
+{
+    rt::Window& w = open(QStringLiteral("w_xslr"));
+    ASSERT_GT(rowOf(w, "B"), 1);
+    ::test::typeIntoCell(list(w), rowOf(w, "B"), u"cbdj", QStringLiteral("5"));
+    ::test::clickObject(list(w), 0, "cbdj_t");
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(list(w).isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(rows(w).item(rowOf(w, "B"), u"cbdj").toString(), QStringLiteral("57.00"));
+    EXPECT_EQ(rows(w).item(rowOf(w, "A"), u"cbdj").toString(), QStringLiteral("90.00"));
 }
 
 // Each box restricts alone and with the other, the sums follow; a typed text is trimmed and a

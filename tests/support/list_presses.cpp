@@ -24,10 +24,13 @@ void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held)
     QApplication::sendEvent(target, &event);
 }
 
+bool g_deliveringDoubleClick = false;
+
 // What the system delivers for a double-click: press, release, double-click, release.
 void doubleClickAt(QWidget* target, QPoint at)
 {
     const QPointer<QWidget> alive(target);
+    g_deliveringDoubleClick = true;
     const std::pair<QEvent::Type, Qt::MouseButtons> sequence[] = {{QEvent::MouseButtonPress, Qt::LeftButton},
                                                                   {QEvent::MouseButtonRelease, Qt::NoButton},
                                                                   {QEvent::MouseButtonDblClick, Qt::LeftButton},
@@ -37,6 +40,7 @@ void doubleClickAt(QWidget* target, QPoint at)
             break;
         send(target, type, at, held);
     }
+    g_deliveringDoubleClick = false;
     QApplication::processEvents();
 }
 
@@ -97,6 +101,11 @@ void pressAt(Find find, void (*press)(QWidget*, QPoint))
 }
 
 } // namespace
+
+bool deliveringDoubleClick()
+{
+    return g_deliveringDoubleClick;
+}
 
 void doubleClickBelowRows(rt::list::ListControl& list)
 {

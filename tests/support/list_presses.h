@@ -17,5 +17,8 @@ void clickBelowRows(rt::list::ListControl& list);
 void doubleClickObject(rt::list::ListControl& list, int row, const char* object);
 // The operator's click (press, release) on `object` of `row`.
 void clickObject(rt::list::ListControl& list, int row, const char* object);
+// True while the double-click of the helpers above is being delivered, before what it queued
+// runs: a window opened then runs its loop inside the toolkit's handling of that click.
+bool deliveringDoubleClick();
 
 } // namespace test

@@ -116,6 +116,10 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     m_view->setWordWrap(false);
     m_view->setCornerButtonEnabled(false);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The current cell comes into view by the presenter alone, at the size the view shows at:
+    // the view's own scroll to it (as it shows, as the cell changes, after a press) goes by
+    // whatever size it has then, and leaves the rows scrolled sideways.
+    m_view->setAutoScroll(false);
     m_view->setAlternatingRowColors(false);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->installEventFilter(this);
@@ -351,8 +355,20 @@ void GridPresenter::scrollCurrentIntoView()
 {
     const QModelIndex index = m_view->currentIndex();
     // A cell in full view needs no scroll; scrollTo would paint it again all the same.
-    if (index.isValid() && !m_view->viewport()->rect().contains(m_view->visualRect(index)))
-        m_view->scrollTo(index);
+    if (!index.isValid() || m_view->viewport()->rect().contains(m_view->visualRect(index)))
+        return;
+    // Without its horizontal scroll bar the list scrolls up and down only: scrolled sideways,
+    // it could not be scrolled back, and its first columns would stay cut off.
+    scrollInto(index, m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+}
+
+void GridPresenter::scrollInto(const QModelIndex& index, bool upOrDownOnly)
+{
+    QScrollBar* across = m_view->horizontalScrollBar();
+    const int left = across->value();
+    m_view->scrollTo(index);
+    if (upOrDownOnly)
+        across->setValue(left);
 }
 
 void GridPresenter::openEditor()
@@ -384,8 +400,15 @@ void GridPresenter::focusCurrent()
 
 void GridPresenter::scrollToRow(int row)
 {
-    if (row >= 1 && row <= m_model->rowCount())
-        m_view->scrollTo(m_model->index(row - 1, std::max(m_view->currentIndex().column(), 0)));
+    if (row < 1 || row > m_model->rowCount())
+        return;
+    // Hidden, the view has no size of its own yet: the row comes into view once it shows.
+    if (!m_view->isVisible()) {
+        m_rowAskedHidden = row;
+        return;
+    }
+    // Up or down only: the columns stay where they stand.
+    scrollInto(m_model->index(row - 1, std::max(m_view->currentIndex().column(), 0)), true);
 }
 
 QRect GridPresenter::objectRect(int row, QStringView name) const
@@ -472,12 +495,17 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
     if ((watched == m_view && event->type() == QEvent::Resize)
         || (watched == m_view->viewport() && event->type() == QEvent::Move))
         placeStrips();
-    if (watched == m_view && event->type() == QEvent::Show && std::exchange(m_currentAskedHidden, false))
-        scrollCurrentIntoView();
-    // Shown, the view lays out its row indicator's column only after this event: the totals
-    // are placed once that is done.
+    // Shown, the view lays out its row indicator's column (and its rows, their final width)
+    // only after this event: the totals are placed, and what was asked into view while the
+    // view was hidden is scrolled to, once that is done.
     if (watched == m_view && event->type() == QEvent::Show)
-        QMetaObject::invokeMethod(this, [this] { placeStrips(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] {
+            placeStrips();
+            if (const int row = std::exchange(m_rowAskedHidden, 0))
+                scrollToRow(row);
+            if (std::exchange(m_currentAskedHidden, false))
+                scrollCurrentIntoView();
+        }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

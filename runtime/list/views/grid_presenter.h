@@ -75,6 +75,8 @@ private:
     void openEditor();
     // Scrolls the current cell into view unless it is in full view.
     void scrollCurrentIntoView();
+    // Scrolls `index` into view; sideways too unless `upOrDownOnly`.
+    void scrollInto(const QModelIndex& index, bool upOrDownOnly);
     QRect underColumn(const ViewObject& object, const QRect& laidOut) const;
 
     const ListStore* m_store;
@@ -88,6 +90,7 @@ private:
     BandStrip* m_title = nullptr;
     int m_currentCell = -1;
     bool m_currentAskedHidden = false;   // the current cell came while the view had no size yet
+    int m_rowAskedHidden = 0;            // the row asked into view then, 0 for none
 };
 
 } // namespace rt::list

@@ -50,6 +50,10 @@ protected:
 GridView::GridView(ListInput& input, QWidget* parent) : QTableView(parent), m_input(&input)
 {
     setHorizontalHeader(new FixedHeightHeadings(this));
+    // A press on a heading reaches the list as its clicked event (the heading sort) and no
+    // further: the table's own handling would make the top visible row's cell current.
+    disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
+    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
     horizontalHeader()->viewport()->installEventFilter(this);
 }
 

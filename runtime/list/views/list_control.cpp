@@ -970,8 +970,14 @@ bool ListControl::mouse(QPoint global, int row, const QString& object, const QSt
     ListEventArgs args = itemArgs(row, object, type);
     args.xpos = at.x();
     args.ypos = at.y();
-    const long answer = raise(doubleClick ? QStringLiteral("doubleclicked") : QStringLiteral("clicked"), args);
-    return doubleClick || answer != 1;
+    if (doubleClick) {
+        // Raised once the toolkit is done with the double-click: its handler may open a window
+        // whose loop changes the cells (their editors go), under an event still being delivered.
+        QMetaObject::invokeMethod(
+            this, [this, args = std::move(args)] { raise(QStringLiteral("doubleclicked"), args); }, Qt::QueuedConnection);
+        return true;
+    }
+    return raise(QStringLiteral("clicked"), args) != 1;
 }
 
 void ListControl::buttonClicked(QPoint global, int row, const QString& name)

@@ -64,6 +64,8 @@ class ViewLayout;
 //   key_enter         1 handled; 0 the list's own Enter (next row), or the window's default button
 //   dberror           1 shows no message
 //   doubleclicked, buttonclicked, rowfocuschanged, itemfocuschanged: results are not read.
+// clicked runs inside the press and opens no window; doubleclicked, which may, runs once the
+// toolkit has delivered the double-click.
 // A control outside a window (or a handler the control carries itself) uses on(event, …);
 // a handler of the control's own takes the place of the window's.
 class ListControl : public QFrame, private ListInput {

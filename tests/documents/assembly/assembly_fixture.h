@@ -14,6 +14,7 @@
 
 #include "value/decimal.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace test {
@@ -81,6 +82,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list, place.center()));
         target = list.childAt(place.center());
         QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&list, place.center()));
+        QApplication::processEvents();   // the double-click is told once it is delivered
     }
 
     // A press on the button `object` of a form list.

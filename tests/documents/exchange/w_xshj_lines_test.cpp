@@ -189,6 +189,7 @@ TEST_F(ExchangeLines, ADoubleClickOnAnOldHandsetOpensNoPicker)
         const QRect cell = w.dw_2->objectRect(1, column);
         ASSERT_FALSE(cell.isEmpty());
         QTest::mouseDClick(rows, Qt::LeftButton, {}, rows->mapFrom(w.dw_2, cell.center()));
+        QApplication::processEvents();   // the double-click is told once it is delivered
         QApplication::processEvents();
     }
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_xshj")), nullptr);

@@ -178,6 +178,7 @@ TEST_F(AdjustmentLines, ADoubleClickOnALineStartsNothing)
         target = w.dw_2->childAt(place.center());
         ASSERT_NE(target, nullptr);
         QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(w.dw_2, place.center()));
+        QApplication::processEvents();   // the double-click is told once it is delivered
     }
     QApplication::processEvents();
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_sel_cpxx_tc")), nullptr);

@@ -6,6 +6,7 @@
 #include "list/views/list_control.h"
 #include "ui/window_classes.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&products, place.center()));
         target = products.childAt(place.center());
         QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&products, place.center()));
+        QApplication::processEvents();   // the double-click is told once it is delivered
     }
 };
 

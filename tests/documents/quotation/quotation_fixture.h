@@ -104,6 +104,7 @@ protected:
         const QRect cell = w.dw_2->objectRect(row, column);
         ASSERT_FALSE(cell.isEmpty());
         QTest::mouseDClick(rows, Qt::LeftButton, {}, rows->mapFrom(w.dw_2, cell.center()));
+        QApplication::processEvents();   // the double-click is told once it is delivered
     }
 
     static QString lineCell(documents::DocumentWindow& w, int row, const char16_t* column)

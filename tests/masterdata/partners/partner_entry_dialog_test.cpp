@@ -454,6 +454,7 @@ TEST_F(PartnerEntry, CategoriesDoubleClickedInTheCategoryWindowFillTheMainBusine
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(majors, at));
             target = majors->childAt(at);
             QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(majors, at));
+            QApplication::processEvents();   // the double-click is told once it is delivered
         }
         rt::close(&categories);
     });

@@ -107,6 +107,7 @@ protected:
         target = subjects.childAt(at);
         ASSERT_NE(target, nullptr);
         QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&subjects, at));
+        QApplication::processEvents();   // the double-click is told once it is delivered
     }
 };
 

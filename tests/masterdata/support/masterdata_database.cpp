@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 
 rt::list::ListControl& MasterdataDatabase::list(rt::Window& window, const char* name)
@@ -44,4 +45,5 @@ void MasterdataDatabase::doubleClickCell(rt::list::ListControl& grid, int row, c
     target = grid.childAt(at);
     ASSERT_NE(target, nullptr);
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, at));
+    QApplication::processEvents();   // the double-click is told once it is delivered
 }

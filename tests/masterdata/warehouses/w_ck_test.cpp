@@ -179,6 +179,25 @@ TEST_F(Warehouses, TheListShowsWhatTheDialogSaved)
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM ckxx WHERE ckdm = '%1'").arg(chosen)), QStringLiteral("0"));
 }
 
+// A click on a heading sorts and leaves the warehouse in hand current, wherever the sort puts
+// it; a double-click there modifies that warehouse.
+TEST_F(Warehouses, AHeadingClickKeepsTheCurrentWarehouseForModify)
+{
+    rt::Window& w = openList();
+    ASSERT_EQ(list(w).setRow(3), 1);
+    const QString inHand = rows(w).item(3, u"ckdm").toString();
+    ::test::clickObject(list(w), 0, "ckmc_t");
+    EXPECT_EQ(rows(w).item(list(w).getRow(), u"ckdm").toString(), inHand);
+    QString modified;
+    ui.modal.whenOpened(QStringLiteral("w_ckxxlr"), [&](rt::Window& dialog) {
+        modified = shown(dialog, "ckdm");
+        click(dialog, "cb_2");
+    });
+    ::test::doubleClickObject(list(w), 0, "ckdm_t");
+    EXPECT_EQ(modified, inHand);
+    EXPECT_EQ(rows(w).item(list(w).getRow(), u"ckdm").toString(), inHand);
+}
+
 TEST_F(Warehouses, AnEmptyListHasNothingToModifyOrDeleteAndSavesNothing)
 {
     exec(QStringLiteral("DELETE FROM ckxx"));

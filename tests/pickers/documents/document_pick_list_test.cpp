@@ -352,6 +352,7 @@ TEST_F(DocumentPickLists, ADoubleClickOnACellChoosesItsRowAndOnAHeadingNothing)
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&dw, place.center()));
             target = dw.childAt(place.center());
             QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&dw, place.center()));
+            QApplication::processEvents();   // the double-click is told once it is delivered
         };
         doubleClick(0, u"ywdj_djhm_t");   // sorts ascending, chooses nothing
         EXPECT_TRUE(w.isOpen());

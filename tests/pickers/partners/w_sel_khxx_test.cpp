@@ -10,6 +10,7 @@
 #include "ui/window_functions.h"
 #include "widgets/radio_button.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -182,6 +183,7 @@ TEST_F(PartnerPicker, ADoubleClickOnARowChoosesItAndOnAHeadingNothing)
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(list, place.center()));
             target = list->childAt(place.center());
             QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(list, place.center()));
+            QApplication::processEvents();   // the double-click is told once it is delivered
         };
         doubleClick(0, u"unit_t");   // sorts, chooses nothing
         EXPECT_TRUE(w.isOpen());

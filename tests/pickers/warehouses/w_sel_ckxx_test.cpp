@@ -88,6 +88,25 @@ TEST_F(WarehousePicker, ADoubleClickOnACellHandsBackItsRow)
     EXPECT_EQ(back, expected);
 }
 
+// Clicks on the headings sort the rows and leave the warehouse in hand current: 确定 hands back
+// that one, wherever the sorts put it.
+TEST_F(WarehousePicker, HeadingClicksLeaveTheWarehouseInHandForTheOk)
+{
+    QString inHand;
+    const QString back = pick(QString(), [&](rt::Window& w) {
+        w.widget()->window()->show();
+        ASSERT_EQ(list(w).setRow(3), 1);
+        inHand = rows(w).item(3, u"ckdm").toString();
+        for (const char* heading : {"ckmc_t", "ckdm_t", "ckdm_t"}) {
+            ::test::clickObject(list(w), 0, heading);
+            EXPECT_EQ(rows(w).item(list(w).getRow(), u"ckdm").toString(), inHand) << heading;
+        }
+        click(w, "cb_1");
+    });
+    EXPECT_FALSE(inHand.isEmpty());
+    EXPECT_EQ(back, inHand);
+}
+
 TEST_F(WarehousePicker, WithoutARowConfirmingDoesNothing)
 {
     const QString back = pick(QString(), [&](rt::Window& w) {

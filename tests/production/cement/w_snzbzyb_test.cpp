@@ -7,7 +7,9 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "list_presses.h"
 #include "operator_input.h"
+#include "sideways_offsets.h"
 #include "preview_prints.h"
 
 #include "common/globals/app_globals.h"
@@ -179,6 +181,22 @@ TEST_F(CementQuota, OpensOnTheLast30DaysWithEachProjectsCementAndTheTwoTotals)
         w.widget()->window()->show();
         QApplication::processEvents();
         w.widget()->grab().save(folder + QStringLiteral("/w_snzbzyb.png"));
+    }
+}
+
+// The code list has no horizontal scroll bar: a click into a code, once it has had its time,
+// scrolls it up or down only, so the headings stay over their columns and the grades ("32.5")
+// stay whole.
+TEST_F(CementQuota, AClickIntoACodeMovesTheHeadingsWithTheRows)
+{
+    rt::Window& w = openLedger();
+    rt::list::ListControl& codes = *w.control<rt::list::ListControl>(QStringLiteral("dw_2"));
+    for (int row = 1; row <= codes.store()->rowCount(); ++row) {
+        ::test::clickObject(codes, row, "sndm");
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        const test::SidewaysOffsets offsets = test::sidewaysOffsets(codes);
+        EXPECT_EQ(offsets.rows, offsets.headings) << "row " << row;
+        EXPECT_EQ(offsets.headings, 0) << "row " << row;
     }
 }
 

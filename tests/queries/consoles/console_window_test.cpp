@@ -101,6 +101,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list, place.center()));
         target = list.childAt(place.center());
         QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&list, place.center()));
+        QApplication::processEvents();   // the double-click is told once it is delivered
         for (const char* view : {"w_xsd_v", "w_wxd_v", "w_ckdb_pl"})
             if (rt::Window* opened = rt::findWindow(QString::fromLatin1(view)))
                 rt::close(opened);

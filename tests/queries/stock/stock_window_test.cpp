@@ -188,6 +188,7 @@ TEST_F(StockWindows, TheTreeLoadsAMajorCategoryOnceAndItsRootEmptiesTheField)
     ASSERT_EQ(window.tv_1->itemAt(empty), nullptr);
     QTest::mouseClick(items, Qt::LeftButton, {}, empty);
     QTest::mouseDClick(items, Qt::LeftButton, {}, empty);
+    QApplication::processEvents();   // the double-click is told once it is delivered
     QTest::mouseRelease(items, Qt::LeftButton, {}, empty);
     EXPECT_EQ(window.sle_2->text(), QString());
     EXPECT_FALSE(window.tv_1->isVisible());

@@ -274,6 +274,7 @@ TEST_F(FieldLists, TheOperatorDoubleClicksAFieldOver)
         const QRect je = dialog.dw_1->objectRect(3, u"fieldname");
         ASSERT_FALSE(je.isEmpty());
         QTest::mouseDClick(rows, Qt::LeftButton, {}, rows->mapFrom(dialog.dw_1, je.center()));
+        QApplication::processEvents();   // the double-click is told once it is delivered
         EXPECT_EQ(names(dialog.dw_2), QStringList({"je"}));
         EXPECT_EQ(names(dialog.dw_1), QStringList({"djhm", "rq", "spdm", "dm", "wb1"}));
         dialog.triggerEvent("cb_2", "clicked");
@@ -292,6 +293,7 @@ TEST_F(FieldLists, PressesOnTheDirectionNeitherMoveNorCarryTheField)
         EXPECT_FALSE(dialog.dw_2->store()->isSelected(2));
         QTest::mouseRelease(rows, Qt::LeftButton, {}, at);
         QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
+        QApplication::processEvents();   // the double-click is told once it is delivered
         EXPECT_EQ(names(dialog.dw_2), QStringList({"djhm", "rq", "je"}));
     });
 }

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 namespace {
 
 using test::contract::ContractFixture;
@@ -84,6 +86,47 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleClickCase{"w_ckdb_pl", "w_sel_cpxx_ckdb", "spdm", 1, false},
                       DoubleClickCase{"w_ckdb_pl", "w_sel_cpxx_ckdb", "spxx_xh_t", 0, false},
                       DoubleClickCase{"w_ckdb_pl", "w_sel_cpxx_ckdb", nullptr, 0, false}));
+
+struct PickedByDoubleClick {
+    const char* window;
+    const char* picker;
+    const char* object;
+};
+
+class LinePickerAfterTheDoubleClick : public ContractFixture,
+                                      public ::testing::WithParamInterface<PickedByDoubleClick> {};
+
+// The picker a double-click opens runs its loop, and changes the lines, only once the toolkit
+// has delivered the double-click to the cell's editor: within it, the editor went under it.
+TEST_P(LinePickerAfterTheDoubleClick, OpensOnceTheDoubleClickIsDelivered)
+{
+    const PickedByDoubleClick& c = GetParam();
+    auto& w = openMember(test::contract::member(c.window));
+    rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(c.picker));
+    if (w.dw_2->store()->rowCount() == 0)
+        press(w, "cb_5");
+    ContractFixture::typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("P1"));
+    std::optional<bool> openedWhileDelivering;
+    ui.modal.whenOpened(QString::fromLatin1(c.picker), [&](rt::Window& picker) {
+        openedWhileDelivering = test::deliveringDoubleClick();
+        // What a choice of two products does to the lines.
+        EXPECT_GT(w.dw_2->store()->insertRow(0), 0);
+        EXPECT_GT(w.dw_2->store()->insertRow(0), 0);
+        rt::close(&picker);
+    });
+    test::clickObject(*w.dw_2, 1, c.object);
+    test::doubleClickObject(*w.dw_2, 1, c.object);
+    ASSERT_TRUE(openedWhileDelivering.has_value()) << "the picker opened";
+    EXPECT_FALSE(*openedWhileDelivering);
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 3);
+    EXPECT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), u"P1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LinePickerAfterTheDoubleClick,
+                         ::testing::Values(PickedByDoubleClick{"w_xsd", "w_sel_cpxx_xsd", "spxx_xh"},
+                                           PickedByDoubleClick{"w_ysd", "w_sel_cpxx", "spxx_xh"},
+                                           PickedByDoubleClick{"w_bjd", "w_sel_cpxx_bjd", "spxx_xh"}),
+                         [](const auto& info) { return std::string(info.param.window); });
 
 class LineClicks : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 

@@ -9,6 +9,7 @@
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
+#include "sideways_offsets.h"
 
 #include <QApplication>
 #include <QTest>
@@ -39,6 +40,18 @@ protected:
         return value.isNull() ? QStringLiteral("null") : QString::fromStdString(value.toDecimal().toString(2));
     }
 };
+
+// Following the load to its last line leaves the lines' left edge, 行号 first, in sight.
+TEST_F(MaterialIssueView, TheLinesOpenOnTheLastLineWithTheirLeftEdgeInSight)
+{
+    auto& w = openView(QStringLiteral("LY_140410001"));
+    w.widget()->window()->show();
+    QApplication::processEvents();
+    const test::SidewaysOffsets offsets = test::sidewaysOffsets(*w.dw_2);
+    EXPECT_EQ(offsets.rows, 0);
+    EXPECT_EQ(offsets.headings, 0);
+    EXPECT_EQ(w.dw_2->getRow(), w.dw_2->store()->rowCount());
+}
 
 TEST_F(MaterialIssueView, AStoredIssueOpensLockedWithOnlyPrintAndExitToPress)
 {

@@ -8,6 +8,9 @@
 #include "list/store/list_store.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
+#include "sideways_offsets.h"
+
+#include <QApplication>
 
 #include <utility>
 
@@ -38,6 +41,30 @@ TEST_F(SalesWindowFrame, ResizeStretchesTheLinesAndTheirFrames)
     // Far too small: nothing gets a negative size.
     w.setSize(200, 200);
     EXPECT_EQ(geometry("dw_2").height, 0);
+}
+
+// The lines show their left edge, 行号 and 仓库 in sight, when the window opens and after a
+// stored sale is loaded into them.
+TEST_F(SalesWindowFrame, TheLinesShowTheirLeftEdgeAtOpeningAndAfterALoad)
+{
+    auto& w = openSale();
+    w.widget()->window()->show();
+    QApplication::processEvents();
+    const auto leftEdge = [&](const char* when) {
+        const test::SidewaysOffsets offsets = test::sidewaysOffsets(*w.dw_2);
+        EXPECT_EQ(offsets.rows, 0) << when;
+        EXPECT_EQ(offsets.headings, 0) << when;
+    };
+    leftEdge("at opening");
+    putLine(w, "P1", 1, 100);
+    saveUnchanged(w);
+    click(w, "cb_1");
+    QApplication::processEvents();
+    leftEdge("a new sale");
+    click(w, "cb_10");
+    QApplication::processEvents();
+    ASSERT_EQ(w.dw_2->store()->item(1, u"spdm").toString(), u"P1");
+    leftEdge("a stored sale loaded");
 }
 
 TEST_F(SalesWindowFrame, StepButtonsAreSwitchedOffAndOnAgain)

@@ -81,6 +81,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&products, place.center()));
         target = products.childAt(place.center());
         QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&products, place.center()));
+        QApplication::processEvents();   // the double-click is told once it is delivered
     }
 };
 

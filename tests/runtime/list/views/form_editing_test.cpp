@@ -231,6 +231,7 @@ TEST_F(FormEditing, PressesOnTextsAndFieldsReportThemByName)
     QTest::mouseClick(field("t_3"), Qt::LeftButton);
     QTest::mouseClick(field("wb3"), Qt::LeftButton);
     QTest::mouseDClick(field("wb3"), Qt::LeftButton);
+    QApplication::processEvents();   // the double-click is told once it has been delivered
     EXPECT_EQ(events, QStringList({QStringLiteral("dw_1.clicked row=1 object=t_3"),
                                    QStringLiteral("dw_1.clicked row=1 object=wb3"),
                                    QStringLiteral("dw_1.doubleclicked row=1 object=wb3")}));

@@ -15,7 +15,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,7 @@ protected:
         target = lines->childAt(inList);
         ASSERT_NE(target, nullptr);
         QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(lines, inList));
+        QApplication::processEvents();
     }
     void typeKey(Qt::Key key)
     {
@@ -353,6 +359,69 @@ TEST_F(GridEditing, ClickedAnsweringOneKeepsTheFocusWhereItIs)
     press(3, "spdm");
     EXPECT_EQ(lines->getRow(), 1);
     EXPECT_EQ(lines->getColumnName(), QStringLiteral("ywdjmx_ckdm"));
+}
+
+// A double-click handler may open a window whose loop reads the rows again and so takes the
+// editor pressed away: it runs once the double-click has been delivered, with what was pressed.
+TEST_F(GridEditing, DoubleclickedRunsOnceTheDoubleClickIsDelivered)
+{
+    activate();
+    bool delivering = false;
+    std::optional<bool> heardWhileDelivering;
+    window->on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [&]() -> long {
+        heardWhileDelivering = delivering;
+        events << QStringLiteral("doubleclicked row=%1 object=%2").arg(lines->eventArgs().row).arg(lines->eventArgs().objectName);
+        EXPECT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+        return 0;
+    });
+    press(2, "spxx_xh");
+    const QPoint inList = lines->objectRect(2, u"spxx_xh").center();
+    QPointer<QWidget> editor = lines->childAt(inList);
+    ASSERT_TRUE(editor && qobject_cast<QLineEdit*>(editor.data())) << "the cell's editor under the pointer";
+    delivering = true;
+    QTest::mouseDClick(editor, Qt::LeftButton, {}, editor->mapFrom(lines, inList));
+    delivering = false;
+    QApplication::processEvents();
+    ASSERT_TRUE(heardWhileDelivering.has_value());
+    EXPECT_FALSE(*heardWhileDelivering);
+    EXPECT_EQ(events, QStringList{QStringLiteral("doubleclicked row=2 object=spxx_xh")});
+}
+
+// A click on a heading is the list's clicked event (the heading sort) and nothing more: the row
+// and the cell being typed into stay current, nothing is selected, nothing scrolls.
+TEST_F(GridEditing, AHeadingClickLeavesTheCurrentCellAndTheScrollAsTheyWere)
+{
+    activate();
+    int rowAtDoubleClick = 0;
+    window->on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [&]() -> long {
+        rowAtDoubleClick = lines->getRow();
+        return 0;
+    });
+    press(3, "sl");
+    ASSERT_EQ(lines->getRow(), 3);
+    for (const char* heading : {"sl_t", "spdm_t"}) {
+        for (const bool twice : {false, true}) {
+            SCOPED_TRACE(std::string(heading) + (twice ? " twice" : " once"));
+            GridView* grid = lines->gridView();
+            const int across = grid->horizontalScrollBar()->value();
+            const int down = grid->verticalScrollBar()->value();
+            press(0, heading, twice);
+            EXPECT_EQ(lines->getRow(), 3);
+            EXPECT_EQ(lines->getColumnName(), QStringLiteral("sl"));
+            EXPECT_EQ(QApplication::focusWidget(), lines->gridView()->indexWidget(grid->model()->index(2, lines->viewLayout()->cellIndex(u"sl"))));
+            EXPECT_FALSE(grid->selectionModel()->hasSelection());
+            EXPECT_EQ(grid->horizontalScrollBar()->value(), across);
+            EXPECT_EQ(grid->verticalScrollBar()->value(), down);
+            if (twice)
+                EXPECT_EQ(std::exchange(rowAtDoubleClick, 0), 3);
+        }
+    }
+    const QString firstRow = item(1, "sl");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeKey(Qt::Key_7);
+    typeKey(Qt::Key_Tab);
+    EXPECT_EQ(item(3, "sl"), QStringLiteral("7.000"));
+    EXPECT_EQ(item(1, "sl"), firstRow);
 }
 
 TEST_F(GridEditing, TabFollowsTheTabOrderAndGoesOnToTheNextRow)
