@@ -372,7 +372,7 @@ TEST_F(CashEntry, TheOtherExpenseDialogIgnoresTheWindowManagersClose)
         rt::testing::processEvents();
         QWidget* editor = QApplication::focusWidget();
         ASSERT_TRUE(editor && d.dw_1->isAncestorOf(editor));
-        QTest::keyClicks(editor, QStringLiteral("车费"));
+        QTest::keyClicks(editor, QStringLiteral("taxi 12"));
         EXPECT_FALSE(shown->close()) << "the close request is refused";
         rt::testing::processEvents();
         openAfterRequest = rt::findWindow(QStringLiteral("w_addfkd_qtfy")) == &d && shown->isVisible();
@@ -381,7 +381,7 @@ TEST_F(CashEntry, TheOtherExpenseDialogIgnoresTheWindowManagersClose)
         remark = d.dw_1->store()->item(1, u"bz").toString();
     });
     EXPECT_TRUE(openAfterRequest);
-    EXPECT_EQ(remark, QStringLiteral("车费"));
+    EXPECT_EQ(remark, QStringLiteral("taxi 12"));
     EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE lx = 3"), "0");
 }
 
