@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev qt6-translations-l10n
-  libfontconfig-dev
+  libfontconfig-dev libxcb1-dev
   libsqlite3-dev sqlite3
   libxlsxwriter-dev
   libgtest-dev libbenchmark-dev

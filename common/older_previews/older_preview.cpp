@@ -36,6 +36,8 @@ QFont arial(int points, int weight)
 OlderPreview::OlderPreview() : PreviewWindow(PrinterSetupButton::None)
 {
     setWindowState(rt::WindowState::Normal);
+    // Opened at its own size, the older preview keeps it: no sizing border.
+    setResizable(false);
     for (QWidget* unused : std::initializer_list<QWidget*>{cb_8, cb_7, em_1, st_33, cb_left, cb_right})
         unused->setVisible(false);
     rt::layout::setGeometry(htb_1, {1353, 192, 699, 100});

@@ -43,8 +43,10 @@ RecordView::RecordView(RecordViewLook look)
         new rt::widgets::CommandButton(QStringLiteral("cb_2"), QStringLiteral("退出[&W]"), m_look.leaveButton), 40);
     cb_2->setFont(rt::widgets::systemFont(bold));
 
-    cb_2->setDefaultButton(true);
-    cb_2->setCancelButton(true);
+    if (m_look.leavesByKeys) {
+        cb_2->setDefaultButton(true);
+        cb_2->setCancelButton(true);
+    }
 
     on("cb_2", "clicked", [this] { leave(); });
 }

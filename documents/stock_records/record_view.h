@@ -26,11 +26,13 @@ struct RecordViewLook {
     rt::UnitRect leaveButton;   // cb_2 "退出[&W]"
     QString definition;
     QString numberColumn;       // "ckdb.djhm"
+    bool leavesByKeys = false;  // "退出[&W]" is the default and the cancel button: Enter and Esc leave
 };
 
 // A modal view of the records that carry one number (the string parameter it is opened
 // with), read-only: the form takes no input, its product button and "确定[&C]" stay
-// disabled. "退出[&W]" and Esc close it with st_return {lx 4, id of the current record}.
+// disabled. "退出[&W]" (and Enter and Esc where the look makes it the default and cancel button)
+// closes it with st_return {lx 4, id of the current record}.
 // The number is bound as a value, so a quote in it is matched literally.
 // Not a DocumentView: a record is one form of its own list, not a document, shown in a modal dialog.
 class RecordView : public rt::Window {

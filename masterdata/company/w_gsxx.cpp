@@ -80,10 +80,13 @@ bool w_gsxx::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != cb_1 || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->isAutoRepeat())
         return Window::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Esc belongs to the cancel button wherever the focus stands: it leaves without saving.
+    if (key == Qt::Key_Escape)
+        return Window::eventFilter(watched, event);
     triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
     // The keys that press a button would run OK a second time; any other key goes on (Tab
     // still moves the focus).
-    const int key = static_cast<QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 

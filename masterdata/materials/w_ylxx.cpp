@@ -45,6 +45,7 @@ w_ylxx::w_ylxx()
     setTitle(QStringLiteral("原料信息"));
     setSize(3045, 1776);
     setMaximizeBox(false);
+    setResizable(false);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
 

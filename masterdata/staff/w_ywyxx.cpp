@@ -40,6 +40,7 @@ w_ywyxx::w_ywyxx()
 {
     setTitle(QStringLiteral("员工信息"));
     setMaximizeBox(false);
+    setResizable(false);
     setSize(3013, 1708);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 

@@ -22,6 +22,8 @@ w_fgsxx::w_fgsxx()
     : Window(rt::WindowKind::Popup)
 {
     setTitle(QStringLiteral("分公司信息"));
+    setMaximizeBox(false);
+    setResizable(false);
     setSize(2560, 1500);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     rt::ControlBuilder build(*this);

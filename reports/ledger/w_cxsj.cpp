@@ -20,6 +20,8 @@ w_cxsj::w_cxsj(const rt::Clock& clock)
     , m_clock(clock)
 {
     setTitle(QStringLiteral("查询时间确定"));
+    setMaximizeBox(false);
+    setResizable(false);
     setSize(1641, 768);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     rt::ControlBuilder build(*this);

@@ -33,12 +33,14 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::Information;
 }
 
-// The button that Esc and the close box stand for: Cancel where there is one, else the last
-// button (OK alone, No of a Yes/No question).
+// The button that Esc and the close box stand for: Cancel where there is one, OK when it stands
+// alone; -1 for a question without Cancel, which waits for one of its answers.
 int escapeButton(const QStringList& captions)
 {
     const qsizetype cancel = captions.indexOf(QStringLiteral("取消"));
-    return int(cancel >= 0 ? cancel : captions.size() - 1);
+    if (cancel >= 0)
+        return int(cancel);
+    return captions.size() == 1 ? 0 : -1;
 }
 
 // The least width at which a window manager shows the box's title whole: the title in a bold
@@ -126,13 +128,18 @@ DialogReply QtDialogProvider::showMessage(const DialogRequest& request)
     QList<QAbstractButton*> buttons;
     for (const QString& caption : captions)
         buttons << box.addButton(caption, QMessageBox::ActionRole);
-    box.setEscapeButton(buttons.at(escapeButton(captions)));
+    // Without an escape button the box ignores Esc and its close box.
+    const int escape = escapeButton(captions);
+    if (escape >= 0)
+        box.setEscapeButton(buttons.at(escape));
     box.setDefaultButton(static_cast<QPushButton*>(buttons.value(request.defaultButton - 1, buttons.first())));
     keepWidth(box, widthForTitle(request.title, box.font()));
     box.exec();
 
     const qsizetype pressed = buttons.indexOf(box.clickedButton());
-    return {pressed >= 0 ? int(pressed) + 1 : escapeButton(captions) + 1, {}};
+    if (pressed >= 0)
+        return {int(pressed) + 1, {}};
+    return {escape >= 0 ? escape + 1 : int(captions.size()), {}};
 }
 
 DialogReply QtDialogProvider::showFileDialog(const DialogRequest& request)

@@ -7,6 +7,7 @@
 #include "open_windows.h"
 #include "tab_stops.h"
 #include "units.h"
+#include "window_manager_hints.h"
 #include "window_widget.h"
 
 #include <QEventLoop>
@@ -545,6 +546,12 @@ void Window::hideClosed()
     m_widget->close();
 }
 
+void Window::handleShow()
+{
+    const bool framed = m_titleBar && m_takesActivation;
+    writeWindowManagerHints(*m_widget, {framed, m_controlMenu, m_minimizeBox, m_maximizeBox, m_resizable});
+}
+
 void Window::handleResize()
 {
     if (m_stage != Stage::Open)
@@ -572,7 +579,8 @@ void Window::handleKey(QKeyEvent* event)
 
 void Window::handleCloseRequest()
 {
-    if (!isOpen())
+    // A sheet's close comes from the frame's sheet area, not from the window manager.
+    if (!isOpen() || (!isSheet() && !takesCloseRequests()))
         return;
     if (!m_exitButton.isEmpty())
         triggerEvent(m_exitButton, QStringLiteral("clicked"));

@@ -64,6 +64,14 @@ public:
     void setMinimizeBox(bool shown);
     void setMaximizeBox(bool shown);
     void setResizable(bool resizable);
+    bool hasTitleBar() const { return m_titleBar; }
+    bool hasControlMenu() const { return m_controlMenu; }
+    bool hasMinimizeBox() const { return m_minimizeBox; }
+    bool hasMaximizeBox() const { return m_maximizeBox; }
+    bool isResizable() const { return m_resizable; }
+    // A window of its own without a control menu has no close box: the window manager cannot
+    // close it.
+    bool takesCloseRequests() const { return m_titleBar && m_controlMenu; }
     // A window that takes no activation (a notice shown while work runs) stands above the
     // others and leaves the active window its activation and its focus, opening and closing.
     void setTakesActivation(bool takes);
@@ -130,8 +138,9 @@ public:
 
     // The button whose clicked runs on Enter (also while the button is hidden) and on Esc, by
     // control name; one of each per window (a command button's own setDefaultButton sets these).
-    // A disabled button does not answer. A window-manager close of a window with an exit button runs that button's clicked instead
-    // of closing: the window closes with whatever that button hands back.
+    // A disabled button does not answer. A window-manager close of a window with an exit button
+    // runs that button's clicked instead of closing: the window closes with whatever that button
+    // hands back. A window that takes no close requests ignores them, exit button or not.
     void setDefaultButton(const QString& name) { m_defaultButton = name; }
     void setCancelButton(const QString& name) { m_cancelButton = name; }
     void setExitButton(const QString& name) { m_exitButton = name; }
@@ -180,6 +189,7 @@ private:
     void showOpened(SheetArrangement arrangement);
     void hideClosed();
 
+    void handleShow();
     void handleResize();
     void handleActivation(bool active);
     void handleKey(QKeyEvent* event);

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace rt {
@@ -61,6 +62,14 @@ void WindowWidget::closeEvent(QCloseEvent* event)
     window->handleCloseRequest();
     m_inCloseRequest = false;
     event->setAccepted(!window || !window->isOpen());
+}
+
+void WindowWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Sent before the native window is mapped: the window manager reads the hints at the map.
+    if (m_window && isWindow() && !event->spontaneous())
+        m_window->handleShow();
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event)

@@ -353,3 +353,36 @@ TEST_F(CashEntry, AnExpenseNumberTakenIsToldByTheDialogThenRefusedByTheList)
 }
 
 } // namespace
+
+namespace {
+
+// The other-expense dialog has no control menu: a close request from the window manager (its
+// close box, Alt+F4) does nothing, and the remark typed stays in the form, unsaved.
+TEST_F(CashEntry, TheOtherExpenseDialogIgnoresTheWindowManagersClose)
+{
+    bool openAfterRequest = false;
+    QString remark;
+    throughDialog("w_fkd_qtfy", "w_addfkd_qtfy", "cb_1", [&](CashEntryDialog& d) {
+        QWidget* shown = d.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        d.dw_1->setFocus();
+        ASSERT_EQ(d.dw_1->setColumn(u"bz"), 1);
+        rt::testing::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && d.dw_1->isAncestorOf(editor));
+        QTest::keyClicks(editor, QStringLiteral("taxi 12"));
+        EXPECT_FALSE(shown->close()) << "the close request is refused";
+        rt::testing::processEvents();
+        openAfterRequest = rt::findWindow(QStringLiteral("w_addfkd_qtfy")) == &d && shown->isVisible();
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        ASSERT_EQ(d.dw_1->acceptText(), 1);
+        remark = d.dw_1->store()->item(1, u"bz").toString();
+    });
+    EXPECT_TRUE(openAfterRequest);
+    EXPECT_EQ(remark, QStringLiteral("taxi 12"));
+    EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE lx = 3"), "0");
+}
+
+} // namespace

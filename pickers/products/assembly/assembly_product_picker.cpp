@@ -53,6 +53,7 @@ AssemblyProductPicker::AssemblyProductPicker(const char* lines, bool exitBelowLi
     , m_lines(lines)
 {
     setTitle(QStringLiteral("商品选择"));
+    setControlMenu(false);
     setSize(3017, 2200);
     rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 

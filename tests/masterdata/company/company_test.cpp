@@ -158,6 +158,26 @@ TEST_F(Company, AnyKeyOnOkSaves)
     EXPECT_EQ(ui.dialogs.messageTexts().count(QStringLiteral("存盘成功!")), 3);
 }
 
+// Esc on OK is the cancel button's: the window closes, nothing is saved, told or logged.
+TEST_F(Company, EscOnOkLeavesWithoutSaving)
+{
+    QWidget* shown = openWindow(QStringLiteral("w_gsxx")).widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    ASSERT_EQ(row().setItem(1, u"dwmc", rt::Value(QStringLiteral("新名"))), 1);
+    window->control(QStringLiteral("cb_1"))->setFocus();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->objectName(), QStringLiteral("cb_1"));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(rt::findWindow<rt::Window>(QStringLiteral("w_gsxx")), nullptr) << "Esc closes the window";
+    EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(text(QStringLiteral("SELECT dwmc FROM dwxx")), QStringLiteral("旧名"));
+    EXPECT_EQ(logged(), QString());
+}
+
 TEST_F(Company, ACodeBelongsToTheCompanyByItsFirstCharacterInEitherCase)
 {
     common::globals().ugsdm = QStringLiteral("A");

@@ -248,6 +248,36 @@ TEST_F(StockRecords, TheViewsShowTheRecordsOfANumberReadOnly)
     EXPECT_EQ(back->id, 9);
 }
 
+// The adjustment view leaves only by its exit button: Enter and Esc typed where the focus
+// stands, and the window manager's close, keep it open.
+TEST_F(StockRecords, TheAdjustmentViewLeavesOnlyByItsExitButton)
+{
+    exec(QStringLiteral("INSERT INTO kctz (id, djhm, spdm, ckdm) VALUES (1, 'K1', 'P1', '02')"));
+    bool openAfterKeys = false;
+    bool openAfterCloseRequest = false;
+    ui.modal.whenOpened(QStringLiteral("w_addcktz_v"), [&](rt::Window& v) {
+        QWidget* window = v.widget()->window();
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, key);
+        }
+        openAfterKeys = v.isOpen();
+        window->close();
+        openAfterCloseRequest = v.isOpen();
+        click(v, "cb_2");
+    });
+    rt::openWithParm(QStringLiteral("w_addcktz_v"), QStringLiteral("K1"));
+    EXPECT_TRUE(openAfterKeys);
+    EXPECT_TRUE(openAfterCloseRequest);
+    const st_return* back = rt::message().powerObject<st_return>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->id, 1);
+}
+
 TEST_F(StockRecords, TheRecordListsFollowTheWindow)
 {
     for (const char* name : {"w_cktz", "w_ckdb"}) {

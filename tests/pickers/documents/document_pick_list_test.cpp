@@ -157,8 +157,13 @@ TEST_F(DocumentPickLists, OkHandsBackTheCurrentRowAfterSearchingAndCancelAlwaysM
                        click(w, "cb_2");
                    }),
               QStringLiteral("-1"));
-    // Closed by the window system, the list cancels.
-    EXPECT_EQ(pick(QStringLiteral("w_sel_ysd"), std::nullopt, [&](rt::Window& w) { w.widget()->close(); }),
+    // Without a control menu the list has no close box: the window system's close leaves it open.
+    EXPECT_EQ(pick(QStringLiteral("w_sel_ysd"), std::nullopt,
+                   [&](rt::Window& w) {
+                       EXPECT_FALSE(w.widget()->close());
+                       EXPECT_TRUE(w.isOpen());
+                       click(w, "cb_2");
+                   }),
               QStringLiteral("-1"));
 }
 

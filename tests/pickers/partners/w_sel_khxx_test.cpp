@@ -167,8 +167,14 @@ TEST_F(PartnerPicker, OkReturnsTheCurrentCodeAndNothingWhenTheSearchLeftNoRow)
               }),
               QStringLiteral("-1"));
 
-    // Closed by the window system, the picker cancels.
-    EXPECT_EQ(pick(std::nullopt, [&](rt::Window& w) { w.widget()->close(); }), QStringLiteral("-1"));
+    // Without a control menu the picker has no close box: the window system's close leaves it open.
+    EXPECT_EQ(pick(std::nullopt,
+                   [&](rt::Window& w) {
+                       EXPECT_FALSE(w.widget()->close());
+                       EXPECT_TRUE(w.isOpen());
+                       click(w, "cb_2");
+                   }),
+              QStringLiteral("-1"));
 }
 
 TEST_F(PartnerPicker, ADoubleClickOnARowChoosesItAndOnAHeadingNothing)

@@ -93,16 +93,42 @@ struct EscapeCase {
 
 class QtMessageBoxEscape : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(QtMessageBoxEscape, EscAnswersCancelOrTheLastButton)
+// Esc typed where the focus stands in the box.
+void typeEscape(QMessageBox* box)
 {
-    actOnNextDialog<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Escape);
+}
+
+TEST_P(QtMessageBoxEscape, EscAnswersCancelOrOkStandingAlone)
+{
+    actOnNextDialog<QMessageBox>(typeEscape);
     EXPECT_EQ(rt::QtDialogProvider().ask(question(GetParam().buttons)).result, GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, QtMessageBoxEscape,
                          ::testing::Values(EscapeCase{MessageButtons::OK, 1}, EscapeCase{MessageButtons::OKCancel, 2},
-                                           EscapeCase{MessageButtons::YesNo, 2}, EscapeCase{MessageButtons::YesNoCancel, 3},
+                                           EscapeCase{MessageButtons::YesNoCancel, 3},
                                            EscapeCase{MessageButtons::RetryCancel, 2}));
+
+// A Yes/No question has no answer for Esc or its close box: it stays until Yes or No is pressed.
+TEST(QtMessageBoxEscape, AYesNoQuestionWaitsThroughEscAndItsCloseBox)
+{
+    bool openAfterEscape = false;
+    bool openAfterClose = false;
+    actOnNextDialog<QMessageBox>([&](QMessageBox* box) {
+        typeEscape(box);
+        QApplication::processEvents();
+        openAfterEscape = box->isVisible();
+        box->close();
+        QApplication::processEvents();
+        openAfterClose = box->isVisible();
+        buttonsAsShown(box).at(1)->click();
+    });
+    EXPECT_EQ(rt::QtDialogProvider().ask(question(MessageButtons::YesNo)).result, 2);
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(openAfterClose);
+}
 
 TEST(QtMessageBoxText, IsPlainTextWithLineBreaksTitleIconAndDefault)
 {

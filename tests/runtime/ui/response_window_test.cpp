@@ -71,7 +71,14 @@ TEST_P(ResponseWindowExit, HandsBackWhatItsButtonGives)
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, ResponseWindowExit,
     ::testing::Values(
-        WayOut{"window_manager_close", [](rt::Window& w) { w.widget()->close(); }, "-1"},
+        // Without a control menu the dialog has no close box: the window manager's close does nothing.
+        WayOut{"window_manager_close_then_escape",
+               [](rt::Window& w) {
+                   EXPECT_FALSE(w.widget()->close());
+                   EXPECT_TRUE(w.isOpen());
+                   QTest::keyClick(w.control(QStringLiteral("sle_1")), Qt::Key_Escape);
+               },
+               "-1"},
         WayOut{"escape", [](rt::Window& w) { QTest::keyClick(w.control(QStringLiteral("sle_1")), Qt::Key_Escape); }, "-1"},
         WayOut{"enter", [](rt::Window& w) { QTest::keyClick(w.control(QStringLiteral("sle_1")), Qt::Key_Return); }, "3"}),
     [](const auto& info) { return std::string(info.param.name); });
