@@ -857,7 +857,26 @@ int ListControl::acceptText()
 {
     if (!m_store)
         return -1;
-    return acceptPending().accepted ? 1 : -1;
+    const bool accepted = acceptPending().accepted;
+    if (!m_accepting)
+        runAfterAccepted();
+    return accepted ? 1 : -1;
+}
+
+void ListControl::afterAccepted(std::function<void()> work)
+{
+    m_afterAccepted.push_back(std::move(work));
+    if (m_afterAccepted.size() == 1)
+        QMetaObject::invokeMethod(this, [this] { runAfterAccepted(); }, Qt::QueuedConnection);
+}
+
+void ListControl::runAfterAccepted()
+{
+    while (!m_afterAccepted.empty()) {
+        const std::function<void()> work = std::move(m_afterAccepted.front());
+        m_afterAccepted.erase(m_afterAccepted.begin());
+        work();
+    }
 }
 
 void ListControl::acceptTextOrRevert()
