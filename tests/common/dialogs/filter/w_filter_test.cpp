@@ -207,15 +207,18 @@ TEST_F(FilterDialog, OkFiltersTheListAndHandsBackTheReadableFilter)
 // A value typed key by key into the value cell, and 确定 clicked at once, no event between:
 // the button takes the text and what the cell's edit completes in the row (the value filtered
 // on) before it builds the filter.
+// One row of the dialog and the goods codes the list shows after 确定.
+struct MatchCase {
+    const char* column;
+    const char* comparison;
+    const char* value;
+    const char* codes;
+};
+
 TEST_F(FilterDialog, OkTakesTheValueStillBeingTyped)
 {
-    const struct {
-        const char* column;
-        const char* comparison;
-        const char* typed;
-        const char* codes;
-    } cases[] = {{"商品名称", "包含", "abc", "P1,P2"}, {"仓库", "等于", "门店", "P2,P4,P5"}, {"金额", "大于", "150", "P3,P5"}};
-    for (const auto& c : cases) {
+    const MatchCase cases[] = {{"商品名称", "包含", "abc", "P1,P2"}, {"仓库", "等于", "门店", "P2,P4,P5"}, {"金额", "大于", "150", "P3,P5"}};
+    for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.column);
         // As the list windows open the dialog: on the list unfiltered.
         ASSERT_EQ(list->store()->setFilter(QString()), 1);
@@ -232,10 +235,10 @@ TEST_F(FilterDialog, OkTakesTheValueStillBeingTyped)
             ASSERT_EQ(grid.setColumn(QStringLiteral("filter_coldata")), 1);
             QWidget* editor = QApplication::focusWidget();
             ASSERT_NE(editor, nullptr);
-            rt::list::test::typeText(editor, QString::fromUtf8(c.typed));
+            rt::list::test::typeText(editor, QString::fromUtf8(c.value));
             QTest::mouseClick(dialog.cb_ok, Qt::LeftButton);
         });
-        EXPECT_EQ(label, QString::fromUtf8(c.column) + u' ' + QString::fromUtf8(c.comparison) + u' ' + QString::fromUtf8(c.typed));
+        EXPECT_EQ(label, QString::fromUtf8(c.column) + u' ' + QString::fromUtf8(c.comparison) + u' ' + QString::fromUtf8(c.value));
         EXPECT_EQ(codes(), QString::fromUtf8(c.codes)) << list->store()->filterText().toStdString();
     }
 }
@@ -261,13 +264,7 @@ TEST_F(FilterDialog, ARowWithoutAValueLeavesTheListUnfiltered)
 
 TEST_F(FilterDialog, ValuesAreMatchedAsTyped)
 {
-    struct Case {
-        const char* column;
-        const char* comparison;
-        const char* value;
-        const char* codes;
-    };
-    const Case cases[] = {
+    const MatchCase cases[] = {
         {"商品名称", "包含", "0%", "P3"},
         {"商品名称", "等于", "O'Neil", "P4"},
         {"商品名称", "右匹配", "off", "P3,P5"},
@@ -278,7 +275,7 @@ TEST_F(FilterDialog, ValuesAreMatchedAsTyped)
         {"金额", "大于", "100", "P1,P3,P5"},
         {"金额", "大于", "150", "P3,P5"},
     };
-    for (const Case& c : cases) {
+    for (const MatchCase& c : cases) {
         withDialog([&c](w_filter& dialog) {
             fillRow(dialog, 1, c.column, c.comparison, QString::fromUtf8(c.value));
             dialog.triggerEvent(QStringLiteral("cb_ok"), QStringLiteral("clicked"));
