@@ -37,7 +37,8 @@ void copySettledLines(const CashMember& member, const rt::list::ListStore& form,
     for (int i = 1; i <= rows; ++i) {
         const int row = lines.insertRow(0);
         const rt::Value document = read.item(i, u"ywdj_djhm");
-        if (!document.isNull() && !previous.isNull() && document.toString() != previous.toString()) {
+        // A line after one without a document shows its own document's columns.
+        if (!document.isNull() && (previous.isNull() || document.toString() != previous.toString())) {
             // Values read from stored columns of the same types and widths.
             (void)lines.setItem(row, u"djhm", document);
             (void)lines.setItem(row, u"rq", read.item(i, u"ywdj_rq"));

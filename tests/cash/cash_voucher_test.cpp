@@ -97,6 +97,21 @@ TEST_F(CashVoucher, APaymentPrintsADocumentOnceAndRowsWithoutOneByTheirPaymentCo
     });
 }
 
+// A settled row that names no stored document, then one that names JH001: the second line
+// shows JH001's columns.
+TEST_F(CashVoucher, ALineAfterOneWithoutADocumentShowsItsOwnDocument)
+{
+    exec(QStringLiteral("DROP TRIGGER xjdj_number_insert;"
+                        "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx, wb2) VALUES"
+                        " ('JFK20140405001', 'NOSUCH', '2014-04-05', 'G1', '现金', 20, 0, 1, '现金'),"
+                        " ('JFK20140405001', 'JH001', '2014-04-06', 'G1', '现金', 30, 0, 1, '现金')"));
+    printed("w_fkd", "w_addfkd", 1, [&](common::PreviewWindow& preview) {
+        EXPECT_EQ(lineTexts(preview, "djhm"), QStringLiteral("-,JH001,-,-,-"));
+        EXPECT_EQ(lineTexts(preview, "zje"), QStringLiteral("-,500.00,-,-,-"));
+        EXPECT_EQ(lineTexts(preview, "bcfk"), QStringLiteral("20.00,30.00,-,-,-"));
+    });
+}
+
 TEST_F(CashVoucher, OtherExpensePrintsItsOneLineAndNothingWhileAnEditIsPending)
 {
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, zh, jsr, kmdm, fkje, lx) VALUES"

@@ -24,17 +24,17 @@ const QString kOr = QStringLiteral("  Or ");
 
 // The compared value of a row: a literal, or for a number column the number; no value for a
 // number column's text that is none.
-std::optional<QString> valueText(const FilterRow& row, const QString& op, bool quoted)
+std::optional<QString> valueText(const QString& filterValue, const QString& op, bool quoted)
 {
     if (op.contains(u"Like")) {
         const QString pattern = (op == u" RLike " || op == u" LRLike " ? QStringLiteral("%") : QString())
-            + rt::expr::likeLiteral(row.filterValue)
+            + rt::expr::likeLiteral(filterValue)
             + (op == u" LLike " || op == u" LRLike " ? QStringLiteral("%") : QString());
         return rt::expr::quoteLiteral(pattern);
     }
     if (quoted)
-        return rt::expr::quoteLiteral(row.filterValue);
-    const std::optional<rt::Decimal> number = rt::Decimal::parse(row.filterValue.trimmed().toStdString());
+        return rt::expr::quoteLiteral(filterValue);
+    const std::optional<rt::Decimal> number = rt::Decimal::parse(filterValue.trimmed().toStdString());
     if (!number)
         return std::nullopt;
     return QString::fromStdString(number->toString());
@@ -64,6 +64,8 @@ QString comparisonLabel(const QString& operatorText)
 FilterText buildFilterText(const std::vector<FilterRow>& rows)
 {
     FilterText built;
+    bool filterValueMissing = false;
+    bool labelPartMissing = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         const FilterRow& row = rows[i];
         const bool last = i + 1 == rows.size();
@@ -79,17 +81,28 @@ FilterText buildFilterText(const std::vector<FilterRow>& rows)
             column = QStringLiteral("String(") + row.column + u',' + rt::expr::quoteLiteral(row.format) + u')';
         else if (kind == u"date")
             column = QStringLiteral("String(") + row.column + QStringLiteral(",'yyyy-mm-dd')");
-        const std::optional<QString> value = valueText(row, op, formatted || kind == u"char" || kind == u"date");
-        if (!value)
-            return FilterText{{}, {}, int(i) + 1};
         const QString shownOp = op.contains(u"Like") ? QStringLiteral(" Like ") : op;
         const QString logic = row.logic.isEmpty() ? QString() : row.logic == kAnd ? kAnd : kOr;
-        built.filter += u'(' + column + shownOp + *value + u')' + logic;
+        if (row.filterValue) {
+            const std::optional<QString> value = valueText(*row.filterValue, op, formatted || kind == u"char" || kind == u"date");
+            if (!value)
+                return FilterText{{}, {}, int(i) + 1};
+            built.filter += u'(' + column + shownOp + *value + u')' + logic;
+        } else {
+            filterValueMissing = true;
+        }
         const QString logicLabel = logic.isEmpty() ? QString()
             : logic == kAnd                       ? QStringLiteral(" 且 ")
                                                   : QStringLiteral(" 或 ");
-        built.label += row.heading + u' ' + row.comparison.trimmed() + u' ' + row.shownValue + logicLabel;
+        if (row.heading && row.shownValue)
+            built.label += *row.heading + u' ' + row.comparison.trimmed() + u' ' + *row.shownValue + logicLabel;
+        else
+            labelPartMissing = true;
     }
+    if (filterValueMissing)
+        built.filter.clear();
+    if (labelPartMissing)
+        built.label.clear();
     if (built.filter.endsWith(kAnd) || built.filter.endsWith(kOr))
         built.filter.chop(5);
     if (built.label.endsWith(QStringLiteral(" 且 ")) || built.label.endsWith(QStringLiteral(" 或 ")))

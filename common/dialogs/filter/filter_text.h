@@ -29,7 +29,8 @@ struct FilterText {
 // their value literally at the start, the end or anywhere, dates without a format compare as
 // 'yyyy-mm-dd', a column with a display format compares its formatted text, and a number
 // column its number. Rows follow one another joined by their logic, without brackets around
-// groups.
+// groups. A row taking part without a value to filter on empties the whole filter (the list
+// shows all its rows), one without a heading or a shown value the whole label.
 FilterText buildFilterText(const std::vector<FilterRow>& rows);
 
 } // namespace common

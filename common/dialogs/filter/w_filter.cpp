@@ -40,6 +40,12 @@ QString text(const rt::list::ListStore& store, int row, const char* column)
     return store.item(row, QString::fromLatin1(column)).toString();
 }
 
+std::optional<QString> heldText(const rt::list::ListStore& store, int row, const char* column)
+{
+    const rt::Value value = store.item(row, QString::fromLatin1(column));
+    return value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
+}
+
 } // namespace
 
 w_filter::w_filter()
@@ -68,12 +74,17 @@ w_filter::w_filter()
 
     if (dw_filter->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_filter")) == 1) {
         rt::list::ListStore* store = dw_filter->store();
-        // After the edit is in the row, as the steps that follow read it there.
+        // After the edit is in the row, as the steps that follow read it there, and before a
+        // button that took it reads the rows.
         connect(store, &rt::list::ListStore::itemChanged, this, [this, store](int row, int column) {
-            if (column >= 1 && column <= store->columnCount())
-                rowEdited(row, store->definition().columns[size_t(column - 1)].name,
-                          store->item(row, column).toString());
-        }, Qt::QueuedConnection);
+            if (column < 1 || column > store->columnCount())
+                return;
+            dw_filter->afterAccepted([this, store, row, edited = store->definition().columns[size_t(column - 1)].name] {
+                const int column = store->columnNumber(edited);
+                if (row <= store->rowCount() && column > 0)
+                    rowEdited(row, edited, store->item(row, column).toString());
+            });
+        });
     }
     on("dw_filter", "rowfocuschanged", [this] {
         const int row = dw_filter->eventArgs().row;
@@ -162,12 +173,17 @@ void w_filter::rowEdited(int row, const QString& column, const QString& data)
     rt::list::ListStore& store = *dw_filter->store();
     if (row < 1 || row > store.rowCount())
         return;
+    // The cursor moves, and a row is added, once the event that took the edit is done: a
+    // button that took it goes on with the rows as they are.
     auto moveTo = [this](const QString& next) {
         QMetaObject::invokeMethod(dw_filter, [grid = dw_filter, next] { (void)grid->setColumn(next); }, Qt::QueuedConnection);
     };
     if (column == u"filter_logic") {
         if (row == store.rowCount())
-            cb_add_clicked();
+            QMetaObject::invokeMethod(dw_filter, [this, row] {
+                if (row == dw_filter->store()->rowCount())
+                    cb_add_clicked();
+            }, Qt::QueuedConnection);
     } else if (column == u"filter_colname") {
         columnChosen(row);
         moveTo(QStringLiteral("filter_eq"));
@@ -224,9 +240,9 @@ std::vector<FilterRow> w_filter::rows() const
         return rows;
     for (int row = 1; row <= store->rowCount(); ++row) {
         rows.push_back({text(*store, row, "filter_colname"), text(*store, row, "filter_coltype"),
-                        text(*store, row, "filter_format"), text(*store, row, "filter_collabel"),
-                        text(*store, row, "filter_eq"), text(*store, row, "filter_coldata"),
-                        text(*store, row, "filter_colfilterdata"), text(*store, row, "filter_logic")});
+                        text(*store, row, "filter_format"), heldText(*store, row, "filter_collabel"),
+                        text(*store, row, "filter_eq"), heldText(*store, row, "filter_coldata"),
+                        heldText(*store, row, "filter_colfilterdata"), text(*store, row, "filter_logic")});
     }
     return rows;
 }

@@ -103,20 +103,32 @@ void AssemblyWindow::completeDocument()
             setIfDifferent(lines, row, u"ywdjmx_ckdm", warehouse);
         }
     }
+}
+
+bool AssemblyWindow::writeSummary()
+{
+    rt::list::ListStore& header = *dw_1->store();
     rt::Value name;
-    rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm", {{QStringLiteral("ckdm"), warehouse}}, {&name});
-    // Text columns take any text.
-    (void)header.setItem(1, u"zy",
-                   QString::fromUtf8(m_member.summaryPrefix) + (name.isNull() ? QString() : name.toString().trimmed())
-                       + QStringLiteral("]"));
+    if (rt::sqlca()
+            .selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm", {{QStringLiteral("ckdm"), header.item(1, u"ckdm")}},
+                        {&name})
+            .failed())
+        return false;
+    // A text, which zy takes as it comes.
+    return header.setItem(1, u"zy",
+                          QString::fromUtf8(m_member.summaryPrefix)
+                              + (name.isNull() ? QString() : name.toString().trimmed()) + QStringLiteral("]"))
+        == 1;
 }
 
 bool AssemblyWindow::writeDocument()
 {
     // No cash row and no outstanding amount: a stored document renumbered (by its date or by
     // hand) still takes its lines through the header's trigger and its cash rows with it.
+    DocumentWriteSteps steps;
+    steps.completeHeader = [this] { return writeSummary(); };
     const DocumentWriteResult result =
-        DocumentWriter({}).writeDocument({*dw_1->store(), {dw_2->store(), dw_4->store()}}, false);
+        DocumentWriter({}).writeDocument({*dw_1->store(), {dw_2->store(), dw_4->store()}}, false, steps);
     if (!result.written) {
         if (result.conflict)
             outcome(changedElsewhere(result.number));

@@ -88,6 +88,8 @@ private:
     // save and delete
     bool headerChecks();
     void completeDocument();
+    // The summary naming the warehouse, read under the save's lock; false when it cannot be read.
+    bool writeSummary();
     bool writeDocument();
     void newDocument();
     void deleteDocument();

@@ -158,8 +158,8 @@ bool DocumentWindow::completeDocument()
         return false;
     }
 
-    // The summary and the stamp are texts, which their columns take as they come.
-    (void)header.setItem(1, u"zy", savedSummary());
+    // The stamp is a text, which its column takes as it comes; the summary is written under
+    // the save's lock.
     if (m_member.stampsSave)
         (void)header.setItem(1, u"wb9", m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
                                             + common::globals().uname + QStringLiteral("】"));
@@ -212,6 +212,11 @@ bool DocumentWindow::writeDocument(bool withCash)
         if (!check.failed && check.refusal.isEmpty())
             check.warnings = warningsUnderLock();
         return check;
+    };
+    steps.completeHeader = [this] {
+        const std::optional<rt::Value> summary = savedSummary();
+        // A text, which zy takes as it comes.
+        return summary && dw_1->store()->setItem(1, u"zy", *summary) == 1;
     };
     if (!numberWasTyped())
         steps.nextNumber = [this]() -> std::optional<QString> {
@@ -292,12 +297,14 @@ bool DocumentWindow::writeCashAlone()
     return true;
 }
 
-rt::Value DocumentWindow::savedSummary() const
+std::optional<rt::Value> DocumentWindow::savedSummary() const
 {
     rt::Value name;
     const rt::SqlStatus found = rt::sqlca().selectInto(
         u"SELECT unit FROM yhda WHERE orderno = :orderno",
         {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}}, {&name});
+    if (found.failed())
+        return std::nullopt;
     if (m_member.nullPartnerNameNullsSummary && found.ok() && name.isNull())
         return {};
     return summary(name.isNull() ? QString() : name.toString());

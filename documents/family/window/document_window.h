@@ -136,9 +136,10 @@ protected:
     virtual void completeLines() {}
     // The header's summary written by the save.
     virtual QString summary(const QString& partnerName) const;
-    // What the save writes into zy: the summary for the partner's name, or null where a
-    // member's rule leaves the document without a summary.
-    virtual rt::Value savedSummary() const;
+    // What the save writes into zy, read under its lock: the summary for the partner's name,
+    // or null where a member's rule leaves the document without a summary; none when the
+    // partner's name could not be read.
+    virtual std::optional<rt::Value> savedSummary() const;
     // Rows of its own a member writes with the document: inside the save's transaction,
     // after the header and before the lines (after the lines where the member's record says
     // so). false rolls the whole save back.

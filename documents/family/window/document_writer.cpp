@@ -41,7 +41,7 @@ DocumentWriteResult DocumentWriter::writeDocument(const DocumentStores& stores, 
     rt::TransactionGuard guard(rt::sqlca());
     // The checks, the numbers of the document and its cash row are made under the lock.
     if (rt::sqlca().beginWrite().failed() || !passesCheckUnderLock(steps, result)
-        || !claimNumber(stores, steps, storedNumber, result)) {
+        || !claimNumber(stores, steps, storedNumber, result) || (steps.completeHeader && !steps.completeHeader())) {
         guard.rollback();
         settle(stores, steps, false);
         return result;

@@ -45,6 +45,10 @@ struct DocumentWriteSteps {
     // next free number of its rule, counted under the write lock (none: the save fails).
     // Left out, a number found taken refuses the save.
     std::function<std::optional<QString>()> nextNumber;
+    // What the header takes from stored rows (a partner's name in its summary), read under
+    // the lock, where no other program's lock makes the reading fail, just before the header
+    // is written; false (a reading failed) fails the save.
+    std::function<bool()> completeHeader;
     // Rows of the member's own, after the header and before the lines; false fails the save.
     std::function<bool(const QString& number)> ownRows;
     // The member's own rows follow the lines instead, before the cash row.

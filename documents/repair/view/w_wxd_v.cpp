@@ -93,10 +93,10 @@ long w_wxd_v::open()
     return 0;
 }
 
-rt::Value w_wxd_v::savedSummary() const
+std::optional<rt::Value> w_wxd_v::savedSummary() const
 {
     if (dw_1->store()->item(1, u"wb3").isNull())
-        return {};
+        return rt::Value();
     return w_wxd::savedSummary();
 }
 

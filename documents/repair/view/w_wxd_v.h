@@ -20,7 +20,7 @@ public:
 protected:
     long open() override;
     // Without a state the view's save writes no summary.
-    rt::Value savedSummary() const override;
+    std::optional<rt::Value> savedSummary() const override;
 };
 
 } // namespace documents::repair

@@ -2,7 +2,9 @@
 
 #include "loading/loaded_library.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace rt::list {
 namespace {
@@ -26,18 +28,31 @@ const XlsxKit* load()
     return complete ? &kit : nullptr;
 }
 
+const XlsxKit* substitute = nullptr;
+
 } // namespace
 
 const XlsxKit* xlsxKit()
 {
     static const XlsxKit* const kit = load();
-    return kit;
+    return substitute ? substitute : kit;
+}
+
+void useXlsxKit(const XlsxKit* kit)
+{
+    substitute = kit;
 }
 
 lxw_workbook* newWorkbook(const QString& path)
 {
     const XlsxKit* kit = xlsxKit();
-    return kit ? kit->workbook_new(QFile::encodeName(path).constData()) : nullptr;
+    return kit ? kit->workbook_new(QFile::encodeName(temporaryWorkbookPath(path)).constData()) : nullptr;
+}
+
+QString temporaryWorkbookPath(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.dir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".part"));
 }
 
 } // namespace rt::list

@@ -27,9 +27,13 @@ struct XlsxKit {
 
 // The kit, loaded once; null when the library or one of its functions is not there.
 const XlsxKit* xlsxKit();
+// For tests: the kit the exports call from now on; null goes back to the library's.
+void useXlsxKit(const XlsxKit* kit);
 
-// A new workbook to be written at `path`; null when the library is not there or the
-// workbook cannot be made.
+// A new workbook for `path`, written to temporaryWorkbookPath(path) until closeWorkbook()
+// puts it in place; null when the library is not there or the workbook cannot be made.
 lxw_workbook* newWorkbook(const QString& path);
+// Beside `path`, so that the finished workbook replaces it by a rename on the same disk.
+QString temporaryWorkbookPath(const QString& path);
 
 } // namespace rt::list

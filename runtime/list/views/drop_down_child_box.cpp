@@ -43,6 +43,20 @@ DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout
         if (isEditable() && index >= 0)
             lineEdit()->setText(entryText(index));
     });
+    // The child's rows read again, filtered or sorted (a window refreshing the drop-down)
+    // leave what the box shows as it was: QComboBox would show their first row, and the list
+    // would take it for the operator's choice.
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_shownBeforeReset = shownText();
+        m_entryBeforeReset = currentIndex() >= 0;
+    });
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] {
+        const int entry = m_entryBeforeReset ? findText(m_shownBeforeReset, Qt::MatchExactly) : -1;
+        if (entry >= 0)
+            setChildRow(entry + 1);
+        else
+            showText(m_shownBeforeReset);
+    });
 }
 
 QString DropDownChildBox::entryText(int index) const

@@ -33,6 +33,9 @@ private:
 
     int m_widthPercent;
     QString m_unlisted;
+    // What the box showed when the child's rows began to be read again.
+    QString m_shownBeforeReset;
+    bool m_entryBeforeReset = false;
 };
 
 } // namespace rt::list

@@ -736,8 +736,16 @@ void ListControl::keepRefusedText(const QString& text)
 
 bool ListControl::isToldRefusal(const QString& text) const
 {
-    return m_toldRefusal.editor && m_toldRefusal.editor == m_edit.editor && m_toldRefusal.rowId == m_edit.rowId
-           && m_toldRefusal.cell == m_edit.cell && m_toldRefusal.text == text;
+    if (!m_toldRefusal.editor || m_toldRefusal.editor != m_edit.editor || m_toldRefusal.rowId != m_edit.rowId
+        || m_toldRefusal.cell != m_edit.cell)
+        return false;
+    if (m_toldRefusal.text == text)
+        return true;
+    // A masked field shows the text it refused in its own format once the focus leaves it
+    // ("80" as "80.00"): the same value still, not typed over.
+    const ListColumn& column = m_store->definition().columns[size_t(m_layout->cells()[size_t(m_edit.cell)].column)];
+    const std::optional<rt::Value> told = column.type.coerceEntered(rt::Value(m_toldRefusal.text));
+    return told && !told->isNull() && told == column.type.coerceEntered(rt::Value(text));
 }
 
 void ListControl::forgetToldRefusal()
@@ -857,7 +865,26 @@ int ListControl::acceptText()
 {
     if (!m_store)
         return -1;
-    return acceptPending().accepted ? 1 : -1;
+    const bool accepted = acceptPending().accepted;
+    if (!m_accepting)
+        runAfterAccepted();
+    return accepted ? 1 : -1;
+}
+
+void ListControl::afterAccepted(std::function<void()> work)
+{
+    m_afterAccepted.push_back(std::move(work));
+    if (m_afterAccepted.size() == 1)
+        QMetaObject::invokeMethod(this, [this] { runAfterAccepted(); }, Qt::QueuedConnection);
+}
+
+void ListControl::runAfterAccepted()
+{
+    while (!m_afterAccepted.empty()) {
+        const std::function<void()> work = std::move(m_afterAccepted.front());
+        m_afterAccepted.erase(m_afterAccepted.begin());
+        work();
+    }
 }
 
 void ListControl::acceptTextOrRevert()

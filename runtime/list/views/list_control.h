@@ -14,8 +14,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace rt {
 class Transaction;
@@ -120,6 +122,11 @@ public:
     // (a save, a new document, a print): a refused text, told as any refusal is, leaves its
     // cell, which shows the value the row keeps. Nothing is left for the caller to examine.
     void acceptTextOrRevert();
+    // Work that an edit's itemchanged leaves for once the row holds the value and the
+    // acceptance has ended (it may move the cursor, add rows, Modify): done before acceptText()
+    // returns where a window's AcceptText took the edit, so that what the window reads next
+    // holds it, else once the key, click or choice that took it is done.
+    void afterAccepted(std::function<void()> work);
     // Types `text` into (row, column) as the operator does: the cell becomes current, the text is
     // typed and then accepted as on leaving the cell. 1 taken, -1 refused (the move or the text).
     [[nodiscard]] int setText(int row, QStringView column, const QString& text);
@@ -235,6 +242,7 @@ private:
     void forgetToldRefusal();
     bool windowTakesEnter() const;
     QPoint unitsAt(QPoint global) const;
+    void runAfterAccepted();
 
     std::unique_ptr<ListInstance> m_ownInstance;
     ListInstance* m_instance = nullptr;
@@ -268,6 +276,7 @@ private:
     bool m_tellingRefusal = false;
     ToldRefusal m_toldRefusal;
     bool m_settingColumn = false;
+    std::vector<std::function<void()>> m_afterAccepted;
 
     rt::EventTable m_events;
     ListEventArgs m_args;

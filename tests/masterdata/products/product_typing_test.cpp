@@ -112,6 +112,33 @@ TEST_P(ProductTyping, ASaveTheDatabaseRefusesIsToldByTheListThenByTheDialog)
     EXPECT_EQ(text(QStringLiteral("SELECT coalesce(spmc, 'NULL') FROM spxx WHERE spdm = 'P7'")), QStringLiteral("NULL"));
 }
 
+// 保存 clicked in add mode with the cursor still in 商品小类, where a minor category was
+// chosen by its key: the product is stored with it, and the next product starts without a
+// minor category, own code or code, as every next product does.
+class NextProductTyping : public ProductTyping {};
+
+TEST_P(NextProductTyping, TheNextProductStartsWithoutTheMinorCategoryTheCursorWasIn)
+{
+    seedCategories();
+    ui.dialogs.acknowledgeOkMessages();
+    inDialog([&](rt::Window& w, rt::list::ListControl& form) {
+        ASSERT_EQ(form.setText(1, u"spdl", QStringLiteral("01")), 1);
+        test::focusFormColumn(w, form, u"spxl");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_FALSE(form.store()->item(1, u"spxl").toString().isEmpty());
+        const QString chosen = form.store()->item(1, u"spxl").toString();
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        ASSERT_EQ(form.store()->rowCount(), 2);
+        EXPECT_EQ(text(QStringLiteral("SELECT spxl || '/' || spdm FROM spxx")), chosen + QStringLiteral("/01") + chosen + QStringLiteral("001"));
+        for (const char16_t* column : {u"spxl", u"zbm", u"spdm", u"orderno"})
+            EXPECT_EQ(form.store()->item(2, column), rt::Value(QString())) << QString::fromUtf16(column).toStdString();
+        EXPECT_EQ(form.getRow(), 2);
+        EXPECT_EQ(form.getColumnName(), u"spdm");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, ProductTyping, ::testing::Values("w_spxxlr", "w_spxxlr_sel"));
+// Only the list's dialog goes on to a next product.
+INSTANTIATE_TEST_SUITE_P(ListDialog, NextProductTyping, ::testing::Values("w_spxxlr"));
 
 } // namespace

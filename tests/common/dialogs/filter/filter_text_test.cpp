@@ -55,6 +55,36 @@ TEST(FilterText, SkipsRowsThatCannotJoinAndDropsATrailingLogic)
     EXPECT_TRUE(buildFilterText({row("", "char(1)", "等于", "x")}).label.isEmpty());
 }
 
+// A value never typed is null in its row, which empties the whole filter; a heading or a
+// shown value missing empties the whole label. A value typed and cleared is compared with.
+TEST(FilterText, ARowTakingPartWithoutAValueEmptiesTheWholeFilter)
+{
+    FilterRow noValue = row("b", "char(1)", "等于", QString());
+    noValue.filterValue.reset();
+    noValue.shownValue.reset();
+    FilterRow noNumber = row("n", "long", "等于", QString(), " And ");
+    noNumber.filterValue.reset();
+    FilterRow noHeading = row("c", "char(1)", "等于", "z");
+    noHeading.heading.reset();
+    const struct {
+        const char* name;
+        std::vector<FilterRow> rows;
+        const char* filter;
+        const char* label;
+    } cases[] = {
+        {"the last row without value", {row("a", "char(1)", "等于", "x", " And "), noValue}, "", ""},
+        {"a number row without value, shown", {noNumber, row("a", "char(1)", "等于", "x")}, "", "N 等于  且 A 等于 x"},
+        {"a row without heading", {row("a", "char(1)", "等于", "x", "  Or "), noHeading}, "(a    = 'x')  Or (c    = 'z')", ""},
+        {"a value typed and cleared", {row("a", "char(1)", "等于", "")}, "(a    = '')", "A 等于 "},
+    };
+    for (const auto& c : cases) {
+        const FilterText text = buildFilterText(c.rows);
+        EXPECT_EQ(text.filter, QString::fromUtf8(c.filter)) << c.name;
+        EXPECT_EQ(text.label, QString::fromUtf8(c.label)) << c.name;
+        EXPECT_EQ(text.invalidRow, 0) << c.name;
+    }
+}
+
 TEST(FilterText, ANumberColumnRefusesAValueThatIsNoNumber)
 {
     for (const QString& value : {QString(), QStringLiteral("1) Or (1 = 1"), QStringLiteral("abc")}) {

@@ -204,15 +204,67 @@ TEST_F(FilterDialog, OkFiltersTheListAndHandsBackTheReadableFilter)
     EXPECT_TRUE(list->updatesEnabled());
 }
 
+// A value typed key by key into the value cell, and 确定 clicked at once, no event between:
+// the button takes the text and what the cell's edit completes in the row (the value filtered
+// on) before it builds the filter.
+// One row of the dialog and the goods codes the list shows after 确定.
+struct MatchCase {
+    const char* column;
+    const char* comparison;
+    const char* value;
+    const char* codes;
+};
+
+TEST_F(FilterDialog, OkTakesTheValueStillBeingTyped)
+{
+    const MatchCase cases[] = {{"商品名称", "包含", "abc", "P1,P2"}, {"仓库", "等于", "门店", "P2,P4,P5"}, {"金额", "大于", "150", "P3,P5"}};
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.column);
+        // As the list windows open the dialog: on the list unfiltered.
+        ASSERT_EQ(list->store()->setFilter(QString()), 1);
+        list->store()->filter();
+        const QString label = withDialog([&c](w_filter& dialog) {
+            QWidget* shown = dialog.widget()->window();
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            type(dialog, 1, "filter_colname", QString::fromUtf8(c.column));
+            type(dialog, 1, "filter_eq", QString::fromUtf8(c.comparison));
+            rt::list::ListControl& grid = *dialog.dw_filter;
+            grid.setFocus();
+            ASSERT_EQ(grid.setColumn(QStringLiteral("filter_coldata")), 1);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            rt::list::test::typeText(editor, QString::fromUtf8(c.value));
+            QTest::mouseClick(dialog.cb_ok, Qt::LeftButton);
+        });
+        EXPECT_EQ(label, QString::fromUtf8(c.column) + u' ' + QString::fromUtf8(c.comparison) + u' ' + QString::fromUtf8(c.value));
+        EXPECT_EQ(codes(), QString::fromUtf8(c.codes)) << list->store()->filterText().toStdString();
+    }
+}
+
+// A row whose column is chosen and whose value was never typed leaves the list unfiltered and
+// hands back no label, whatever the column's type.
+TEST_F(FilterDialog, ARowWithoutAValueLeavesTheListUnfiltered)
+{
+    for (const char* column : {"商品名称", "金额"}) {
+        SCOPED_TRACE(column);
+        ASSERT_EQ(list->store()->setFilter(QString()), 1);
+        list->store()->filter();
+        const QString label = withDialog([column](w_filter& dialog) {
+            type(dialog, 1, "filter_colname", QString::fromUtf8(column));
+            QTest::mouseClick(dialog.cb_ok, Qt::LeftButton);
+        });
+        EXPECT_EQ(label, "");
+        EXPECT_EQ(list->store()->filterText(), "");
+        EXPECT_EQ(codes(), "P1,P2,P3,P4,P5");
+    }
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList());
+}
+
 TEST_F(FilterDialog, ValuesAreMatchedAsTyped)
 {
-    struct Case {
-        const char* column;
-        const char* comparison;
-        const char* value;
-        const char* codes;
-    };
-    const Case cases[] = {
+    const MatchCase cases[] = {
         {"商品名称", "包含", "0%", "P3"},
         {"商品名称", "等于", "O'Neil", "P4"},
         {"商品名称", "右匹配", "off", "P3,P5"},
@@ -223,7 +275,7 @@ TEST_F(FilterDialog, ValuesAreMatchedAsTyped)
         {"金额", "大于", "100", "P1,P3,P5"},
         {"金额", "大于", "150", "P3,P5"},
     };
-    for (const Case& c : cases) {
+    for (const MatchCase& c : cases) {
         withDialog([&c](w_filter& dialog) {
             fillRow(dialog, 1, c.column, c.comparison, QString::fromUtf8(c.value));
             dialog.triggerEvent(QStringLiteral("cb_ok"), QStringLiteral("clicked"));

@@ -11,8 +11,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -116,6 +118,42 @@ TEST_F(DocumentSaveCause, TheFailedSaveNamesItsCauseAndTheNextOneStoresAll)
         press(w, "cb_3");
         EXPECT_EQ(said(), "数据已保存成功!");
         EXPECT_EQ(storedUnder(test::number(w)), stored(m, kLines, 1));
+        rt::close(&w);
+    }
+}
+
+// Another client holds the file's lock, shorter and longer than a statement waits for it: the
+// save reads the partner's name for the summary under its own lock, so it waits and stores a
+// summary that names the partner, or it fails for the lock and stores nothing, and the next
+// save stores it so; it never stores a summary without the name.
+TEST_F(DocumentSaveCause, TheSummaryNamesThePartnerWhileAnotherClientHoldsTheLock)
+{
+    const auto& m = member("w_ysd");
+    const struct {
+        int heldMs;
+        const char* told;
+    } cases[] = {{2000, "数据已保存成功!"}, {6500, "数据保存失败!\n数据库正被其他操作员使用,请稍后再保存!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldMs);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM xjdj"));
+        auto& w = openMember(m);
+        typeDocument(w, m, {"P1"});
+        said();
+        OtherClient other(rt::sqlca().databasePath());
+        ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+        std::thread releaseLater([&other, held = c.heldMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(held));
+            other.run("ROLLBACK");
+        });
+        press(w, "cb_3");
+        releaseLater.join();
+        EXPECT_EQ(said(), QString::fromUtf8(c.told));
+        if (w.if_changed) {
+            EXPECT_EQ(storedCount(), "0/0/0");
+            press(w, "cb_3");
+            EXPECT_EQ(said(), "数据已保存成功!");
+        }
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(zy) FROM ywdj")), "进货: 从[华强电讯]");
         rt::close(&w);
     }
 }

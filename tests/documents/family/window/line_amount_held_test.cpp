@@ -150,6 +150,27 @@ TEST_F(LineAmountNamed, APriceWhoseAmountDoesNotFitIsToldByTheAmount)
     EXPECT_EQ(told.join(u' '), QStringLiteral("w_xsd w_ysd w_jhtj w_xsd_th w_jh_th w_cprk w_ckdb_pl w_ysd_cktz w_ysd_qckc w_ylly w_bjd"));
 }
 
+// The refusal told at Tab and not typed over is not told again by 保存 pressed next: the cell
+// takes back its value and the save goes on, storing the line as it was.
+TEST_F(LineAmountNamed, ARefusalToldAtTabIsNotToldAgainBySave)
+{
+    const ContractMember& m = test::contract::member("w_ysd");
+    auto& w = openMember(m);
+    typeDocument(w, m, {"P1"});
+    rt::list::ListControl& grid = *w.dw_2;
+    const char16_t* price = grid.setColumn(u"zkdj") == 1 ? u"zkdj" : u"dj";
+    typeInto(grid, 1, price, QStringLiteral("0"));
+    typeInto(grid, 1, m.quantityColumn, QStringLiteral("999999999999"));
+    said();
+    typeInto(grid, 1, price, QStringLiteral("80"));
+    EXPECT_TRUE(said().startsWith(QStringLiteral("“79999999999920")));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), QStringLiteral("数据已保存成功!"));
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.0f/%.2f', sl, %1) FROM ywdjmx").arg(QString::fromUtf16(price))),
+              QStringLiteral("999999999999/0.00"));
+    rt::close(&w);
+}
+
 class DocumentTotalHeld : public test::contract::ContractFixture {};
 
 // Two lines that each fit, whose total does not: the save stops before it writes, told by the

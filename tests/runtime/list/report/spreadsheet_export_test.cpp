@@ -1,12 +1,16 @@
 // Spreadsheet export: the list as its report shows it, read back with xlsx2csv; the
-// display formats in the spreadsheet's terms; a failure to write is reported.
+// display formats in the spreadsheet's terms; a failure to write is reported and leaves the
+// file it was to replace as it was.
 #include "report_lists.h"
 #include "../store/text_list.h"
 
 #include "list/report/excel_format.h"
 #include "list/report/list_report.h"
+#include "list/report/xlsx_kit.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -182,6 +186,82 @@ TEST(SpreadsheetExport, AFileThatCannotBeWrittenIsReportedNotIgnored)
     EXPECT_EQ(report.saveAsSpreadsheet(path), -1);
     EXPECT_FALSE(report.lastError().isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The library's close, and closes that fail after it: with the workbook written whole, or
+// with half of it written (a disk that fills up).
+decltype(&::workbook_close) libraryClose = nullptr;
+lxw_error closeThenFail(lxw_workbook* workbook)
+{
+    libraryClose(workbook);
+    return LXW_ERROR_ZIP_FILE_ADD;
+}
+lxw_error closeHalfway(lxw_workbook* workbook)
+{
+    const QString written = QFile::decodeName(workbook->filename);
+    libraryClose(workbook);
+    QFile file(written);
+    file.resize(file.size() / 2);
+    return LXW_ERROR_ZIP_FILE_ADD;
+}
+
+TEST(SpreadsheetExport, AFailedExportLeavesTheFileItWasToReplaceAsItWas)
+{
+    auto store = reportStore(QStringLiteral("d_sales_lines"));
+    ASSERT_TRUE(store);
+    const XlsxKit* library = xlsxKit();
+    ASSERT_TRUE(library);
+    libraryClose = library->workbook_close;
+    const struct {
+        const char* failure;
+        decltype(&::workbook_close) close;
+        bool targetIsAFolder;   // nothing can be renamed over it
+    } cases[] = {{"the close fails", closeThenFail, false},
+                 {"the disk fills up halfway", closeHalfway, false},
+                 {"the rename fails", libraryClose, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
+        if (c.targetIsAFolder) {
+            ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("lines.xlsx/kept")));
+        } else {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the workbook exported before");
+        }
+        XlsxKit failing = *library;
+        failing.workbook_close = c.close;
+        useXlsxKit(&failing);
+        ListReport report(*store);
+        EXPECT_EQ(report.saveAsSpreadsheet(path), -1);
+        useXlsxKit(nullptr);
+        EXPECT_FALSE(report.lastError().isEmpty());
+        if (c.targetIsAFolder) {
+            EXPECT_TRUE(QFileInfo(path + QStringLiteral("/kept")).isDir());
+        } else {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "the workbook exported before");
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("lines.xlsx")});
+    }
+
+    // Written whole, the workbook takes the old file's place and leaves nothing beside it.
+    if (QStandardPaths::findExecutable(QStringLiteral("xlsx2csv")).isEmpty())
+        GTEST_SKIP() << "xlsx2csv is not installed";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the workbook exported before");
+    old.close();
+    ListReport report(*store);
+    ASSERT_EQ(report.saveAsSpreadsheet(path), 1) << report.lastError().toStdString();
+    EXPECT_FALSE(runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString()).trimmed().isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("lines.xlsx")});
 }
 
 TEST(ExcelFormat, DisplayFormatsBecomeTheSpreadsheetsNumberFormats)
