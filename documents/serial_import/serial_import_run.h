@@ -24,10 +24,11 @@ struct ImportRun {
 // on) or Cancel (stop).
 ImportRun importOutgoing(const SerialImportMember& member, const QStringList& serials, rt::list::ListControl& lines);
 
-// The incoming import: serial i goes into the serial of line i of `lines`. It stops, with the
-// lines before it written, at a serial a stored purchase line (kind 1) carries (told) or when
-// the caller has no line i (silently). A serial holding a character that shows nothing is told
-// and left, its line keeping what it holds, and the run goes on.
+// The incoming import: serial i goes into the serial of line i of `lines`, as the file gives it.
+// It stops, with the lines before it written, at a serial a stored purchase line (kind 1)
+// carries or when the caller has no line i, told either way. A serial holding a character that
+// shows nothing, or wider than the serial column, is told and left, its line keeping what it
+// holds, and the run goes on.
 ImportRun importIncoming(const QStringList& serials, rt::list::ListControl& lines);
 
 } // namespace documents::serial_import
