@@ -1,12 +1,41 @@
 // Test entry point: a QApplication exists for every test, headless unless told otherwise.
+// A test that needs a window manager (KESTRAVA_TEST_NEEDS_WM, set by kestrava_wm_test) runs on
+// the X display named in KESTRAVA_WM_DISPLAY, and is skipped (77) where none is named.
 #include "widgets/font_faces.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kSkipped = 77;
+
+bool listsTests(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (!qEnvironmentVariableIsEmpty("KESTRAVA_TEST_NEEDS_WM") && !listsTests(argc, argv)) {
+        const QByteArray display = qgetenv("KESTRAVA_WM_DISPLAY");
+        if (display.isEmpty()) {
+            std::puts("skipped: needs a display with a window manager (KESTRAVA_WM_DISPLAY; "
+                      "scripts/with-display.sh starts one)");
+            return kSkipped;
+        }
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,0 +1,182 @@
+# Sourced by every GUI check (tests/gui/README.md): the steps that drive the built program
+# through the X server. A failed step takes a screenshot and ends the check; the program and
+# its scratch folder go when the check ends, however it ends.
+
+set -euo pipefail
+
+if [ -z "${KESTRAVA_WM_DISPLAY:-}" ]; then
+  echo "skipped: needs a display with a window manager (KESTRAVA_WM_DISPLAY; scripts/with-display.sh starts one)"
+  exit 77
+fi
+: "${KESTRAVA_PROGRAM:?the program to drive (kestrava_gui_check sets it)}"
+export DISPLAY=$KESTRAVA_WM_DISPLAY
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+gui_folder=$(mktemp -d)
+gui_output=${KESTRAVA_GUI_OUTPUT:-$gui_folder/output}
+mkdir -p "$gui_output"
+rm -f "$gui_output"/*.png
+gui_pid=
+gui_window=
+
+gui_cleanup() {
+  if [ -n "$gui_pid" ]; then
+    kill "$gui_pid" 2>/dev/null || true
+    wait "$gui_pid" 2>/dev/null || true
+  fi
+  rm -rf "$gui_folder"
+}
+trap gui_cleanup EXIT
+
+# gui_screenshot <name>: the whole screen into <output>/<name>.png.
+gui_screenshot() {
+  import -window root "$gui_output/$1.png" 2>/dev/null || true
+  echo "screenshot: $gui_output/$1.png"
+}
+
+# gui_fail <message>: ends the check as failed, with a screenshot and the open windows.
+gui_fail() {
+  echo "FAILED: $*" >&2
+  echo "windows: $(gui_titles | paste -sd '|')" >&2
+  gui_screenshot failure >&2
+  [ -s "$gui_output/program.log" ] && tail -20 "$gui_output/program.log" >&2
+  exit 1
+}
+
+# gui_titles: the titles of the program's visible windows, one a line.
+gui_titles() {
+  [ -n "$gui_pid" ] || return 0
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$gui_pid" 2>/dev/null); do
+    xdotool getwindowname "$id" 2>/dev/null || true
+  done
+}
+
+# gui_find_window <title>: the id of a visible window of the program titled exactly <title>.
+gui_find_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$gui_pid" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# gui_wait_window <title> [seconds]: waits until a window titled <title> shows and has the
+# input focus (openbox gives it to a new window); gui_window holds its id.
+gui_wait_window() {
+  local title=$1 tries=$(( ${2:-15} * 10 )) id
+  for _ in $(seq "$tries"); do
+    if id=$(gui_find_window "$title") && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
+      gui_window=$id
+      sleep 0.3
+      return 0
+    fi
+    kill -0 "$gui_pid" 2>/dev/null || gui_fail "the program ended while waiting for \"$title\""
+    sleep 0.1
+  done
+  gui_fail "no window \"$title\" with the focus"
+}
+
+# gui_wait_gone <title> [seconds]: waits until no window titled <title> shows.
+gui_wait_gone() {
+  local title=$1 tries=$(( ${2:-10} * 10 ))
+  for _ in $(seq "$tries"); do
+    gui_find_window "$title" >/dev/null || { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  gui_fail "the window \"$title\" stays open"
+}
+
+# gui_key <key...>: presses keys (xdotool names: Return, Tab, Escape, alt+y) as the operator
+# does, into whatever window has the focus.
+gui_key() {
+  xdotool key --clearmodifiers --delay 120 "$@"
+  sleep 0.4
+}
+
+# gui_type <text>: types text key by key into the focused window; Chinese characters too
+# (xdotool maps each to a spare key code for its press).
+gui_type() {
+  xdotool type --clearmodifiers --delay 120 -- "$1"
+  sleep 0.4
+}
+
+# gui_click <x> <y> [button]: clicks at x, y inside gui_window (pixels from its top left).
+gui_click() {
+  xdotool mousemove --window "$gui_window" "$1" "$2" click "${3:-1}"
+  sleep 0.4
+}
+
+# gui_double_click <x> <y>: double-clicks at x, y inside gui_window.
+gui_double_click() {
+  xdotool mousemove --window "$gui_window" "$1" "$2" click --repeat 2 --delay 80 1
+  sleep 0.4
+}
+
+# gui_sql <statement>: runs SQL on the program's database and prints the rows (fields by |).
+gui_sql() {
+  sqlite3 -batch "$gui_folder/rozovu.db" "$1"
+}
+
+# gui_expect_sql <statement> <expected>: fails unless the statement prints exactly <expected>.
+gui_expect_sql() {
+  local got
+  got=$(gui_sql "$1") || gui_fail "SQL failed: $1"
+  [ "$got" = "$2" ] || gui_fail "\"$1\" gives \"$got\", expected \"$2\""
+}
+
+# gui_start [prepare]: starts the program in the scratch folder on a new rozovu.db and logs in
+# as 管理员 with the empty password; the main window is then active. A <prepare> function given
+# runs once the database exists and before the log-in (rows a check needs, through gui_sql).
+gui_start() {
+  "$KESTRAVA_PROGRAM" "$gui_folder" >"$gui_output/program.log" 2>&1 &
+  gui_pid=$!
+  gui_wait_login
+  if [ $# -gt 0 ]; then "$1"; fi
+  # The log-in: the operator list has the focus with 管理员 chosen; Enter goes to the password.
+  gui_key Return
+  gui_key Return
+  gui_wait_main
+}
+
+# The log-in window draws no title bar; it is the program's first window with the focus.
+gui_wait_login() {
+  for _ in $(seq 300); do
+    local id
+    id=$(xdotool getwindowfocus 2>/dev/null) || id=
+    if [ -n "$id" ] && xdotool search --onlyvisible --pid "$gui_pid" 2>/dev/null | grep -qx "$id"; then
+      gui_window=$id
+      sleep 0.5
+      return 0
+    fi
+    kill -0 "$gui_pid" 2>/dev/null || gui_fail "the program ended before its log-in"
+    sleep 0.1
+  done
+  gui_fail "no log-in window"
+}
+
+# The main window has the focus once the log-in is done. On a database without a company name
+# the program opens 公司信息 over it first: closed with its 退出, as the operator may.
+gui_wait_main() {
+  local main="VeloradazovediV3" focused
+  for _ in $(seq 300); do
+    focused=$(xdotool getwindowfocus getwindowname 2>/dev/null) || focused=
+    if [ "$focused" = "公司信息" ]; then
+      gui_key alt+w
+    elif [ "$focused" = "$main" ] && gui_find_window "$main" >/dev/null; then
+      gui_wait_window "$main"
+      return 0
+    fi
+    kill -0 "$gui_pid" 2>/dev/null || gui_fail "the program ended at its log-in"
+    sleep 0.1
+  done
+  gui_fail "no main window after the log-in"
+}
+
+# gui_pass: ends the check as passed, with a last screenshot for whoever looks.
+gui_pass() {
+  gui_screenshot passed
+  echo "passed"
+  exit 0
+}

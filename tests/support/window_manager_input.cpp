@@ -1,0 +1,96 @@
+#include "window_manager_input.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace test {
+
+namespace {
+
+constexpr int kPollMs = 20;
+
+void pollForModal(std::shared_ptr<std::function<void(QWidget&)>> act, QElapsedTimer started, int timeoutMs)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && modal->isActiveWindow()) {
+        // A moment more: the window manager's focus for the box arrives with its activation.
+        QTimer::singleShot(100, [act, modal = QPointer<QWidget>(modal)] {
+            if (modal)
+                (*act)(*modal);
+        });
+        return;
+    }
+    if (started.elapsed() > timeoutMs)
+        return;
+    QTimer::singleShot(kPollMs, [act, started, timeoutMs] { pollForModal(act, started, timeoutMs); });
+}
+
+} // namespace
+
+bool showActive(QWidget& widget)
+{
+    QWidget* window = widget.window();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window, 5000);
+    settle(100);
+    return active;
+}
+
+void settle(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void whenModalActive(std::function<void(QWidget& modal)> act, int timeoutMs)
+{
+    QElapsedTimer started;
+    started.start();
+    auto shared = std::make_shared<std::function<void(QWidget&)>>(std::move(act));
+    QTimer::singleShot(kPollMs, [shared, started, timeoutMs] { pollForModal(shared, started, timeoutMs); });
+}
+
+void pressInNextModal(int key)
+{
+    whenModalActive([key](QWidget& modal) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != &modal)
+            target = &modal;
+        QTest::keyClick(target, Qt::Key(key));
+    });
+}
+
+bool typeIntoFocus(const QString& text)
+{
+    for (const QChar character : text) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (character.unicode() < 0x80)
+            QTest::keyClick(focus, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+    return true;
+}
+
+QString describeWidget(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("(no control)");
+    QStringList names;
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(" ") + names.join(QStringLiteral(" < "));
+}
+
+} // namespace test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace test {
+
+// What a test under the window manager (kestrava_wm_test) needs: there, activation and focus
+// change when the window manager says so, some time after the program asked.
+
+// Shows the window of `widget`, asks for its activation and waits until the window manager
+// gives it; false when it does not within a few seconds.
+bool showActive(QWidget& widget);
+
+// Lets the window manager's answers arrive and be handled: the focus after a window closed,
+// the activation of the window below it.
+void settle(int milliseconds = 400);
+
+// Runs `act` on the next modal window (a message box, a dialog, a picker) once it is shown and
+// active, from inside its modal loop; the code that opened it goes on when `act` closes it.
+// Returns at once; the wait ends unused after `timeoutMs`.
+void whenModalActive(std::function<void(QWidget& modal)> act, int timeoutMs = 10000);
+
+// Presses `key` in the control that has the focus in the next modal window once it is active:
+// Enter on a message box presses its default button.
+void pressInNextModal(int key);
+
+// Types `text` key by key into whatever control has the focus now (QApplication::focusWidget),
+// Chinese characters as an input method hands them over. False when no control has it.
+bool typeIntoFocus(const QString& text);
+
+// How a control reads in a failure message: its class, object name and its parents' names.
+QString describeWidget(const QWidget* widget);
+
+} // namespace test
