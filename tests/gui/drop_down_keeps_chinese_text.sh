@@ -10,7 +10,7 @@ staff() {
 }
 
 # A new record of P1 in 主仓库 whose 经手人 is given by the keys "$@" (pressed in the field),
-# left with Tab and stored with 确定.
+# left with a click on 备注 and stored with 确定.
 add_record() {
   gui_key alt+n
   gui_wait_window "增加记录"
