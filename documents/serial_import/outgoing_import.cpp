@@ -2,6 +2,7 @@
 #include "serial_import_member.h"
 #include "serial_import_run.h"
 #include "serial_queries.h"
+#include "serial_width.h"
 
 #include "common/pricing/sales_line_prices.h"
 #include "documents/family/line_entry/line_writes.h"
@@ -114,6 +115,7 @@ ImportRun importOutgoing(const SerialImportMember& member, const QStringList& se
 {
     ImportRun run;
     QSet<QString> seen = serialsOnLines(*lines.store());
+    const int width = serialWidth(*lines.store());
     int alreadyThere = 0;
     int withoutProduct = 0;
     const auto stop = [&] {
@@ -122,7 +124,7 @@ ImportRun importOutgoing(const SerialImportMember& member, const QStringList& se
     };
     for (const QString& entry : serials) {
         const QString serial = entry.trimmed();
-        if (serial.isEmpty() || toldHidingCharacters(entry))
+        if (serial.isEmpty() || toldHidingCharacters(entry) || toldTooWide(serial, width))
             continue;
         // A run stopped and confirmed again, or a serial scanned twice, appends nothing twice.
         if (seen.contains(serial)) {

@@ -1,23 +1,14 @@
 #include "serial_file.h"
 
-#include "text/gbk.h"
-
-#include <QFile>
+#include "settings/text_lines.h"
 
 namespace documents::serial_import {
 
 std::optional<QStringList> serialFileLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QStringList lines;
-    for (QString line : rt::text::fromGbk(file.readAll()).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (!line.trimmed().isEmpty())
-            lines.append(line);
-    }
+    std::optional<QStringList> lines = rt::files::readGbkLines(path);
+    if (lines)
+        lines->removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
     return lines;
 }
 

@@ -175,10 +175,7 @@ void w_rsgl_lr::setUpPage(int index, QWidget& shown)
     } else {
         // A page shown later joins the rows of dw_1 on the record shown, in the window's state.
         lists[0]->store()->shareData(*list->store());
-        m_moving = true;
-        // A refused text is told and keeps the cursor: nothing more to do here.
-        (void)list->scrollToRow(lists[0]->getRow());
-        m_moving = false;
+        standOn(size_t(index), lists[0]->getRow());
         list->setReadOnly(cb_xg->isEnabled());
     }
 }
@@ -189,10 +186,7 @@ void w_rsgl_lr::setUpRecords()
     lists[0]->setTransaction(&rt::sqlca());
     if (st_add.lx == 1) {
         setTitle(QStringLiteral("增加记录"));
-        m_moving = true;
-        // A refused text is told and keeps the cursor: nothing more to do here.
-        (void)lists[0]->scrollToRow(rows.insertRow(0));
-        m_moving = false;
+        standOn(0, rows.insertRow(0));
         st_xm->setText(QString());
         for (QWidget* control : std::initializer_list<QWidget*>{cb_f, cb_p, cb_n, cb_b, cb_qx, cb_xg})
             control->setEnabled(false);
@@ -250,14 +244,32 @@ void w_rsgl_lr::showRow(int row)
     rt::list::ListStore& rows = *lists[0]->store();
     if (row < 1 || row > rows.rowCount())
         return;
-    m_moving = true;
-    for (rt::list::ListControl* list : shownLists())
-        (void)list->scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
-    m_moving = false;
+    for (size_t page = 0; page < lists.size(); ++page)
+        if (lists[page])
+            standOn(page, row);
     st_xm->setText(rows.item(row, u"xm").toString());
     id = rows.item(row, u"id").toString().toLongLong();
     f_get_pic(id);
     showPhoto();
+}
+
+void w_rsgl_lr::standOn(size_t page, int row)
+{
+    rt::list::ListControl& list = *lists[page];
+    const int rows = list.store()->rowCount();
+    if (row < 1 || row > rows)
+        return;
+    // The pages' forms are one record each, their bands no taller than the list: the other rows
+    // are drawn 0 high, so that no field of another record stands beside this one and no scroll
+    // bar leads to one. Rows read again (取消) come back at the band's height.
+    if (m_bandPixels[page] == 0)
+        m_bandPixels[page] = list.detailHeight(row);
+    // The rows are in range and every page is a form: neither call is refused.
+    (void)list.setDetailHeight(1, rows, 0);
+    (void)list.setDetailHeight(row, row, m_bandPixels[page]);
+    m_moving = true;
+    (void)list.scrollToRow(row);   // A refused text is told and keeps the cursor: nothing more to do here.
+    m_moving = false;
 }
 
 void w_rsgl_lr::step(int target)
@@ -292,7 +304,8 @@ void w_rsgl_lr::deletePhoto()
     if (id != 0 && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
     lb_image.reset();
-    showPhoto();
+    // The photo goes: no picture, not the placeholder of a record stored without one.
+    p_1->setPictureName(QString());
     rt::Transaction& sqlca = rt::sqlca();
     if (sqlca.execute(u"UPDATE ygxx SET photo = NULL WHERE id = :id", {{QStringLiteral("id"), rt::Value(id)}}).failed())
         sqlca.rollback();

@@ -75,6 +75,8 @@ private:
     std::vector<rt::list::ListControl*> shownLists() const;
     void setReadOnly(bool readOnly);
     void showRow(int row);
+    // Puts the list of page `page` on `row`, that record alone in sight, at the list's top.
+    void standOn(size_t page, int row);
     void step(int target);
     void showPhoto();
     void choosePhoto();
@@ -83,6 +85,7 @@ private:
     void leave();
     long itemchanged(int list);
 
+    std::array<int, 6> m_bandPixels{};   // each page's detail band, in pixels, once first shown
     bool m_moving = false;        // the window itself moves the lists' rows
     bool m_refusedName = false;   // the operator has been told; no second message
 };

@@ -112,11 +112,15 @@ void DropDownListBox::setText(const QString& text)
 void DropDownListBox::showUnlistedText(const QString& text)
 {
     m_unlistedText = text;
+    // The placeholder first: QComboBox chooses the first entry when its placeholder is emptied
+    // without a current entry, and so would show a value for an empty one.
+    if (!isEditable())
+        setPlaceholderText(text);
     setCurrentIndex(-1);
     if (isEditable())
         lineEdit()->setText(text);
     else
-        setPlaceholderText(text);
+        update();   // an emptied placeholder does not paint the box again
 }
 
 int DropDownListBox::addItem(const QString& entry)

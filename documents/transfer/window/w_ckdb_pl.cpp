@@ -87,7 +87,7 @@ void w_ckdb_pl::uo_setch(int row)
 {
     rt::list::ListStore& lines = *dw_2->store();
     if (row >= 1 && row <= lines.rowCount())
-        (void)lines.setItem(row, u"ywdjmx_wb1", rt::Value());   // No value fits every column.
+        (void)lines.setItem(row, u"ywdjmx_wb1", QString());   // A text column takes any text.
 }
 
 int w_ckdb_pl::wf_checkch()

@@ -4,10 +4,27 @@
 #include "view_layout.h"
 
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QTableView>
 
 namespace rt::list {
+
+namespace {
+
+// The child's rows as a box that takes typing reads them: QComboBox then takes an entry's text
+// in the edit role, and puts it into its edit whenever it matches what was typed or chosen (at
+// every focus out). The child answers only the display role, so the edit would be emptied.
+class EntryTexts : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return QIdentityProxyModel::data(index, role == Qt::EditRole ? Qt::DisplayRole : role);
+    }
+};
+
+} // namespace
 
 DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout& layout, int displayCell,
                                    int widthPercent, QWidget* parent)
@@ -15,7 +32,9 @@ DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout
 {
     setInsertPolicy(QComboBox::NoInsert);
     // The box only reads the child's rows; QComboBox asks for a mutable model.
-    setModel(const_cast<ListTableModel*>(&model));
+    auto* entries = new EntryTexts(this);
+    entries->setSourceModel(const_cast<ListTableModel*>(&model));
+    setModel(entries);
     setModelColumn(std::max(displayCell, 0));
     auto* rows = new QTableView(this);
     rows->setSelectionBehavior(QAbstractItemView::SelectRows);

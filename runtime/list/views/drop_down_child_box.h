@@ -27,8 +27,7 @@ public:
     void showPopup() override;
 
 private:
-    // The display text of the entry: an editable QComboBox reads its items in the edit
-    // role, which the child's rows do not answer.
+    // The display text of the entry, the child's display column.
     QString entryText(int index) const;
 
     int m_widthPercent;

@@ -337,8 +337,12 @@ void FormPresenter::arrange()
     int height = std::max(body + summary, viewport()->height());
     // A form that shows one record at a time goes from record to record: the last one comes
     // to the top of the view as the others do, not short of it.
+    // Rows drawn 0 high after the last one shown take no room.
+    int lastShown = rows;
+    while (lastShown > 1 && m_groupBands->rowHeight(lastShown) == 0)
+        --lastShown;
     if (rows > 1 && 2 * m_bandHeight > viewport()->height())
-        height = std::max(height, rowTop(rows) + viewport()->height());
+        height = std::max(height, rowTop(lastShown) + viewport()->height());
     m_surface->resize(width, height);
     m_header->setGeometry(viewport()->x(), frameWidth(), viewport()->width(), m_header->stripHeight());
     m_header->place();

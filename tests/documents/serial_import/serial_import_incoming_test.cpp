@@ -58,7 +58,59 @@ TEST_F(IncomingImport, SerialsFillTheLinesInOrder)
         click(dialog, "cb_2");
     });
     EXPECT_EQ(serials(shorter), "N1,N2,N3");
-    EXPECT_EQ(said(), "请确认是否将串号信息导入?");
+    EXPECT_EQ(said(), "请确认是否将串号信息导入?|单据只有3行商品明细,从第4个串号起未导入,请检查");
+}
+
+// A serial goes into its line as the file gives it, blanks and all, up to the 50 bytes of the
+// serial column; a wider one is told and left, its line keeping what it held, and the run goes
+// on. None is cut: a cut serial would name another handset.
+TEST_F(IncomingImport, ASerialWiderThanItsColumnIsToldAndLeft)
+{
+    const QByteArray fifty(50, 'A');
+    const QByteArray wide = QByteArray(300, 'B');
+    const QString twentyFiveChinese = QString(25, QChar(0x673A));   // 机: 50 GBK bytes
+    auto& receipt = openReceipt(5);
+    chooseFileHolding(" N1 \r\n" + fifty + "\r\n" + wide + "\r\n" + rt::text::toGbk(twentyFiveChinese) + "\r\n"
+                      + rt::text::toGbk(twentyFiveChinese + u'机') + "\r\n");
+    runImport("w_sjdr_ysd", [&](rt::Window& dialog) {
+        EXPECT_EQ(rows(dialog, "dw_1").rowCount(), 5);
+        confirm(dialog);
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    EXPECT_EQ(said(), QStringLiteral("请确认是否将串号信息导入?|手机串号:") + QString::fromLatin1(wide)
+                          + QStringLiteral("超出了该栏能存的50个字节（25个汉字），未导入,请检查|手机串号:")
+                          + twentyFiveChinese + u'机'
+                          + QStringLiteral("超出了该栏能存的50个字节（25个汉字），未导入,请检查"));
+    EXPECT_EQ(cell(receipt, 1, u"ywdjmx_wb1"), " N1 ");
+    EXPECT_EQ(cell(receipt, 2, u"ywdjmx_wb1"), QString::fromLatin1(fifty));
+    EXPECT_EQ(cell(receipt, 3, u"ywdjmx_wb1"), "OLD3");
+    EXPECT_EQ(cell(receipt, 4, u"ywdjmx_wb1"), twentyFiveChinese);
+    EXPECT_EQ(cell(receipt, 5, u"ywdjmx_wb1"), "OLD5");
+}
+
+// A file an editor saved in UTF-8, with its mark or without, reads as UTF-8; any other as
+// GBK. Each gives the dialog and the lines the same serials.
+TEST_F(IncomingImport, AFileReadsAsUtf8WhereItIsUtf8AndAsGbkOtherwise)
+{
+    const QString text = QStringLiteral("机N1\r\n串号N2\r\nN3");
+    struct Case {
+        const char* encoding;
+        QByteArray bytes;
+    };
+    for (const Case& c : {Case{"UTF-8", text.toUtf8()}, Case{"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
+                          Case{"GBK", rt::text::toGbk(text)}}) {
+        SCOPED_TRACE(c.encoding);
+        auto& receipt = openReceipt(3);
+        chooseFileHolding(c.bytes);
+        runImport("w_sjdr_ysd", [&](rt::Window& dialog) {
+            EXPECT_EQ(shown(dialog, "ch", "dw_1"), "机N1,串号N2,N3");
+            confirm(dialog);
+            EXPECT_FALSE(dialog.isOpen());
+        });
+        EXPECT_EQ(said(), "请确认是否将串号信息导入?");
+        EXPECT_EQ(serials(receipt), "机N1,串号N2,N3");
+        rt::testing::closeAllWindows();
+    }
 }
 
 // The file as a shop's tools write it: GBK text, CRLF or LF endings, blank lines and a line of

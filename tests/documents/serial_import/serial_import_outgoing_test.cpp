@@ -98,6 +98,24 @@ TEST_F(OutgoingImport, ASoldSerialStopsOrGoesOnAndARerunAppendsNothingTwice)
     EXPECT_TRUE(sale.if_changed);
 }
 
+// A serial wider than the line's serial column, even one a receipt line holds (written before
+// the column's width was kept), is told and skipped; the others are imported.
+TEST_F(OutgoingImport, ASerialWiderThanItsColumnIsToldAndSkipped)
+{
+    const QString wide(60, u'W');
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, wb1) VALUES ('JH1', 1, '01', 'P1', 1, 100, '%1')")
+             .arg(wide));
+    auto& sale = dynamic_cast<documents::sales::w_xsd&>(open(QStringLiteral("w_xsd")));
+    chooseFileHolding("S1\r\n" + wide.toLatin1() + "\r\nS3\r\n");
+    runImport("w_sjdr_xsd", [&](rt::Window& dialog) {
+        confirm(dialog);
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    EXPECT_EQ(said(), QStringLiteral("请确认是否将串号信息导入?|手机串号:") + wide
+                          + QStringLiteral("超出了该栏能存的50个字节（25个汉字），未导入,请检查"));
+    EXPECT_EQ(lines(sale), "P1/S1,P2/S3");
+}
+
 // In the tax-inclusive layout (rate 17) the net price is the sale price less the tax.
 TEST_F(OutgoingImport, TaxInclusiveLinesTakeTheNetPrice)
 {

@@ -26,6 +26,7 @@
 #include "tests/runtime/widgets/active_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include <QTest>
 
 #include <any>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -164,24 +166,95 @@ TEST_F(PersonnelRecord, APageIsMadeWhenFirstShownOnTheRecordShownInTheWindowsSta
     });
 }
 
-// The record asked for is the one in sight when the window opens, and a page first shown
-// later shows the record of the window, not the first: its form is scrolled to it.
-TEST_F(PersonnelRecord, ThePagesShowTheRecordAskedForInSight)
+// Every page stands on the record of the window, whole at its top and alone: no field of
+// another record is in sight and no scroll bar leads to one, when the window opens, when a page
+// is first shown, after each move and in the edit state. The page of text boxes keeps its own
+// scroll bar over its one record.
+TEST_F(PersonnelRecord, EveryPageShowsTheRecordOfTheWindowAloneAtItsTop)
+{
+    storePeople();
+    // A field of each page.
+    const std::array<const char16_t*, 6> fields{u"xm", u"fh", u"grjl", u"czdz", u"gzjb", u"sbhm"};
+    inRecordWindow(2, 4, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        const auto standsAlone = [&](size_t page, int record) {
+            SCOPED_TRACE(page + 1);
+            rt::list::ListControl& list = *w.lists[page];
+            rt::testing::processEvents();
+            const auto* form = list.findChild<QScrollArea*>();
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->verticalScrollBar()->value(), 0);
+            EXPECT_EQ(form->verticalScrollBar()->isVisible(), page == 2);
+            EXPECT_EQ(list.getRow(), record);
+            const QString field = QString::fromUtf16(fields[page]);
+            const QRect shown = list.objectRect(record, field);
+            EXPECT_FALSE(shown.isEmpty());
+            EXPECT_LT(shown.top(), list.height() / 2);
+            for (int other = 1; other <= list.store()->rowCount(); ++other)
+                if (other != record)
+                    EXPECT_TRUE(list.objectRect(other, field).isEmpty()) << other;
+        };
+        for (int page = 0; page < w.tab_1->count(); ++page) {
+            w.tab_1->setCurrentIndex(page);
+            standsAlone(size_t(page), 4);
+        }
+        for (const auto& [button, record] : {std::pair{"cb_f", 1}, std::pair{"cb_n", 2}, std::pair{"cb_b", 5}}) {
+            click(w, button);
+            for (int page = 0; page < w.tab_1->count(); ++page) {
+                w.tab_1->setCurrentIndex(page);
+                standsAlone(size_t(page), record);
+            }
+        }
+        QTest::mouseClick(w.cb_xg, Qt::LeftButton);
+        for (int page = 0; page < w.tab_1->count(); ++page) {
+            w.tab_1->setCurrentIndex(page);
+            standsAlone(size_t(page), 5);
+        }
+        click(w, "cb_qx");
+        w.tab_1->setCurrentIndex(1);
+        standsAlone(1, 5);
+    });
+}
+
+// A value the drop-down of 商品粮 does not hold is told; the save then takes the stored value
+// back, and the field shows what the row holds (nothing), not the first entry.
+TEST_F(PersonnelRecord, AfterARefusedEntryTheFieldShowsWhatTheRowHolds)
+{
+    storePeople();
+    inRecordWindow(2, 2, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        QTest::mouseClick(w.cb_xg, Qt::LeftButton);
+        w.tab_1->setCurrentIndex(1);
+        rt::list::ListControl& list = *w.lists[1];
+        ui.dialogs.acknowledgeOkMessages();
+        QWidget* box = intoCell(list, QStringLiteral("spl"));
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(QApplication::focusWidget(), 'Z');
+        rt::testing::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("“Z”不是“商品粮”的有效值。")});
+        QTest::mouseClick(w.cb_bc, Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("存盘成功!"));
+        EXPECT_TRUE(list.store()->item(2, u"spl").isNull());
+        auto* shown = qobject_cast<QComboBox*>(box);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->currentIndex(), -1);
+        EXPECT_EQ(shown->currentText(), QString());
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT spl FROM ygxx WHERE id = 2")), QStringLiteral("NULL"));
+}
+
+// 删除 takes the photo away: the record keeps none, stored or shown.
+TEST_F(PersonnelRecord, DeletingThePhotoLeavesNoPicture)
 {
     storePeople();
     inRecordWindow(2, 4, [&](legacy::w_rsgl_lr& w) {
-        const auto scrolledTo = [](rt::list::ListControl& list) {
-            const auto* form = list.findChild<QScrollArea*>();
-            return form ? form->verticalScrollBar()->value() : -1;
-        };
-        rt::testing::processEvents();
-        EXPECT_GT(scrolledTo(*w.lists[0]), 0);
-        w.tab_1->setCurrentIndex(3);
-        rt::testing::processEvents();
-        EXPECT_GT(scrolledTo(*w.lists[3]), 0);
-        click(w, "cb_f");
-        EXPECT_EQ(scrolledTo(*w.lists[3]), 0);
+        EXPECT_TRUE(w.lb_image.has_value());
+        click(w, "cb_xg");
+        click(w, "cb_2");
+        EXPECT_FALSE(w.lb_image.has_value());
+        EXPECT_EQ(w.p_1->pictureName(), QString());
     });
+    EXPECT_EQ(text(QStringLiteral("SELECT photo FROM ygxx WHERE id = 4")), QStringLiteral("NULL"));
 }
 
 TEST_F(PersonnelRecord, TheRecordButtonsMoveAllSixListsAndTheArrowKeysNone)

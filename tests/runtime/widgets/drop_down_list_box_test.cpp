@@ -34,6 +34,22 @@ TEST(DropDownListBoxTest, PresetTextIsShownButIsNoEntry)
     EXPECT_EQ(box.text(), QStringLiteral("admin"));
 }
 
+// Emptied, from an entry or from a text that is none, the box shows nothing and no entry.
+TEST(DropDownListBoxTest, AnEmptiedBoxShowsNoEntry)
+{
+    for (const char* before : {"有", "Z"}) {
+        SCOPED_TRACE(before);
+        DropDownListBox box(QStringLiteral("ddlb_1"), {1367, 368, 914, 512}, nullptr);
+        box.addItem(QStringLiteral("有"));
+        box.addItem(QStringLiteral("无"));
+        box.setText(QString::fromUtf8(before));
+        box.setText(QString());
+        EXPECT_EQ(box.text(), QString());
+        EXPECT_EQ(box.selectedIndex(), 0);
+        EXPECT_EQ(box.currentText(), QString());
+    }
+}
+
 TEST(DropDownListBoxTest, EditableBoxShowsItsPresetAsText)
 {
     DropDownListBox box(QStringLiteral("ddlb_name"), {2405, 96, 827, 476}, nullptr);

@@ -31,7 +31,9 @@ TEST_F(TransferLines, ASerialScannedTwiceInARowIsEmptiedAndAnEarlierOneAccepted)
 
     EXPECT_NE(type(w, 3, u"ywdjmx_wb1", "SN2"), 1);
     EXPECT_EQ(said(), "串号不能连续扫描，请检查！");
-    EXPECT_TRUE(w.dw_2->store()->item(3, u"ywdjmx_wb1").isNull());
+    const rt::Value emptied = w.dw_2->store()->item(3, u"ywdjmx_wb1");
+    EXPECT_FALSE(emptied.isNull());
+    EXPECT_EQ(emptied.toString(), "");
     EXPECT_TRUE(w.dw_2->store()->item(3, u"spdm").isNull());
 
     EXPECT_EQ(type(w, 4, u"ywdjmx_wb1", "SN1"), 1);

@@ -166,6 +166,43 @@ TEST_F(TypingIntoDropDowns, ADropDownThatTakesTypingKeepsATextNoRowStarts)
     EXPECT_FALSE(lines->hasPendingEdit());
 }
 
+// A row's text typed or chosen in a box that takes typing stays as the operator left it, when
+// the cursor leaves the field and when it comes back and leaves again: a field losing the focus
+// gives its box no other text (the focus leaves only in an active window, as under a window
+// manager).
+TEST_F(TypingIntoDropDowns, ARowsTextInABoxThatTakesTypingStaysWhenTheCursorLeaves)
+{
+    ASSERT_EQ(header->instance()->modify(QStringLiteral("orderno.dddw.allowedit=yes")), QString());
+    QWidget* editor = focusCell(header, 1, "orderno");
+    QComboBox* box = boxOf(editor);
+    ASSERT_TRUE(box->isEditable());
+    box->lineEdit()->selectAll();
+    typeText(editor, QStringLiteral("华强电子"));
+    key(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), editor);
+    EXPECT_EQ(shown(box), QStringLiteral("华强电子"));
+    EXPECT_EQ(item(header, 1, "orderno"), QStringLiteral("K001"));
+
+    // Back into the field and out again, then the row chosen from the open list.
+    editor = focusCell(header, 1, "orderno");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown(box), QStringLiteral("华强电子"));
+    EXPECT_EQ(item(header, 1, "orderno"), QStringLiteral("K001"));
+
+    editor = focusCell(header, 1, "orderno");
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    const int retail = box->findText(QStringLiteral("零售"));
+    ASSERT_GE(retail, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(box->model()->index(retail, box->modelColumn())).center());
+    EXPECT_EQ(shown(box), QStringLiteral("零售"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown(box), QStringLiteral("零售"));
+    EXPECT_EQ(item(header, 1, "orderno"), QStringLiteral("零售"));
+    EXPECT_EQ(header->acceptText(), 1);
+    EXPECT_EQ(item(header, 1, "orderno"), QStringLiteral("零售"));
+}
+
 TEST_F(TypingIntoDropDowns, TheOpenListFollowsTheTypingAndAClickOnARowTakesIt)
 {
     hear(lines, QStringLiteral("itemchanged"));
