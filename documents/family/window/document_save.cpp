@@ -51,6 +51,7 @@ bool DocumentWindow::saveSteps()
     // A cash row is never written for a document that is not stored: a new document with a
     // receipt typed is saved whole.
     if (if_changed || (if_add && withCash)) {
+        // Trimmed first, so the header, its lines and its cash rows store one number.
         trimTypedNumber(*dw_1->store(), 1, u"djhm");
         if (!headerChecks(withCash) || !numberUsable() || !completeDocument() || !writeDocument(withCash))
             return false;
