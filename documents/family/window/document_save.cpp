@@ -185,6 +185,7 @@ bool DocumentWindow::lineAcceptable(int line)
         notice(QString::fromUtf8(m_member.texts.quantityMissing));
         return false;
     }
+    // A code of blanks names no product: such a line is a line without a product, refused alike.
     if (isBlank(lines.item(line, u"spdm"))) {
         const char* blankLine = m_member.texts.blankLine;
         notice(blankLine ? QString::fromUtf8(blankLine) : QStringLiteral("商品明细中有空行，请检查！"));
