@@ -108,12 +108,13 @@ long SalesLineEntry::productEntered(int row, const QString& spdm)
 long SalesLineEntry::quantityEntered(int row, const rt::Value& sl)
 {
     rt::list::ListStore& rows = this->rows();
-    if (!writeLine(rows, row, {{u"ysje", common::lineAmount(rows.item(row, u"zkdj"), sl, rows.item(row, u"qtje"))}}))
-        return kLineNotHeld;
-    // The stock as stored: other unsaved lines of the document are not counted.
+    // The stock as stored: other unsaved lines of the document are not counted. The warning
+    // comes before the amount is written.
     const rt::Value stock = stockOnHand(rows.item(row, u"spdm").toString());
     if (!stock.isNull() && !sl.isNull() && stock.toDecimal() - sl.toDecimal() <= rt::Decimal(0))
         rt::messageBox(QStringLiteral("警告"), QStringLiteral("商品库存已出现负数!"));
+    if (!writeLine(rows, row, {{u"ysje", common::lineAmount(rows.item(row, u"zkdj"), sl, rows.item(row, u"qtje"))}}))
+        return kLineNotHeld;
     return kAccept;
 }
 
