@@ -13,6 +13,7 @@
 #include "db/sqlca.h"
 #include "ui/control_builder.h"
 #include "ui/file_dialogs.h"
+#include "ui/file_filter.h"
 #include "ui/message.h"
 #include "ui/message_box.h"
 #include "ui/unit_geometry.h"
@@ -380,8 +381,8 @@ void PreviewWindow::printerSetup()
 
 void PreviewWindow::exportRows()
 {
-    const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择输出到文件名:"), QStringLiteral("xlsx"),
-                                                       QStringLiteral("Excel Files (*.xlsx), *.xlsx"));
+    const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择输出到文件名:"), rt::spreadsheetExtension(),
+                                                       rt::spreadsheetFileFilter(), rt::unproposedFolder());
     if (choice.result != 1 || !dw_pre->report())
         return;
     // A file that could not be written must not pass for an export.
