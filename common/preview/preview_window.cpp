@@ -167,7 +167,10 @@ long PreviewWindow::open()
 
 void PreviewWindow::runOpening()
 {
-    centreOnScreen(*this);
+    // Centred as it opens; opened again while shown (the rows per page confirmed), it stays
+    // maximised where it stands, since a move would restore it a pixel off each time.
+    if (!widget()->window()->isVisible())
+        centreOnScreen(*this);
     if (const st_preview* given = rt::message().powerObject<st_preview>())
         st_preview1 = *given;
     idw_current = st_preview1.d_dataname;
