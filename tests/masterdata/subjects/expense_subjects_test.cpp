@@ -13,10 +13,13 @@
 
 #include "list/def/definition_library.h"
 #include "list/instance/list_instance.h"
+#include "list/views/grid_view.h"
+#include "list/views/list_control.h"
 #include "ui/message.h"
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include <any>
@@ -340,6 +343,28 @@ TEST_F(ExpenseSubjects, TheSplitBarDividesTheTwoLists)
         EXPECT_LE(left.geometry().right(), bar.geometry().left()) << className;
         EXPECT_GE(right.geometry().left(), bar.geometry().right()) << className;
         EXPECT_EQ(right.geometry().right(), farRight) << className;
+        rt::close(&w);
+    }
+}
+
+// Both lists of either window scroll up and down only, with many rows and wide ones.
+TEST_F(ExpenseSubjects, NeitherListShowsAHorizontalScrollBar)
+{
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray dm = QByteArray::number(i).rightJustified(3, '0');
+        category(dm.constData(), "很长很长的科目类别名称很长很长");
+        subject((dm + "001").constData(), dm.constData(), "很长很长的费用科目名称很长很长很长");
+    }
+    for (const char* className : {"w_fykm", "w_sel_fykm"}) {
+        rt::Window& w = openSubjects(className);
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        QApplication::processEvents();
+        for (rt::list::ListControl* shownList : {&categories(w), &list(w)}) {
+            EXPECT_FALSE(shownList->gridView()->horizontalScrollBar()->isVisible()) << className;
+            EXPECT_TRUE(shownList->gridView()->verticalScrollBar()->isVisible()) << className;
+        }
         rt::close(&w);
     }
 }
