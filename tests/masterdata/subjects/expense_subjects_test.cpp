@@ -19,7 +19,10 @@
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <any>
@@ -343,6 +346,42 @@ TEST_F(ExpenseSubjects, TheSplitBarDividesTheTwoLists)
         EXPECT_LE(left.geometry().right(), bar.geometry().left()) << className;
         EXPECT_GE(right.geometry().left(), bar.geometry().right()) << className;
         EXPECT_EQ(right.geometry().right(), farRight) << className;
+        rt::close(&w);
+    }
+}
+
+// The captioned frames of either window run their top edges above the buttons they frame,
+// through the middle of their captions.
+TEST_F(ExpenseSubjects, TheGroupBoxesFrameTheirButtonsFromAbove)
+{
+    const struct {
+        const char* box;
+        std::initializer_list<const char*> buttons;
+    } frames[] = {{"gb_1", {"cb_6", "cb_7", "cb_8"}}, {"gb_2", {"cb_1", "cb_2", "cb_3", "cb_4"}}};
+    for (const char* className : {"w_fykm", "w_sel_fykm"}) {
+        rt::Window& w = openSubjects(className);
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        for (const auto& frame : frames) {
+            auto* box = w.control<QGroupBox>(QString::fromLatin1(frame.box));
+            ASSERT_NE(box, nullptr);
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect drawn = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+            const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            EXPECT_GT(drawn.top(), caption.top()) << className << " " << frame.box;
+            EXPECT_LT(drawn.top(), caption.bottom()) << className << " " << frame.box;
+            const int top = box->mapTo(shown, drawn.topLeft()).y();
+            for (const char* name : frame.buttons) {
+                QWidget* button = w.control(QString::fromLatin1(name));
+                const int buttonTop = button->mapTo(shown, QPoint(0, 0)).y();
+                EXPECT_LT(top, buttonTop) << className << " " << name;
+            }
+        }
         rt::close(&w);
     }
 }
