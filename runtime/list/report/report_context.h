@@ -18,6 +18,8 @@ namespace rt::list {
 class ReportContext : public rt::expr::EvalContext {
 public:
     explicit ReportContext(const ReportSource& source);
+    ReportContext(const ReportContext&) = delete;
+    ReportContext& operator=(const ReportContext&) = delete;
 
     // The same rows and pages without a current row, which the colours are read in: the
     // current row's colour is the screen's, and no page shows it.
