@@ -42,15 +42,15 @@ public:
 
 void setDropDownReadOnly(QComboBox& box, bool readOnly)
 {
+    // One filter for every box; installing it again only moves it first.
+    static ReadOnlyFilter filter;
     box.setEnabled(true);
     box.setProperty(kReadOnly, readOnly);
-    if (!box.findChild<ReadOnlyFilter*>(QString(), Qt::FindDirectChildrenOnly))
-        box.installEventFilter(new ReadOnlyFilter(&box));
+    box.installEventFilter(&filter);
     if (QLineEdit* line = box.lineEdit()) {
         line->setReadOnly(readOnly);
         line->setProperty(kReadOnly, readOnly);
-        if (!line->findChild<ReadOnlyFilter*>(QString(), Qt::FindDirectChildrenOnly))
-            line->installEventFilter(new ReadOnlyFilter(line));
+        line->installEventFilter(&filter);
     }
 }
 

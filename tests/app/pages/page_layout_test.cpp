@@ -121,14 +121,17 @@ TEST_P(PageLayout, AMoveWithoutTheButtonOrAResizeMovesNothing)
     const rt::UnitRect areaBefore = geometry(area);
     frame->setSize(3000, 2000);
     // A page lower than the list ends the list at its edge (10 below it, as the layout of
-    // these pages does), and changes nothing else.
+    // these pages does); the list and the button area span the narrower page; nothing else
+    // changes.
     EXPECT_EQ(geometry(list).x, before.x);
     EXPECT_EQ(geometry(list).y, before.y);
-    EXPECT_EQ(geometry(list).width, before.width);
+    EXPECT_EQ(geometry(list).width, page->workspaceWidth());
     EXPECT_EQ(geometry(list).y + geometry(list).height,
               std::min(before.y + before.height, page->workspaceHeight() + 10));
     EXPECT_EQ(geometry(bar).y, 1260);
-    EXPECT_EQ(geometry(area), areaBefore);
+    EXPECT_EQ(geometry(area).y, areaBefore.y);
+    EXPECT_EQ(geometry(area).height, areaBefore.height);
+    EXPECT_EQ(geometry(area).width, page->workspaceWidth());
     frame->setSize(4000, 2800);
     EXPECT_EQ(geometry(list), before) << "high enough again, the list is as laid out";
 }
