@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <qdrawutil.h>
+#include <QGroupBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
@@ -36,6 +38,19 @@ public:
         else if (part == SC_GroupBoxContents)
             rect.setTop(std::max(0, rect.top() - shift));
         return rect;
+    }
+
+    // A titled frame is an etched line around the box, from the top its rectangle gives; the
+    // base style would start it a line of text lower, across what is placed below the title.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        if (element != PE_FrameGroupBox || !box || box->title().isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        qDrawShadeRect(painter, option->rect.adjusted(0, 0, -1, -1), option->palette, true, 1, 0, nullptr);
     }
 
     // The frame is drawn around the title, which stands in a gap of its top line, so that the

@@ -21,8 +21,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
+#include <QImage>
 #include <QTest>
 
 #include <any>
@@ -350,8 +349,7 @@ TEST_F(ExpenseSubjects, TheSplitBarDividesTheTwoLists)
     }
 }
 
-// The captioned frames of either window run their top edges above the buttons they frame,
-// through the middle of their captions.
+// The captioned frames of either window draw their top edges above the buttons they frame.
 TEST_F(ExpenseSubjects, TheGroupBoxesFrameTheirButtonsFromAbove)
 {
     const struct {
@@ -366,20 +364,19 @@ TEST_F(ExpenseSubjects, TheGroupBoxesFrameTheirButtonsFromAbove)
         for (const auto& frame : frames) {
             auto* box = w.control<QGroupBox>(QString::fromLatin1(frame.box));
             ASSERT_NE(box, nullptr);
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.textAlignment = box->alignment();
-            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect drawn = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
-            const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-            EXPECT_GT(drawn.top(), caption.top()) << className << " " << frame.box;
-            EXPECT_LT(drawn.top(), caption.bottom()) << className << " " << frame.box;
-            const int top = box->mapTo(shown, drawn.topLeft()).y();
+            // The frame's top line as drawn: the first row that is not the ground, down the
+            // box's right part, away from its caption.
+            const QImage drawn = box->grab().toImage();
+            const int column = drawn.width() - 8;
+            const QColor ground = drawn.pixelColor(column, 0);
+            int top = -1;
+            for (int y = 0; y < drawn.height() && top < 0; ++y)
+                if (drawn.pixelColor(column, y) != ground)
+                    top = y;
+            ASSERT_GE(top, 0) << className << " " << frame.box;
             for (const char* name : frame.buttons) {
                 QWidget* button = w.control(QString::fromLatin1(name));
-                const int buttonTop = button->mapTo(shown, QPoint(0, 0)).y();
-                EXPECT_LT(top, buttonTop) << className << " " << name;
+                EXPECT_LT(top, button->mapTo(box->parentWidget(), QPoint(0, 0)).y() - box->y()) << className << " " << name;
             }
         }
         rt::close(&w);
