@@ -10,6 +10,7 @@
 #include "ui/open_windows.h"
 #include "ui/qt_translations.h"
 #include "ui/window_classes.h"
+#include "widgets/application_icon.h"
 #include "widgets/font_faces.h"
 
 #include <QApplication>
@@ -20,11 +21,17 @@
 
 namespace app {
 
-int run(const QString& workingFolder)
+void prepareApplication()
 {
     if (!rt::installQtTranslations())
         std::fprintf(stderr, "Qt's Chinese translations are not installed: its own dialogs speak English\n");
     rt::widgets::installDefaultFont();
+    QApplication::setWindowIcon(rt::widgets::applicationIcon());
+}
+
+int run(const QString& workingFolder)
+{
+    prepareApplication();
     QDir().mkpath(workingFolder);
     QDir::setCurrent(workingFolder);
     registerAllFunctions(rt::expr::programFunctions());

@@ -185,16 +185,17 @@ void w_main::openFirstPage()
 {
     // The sheets are listed at the end of the eighth drop-down.
     if (QMenu* windowList = m_menuView->menu(m_menu->find(QStringLiteral("系统设置"))))
-        attachWindowList(windowList);
+        setHomeWindowList(windowList);
     rt::openSheet(kSalesPage, *this, rt::SheetArrangement::Layered);
 }
 
 void w_main::openTestSheet()
 {
-    // This sheet lists the open sheets at the end of the third drop-down instead.
+    // This sheet lists the open sheets at the end of the third drop-down instead, until the
+    // next sheet opens.
+    rt::openSheet(QStringLiteral("w_test"), *this, rt::SheetArrangement::Layered);
     if (QMenu* windowList = m_menuView->menu(m_menu->items().value(2)))
         attachWindowList(windowList);
-    rt::openSheet(QStringLiteral("w_test"), *this, rt::SheetArrangement::Layered);
 }
 
 void w_main::markCurrentPage()

@@ -86,7 +86,7 @@ bool w_bmxx::wf_save(bool reportSuccess)
         }
         return true;
     }
-    masterdata::tellWriteFailure(kNotice, QStringLiteral("数据保存失败!"), rt::MessageIcon::StopSign);
+    masterdata::tellWriteFailure(kNotice, QStringLiteral("数据保存失败!"));
     common::f_log(sqlca, operatorName, QStringLiteral("部门信息维护失败") + common::globals().errtext);
     return false;
 }

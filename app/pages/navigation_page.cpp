@@ -177,6 +177,18 @@ void NavigationPage::keepListLayout()
     fitListToPage();
 }
 
+// The page as the sheet area shows it is its work space: the bar, the list and the button area
+// span it as it is seen, and follow the frame when it is resized.
+void NavigationPage::spanWorkspace()
+{
+    if (!st_vertical || !lv_1 || !gb_1)
+        return;
+    const int width = workspaceWidth();
+    for (QWidget* spanning : {static_cast<QWidget*>(st_vertical), static_cast<QWidget*>(lv_1), static_cast<QWidget*>(gb_1)})
+        if (rt::layout::geometry(spanning).width != width)
+            rt::layout::setWidth(spanning, width);
+}
+
 void NavigationPage::fitListToPage()
 {
     const int room = workspaceHeight() - rt::layout::geometry(lv_1).y + m_listOverhang;
@@ -224,8 +236,10 @@ long NavigationPage::m_move(unsigned long, int xpos, int ypos)
 bool NavigationPage::eventFilter(QObject* watched, QEvent* event)
 {
     // A page lower than its list would leave entries out of reach: the list ends at its edge.
-    if (watched == clientArea() && event->type() == QEvent::Resize)
+    if (watched == clientArea() && event->type() == QEvent::Resize) {
+        spanWorkspace();
         fitListToPage();
+    }
     if (watched == clientArea() && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         const QPoint at = move->position().toPoint();

@@ -60,6 +60,7 @@ private:
     // Notes the list's height from the layout just made and fits it to the page.
     void keepListLayout();
     void fitListToPage();
+    void spanWorkspace();
 
     PageDesign m_design;
     qint64 il_hiddencolor = 0;

@@ -262,6 +262,7 @@ bool CashEntryDialog::save()
         if_changed = false;
         return false;
     }
+    // Trimmed first, so the number checked and stored is one and a number of blanks is empty.
     trimTypedNumber(form, 1, u"xjdjhm");
     const QString number = form.item(1, u"xjdjhm").toString();
     struct Required {

@@ -44,6 +44,7 @@ QMenu* buildItemPopup(rt::MenuItem& item, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(item.name());
+    menu->setSeparatorsCollapsible(false);   // drawn as the menu bar draws them: every one given
     fill(*menu, item);
     return menu;
 }

@@ -7,6 +7,7 @@
 #include "settings/line_writer.h"
 #include "text/display_format.h"
 #include "ui/file_dialogs.h"
+#include "ui/file_filter.h"
 #include "ui/message_box.h"
 #include "ui/open_windows.h"
 #include "ui/window_functions.h"
@@ -66,7 +67,7 @@ int gf_export_data(rt::list::ListInstance& ad_dw)
         return 0;
     const rt::FileChoice choice = rt::chooseFileToSave(
         QStringLiteral("请选择导出文件"), QStringLiteral("TXT"),
-        QStringLiteral("Excel文件(*.XLS),*.xls,文本文件 (*.TXT),*.txt,"));
+        rt::spreadsheetFileFilter() + QStringLiteral("文本文件 (*.TXT),*.txt,"));
     if (choice.result != 1)
         return 0;
     rt::list::ListStore* store = ad_dw.store();

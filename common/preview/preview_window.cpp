@@ -13,6 +13,7 @@
 #include "db/sqlca.h"
 #include "ui/control_builder.h"
 #include "ui/file_dialogs.h"
+#include "ui/file_filter.h"
 #include "ui/message.h"
 #include "ui/message_box.h"
 #include "ui/modal_focus_return.h"
@@ -167,7 +168,10 @@ long PreviewWindow::open()
 
 void PreviewWindow::runOpening()
 {
-    centreOnScreen(*this);
+    // Centred as it opens; opened again while shown (the rows per page confirmed), it stays
+    // maximised where it stands, since a move would restore it a pixel off each time.
+    if (!widget()->window()->isVisible())
+        centreOnScreen(*this);
     if (const st_preview* given = rt::message().powerObject<st_preview>())
         st_preview1 = *given;
     idw_current = st_preview1.d_dataname;
@@ -382,8 +386,8 @@ void PreviewWindow::printerSetup()
 
 void PreviewWindow::exportRows()
 {
-    const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择输出到文件名:"), QStringLiteral("xlsx"),
-                                                       QStringLiteral("Excel Files (*.xlsx), *.xlsx"));
+    const rt::FileChoice choice = rt::chooseFileToSave(QStringLiteral("请选择输出到文件名:"), rt::spreadsheetExtension(),
+                                                       rt::spreadsheetFileFilter(), rt::unproposedFolder());
     if (choice.result != 1 || !dw_pre->report())
         return;
     // A file that could not be written must not pass for an export.

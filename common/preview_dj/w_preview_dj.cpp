@@ -4,6 +4,8 @@
 #include "common/preview/f_printrow.h"
 #include "common/preview/preview_modes.h"
 
+#include "list/report/list_preview_control.h"
+#include "list/report/report_preview.h"
 #include "settings/profile.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
@@ -106,7 +108,11 @@ void w_preview_dj::confirmRowsPerPage()
     }
     rt::setProfileString(globals().startupfile, QStringLiteral("server"), QStringLiteral("printrow"), text);
     globals().u_printrow = text.toInt();
+    // Rebuilt as at opening: maximised, on its first page.
     open();
+    setWindowState(rt::WindowState::Maximized);
+    if (dw_pre->preview())
+        dw_pre->preview()->showPage(1);
 }
 
 } // namespace common

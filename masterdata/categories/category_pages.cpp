@@ -60,29 +60,6 @@ void MajorCategoryPage::remove()
         save(true);
 }
 
-bool MajorCategoryPage::save(bool reportSuccess)
-{
-    // Only the save the operator asks for says "数据已保存成功!": it writes no nameless row.
-    if (reportSuccess) {
-        const rt::list::ListStore& store = *list()->store();
-        for (int row = 1; row <= store.rowCount(); ++row) {
-            const rt::list::RowStatus status = store.rowStatus(row);
-            const bool written = status == rt::list::RowStatus::DataModified || status == rt::list::RowStatus::NewModified;
-            if (!written || !store.item(row, u"lbmc").toString().trimmed().isEmpty())
-                continue;
-            // The cursor goes to the name first: closing the message gives the focus back there.
-            // A refused text is told and keeps the cursor: nothing more to do here.
-            (void)list()->scrollToRow(row);
-            (void)list()->setColumn(u"lbmc");
-            list()->setFocus();
-            rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("商品类别名称不能为空,请输入!"),
-                           rt::MessageIcon::Exclamation);
-            return false;
-        }
-    }
-    return CodeListPage::save(reportSuccess);
-}
-
 MinorCategoryPage::MinorCategoryPage(rt::Window& window, QWidget* page)
     : CodeListPage(window, page, kMinorCategories, false)
 {

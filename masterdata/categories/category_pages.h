@@ -6,16 +6,13 @@ namespace masterdata {
 
 // The major categories' page "商品大类": numbered two digits like the other code lists; a
 // category that products or minor categories use is refused before it is deleted. On the
-// product category windows a deletion is written at once. 保存 refuses a new or changed row
-// without a name (the drop-downs would offer an empty entry): the operator is told, the
-// cursor goes to that name and every row stays as it was, pending.
+// product category windows a deletion is written at once. A row is saved with or without a
+// name.
 class MajorCategoryPage : public CodeListPage {
     Q_OBJECT
 
 public:
     MajorCategoryPage(rt::Window& window, QWidget* page, bool savesOnDelete);
-
-    bool save(bool reportSuccess) override;
 
 protected:
     void remove() override;

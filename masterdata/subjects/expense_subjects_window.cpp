@@ -92,6 +92,9 @@ ExpenseSubjectsWindow::ExpenseSubjectsWindow(const ExpenseSubjectsLook& look)
     cb_1 = button("cb_1", "增 加(&N)", look.cb_1, 40);
     gb_1 = groupBox("gb_1", "科目类别增加", look.gb_1);
     gb_2 = groupBox("gb_2", "科目增加", look.gb_2);
+    // Each list scrolls up and down only.
+    for (common::uo_dwsort* list : {dw_1, dw_2})
+        list->setHorizontalScrollBar(false);
     st_1->of_register(dw_2, uo_splitbar::Left);
     st_1->of_register(dw_1, uo_splitbar::Right);
 

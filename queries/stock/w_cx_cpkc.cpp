@@ -16,6 +16,7 @@
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/file_dialogs.h"
+#include "ui/file_filter.h"
 #include "ui/message_box.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
@@ -187,7 +188,7 @@ void w_cx_cpkc::printSerials()
 void w_cx_cpkc::saveSerialsAs()
 {
     const rt::FileChoice choice =
-        rt::chooseFileToSave(QStringLiteral("另存为"), QStringLiteral("xlsx"), QStringLiteral("Excel文件(*.xlsx),*.xlsx"));
+        rt::chooseFileToSave(QStringLiteral("另存为"), rt::spreadsheetExtension(), rt::spreadsheetFileFilter());
     if (choice.result != 1)
         return;
     rt::list::ListReport report(*dw_2->instance());

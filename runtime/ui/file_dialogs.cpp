@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace rt {
 
@@ -48,6 +49,12 @@ FileChoice chooseFileToSave(const QString& title, const QString& extension, cons
                             const QString& initialFolder)
 {
     return askForFile(DialogKind::FileSave, title, extension, filter, initialFolder);
+}
+
+QString unproposedFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 QString chooseFolder(const QString& title, const QString& initialFolder)

@@ -22,6 +22,10 @@ FileChoice chooseFileToOpen(const QString& title, const QString& extension, cons
 FileChoice chooseFileToSave(const QString& title, const QString& extension, const QString& filter,
                             const QString& initialFolder = {});
 
+// The folder a dialog opens on where its caller proposes none: the desktop's documents folder,
+// never the working folder the program runs in.
+QString unproposedFolder();
+
 // The folder-browse dialog: the chosen folder's full path, or "" when cancelled.
 QString chooseFolder(const QString& title, const QString& initialFolder = {});
 

@@ -18,6 +18,17 @@ QString patternsOf(const QString& patternText)
 
 } // namespace
 
+// xlsx, never the older format a script may name: there is no writer of the older format here.
+QString spreadsheetFileFilter()
+{
+    return QStringLiteral("Excel Files (*.xlsx),*.xlsx,");
+}
+
+QString spreadsheetExtension()
+{
+    return QStringLiteral("xlsx");
+}
+
 QStringList qtNameFilters(const QString& filter)
 {
     QStringList items = filter.split(QLatin1Char(','));

@@ -12,4 +12,8 @@ namespace rt {
 // that ignores case. A pattern without a description describes itself; an empty filter gives none.
 QStringList qtNameFilters(const QString& filter);
 
+// The file type and the extension every dialog offers for a workbook the program writes.
+QString spreadsheetFileFilter();
+QString spreadsheetExtension();
+
 } // namespace rt

@@ -52,6 +52,8 @@ QList<Window*> FrameWindow::sheets() const
 
 void FrameWindow::addSheet(Window* sheet)
 {
+    if (m_homeWindowList)
+        m_windowListMenu = m_homeWindowList;
     const QRect place = sheet->m_widget->geometry();
     Qt::WindowFlags flags = Qt::SubWindow;
     if (!sheet->m_titleBar) {
@@ -84,6 +86,12 @@ void FrameWindow::attachWindowList(QMenu* menu)
 {
     m_windowListMenu = menu;
     rebuildWindowList();
+}
+
+void FrameWindow::setHomeWindowList(QMenu* menu)
+{
+    m_homeWindowList = menu;
+    attachWindowList(menu);
 }
 
 void FrameWindow::rebuildWindowList()

@@ -33,6 +33,9 @@ public:
     // Lists the open sheets at the end of `menu` (the window list); choosing one brings it to
     // the front.
     void attachWindowList(QMenu* menu);
+    // The window list's usual menu: attached now, and again whenever a sheet opens, whatever
+    // menu attachWindowList chose in between.
+    void setHomeWindowList(QMenu* menu);
 
 signals:
     void sheetsChanged();
@@ -47,6 +50,7 @@ private:
     QMdiArea* m_mdiArea;
     bool m_sheetAreaFillsClient = true;
     QPointer<QMenu> m_windowListMenu;
+    QPointer<QMenu> m_homeWindowList;
     QList<QPointer<QAction>> m_windowListActions; // the menu deletes them when it goes first
 };
 

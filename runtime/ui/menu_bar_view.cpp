@@ -68,6 +68,8 @@ QAction* MenuBarView::makeAction(MenuItem* item, QWidget* owner)
     if (item->itemCount() > 0) {
         auto* dropDown = new QMenu(owner);
         dropDown->setObjectName(item->name());
+        // Every separator the definition gives is drawn, a first, a last or a doubled one too.
+        dropDown->setSeparatorsCollapsible(false);
         m_menus.insert(item, dropDown);
         action = dropDown->menuAction();
     } else {

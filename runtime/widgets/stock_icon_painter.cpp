@@ -1,5 +1,7 @@
 #include "stock_icon_painter.h"
 
+#include "application_icon.h"
+
 #include <QPainter>
 
 #include <array>
@@ -8,7 +10,7 @@ namespace rt::pictures {
 namespace {
 
 enum class Glyph {
-    Phone, Question, Document, Eraser, Table, Squares, AlignBottom, AlignCentre,
+    Program, Question, Document, Eraser, Table, Squares, AlignBottom, AlignCentre,
     FolderClosed, FolderOpen, Box, Tree, Neutral,
 };
 
@@ -19,7 +21,7 @@ struct StockIcon {
 };
 
 constexpr std::array<StockIcon, 16> kStockIcons{{
-    {u"AppIcon!", Glyph::Phone, 32},
+    {u"AppIcon!", Glyph::Program, 32},
     {u"Help!", Glyph::Question, 32},
     {u"Blob!", Glyph::Document, 16},
     {u"Clear!", Glyph::Eraser, 16},
@@ -47,11 +49,7 @@ void drawGlyph(QPainter& p, Glyph glyph)
     p.setPen(QPen(kLine, 1.0));
     p.setBrush(kFill);
     switch (glyph) {
-    case Glyph::Phone:
-        p.drawRoundedRect(QRectF(4.5, 1.5, 7, 13), 1.5, 1.5);
-        p.setBrush(kLine);
-        p.drawRect(QRectF(5.5, 3, 5, 7));
-        p.drawEllipse(QPointF(8, 12.2), 0.8, 0.8);
+    case Glyph::Program:   // the program's own icon, painted apart
         break;
     case Glyph::Question: {
         p.setBrush(QColor(0x3b, 0x78, 0xc8));
@@ -141,6 +139,8 @@ const StockIcon* findStockIcon(QStringView name)
 QPixmap paintStockIcon(QStringView stockName)
 {
     const StockIcon* icon = findStockIcon(stockName.trimmed());
+    if (icon && icon->glyph == Glyph::Program)
+        return rt::widgets::applicationIcon().pixmap(icon->size, icon->size);
     const int size = icon ? icon->size : 16;
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);

@@ -2,6 +2,7 @@
 // connection and the log-in window it ends with.
 #include "app/drosmere.h"
 #include "app/register_app_windows.h"
+#include "app/startup.h"
 
 #include "common/globals/app_globals.h"
 #include "common/windows/register_common_windows.h"
@@ -12,11 +13,14 @@
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+#include "widgets/picture_library.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -449,5 +453,27 @@ INSTANTIATE_TEST_SUITE_P(Versions, WindowsVersion,
                                            VersionCase{0x3303, 351, false},   // NT 3.51
                                            VersionCase{0x0205, 502, true},    // Server 2003
                                            VersionCase{0x23F00105, 501, true}));
+
+// The program's icon stands on the application: a window opened shows it, at every size a
+// title bar or a task bar asks for, and it is the stock picture "AppIcon!" the frame names.
+TEST(ProgramIcon, EveryWindowShowsTheProgramsOwnIcon)
+{
+    app::prepareApplication();
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 48, 256})
+        EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
+    QWidget window;
+    EXPECT_EQ(window.windowIcon().pixmap(32, 32).toImage(), icon.pixmap(32, 32).toImage());
+    const QImage stock = rt::pictures::load(u"AppIcon!").toImage();
+    EXPECT_EQ(stock.convertToFormat(QImage::Format_ARGB32), icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32));
+    // Drawn: a teal tile with something on it, transparent outside its rounded corners.
+    const QImage drawn = icon.pixmap(64, 64).toImage();
+    EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0);
+    const QColor tile = drawn.pixelColor(6, 32);
+    EXPECT_GT(tile.green(), tile.red());
+    EXPECT_NE(drawn.pixelColor(30, 28), tile);
+    QApplication::setWindowIcon(QIcon());
+}
 
 } // namespace

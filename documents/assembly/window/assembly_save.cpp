@@ -49,6 +49,7 @@ bool AssemblyWindow::save()
         if_changed = false;
         return false;
     }
+    // Trimmed first, so the document and its lines store one number.
     trimTypedNumber(*dw_1->store(), 1, u"djhm");
     if (!headerChecks())
         return false;

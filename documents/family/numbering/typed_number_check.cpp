@@ -49,6 +49,7 @@ long checkTypedNumberIn(const QString& typed, const QString& table, const QStrin
     rt::Value count;
     const rt::SqlStatus counted = rt::sqlca().selectInto(
         QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = :typed").arg(table, column),
+        // Trimmed as the save trims it: the number checked is the number the save stores.
         {{QStringLiteral("typed"), rt::Value(typed.trimmed())}}, {&count});
     if (!counted.ok() || count.isNull()) {
         rt::messageBox(QStringLiteral("请注意:"), QStringLiteral("单据号码无法检查:") + rt::warnedCause(counted),

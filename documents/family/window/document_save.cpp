@@ -51,6 +51,7 @@ bool DocumentWindow::saveSteps()
     // A cash row is never written for a document that is not stored: a new document with a
     // receipt typed is saved whole.
     if (if_changed || (if_add && withCash)) {
+        // Trimmed first, so the header, its lines and its cash rows store one number.
         trimTypedNumber(*dw_1->store(), 1, u"djhm");
         if (!headerChecks(withCash) || !numberUsable() || !completeDocument() || !writeDocument(withCash))
             return false;
@@ -184,6 +185,7 @@ bool DocumentWindow::lineAcceptable(int line)
         notice(QString::fromUtf8(m_member.texts.quantityMissing));
         return false;
     }
+    // A code of blanks names no product: such a line is a line without a product, refused alike.
     if (isBlank(lines.item(line, u"spdm"))) {
         const char* blankLine = m_member.texts.blankLine;
         notice(blankLine ? QString::fromUtf8(blankLine) : QStringLiteral("商品明细中有空行，请检查！"));

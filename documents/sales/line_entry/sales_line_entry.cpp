@@ -11,6 +11,7 @@
 #include "common/pricing/line_price_rules.h"
 #include "common/pricing/sale_cost.h"
 
+#include "list/def/list_definition.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message_box.h"
@@ -108,12 +109,17 @@ long SalesLineEntry::productEntered(int row, const QString& spdm)
 long SalesLineEntry::quantityEntered(int row, const rt::Value& sl)
 {
     rt::list::ListStore& rows = this->rows();
-    if (!writeLine(rows, row, {{u"ysje", common::lineAmount(rows.item(row, u"zkdj"), sl, rows.item(row, u"qtje"))}}))
-        return kLineNotHeld;
-    // The stock as stored: other unsaved lines of the document are not counted.
-    const rt::Value stock = stockOnHand(rows.item(row, u"spdm").toString());
+    const rt::Value amount = common::lineAmount(rows.item(row, u"zkdj"), sl, rows.item(row, u"qtje"));
+    // The warning comes before the amount is written; a quantity whose amount the line cannot
+    // hold is refused without one. The stock as stored: other unsaved lines are not counted.
+    const int amountColumn = rows.columnNumber(u"ysje");
+    const bool held = amountColumn > 0
+        && rows.definition().columns[size_t(amountColumn - 1)].type.coerceEntered(amount).has_value();
+    const rt::Value stock = held ? stockOnHand(rows.item(row, u"spdm").toString()) : rt::Value();
     if (!stock.isNull() && !sl.isNull() && stock.toDecimal() - sl.toDecimal() <= rt::Decimal(0))
         rt::messageBox(QStringLiteral("警告"), QStringLiteral("商品库存已出现负数!"));
+    if (!writeLine(rows, row, {{u"ysje", amount}}))
+        return kLineNotHeld;
     return kAccept;
 }
 

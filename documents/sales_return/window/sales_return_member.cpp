@@ -109,7 +109,7 @@ const DocumentMember& salesReturnMember()
         .enterTakesTheNextLine = true,
         .newLineColumn = "spdm",
         .linesTakeHeaderWarehouse = true,
-        .outstanding = Outstanding::LessPaidBack,
+        .outstanding = Outstanding::NotKept,
         .savedLines = SavedLines::ChecksEvery,
         .lineKinds = {.fixed = 41},
         .numberInLogs = NumberInLogs::Neither,

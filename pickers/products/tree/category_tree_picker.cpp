@@ -154,7 +154,6 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     cb_1->setDefaultButton(true);
     cb_3->setVisible(look.canAddProducts);
     setCancelButton(QStringLiteral("cb_2"));
-    setExitButton(QStringLiteral("cb_2"));
 
     if (st_7) {
         st_7->registerControl(tv_1, rt::widgets::SplitBar::Left);

@@ -90,7 +90,8 @@ struct CategoryTreePickerLook {
 // the boxes and "只显示选择的商品" each set the list's one filter, replacing the one before.
 // "确定" hands the ticked rows the list shows, in list order, to the transfer of the window
 // that opened the picker (by the rule it gives for its lines) and closes; the hidden default button "确定[&Y]" (a double-click,
-// Enter) hands the current row and stays open; "退出[&Q]" hands back st_spdm "-1".
+// Enter) hands the current row and stays open; "退出[&Q]" hands back st_spdm "-1". The close box
+// closes it without a handler and hands nothing back, as it closes the plain pickers.
 class CategoryTreePicker : public rt::Window {
     Q_OBJECT
 

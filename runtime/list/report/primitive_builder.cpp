@@ -71,10 +71,11 @@ void PrimitiveBuilder::build(const ReportObject& object, int row, QPoint origin,
     primitive.band = m_layout.band(object.band).name;
     primitive.report = report;
     primitive.row = row;
-    primitive.penColor = object.penColor.integer(m_context, row, 0);
+    const rt::expr::EvalContext& paper = m_context.withoutCurrentRow();
+    primitive.penColor = object.penColor.integer(paper, row, 0);
     primitive.penWidth = std::max(0, m_layout.unitsX(object.penWidth.integer(m_context, row, 0)));
     if (!object.transparent)
-        primitive.fillColor = object.fillColor.integer(m_context, row, -1);
+        primitive.fillColor = object.fillColor.integer(paper, row, -1);
 
     switch (object.kind) {
     case Kind::Line:
@@ -142,7 +143,7 @@ void PrimitiveBuilder::build(const ReportObject& object, int row, QPoint origin,
     const int lineUnits = std::max(1, object.font.points) * 96 / 72 * 4;
     primitive.wordWrap = primitive.text.contains(u'\n') ||
                          (object.kind == Kind::Text && primitive.rect.height() >= 2 * lineUnits);
-    primitive.textColor = object.textColor.integer(m_context, row, 0);
+    primitive.textColor = object.textColor.integer(paper, row, 0);
     primitive.border = object.border;
     out.push_back(std::move(primitive));
 }

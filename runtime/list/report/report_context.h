@@ -18,6 +18,12 @@ namespace rt::list {
 class ReportContext : public rt::expr::EvalContext {
 public:
     explicit ReportContext(const ReportSource& source);
+    ReportContext(const ReportContext&) = delete;
+    ReportContext& operator=(const ReportContext&) = delete;
+
+    // The same rows and pages without a current row, which the colours are read in: the
+    // current row's colour is the screen's, and no page shows it.
+    const rt::expr::EvalContext& withoutCurrentRow() const { return m_withoutCurrentRow; }
 
     const ListDefinition& definition() const { return *m_definition; }
     const std::vector<rt::expr::RowRange>& groups(int level) const;
@@ -40,6 +46,28 @@ public:
     rt::expr::AggregateCache* aggregateCache() const override { return &m_cache; }
 
 private:
+    class WithoutCurrentRow : public rt::expr::EvalContext {
+    public:
+        explicit WithoutCurrentRow(const ReportContext& report) : m_report(report) {}
+        int rowCount() const override { return m_report.rowCount(); }
+        rt::Value value(int row, int column) const override { return m_report.value(row, column); }
+        const rt::expr::ColumnNames& columns() const override { return m_report.columns(); }
+        std::optional<rt::expr::RowRange> groupRange(int level, int row) const override
+        {
+            return m_report.groupRange(level, row);
+        }
+        int page(int row) const override { return m_report.page(row); }
+        int pageCount() const override { return m_report.pageCount(); }
+        QString describe(const QString& request) const override { return m_report.describe(request); }
+        QString lookupDisplay(int row, int column) const override { return m_report.lookupDisplay(row, column); }
+        const rt::expr::FunctionRegistry* functions() const override { return m_report.functions(); }
+        QDateTime currentDateTime() const override { return m_report.currentDateTime(); }
+        rt::expr::AggregateCache* aggregateCache() const override { return m_report.aggregateCache(); }
+
+    private:
+        const ReportContext& m_report;
+    };
+
     const ListDefinition* m_definition;
     const rt::expr::EvalContext* m_rows;
     std::vector<std::vector<rt::expr::RowRange>> m_groups;
@@ -48,6 +76,7 @@ private:
     mutable int m_page = 1;
     mutable int m_pageCount = 1;
     mutable rt::expr::AggregateCache m_cache;
+    WithoutCurrentRow m_withoutCurrentRow{*this};
 };
 
 } // namespace rt::list

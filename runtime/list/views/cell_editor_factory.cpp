@@ -4,6 +4,7 @@
 #include "drop_down_child_box.h"
 #include "drop_down_children.h"
 #include "drop_down_typing.h"
+#include "read_only_drop_down.h"
 
 #include "list/store/list_store.h"
 #include "widgets/check_box.h"
@@ -302,7 +303,7 @@ void CellEditorFactory::setReadOnly(QWidget* editor, const ViewObject& cell, boo
     else if (auto* mask = qobject_cast<EditMask*>(editor))
         mask->setReadOnly(locked);
     else if (auto* box = qobject_cast<QComboBox*>(editor))
-        box->setEnabled(!locked);
+        setDropDownReadOnly(*box, locked);
     else if (auto* check = qobject_cast<CheckBox*>(editor))
         check->setEnabled(!locked);
 }

@@ -43,6 +43,8 @@ DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout
     rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rows->verticalHeader()->setDefaultSectionSize(std::max(layout.yToPixels(layout.bandHeight(u"detail")), 18));
     rows->horizontalHeader()->setHighlightSections(false);
+    // The child's header band is the strip of headings above the entries: none without it.
+    rows->horizontalHeader()->setVisible(layout.bandHeight(u"header") > 0);
     rows->setShowGrid(true);
     rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     setView(rows);

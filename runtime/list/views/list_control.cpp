@@ -936,13 +936,21 @@ void ListControl::keepVerticalScrollBar(bool kept)
     applyScrollBarPolicies();
 }
 
+void ListControl::setVerticalScrollBar(bool shown)
+{
+    m_verticalScrollBar = shown;
+    applyScrollBarPolicies();
+}
+
 void ListControl::applyScrollBarPolicies()
 {
     QAbstractScrollArea* shown = m_grid ? static_cast<QAbstractScrollArea*>(m_grid->view()) : m_form;
     if (!shown)
         return;
     shown->setHorizontalScrollBarPolicy(m_horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    shown->setVerticalScrollBarPolicy(m_verticalScrollBarKept ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    shown->setVerticalScrollBarPolicy(!m_verticalScrollBar     ? Qt::ScrollBarAlwaysOff
+                                      : m_verticalScrollBarKept ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAsNeeded);
 }
 
 QString ListControl::labelOf(QStringView column) const

@@ -143,6 +143,9 @@ public:
     // that goes from record to record looks the same with its first record as with more. Off
     // by default; kept for every definition.
     void keepVerticalScrollBar(bool kept);
+    // The control's VScrollBar: without it none shows, however far the rows reach below.
+    // On by default; kept for every definition.
+    void setVerticalScrollBar(bool shown);
 
     const ListEventArgs& eventArgs() const { return m_args; }
     template <class F>
@@ -271,6 +274,7 @@ private:
     FocusIndicator m_indicator = FocusIndicator::Off;
     bool m_horizontalScrollBar = true;
     bool m_verticalScrollBarKept = false;
+    bool m_verticalScrollBar = true;
     bool m_moving = false;
     bool m_accepting = false;
     bool m_tellingRefusal = false;

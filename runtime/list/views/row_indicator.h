@@ -4,8 +4,8 @@
 
 namespace rt::list {
 
-// The marks of the current row in a grid's row headings: a filled pointer (the hand), or an
-// outlined one (the focus rectangle).
+// The marks of the current row in a grid's row headings: a hand pointing at the row, or an
+// outlined pointer (the focus rectangle).
 QIcon rowIndicatorIcon(bool filled);
 
 } // namespace rt::list

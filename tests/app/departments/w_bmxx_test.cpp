@@ -183,6 +183,10 @@ TEST_F(Departments, AFailedSaveIsReportedAndTheEditsStay)
     ui.dialogs.acknowledgeOkMessages();
     click("cb_3");
     EXPECT_TRUE(ui.dialogs.messageTexts().contains(QStringLiteral("数据保存失败!")));
+    for (const rt::DialogRequest& shown : ui.dialogs.messages())
+        if (shown.text.startsWith(u"数据保存失败!"))
+            EXPECT_EQ(shown.title + '|' + QString::number(int(shown.icon)),
+                      QStringLiteral("请注意:|%1").arg(int(rt::MessageIcon::Information)));
     EXPECT_EQ(rows().rowCount(), 2);
     EXPECT_EQ(rows().item(2, u"bmmc").toString(), QStringLiteral("重复部"));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM bmxx")), QStringLiteral("1"));

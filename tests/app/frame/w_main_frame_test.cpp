@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 
 #include "app/menu/m_main.h"
+#include "app/navigation/uo_saptree.h"
 #include "app/w_main.h"
 
 #include "chrome/statusbar/uo_pfc_statusbar.h"
@@ -138,6 +139,17 @@ TEST_F(FrameTest, TheTestSheetListsTheOpenSheetsUnderTheThirdDropDown)
     EXPECT_EQ(listed(third).size(), 2) << listed(third).join(u' ').toStdString();
     EXPECT_TRUE(listed(third).last().endsWith(u'*')) << "the test sheet is in front";
     EXPECT_EQ(listed(system), QStringList());
+
+    // A page opened from the tree lists the sheets under 系统设置 again, as every page does.
+    const QRect caption = frame->dw_3->objectRect(2, u"name");
+    QWidget* under = frame->dw_3->childAt(caption.center());
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(frame->dw_3, caption.center()));
+    QApplication::processEvents();
+    ASSERT_EQ(openCount(QStringLiteral("w_display_c")), 1);
+    EXPECT_EQ(listed(third), QStringList());
+    EXPECT_EQ(listed(system).size(), 2) << listed(system).join(u' ').toStdString();
+    EXPECT_TRUE(listed(system).last().endsWith(u'*')) << "the page opened is in front";
 }
 
 // A wide screen: the banner runs across the whole workspace and is drawn at that width;

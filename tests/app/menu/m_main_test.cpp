@@ -15,11 +15,13 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -80,6 +82,47 @@ TEST_F(MainMenu, TheBarShowsTheEightDropDownsWithTheirEntriesAndSeparators)
         ASSERT_NE(titles[i]->menu(), nullptr);
         EXPECT_EQ(titles[i]->text(), expected[i].first);
         EXPECT_EQ(shownEntries(*titles[i]->menu()), expected[i].second) << expected[i].first.toStdString();
+    }
+}
+
+// Each separator line as the opened drop-down draws it: a place of its own with something
+// painted in it; the stock menu's last one included.
+TEST_F(MainMenu, EveryDropDownDrawsEverySeparatorItsDefinitionGives)
+{
+    QMenuBar bar;
+    rt::MenuBarView view(&menu, &bar);
+    for (rt::MenuItem* top : menu.items()) {
+        SCOPED_TRACE(top->text().toStdString());
+        QMenu* dropDown = view.menu(top);
+        ASSERT_NE(dropDown, nullptr);
+        dropDown->resize(dropDown->sizeHint());
+        const QImage drawn = dropDown->grab().toImage();
+        int given = 0;
+        int shown = 0;
+        for (rt::MenuItem* item : top->items()) {
+            if (!item->isSeparator())
+                continue;
+            ++given;
+            const QRect place = dropDown->actionGeometry(view.action(item));
+            if (place.isEmpty())
+                continue;
+            const QColor background = drawn.pixelColor(place.left() + 1, place.top());
+            bool painted = false;
+            for (int y = place.top(); y <= place.bottom() && !painted; ++y)
+                painted = drawn.pixelColor(place.center().x(), y) != background;
+            shown += painted ? 1 : 0;
+        }
+        EXPECT_EQ(shown, given);
+        if (top->text() == u"库存管理[&T]") {
+            EXPECT_EQ(given, 3);
+            // The last separator lies below the last entry, 库存报警.
+            const auto alarmItem = std::find_if(top->items().begin(), top->items().end(),
+                                                [](const rt::MenuItem* item) { return item->text() == u"库存报警"; });
+            ASSERT_NE(alarmItem, top->items().end());
+            const QRect alarm = dropDown->actionGeometry(view.action(*alarmItem));
+            const QRect last = dropDown->actionGeometry(view.action(top->items().back()));
+            EXPECT_GT(last.top(), alarm.top());
+        }
     }
 }
 

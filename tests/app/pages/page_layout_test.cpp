@@ -68,12 +68,31 @@ TEST_P(PageLayout, OpensWithTheBarUnderTheButtonArea)
     EXPECT_EQ(geometry(bar).y, 1260);
     EXPECT_EQ(geometry(bar).x, layout.listX);
     EXPECT_EQ(geometry(bar).height, layout.barHeight);
-    EXPECT_EQ(geometry(bar).width, page->design().width);
+    EXPECT_EQ(geometry(bar).width, page->workspaceWidth());
     EXPECT_EQ(geometry(list).x, layout.listX);
     EXPECT_EQ(geometry(list).y, 1290);
     EXPECT_EQ(geometry(list).width, geometry(bar).width);
     EXPECT_EQ(geometry(list).height, layout.heightAtOpen.value_or(workspaceAtOpen - 1260 - layout.bottomGap));
     EXPECT_EQ(geometry(area).height, 1245);
+}
+
+// The page as the sheet area shows it is the work space: the bar, the list and the button
+// area span it, wider than the page's design, and follow the frame when it is resized.
+TEST_P(PageLayout, TheBarAndThePanelsSpanThePageAsSeenAndFollowTheFrame)
+{
+    QWidget* shown = frame->widget()->window();
+    for (const QSize size : {QSize(1405, 900), QSize(1000, 700), QSize(1600, 1000)}) {
+        shown->resize(size);
+        QApplication::processEvents();
+        const int seen = rt::units::xFromPixels(page->clientArea()->width());
+        EXPECT_GT(seen, page->design().width / 2) << size.width();
+        EXPECT_EQ(geometry(bar).width, seen) << size.width();
+        EXPECT_EQ(geometry(list).width, seen) << size.width();
+        EXPECT_EQ(geometry(area).width, seen) << size.width();
+    }
+    shown->resize(1405, 900);
+    QApplication::processEvents();
+    EXPECT_GT(geometry(bar).width, page->design().width);
 }
 
 TEST_P(PageLayout, TheBarStaysWithinItsBoundsAndThePanelsFollowOnRelease)
@@ -102,14 +121,17 @@ TEST_P(PageLayout, AMoveWithoutTheButtonOrAResizeMovesNothing)
     const rt::UnitRect areaBefore = geometry(area);
     frame->setSize(3000, 2000);
     // A page lower than the list ends the list at its edge (10 below it, as the layout of
-    // these pages does), and changes nothing else.
+    // these pages does); the list and the button area span the narrower page; nothing else
+    // changes.
     EXPECT_EQ(geometry(list).x, before.x);
     EXPECT_EQ(geometry(list).y, before.y);
-    EXPECT_EQ(geometry(list).width, before.width);
+    EXPECT_EQ(geometry(list).width, page->workspaceWidth());
     EXPECT_EQ(geometry(list).y + geometry(list).height,
               std::min(before.y + before.height, page->workspaceHeight() + 10));
     EXPECT_EQ(geometry(bar).y, 1260);
-    EXPECT_EQ(geometry(area), areaBefore);
+    EXPECT_EQ(geometry(area).y, areaBefore.y);
+    EXPECT_EQ(geometry(area).height, areaBefore.height);
+    EXPECT_EQ(geometry(area).width, page->workspaceWidth());
     frame->setSize(4000, 2800);
     EXPECT_EQ(geometry(list), before) << "high enough again, the list is as laid out";
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "list/store/list_store.h"
+#include "ui/file_filter.h"
 #include "ui/open_windows.h"
 #include "ui/window_classes.h"
 #include "widgets/command_button.h"
@@ -55,6 +56,10 @@ TEST_F(ExportData, WritesTheHeadingAndEveryRowTabSeparatedWithTheShareShown)
     ui.dialogs.answerPath(path).answer(1);
     EXPECT_EQ(common::gf_export_data(*list), 1);
 
+    // The workbook's type is xlsx, as every spreadsheet dialog offers it; then the text type.
+    ASSERT_FALSE(ui.dialogs.requests().empty());
+    EXPECT_EQ(rt::qtNameFilters(ui.dialogs.requests().front().filter),
+              QStringList({QStringLiteral("Excel Files (*.xlsx) (*.xlsx *.XLSX)"), QStringLiteral("文本文件 (*.TXT) (*.txt *.TXT)")}));
     EXPECT_EQ(shown, QStringList({"1/3 33%", "2/3 67%", "3/3 100%"}));
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("导出数据成功!")});
     EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_jzh_progress")), nullptr);

@@ -5,6 +5,7 @@
 #include "common/preview_dj/w_preview_dj.h"
 
 #include "list/report/list_preview_control.h"
+#include "list/report/report_preview.h"
 #include "settings/profile.h"
 #include "widgets/command_button.h"
 #include "widgets/edit_mask.h"
@@ -86,6 +87,33 @@ TEST_F(DocumentPreview, ConfirmingStoresTheRowsWithinOneToSeventyAndRebuilds)
             EXPECT_EQ(storedRows(), c.stored);
             EXPECT_EQ(common::globals().u_printrow, c.stored.toInt());
             EXPECT_EQ(preview.dw_pre->rowCount(), c.shown) << c.typed.toStdString();
+        }
+    });
+}
+
+// 确定 rebuilds the preview as it opened: maximised where it stood, on its first page, each
+// time it is pressed.
+TEST_F(DocumentPreview, ConfirmingRebuildsThePreviewMaximisedOnItsFirstPage)
+{
+    addDocumentLines(record.djhm, 9);
+    inDocumentPreview([&](common::w_preview_dj& preview) {
+        QWidget* shown = preview.widget()->window();
+        shown->show();
+        shown->showMaximized();
+        QApplication::processEvents();
+        const QRect place = shown->geometry();
+        rt::list::ReportPreview& pages = *preview.dw_pre->preview();
+        for (int round = 0; round < 3; ++round) {
+            pages.showPage(pages.pageCount());
+            ASSERT_GT(pages.currentPage(), 1);
+            preview.em_2->setFocus();
+            preview.em_2->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+            QTest::mouseClick(preview.cb_10, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(shown->isMaximized()) << round;
+            EXPECT_EQ(shown->geometry(), place) << round;
+            EXPECT_EQ(pages.currentPage(), 1) << round;
         }
     });
 }

@@ -8,6 +8,8 @@
 #include "list/report/report_document.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "ui/file_dialogs.h"
+#include "ui/file_filter.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_classes.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -210,14 +213,24 @@ TEST_F(ColumnChoice, TheScaleTypedActsOnALayoutWiderThanTheSheet)
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
 }
 
+// The save dialog offers the workbook's type and proposes neither a file name nor the working
+// folder.
 TEST_F(ColumnChoice, ExportWritesTheChosenWorkbook)
 {
     const QString path = folder.filePath(QStringLiteral("choice.xlsx"));
     inChoice([&](common::w_preview_selcol& preview) {
         ui.dialogs.answerPath(path);
-        preview.cb_8->click();
+        QTest::mouseClick(preview.cb_8, Qt::LeftButton);
     });
     EXPECT_TRUE(QFile::exists(path));
+    ASSERT_EQ(ui.dialogs.requests().size(), 1u);
+    const rt::DialogRequest& asked = ui.dialogs.requests().front();
+    EXPECT_EQ(asked.kind, rt::DialogKind::FileSave);
+    EXPECT_EQ(asked.title, u"请选择输出到文件名:");
+    EXPECT_EQ(rt::qtNameFilters(asked.filter), QStringList{QStringLiteral("Excel Files (*.xlsx) (*.xlsx *.XLSX)")});
+    EXPECT_EQ(asked.extension, u"xlsx");
+    EXPECT_EQ(asked.initialFolder, rt::unproposedFolder());
+    EXPECT_NE(QDir(asked.initialFolder), QDir::current());
 }
 
 TEST_F(ColumnChoice, TheWorkbookHoldsTheChosenColumnsAsThePagesShowThem)

@@ -123,8 +123,8 @@ TEST_F(SalesReturnSave, AFailedRefundRowStoresNothingAndTheNextSaveStoresAll)
     EXPECT_EQ(storedCount(), "1/1/1");
     EXPECT_EQ(text(QStringLiteral("SELECT skje || '|' || xjdjhm || '|' || kmdm || '|' || zy || '|' || zh FROM xjdj")),
               "-1999|THXSK20140411001|销售退货款|销售退货款[退货单:XTH20140411001]|1-现金");
-    // Paid back in full: nothing is outstanding.
-    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "0.00");
+    // The save leaves the return's outstanding amount as it is: a new return has none.
+    EXPECT_EQ(text(QStringLiteral("SELECT coalesce(yk, 'NULL') FROM ywdj")), "NULL");
 }
 
 TEST_F(SalesReturnSave, ARefundAloneIsLoggedAsAReceipt)
@@ -136,7 +136,21 @@ TEST_F(SalesReturnSave, ARefundAloneIsLoggedAsAReceipt)
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(logged(), "销售退货单数据维护成功!|收款单数据维护成功!");
-    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "999.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT coalesce(yk, 'NULL') FROM ywdj")), "NULL");
+}
+
+TEST_F(SalesReturnSave, AStoredReturnKeepsItsOutstandingAmountThroughAChangedSave)
+{
+    storeDocument("XTH20140410001", 41, "2014-04-10", {"SN1"});
+    exec(QStringLiteral("UPDATE ywdj SET yk = 7"));
+    auto& w = openSalesReturn();
+    w.loadDocument(QStringLiteral("XTH20140410001"));
+    EXPECT_EQ(w.dw_1->store()->setItem(1, u"bz", QStringLiteral("改")), 1);
+    refund(w, -100);
+    EXPECT_EQ(w.dw_3->store()->setItem(1, u"zh", QStringLiteral("1-现金")), 1);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "7.00");
 }
 
 TEST_F(SalesReturnSave, ARefundAloneWithoutCustomerIsRefused)

@@ -78,9 +78,9 @@ TEST_F(CategoryPages, AMajorCategoryInUseIsKeptAndAnUnusedOneGoesAtOnce)
     EXPECT_EQ(majors().rowCount(), 2);
 }
 
-// 增加 puts the cursor into the new row's name, whichever add it is; 保存 writes no row
-// without a name, keeps it and puts the cursor into its name.
-TEST_F(CategoryPages, KeysTypedAfterEachAddLandInTheNewRowAndANamelessRowIsNotSaved)
+// 增加 puts the cursor into the new row's name, whichever add it is; 保存 writes a row without
+// a name as it writes any other, and a confirmed 删除 of it is written at once.
+TEST_F(CategoryPages, KeysTypedAfterEachAddLandInTheNewRowAndANamelessRowIsSavedAndDeleted)
 {
     QWidget* shown = window->widget()->window();
     QApplication::setActiveWindow(shown);
@@ -95,7 +95,8 @@ TEST_F(CategoryPages, KeysTypedAfterEachAddLandInTheNewRowAndANamelessRowIsNotSa
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         rt::list::test::typeText(QApplication::focusWidget(), text);
     };
-    const QString stored = QStringLiteral("SELECT group_concat(lbdm || lbmc, ',') FROM spdl WHERE lbdm > '03'");
+    const QString stored =
+        QStringLiteral("SELECT group_concat(lbdm || coalesce(lbmc, ''), ',') FROM spdl WHERE lbdm > '03'");
 
     press("cb_9");
     type(QStringLiteral("耳机"));
@@ -108,14 +109,18 @@ TEST_F(CategoryPages, KeysTypedAfterEachAddLandInTheNewRowAndANamelessRowIsNotSa
     press("cb_9");
     const qsizetype told = ui.dialogs.messageTexts().size();
     press("cb_11");
-    EXPECT_EQ(ui.dialogs.messageTexts().mid(told), QStringList{QStringLiteral("商品类别名称不能为空,请输入!")});
-    EXPECT_EQ(text(stored), QStringLiteral("04耳机,05电池"));
+    EXPECT_EQ(ui.dialogs.messageTexts().mid(told), QStringList{QStringLiteral("数据已保存成功!")});
+    EXPECT_EQ(text(stored), QStringLiteral("04耳机,05电池,06"));
     ASSERT_EQ(majors().rowCount(), 6);
     EXPECT_EQ(majors().item(6, u"lbdm").toString(), QStringLiteral("06"));
-    type(QStringLiteral("充电器"));
-    press("cb_11");
+
+    ASSERT_EQ(list(*window, "dw_3").setRow(6), 1);
+    ui.dialogs.answer(1);   // Yes
+    press("cb_10");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));
-    EXPECT_EQ(text(stored), QStringLiteral("04耳机,05电池,06充电器"));
+    EXPECT_EQ(text(stored), QStringLiteral("04耳机,05电池"));
+    EXPECT_EQ(majors().rowCount(), 5);
+    EXPECT_EQ(ui.dialogs.pendingAnswers(), 0);
 }
 
 TEST_F(CategoryPages, AMinorCodeFollowsItsMajorCategoryAndASaveReadsTheRowsAgain)

@@ -2,6 +2,8 @@
 // database refuses, the add chain seen from the list, the filter dialog and the print preview.
 #include "partner_database.h"
 #include "list_presses.h"
+#include "pdf_words.h"
+#include "preview_prints.h"
 
 #include "common/dialogs/filter/register_filter_windows.h"
 #include "common/globals/app_globals.h"
@@ -15,6 +17,7 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -177,6 +180,24 @@ TEST_F(PartnerList, TheFilterDialogStartsFromAllRowsAndPrintingSharesTheShownRow
     });
     click("cb_8");
     EXPECT_EQ(rowsInFilterDialog, 2);
+}
+
+// The printed list as it reads on paper: every heading whole in its column.
+TEST_F(PartnerList, ThePrintedListShowsEveryHeadingWhole)
+{
+    open();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("partners.pdf"));
+    test::printPreviewInto(ui, QStringLiteral("w_preview_selcol"), pdf);
+    QTest::mouseClick(window->control<QWidget>(QStringLiteral("cb_7")), Qt::LeftButton);
+    QStringList printed;
+    for (const test::PdfWord& word : test::pdfWords(pdf))
+        if (word.page == 1)
+            printed << word.text;
+    ASSERT_FALSE(printed.isEmpty()) << pdf.toStdString();
+    for (const char* heading : {"单位性质", "单位代码", "助记码", "单位名称", "所属地区", "所属行业", "单位类别", "联系人",
+                                "开户银行", "业务电话", "财务电话", "传真", "法人代表"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(heading))) << heading << " in " << printed.join(u' ').toStdString();
 }
 
 } // namespace

@@ -13,10 +13,15 @@
 
 #include "list/def/definition_library.h"
 #include "list/instance/list_instance.h"
+#include "list/views/grid_view.h"
+#include "list/views/list_control.h"
 #include "ui/message.h"
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QImage>
 #include <QTest>
 
 #include <any>
@@ -341,6 +346,62 @@ TEST_F(ExpenseSubjects, TheSplitBarDividesTheTwoLists)
         EXPECT_LE(left.geometry().right(), bar.geometry().left()) << className;
         EXPECT_GE(right.geometry().left(), bar.geometry().right()) << className;
         EXPECT_EQ(right.geometry().right(), farRight) << className;
+        rt::close(&w);
+    }
+}
+
+// The captioned frames of either window draw their top edges above the buttons they frame.
+TEST_F(ExpenseSubjects, TheGroupBoxesFrameTheirButtonsFromAbove)
+{
+    const struct {
+        const char* box;
+        std::initializer_list<const char*> buttons;
+    } frames[] = {{"gb_1", {"cb_6", "cb_7", "cb_8"}}, {"gb_2", {"cb_1", "cb_2", "cb_3", "cb_4"}}};
+    for (const char* className : {"w_fykm", "w_sel_fykm"}) {
+        rt::Window& w = openSubjects(className);
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        for (const auto& frame : frames) {
+            auto* box = w.control<QGroupBox>(QString::fromLatin1(frame.box));
+            ASSERT_NE(box, nullptr);
+            // The frame's top line as drawn: the first row that is not the ground, down the
+            // box's right part, away from its caption.
+            const QImage drawn = box->grab().toImage();
+            const int column = drawn.width() - 8;
+            const QColor ground = drawn.pixelColor(column, 0);
+            int top = -1;
+            for (int y = 0; y < drawn.height() && top < 0; ++y)
+                if (drawn.pixelColor(column, y) != ground)
+                    top = y;
+            ASSERT_GE(top, 0) << className << " " << frame.box;
+            for (const char* name : frame.buttons) {
+                QWidget* button = w.control(QString::fromLatin1(name));
+                EXPECT_LT(top, button->mapTo(box->parentWidget(), QPoint(0, 0)).y() - box->y()) << className << " " << name;
+            }
+        }
+        rt::close(&w);
+    }
+}
+
+// Both lists of either window scroll up and down only, with many rows and wide ones.
+TEST_F(ExpenseSubjects, NeitherListShowsAHorizontalScrollBar)
+{
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray dm = QByteArray::number(i).rightJustified(3, '0');
+        category(dm.constData(), "很长很长的科目类别名称很长很长");
+        subject((dm + "001").constData(), dm.constData(), "很长很长的费用科目名称很长很长很长");
+    }
+    for (const char* className : {"w_fykm", "w_sel_fykm"}) {
+        rt::Window& w = openSubjects(className);
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        QApplication::processEvents();
+        for (rt::list::ListControl* shownList : {&categories(w), &list(w)}) {
+            EXPECT_FALSE(shownList->gridView()->horizontalScrollBar()->isVisible()) << className;
+            EXPECT_TRUE(shownList->gridView()->verticalScrollBar()->isVisible()) << className;
+        }
         rt::close(&w);
     }
 }

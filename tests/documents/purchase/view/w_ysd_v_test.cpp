@@ -17,6 +17,12 @@
 #include "ui/testing/window_test_support.h"
 #include "widgets/command_button.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTest>
+
 namespace {
 
 using documents::purchase::w_ysd_v;
@@ -92,6 +98,38 @@ TEST_F(PurchaseView, AStoredReceiptShowsEveryLineAndPaymentReadOnly)
     EXPECT_FALSE(v.control<QWidget>(QStringLiteral("st_xy"))->isVisible());
     EXPECT_EQ(rt::close(&v), 1);
     EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+// The header as the operator sees it: the whole form without a scroll bar, and its drop-downs
+// alike, none greyed, none opening at a click or changing at a key.
+TEST_F(PurchaseView, TheHeaderShowsWholeWithItsDropDownsAlike)
+{
+    auto& v = view(QStringLiteral("JH20140401001"));
+    QWidget* shown = v.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    QApplication::processEvents();
+    for (QScrollBar* bar : v.dw_1->findChildren<QScrollBar*>())
+        EXPECT_FALSE(bar->isVisible() && bar->orientation() == Qt::Vertical);
+    for (const char16_t* column : {u"orderno", u"jsr", u"kpqk", u"qk"}) {
+        SCOPED_TRACE(QString::fromUtf16(column).toStdString());
+        const QString before = v.dw_1->store()->item(1, QStringView(column)).toString();
+        const QPoint middle = v.dw_1->objectRect(1, QStringView(column)).center();
+        QWidget* under = v.dw_1->childAt(middle);
+        QComboBox* box = nullptr;
+        for (QWidget* w = under; w && !box; w = w->parentWidget())
+            box = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isEnabled());
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(v.dw_1, middle));
+        QApplication::processEvents();
+        EXPECT_FALSE(box->view()->isVisible());
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(v.dw_1->store()->item(1, QStringView(column)).toString(), before);
+    }
 }
 
 TEST_F(PurchaseView, AnUnknownNumberShowsTheDaysUnpaddedNumber)

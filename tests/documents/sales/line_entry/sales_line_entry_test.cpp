@@ -2,6 +2,11 @@
 // amounts and the stock warning.
 #include "sales_lines_fixture.h"
 
+#include "operator_input.h"
+
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 class SalesLineEntry : public test::SalesLinesTest {};
@@ -129,6 +134,24 @@ TEST_F(SalesLineEntry, AQuantityThatEmptiesTheStockWarnsAndStays)
             EXPECT_EQ(shown.back().text, u"商品库存已出现负数!");
         }
     }
+}
+
+TEST_F(SalesLineEntry, TheStockWarningComesBeforeTheAmountIsWritten)
+{
+    addProduct(QStringLiteral("S5"), QStringLiteral("10"));
+    addStock(QStringLiteral("01"), QStringLiteral("S5"), QStringLiteral("2"), QStringLiteral("8"));
+    const int row = addLine({{"spdm", "S5"}, {"zkdj", "10"}, {"ysje", "10"}});
+    QString amountAtTheWarning;
+    ui.dialogs.acknowledgeOkMessages(false);
+    ui.dialogs.answerWith([&](const rt::DialogRequest&) {
+        amountAtTheWarning = cell(row, "ysje");
+        return rt::DialogReply{1, {}};
+    });
+    test::typeIntoCell(*w->dw_2, row, u"sl", QStringLiteral("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("商品库存已出现负数!")});
+    EXPECT_EQ(amountAtTheWarning, u"10.00");
+    EXPECT_EQ(cell(row, "ysje"), u"30.00");
 }
 
 } // namespace

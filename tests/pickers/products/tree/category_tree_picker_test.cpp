@@ -229,6 +229,19 @@ TEST_F(CategoryTreePickerTest, LeavingHandsBackMinusOneAndWritesNothing)
     EXPECT_TRUE(handed->isCancelled());
 }
 
+TEST_F(CategoryTreePickerTest, TheCloseBoxRunsNoHandlerAndHandsNothingBack)
+{
+    for (const char* picker : {"w_sel_cpxx", "w_sel_cpxx_qckc", "w_sel_cpxx_bjd", "w_sel_cpxx_wxd", "w_sel_cpxx_xsd"}) {
+        SCOPED_TRACE(picker);
+        const bool closed = pick(picker, [&](rt::Window& w) {
+            tick(w, QStringLiteral("P01"));
+            w.widget()->close();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(rt::message().powerObject<st_spdm>(), nullptr);
+    }
+}
+
 TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
 {
     struct Case {

@@ -19,6 +19,9 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include <QIcon>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace rt::list::test {
@@ -302,6 +305,17 @@ TEST_F(GridModel, TheRowFocusIndicatorMarksTheCurrentRowsHeading)
     EXPECT_TRUE(lines->gridView()->verticalHeader()->isVisibleTo(lines));
     EXPECT_FALSE(model()->headerData(1, Qt::Vertical, Qt::DecorationRole).isNull());
     EXPECT_TRUE(model()->headerData(0, Qt::Vertical, Qt::DecorationRole).isNull());
+    // A hand, as drawn: the index finger reaches the right edge in the upper half, the fist
+    // fills the lower left, and nothing lies right of the fist below the finger.
+    const QImage hand =
+        model()->headerData(1, Qt::Vertical, Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    const auto painted = [&](int x, int y) { return qAlpha(hand.pixel(x, y)) > 128; };
+    EXPECT_TRUE(painted(14, 6));
+    EXPECT_TRUE(painted(5, 11));
+    EXPECT_FALSE(painted(14, 11));
+    EXPECT_FALSE(painted(14, 2));
+    const QColor palm = hand.pixelColor(6, 8);
+    EXPECT_GT(palm.red(), palm.blue()) << "a hand's colour, not the blue of a pointer";
     lines->setRowFocusIndicator(ListControl::FocusIndicator::Off);
     EXPECT_FALSE(lines->gridView()->verticalHeader()->isVisibleTo(lines));
 }

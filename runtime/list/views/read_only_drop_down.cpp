@@ -1,0 +1,57 @@
+#include "read_only_drop_down.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace rt::list {
+
+namespace {
+
+constexpr const char* kReadOnly = "rtReadOnlyDropDown";
+
+// Stops what would open the list or change the choice of a box marked read-only.
+class ReadOnlyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->property(kReadOnly).toBool())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Moving on stays the list's: Tab, Enter and Esc go on to it.
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter
+                && key != Qt::Key_Escape;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void setDropDownReadOnly(QComboBox& box, bool readOnly)
+{
+    // One filter for every box; installing it again only moves it first.
+    static ReadOnlyFilter filter;
+    box.setEnabled(true);
+    box.setProperty(kReadOnly, readOnly);
+    box.installEventFilter(&filter);
+    if (QLineEdit* line = box.lineEdit()) {
+        line->setReadOnly(readOnly);
+        line->setProperty(kReadOnly, readOnly);
+        line->installEventFilter(&filter);
+    }
+}
+
+} // namespace rt::list
