@@ -25,7 +25,6 @@ public:
     ~w_ckdb_pl() override;
 
     // -1 when the transfer holds no line: a transfer of nothing is deleted, never saved.
-    int wf_checkch() override;
     // Empties the serial of line `row` (the refusal of a serial scanned twice in a row).
     void uo_setch(int row);
 
