@@ -50,7 +50,7 @@ bool AssemblyWindow::save()
         return false;
     }
     trimTypedNumber(*dw_1->store(), 1, u"djhm");
-    if (!headerChecks())
+    if (!headerChecks() || !linesHaveProducts())
         return false;
     completeDocument();
     return writeDocument();
@@ -86,6 +86,22 @@ bool AssemblyWindow::headerChecks()
     return true;
 }
 
+bool AssemblyWindow::linesHaveProducts()
+{
+    // A line without product that the operator typed into is refused, as every document refuses
+    // one: stored, it would book stock on an empty product code. A line nobody touched (增行, a
+    // click into an empty list) is no part of the document.
+    for (common::uo_dwsort* list : {dw_2, dw_4}) {
+        const rt::list::ListStore& lines = *list->store();
+        for (int row = 1; row <= lines.rowCount(); ++row)
+            if (lines.rowStatus(row) != rt::list::RowStatus::New && isBlank(lines.item(row, u"spdm"))) {
+                notice(QStringLiteral("商品明细中有空行，请检查！"));
+                return false;
+            }
+    }
+    return true;
+}
+
 void AssemblyWindow::completeDocument()
 {
     rt::list::ListStore& header = *dw_1->store();
@@ -93,22 +109,22 @@ void AssemblyWindow::completeDocument()
     const rt::Value warehouse = header.item(1, u"ckdm");
     for (common::uo_dwsort* list : {dw_2, dw_4}) {
         rt::list::ListStore& lines = *list->store();
-        // A line without product is no part of the document: stored, it would book stock
-        // on an empty product code.
         for (int row = lines.rowCount(); row >= 1; --row)
-            if (isBlank(lines.item(row, u"spdm")))
-                lines.deleteRow(row);
+            if (lines.rowStatus(row) == rt::list::RowStatus::New)
+                lines.deleteRow(row);   // untouched: never part of the document
         for (int row = 1; row <= lines.rowCount(); ++row) {
             setIfDifferent(lines, row, u"djhm", number);
             setIfDifferent(lines, row, u"ywdjmx_ckdm", warehouse);
         }
     }
-    rt::Value name;
+    // No warehouse row leaves the name empty; a warehouse whose name is null leaves no summary.
+    rt::Value name{QString()};
     rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm", {{QStringLiteral("ckdm"), warehouse}}, {&name});
-    // Text columns take any text.
+    // Text columns take any text, and null.
     (void)header.setItem(1, u"zy",
-                   QString::fromUtf8(m_member.summaryPrefix) + (name.isNull() ? QString() : name.toString().trimmed())
-                       + QStringLiteral("]"));
+                         name.isNull() ? rt::Value()
+                                       : rt::Value(QString::fromUtf8(m_member.summaryPrefix) + name.toString()
+                                                   + QStringLiteral("]")));
 }
 
 bool AssemblyWindow::writeDocument()

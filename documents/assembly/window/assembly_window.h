@@ -87,6 +87,7 @@ private:
 
     // save and delete
     bool headerChecks();
+    bool linesHaveProducts();
     void completeDocument();
     bool writeDocument();
     void newDocument();
