@@ -1,6 +1,6 @@
 -- The rights of the page entries that alone open the product split and assembly, the cash
--- journal and the service records, carried by menu entries that open nothing: the first
--- operator holds them as 090_seed.sql gives him every other main-menu item.
+-- journal and the service records, carried by main-menu entries the bar does not show: the
+-- first operator holds them as 090_seed.sql gives him every other main-menu item.
 INSERT INTO qxb (dm, cdqx)
 SELECT '管理员', r.item FROM (
     SELECT '成品拆分' AS item

@@ -31,7 +31,8 @@ QStringList shownEntries(const QMenu& dropDown)
 {
     QStringList captions;
     for (const QAction* action : dropDown.actions())
-        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->isVisible())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return captions;
 }
 
@@ -62,14 +63,14 @@ TEST_F(MainMenu, TheBarShowsTheEightDropDownsWithTheirEntriesAndSeparators)
         {QStringLiteral("销售管理[&D]"),
          {"销售录入\tF3", "销售退货", "到期单据提醒", "报价单", "收款录入", "-", "销售换机", "销售换机查询", "-", "销售查询",
           "收款查询", "销售日报", "销货清单", "销售资金日报", "销售利润", "业务员业绩", "销售对帐单", "应收,应付报表",
-          "库存查询", "销售商品统计表", "-", "库存收发明细帐", "销售排行", "外出服务记录"}},
+          "库存查询", "销售商品统计表", "-", "库存收发明细帐", "销售排行"}},
         {QStringLiteral("维修管理[&E]"), {"维修业务录入", "维修业务查询"}},
         {QStringLiteral("库存管理[&T]"),
          {"仓库调拨", "库存盘点", "仓库调拨查询", "库存盘点查询", "-", "材料领用", "其它入库", "材料领用查询", "其它入库查询",
-          "成品拆分", "成品组装", "-", "商品库存数量查询", "库存明细帐查询", "收发存报表", "库存报警", "-"}},
+          "-", "商品库存数量查询", "库存明细帐查询", "收发存报表", "库存报警", "-"}},
         {QStringLiteral("资金管理[&G]"),
          {"收款单", "付款单", "-", "其它费用支出", "其它收入", "-", "资金往来查询", "帐户资金报表", "客户对帐单",
-          "应收,应付报表", "现金流水帐"}},
+          "应收,应付报表"}},
         {QStringLiteral("系统维护[&S]"),
          {"公司信息", "系统日志", "数据备份", "-", "用户与权限", "数据初始化", "-", "帮助", "在线客服", "加入QQ群",
           "官方网站", "淘宝购买", "关于...", "退出\tAlt+E"}},
