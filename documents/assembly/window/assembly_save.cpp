@@ -88,13 +88,12 @@ bool AssemblyWindow::headerChecks()
 
 bool AssemblyWindow::linesHaveProducts()
 {
-    // A line without product that the operator typed into is refused, as every document refuses
-    // one: stored, it would book stock on an empty product code. A line nobody touched (增行, a
-    // click into an empty list) is no part of the document.
+    // A line without product, typed into or left as 增行 added it, is refused as every document
+    // refuses one: stored, it would book stock on an empty product code.
     for (common::uo_dwsort* list : {dw_2, dw_4}) {
         const rt::list::ListStore& lines = *list->store();
         for (int row = 1; row <= lines.rowCount(); ++row)
-            if (lines.rowStatus(row) != rt::list::RowStatus::New && isBlank(lines.item(row, u"spdm"))) {
+            if (isBlank(lines.item(row, u"spdm"))) {
                 notice(QStringLiteral("商品明细中有空行，请检查！"));
                 return false;
             }
@@ -109,9 +108,6 @@ void AssemblyWindow::completeDocument()
     const rt::Value warehouse = header.item(1, u"ckdm");
     for (common::uo_dwsort* list : {dw_2, dw_4}) {
         rt::list::ListStore& lines = *list->store();
-        for (int row = lines.rowCount(); row >= 1; --row)
-            if (lines.rowStatus(row) == rt::list::RowStatus::New)
-                lines.deleteRow(row);   // untouched: never part of the document
         for (int row = 1; row <= lines.rowCount(); ++row) {
             setIfDifferent(lines, row, u"djhm", number);
             setIfDifferent(lines, row, u"ywdjmx_ckdm", warehouse);

@@ -178,30 +178,35 @@ TEST_F(AssemblySave, TheAssemblyWritesItsOwnKindsAndTexts)
     EXPECT_EQ(stockIn("99"), "A:-1,B:-3,P:2");
 }
 
-// A line without product, in either list of either window, refuses the save, even with a
-// quantity typed; nothing is written and the line stays for the operator to mend.
+// A line without product, in either list of either window, refuses the save, whether a
+// quantity was typed into it or 增行 left it untouched; nothing is written and the line stays
+// for the operator to mend.
 TEST_F(AssemblySave, ALineWithoutProductIsRefused)
 {
     for (const char* className : {"w_cpcf", "w_cpzz"})
-        for (const bool inParts : {false, true}) {
-            SCOPED_TRACE(std::string(className) + (inParts ? " parts" : " products"));
-            auto& w = openDocument(className);
-            typeHeader(w, "ckdm", QStringLiteral("01"));
-            typeLine(w, w.dw_2, "P", "1");
-            typeLine(w, w.dw_4, "A", "1");
-            common::uo_dwsort* lines = inParts ? w.dw_4 : w.dw_2;
-            test::pressButton(w.control<QWidget>(QString::fromLatin1(inParts ? "cb_10" : "cb_5")));
-            ASSERT_EQ(lines->store()->rowCount(), 2);
-            test::typeIntoCell(*lines, 2, u"sl", QStringLiteral("4"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            test::pressButton(w.control<QWidget>(QStringLiteral("cb_3")));
-            EXPECT_EQ(said(), "商品明细中有空行，请检查！");
-            EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")) + text(QStringLiteral("SELECT count(*) FROM ywdjmx")),
-                      "00");
-            EXPECT_EQ(lines->store()->rowCount(), 2);
-            EXPECT_TRUE(w.if_changed);
-            closeUnsaved(w);
-        }
+        for (const bool inParts : {false, true})
+            for (const bool typedInto : {true, false}) {
+                SCOPED_TRACE(std::string(className) + (inParts ? " parts" : " products")
+                             + (typedInto ? ", a quantity typed" : ", untouched"));
+                auto& w = openDocument(className);
+                typeHeader(w, "ckdm", QStringLiteral("01"));
+                typeLine(w, w.dw_2, "P", "1");
+                typeLine(w, w.dw_4, "A", "1");
+                common::uo_dwsort* lines = inParts ? w.dw_4 : w.dw_2;
+                test::pressButton(w.control<QWidget>(QString::fromLatin1(inParts ? "cb_10" : "cb_5")));
+                ASSERT_EQ(lines->store()->rowCount(), 2);
+                if (typedInto) {
+                    test::typeIntoCell(*lines, 2, u"sl", QStringLiteral("4"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                test::pressButton(w.control<QWidget>(QStringLiteral("cb_3")));
+                EXPECT_EQ(said(), "商品明细中有空行，请检查！");
+                EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")) + text(QStringLiteral("SELECT count(*) FROM ywdjmx")),
+                          "00");
+                EXPECT_EQ(lines->store()->rowCount(), 2);
+                EXPECT_TRUE(w.if_changed);
+                closeUnsaved(w);
+            }
 }
 
 // The summary takes the warehouse's name as it is stored: a null name leaves no summary.
