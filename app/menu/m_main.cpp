@@ -49,6 +49,7 @@ void addEntry(rt::MenuItem& dropDown, const MenuEntry& entry)
     item->setTag(entry.tag);
     item->setToolbarItemText(entry.toolbarText);
     item->setMicroHelp(entry.microHelp);
+    item->setVisible(entry.shown);
     setAction(*item, entry);
 }
 

@@ -25,6 +25,13 @@ MenuEntry captionOnly(const QString& name, const QString& text)
     return acting(name, text, MenuAction::None);
 }
 
+MenuEntry rightOnly(const QString& name, const QString& text)
+{
+    MenuEntry entry = captionOnly(name, text);
+    entry.shown = false;
+    return entry;
+}
+
 MenuEntry opens(const QString& name, const QString& text, const QString& windowClass)
 {
     return acting(name, text, MenuAction::OpenWindow, windowClass);

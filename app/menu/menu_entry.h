@@ -26,6 +26,7 @@ struct MenuEntry {
     QString microHelp;   // tool-bar tooltip
     MenuAction action = MenuAction::None;
     QString target;
+    bool shown = true;   // false: the entry exists for its right alone and the bar leaves it out
 };
 
 // One drop-down of the menu bar with its entries in display order.
@@ -48,6 +49,9 @@ MenuEntry separator(const QString& name);
 MenuEntry acting(const QString& name, const QString& text, MenuAction action, const QString& target = {});
 // An entry that carries a caption (and so a right) but does nothing when chosen.
 MenuEntry captionOnly(const QString& name, const QString& text);
+// An entry the bar does not show, which only carries the right a navigation page's entry of
+// that caption is guarded by, so that the rights window offers it.
+MenuEntry rightOnly(const QString& name, const QString& text);
 MenuEntry opens(const QString& name, const QString& text, const QString& windowClass);
 // The tool-bar fields of an entry: picture, caption and tooltip.
 MenuEntry withButton(MenuEntry entry, const QString& picture, const QString& caption,

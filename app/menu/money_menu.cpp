@@ -16,6 +16,8 @@ MenuDropDown moneyMenu()
         opens(QStringLiteral("帐户资金报表"), QStringLiteral("帐户资金报表"), QStringLiteral("w_yhzhzjbb")),
         opens(QStringLiteral("客户对帐单0"), QStringLiteral("客户对帐单"), QStringLiteral("w_skjsmxb")),
         opens(QStringLiteral("应收应付报表0"), QStringLiteral("应收,应付报表"), QStringLiteral("w_yfkbb_ysk")),
+        // Not shown: the right of the money page's entry of that caption.
+        rightOnly(QStringLiteral("现金流水帐"), QStringLiteral("现金流水帐")),
     }};
 }
 

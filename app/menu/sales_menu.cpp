@@ -32,6 +32,8 @@ MenuDropDown salesMenu()
         separator(QStringLiteral("m_-4")),
         opens(QStringLiteral("库存收发明细帐"), QStringLiteral("库存收发明细帐"), QStringLiteral("w_sfcmx_v")),
         opens(QStringLiteral("销售排行"), QStringLiteral("销售排行"), QStringLiteral("w_xsph")),
+        // Not shown: the right of the sales and repair pages' entries of that caption.
+        rightOnly(QStringLiteral("外出服务记录"), QStringLiteral("外出服务记录")),
     }};
 }
 

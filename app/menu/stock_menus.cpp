@@ -13,8 +13,8 @@ MenuDropDown repairMenu()
 
 MenuDropDown stockMenu()
 {
-    // 材料领用 … 其它入库查询 open nothing here: they carry the rights that the stock page's
-    // entries of the same captions are guarded by.
+    // 材料领用 … 成品组装 open nothing here: they carry the rights that the stock page's
+    // entries of the same captions are guarded by; the bar does not show the last two.
     return {QStringLiteral("库存管理"), QStringLiteral("库存管理[&T]"), {
         opens(QStringLiteral("仓库调拨"), QStringLiteral("仓库调拨"), QStringLiteral("w_ckdb_pl")),
         opens(QStringLiteral("库存盘点"), QStringLiteral("库存盘点"), QStringLiteral("w_cktz")),
@@ -25,6 +25,8 @@ MenuDropDown stockMenu()
         captionOnly(QStringLiteral("其它入库"), QStringLiteral("其它入库")),
         captionOnly(QStringLiteral("材料领用查询"), QStringLiteral("材料领用查询")),
         captionOnly(QStringLiteral("其它入库查询"), QStringLiteral("其它入库查询")),
+        rightOnly(QStringLiteral("成品拆分"), QStringLiteral("成品拆分")),
+        rightOnly(QStringLiteral("成品组装"), QStringLiteral("成品组装")),
         separator(QStringLiteral("m_-13")),
         opens(QStringLiteral("商品库存数量查询"), QStringLiteral("商品库存数量查询"), QStringLiteral("w_cx_cpkc_sl")),
         opens(QStringLiteral("库存明细帐查询"), QStringLiteral("库存明细帐查询"), QStringLiteral("w_sfcmx_v")),

@@ -22,6 +22,9 @@ PageDesign w_display_cw::pageDesign()
         pageEntry("应收,应付表", guardedBy("应收应付报表0", "w_yfkbb_ysk")),
         pageEntry("帐户资金报表", guardedBy("帐户资金报表", "w_yhzhzjbb")),
         blankEntry(""),
+        // The cash journal has no other way in; the payment query is the purchase menu's.
+        pageEntry("现金流水帐", guardedBy("现金流水帐", "w_xjlsz")),
+        pageEntry("付款查询", guardedBy("付款查询", "w_cx_fk")),
     };
     design.listRect = {14, 1760, 2830, 552};
     design.listBottomGap = 400;

@@ -35,6 +35,8 @@ PageDesign w_display_jh::pageDesign()
         pageEntry("进货商品统计表", guardedBy("进货商品统计表", "w_jhsptj")),
         pageEntry("到期单据提醒", guardedBy("到期单据提醒", "w_dqdj")),
         pageEntry("进货退货", guardedBy("进货退货", "w_jh_th")),
+        // The payment statement has no other way in.
+        pageEntry("进货付款单打印", openToAll("w_cgfk")),
     };
     design.listRect = {5, 1756, 3072, 552};
     design.listBottomGap = 2;

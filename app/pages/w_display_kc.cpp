@@ -32,6 +32,9 @@ PageDesign w_display_kc::pageDesign()
         pageEntry("库存报警", guardedBy("库存报警", "w_kcbj")),
         pageEntry("收发存报表", guardedBy("收发存报表", "w_sfcbb")),
         pageEntry("库存明细帐查询", guardedBy("库存明细帐查询", "w_sfcmx_v")),
+        // The split and the assembly have no other way in.
+        pageEntry("成品拆分", guardedBy("成品拆分", "w_cpcf")),
+        pageEntry("成品组装", guardedBy("成品组装", "w_cpzz")),
     };
     design.listRect = {5, 1764, 3072, 552};
     design.barHeight = 9;

@@ -24,8 +24,8 @@ PageDesign w_display_wx::pageDesign()
                  guardedBy("销售换机", "w_xshj")),
     };
     design.decorations = {{"p_9", "res\\箭头指右.jpg", {1120, 444, 197, 60}}};
-    // Windows the main menu opens are guarded by the menu entry's right; the two that no menu
-    // entry opens keep their open way in.
+    // Windows the main menu opens are guarded by the menu entry's right. Only the service
+    // records and the receipt statement are listed: nothing else opens them.
     design.entries = {
         unlisted("销售查询", guardedBy("销售查询", "w_cx_xs")),
         unlisted("收款查询", guardedBy("收款查询", "w_cx_sk")),
@@ -39,8 +39,8 @@ PageDesign w_display_wx::pageDesign()
         unlisted("销售利润", guardedBy("销售利润", "w_xslr")),
         unlisted("销货清单", guardedBy("销货清单", "w_xhqd")),
         unlisted("销售退货", guardedBy("销售退货", "w_xsd_th")),
-        unlisted("销售收款单打印", openToAll("w_xssk")),
-        unlisted("外出服务记录", openToAll("w_shfw")),
+        pageEntry("销售收款单打印", openToAll("w_xssk")),
+        pageEntry("外出服务记录", guardedBy("外出服务记录", "w_shfw")),
         unlisted("业务员业绩", guardedBy("业务员业绩", "w_ywyyj")),
         unlisted("到期单据提醒", guardedBy("到期单据提醒", "w_dqdj")),
     };

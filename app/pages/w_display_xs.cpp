@@ -54,6 +54,9 @@ PageDesign w_display_xs::pageDesign()
         // unguarded items.
         pageEntry("到期单据提醒", guardedBy("到期单据提醒", "w_dqdj")),
         pageEntry("销售排行", guardedBy("销售排行", "w_xsph")),
+        // The service records and the receipt statement have no other way in.
+        pageEntry("外出服务记录", guardedBy("外出服务记录", "w_shfw")),
+        pageEntry("销售收款单打印", openToAll("w_xssk")),
     };
     design.listRect = {5, 1680, 2830, 668};
     design.listHeightAtOpen = 553;

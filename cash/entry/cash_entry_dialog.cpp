@@ -254,14 +254,15 @@ void CashEntryDialog::pickDocument()
 
 bool CashEntryDialog::save()
 {
+    // The right is tested before the typed text is taken: a refused save takes nothing in.
+    if (!if_add && !common::mayChangeStoredRows(common::StoredRowChange::Modify, rt::MessageIcon::StopSign)) {
+        if_changed = false;
+        return false;
+    }
     dw_1->acceptTextOrRevert();
     rt::list::ListStore& form = *dw_1->store();
     if (form.rowCount() < 1)
         return false;
-    if (!if_add && !common::mayChangeStoredRows(common::StoredRowChange::Modify)) {
-        if_changed = false;
-        return false;
-    }
     // Trimmed first, so the number checked and stored is one and a number of blanks is empty.
     trimTypedNumber(form, 1, u"xjdjhm");
     const QString number = form.item(1, u"xjdjhm").toString();

@@ -135,7 +135,7 @@ void CashListWindow::modify()
 
 void CashListWindow::remove()
 {
-    if (!common::mayChangeStoredRows(common::StoredRowChange::Delete))
+    if (!common::mayChangeStoredRows(common::StoredRowChange::Delete, rt::MessageIcon::StopSign))
         return;
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();

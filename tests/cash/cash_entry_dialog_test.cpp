@@ -117,6 +117,7 @@ TEST_F(CashEntry, WithoutTheModifyRightASavedReceiptIsNotSavedAgain)
         });
         EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
         EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示"));
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
     }
     EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE bz = '改过'"), "0");
 
@@ -127,6 +128,26 @@ TEST_F(CashEntry, WithoutTheModifyRightASavedReceiptIsNotSavedAgain)
         EXPECT_EQ(d.dw_1->store()->item(1, u"xjdjhm").toString(), "FY20140411001");
         EXPECT_FALSE(d.cb_1->isEnabled());
     });
+}
+
+TEST_F(CashEntry, ASavedPaymentRefusedForTheRightTakesNothingOfTheTextStillTyped)
+{
+    common::globals().uxgqx = QStringLiteral("0");
+    throughDialog("w_fkd", "w_addfkd", "cb_1", [&](CashEntryDialog& d) {
+        rt::list::ListStore& form = *d.dw_1->store();
+        EXPECT_EQ(form.setItem(1, u"orderno", rt::Value(QStringLiteral("G1"))), 1);
+        EXPECT_EQ(form.setItem(1, u"zh", rt::Value(QStringLiteral("工行"))), 1);
+        ASSERT_TRUE(d.save());
+        test::typeIntoCell(*d.dw_1, 1, u"bz", QStringLiteral("改过"));
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        // 保存 by its key (Alt+S): the text still in the editor, not yet taken.
+        EXPECT_FALSE(d.save());
+        EXPECT_TRUE(form.item(1, u"bz").toString().isEmpty()) << form.item(1, u"bz").toString().toStdString();
+        EXPECT_FALSE(d.if_changed);
+    });
+    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
+    EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
+    EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE bz = '改过'"), "0");
 }
 
 TEST_F(CashEntry, APaymentMovedToAnotherPurchaseRecomputesBoth)

@@ -92,6 +92,7 @@ TEST_F(CashList, DeleteNeedsTheRightAndLogsTheNumberOfTheOtherKinds)
     common::globals().uxgqx = QStringLiteral("0");
     click(w, "cb_2");
     EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备删除数据权限"));
+    EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
     common::globals().uxgqx = QStringLiteral("1");
     ui.dialogs.answer(1);
     click(w, "cb_2");

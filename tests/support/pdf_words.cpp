@@ -14,7 +14,7 @@ std::vector<PdfWord> pdfWords(const QString& path)
         return {};
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
     static const QRegularExpression pageOrWord(
-        QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<page |<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
     std::vector<PdfWord> words;
     int page = 0;
     for (auto match = pageOrWord.globalMatch(html); match.hasNext();) {
@@ -22,8 +22,9 @@ std::vector<PdfWord> pdfWords(const QString& path)
         if (found.captured(0).startsWith(u"<page"))
             ++page;
         else
-            words.push_back({page, found.captured(1).toDouble(),
-                             QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText()});
+            words.push_back({page, found.captured(2).toDouble(),
+                             QTextDocumentFragment::fromHtml(found.captured(3)).toPlainText(),
+                             found.captured(1).toDouble()});
     }
     return words;
 }

@@ -7,12 +7,13 @@
 
 namespace test {
 
-// A word of a PDF file as the reader lays it out: its page (from 1) and the top of its box, in
-// points from the top of the page.
+// A word of a PDF file as the reader lays it out: its page (from 1), the top of its box, in
+// points from the top of the page, and its left edge, in points from the left.
 struct PdfWord {
     int page;
     double top;
     QString text;
+    double left = 0;
 };
 
 // Every word of the PDF at `path`, read with pdftotext; none when the file cannot be read.

@@ -106,7 +106,7 @@ long AssemblyView::resize(unsigned long sizeType, int newWidth, int newHeight)
 void AssemblyView::addBlankLine(common::uo_dwsort& lines)
 {
     rt::list::ListStore& rows = *lines.store();
-    if (rows.rowCount() > 0)
+    if (rows.rowCount() > 0 || !numberAllowsNewLine(*dw_1))
         return;
     // A blank line that cannot be edited and is never stored; the next load replaces it.
     const int row = rows.insertRow(0);

@@ -4,10 +4,13 @@
 
 #include "documents/family/window/credit_mark.h"
 #include "documents/family/window/document_command_row.h"
+#include "documents/family/window/document_messages.h"
+#include "documents/family/window/document_rows.h"
 
 #include "common/lists/uo_dwsort.h"
 
 #include "list/def/program_definitions.h"
+#include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/control_builder.h"
 #include "ui/window.h"
@@ -103,6 +106,16 @@ AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& memb
 std::array<rt::list::ListControl*, 4> AssemblyLists::all() const
 {
     return {dw_1, dw_2, dw_4, dw_3};
+}
+
+bool numberAllowsNewLine(common::uo_dwsort& header)
+{
+    header.acceptTextOrRevert();
+    if (header.store()->rowCount() > 0 && !isBlank(header.store()->item(1, u"djhm")))
+        return true;
+    notice(QStringLiteral("[单据号码#]不能为空"));
+    header.setFocus();
+    return false;
 }
 
 } // namespace documents::assembly

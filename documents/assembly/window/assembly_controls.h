@@ -33,4 +33,8 @@ struct AssemblyLists {
 // cb_8. No list sorts on a click.
 AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& member);
 
+// Whether a line may be added under the number the header holds (its pending text taken
+// first); a blank number is told ("[单据号码#]不能为空") and the focus goes to the header.
+bool numberAllowsNewLine(common::uo_dwsort& header);
+
 } // namespace documents::assembly

@@ -2,6 +2,7 @@
 // quantity, and the double-click that opens the list's product picker.
 #include "assembly_window.h"
 
+#include "assembly_controls.h"
 #include "line_pricing.h"
 
 #include "documents/family/line_entry/line_writes.h"
@@ -16,13 +17,8 @@ namespace documents::assembly {
 
 void AssemblyWindow::addLine(common::uo_dwsort& lines)
 {
-    dw_1->acceptTextOrRevert();
-    const rt::Value number = dw_1->store()->rowCount() > 0 ? dw_1->store()->item(1, u"djhm") : rt::Value();
-    if (number.isNull() || number.toString().trimmed().isEmpty()) {
-        notice(QStringLiteral("[单据号码#]不能为空"));
-        dw_1->setFocus();
+    if (!numberAllowsNewLine(*dw_1))
         return;
-    }
     // An empty line is no edit yet: closing after it asks nothing.
     const int row = lines.store()->insertRow(0);
     // A refused text is told and keeps the cursor: nothing more to do here.

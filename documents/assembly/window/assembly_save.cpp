@@ -51,7 +51,7 @@ bool AssemblyWindow::save()
     }
     // Trimmed first, so the document and its lines store one number.
     trimTypedNumber(*dw_1->store(), 1, u"djhm");
-    if (!headerChecks())
+    if (!headerChecks() || !linesHaveProducts())
         return false;
     completeDocument();
     return writeDocument();
@@ -87,6 +87,21 @@ bool AssemblyWindow::headerChecks()
     return true;
 }
 
+bool AssemblyWindow::linesHaveProducts()
+{
+    // A line without product, typed into or left as 增行 added it, is refused as every document
+    // refuses one: stored, it would book stock on an empty product code.
+    for (common::uo_dwsort* list : {dw_2, dw_4}) {
+        const rt::list::ListStore& lines = *list->store();
+        for (int row = 1; row <= lines.rowCount(); ++row)
+            if (isBlank(lines.item(row, u"spdm"))) {
+                notice(QStringLiteral("商品明细中有空行，请检查！"));
+                return false;
+            }
+    }
+    return true;
+}
+
 void AssemblyWindow::completeDocument()
 {
     rt::list::ListStore& header = *dw_1->store();
@@ -94,11 +109,6 @@ void AssemblyWindow::completeDocument()
     const rt::Value warehouse = header.item(1, u"ckdm");
     for (common::uo_dwsort* list : {dw_2, dw_4}) {
         rt::list::ListStore& lines = *list->store();
-        // A line without product is no part of the document: stored, it would book stock
-        // on an empty product code.
-        for (int row = lines.rowCount(); row >= 1; --row)
-            if (isBlank(lines.item(row, u"spdm")))
-                lines.deleteRow(row);
         for (int row = 1; row <= lines.rowCount(); ++row) {
             setIfDifferent(lines, row, u"djhm", number);
             setIfDifferent(lines, row, u"ywdjmx_ckdm", warehouse);
@@ -109,16 +119,18 @@ void AssemblyWindow::completeDocument()
 bool AssemblyWindow::writeSummary()
 {
     rt::list::ListStore& header = *dw_1->store();
-    rt::Value name;
+    // No warehouse row leaves the name empty; a warehouse whose name is null leaves no summary.
+    rt::Value name{QString()};
     if (rt::sqlca()
             .selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm", {{QStringLiteral("ckdm"), header.item(1, u"ckdm")}},
                         {&name})
             .failed())
         return false;
-    // A text, which zy takes as it comes.
+    // Text columns take any text, and null.
     return header.setItem(1, u"zy",
-                          QString::fromUtf8(m_member.summaryPrefix)
-                              + (name.isNull() ? QString() : name.toString().trimmed()) + QStringLiteral("]"))
+                          name.isNull() ? rt::Value()
+                                        : rt::Value(QString::fromUtf8(m_member.summaryPrefix) + name.toString()
+                                                    + QStringLiteral("]")))
         == 1;
 }
 

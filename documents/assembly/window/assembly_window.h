@@ -87,6 +87,7 @@ private:
 
     // save and delete
     bool headerChecks();
+    bool linesHaveProducts();
     void completeDocument();
     // The summary naming the warehouse, read under the save's lock; false when it cannot be read.
     bool writeSummary();

@@ -36,14 +36,6 @@ void setIfDifferent(rt::list::ListStore& rows, int row, const char16_t* column, 
         (void)rows.setItem(row, column, value);   // Codes and texts, which their text columns take.
 }
 
-// The operator's warehouse into a line that was just added, where the operator has one.
-void takeOperatorsWarehouse(rt::list::ListStore& rows, int row)
-{
-    const auto& g = common::globals();
-    if (!g.uckmc.isEmpty())
-        (void)rows.setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Text columns take any text.
-}
-
 } // namespace
 
 w_xshj::w_xshj(const rt::Clock& clock)

@@ -9,23 +9,6 @@
 
 namespace documents {
 
-void followLastLineOnEveryRead(rt::list::ListControl& lines)
-{
-    rt::list::ListStore& rows = *lines.store();
-    // A read replaces the rows (rowsReset; rowsReread when they read back as held) and then
-    // sets its current row; only that setting is followed, not a row the operator or a script
-    // chooses later.
-    auto read = std::make_shared<bool>(false);
-    QObject::connect(&rows, &rt::list::ListStore::rowsReset, &lines, [read] { *read = true; });
-    QObject::connect(&rows, &rt::list::ListStore::rowsReread, &lines, [read] { *read = true; });
-    QObject::connect(&rows, &rt::list::ListStore::currentRowChanged, &lines, [read, &lines](int) {
-        if (!*read)
-            return;
-        *read = false;
-        followLastLine(lines);
-    });
-}
-
 void lockForReading(rt::list::ListControl& header, rt::list::ListControl& lines, rt::list::ListControl& cash)
 {
     header.setEnabled(true);

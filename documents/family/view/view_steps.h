@@ -12,10 +12,6 @@ namespace documents {
 
 // What a view of a stored document does on its lists, whichever window shows them.
 
-// The lines follow every read from now on, whoever starts it (a load, a save's read back):
-// when the read has made its first row current, the last one becomes current instead.
-void followLastLineOnEveryRead(rt::list::ListControl& lines);
-
 // Header, lines and cash part of a view, read-only for good; the header enabled all the same,
 // so that its number reads in full and scrolls and its buttons act on the locked form.
 void lockForReading(rt::list::ListControl& header, rt::list::ListControl& lines, rt::list::ListControl& cash);

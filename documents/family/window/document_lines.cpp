@@ -90,8 +90,13 @@ void DocumentWindow::linesLoseFocus()
         return;
     // A total its column cannot hold stays as shown here; the save works it out again and refuses it.
     (void)dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
+    // A window whose save is disabled (a view) stores nothing: marked, its 打印 would be refused
+    // for good.
+    const QWidget* saveButton = control(QStringLiteral("cb_3"));
+    if (!saveButton || !saveButton->isEnabled())
+        return;
     // Also where the member's own text only copies the total: a total shown but not marked
-    // would never be stored.
+    // would never be stored, and a changed total is asked about, not lost.
     if_changed = true;
     if (m_member.headerTotal == HeaderTotal::FromLinesMarkingCash)
         if_xjchanged = true;

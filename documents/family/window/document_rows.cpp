@@ -1,5 +1,7 @@
 #include "document_rows.h"
 
+#include "common/globals/app_globals.h"
+
 #include "db/sqlca.h"
 #include "list/def/list_definition.h"
 #include "list/store/list_store.h"
@@ -15,6 +17,13 @@ bool isStored(rt::list::RowStatus status)
 bool isBlank(const rt::Value& value)
 {
     return value.isNull() || value.toString().trimmed().isEmpty();
+}
+
+void takeOperatorsWarehouse(rt::list::ListStore& lines, int row)
+{
+    const auto& g = common::globals();
+    if (!g.uckmc.isEmpty())
+        (void)lines.setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Text columns take any text.
 }
 
 int retrieveOwnKind(rt::list::ListStore& header, const QString& number, bool* otherKind)

@@ -21,6 +21,10 @@ bool isStored(rt::list::RowStatus status);
 // Whether a value counts as empty: null, or blanks only.
 bool isBlank(const rt::Value& value);
 
+// The operator's warehouse (uckdm) into the line `row` just added, where the operator has one
+// (uckmc not empty); otherwise the line keeps its own.
+void takeOperatorsWarehouse(rt::list::ListStore& lines, int row);
+
 // Reads the header stored under `number` into `header` when it is a document of the list's own
 // kind: of the kind ywdj.lx a new header of the list carries. A document of another kind is
 // never shown, so never written over: the list is left empty and `otherKind` set. The rows

@@ -168,6 +168,12 @@ void w_ylly::documentLoaded(const QString& number)
     dw_5->store()->retrieve({number});
 }
 
+void w_ylly::linesReadBack(const QString& number)
+{
+    // The consumption table follows the issue just saved, as it follows one loaded.
+    dw_5->store()->retrieve({number});
+}
+
 void w_ylly::documentStarted()
 {
     dw_5->store()->reset();

@@ -55,6 +55,7 @@ protected:
     QString summary(const QString& partnerName) const override;
     bool linesAcceptable() override;
     void documentLoaded(const QString& number) override;
+    void linesReadBack(const QString& number) override;
     void documentStarted() override;
 
 private:

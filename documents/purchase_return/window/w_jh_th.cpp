@@ -7,6 +7,7 @@
 #include "documents/family/cash_part/cash_part.h"
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/last_line.h"
 #include "documents/purchase_return/line_entry/purchase_return_line_entry.h"
 #include "documents/returns/print/return_print.h"
 
@@ -23,6 +24,9 @@ w_jh_th::w_jh_th(const rt::Clock& clock)
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<PurchaseReturnLineEntry>(*this);
     m_refund = std::make_unique<CashPart>(*this, *m_hosts);
+    // Each line becomes current as it is read: after every read of the lines (a load, the
+    // save's read back, 单据修改) the last line is current.
+    followLastLineOnEveryRead(*dw_2);
     // The return query is designed in but never offered.
     control(QStringLiteral("cb_8"))->setEnabled(false);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });

@@ -17,8 +17,9 @@ namespace documents::stock_count {
 
 namespace {
 
-// The count's amounts are rounded once, to the two places yfje holds.
-constexpr int kAmountPlaces = 2;
+// The line's amount keeps a third place as the line works it out (a typed difference alone
+// gives two, applyAmountEdit); the save stores it at the two places of an amount.
+constexpr int kAmountPlaces = 3;
 
 } // namespace
 

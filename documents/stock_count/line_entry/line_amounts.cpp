@@ -68,4 +68,17 @@ long applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, 
     return lineWriteAnswer(writeLine(line, row, values));
 }
 
+void roundAmountsForStoring(rt::list::ListStore& lines)
+{
+    for (int row = 1; row <= lines.rowCount(); ++row) {
+        const rt::Value amount = lines.item(row, u"yfje");
+        if (amount.isNull())
+            continue;
+        const rt::Decimal stored = amount.toDecimal().rounded(2);
+        // Fewer places than the line held: the column takes it.
+        if (stored != amount.toDecimal())
+            (void)lines.setItem(row, u"yfje", rt::Value(stored));
+    }
+}
+
 } // namespace documents::stock_count

@@ -33,4 +33,7 @@ rt::Value withoutRate(const rt::Value& price, const rt::Value& zk);
 // nothing written) when the line cannot hold what the edit comes to.
 [[nodiscard]] long applyAmountEdit(rt::list::ListStore& line, int row, const QString& column, const rt::Value& typed, int places);
 
+// Every line's yfje at the two places of a stored amount, before a save writes the lines.
+void roundAmountsForStoring(rt::list::ListStore& lines);
+
 } // namespace documents::stock_count

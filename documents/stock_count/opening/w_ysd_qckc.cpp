@@ -3,11 +3,12 @@
 #include "opening_member.h"
 #include "opening_numbers.h"
 
-#include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/header/dated_header_entry.h"
 #include "documents/family/header/header_refusals.h"
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/document_rows.h"
+#include "documents/family/window/last_line.h"
 #include "documents/stock_count/line_entry/opening_line_rules.h"
 #include "documents/stock_count/print/stock_count_print.h"
 
@@ -28,6 +29,9 @@ w_ysd_qckc::w_ysd_qckc(const rt::Clock& clock)
 {
     bindDatedHeader(*this, openingNumbers());
     tellEveryHeaderRefusal(*this);
+    // Each line becomes current as it is read: after every read of the lines (a load, the
+    // save's read back, 单据修改) the last line is current.
+    followLastLineOnEveryRead(*dw_2);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printOpeningStock(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_qckc")); });
@@ -46,9 +50,7 @@ long w_ysd_qckc::open()
 
 void w_ysd_qckc::lineAdded(int row)
 {
-    const common::AppGlobals& g = common::globals();
-    if (!g.uckmc.isEmpty())
-        (void)dw_2->store()->setItem(row, u"ywdjmx_ckdm", g.uckdm);   // Text columns take any text.
+    takeOperatorsWarehouse(*dw_2->store(), row);
 }
 
 QString w_ysd_qckc::summary(const QString&) const

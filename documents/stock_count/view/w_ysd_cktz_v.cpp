@@ -2,6 +2,7 @@
 
 #include "documents/family/cash_part/cash_row.h"
 #include "documents/stock_count/line_entry/count_line_rules.h"
+#include "documents/stock_count/line_entry/line_amounts.h"
 #include "documents/stock_count/print/stock_count_print.h"
 #include "documents/stock_count/window/count_member.h"
 #include "documents/stock_count/window/w_ysd_cktz.h"
@@ -72,6 +73,11 @@ QString w_ysd_cktz_v::summary(const QString&) const
 bool w_ysd_cktz_v::linesAcceptable()
 {
     return countLinesAcceptable(*dw_2->store());
+}
+
+void w_ysd_cktz_v::completeLines()
+{
+    roundAmountsForStoring(*dw_2->store());
 }
 
 } // namespace documents::stock_count

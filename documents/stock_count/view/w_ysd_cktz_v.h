@@ -25,6 +25,7 @@ protected:
     // The save: the count's summary "库存盘点" and its line checks.
     QString summary(const QString& partnerName) const override;
     bool linesAcceptable() override;
+    void completeLines() override;
 
 private:
     std::unique_ptr<CountLineRules> m_lines;

@@ -17,7 +17,7 @@ using Kind = DocumentControl::Kind;
 // buttons by name where they stand). The payment part, the document list, the price inquiry
 // and the template's texts never show.
 const DocumentControl kControls[] = {
-    {"st_5", Kind::Text, "注：请先选择盘点仓库后，再选择盘点商品", {1253, 1036, 1051, 72}},
+    {"st_5", Kind::Text, "注：请先选择盘点仓库后，再选择盘点商品", {1253, 1036, 1051, 72}, 0, false},
     {"st_4", Kind::Text, "所属仓库:", {1207, 812, 256, 72}, 0, true, false},
     {"st_3", Kind::Text, "", {2569, 616, 457, 72}},
     {"cb_15", Kind::Button, "产品询价系统", {2167, 1024, 498, 100}, 0, true, false},

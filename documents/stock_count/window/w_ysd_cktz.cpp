@@ -10,6 +10,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/stock_count/line_entry/count_line_rules.h"
+#include "documents/stock_count/line_entry/line_amounts.h"
 #include "documents/stock_count/print/stock_count_print.h"
 
 #include "list/store/list_store.h"
@@ -35,6 +36,9 @@ w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     // No itemerror of the header's own: its refusals are answered by the sortable list alone, a
     // cleared value without a word and any other told.
 
+    // Each line becomes current as it is read: after every read of the lines (a load, the
+    // save's read back, 单据修改) the last line is current.
+    followLastLineOnEveryRead(*dw_2);
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     // A count has no serial column: Enter in its lines moves on as Tab does.
@@ -54,12 +58,6 @@ long w_ysd_cktz::open()
     return DocumentWindow::open();
 }
 
-void w_ysd_cktz::documentLoaded(const QString&)
-{
-    // Each line became current as it was read: after a load the last line is current.
-    followLastLine(*dw_2);
-}
-
 QString w_ysd_cktz::summary(const QString&) const
 {
     return QString::fromUtf8(member().texts.summaryPrefix);
@@ -68,6 +66,11 @@ QString w_ysd_cktz::summary(const QString&) const
 bool w_ysd_cktz::linesAcceptable()
 {
     return countLinesAcceptable(*dw_2->store());
+}
+
+void w_ysd_cktz::completeLines()
+{
+    roundAmountsForStoring(*dw_2->store());
 }
 
 bool countLinesAcceptable(const rt::list::ListStore& lines)

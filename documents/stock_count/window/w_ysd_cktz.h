@@ -28,10 +28,10 @@ public:
 protected:
     long open() override;
     QString summary(const QString& partnerName) const override;
-    void documentLoaded(const QString& number) override;
     // Every line needs a product and a counted quantity (0 is one), and no product is
     // counted on two lines.
     bool linesAcceptable() override;
+    void completeLines() override;
 
 private:
     // The book quantities of the lines belong to the warehouse they were read from: with

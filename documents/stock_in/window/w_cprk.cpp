@@ -7,6 +7,7 @@
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/header/header_refusals.h"
+#include "documents/family/window/document_rows.h"
 #include "documents/family/window/last_line.h"
 #include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/stock_line_rules.h"
@@ -50,6 +51,9 @@ w_cprk::w_cprk(const rt::Clock& clock)
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] { return headerChanged(); });
     on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButton(); });
     tellEveryHeaderRefusal(*this);
+    // Each line becomes current as it is read: after every read of the lines (a load, the
+    // save's read back, 单据修改) the last line is current.
+    followLastLineOnEveryRead(*dw_2);
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
@@ -74,10 +78,9 @@ long w_cprk::open()
     return 0;
 }
 
-void w_cprk::documentLoaded(const QString&)
+void w_cprk::lineAdded(int row)
 {
-    // Each line became current as it was read: after a load the last line is current.
-    followLastLine(*dw_2);
+    takeOperatorsWarehouse(*dw_2->store(), row);
 }
 
 QString w_cprk::summary(const QString&) const

@@ -32,7 +32,7 @@ public:
 protected:
     long open() override;
     QString summary(const QString& partnerName) const override;
-    void documentLoaded(const QString& number) override;
+    void lineAdded(int row) override;
 
 private:
     long headerChanged();

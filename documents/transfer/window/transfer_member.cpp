@@ -107,7 +107,7 @@ const DocumentMember& transferMember()
         .numberRule = documentNumbers(),
         .texts = {.partnerMissing = "进货单位不能为空",
                   .quantityMissing = "进货数量不能为零",
-                  .accountMissing = "银行帐户不能为空",
+                  .accountMissing = "付款帐户不能为空",
                   .summaryPrefix = "仓库调拨从[",
                   .savedLog = "进货单数据维护成功!",
                   .deletedLog = "进货单数据删除成功",

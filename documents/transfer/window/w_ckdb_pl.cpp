@@ -90,17 +90,14 @@ void w_ckdb_pl::uo_setch(int row)
         (void)lines.setItem(row, u"ywdjmx_wb1", QString());   // A text column takes any text.
 }
 
-int w_ckdb_pl::wf_checkch()
-{
-    if (dw_2->store()->rowCount() > 0)
-        return 1;
-    notice(QStringLiteral("无商品明细，请直接删除整张单据！"));
-    return -1;
-}
-
 bool w_ckdb_pl::linesAcceptable()
 {
     const rt::list::ListStore& lines = *dw_2->store();
+    // Told only when the document was changed, after its header passed its checks.
+    if (lines.rowCount() == 0) {
+        notice(QStringLiteral("无商品明细，请直接删除整张单据！"));
+        return false;
+    }
     for (int line = 1; line <= lines.rowCount(); ++line)
         if (lines.item(line, u"spdm").toString().trimmed().isEmpty()) {
             notice(QStringLiteral("商品明细有空行，请检查！"));

@@ -24,14 +24,13 @@ public:
     explicit w_ckdb_pl(const rt::Clock& clock);
     ~w_ckdb_pl() override;
 
-    // -1 when the transfer holds no line: a transfer of nothing is deleted, never saved.
-    int wf_checkch() override;
     // Empties the serial of line `row` (the refusal of a serial scanned twice in a row).
     void uo_setch(int row);
 
 protected:
     long open() override;
-    // Every line is tested for its product first, then every line for its quantity.
+    // A transfer without lines is refused (it is deleted, never saved); then every line is
+    // tested for its product first, then every line for its quantity.
     bool linesAcceptable() override;
     QString summary(const QString& partnerName) const override;
     bool writeOwnRows(const QString& number) override;

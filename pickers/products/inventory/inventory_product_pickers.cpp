@@ -52,6 +52,7 @@ CategoryTreePickerLook materialIssueLook()
     look.listTakesEnter = true;
     look.captionsRightAligned = true;
     look.boxesInArial = false;
+    look.cbx_1InTitleColour = false;
     look.labels[1].rect = {27, 200, 421, 64};
     look.labels[4].rect = {1248, 192, 421, 64};
     look.boxes[4] = {1714, 192, 745, 84};

@@ -685,6 +685,8 @@ ListControl::EditOutcome ListControl::acceptPending()
     m_accepting = true;
     // Typed into a drop-down that takes no typing, a text no row starts is refused like a text
     // the column cannot read, unless itemerror takes it after all.
+    // Also where the window's own rule would take such a code with empty values: kept, it
+    // would name a row that none of the lists knows.
     std::optional<EditResult> refused;
     if (!m_edit.scripted && m_factory->refusesTyped(m_edit.editor))
         refused = m_store->refuseText(row, shown.column + 1, *text);

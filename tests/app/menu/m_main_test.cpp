@@ -33,7 +33,8 @@ QStringList shownEntries(const QMenu& dropDown)
 {
     QStringList captions;
     for (const QAction* action : dropDown.actions())
-        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->isVisible())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return captions;
 }
 
@@ -184,7 +185,7 @@ TEST_F(MainMenu, EntriesOpenTheirWindowsByNameAndAnOpenOneOnlyComesToTheFront)
 TEST_F(MainMenu, SeparatorsEntriesWithoutActionAndDisabledEntriesOpenNothing)
 {
     const int before = int(rt::openWindows().windows().size());
-    for (const char* name : {"m_-1", "m_-9", "材料领用", "其它入库查询"})
+    for (const char* name : {"m_-1", "m_-9", "材料领用", "其它入库查询", "成品拆分", "成品组装", "现金流水帐", "外出服务记录"})
         EXPECT_FALSE(entry(QString::fromUtf8(name)).select()) << name;
 
     entry(QStringLiteral("进货单")).setEnabled(false);

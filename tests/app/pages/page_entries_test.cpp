@@ -65,6 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"w_display_cw", QStringLiteral("客户对帐单"), QStringLiteral("客户对帐单0"), "w_skjsmxb"},
                       EntryCase{"w_display_cw", QStringLiteral("应收,应付表"), QStringLiteral("应收应付报表0"), "w_yfkbb_ysk"}));
 
+// The windows whose only way in is a page's entry, each from every page that offers it.
+INSTANTIATE_TEST_SUITE_P(
+    OnlyWaysIn, PageEntries,
+    ::testing::Values(EntryCase{"w_display_kc", QStringLiteral("成品拆分"), QStringLiteral("成品拆分"), "w_cpcf"},
+                      EntryCase{"w_display_kc", QStringLiteral("成品组装"), QStringLiteral("成品组装"), "w_cpzz"},
+                      EntryCase{"w_display_cw", QStringLiteral("现金流水帐"), QStringLiteral("现金流水帐"), "w_xjlsz"},
+                      EntryCase{"w_display_cw", QStringLiteral("付款查询"), QStringLiteral("付款查询"), "w_cx_fk"},
+                      EntryCase{"w_display_xs", QStringLiteral("外出服务记录"), QStringLiteral("外出服务记录"), "w_shfw"},
+                      EntryCase{"w_display_xs", QStringLiteral("销售收款单打印"), std::nullopt, "w_xssk"},
+                      EntryCase{"w_display_wx", QStringLiteral("外出服务记录"), QStringLiteral("外出服务记录"), "w_shfw"},
+                      EntryCase{"w_display_wx", QStringLiteral("销售收款单打印"), std::nullopt, "w_xssk"},
+                      EntryCase{"w_display_jh", QStringLiteral("进货付款单打印"), std::nullopt, "w_cgfk"}));
+
 TEST_F(PageFixture, AClickBesideTheEntriesOrOnABlankOneDoesNothing)
 {
     for (const char* name : {"w_display_jh", "w_display_cw", "w_display_xs"}) {
@@ -81,16 +94,17 @@ TEST_F(PageFixture, AClickBesideTheEntriesOrOnABlankOneDoesNothing)
     EXPECT_EQ(openedCount(), 0);
 }
 
-TEST_F(PageFixture, ListsOfBlankEntriesAndTheEmptyListOpenNothing)
+TEST_F(PageFixture, ListsOfBlankEntriesOpenNothing)
 {
-    for (const char* name : {"w_display_c", "w_display_xz", "w_display_wx"}) {
+    for (const char* name : {"w_display_c", "w_display_xz"}) {
         PageEntryList* list = listOf(openPage(QString::fromLatin1(name)));
         ASSERT_NE(list, nullptr);
         for (int i = 0; i < list->count(); ++i)
             doubleClick(list->viewport(), list->visualItemRect(list->item(i)).center());
         click(list->viewport(), {5, 5});
     }
-    EXPECT_EQ(listOf(openPage(QStringLiteral("w_display_wx")))->count(), 0);
+    // The repair page lists only the two windows nothing else opens.
+    EXPECT_EQ(listOf(openPage(QStringLiteral("w_display_wx")))->count(), 2);
     EXPECT_TRUE(ui.dialogs.messages().empty());
     EXPECT_EQ(openedCount(), 0);
 }

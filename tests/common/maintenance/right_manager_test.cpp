@@ -610,6 +610,12 @@ TEST_F(RightManagerOnTheMainMenu, ShowsEveryEntryAndANewUserGetsARowForEach)
     EXPECT_EQ(tv_1->topLevelItemCount(), 8);
     EXPECT_EQ(tv_1->findRight(QStringLiteral("权限设置"))->text(0), QStringLiteral("用户与权限"));
     EXPECT_NE(tv_1->findRight(QStringLiteral("客户对帐单")), tv_1->findRight(QStringLiteral("客户对帐单0")));
+    // The rights of page entries whose menu entries the bar does not show are offered all the same.
+    for (const char* right : {"成品拆分", "成品组装", "现金流水帐", "外出服务记录"}) {
+        const QTreeWidgetItem* node = tv_1->findRight(QString::fromUtf8(right));
+        ASSERT_NE(node, nullptr) << right;
+        EXPECT_EQ(node->text(0), QString::fromUtf8(right));
+    }
     // The first operator of a new database holds exactly the menu's rights.
     EXPECT_EQ(sorted(granted()), sorted(entries));
     addRow(QStringLiteral("张三"));

@@ -147,7 +147,6 @@ TEST_F(AssemblySave, WritesTheSplitWithItsSummaryLogAndStampedLines)
     typeLine(w, w.dw_4, "A", "1");
     typeLine(w, w.dw_4, "B", "0");   // kept as it is
     EXPECT_EQ(w.dw_4->store()->setItem(1, u"ywdjmx_ckdm", QStringLiteral("02")), 1);
-    w.dw_4->store()->insertRow(0);   // a line without product is left out
     ASSERT_TRUE(w.save());
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(ui.dialogs.messageTexts().size(), 1);
@@ -177,6 +176,60 @@ TEST_F(AssemblySave, TheAssemblyWritesItsOwnKindsAndTexts)
     EXPECT_EQ(column(QStringLiteral("SELECT lx || ':' || spdm AS v FROM ywdjmx ORDER BY id")), "33:P,34:A,34:B");
     EXPECT_EQ(logged(), "成品组装单数据维护成功!");
     EXPECT_EQ(stockIn("99"), "A:-1,B:-3,P:2");
+}
+
+// A line without product, in either list of either window, refuses the save, whether a
+// quantity was typed into it or 增行 left it untouched; nothing is written and the line stays
+// for the operator to mend.
+TEST_F(AssemblySave, ALineWithoutProductIsRefused)
+{
+    for (const char* className : {"w_cpcf", "w_cpzz"})
+        for (const bool inParts : {false, true})
+            for (const bool typedInto : {true, false}) {
+                SCOPED_TRACE(std::string(className) + (inParts ? " parts" : " products")
+                             + (typedInto ? ", a quantity typed" : ", untouched"));
+                auto& w = openDocument(className);
+                typeHeader(w, "ckdm", QStringLiteral("01"));
+                typeLine(w, w.dw_2, "P", "1");
+                typeLine(w, w.dw_4, "A", "1");
+                common::uo_dwsort* lines = inParts ? w.dw_4 : w.dw_2;
+                test::pressButton(w.control<QWidget>(QString::fromLatin1(inParts ? "cb_10" : "cb_5")));
+                ASSERT_EQ(lines->store()->rowCount(), 2);
+                if (typedInto) {
+                    test::typeIntoCell(*lines, 2, u"sl", QStringLiteral("4"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                test::pressButton(w.control<QWidget>(QStringLiteral("cb_3")));
+                EXPECT_EQ(said(), "商品明细中有空行，请检查！");
+                EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")) + text(QStringLiteral("SELECT count(*) FROM ywdjmx")),
+                          "00");
+                EXPECT_EQ(lines->store()->rowCount(), 2);
+                EXPECT_TRUE(w.if_changed);
+                closeUnsaved(w);
+            }
+}
+
+// The summary takes the warehouse's name as it is stored: a null name leaves no summary.
+TEST_F(AssemblySave, TheSummaryTakesTheWarehouseNameUntrimmedAndNoneForANullName)
+{
+    exec(QStringLiteral("INSERT INTO ckxx (ckdm, ckmc) VALUES ('97', ' 三仓 '), ('98', NULL)"));
+    const struct {
+        const char* ckdm;
+        const char* summary;
+    } cases[] = {{"97", "产品组装:  [ 三仓 ]"}, {"98", "(null)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ckdm);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj"));
+        auto& w = openDocument("w_cpzz");
+        typeHeader(w, "ckdm", QStringLiteral("01"));
+        EXPECT_EQ(w.dw_1->store()->setItem(1, u"ckdm", QString::fromLatin1(c.ckdm)), 1);
+        typeLine(w, w.dw_2, "P", "1");
+        typeLine(w, w.dw_4, "A", "1");
+        ASSERT_TRUE(w.save()) << said().toStdString();
+        EXPECT_EQ(text(QStringLiteral("SELECT ifnull(zy, '(null)') FROM ywdj")), QString::fromUtf8(c.summary));
+        EXPECT_EQ(w.dw_1->store()->item(1, u"zy").isNull(), c.summary == std::string("(null)"));
+        rt::close(&w);
+    }
 }
 
 // A parts list the database refuses: nothing of the document stays, no stock moves, the

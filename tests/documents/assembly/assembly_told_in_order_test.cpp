@@ -51,11 +51,14 @@ protected:
         QApplication::processEvents();
     }
 
-    // A product line typed into `lines`: 增行, the code, Tab, the quantity, Tab.
+    // A product line typed into `lines`: into the empty line that tabbing into the empty list
+    // left, or else into one 增行 adds; the code, Tab, the quantity, Tab.
     void typeLineByKeys(Window& w, rt::list::ListControl& lines, const char* addButton, const char* product,
                         const char* sl)
     {
-        pressButton(w, addButton);
+        const rt::list::ListStore& rows = *lines.store();
+        if (rows.rowCount() == 0 || !rows.item(rows.rowCount(), u"spdm").toString().trimmed().isEmpty())
+            pressButton(w, addButton);
         const int row = lines.store()->rowCount();
         ASSERT_GT(row, 0);
         typeOver(w, lines, row, u"spdm", QString::fromLatin1(product));

@@ -5,6 +5,10 @@
 #include "ui/unit_geometry.h"
 #include "ui/window_functions.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using test::AssemblyFixture;
@@ -62,6 +66,36 @@ TEST_F(AssemblyViews, AnUnknownNumberShowsAStandInHeaderAndStoresNothing)
     EXPECT_EQ(rt::close(&v), 1);
     EXPECT_EQ(said(), "");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")) + text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "10");
+}
+
+// A click into an empty line list of a view whose header holds a blank number tells so, sends
+// the cursor to the header and adds no line, in either view and either list.
+TEST_F(AssemblyViews, AClickIntoAnEmptyListUnderABlankNumberAddsNoLine)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('  ', '2014-04-11', 30), (' ', '2014-04-11', 31)"));
+    const struct {
+        const char* view;
+        const char* number;
+    } cases[] = {{"w_cpcf_v", "  "}, {"w_cpzz_v", " "}};
+    for (const auto& c : cases)
+        for (const bool parts : {false, true}) {
+            SCOPED_TRACE(std::string(c.view) + (parts ? " parts" : " products"));
+            auto& v = openView(c.view, QString::fromLatin1(c.number));
+            ASSERT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), QString::fromLatin1(c.number));
+            QWidget* shown = v.widget()->window();
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            common::uo_dwsort& lines = parts ? *v.dw_4 : *v.dw_2;
+            QWidget* area = lines.findChild<QAbstractScrollArea*>() ? lines.findChild<QAbstractScrollArea*>()->viewport()
+                                                                    : static_cast<QWidget*>(&lines);
+            QTest::mouseClick(area, Qt::LeftButton, {}, area->rect().center());
+            EXPECT_EQ(said(), "[单据号码#]不能为空");
+            EXPECT_EQ(lines.store()->rowCount(), 0);
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_TRUE(focused == v.dw_1 || v.dw_1->isAncestorOf(focused));
+            EXPECT_EQ(rt::close(&v), 1);
+        }
 }
 
 // Each view opened with the number of the other's document shows nothing of it: the stand-in

@@ -9,8 +9,13 @@
 #include "ui/testing/window_test_support.h"
 #include "widgets/edit_mask.h"
 
+#include "operator_input.h"
+
+#include "list/views/grid_view.h"
+
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -25,6 +30,33 @@ protected:
         return w;
     }
 };
+
+// What the line grid shows in the column headed `heading` of line `row`.
+QString shownUnder(documents::purchase_return::w_jh_th& w, int row, const QString& heading)
+{
+    const QAbstractItemModel& model = *w.dw_2->gridView()->model();
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.headerData(column, Qt::Horizontal).toString() == heading)
+            return model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
+    ADD_FAILURE() << heading.toStdString();
+    return {};
+}
+
+// The price and the amount are shown as they are, whole: no grouping that cuts a seven-digit
+// price short, no ".00" for nothing.
+TEST_F(PurchaseReturn, ThePriceAndTheAmountShowWithoutAFormatOfTheirOwn)
+{
+    auto& w = openWithLine();
+    w.widget()->show();
+    EXPECT_TRUE(shownUnder(w, 1, QStringLiteral("金额")).startsWith(u'0')) << shownUnder(w, 1, QStringLiteral("金额")).toStdString();
+    test::typeIntoCell(*w.dw_2, 1, u"zkdj", QStringLiteral("1234567"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (const char* heading : {"单价", "金额"}) {
+        const QString shown = shownUnder(w, 1, QString::fromUtf8(heading));
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("1234567"))) << heading << " " << shown.toStdString();
+        EXPECT_FALSE(shown.contains(u',')) << heading << " " << shown.toStdString();
+    }
+}
 
 TEST_F(PurchaseReturn, OpensANewReturnNumberedAmongTheDaysReturns)
 {

@@ -1,7 +1,9 @@
 // A product code typed key by key (or scanned) into a line's 商品代码 of the purchase receipt,
-// the sale and the other stock-in: taken whole when the cursor leaves the cell.
+// the sale, the other stock-in, the stock count and the opening stock: taken whole when the
+// cursor leaves the cell; a code of no product is refused.
 #include "documents/purchase/window/register_purchase_windows.h"
 #include "documents/sales/window/register_sales_windows.h"
+#include "documents/stock_count/window/register_stock_count_windows.h"
 #include "documents/stock_in/window/register_stock_in_windows.h"
 #include "pickers/documents/register_document_pickers.h"
 #include "pickers/quick_copy/register_quick_copy.h"
@@ -22,6 +24,8 @@ namespace {
 struct Window {
     const char* className;
     const char* price;          // zkdj the product 00010100002 brings
+    // What the operator typed of the line that a new product leaves as it was.
+    const char16_t* kept = u"sl";
 };
 
 // Two products whose codes differ only in the last digit, the second sold at 80 and bought at 50.
@@ -33,6 +37,7 @@ protected:
         documents::purchase::registerPurchaseWindows(rt::windowClasses(), test::documentClock());
         documents::sales::registerSalesWindows(rt::windowClasses(), test::documentClock());
         documents::stock_in::registerStockInWindows(rt::windowClasses(), test::documentClock());
+        documents::stock_count::registerStockCountWindows(rt::windowClasses(), test::documentClock());
         pickers::registerDocumentPickers(rt::windowClasses(), test::documentClock());
         pickers::registerQuickCopy(rt::windowClasses());
         signIn();
@@ -84,7 +89,7 @@ TEST_P(TypedProductCode, TypedOrScannedTheWholeCodeIsTakenWithItsProduct)
         SCOPED_TRACE(finish == Qt::Key_Tab ? "Tab" : "Enter");
         QWidget* editor = atTheCode();
         ASSERT_NE(editor, nullptr);
-        const QString quantity = cell(u"sl");
+        const QString quantity = cell(GetParam().kept);
         rt::list::test::typeText(editor, QStringLiteral("00010100002"));
         // Nothing is taken while the keys come.
         EXPECT_EQ(cell(u"spdm"), "00010100001");
@@ -95,7 +100,7 @@ TEST_P(TypedProductCode, TypedOrScannedTheWholeCodeIsTakenWithItsProduct)
         EXPECT_EQ(cell(u"spxx_spmc"), "手机二");
         EXPECT_EQ(cell(u"spxx_xh"), "X2");
         EXPECT_EQ(cell(u"zkdj"), QString::fromLatin1(GetParam().price));
-        EXPECT_EQ(cell(u"sl"), quantity);
+        EXPECT_EQ(cell(GetParam().kept), quantity);
         EXPECT_EQ(said(), "");
     }
 }
@@ -125,7 +130,8 @@ TEST_P(TypedProductCode, ACodeOfNoProductIsRefusedAndEscapeGivesTheOldCodeBack)
 
 INSTANTIATE_TEST_SUITE_P(Lines, TypedProductCode,
                          ::testing::Values(Window{"w_ysd", "50.00"}, Window{"w_xsd", "80.00"},
-                                           Window{"w_cprk", "50.00"}),
+                                           Window{"w_cprk", "50.00"}, Window{"w_ysd_cktz", "50.00", u"ywdjmx_je2"},
+                                           Window{"w_ysd_qckc", "50.00"}),
                          [](const auto& info) { return std::string(info.param.className); });
 
 } // namespace

@@ -233,7 +233,8 @@ const ContractMember kMembers[] = {
      .savedLog = "换机数据维护成功!",
      .deletedLog = "换机单数据删除成功",
      .numberInLogs = NumberInLogs::DeleteOnly,
-     .outstanding = Outstanding::NotKept},
+     .outstanding = Outstanding::NotKept,
+     .rightsRefusedWithStopSign = true},
 };
 
 // Each view also needs its member's window, where the document it shows is made.

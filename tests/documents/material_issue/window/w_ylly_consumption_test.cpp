@@ -73,4 +73,22 @@ TEST_F(MaterialIssueConsumption, TheTableShowsOnlyWithoutPendingEdits)
     EXPECT_EQ(w.dw_5->store()->rowCount(), 0);
 }
 
+// Saving an issue reads its consumption table again under its number: what was added and
+// not stored goes, what is stored under the number shows.
+TEST_F(MaterialIssueConsumption, SavingAnIssueReadsItsTableAgain)
+{
+    auto& w = openIssue();
+    const QString djhm = test::number(w);
+    exec(QStringLiteral("INSERT INTO ywdjmx_wlxh (djhm, spdm, sl, ckdm, wb1) VALUES ('%1', 'A', 2, '01', 'P1'),"
+                        " ('LY9', 'B', 1, '01', 'P1')")
+             .arg(djhm));
+    w.wf_calylhy(QStringLiteral("LY1"), QStringLiteral("P1"), rt::Decimal(1), 0);
+    ASSERT_EQ(w.dw_5->store()->rowCount(), 2);
+    test::putLine(w, "P1", 1, 7);
+    test::toDepartment(w);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(table(w), djhm + "/A/2.000/01/P1/200");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "documents/stock_count/view/w_ysd_cktz_v.h"
 #include "tests/documents/stock_count/window/stock_count_fixture.h"
 #include "tests/documents/support/document_printing.h"
+#include "operator_input.h"
 #include "pdf_words.h"
 
 #include "db/sqlca.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -193,6 +195,31 @@ TEST_F(StockCountPrint, TheViewRefusesThePrintForLifeOnceALineIsEdited)
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(refused(view), "当前记录已修改,请先保存?");
     }
+}
+
+// The view stores nothing: a total its lines give that the header does not hold, taken as the
+// operator leaves the lines for 打印, does not mark it changed, and the print opens.
+TEST_F(StockCountPrint, LeavingTheViewsLinesForThePrintMarksNothing)
+{
+    storeCount(2);
+    exec(QStringLiteral("UPDATE ywdj SET je = 0"));
+    auto& view = openView("PD-140410001");
+    QWidget* shown = view.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto& lines = *view.control<rt::list::ListControl>(QStringLiteral("dw_2"));
+    lines.setFocus();
+    ASSERT_TRUE(lines.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &lines);
+    bool printed = false;
+    ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& preview) {
+        printed = true;
+        rt::close(&preview);
+    });
+    test::pressButton(view.control<QWidget>(QStringLiteral("cb_7")));
+    EXPECT_TRUE(printed) << said().toStdString();
+    EXPECT_EQ(decimal(view.control<rt::list::ListControl>(QStringLiteral("dw_1"))->store()->item(1, u"je"), 0), "3");
+    EXPECT_EQ(rt::close(&view), 1);
 }
 
 TEST_F(StockCountPrint, AnOpeningStockPrintsItsLinesWithSerialsAndThePagesAmountInWords)

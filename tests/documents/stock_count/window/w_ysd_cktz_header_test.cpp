@@ -26,6 +26,14 @@ TEST_F(StockCountHeader, ANewCountHoldsTheDayTheOperatorTheNumberAndNoLine)
     EXPECT_TRUE(w.if_add);
 }
 
+TEST_F(StockCountHeader, TheNoteOverTheLinesIsInNormalWeight)
+{
+    auto& w = openCount();
+    QWidget* note = w.control(QStringLiteral("st_5"));
+    ASSERT_TRUE(note);
+    EXPECT_FALSE(note->font().bold());
+}
+
 TEST_F(StockCountHeader, TheSequenceFollowsTheDaysCountsAndSkipsTakenNumbers)
 {
     struct Case {

@@ -4,6 +4,8 @@
 
 #include "tests/documents/support/lines_cursor.h"
 
+#include "operator_input.h"
+
 #include "ui/window_functions.h"
 
 #include <QApplication>
@@ -28,17 +30,17 @@ TEST_F(StockCountLines, EachEditedCellGivesTheDifferenceAndTheAmount)
         std::vector<Step> steps;
         const char* je1;
         const char* sl;
-        const char* yfje;   // at the two places of an amount, rounded once
+        const char* yfje;   // rounded once: to 3 places, to 2 for a typed difference
     };
     const Case cases[] = {
-        {"book 10 counted 7", "0", {{u"spdm", "P1"}, {u"ywdjmx_je2", "7"}}, "10.000", "-3.000", "-7.50"},
-        {"counted as booked", "1.5", {{u"spdm", "P1"}, {u"ywdjmx_je2", "10"}}, "10.000", "0.000", "1.50"},
-        {"no stock row", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2"}}, "0.000", "2.000", "2.14"},
-        {"difference typed", "0", {{u"spdm", "P2"}, {u"sl", "2.3"}}, "0.000", "2.300", "2.46"},
-        {"same difference counted", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2.3"}}, "0.000", "2.300", "2.46"},
-        // 1.07 × 2.285 = 2.44495: once rounded 2.44, not 2.445 rounded again to 2.45.
-        {"counted to a half cent", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2.285"}}, "0.000", "2.285", "2.44"},
-        {"fractional book", "0", {{u"spdm", "P3"}, {u"ywdjmx_je2", "4"}}, "3.456", "0.544", "0.54"},
+        {"book 10 counted 7", "0", {{u"spdm", "P1"}, {u"ywdjmx_je2", "7"}}, "10.000", "-3.000", "-7.500"},
+        {"counted as booked", "1.5", {{u"spdm", "P1"}, {u"ywdjmx_je2", "10"}}, "10.000", "0.000", "1.500"},
+        {"no stock row", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2"}}, "0.000", "2.000", "2.140"},
+        {"difference typed", "0", {{u"spdm", "P2"}, {u"sl", "2.3"}}, "0.000", "2.300", "2.460"},
+        {"same difference counted", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2.3"}}, "0.000", "2.300", "2.461"},
+        // 1.07 × 2.285 = 2.44495: once rounded 2.445.
+        {"counted to a half cent", "0", {{u"spdm", "P2"}, {u"ywdjmx_je2", "2.285"}}, "0.000", "2.285", "2.445"},
+        {"fractional book", "0", {{u"spdm", "P3"}, {u"ywdjmx_je2", "4"}}, "3.456", "0.544", "0.544"},
         {"no count yet", "0", {{u"spdm", "P1"}}, "10.000", "null", "null"},
     };
     exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, orderno, spdl, spxl, yssj2) VALUES ('P3', '配件', 'zzsys', '01', '001', 1);"
@@ -53,11 +55,26 @@ TEST_F(StockCountLines, EachEditedCellGivesTheDifferenceAndTheAmount)
         const rt::list::ListStore& line = *w.dw_2->store();
         EXPECT_EQ(decimal(line.item(1, u"ywdjmx_je1"), 3), c.je1);
         EXPECT_EQ(decimal(line.item(1, u"sl"), 3), c.sl);
-        EXPECT_EQ(decimal(line.item(1, u"yfje"), 2), c.yfje);
-        EXPECT_EQ(line.item(1, u"yfje").isNull() ? 2 : line.item(1, u"yfje").toDecimal().scale(), 2);
+        EXPECT_EQ(decimal(line.item(1, u"yfje"), 3), c.yfje);
         EXPECT_TRUE(w.if_changed);
         closeUnsaved(w);
     }
+}
+
+// The counted quantity typed key by key gives the amount at three places; the save stores it at
+// the two of an amount and the lines read back show what is stored.
+TEST_F(StockCountLines, TheAmountAtThreePlacesIsStoredAtTwo)
+{
+    auto& w = openCount();
+    click(w, "cb_5");
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P2")), 1);
+    test::typeIntoCell(*w.dw_2, 1, u"ywdjmx_je2", QStringLiteral("2.3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"yfje"), 3), "2.461");
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.3f', yfje) FROM ywdjmx")), "2.460");
+    EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"yfje"), 3), "2.460");
 }
 
 TEST_F(StockCountLines, AProductTakesItsTextsAndTheBookOfTheHeadersWarehouse)

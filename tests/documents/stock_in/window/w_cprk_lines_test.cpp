@@ -2,6 +2,10 @@
 // product picker's button.
 #include "stock_in_window_fixture.h"
 
+#include "operator_input.h"
+
+#include "common/globals/app_globals.h"
+
 #include "list/store/list_store.h"
 #include "ui/message.h"
 #include "ui/window_functions.h"
@@ -148,6 +152,27 @@ TEST_F(StockInLines, AddLineNeedsANumberAndDeleteLineMarksTheDocument)
     click(w, "cb_6");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_TRUE(w.if_changed);
+}
+
+// A line 增行 adds takes the operator's warehouse where the operator has one named.
+TEST_F(StockInLines, AnAddedLineTakesTheOperatorsWarehouse)
+{
+    struct Case {
+        const char* uckmc;
+        const char* warehouse;
+    };
+    for (const Case& c : {Case{"", "01"}, Case{"二号仓", "02"}}) {
+        SCOPED_TRACE(c.uckmc);
+        common::globals().uckdm = QStringLiteral("02");
+        common::globals().uckmc = QString::fromUtf8(c.uckmc);
+        auto& w = openStockIn();
+        test::pressButton(w.control<QWidget>(QStringLiteral("cb_5")));
+        ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+        EXPECT_EQ(w.dw_2->store()->item(1, u"ywdjmx_ckdm").toString(), QString::fromLatin1(c.warehouse));
+        closeUnsaved(w);
+    }
+    common::globals().uckdm.clear();
+    common::globals().uckmc.clear();
 }
 
 TEST_F(StockInLines, LeavingTheLinesSetsTheHeaderTotal)

@@ -4,6 +4,8 @@
 
 #include "tests/documents/support/document_printing.h"
 
+#include "pdf_words.h"
+
 #include "common/preview/preview_window.h"
 
 #include "list/report/list_preview_control.h"
@@ -12,6 +14,7 @@
 #include "ui/window_functions.h"
 
 #include <QImage>
+#include <QStandardPaths>
 #include <QPixmap>
 
 namespace {
@@ -76,6 +79,44 @@ TEST_F(StockInPrint, FiveLinesAtTwoAPagePrintThreePagesWithTheirOwnTotals)
     });
     click(w, "cb_7");
     EXPECT_TRUE(opened);
+}
+
+// On the paper each heading stands where its column starts, and a handler of ten characters
+// reads whole in its field.
+TEST_F(StockInPrint, TheHeadingsStandAtTheirColumnsAndTheHandlerReadsWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    auto& w = openStockIn();
+    fromDepartment(w);
+    ASSERT_EQ(w.dw_1->store()->setItem(1, u"jsr", QStringLiteral("欧阳司马慕容诸葛东方")), 1);
+    putLine(w, "P1", 1, 100);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString pdf = folder.filePath(QStringLiteral("入库单.pdf"));
+    ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
+        auto& preview = static_cast<common::PreviewWindow&>(window);
+        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+        rt::close(&window);
+    });
+    click(w, "cb_7");
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    const struct {
+        const char* heading;
+        int x;
+    } headings[] = {{"ID", 23}, {"商品名称", 261}, {"型号,规格", 946}, {"单位", 1513},
+                    {"数量", 1765}, {"单价", 2034}, {"金额", 2359}, {"备注", 2898}};
+    const auto first = test::firstWord(words, 1, QStringLiteral("ID"));
+    const auto last = test::firstWord(words, 1, QStringLiteral("备注"));
+    ASSERT_TRUE(first && last);
+    const double unit = (last->left - first->left) / (2898 - 23);
+    ASSERT_GT(unit, 0);
+    for (const auto& h : headings) {
+        const auto word = test::firstWord(words, 1, QString::fromUtf8(h.heading));
+        ASSERT_TRUE(word) << h.heading;
+        EXPECT_NEAR(23 + (word->left - first->left) / unit, h.x, 12) << h.heading;
+    }
+    EXPECT_TRUE(test::firstWord(words, 1, QStringLiteral("欧阳司马慕容诸葛东方"))) << "the handler cut short";
 }
 
 } // namespace

@@ -160,6 +160,23 @@ TEST_F(TransferSave, TheChecksRefuseInOrderAndWriteNothing)
     EXPECT_TRUE(w.if_changed);
 }
 
+// A new transfer nobody touched saves nothing and says nothing; once its header is edited, the
+// header is checked before the want of lines is told.
+TEST_F(TransferSave, WithoutLinesTheHeaderIsCheckedFirstAndAnUntouchedTransferSaysNothing)
+{
+    auto& w = openTransfer();
+    click(w, "cb_3");
+    EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), "");
+    EXPECT_EQ(w.dw_1->setText(1, u"ph", QStringLiteral("01")), 1);
+    ASSERT_TRUE(w.if_changed);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "调入仓库不能为空");
+    EXPECT_EQ(w.dw_1->setText(1, u"ckdm", QStringLiteral("02")), 1);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "无商品明细，请直接删除整张单据！");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
+}
+
 // Every line is tested for a product before any is tested for its quantity.
 TEST_F(TransferSave, ALineWithoutProductIsToldBeforeAQuantityOfZero)
 {

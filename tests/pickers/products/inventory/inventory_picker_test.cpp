@@ -237,4 +237,15 @@ TEST_F(InventoryPicker, TheDocumentsProductButtonHandsThePickerNoText)
     test::closeUnsaved(ui.dialogs, host);
 }
 
+// "只显示选择的商品" is drawn in the text colour of the window in each of the three pickers.
+TEST_F(InventoryPicker, TheOnlyTickedBoxIsBlackInEveryPicker)
+{
+    for (const char* picker : {"w_sel_cpxx_cprkd", "w_sel_cpxx_kcpd", "w_sel_cpxx_lyd"}) {
+        whileOpen(picker, [&] { rt::open(QString::fromLatin1(picker)); }, [&](rt::Window& w) {
+            const QColor shown = w.control(QStringLiteral("cbx_1"))->palette().color(QPalette::WindowText);
+            EXPECT_EQ(shown, QColor(Qt::black)) << picker << " " << shown.name().toStdString();
+        });
+    }
+}
+
 } // namespace
