@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+class QWidget;
+
+namespace rt {
+
+// Puts controls in the order they are read on their window: row by row from the top, left to
+// right within a row. The highest control not yet placed opens a row; every control whose top
+// lies above that control's bottom stands in its row.
+void sortInReadingOrder(std::vector<QWidget*>& controls);
+
+} // namespace rt
