@@ -39,8 +39,9 @@ constexpr ViewTabStop kViewTabOrder[] = {
 };
 
 // The repair window's design with the product choice, the query and 单据修改 hidden, in the
-// view's tab order; it numbers and kinds its lines as the repair window does, its receipt asks
-// for an account in the view's words, and its save stamps nothing and logs the text alone.
+// view's tab order; it numbers its lines as the repair window does but gives them its state's
+// kind (0 outside the four states), its receipt asks for an account in the view's words, and
+// its save stamps nothing and logs the text alone.
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
@@ -67,6 +68,7 @@ const DocumentMember& viewMember()
         m.stampsSave = false;
         m.numberInLogs = NumberInLogs::Neither;
         m.productLines = {};   // a view takes no products from a picker
+        m.lineKinds = {.fromHeader = repairStateKind};
         return m;
     }();
     return member;
