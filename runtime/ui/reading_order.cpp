@@ -14,9 +14,9 @@ void sortInReadingOrder(std::vector<QWidget*>& controls)
     });
     controls.clear();
     while (!left.empty()) {
-        const int rowBottom = left.front()->geometry().bottom();
-        const auto rowEnd = std::stable_partition(left.begin(), left.end(), [rowBottom](const QWidget* control) {
-            return control->y() <= rowBottom;
+        const int rowMiddle = left.front()->geometry().center().y();
+        const auto rowEnd = std::stable_partition(left.begin(), left.end(), [rowMiddle](const QWidget* control) {
+            return control->y() <= rowMiddle;
         });
         std::stable_sort(left.begin(), rowEnd, [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
         controls.insert(controls.end(), left.begin(), rowEnd);

@@ -68,10 +68,11 @@ TEST_F(RepairView, ShowsTheStoredRepairEditable)
         EXPECT_TRUE(w.control(QString::fromLatin1(name))->isVisible() && w.control(QString::fromLatin1(name))->isEnabled())
             << name;
 
-    // Tab walks what the view offers in its own order, from the first arrow on.
+    // Tab walks what the view offers in its own order, from the first arrow on; 保存 and the
+    // arrows of one number left to right.
     const QStringList offered = {"cb_3", "cb_4", "cb_7", "cb_10", "cb_11", "cb_12", "cb_13", "dw_1", "dw_2"};
-    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_10")), offered),
-              "cb_10 dw_1 dw_2 cb_7 cb_4 cb_13 cb_12 cb_11 cb_3");
+    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_10")), offered).toStdString(),
+              "cb_10 dw_1 dw_2 cb_7 cb_4 cb_3 cb_11 cb_12 cb_13");
 
     typeInto(*w.dw_1, 1, u"wb1", QStringLiteral("李四"));
     EXPECT_EQ(header(w, u"wb1"), "李四");

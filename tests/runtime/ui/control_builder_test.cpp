@@ -65,7 +65,7 @@ TEST(ControlBuilder, ChainsTabStopsByNumberAndTakesZeroOutOfTheChain)
 
 // Controls of one tab number follow each other in reading order, whatever order they are added
 // in: row by row from the top, left to right within a row; a control whose top lies above the
-// bottom of the row's highest control stands in that row.
+// middle of the row's highest control stands in that row.
 TEST(ControlBuilder, TiesFollowTheReadingOrder)
 {
     struct Placed {
@@ -86,6 +86,9 @@ TEST(ControlBuilder, TiesFollowTheReadingOrder)
          {{"cb_5", {864, 252, 105, 88}}, {"cb_4", {1874, 244, 105, 88}}, {"sle_1", {1371, 248, 498, 84}},
           {"ddlb_1", {379, 248, 480, 88}}, {"dw_1", {50, 416, 3387, 968}}},
          "ddlb_1 cb_5 sle_1 cb_4 dw_1"},
+        {"two columns of boxes a little staggered",
+         {{"sle_3", {471, 276, 745, 84}}, {"sle_4", {1714, 104, 745, 84}}, {"sle_5", {1714, 200, 745, 84}}},
+         "sle_4 sle_5 sle_3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
