@@ -17,16 +17,24 @@ namespace {
 
 using test::RepairFixture;
 
-class RepairPrint : public RepairFixture {};
+class RepairPrint : public RepairFixture {
+protected:
+    // The document preview and its printing, the company's texts, four lines a page.
+    void printFourLinesAPage()
+    {
+        test::registerDocumentPrinting();
+        common::registerPreviewWindows(rt::windowClasses());
+        test::printForCompany(folder, 4);
+    }
+
+    QTemporaryDir folder;
+};
 
 // Five printable lines at four a page fill the last page with three blank rows; a line whose
 // product is not in spxx does not print; an unsaved edit is refused first.
 TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
 {
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb1, wb3, je1, je2, je3, je4, je) VALUES"
                         " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '张三', '客户送修', 0, 1, 1, 0, 50)"));
     for (int line = 0; line < 5; ++line)
@@ -63,10 +71,7 @@ TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb3, je1, je2, je3, je4, je) VALUES"
                         " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '客户送修', 1, 1, 1, 1, 0)"));
     for (const char* sl : {"1.5", "2"})
@@ -99,10 +104,7 @@ TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
 // line under the totals, the seller block's middle and bottom, the outer sides and the columns.
 TEST_F(RepairPrint, TheTotalsAndTheSellerPrintInARuledBox)
 {
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb3, je1, je2, je3, je4, je) VALUES"
                         " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '客户送修', 1, 1, 1, 1, 0)"));
     exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'R4', 1, 10)"));
@@ -134,10 +136,7 @@ TEST_F(RepairPrint, TheTotalsAndTheSellerPrintInARuledBox)
 // The preview fills the lines with blank rows up to a whole number of pages of four.
 TEST_F(RepairPrint, TheLastPageIsFilledWithBlankRows)
 {
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     const struct {
         int lines, rows;
     } cases[] = {{1, 4}, {4, 4}, {5, 8}, {8, 8}, {9, 12}};
@@ -164,10 +163,7 @@ TEST_F(RepairPrint, TheLastPageIsFilledWithBlankRows)
 // In the view too an edit still in its cell refuses the print; saved, the repair prints.
 TEST_F(RepairPrint, TheViewRefusesAnEditStillInItsCell)
 {
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     storeRepair();
     auto& w = openStored("w_wxd_v");
     w.dw_1->setFocus();
