@@ -21,6 +21,7 @@ BankFundsRun computeBankFunds(rt::Transaction& transaction, const QStringList& a
     BankFundsRun run;
     RowSums sums(transaction);
     for (const QString& zh : accounts) {
+        // The last day counts whole: a row stamped with a time of day on it still counts.
         const rt::SqlParams params{{QStringLiteral("zh"), rt::Value(zh)},
                                    {QStringLiteral("begin"), rt::Value(begin)},
                                    {QStringLiteral("after"), rt::Value(end.addDays(1))}};

@@ -35,6 +35,7 @@ StatementBalances statementBalances(rt::Transaction& transaction, const QString&
     RowSums sums(transaction);
     StatementBalances balances;
     balances.opening = balanceBefore(sums, orderno, begin);
+    // The last day counts whole: a row stamped with a time of day on it still counts.
     balances.closing = balanceBefore(sums, orderno, end.addDays(1));
     if (sums.failed()) {
         balances = {};

@@ -12,6 +12,7 @@ rt::ProcedureResult summarise(rt::Transaction& transaction, const QList<rt::Valu
     const rt::SqlStatus emptied = transaction.execute(u"DELETE FROM jshzb");
     if (emptied.failed())
         return rt::ProcedureResult::of(emptied);
+    // The last day counts whole: a row stamped with a time of day on it still counts.
     QString insert = QStringLiteral(
         "INSERT INTO jshzb (date, htno, sgdw, gcmc, wjsl, yfk, jsldk, tqk, ywbz) "
         "SELECT htb.rq, htb.htno, htb.dzf, htb.dwname, 0, IFNULL(htb.yfk, 0), 0, "

@@ -14,6 +14,7 @@ rt::ProcedureResult p_khxybj(rt::Transaction& transaction, const QList<rt::Value
     int months = arguments.value(1).toString().trimmed().toInt(&whole);
     if (!whole || months < 1)
         months = 3;
+    // The last day counts whole: a row stamped with a time of day on it still counts.
     const rt::SqlStatus filled = transaction.execute(
         u"INSERT INTO jshzb (date, htno, sgdw, gcmc, wjsl, yfk, jsldk, tqk, "
         u"sl325, sl425, sl525, slc325, slc425, slc525, ywbz) "

@@ -114,6 +114,7 @@ rt::ProcedureResult p_getyldj(rt::Transaction& transaction, const QList<rt::Valu
 
 rt::ProcedureResult p_ylkc(rt::Transaction& transaction, const QList<rt::Value>& arguments)
 {
+    // The last day counts whole: a row stamped with a time of day on it still counts.
     const QString dayAfter = QDate::fromString(dayText(arguments.value(0)), QStringLiteral("yyyy-MM-dd"))
                                  .addDays(1)
                                  .toString(QStringLiteral("yyyy-MM-dd"));

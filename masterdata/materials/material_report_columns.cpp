@@ -88,6 +88,9 @@ QStringList fillDepartmentSlots(const QString& rq, const QString& lastrq, rt::li
                                         {QStringLiteral("rq"), rq},
                                         {QStringLiteral("department"), keys[slot - 1]}},
                                        {&quantity});
+                // Each sum ends with a commit of whatever the shared transaction holds then; its
+                // outcome, like the sum's, leaves the slot as read and the loop goes on.
+                (void)rt::sqlca().commit();
             }
             // A name and a quantity read from columns of the same types.
             (void)report.setItem(i, filling.nameColumn.arg(slot), name);
@@ -118,10 +121,11 @@ QStringList wf_getbmhf(const QString& rq, const QString& lastrq, rt::list::ListC
 QStringList wf_getbmhf_flhz(const QString& rq, const QString& lastrq, rt::list::ListControl& dw_kcyb,
                             rt::list::ListControl& dw_bm)
 {
+    // The category's name, or the code itself when ylfl holds no row of it.
     const auto categoryName = [](const rt::list::ListStore& report, int row) {
-        rt::Value flmc;
-        rt::sqlca().selectInto(u"SELECT flmc FROM ylfl WHERE fldm = :fldm",
-                               {{QStringLiteral("fldm"), report.item(row, u"t_ylkcbb_flmc")}}, {&flmc});
+        const rt::Value code = report.item(row, u"t_ylkcbb_flmc");
+        rt::Value flmc = code;
+        rt::sqlca().selectInto(u"SELECT flmc FROM ylfl WHERE fldm = :fldm", {{QStringLiteral("fldm"), code}}, {&flmc});
         return flmc.toString();
     };
     return fillDepartmentSlots(rq, lastrq, dw_kcyb, dw_bm,

@@ -171,7 +171,7 @@ void LedgerWindow::retrieveLines()
         values.set(QStringLiteral("ledger_begin"), rt::Value(em_1->date().toString(Qt::ISODate)));
     }
     if (isDateText(em_2->text())) {
-        // The end date counts whole, whatever time of day a document carries.
+        // The last day counts whole: a row stamped with a time of day on it still counts.
         conditions << QStringLiteral("ywdj.rq < datetime(:ledger_end, '+1 day')");
         values.set(QStringLiteral("ledger_end"), rt::Value(em_2->date().toString(Qt::ISODate)));
     }

@@ -9,6 +9,7 @@
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
+#include "widgets/line.h"
 #include "widgets/single_line_edit.h"
 #include "widgets/static_text.h"
 
@@ -50,6 +51,7 @@ constexpr LedgerControl kControls[] = {
     {"dw_2", K::HiddenList, "d_ck", {2300, 700, 800, 400}, 30},
     {"cb_8", K::Button, "...", {2670, 196, 105, 84}, 80, F::Small | F::Bold},
     {"gb_1", K::GroupBox, "查询控制台", {41, 28, 3401, 408}, 10},
+    {"ln_5", K::Line, "", {896, 100, 1061, 244}},
 };
 
 } // namespace
@@ -64,6 +66,9 @@ w_sfcmx_v::w_sfcmx_v()
     ddlb_1 = control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"));
     cb_8 = control<rt::widgets::CommandButton>(QStringLiteral("cb_8"));
     st_7 = control<rt::widgets::StaticText>(QStringLiteral("st_7"));
+    // The stroke beside "至" lies under the other controls, above the group box alone.
+    ln_5->lower();
+    control(QStringLiteral("gb_1"))->lower();
     on("cb_8", "clicked", [this] { pickWarehouseInto(*ddlb_1); });
 }
 

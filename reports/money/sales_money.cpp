@@ -67,6 +67,7 @@ std::vector<MoneyDay> salesMoneyDays(rt::Transaction& transaction, const QDate& 
     std::vector<MoneyDay> days;
     QDate day = begin;
     do {
+        // Each day counts whole: a row stamped with a time of day on it still counts.
         const rt::SqlParams thatDay = between(day, day.addDays(1));
         const std::optional<rt::Decimal> sales = sumOf(transaction, kSales, thatDay, error);
         const std::optional<rt::Decimal> receipts = sales ? sumOf(transaction, kReceipts, thatDay, error) : std::nullopt;

@@ -63,6 +63,7 @@ SettlementTotals buildSettlementStatement(rt::Transaction& transaction, rt::list
 
     rt::Value je;
     rt::Value yk;
+    // The last day counts whole: a row stamped with a time of day on it still counts.
     const rt::SqlStatus summed = transaction.selectInto(
         u"SELECT sum(ywdj.je), sum(ywdj.yk) FROM ywdj JOIN yhda ON ywdj.orderno = yhda.orderno"
         u" WHERE ywdj.lx = :lx AND ywdj.rq >= :begin AND ywdj.rq < :after AND yhda.unit = :unit",

@@ -74,6 +74,7 @@ std::optional<std::vector<BalanceRow>> balanceRows(rt::Transaction& transaction,
     rt::SqlParams params;
     params.set(QStringLiteral("ckmc"), rt::Value(pattern(scope.warehouse)));
     params.set(QStringLiteral("begin"), rt::Value(scope.begin.toString(Qt::ISODate)));
+    // The last day counts whole: a row stamped with a time of day on it still counts.
     params.set(QStringLiteral("after"), rt::Value(scope.end.addDays(1).toString(Qt::ISODate)));
     std::vector<BalanceRow> rows;
     const int count = products->rowCount();

@@ -75,13 +75,12 @@ w_sfcbb::w_sfcbb(const rt::Clock& clock)
     for (QWidget* button : std::initializer_list<QWidget*>{cb_1, cb_2, cb_3, cb_5, cb_4})
         button->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700}));
     // The design numbers the Tab chain 20 (the dates, 检索), 30 (打印, 退出) and 40 (the
-    // warehouse and product boxes with their pickers, the report); controls of one number follow
-    // the order the design creates them in, which this window, built on the report frame, does
-    // not share: so each takes its rank in that order after its number.
+    // warehouse and product boxes with their pickers, the report); controls of one number
+    // follow each other in reading order.
     const std::pair<QWidget*, int> chain[] = {{cb_5, 40}, {cb_4, 40}, {sle_1, 40}, {ddlb_1, 40}, {dw_1, 40},
                                               {cb_3, 30}, {cb_2, 30}, {cb_1, 20}, {em_2, 20}, {em_1, 20}};
-    for (int rank = 0; rank < int(std::size(chain)); ++rank)
-        rt::setTabNumber(chain[rank].first, chain[rank].second * 100 + rank);
+    for (const auto& [control, number] : chain)
+        rt::setTabNumber(control, number);
     on("cb_5", "clicked", [this] { pickWarehouseInto(*ddlb_1); });
     on("cb_4", "clicked", [this] { pickProductInto(*sle_1); });
 }

@@ -21,7 +21,8 @@ class Window;
 //
 // Controls stack in the order they are added (a group box added first lies beneath the controls
 // it frames). The tab order: controls with a number > 0 follow one another in ascending order
-// (ties in the order added), also with those an earlier builder put into the same container;
+// (ties in reading order: row by row from the top, left to right within a row), also with those
+// an earlier builder put into the same container;
 // 0 takes the control out of the Tab chain; kNoTabOrder leaves it as the control has it. The
 // chain is set when the builder goes out of scope, or by applyTabOrder.
 // A window opens with the focus on the first control of its chain that can take it, unless its

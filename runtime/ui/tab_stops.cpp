@@ -1,5 +1,7 @@
 #include "tab_stops.h"
 
+#include "reading_order.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -39,33 +41,29 @@ std::vector<QWidget*> numberedControls(const QWidget* container)
     for (QObject* child : container->children())
         if (child->isWidgetType() && child->property(kTabNumber).isValid())
             numbered.push_back(static_cast<QWidget*>(child));
-    std::stable_sort(numbered.begin(), numbered.end(), [](const QWidget* a, const QWidget* b) {
-        return a->property(kTabNumber).toInt() < b->property(kTabNumber).toInt();
-    });
+    const auto number = [](const QWidget* control) { return control->property(kTabNumber).toInt(); };
+    std::stable_sort(numbered.begin(), numbered.end(), [&](const QWidget* a, const QWidget* b) { return number(a) < number(b); });
+    for (auto tie = numbered.begin(); tie != numbered.end();) {
+        const auto tieEnd = std::find_if(tie, numbered.end(), [&](const QWidget* c) { return number(c) != number(*tie); });
+        std::vector<QWidget*> same(tie, tieEnd);
+        sortInReadingOrder(same);
+        tie = std::copy(same.begin(), same.end(), tie);
+    }
     return numbered;
 }
 
 QWidget* firstTabStop(const QWidget* container)
 {
-    QWidget* first = nullptr;
-    int firstNumber = 0;
-    for (QObject* child : container->children()) {
-        if (!child->isWidgetType())
-            continue;
-        auto* control = static_cast<QWidget*>(child);
-        if (!takesFocusByTab(control, container))
-            continue;
-        const QVariant number = control->property(kTabNumber);
-        // A control that carries no number keeps its place in the chain, before the numbered
-        // ones when it was put there first: the numbers do not say where such a chain starts.
-        if (!number.isValid())
+    // A control that carries no number keeps its place in the chain, before the numbered ones
+    // when it was put there first: the numbers do not say where such a chain starts.
+    for (QObject* child : container->children())
+        if (child->isWidgetType() && !child->property(kTabNumber).isValid()
+            && takesFocusByTab(static_cast<const QWidget*>(child), container))
             return nullptr;
-        if (first && number.toInt() >= firstNumber)
-            continue;
-        first = control;
-        firstNumber = number.toInt();
-    }
-    return first;
+    for (QWidget* control : numberedControls(container))
+        if (takesFocusByTab(control, container))
+            return control;
+    return nullptr;
 }
 
 } // namespace rt

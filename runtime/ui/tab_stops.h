@@ -17,13 +17,13 @@ bool takesFocusByTab(const QWidget* control, const QWidget* container);
 // where its focus starts when it opens.
 void setTabNumber(QWidget* control, int number);
 
-// The numbered controls of the container, by their numbers, ties in the order the controls were
-// put there: whichever builder put them, one chain.
+// The numbered controls of the container, by their numbers, ties in reading order (row by row
+// from the top, left to right within a row): whichever builder put them, one chain.
 std::vector<QWidget*> numberedControls(const QWidget* container);
 
 // The numbered control of the container (the window's client area) that comes first in the Tab
 // chain and can take the focus now: the lowest number among the shown, enabled controls that
-// take the focus by Tab, ties in the order the controls were put there. Null when there is none,
+// take the focus by Tab, ties in reading order. Null when there is none,
 // and when a control that takes the focus by Tab carries no number.
 QWidget* firstTabStop(const QWidget* container);
 

@@ -46,6 +46,15 @@ TEST_F(BankFunds, TheRangeIncludesBothDaysAndTheOpeningAllBefore)
               "A0 0 0 0 0; A1 160.5 20 6 174.5");
 }
 
+// A payment stamped in the evening of the last day is paid within the range, not after it.
+TEST_F(BankFunds, ARowStampedWithATimeOnTheLastDayCountsInTheRange)
+{
+    ASSERT_TRUE((*book).execute(u"INSERT INTO xjdj (xjdjhm, rq, orderno, fkje, zh)"
+                                u" VALUES ('F3', '2024-02-29 18:30:00', '零售', 2, 'A1')").ok());
+    EXPECT_EQ(funds(common::computeBankFunds(*book, accounts, QDate(2024, 2, 1), QDate(2024, 2, 29))),
+              "A0 0 0 0 0; A1 160.5 20 8 172.5");
+}
+
 TEST_F(BankFunds, AStartAfterTheEndLeavesTheClosingAtTheOpening)
 {
     EXPECT_EQ(funds(common::computeBankFunds(*book, accounts, QDate(2024, 3, 1), QDate(2024, 2, 29))),

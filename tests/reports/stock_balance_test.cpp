@@ -98,10 +98,10 @@ TEST_F(StockBalance, TheControlsStandInsideTheWindow)
     }
 }
 
-// Tab walks the design's numbers: 20 (检索 and the dates), 30 (退出, 打印), 40 (the pickers,
-// the boxes, the report), controls of one number in the order the design creates them; the
-// window opens on the first of them and Tab comes round to it.
-TEST_F(StockBalance, TabFollowsTheNumbersAndTheOrderOfCreation)
+// Tab walks the design's numbers: 20 (the dates and 检索), 30 (打印, 退出), 40 (the boxes with
+// their pickers, the report), controls of one number in reading order, row by row and left to
+// right; the window opens on the first of them and Tab comes round to it.
+TEST_F(StockBalance, TabFollowsTheNumbersAndTheReadingOrder)
 {
     rt::Window& w = open(QStringLiteral("w_sfcbb"));
     QWidget* frame = w.widget()->window();
@@ -126,7 +126,7 @@ TEST_F(StockBalance, TabFollowsTheNumbersAndTheOrderOfCreation)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << focused();
     }
-    EXPECT_EQ(walked.join(u' '), QStringLiteral("cb_1 em_2 em_1 cb_3 cb_2 cb_5 cb_4 sle_1 ddlb_1 dw_1 cb_1"));
+    EXPECT_EQ(walked.join(u' '), QStringLiteral("em_1 em_2 cb_1 cb_2 cb_3 ddlb_1 cb_5 sle_1 cb_4 dw_1 em_1"));
 }
 
 TEST_F(StockBalance, AStartAfterTheEndMovesNothing)

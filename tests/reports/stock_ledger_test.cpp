@@ -20,6 +20,7 @@
 #include "widgets/check_box.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
+#include "widgets/line.h"
 #include "widgets/single_line_edit.h"
 
 #include <QApplication>
@@ -101,6 +102,17 @@ TEST_F(StockLedger, OpensOnTheLastThirtyDaysOfTheWorkingDate)
         items << warehouses->itemText(i);
     EXPECT_EQ(items.join(u','), QStringLiteral(",A,AB,主仓库"));
     EXPECT_EQ(rows(w, "dw_cx").rowCount(), 0);
+}
+
+// A short diagonal stroke runs from beside "至" down below the start of the second date.
+TEST_F(StockLedger, AStrokeStandsBesideTheWordBetweenTheDates)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcmx_v"));
+    auto* stroke = w.control<rt::widgets::Line>(QStringLiteral("ln_5"));
+    ASSERT_NE(stroke, nullptr);
+    EXPECT_EQ(stroke->beginUnits(), QPoint(896, 100));
+    EXPECT_EQ(stroke->endUnits(), QPoint(1061, 244));
+    EXPECT_FALSE(stroke->isHidden());
 }
 
 // The opening counts the return before the period; the rows of one day stand by their number
@@ -359,8 +371,9 @@ TEST_F(StockLedger, TheKindListsOfTheTwoLedgers)
     }
 }
 
-// Tab walks the shown controls by their tab order, ties in the order they were made, and
-// never stops on the labels or the hidden filters, lists and check box.
+// Tab walks the shown controls by their tab order, ties in reading order (the dates before
+// the ledger under them, 单据查看 before 打印 and 退出), and never stops on the labels or the
+// hidden filters, lists and check box.
 TEST_F(StockLedger, TabFollowsTheTabOrderAndSkipsTheHiddenControls)
 {
     rt::Window& w = open(QStringLiteral("w_sfcmx_v"));
@@ -386,7 +399,7 @@ TEST_F(StockLedger, TabFollowsTheTabOrderAndSkipsTheHiddenControls)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << focused();
     }
-    EXPECT_EQ(walked.join(u' '), QStringLiteral("em_2 sle_1 cb_2 cb_3 cb_4 cb_5 cb_1 ddlb_1 cb_8 dw_cx"));
+    EXPECT_EQ(walked.join(u' '), QStringLiteral("em_2 dw_cx sle_1 cb_2 cb_3 cb_1 cb_4 cb_5 ddlb_1 cb_8"));
     for (const char* hidden : {"sle_2", "sle_3", "st_6", "cb_6", "cb_7", "cbx_1", "dw_1", "dw_2", "dw_3"})
         EXPECT_FALSE(w.control(QString::fromLatin1(hidden))->isVisible()) << hidden;
     auto* exact = w.control<rt::widgets::CheckBox>(QStringLiteral("cbx_1"));

@@ -16,6 +16,9 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 
+#include <QApplication>
+#include <QLabel>
+
 namespace {
 
 class DeliveryList : public test::BalanceWindowsFixture {
@@ -75,6 +78,20 @@ TEST_F(DeliveryList, ThePartnersSalesAndReturnsByName)
     // The day of printing, not the end of the period.
     EXPECT_EQ(w.dw_cx_qd->instance()->describe(QStringLiteral("evaluate('compute_1', 1)")),
               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+// The partner after "购货单位:" stands left on screen, as on paper: the text gives no alignment.
+TEST_F(DeliveryList, ThePartnerStandsLeftAfterItsLabel)
+{
+    auto& w = static_cast<reports::w_xhqd&>(open(QStringLiteral("w_xhqd")));
+    w.widget()->window()->show();
+    w.ddlb_1->setCurrentIndex(w.ddlb_1->findText(QStringLiteral("甲店")));
+    click(w, "cb_1");
+    QApplication::processEvents();
+    const auto* partner = w.dw_cx_qd->findChild<QLabel*>(QStringLiteral("t_3"));
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->text(), QStringLiteral("甲店"));
+    EXPECT_EQ(partner->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
 TEST_F(DeliveryList, TheListFollowsTheWindow)

@@ -44,7 +44,7 @@ struct DocumentCommandRow {
 // A member's controls: the command row, then the member's own in the order given. A button of
 // the row that the member's table names without a caption ({"cb_9", Kind::Button}) is made
 // there instead, where its design creates it: the order the controls are made in decides
-// which one has the focus first and how ties of tab numbers fall. Made once for each table and
+// how they stack. Made once for each table and
 // kept for the program's life, as a member's table is.
 std::span<const DocumentControl> withCommandRow(const DocumentCommandRow& row,
                                                 std::span<const DocumentControl> own);

@@ -14,8 +14,7 @@ namespace {
 
 using Kind = DocumentControl::Kind;
 
-// The controls of 原料领用 as designed, in the order they are made: ties of tab numbers fall
-// in that order. The receipt part, its caption, the credit label, the
+// The controls of 原料领用 as designed, in the order they are made. The receipt part, its caption, the credit label, the
 // document list, the price inquiry, the consumption table with its button and the bill of
 // parts are the document template's and never show. The two option boxes are the window's
 // own (w_ylly).

@@ -27,20 +27,21 @@ bool named(const DocumentControl& c, std::initializer_list<const char*> names)
 }
 
 // The view's own tab order over the controls it can focus: 增加, 删除, 增行 and 删行 are
-// disabled and the others hidden. Ties of the design (cb_10 beside dw_1, the three arrows
-// beside 保存) go in the order the controls are created.
+// disabled and the others hidden. Its ties (cb_10 with dw_1, the three arrows with 保存) go in
+// reading order.
 struct ViewTabStop {
     const char* name;
     int tabOrder;
 };
 constexpr ViewTabStop kViewTabOrder[] = {
-    {"cb_10", 30}, {"dw_1", 31}, {"dw_2", 50},  {"cb_7", 110}, {"cb_4", 150},
-    {"cb_13", 160}, {"cb_12", 161}, {"cb_11", 162}, {"cb_3", 163},
+    {"cb_10", 30}, {"dw_1", 30}, {"dw_2", 50},  {"cb_7", 110}, {"cb_4", 150},
+    {"cb_13", 160}, {"cb_12", 160}, {"cb_11", 160}, {"cb_3", 160},
 };
 
 // The repair window's design with the product choice, the query and 单据修改 hidden, in the
-// view's tab order; it numbers and kinds its lines as the repair window does, its receipt asks
-// for an account in the view's words, and its save stamps nothing and logs the text alone.
+// view's tab order; it numbers its lines as the repair window does but gives them its state's
+// kind (0 outside the four states), its receipt asks for an account in the view's words, and
+// its save stamps nothing and logs the text alone.
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
@@ -67,6 +68,7 @@ const DocumentMember& viewMember()
         m.stampsSave = false;
         m.numberInLogs = NumberInLogs::Neither;
         m.productLines = {};   // a view takes no products from a picker
+        m.lineKinds = {.fromHeader = repairStateKind};
         return m;
     }();
     return member;

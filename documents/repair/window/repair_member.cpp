@@ -57,10 +57,20 @@ constexpr common::ProductLineRule kProductLines[] = {
 
 } // namespace
 
-int repairLineKind(const rt::list::ListStore& header)
+int repairStateKind(const rt::list::ListStore& header)
 {
     const QString state = header.rowCount() > 0 ? header.item(1, u"wb3").toString() : QString();
-    return state == u"返厂维修" || state == u"客户取机" ? 441 : 431;
+    if (state == u"返厂维修" || state == u"客户取机")
+        return 441;
+    if (state == u"客户送修" || state == u"厂家返回")
+        return 431;
+    return 0;
+}
+
+int repairLineKind(const rt::list::ListStore& header)
+{
+    const int kind = repairStateKind(header);
+    return kind == 0 ? 431 : kind;
 }
 
 const DocumentMember& repairMember()

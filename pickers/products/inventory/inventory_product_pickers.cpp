@@ -71,21 +71,9 @@ CategoryTreePickerLook materialIssueLook()
     look.radios[3] = {1961, 396, 485, 80};
     look.radios[4] = {1961, 480, 485, 80};
     look.opensWithNameFilter = true;
-    // Its own tab numbers, ties falling in the order the controls are declared: sle_2, 刷新,
-    // 增加新商品 and sle_1; then sle_5, sle_4, sle_3, the list and 退出; 确定; the stock panel last.
-    // The check box takes no tab stop.
-    look.tabs.boxes[1] = 10;
-    look.tabs.cb_4 = 11;
-    look.tabs.cb_3 = 12;
-    look.tabs.boxes[0] = 13;
-    look.tabs.boxes[4] = 20;
-    look.tabs.boxes[3] = 21;
-    look.tabs.boxes[2] = 22;
-    look.tabs.dw_1 = 23;
-    look.tabs.cb_2 = 24;
-    look.tabs.cb_5 = 30;
-    look.tabs.dw_2 = 40;
-    look.tabs.cbx_1 = 0;
+    // The repair picker's tab numbers, 增加新商品 with the first boxes; the check box takes no tab
+    // stop.
+    look.tabs.cb_3 = 10;
     return look;
 }
 

@@ -198,18 +198,28 @@ ConsoleMember makeTransferQuery()
 ConsoleMember makePriceAdjustmentQuery()
 {
     ConsoleMember m = largeMember("w_cx_jhtj", "进货调价查询", "d_cx_jhtc");
-    m.panel.push_back(label("st_3", "供  应  商", 2130, 100));
-    m.panel.push_back(dropDown("ddlb_name", "none", 2405, 96, 827, 848, 40));
-    m.panel.push_back(button("cb_4", "查单位", 3241, 96, 220, 84, 50));
+    // Three rows of conditions: the dates and the name; the model, the handler and the note;
+    // the supplier, the serial and the category. Tab follows them so.
+    const auto moveTo = [&m](std::string_view name, const rt::UnitRect& rect) {
+        for (PanelControl& control : m.panel)
+            if (name == control.name)
+                control.rect = rect;
+    };
+    moveTo("st_5", {2130, 112, 274, 64});
+    moveTo("sle_1", {2405, 100, 827, 80});
+    moveTo("cb_5", {3241, 100, 203, 80});
+    m.panel.push_back(label("st_4", "商品型号", 87, 240));
+    m.panel.push_back(edit("sle_3", 389, 240, 603, 80));
+    m.panel.push_back(button("cb_8", "....", 997, 236, 114, 84, 90));
     m.panel.push_back(label("st_66", "经手人", 1211, 240));
-    m.panel.push_back(dropDown("ddlb_2", "", 1454, 240, 498, 600, 80, PanelControl::Editable));
+    m.panel.push_back(dropDown("ddlb_2", "", 1454, 240, 498, 600, 100, PanelControl::Editable));
     m.panel.push_back(label("st_10", "备注:", 2130, 244, 210));
-    m.panel.push_back(edit("sle_7", 2405, 240, 827, 100));
-    m.panel.push_back(label("st_4", "商品型号", 87, 364));
-    m.panel.push_back(edit("sle_3", 389, 364, 603, 110));
-    m.panel.push_back(button("cb_8", "....", 997, 360, 114, 84, 120));
+    m.panel.push_back(edit("sle_7", 2405, 240, 827, 110));
+    m.panel.push_back(label("st_3", "供  应  商", 87, 364));
+    m.panel.push_back(dropDown("ddlb_name", "none", 389, 360, 603, 848, 120));
+    m.panel.push_back(button("cb_4", "查单位", 997, 360, 203, 84, 130));
     m.panel.push_back(label("st_9", "手机串号", 1211, 364));
-    m.panel.push_back(edit("sle_6", 1454, 364, 617, 130));
+    m.panel.push_back(edit("sle_6", 1454, 364, 617, 140));
     // Here the category button sits over the right end of its field rather than beside it.
     for (PanelControl& control : m.panel)
         if (std::string_view(control.name) == "cb_9")

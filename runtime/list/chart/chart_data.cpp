@@ -13,6 +13,7 @@ ChartData ChartData::of(const GraphSpec& spec, const rt::expr::EvalContext& rows
     data.categoryLabel = spec.categoryLabel;
     data.valueLabel = spec.valueLabel;
     data.seriesLabel = spec.seriesLabel;
+    data.solid = spec.type.endsWith(u"3d", Qt::CaseInsensitive);
     const int category = rows.columns().indexOf(spec.category);
     const int value = rows.columns().indexOf(spec.value);
     for (int row = 1; row <= rows.rowCount(); ++row) {

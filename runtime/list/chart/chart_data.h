@@ -22,6 +22,7 @@ struct ChartData {
     QString seriesLabel;
     QStringList categories;
     QList<double> values;       // a null value stands as 0
+    bool solid = false;         // the columns drawn as three-dimensional solids (a 3-D kind)
 
     // The rows of `rows` as `spec` names their columns; a column the rows lack gives
     // empty categories or zero values.

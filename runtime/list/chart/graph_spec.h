@@ -15,8 +15,8 @@ struct LayoutObject;
 //   gr_1 graph band=header x=0 y=0 width=3000 height=1400 type=stackedcolumn3d
 //        category=ny value=scsl title="…" category.label="…" value.label="…" series.label="…"
 //
-// Every row is one column standing over its category; a stacked kind, 3-D or not, is
-// drawn as flat stacked columns.
+// Every row is one column standing over its category; a 3-D kind (its type ending in
+// "3d") draws the columns as solids, any other flat.
 struct GraphSpec {
     QString name;
     QString type;

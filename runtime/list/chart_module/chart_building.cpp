@@ -1,5 +1,7 @@
 #include "chart_building.h"
 
+#include "column_solids.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -47,6 +49,8 @@ QChart* makeChart(const ChartData& data)
     values->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
+    if (data.solid)
+        new ColumnSolids(chart, series, set);   // the chart owns it
     return chart;
 }
 

@@ -26,6 +26,7 @@
 #include <QStyleOptionHeader>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace rt::list {
@@ -472,14 +473,33 @@ QRect GridPresenter::underColumn(const ViewObject& object, const QRect& laidOut)
 {
     const QHeaderView* headings = m_view->horizontalHeader();
     const int origin = m_view->viewport()->mapTo(this, QPoint(0, 0)).x();
-    for (int cell = 0; cell < m_model->columnCount(); ++cell) {
+    // The object stands under the shown column it overlaps most, and spans the columns beside
+    // it that lie wholly within it (a 合计 over the first three columns).
+    const int objectLeft = object.rect.x;
+    const int objectRight = object.rect.x + object.rect.width;
+    const auto overlap = [&](int cell) {
         const UnitRect& column = m_model->cell(cell).rect;
-        if (m_view->isColumnHidden(cell) || object.rect.x < column.x || object.rect.x >= column.x + column.width)
-            continue;
-        return QRect(origin + headings->sectionViewportPosition(cell), laidOut.y(), headings->sectionSize(cell),
-                     laidOut.height());
-    }
-    return laidOut.translated(origin - m_view->horizontalScrollBar()->value(), 0);
+        return std::min(objectRight, column.x + column.width) - std::max(objectLeft, column.x);
+    };
+    const auto within = [&](int cell) {
+        const UnitRect& column = m_model->cell(cell).rect;
+        return !m_view->isColumnHidden(cell) && column.x >= objectLeft && column.x + column.width <= objectRight;
+    };
+    int best = -1;
+    for (int cell = 0; cell < m_model->columnCount(); ++cell)
+        if (!m_view->isColumnHidden(cell) && overlap(cell) > 0 && (best < 0 || overlap(cell) > overlap(best)))
+            best = cell;
+    if (best < 0)
+        return laidOut.translated(origin - m_view->horizontalScrollBar()->value(), 0);
+    int first = best;
+    int last = best;
+    while (first > 0 && within(first - 1))
+        --first;
+    while (last + 1 < m_model->columnCount() && within(last + 1))
+        ++last;
+    const int left = headings->sectionViewportPosition(first);
+    const int right = headings->sectionViewportPosition(last) + headings->sectionSize(last);
+    return QRect(origin + left, laidOut.y(), right - left, laidOut.height());
 }
 
 bool GridPresenter::eventFilter(QObject* watched, QEvent* event)

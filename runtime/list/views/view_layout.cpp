@@ -158,8 +158,8 @@ ViewObject ViewLayout::readObject(const ListProperties::Object& object, int orde
     read.font = rt::widgets::declaredFont([&](QStringView key) { return attribute(&object, key); });
     read.enabled = !attribute(&object, u"enabled") || isYes(value(u"enabled"));
     std::optional<Qt::Alignment> aligned = alignmentOf(value(u"alignment"));
-    read.alignment = aligned.value_or(read.band == u"header" ? Qt::AlignHCenter | Qt::AlignVCenter
-                                                              : Qt::AlignLeft | Qt::AlignVCenter);
+    // A text that gives no alignment stands left, in a heading as elsewhere and as on paper.
+    read.alignment = aligned.value_or(Qt::AlignLeft | Qt::AlignVCenter);
     if (read.isCell())
         readCellProperties(read, &object);
     return read;

@@ -44,7 +44,8 @@ TEST_F(AssemblyCommands, WithoutTheRightOnlyANewDocumentIsSavedAndNothingDeleted
 }
 
 // The command row without steps: 退出 where 打印 would stand, 打印 hidden, 单据修改 first in
-// focus, and Tab walks the row's buttons among the line buttons by the window's tab numbers.
+// focus, and Tab walks the row's buttons among the line buttons by the window's tab numbers,
+// a row button before the line button of its number, which stands lower.
 TEST_F(AssemblyCommands, TheCommandRowStandsAsDesignedAndTabWalksIt)
 {
     auto& w = openDocument();
@@ -83,7 +84,7 @@ TEST_F(AssemblyCommands, TheCommandRowStandsAsDesignedAndTabWalksIt)
         QTest::keyClick(focused(), Qt::Key_Tab);
         walked << focused()->objectName();
     }
-    EXPECT_EQ(walked.join(u' '), u"cb_1 cb_6 cb_10 cb_4 cb_11 cb_3");
+    EXPECT_EQ(walked.join(u' '), u"cb_1 cb_6 cb_4 cb_10 cb_3 cb_11");
 }
 
 TEST_F(AssemblyCommands, NewStartsAnEmptyDocumentOfTheWindowsKind)

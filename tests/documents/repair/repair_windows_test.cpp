@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include <string_view>
+
 namespace {
 
 using test::RepairFixture;
@@ -79,13 +81,15 @@ TEST_P(RepairWindows, TheLineRules)
 // no stock moves and no receipt is written.
 TEST_P(RepairWindows, TheStateGivesTheLinesTheirKind)
 {
+    // A state outside the four gives 431 in the repair window, 0 in the view.
+    const bool view = std::string_view(GetParam()) == "w_wxd_v";
     const struct {
         const char* state;
         int kind;
         const char* fee;   // typed into the line, each an edit of the one before
     } cases[] = {
         {"返厂维修", 441, "45.50"}, {"客户取机", 441, "46.00"}, {"客户送修", 431, "47.00"},
-        {"厂家返回", 431, "48.00"}, {"客户送修 ", 431, "49.00"}, {"修好了", 431, "50.00"},
+        {"厂家返回", 431, "48.00"}, {"客户送修 ", view ? 0 : 431, "49.00"}, {"修好了", view ? 0 : 431, "50.00"},
     };
     const QString stockBefore = stockRows();
     for (const auto& c : cases) {

@@ -6,6 +6,8 @@
 #include "common/preview/register_preview_windows.h"
 
 #include <QApplication>
+#include <QLine>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,16 +17,24 @@ namespace {
 
 using test::RepairFixture;
 
-class RepairPrint : public RepairFixture {};
+class RepairPrint : public RepairFixture {
+protected:
+    // The document preview and its printing, the company's texts, four lines a page.
+    void printFourLinesAPage()
+    {
+        test::registerDocumentPrinting();
+        common::registerPreviewWindows(rt::windowClasses());
+        test::printForCompany(folder, 4);
+    }
+
+    QTemporaryDir folder;
+};
 
 // Five printable lines at four a page fill the last page with three blank rows; a line whose
 // product is not in spxx does not print; an unsaved edit is refused first.
 TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
 {
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb1, wb3, je1, je2, je3, je4, je) VALUES"
                         " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '张三', '客户送修', 0, 1, 1, 0, 50)"));
     for (int line = 0; line < 5; ++line)
@@ -61,10 +71,7 @@ TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb3, je1, je2, je3, je4, je) VALUES"
                         " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '客户送修', 1, 1, 1, 1, 0)"));
     for (const char* sl : {"1.5", "2"})
@@ -93,13 +100,43 @@ TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
     EXPECT_EQ(total, QStringLiteral("3.5")) << lines.join(u'\n').toStdString();
 }
 
+// After the last line the totals row and the seller block print as one ruled box: its top, the
+// line under the totals, the seller block's middle and bottom, the outer sides and the columns.
+TEST_F(RepairPrint, TheTotalsAndTheSellerPrintInARuledBox)
+{
+    printFourLinesAPage();
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb3, je1, je2, je3, je4, je) VALUES"
+                        " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '客户送修', 1, 1, 1, 1, 0)"));
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'R4', 1, 10)"));
+    auto& w = openRepair();
+    w.loadDocument(QStringLiteral("WX140401001"));
+    EXPECT_TRUE(test::printedThrough(ui.modal, w, [&](common::PreviewWindow& preview) {
+        const rt::list::ReportDocument& pages = test::previewPages(preview);
+        QMap<QString, QLine> ruled;
+        for (const rt::list::ReportPrimitive& shown : pages.page(pages.pageCount()).primitives)
+            if (shown.kind == rt::list::ReportPrimitive::Kind::Line && shown.band == u"summary")
+                ruled.insert(shown.object, QLine(shown.from, shown.to));
+        ASSERT_EQ(QStringList(ruled.keys()).join(u' '), QStringLiteral("l_1 l_10 l_12 l_13 l_17 l_23 l_24 l_26 l_27 l_7 l_9"));
+        const QPoint top = ruled.value(QStringLiteral("l_13")).p1();
+        const auto at = [&](const char* name) {
+            const QLine line = ruled.value(QString::fromLatin1(name));
+            return QLine(line.p1() - top + QPoint(14, 0), line.p2() - top + QPoint(14, 0));
+        };
+        EXPECT_EQ(at("l_13"), QLine(14, 0, 3333, 0));
+        EXPECT_EQ(at("l_9"), QLine(18, 100, 3328, 100));
+        EXPECT_EQ(at("l_7"), QLine(279, 196, 3328, 196));
+        EXPECT_EQ(at("l_17"), QLine(23, 364, 3337, 364));
+        EXPECT_EQ(at("l_1"), QLine(14, 4, 14, 356));
+        EXPECT_EQ(at("l_10"), QLine(3328, 4, 3328, 364));
+        EXPECT_EQ(at("l_24"), QLine(2926, 0, 2926, 100));
+        EXPECT_EQ(at("l_26"), QLine(274, 100, 274, 368));
+    }));
+}
+
 // The preview fills the lines with blank rows up to a whole number of pages of four.
 TEST_F(RepairPrint, TheLastPageIsFilledWithBlankRows)
 {
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     const struct {
         int lines, rows;
     } cases[] = {{1, 4}, {4, 4}, {5, 8}, {8, 8}, {9, 12}};
@@ -126,10 +163,7 @@ TEST_F(RepairPrint, TheLastPageIsFilledWithBlankRows)
 // In the view too an edit still in its cell refuses the print; saved, the repair prints.
 TEST_F(RepairPrint, TheViewRefusesAnEditStillInItsCell)
 {
-    QTemporaryDir folder;
-    test::registerDocumentPrinting();
-    common::registerPreviewWindows(rt::windowClasses());
-    test::printForCompany(folder, 4);
+    printFourLinesAPage();
     storeRepair();
     auto& w = openStored("w_wxd_v");
     w.dw_1->setFocus();

@@ -68,10 +68,11 @@ TEST_F(RepairView, ShowsTheStoredRepairEditable)
         EXPECT_TRUE(w.control(QString::fromLatin1(name))->isVisible() && w.control(QString::fromLatin1(name))->isEnabled())
             << name;
 
-    // Tab walks what the view offers in its own order, from the first arrow on.
+    // Tab walks what the view offers in its own order, from the first arrow on; 保存 and the
+    // arrows of one number left to right.
     const QStringList offered = {"cb_3", "cb_4", "cb_7", "cb_10", "cb_11", "cb_12", "cb_13", "dw_1", "dw_2"};
-    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_10")), offered),
-              "cb_10 dw_1 dw_2 cb_7 cb_4 cb_13 cb_12 cb_11 cb_3");
+    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_10")), offered).toStdString(),
+              "cb_10 dw_1 dw_2 cb_7 cb_4 cb_3 cb_11 cb_12 cb_13");
 
     typeInto(*w.dw_1, 1, u"wb1", QStringLiteral("李四"));
     EXPECT_EQ(header(w, u"wb1"), "李四");
@@ -182,14 +183,17 @@ TEST_F(RepairView, ACancelledLookUpKeepsTheRepair)
 // A number typed over a repair with a receipt: the save writes the receipt again under the
 // new number (a cash number of the working day, the sale's summary and subject), in the one
 // transaction with the repair; it needs the partner, and a receipt of nothing writes nothing.
-// Without a state the view's save writes no summary and gives the lines the kind 431, as the
-// repair window does, so the repair stays in the repair query.
+// Without a state the view's save writes no summary; it gives the lines its state's kind, 0
+// for none or a state outside the four, where the repair window gives 431.
 TEST_F(RepairView, WithoutAStateTheSaveWritesNoSummary)
 {
     const struct {
         const char* state;
         const char* stored;  // line kind | summary
-    } cases[] = {{nullptr, "431|NULL"}, {"返厂维修", "441|返厂维修: [张三]"}};
+    } cases[] = {{nullptr, "0|NULL"},
+                 {"返厂维修", "441|返厂维修: [张三]"},
+                 {"厂家返回", "431|厂家返回: [张三]"},
+                 {"送检", "0|送检: [张三]"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state ? c.state : "null");
         auto& w = view();

@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <string_view>
+
 namespace {
 
 class MaterialReport : public test::MasterDataFixture {
@@ -190,6 +192,40 @@ TEST_F(MaterialReport, TheCategorySummarySumsByCategoryAndDepartmentName)
     EXPECT_EQ(text(w, "hy1_t"), QStringLiteral("搅拌二站"));
     const rt::Value closing = list(w).instance()->store()->evaluate(QStringLiteral("compute_1"), 1);
     EXPECT_EQ(closing.toDecimal(), rt::Decimal::fromUnscaled(-16500, 3));   // -4 - 12.5 over the two cements
+}
+
+// A category code that ylfl does not hold is summed under the code itself: here the name of
+// another category, whose issues it then shows too.
+TEST_F(MaterialReport, ACodeWithoutItsCategoryIsSummedUnderTheCodeItself)
+{
+    exec(QStringLiteral("INSERT INTO ylfl (fldm, flmc) VALUES ('09', '07');"
+                        "INSERT INTO ylxx (yldm, ylmc, fldm) VALUES ('A4', '石粉', '07'), ('A5', '粗砂', '09');"
+                        "INSERT INTO ckd (ckdh, rq, bmdm, gsdm) VALUES ('C8', '2014-01-12 00:00:00', '001', 'b');"
+                        "INSERT INTO ckdmx (ckdh, xh, yldm, sl) VALUES ('C8', 1, 'A5', 3)"));
+    rt::Window& w = open(QStringLiteral("w_kcbb_flhz"));
+    const int unnamed = rows(w).find(QStringLiteral("t_ylkcbb_flmc = '07'"), 1, rows(w).rowCount());
+    ASSERT_GT(unnamed, 0);
+    EXPECT_EQ(rows(w).item(unnamed, u"bm2").toString(), QStringLiteral("搅拌一站"));
+    EXPECT_EQ(rows(w).item(unnamed, u"hy2").toDecimal(), rt::Decimal::fromUnscaled(3000, 3));
+}
+
+// On screen the totals' 合计 spans the columns before the opening stock, as on paper.
+TEST_F(MaterialReport, TheTotalsLabelSpansTheFirstThreeColumns)
+{
+    for (const char* report : {"w_kcbb", "w_kcbb_flhz"}) {
+        SCOPED_TRACE(report);
+        rt::Window& w = open(QString::fromLatin1(report));
+        w.widget()->window()->show();
+        QApplication::processEvents();
+        const bool byCategory = std::string_view(report) == "w_kcbb_flhz";
+        const QRect label = list(w).objectRect(0, u"t_4");
+        const QRect code = list(w).objectRect(1, byCategory ? u"t_ylkcbb_flmc" : u"t_ylkcbb_yldm");
+        const QRect unit = list(w).objectRect(1, byCategory ? u"jlmc" : u"jldw_jlmc");
+        ASSERT_FALSE(label.isEmpty());
+        EXPECT_NEAR(label.left(), code.left(), 2);
+        EXPECT_NEAR(label.right(), unit.right(), 2);
+        rt::close(&w);
+    }
 }
 
 // With MATERIALS_SCREENSHOT_DIR set, the window is also saved as a picture to look at.

@@ -19,6 +19,7 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QDir>
+#include <QImage>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -152,6 +153,37 @@ TEST_F(YearCharts, TheSalesChartsReadTheSaleDocumentsPerMonth)
     choose(w, "rb_2");
     EXPECT_EQ(table(w, "jsrq", "je"), "2026.02 300.00000|2026.04 30.00000");
     EXPECT_EQ(chartShown(w), "销售金额图表|销售日期|销售金额(元)|2026.04=30,2026.02=300");
+}
+
+// The columns stand as three-dimensional solids: beside each front a lighter top face and a
+// darker side face, on screen and on the page the preview shows.
+TEST_F(YearCharts, TheColumnsStandAsSolids)
+{
+    rt::Window& w = open(QStringLiteral("w_sctb"));
+    w.widget()->window()->resize(1200, 860);
+    w.widget()->window()->show();
+    QApplication::processEvents();
+    auto* view = w.widget()->findChild<QChartView*>(QStringLiteral("gr_1"));
+    ASSERT_TRUE(view && view->chart());
+    const QColor front = static_cast<QStackedBarSeries*>(view->chart()->series()[0])->barSets()[0]->color();
+    const auto faces = [&](const QImage& image) {
+        int top = 0, side = 0, face = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y) & RGB_MASK;
+                top += pixel == (front.lighter(135).rgb() & RGB_MASK);
+                side += pixel == (front.darker(135).rgb() & RGB_MASK);
+                face += pixel == (front.rgb() & RGB_MASK);
+            }
+        return std::to_string(face > 100) + std::to_string(top > 100) + std::to_string(side > 100);
+    };
+    EXPECT_EQ(faces(view->grab().toImage()), "111");
+    rt::list::ListReport report(*list(w, "dw_1").instance());
+    rt::list::ReportPreview preview(report);
+    preview.resize(900, 1000);
+    preview.show();
+    QApplication::processEvents();
+    EXPECT_EQ(faces(preview.grab().toImage()), "111");
 }
 
 // The chart's print preview lays the chart of the rows shown on the page.

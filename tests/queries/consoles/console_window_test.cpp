@@ -30,7 +30,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -460,6 +463,52 @@ TEST_F(ConsoleWindow, ASubjectPickedForTheMoneyFlowLandsInItsSubjectBox)
     fill(w, {{"em_1", ""}, {"em_2", ""}});
     click(w, "cb_1");
     EXPECT_EQ(found(w, "xjdjhm"), QStringLiteral("QS1,QS2"));
+}
+
+// The price-adjustment query's conditions stand in three rows, in reading order: the dates and
+// the product name; the model, the handler and the note; the supplier, the serial and the
+// category; each picker right of its input. Tab walks them so.
+TEST_F(ConsoleWindow, ThePriceAdjustmentConditionsStandAndTabInReadingOrder)
+{
+    rt::Window& w = open(QStringLiteral("w_cx_jhtj"));
+    QWidget* frame = w.widget()->window();
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const auto at = [&](const char* name) { return w.control<QWidget>(QString::fromLatin1(name))->geometry(); };
+    const std::vector<std::vector<const char*>> rowsShown = {
+        {"em_1", "em_2", "sle_1"}, {"sle_3", "ddlb_2", "sle_7"}, {"ddlb_name", "sle_6", "sle_4"}};
+    for (std::size_t row = 0; row < rowsShown.size(); ++row)
+        for (std::size_t column = 0; column < rowsShown[row].size(); ++column) {
+            SCOPED_TRACE(rowsShown[row][column]);
+            const QRect input = at(rowsShown[row][column]);
+            EXPECT_LT(std::abs(input.top() - at(rowsShown[row][0]).top()), 8);
+            if (column > 0)
+                EXPECT_GT(input.left(), at(rowsShown[row][column - 1]).right());
+            if (row > 0)
+                EXPECT_GE(input.top(), at(rowsShown[row - 1][0]).bottom());
+        }
+    for (const auto& [picker, input] : {std::pair{"cb_5", "sle_1"}, {"cb_8", "sle_3"}, {"cb_4", "ddlb_name"}}) {
+        SCOPED_TRACE(picker);
+        EXPECT_GE(at(picker).left(), at(input).right());
+        EXPECT_LT(std::abs(at(picker).center().y() - at(input).center().y()), 8);
+    }
+    const QStringList names{"em_1", "em_2", "sle_1", "cb_5", "sle_3", "cb_8", "ddlb_2", "sle_7", "ddlb_name",
+                            "cb_4", "sle_6", "sle_4", "cb_9"};
+    const auto focused = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        for (const QString& name : names)
+            if (QWidget* control = w.control(name); control && focus && (control == focus || control->isAncestorOf(focus)))
+                return name;
+        return QStringLiteral("?");
+    };
+    w.control(QStringLiteral("em_1"))->setFocus();
+    QStringList walked{focused()};
+    for (int step = 1; step < names.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focused();
+    }
+    EXPECT_EQ(walked, names);
 }
 
 TEST_F(ConsoleWindow, TypedKeysAndAClickSearch)

@@ -10,11 +10,18 @@
 #include "list/views/list_control.h"
 #include "ui/message.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/radio_button.h"
 #include "tests/runtime/widgets/active_window.h"
+#include "preview_prints.h"
+
+#include "common/preview/register_preview_windows.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -203,6 +210,38 @@ TEST_F(ServiceEntry, AnInstallationRecordOpensOnItsSheetAndPrintingWaitsForASave
         EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("提示:"));
         EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("数据已修改,请先保存!"));
     });
+}
+
+// The installation sheet heads its two rows of readings with "调试" over "情况", on screen and on
+// paper, each beside its row.
+TEST_F(ServiceEntry, TheReadingsStandUnderTheirBlockHeading)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    common::registerPreviewWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO fwjl (djhm, rq, lb, orderno, cpdm) VALUES ('FW9', '2024-01-01', 1, 'P1', 'A1')"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("安装调试表.pdf"));
+    inDialog(QStringLiteral("w_shfwlr"), 2, QStringLiteral("FW9"), 1, [&](rt::Window& w) {
+        const auto* heading = list(w, "dw_1").findChild<QLabel*>(QStringLiteral("t_ts"));
+        const auto* under = list(w, "dw_1").findChild<QLabel*>(QStringLiteral("t_qk"));
+        ASSERT_TRUE(heading && under);
+        EXPECT_EQ(heading->text() + u'/' + under->text(), QStringLiteral("调试/情况"));
+        EXPECT_LT(heading->geometry().bottom(), under->geometry().top());
+        test::printPreviewInto(ui, QStringLiteral("w_preview"), pdf);
+        click(w, "cb_4");
+    });
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    const auto top = [&](const char* text) {
+        for (const test::PdfWord& word : words)
+            if (word.text == QString::fromUtf8(text))
+                return word.top;
+        return -1.0;
+    };
+    ASSERT_GT(top("调试"), 0) << "no block heading on paper";
+    EXPECT_NEAR(top("调试"), top("外"), 1.0);
+    EXPECT_NEAR(top("情况"), top("油"), 1.0);
+    EXPECT_GT(top("情况"), top("调试"));
 }
 
 TEST_F(ServiceEntry, ChangingAStoredRecordNeedsTheModifyRight)

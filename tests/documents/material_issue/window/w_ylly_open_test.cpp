@@ -176,15 +176,15 @@ TEST_F(MaterialIssueOpen, ResizeStretchesOnlyTheLinesAndTheirFrame)
     EXPECT_EQ(geometry("dw_1"), (rt::UnitRect{73, 216, 3109, 684}));
 }
 
-// Tab walks the buttons and the lists by their tab numbers; equal numbers in the order the
-// controls are made.
+// Tab walks the buttons and the lists by their tab numbers; equal numbers in reading order, the
+// command row's buttons before the line buttons under them.
 TEST_F(MaterialIssueOpen, TabWalksEveryControlByItsNumber)
 {
     auto& w = openIssue();
     const QStringList offered = {"cb_1", "cb_2", "cb_3", "cb_4", "cb_5", "cb_6", "cb_7", "cb_8", "cb_9",
                                  "cb_10", "cb_11", "cb_12", "cb_13", "cb_14", "cb_17", "cb_18", "dw_1", "dw_2"};
-    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_9")), offered),
-              "cb_9 cb_10 dw_1 dw_2 cb_5 cb_2 cb_7 cb_1 cb_8 cb_6 cb_14 cb_4 cb_17 cb_13 cb_12 cb_11 cb_3 cb_18");
+    EXPECT_EQ(test::tabWalk(w.control(QStringLiteral("cb_9")), offered).toStdString(),
+              "cb_9 cb_10 dw_1 dw_2 cb_5 cb_2 cb_7 cb_1 cb_8 cb_6 cb_4 cb_14 cb_3 cb_11 cb_12 cb_13 cb_17 cb_18");
     for (const QString& name : offered)
         EXPECT_TRUE(w.control(name)->focusPolicy() & Qt::TabFocus) << name.toStdString();
 }

@@ -73,12 +73,14 @@ protected:
     }
 };
 
-// From the save button, last in the order, Tab comes round to the header form, whose current
-// field takes the keys; the lists' own scroll areas and cell editors are no stops of their own.
+// From the save button Tab goes to 打印(无串号), which shares the header form's number and stands
+// above it, and on round to the header form, whose current field takes the keys; the lists' own
+// scroll areas and cell editors are no stops of their own.
 TEST_F(SalesTab, FromTheLastButtonTabComesToTheHeadersCurrentField)
 {
     auto& w = shownSale();
-    QWidget* focus = tabFrom(w.control(QStringLiteral("cb_3")));
+    EXPECT_EQ(tabFrom(w.control(QStringLiteral("cb_3")))->objectName(), QStringLiteral("cb_16"));
+    QWidget* focus = tabFrom(w.control(QStringLiteral("cb_16")));
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(w.dw_1->isAncestorOf(focus)) << focus->objectName().toStdString();
     EXPECT_EQ(focus->objectName(), w.dw_1->getColumnName());
@@ -101,10 +103,10 @@ TEST_F(SalesTab, TabGoesRoundTheWholeWindowAndShiftTabBack)
     clickInto(*w.dw_1, 1, "wb1");
     const QStringList round{
         "dw_1.wb1", "dw_1.wb2", "dw_1.wb3", "dw_1.djhm", "dw_1.orderno", "dw_1.jsr", "dw_1.kpqk", "dw_1.qk",
-        "dw_1.qx", "dw_1.bz", "dw_1.rq", "cb_16", "cb_9", "cb_10", "dw_3.zh", "dw_3.skje", "dw_3.bz", "cb_17",
+        "dw_1.qx", "dw_1.bz", "dw_1.rq", "cb_9", "cb_10", "dw_3.zh", "dw_3.skje", "dw_3.bz", "cb_17",
         "dw_2.ywdjmx_ckdm", "dw_2.ywdjmx_wb1", "dw_2.spdm", "dw_2.spxx_xh", "dw_2.spxx_spmc", "dw_2.spxx_dw",
         "dw_2.sl", "dw_2.zkdj", "dw_2.qtje", "dw_2.bz", "cb_5", "cb_15", "cb_2", "cb_7", "cb_1", "cb_8", "cb_6",
-        "cb_14", "cb_4", "cb_13", "cb_12", "cb_11", "cb_3", "dw_1.wb1"};
+        "cb_14", "cb_4", "cb_13", "cb_12", "cb_11", "cb_3", "cb_16", "dw_1.wb1"};
     EXPECT_EQ(walk(Qt::Key_Tab), round);
     QStringList back = round;
     std::reverse(back.begin(), back.end());
@@ -137,8 +139,8 @@ TEST_P(LastField, KeyInTheLastFieldOfTheLastRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Sale, LastField,
-    ::testing::Values(LastFieldCase{"TabInTheHeader", "dw_1", "rq", Qt::Key_Tab, "cb_16"},
-                      LastFieldCase{"EnterInTheHeader", "dw_1", "rq", Qt::Key_Return, "cb_16"},
+    ::testing::Values(LastFieldCase{"TabInTheHeader", "dw_1", "rq", Qt::Key_Tab, "cb_9"},
+                      LastFieldCase{"EnterInTheHeader", "dw_1", "rq", Qt::Key_Return, "cb_9"},
                       LastFieldCase{"EnterInTheReceipt", "dw_3", "bz", Qt::Key_Return, "cb_17"},
                       LastFieldCase{"TabInTheLines", "dw_2", "bz", Qt::Key_Tab, "cb_5"},
                       LastFieldCase{"EnterInTheLinesStays", "dw_2", "bz", Qt::Key_Return, "dw_2.bz"},

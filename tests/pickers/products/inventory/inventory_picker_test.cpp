@@ -197,9 +197,9 @@ TEST_F(InventoryPicker, TheIssuePickerFiltersByTheNameItIsHanded)
     });
 }
 
-// The issue's picker keeps its own tab numbers: Tab walks from the name box over 刷新 and
-// 增加新商品 to the model box, then the right-hand boxes from the bottom up, the code box and the
-// list; the check box is passed over.
+// The issue's picker keeps the repair picker's tab numbers, ties in reading order: Tab walks
+// from the model box to 刷新 beside it, then the right-hand boxes from the top down, the code box
+// with 退出 in its row and the list; the check box is passed over.
 TEST_F(InventoryPicker, TabWalksTheIssuePickerInItsOwnOrder)
 {
     auto& host = openAs<documents::material_issue::w_ylly>("w_ylly");
@@ -217,7 +217,7 @@ TEST_F(InventoryPicker, TabWalksTheIssuePickerInItsOwnOrder)
                 focused = focused->parentWidget();
             walked << (focused ? focused->objectName() : QStringLiteral("none"));
         }
-        EXPECT_EQ(walked.join(u','), QStringLiteral("cb_4,cb_3,sle_1,sle_5,sle_4,sle_3,dw_1"));
+        EXPECT_EQ(walked.join(u',').toStdString(), "cb_4,sle_4,sle_5,sle_3,cb_2,dw_1,dw_1");   // Tab in the list moves among its cells
         EXPECT_FALSE(w.control(QStringLiteral("cbx_1"))->focusPolicy() & Qt::TabFocus);
     });
     test::closeUnsaved(ui.dialogs, host);

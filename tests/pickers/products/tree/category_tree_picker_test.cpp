@@ -392,8 +392,9 @@ QString focusedAmong(const QStringList& names)
 
 } // namespace
 
-// The repair picker's own tab values: Tab from the first box runs sle_1, sle_2, 刷新, sle_3,
-// sle_4, sle_5, 退出, the list, then 确定, the tree, the stock panel; the check box takes no focus.
+// The repair picker's own tab values, ties in reading order: Tab from the first box runs sle_1,
+// 刷新 beside it, sle_2, then sle_4, sle_5, sle_3 row by row, 退出, the list, then 确定, the
+// tree, the stock panel; the check box takes no focus.
 TEST_F(CategoryTreePickerTest, TheRepairPickerTabsByItsOwnValues)
 {
     const QStringList names = {"sle_1", "sle_2", "sle_3", "sle_4", "sle_5", "cb_4", "cbx_1",
@@ -411,7 +412,7 @@ TEST_F(CategoryTreePickerTest, TheRepairPickerTabsByItsOwnValues)
             }
             return walked.join(u' ').toStdString();
         };
-        EXPECT_EQ(walk(7), "sle_1 sle_2 cb_4 sle_3 sle_4 sle_5 cb_2 dw_1");
+        EXPECT_EQ(walk(7), "sle_1 cb_4 sle_2 sle_4 sle_5 sle_3 cb_2 dw_1");
         // Tab inside the list moves between its cells; the chain goes on after it.
         w.control(QStringLiteral("cb_5"))->setFocus();
         QApplication::processEvents();

@@ -82,7 +82,8 @@ TEST_F(DeclaredLooks, GridHeadingsShowTheirOwnFontTextColourAndBackground)
     const QImage picture = grid.presenterWidget()->grab().toImage();
     const auto groundOf = [&](const char* name) {
         const QRect section = grid.objectRect(0, QString::fromLatin1(name));
-        return picture.pixelColor(section.left() + 3, section.top() + 3);
+        // At the right end: the heading's text stands left.
+        return picture.pixelColor(section.right() - 3, section.top() + 3);
     };
     EXPECT_TRUE(near(groundOf("mc_t"), kLightBlue)) << groundOf("mc_t").name().toStdString();
     EXPECT_TRUE(near(groundOf("je_t"), kLightBlue));
