@@ -35,18 +35,28 @@ void PrintTo(const DoubleClickCase& c, std::ostream* out)
     *out << c.window << " " << (c.object ? c.object : "below the lines") << " of row " << c.row;
 }
 
-class LineDoubleClick : public ContractFixture, public ::testing::WithParamInterface<DoubleClickCase> {};
+// The member's window with a stand-in for its picker and P1 typed into its one line.
+class LinesWithAProduct : public ContractFixture {
+protected:
+    documents::DocumentWindow& openWithP1(const char* window, const char* picker)
+    {
+        auto& w = openMember(test::contract::member(window));
+        // The picker itself where an earlier test of this program registered it.
+        rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(picker));
+        if (w.dw_2->store()->rowCount() == 0)
+            press(w, "cb_5");
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+        ContractFixture::typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("P1"));
+        return w;
+    }
+};
+
+class LineDoubleClick : public LinesWithAProduct, public ::testing::WithParamInterface<DoubleClickCase> {};
 
 TEST_P(LineDoubleClick, OpensTheProductPickerOnlyFromTheProductCells)
 {
     const DoubleClickCase& c = GetParam();
-    auto& w = openMember(test::contract::member(c.window));
-    // The picker itself where an earlier test of this program registered it.
-    rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(c.picker));
-    if (w.dw_2->store()->rowCount() == 0)
-        press(w, "cb_5");
-    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
-    ContractFixture::typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("P1"));
+    auto& w = openWithP1(c.window, c.picker);
     bool opened = false;
     if (c.opens)
         ui.modal.whenOpened(QString::fromLatin1(c.picker), [&](rt::Window& picker) {
@@ -93,7 +103,7 @@ struct PickedByDoubleClick {
     const char* object;
 };
 
-class LinePickerAfterTheDoubleClick : public ContractFixture,
+class LinePickerAfterTheDoubleClick : public LinesWithAProduct,
                                       public ::testing::WithParamInterface<PickedByDoubleClick> {};
 
 // The picker a double-click opens runs its loop, and changes the lines, only once the toolkit
@@ -101,11 +111,7 @@ class LinePickerAfterTheDoubleClick : public ContractFixture,
 TEST_P(LinePickerAfterTheDoubleClick, OpensOnceTheDoubleClickIsDelivered)
 {
     const PickedByDoubleClick& c = GetParam();
-    auto& w = openMember(test::contract::member(c.window));
-    rt::windowClasses().add<PickerStandIn>(QString::fromLatin1(c.picker));
-    if (w.dw_2->store()->rowCount() == 0)
-        press(w, "cb_5");
-    ContractFixture::typeInto(*w.dw_2, 1, u"spdm", QStringLiteral("P1"));
+    auto& w = openWithP1(c.window, c.picker);
     std::optional<bool> openedWhileDelivering;
     ui.modal.whenOpened(QString::fromLatin1(c.picker), [&](rt::Window& picker) {
         openedWhileDelivering = test::deliveringDoubleClick();
