@@ -10,13 +10,6 @@ if [ -n "${KESTRAVA_WM_DISPLAY:-}" ]; then
   exec "$@"
 fi
 
-# The numbers from 90 up, apart from the ones people start by hand.
-number=90
-while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
-  number=$((number + 1))
-done
-display=":${number}"
-
 server_pid=
 manager_pid=
 stop_display() {
@@ -27,21 +20,50 @@ stop_display() {
 trap stop_display EXIT
 trap "exit 143" INT TERM
 
-Xvfb "$display" -screen 0 1400x1050x24 -nolisten tcp >/dev/null 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
-  sleep 0.1
+# The server answers, and it is ours: one that ended has found its number taken meanwhile.
+server_up() {
+  kill -0 "$server_pid" 2>/dev/null && xdpyinfo -display "$display" >/dev/null 2>&1
+}
+
+# Starts Xvfb on the first free number from $1 up (the ones below 90 are left to people who
+# start one by hand); false when it ends or does not answer.
+start_server() {
+  number=$1
+  while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
+    number=$((number + 1))
+  done
+  display=":${number}"
+  Xvfb "$display" -screen 0 1400x1050x24 -nolisten tcp >/dev/null 2>&1 &
+  server_pid=$!
+  for _ in $(seq 100); do
+    server_up && return 0
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  server_pid=
+  return 1
+}
+
+number=90
+for _ in $(seq 10); do
+  start_server "$number" && break
+  number=$((number + 1))
 done
-xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 1; }
+[ -n "$server_pid" ] || { echo "Xvfb did not start on a display from :90 up" >&2; exit 1; }
 
 DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
 manager_pid=$!
-# openbox is up once it names itself on the root window.
+# openbox is up once it names itself on the root window. Without it the tests would run where
+# no window manager decides the focus, and pass where it would fail them.
+manager_up() {
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 for _ in $(seq 100); do
-  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  manager_up && break
   sleep 0.1
 done
+manager_up || { echo "openbox did not start on $display" >&2; exit 1; }
 
 export KESTRAVA_WM_DISPLAY=$display DISPLAY=$display
 status=0

@@ -52,6 +52,7 @@ long w_qcysklr::buttonClicked()
     (void)dw_1->store()->setItem(row, u"orderno", code);
     (void)dw_1->store()->setItem(row, u"orderno_1", partnerName(code));
     (void)dw_1->setColumn(u"je");
+    dw_1->selectCurrentText();   // the receivable is typed next, over the amount shown
     return 0;
 }
 

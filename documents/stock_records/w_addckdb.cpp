@@ -84,6 +84,7 @@ void w_addckdb::showProduct(int row, const QString& code)
     (void)form.setItem(row, u"yhda_unit", maker.isNull() ? rt::Value(QString()) : maker);
     showProductNames(form, row, code);
     (void)dw_1->setColumn(u"sl");
+    dw_1->selectCurrentText();   // the quantity is typed next, over the one shown
 }
 
 long w_addckdb::itemChanged()

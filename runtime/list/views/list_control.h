@@ -105,6 +105,8 @@ public:
     QString getColumnName() const;
     [[nodiscard]] int setColumn(int column);
     [[nodiscard]] int setColumn(QStringView name);
+    // The current field's text selected, as in a field Tab reaches: the keys typed next replace it.
+    void selectCurrentText();
     [[nodiscard]] int scrollToRow(int row);
     // Rows first to last drawn `pixels` high (0 hides them) in a list drawn as bands: 1, or -1
     // for rows out of range, a negative height or a grid.
@@ -224,7 +226,6 @@ private:
     bool moveByTab(bool forward);
     bool leaveByTab(bool forward);
     void enterByTab(Qt::FocusReason reason);
-    void selectCurrentText();
     bool isReachable(int cell) const;
     int firstReachable() const;
     void showCurrent();

@@ -4,7 +4,9 @@
 
 #include "window_manager_input.h"
 
+#include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "value/decimal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,17 +28,19 @@ class PickedThenTyped : public test::RecordFixture {};
 TEST_F(PickedThenTyped, TheKeysAfterAPickerGoWhereTheDialogPutTheCursor)
 {
     // `dialog`'s button b_1 opens `picker`, which hands back `chosen`; the cursor then stands
-    // in `column`, whose field shows `shown`, and the keys typed go on from there.
+    // in `column` with the value shown there selected, so that the keys typed replace it; a
+    // dialog that can be saved as it stands then stores what was typed, read by `stored`.
     struct Case {
         const char* dialog;
         const char* picker;
         const char* chosen;
         const char16_t* column;
-        const char* shown;
+        const char* stored;
     };
     const Case cases[] = {
-        {"w_qcysklr", "w_sel_khxx", "K1", u"je", "0"},
-        {"w_addcktz", "w_sel_cpxx_1", "P1", u"tzhsl", "0.01"},
+        {"w_qcysklr", "w_sel_khxx", "K1", u"je", "SELECT printf('%g', je) AS v FROM qcysk"},
+        {"w_addcktz", "w_sel_cpxx_1", "P1", u"tzhsl", "SELECT printf('%g', tzhsl) AS v FROM kctz"},   // shows 0.01 before
+        {"w_addckdb", "w_sel_cpxx_1", "P1", u"sl", nullptr},   // needs both warehouses to be saved
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -58,11 +62,15 @@ TEST_F(PickedThenTyped, TheKeysAfterAPickerGoWhereTheDialogPutTheCursor)
             EXPECT_EQ(list(d).getColumnName(), QStringView(c.column));
             EXPECT_TRUE(test::typeIntoFocus(QStringLiteral("190")));
             if (typedInto)
-                EXPECT_EQ(typedInto->text(), QString::fromUtf8(c.shown) + QStringLiteral("190"));
+                EXPECT_EQ(typedInto->text(), QStringLiteral("190"));
             test::pressKey(Qt::Key_Tab);
             test::settle(100);
-            click(d, "cb_2");
+            EXPECT_EQ(rows(d).item(1, QStringView(c.column)).toDecimal(), rt::Decimal(190))
+                << rows(d).item(1, QStringView(c.column)).toString().toStdString();
+            click(d, c.stored ? "cb_1" : "cb_2");
         });
+        if (c.stored)
+            EXPECT_EQ(column(QString::fromLatin1(c.stored)), QStringLiteral("190"));
     }
 }
 
