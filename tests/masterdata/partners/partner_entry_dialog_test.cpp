@@ -379,7 +379,7 @@ TEST_F(PartnerEntry, ModifyOfAMissingPartnerGivesAnEmptyForm)
 
 // The partner and supplier entry dialogs and the partner picker are modal dialogs with a title
 // bar alone: no control menu and so no close box, no minimise or maximise box, a frame of fixed
-// size. A close by the window system still ends each through its exit button.
+// size. A close by the window system does nothing: each ends only through its buttons.
 TEST_F(PartnerEntry, TheDialogsHaveATitleBarAloneAndKeepTheirSize)
 {
     for (const char* name : {"w_khxxlr", "w_khxxlr_sel", "w_gysxxlr", "w_sel_khxx"}) {
@@ -387,13 +387,13 @@ TEST_F(PartnerEntry, TheDialogsHaveATitleBarAloneAndKeepTheirSize)
         const QString dialog = QString::fromLatin1(name);
         Qt::WindowFlags flags;
         bool fixed = false;
-        bool ended = false;
+        bool ignoredClose = false;
         ui.modal.whenOpened(dialog, [&](rt::Window& w) {
             QWidget* shown = w.widget()->window();
             flags = shown->windowFlags();
             fixed = shown->minimumSize() == shown->maximumSize() && shown->minimumSize() == shown->size();
-            shown->close();
-            ended = !w.isOpen();
+            ignoredClose = !shown->close() && w.isOpen();
+            click(w, "cb_2");
         });
         if (dialog == u"w_sel_khxx") {
             rt::open(dialog);
@@ -408,7 +408,7 @@ TEST_F(PartnerEntry, TheDialogsHaveATitleBarAloneAndKeepTheirSize)
                                          Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             EXPECT_FALSE(flags.testFlag(box)) << Qt::WindowFlags::Int(box);
         EXPECT_TRUE(fixed);
-        EXPECT_TRUE(ended);
+        EXPECT_TRUE(ignoredClose);
     }
 }
 
