@@ -308,7 +308,7 @@ std::optional<rt::Value> DocumentWindow::savedSummary() const
     if (found.failed())
         return std::nullopt;
     if (m_member.nullPartnerNameNullsSummary && found.ok() && name.isNull())
-        return {};
+        return rt::Value();
     return summary(name.isNull() ? QString() : name.toString());
 }
 

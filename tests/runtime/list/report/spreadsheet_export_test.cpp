@@ -205,6 +205,20 @@ lxw_error closeHalfway(lxw_workbook* workbook)
     return LXW_ERROR_ZIP_FILE_ADD;
 }
 
+// A workbook exported before to `path`, as a file of its own words.
+void writeOldWorkbook(const QString& path)
+{
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the workbook exported before");
+}
+
+// The names in `folder`, hidden ones too.
+QStringList namesIn(const QTemporaryDir& folder)
+{
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 TEST(SpreadsheetExport, AFailedExportLeavesTheFileItWasToReplaceAsItWas)
 {
     auto store = reportStore(QStringLiteral("d_sales_lines"));
@@ -226,9 +240,7 @@ TEST(SpreadsheetExport, AFailedExportLeavesTheFileItWasToReplaceAsItWas)
         if (c.targetIsAFolder) {
             ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("lines.xlsx/kept")));
         } else {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("the workbook exported before");
+            writeOldWorkbook(path);
         }
         XlsxKit failing = *library;
         failing.workbook_close = c.close;
@@ -244,8 +256,7 @@ TEST(SpreadsheetExport, AFailedExportLeavesTheFileItWasToReplaceAsItWas)
             ASSERT_TRUE(old.open(QIODevice::ReadOnly));
             EXPECT_EQ(old.readAll(), "the workbook exported before");
         }
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("lines.xlsx")});
+        EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("lines.xlsx")});
     }
 
     // Written whole, the workbook takes the old file's place and leaves nothing beside it.
@@ -253,15 +264,11 @@ TEST(SpreadsheetExport, AFailedExportLeavesTheFileItWasToReplaceAsItWas)
         GTEST_SKIP() << "xlsx2csv is not installed";
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("lines.xlsx"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("the workbook exported before");
-    old.close();
+    writeOldWorkbook(path);
     ListReport report(*store);
     ASSERT_EQ(report.saveAsSpreadsheet(path), 1) << report.lastError().toStdString();
     EXPECT_FALSE(runTool(QStringLiteral("xlsx2csv"), {path}).value_or(QString()).trimmed().isEmpty());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("lines.xlsx")});
+    EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("lines.xlsx")});
 }
 
 TEST(ExcelFormat, DisplayFormatsBecomeTheSpreadsheetsNumberFormats)
