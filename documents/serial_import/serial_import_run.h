@@ -20,8 +20,8 @@ struct ImportRun {
 // becomes a new line of `lines`, the caller's line list. Serials already on a line of the
 // caller, or earlier in the file, are skipped, and so is a serial whose product has no spxx
 // row; the operator is told how many were skipped. A serial holding a character that shows
-// nothing, or wider than the serial column, is told at its place and skipped. A reported serial asks Yes (stop), No (go
-// on) or Cancel (stop).
+// nothing, or wider than the serial column, is told at its place and skipped. A reported
+// serial asks Yes (stop), No (go on) or Cancel (stop).
 ImportRun importOutgoing(const SerialImportMember& member, const QStringList& serials, rt::list::ListControl& lines);
 
 // The incoming import: serial i goes into the serial of line i of `lines`, as the file gives it.
