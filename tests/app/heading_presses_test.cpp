@@ -10,7 +10,6 @@
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "ui/menu_item.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
@@ -71,15 +70,6 @@ protected:
         app_tests::openTheFrame();
     }
 
-    static void openFromTheMenu(const QString& className)
-    {
-        if (rt::MenuItem* entry = app_tests::menuEntryOpening(className))
-            ASSERT_TRUE(entry->select()) << className.toStdString();
-        else
-            ASSERT_EQ(rt::open(className), 1) << className.toStdString();
-        app_tests::letTheEventLoopRun();
-    }
-
     static QStringList keys(rt::list::ListControl& list, const QString& column)
     {
         QStringList shown;
@@ -120,7 +110,7 @@ TEST_P(HeadingPress, LeavesTheRowInHandCurrent)
     const HeadingCase& c = GetParam();
     const QString className = QString::fromLatin1(c.window);
     if (!c.opener) {
-        openFromTheMenu(className);
+        app_tests::openFromTheMenu(className);
         rt::Window* window = rt::findWindow(className);
         ASSERT_NE(window, nullptr);
         pressTheHeadingTwice(*window);
@@ -139,13 +129,10 @@ TEST_P(HeadingPress, LeavesTheRowInHandCurrent)
         if (rt::findWindow(className))
             rt::openWindows().close(&opened, rt::OpenWindows::CloseMode::Force);
     });
-    openFromTheMenu(QString::fromLatin1(c.opener));
+    app_tests::openFromTheMenu(QString::fromLatin1(c.opener));
     rt::Window* opener = rt::findWindow(QString::fromLatin1(c.opener));
     ASSERT_NE(opener, nullptr);
-    rt::widgets::CommandButton* button = nullptr;
-    for (auto* shown : opener->widget()->findChildren<rt::widgets::CommandButton*>())
-        if (shown->text().remove(u' ').startsWith(QString::fromUtf8(c.button)) && shown->isVisible())
-            button = shown;
+    rt::widgets::CommandButton* button = app_tests::buttonCaptioned(*opener, QString::fromUtf8(c.button));
     ASSERT_NE(button, nullptr) << c.button;
     test::pressButton(button);
     app_tests::letTheEventLoopRun();
