@@ -121,8 +121,11 @@ void w_login::ddlb_1_keydown(int pressed)
 
 void w_login::sle_pa_keydown(int pressed)
 {
+    // The edit hears of the key before it handles it: the log-in, with its messages and the
+    // frame it opens, runs once the edit is done with the Enter.
     if (isEnter(pressed))
-        triggerEvent(QStringLiteral("p_2"), QStringLiteral("clicked"));
+        QMetaObject::invokeMethod(
+            this, [this] { triggerEvent(QStringLiteral("p_2"), QStringLiteral("clicked")); }, Qt::QueuedConnection);
 }
 
 void w_login::p_1_m_move()

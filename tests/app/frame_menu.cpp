@@ -8,6 +8,7 @@
 #include "ui/testing/window_test_support.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
+#include "widgets/command_button.h"
 
 #include <QElapsedTimer>
 #include <QVariant>
@@ -47,6 +48,23 @@ rt::MenuItem* menuEntryOpening(const QString& className)
             found = &item;
     });
     return found;
+}
+
+void openFromTheMenu(const QString& className)
+{
+    if (rt::MenuItem* entry = menuEntryOpening(className))
+        ASSERT_TRUE(entry->select()) << className.toStdString();
+    else
+        ASSERT_EQ(rt::open(className), 1) << className.toStdString();
+    letTheEventLoopRun();
+}
+
+rt::widgets::CommandButton* buttonCaptioned(rt::Window& window, const QString& caption)
+{
+    for (auto* button : window.widget()->findChildren<rt::widgets::CommandButton*>())
+        if (button->text().remove(u' ').startsWith(caption) && button->isVisible())
+            return button;
+    return nullptr;
 }
 
 } // namespace app_tests

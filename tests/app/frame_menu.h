@@ -4,6 +4,10 @@
 
 namespace rt {
 class MenuItem;
+class Window;
+namespace widgets {
+class CommandButton;
+}
 }
 
 namespace app_tests {
@@ -19,5 +23,12 @@ void openTheFrame();
 // The first entry of the frame's menu that opens the class; null for a window only a
 // navigation page opens, which opens it by name as the menu does.
 rt::MenuItem* menuEntryOpening(const QString& className);
+
+// Opens the class as the operator does: its menu entry chosen, or by name as a page does (or
+// as a window no entry opens is opened); then lets the event loop run.
+void openFromTheMenu(const QString& className);
+
+// The visible button of `window` whose caption, its blanks left out, begins with `caption`.
+rt::widgets::CommandButton* buttonCaptioned(rt::Window& window, const QString& caption);
 
 } // namespace app_tests

@@ -1,7 +1,8 @@
 // A click on a list's heading, in the windows the operator works from a current row: the row in
 // hand stays current wherever the sort puts it, so the next 确定, 修改 or 删除 takes it; a list
 // that sorts orders its rows by that column, ascending on the first click and descending on the
-// next, and one whose headings do not sort keeps its order.
+// next, and one whose headings do not sort keeps its order; a double-click on a product
+// picker's heading takes the product in hand.
 #include "frame_menu.h"
 #include "list_presses.h"
 #include "logged_in_fixture.h"
@@ -9,7 +10,6 @@
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "ui/menu_item.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
@@ -31,6 +31,9 @@ struct HeadingCase {
     // the button whose caption, blanks left out, begins with `button`.
     const char* opener = nullptr;
     const char* button = nullptr;
+    // When given, a double-click on the heading then takes the product in hand into the
+    // opener's lines, this list of them.
+    const char* lines = nullptr;
 };
 
 // Three rows for every list below, all dated today.
@@ -50,8 +53,8 @@ const HeadingCase kCases[] = {
     {"w_jylc", "dw_1", "djhm_t", "djhm", false},
     {"w_fykm", "dw_2", "dm_t", "dm", false},
     {"w_sel_ysd", "dw_1", "ywdj_djhm_t", "ywdj_djhm", true, "w_ysd", "单据修改"},
-    {"w_sel_cpxx_ckdb", "dw_1", "spdm_t", "spdm", true, "w_ckdb_pl", "商品选择"},
-    {"w_sel_cpxx_qckc", "dw_1", "spdm_t", "spdm", true, "w_ysd_qckc", "商品选择"},
+    {"w_sel_cpxx_ckdb", "dw_1", "spdm_t", "spdm", true, "w_ckdb_pl", "商品选择", "dw_2"},
+    {"w_sel_cpxx_qckc", "dw_1", "spdm_t", "spdm", true, "w_ysd_qckc", "商品选择", "dw_2"},
 };
 
 class HeadingPress : public app_tests::LoggedInOnANewDatabase, public ::testing::WithParamInterface<HeadingCase> {
@@ -67,15 +70,6 @@ protected:
         app_tests::openTheFrame();
     }
 
-    static void openFromTheMenu(const QString& className)
-    {
-        if (rt::MenuItem* entry = app_tests::menuEntryOpening(className))
-            ASSERT_TRUE(entry->select()) << className.toStdString();
-        else
-            ASSERT_EQ(rt::open(className), 1) << className.toStdString();
-        app_tests::letTheEventLoopRun();
-    }
-
     static QStringList keys(rt::list::ListControl& list, const QString& column)
     {
         QStringList shown;
@@ -84,8 +78,8 @@ protected:
         return shown;
     }
 
-    // Row 2 made current, then the heading clicked twice.
-    static void pressTheHeadingTwice(rt::Window& window)
+    // Row 2 made current, then the heading clicked twice; the row in hand is told back.
+    static void pressTheHeadingTwice(rt::Window& window, QString* held = nullptr)
     {
         const HeadingCase& c = GetParam();
         const QString column = QString::fromLatin1(c.column);
@@ -94,6 +88,8 @@ protected:
         ASSERT_EQ(list->store()->rowCount(), 3);
         ASSERT_EQ(list->setRow(2), 1);
         const QString inHand = list->store()->item(2, column).toString();
+        if (held)
+            *held = inHand;
         QStringList ascending = keys(*list, column);
         std::sort(ascending.begin(), ascending.end());
         QStringList descending = ascending;
@@ -114,29 +110,38 @@ TEST_P(HeadingPress, LeavesTheRowInHandCurrent)
     const HeadingCase& c = GetParam();
     const QString className = QString::fromLatin1(c.window);
     if (!c.opener) {
-        openFromTheMenu(className);
+        app_tests::openFromTheMenu(className);
         rt::Window* window = rt::findWindow(className);
         ASSERT_NE(window, nullptr);
         pressTheHeadingTwice(*window);
         return;
     }
     bool seen = false;
+    QString inHand;
     ui.modal.whenOpened(className, [&](rt::Window& opened) {
         seen = true;
-        pressTheHeadingTwice(opened);
-        rt::openWindows().close(&opened, rt::OpenWindows::CloseMode::Force);
+        pressTheHeadingTwice(opened, &inHand);
+        if (c.lines) {
+            auto* list = opened.control<rt::list::ListControl>(QString::fromLatin1(c.list));
+            ::test::doubleClickObject(*list, 0, c.heading);
+            app_tests::letTheEventLoopRun();
+        }
+        if (rt::findWindow(className))
+            rt::openWindows().close(&opened, rt::OpenWindows::CloseMode::Force);
     });
-    openFromTheMenu(QString::fromLatin1(c.opener));
+    app_tests::openFromTheMenu(QString::fromLatin1(c.opener));
     rt::Window* opener = rt::findWindow(QString::fromLatin1(c.opener));
     ASSERT_NE(opener, nullptr);
-    rt::widgets::CommandButton* button = nullptr;
-    for (auto* shown : opener->widget()->findChildren<rt::widgets::CommandButton*>())
-        if (shown->text().remove(u' ').startsWith(QString::fromUtf8(c.button)) && shown->isVisible())
-            button = shown;
+    rt::widgets::CommandButton* button = app_tests::buttonCaptioned(*opener, QString::fromUtf8(c.button));
     ASSERT_NE(button, nullptr) << c.button;
     test::pressButton(button);
     app_tests::letTheEventLoopRun();
     EXPECT_TRUE(seen) << c.window << " did not open; told: " << ui.dialogs.messageTexts().join(u'/').toStdString();
+    if (!c.lines)
+        return;
+    auto* lines = opener->control<rt::list::ListControl>(QString::fromLatin1(c.lines));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(keys(*lines, QStringLiteral("spdm")).join(u',').toStdString(), inHand.toStdString());
 }
 
 void PrintTo(const HeadingCase& c, std::ostream* out)

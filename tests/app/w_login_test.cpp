@@ -243,8 +243,30 @@ TEST_F(LogIn, EnterInThePasswordBoxLogsIn)
     withLogin([](rt::Window& login) {
         auto* password = login.control<SingleLineEdit>(QStringLiteral("sle_pa"));
         QTest::keyClick(password, Qt::Key_Return);
+        QApplication::processEvents();   // the log-in runs once the box has handled the key
     });
     EXPECT_TRUE(frameOpen());
+}
+
+// The log-in that Enter in the password box starts runs once the box has handled the key: its
+// message is not shown from inside the key's delivery.
+TEST_F(LogIn, EnterInThePasswordBoxLogsInOnceTheBoxHasHandledTheKey)
+{
+    withLogin([this](rt::Window& login) {
+        auto* password = login.control<SingleLineEdit>(QStringLiteral("sle_pa"));
+        password->setText(QStringLiteral("nope"));
+        QObject watch;
+        int toldWhenHandled = -1;
+        QObject::connect(password, &QLineEdit::returnPressed, &watch,
+                         [&] { toldWhenHandled = int(ui.dialogs.messages().size()); });
+        QTest::keyClick(password, Qt::Key_Return);
+        EXPECT_EQ(toldWhenHandled, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{kWrong});
+        EXPECT_TRUE(login.isOpen());
+        login.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+    });
+    EXPECT_FALSE(frameOpen());
 }
 
 TEST_F(LogIn, EnterInTheNameListMovesOnToThePassword)
@@ -304,6 +326,7 @@ TEST_F(LogIn, EachRefusalIsToldAndThenTheCursorIsBackInTheNameList)
             QTest::keyClick(password, Qt::Key_Delete);
             QTest::keyClicks(password, QString::fromLatin1(step.typed));
             QTest::keyClick(password, Qt::Key_Return);
+            QApplication::processEvents();   // the log-in runs once the box has handled the key
             if (login.isOpen())
                 EXPECT_EQ(password->text(), QString::fromLatin1(step.typed)) << "the typed password stays";
         }

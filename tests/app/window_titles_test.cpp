@@ -268,17 +268,6 @@ protected:
         app_tests::openTheFrame();
     }
 
-    // Opens the class as the operator does: its menu entry chosen, or by name as a page does
-    // (or as a window no entry opens is opened).
-    static void openFromTheMenu(const QString& className)
-    {
-        if (rt::MenuItem* entry = app_tests::menuEntryOpening(className))
-            ASSERT_TRUE(entry->select()) << className.toStdString();
-        else
-            ASSERT_EQ(rt::open(className), 1) << className.toStdString();
-        app_tests::letTheEventLoopRun();
-    }
-
     // The operator's click on the row of `opener`'s list that shows `value` in `column`.
     static void clickRow(rt::Window& opener, const QString& column, const QString& value)
     {
@@ -291,15 +280,6 @@ protected:
                 }
         }
         FAIL() << "no row shows " << value.toStdString();
-    }
-
-    // The button of `opener` whose caption, its blanks left out, begins with `caption`.
-    static rt::widgets::CommandButton* buttonCaptioned(rt::Window& opener, const QString& caption)
-    {
-        for (auto* button : opener.widget()->findChildren<rt::widgets::CommandButton*>())
-            if (button->text().remove(u' ').startsWith(caption) && button->isVisible())
-                return button;
-        return nullptr;
     }
 };
 
@@ -325,14 +305,14 @@ TEST_P(WindowTitle, ReadsAsGiven)
 
     if (!c.opener) {
         if (!seen)
-            openFromTheMenu(className);
+            app_tests::openFromTheMenu(className);
     } else {
-        openFromTheMenu(QString::fromLatin1(c.opener));
+        app_tests::openFromTheMenu(QString::fromLatin1(c.opener));
         rt::Window* opener = rt::findWindow(QString::fromLatin1(c.opener));
         ASSERT_NE(opener, nullptr);
         if (c.column)
             clickRow(*opener, QString::fromLatin1(c.column), QString::fromUtf8(c.value));
-        rt::widgets::CommandButton* button = buttonCaptioned(*opener, QString::fromUtf8(c.button));
+        rt::widgets::CommandButton* button = app_tests::buttonCaptioned(*opener, QString::fromUtf8(c.button));
         ASSERT_NE(button, nullptr) << c.button;
         test::pressButton(button);
         app_tests::letTheEventLoopRun();
