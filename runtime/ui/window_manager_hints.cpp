@@ -3,7 +3,12 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#ifdef RT_UI_WITH_XCB
+// Both the X11 client library and a toolkit built for X11 (its native X11 interface) are needed.
+#if defined(RT_UI_WITH_XCB) && QT_CONFIG(xcb)
+#define RT_UI_WRITES_X11_HINTS
+#endif
+
+#ifdef RT_UI_WRITES_X11_HINTS
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -11,7 +16,7 @@
 
 namespace rt {
 
-#ifdef RT_UI_WITH_XCB
+#ifdef RT_UI_WRITES_X11_HINTS
 namespace {
 
 // The fields of _MOTIF_WM_HINTS.

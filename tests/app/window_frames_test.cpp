@@ -1,6 +1,8 @@
-// Every window class's frame as the window declares it, one row a class: its kind, and which of
-// title bar, control menu, minimise box, maximise box and sizing border it has. The runtime makes
-// the window system's flags and hints from these (tests/runtime/ui/window_frame_test.cpp).
+// Every window class's frame as the window declares it, one row a class: its kind, which of
+// title bar, control menu, minimise box, maximise box and sizing border it has, and the buttons
+// that Enter and Esc press. The runtime makes the window system's flags and hints from these
+// (tests/runtime/ui/window_frame_test.cpp); a window without a default or cancel button leaves
+// the key to the control that has the focus.
 #include "logged_in_fixture.h"
 
 #include "ui/window.h"
@@ -13,16 +15,17 @@
 namespace {
 
 // A frame: the kind ("main", "popup", "response", "child", "frame"), then the words of what it
-// has, among "title", "menu", "min", "max", "resize".
+// has, among "title", "menu", "min", "max", "resize", then "enter:" its default button and "esc:" its
+// cancel button where it has them.
 struct FrameRow {
     const char* window;
     const char* frame;
 };
 
 const FrameRow kFrames[] = {
-    {"w_about", "response title menu"},
+    {"w_about", "response title menu enter:cb_ok esc:cb_ok"},
     {"w_addckdb", "response title"},
-    {"w_addckdb_v", "response title"},
+    {"w_addckdb_v", "response title enter:cb_2 esc:cb_2"},
     {"w_addcktz", "response title"},
     {"w_addcktz_v", "response title"},
     {"w_addfkd", "response title menu"},
@@ -49,7 +52,7 @@ const FrameRow kFrames[] = {
     {"w_ckdb_pl_v", "popup title menu min max resize"},
     {"w_cktz", "popup title menu min max resize"},
     {"w_ckxxlr", "response title"},
-    {"w_comm_preview", "response title menu"},
+    {"w_comm_preview", "response title menu esc:cb_1"},
     {"w_comm_search", "main title menu min max resize"},
     {"w_cpcf", "popup title menu min max resize"},
     {"w_cpcf_v", "popup title menu min max resize"},
@@ -94,7 +97,7 @@ const FrameRow kFrames[] = {
     {"w_fykm", "popup title menu min"},
     {"w_fykmlr", "response title"},
     {"w_fzxxsz", "popup title menu min"},
-    {"w_gsxx", "popup title menu min"},
+    {"w_gsxx", "popup title menu min esc:cb_2"},
     {"w_gysxx", "popup title menu min"},
     {"w_gysxxlr", "response title"},
     {"w_htxx", "popup title menu min max resize"},
@@ -111,16 +114,16 @@ const FrameRow kFrames[] = {
     {"w_khxx", "popup title menu min max resize"},
     {"w_khxxlr", "response title"},
     {"w_khxxlr_sel", "response title"},
-    {"w_ksfz", "response title menu"},
+    {"w_ksfz", "response title menu enter:cb_1"},
     {"w_lcondition", "response title menu"},
     {"w_login", "response"},
     {"w_main", "frame title menu min max resize"},
     {"w_main2", "frame title menu min max resize"},
     {"w_message", "popup menu min max"},
-    {"w_password", "response title menu"},
-    {"w_preview", "response title menu resize"},
-    {"w_preview_dj", "response title menu resize"},
-    {"w_preview_selcol", "response title menu resize"},
+    {"w_password", "response title menu esc:cb_cancel"},
+    {"w_preview", "response title menu resize esc:cb_1"},
+    {"w_preview_dj", "response title menu resize esc:cb_1"},
+    {"w_preview_selcol", "response title menu resize esc:cb_1"},
     {"w_qccpkc", "popup title menu min max resize"},
     {"w_qcyhzh", "popup title menu min"},
     {"w_qcyhzhlr", "response title"},
@@ -132,47 +135,47 @@ const FrameRow kFrames[] = {
     {"w_rsgl_lr", "response title"},
     {"w_rsgl_lr_temp", "popup title menu min max resize"},
     {"w_sctb", "main title menu min max resize"},
-    {"w_sel_bjd", "response title"},
-    {"w_sel_ckd", "response"},
-    {"w_sel_ckdb", "response title"},
-    {"w_sel_ckxx", "response title"},
-    {"w_sel_cpcf", "response title"},
-    {"w_sel_cprkd", "response title"},
-    {"w_sel_cpxx", "response title menu"},
-    {"w_sel_cpxx_1", "response title menu"},
-    {"w_sel_cpxx_bjd", "response title menu"},
-    {"w_sel_cpxx_ckdb", "response title menu"},
-    {"w_sel_cpxx_cpcf", "response title"},
-    {"w_sel_cpxx_cpcf_1", "response title"},
-    {"w_sel_cpxx_cprkd", "response title menu"},
-    {"w_sel_cpxx_kcpd", "response title menu"},
-    {"w_sel_cpxx_lyd", "response title menu"},
-    {"w_sel_cpxx_qckc", "response title menu"},
-    {"w_sel_cpxx_tc", "response title menu"},
-    {"w_sel_cpxx_th", "response title menu"},
-    {"w_sel_cpxx_wxd", "response title menu"},
-    {"w_sel_cpxx_xsd", "response title menu"},
-    {"w_sel_cpxx_xsd_th", "response title menu"},
-    {"w_sel_cpxx_xshj", "response title menu"},
-    {"w_sel_cpxx_xshj_1", "response title menu"},
-    {"w_sel_cpzz", "response title"},
+    {"w_sel_bjd", "response title enter:cb_1"},
+    {"w_sel_ckd", "response enter:cb_1"},
+    {"w_sel_ckdb", "response title enter:cb_1"},
+    {"w_sel_ckxx", "response title enter:cb_1"},
+    {"w_sel_cpcf", "response title enter:cb_1"},
+    {"w_sel_cprkd", "response title enter:cb_1"},
+    {"w_sel_cpxx", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_1", "response title menu enter:cb_1"},
+    {"w_sel_cpxx_bjd", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_ckdb", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_cpcf", "response title enter:cb_1"},
+    {"w_sel_cpxx_cpcf_1", "response title enter:cb_1"},
+    {"w_sel_cpxx_cprkd", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_kcpd", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_lyd", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_qckc", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_tc", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_th", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_wxd", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_xsd", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_xsd_th", "response title menu enter:cb_1"},
+    {"w_sel_cpxx_xshj", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpxx_xshj_1", "response title menu enter:cb_1 esc:cb_2"},
+    {"w_sel_cpzz", "response title enter:cb_1"},
     {"w_sel_fykm", "popup title menu min"},
-    {"w_sel_hj", "response title"},
-    {"w_sel_khxx", "response title"},
-    {"w_sel_lyd", "response title"},
+    {"w_sel_hj", "response title enter:cb_1"},
+    {"w_sel_khxx", "response title enter:cb_1"},
+    {"w_sel_lyd", "response title enter:cb_1"},
     {"w_sel_splbsz", "response title menu"},
-    {"w_sel_tc", "response title"},
-    {"w_sel_wxd", "response title"},
-    {"w_sel_xsd", "response title"},
-    {"w_sel_xsd_skd", "response title"},
-    {"w_sel_xsd_th", "response title"},
-    {"w_sel_ylxx", "response"},
-    {"w_sel_ysd", "response title"},
-    {"w_sel_ysd_cktz", "response title"},
-    {"w_sel_ysd_fkd", "response title"},
-    {"w_sel_ysd_qckc", "response title"},
-    {"w_sel_ysd_th", "response title"},
-    {"w_sel_zgd", "response"},
+    {"w_sel_tc", "response title enter:cb_1"},
+    {"w_sel_wxd", "response title enter:cb_1"},
+    {"w_sel_xsd", "response title enter:cb_1"},
+    {"w_sel_xsd_skd", "response title enter:cb_1"},
+    {"w_sel_xsd_th", "response title enter:cb_1"},
+    {"w_sel_ylxx", "response enter:cb_1"},
+    {"w_sel_ysd", "response title enter:cb_1"},
+    {"w_sel_ysd_cktz", "response title enter:cb_1"},
+    {"w_sel_ysd_fkd", "response title enter:cb_1"},
+    {"w_sel_ysd_qckc", "response title enter:cb_1"},
+    {"w_sel_ysd_th", "response title enter:cb_1"},
+    {"w_sel_zgd", "response enter:cb_1"},
     {"w_sfcbb", "popup title menu min max resize"},
     {"w_sfcmx", "response title menu"},
     {"w_sfcmx_v", "popup title menu min max resize"},
@@ -181,7 +184,7 @@ const FrameRow kFrames[] = {
     {"w_sjbf", "response title menu"},
     {"w_sjbf_tc", "response title menu"},
     {"w_sjch_cx", "popup title menu min max resize"},
-    {"w_sjcsh", "response title menu"},
+    {"w_sjcsh", "response title menu esc:cb_2"},
     {"w_sjdr_ckdb", "response title menu"},
     {"w_sjdr_lyd", "response title menu"},
     {"w_sjdr_qckc", "response title menu"},
@@ -191,7 +194,7 @@ const FrameRow kFrames[] = {
     {"w_skd", "popup title menu min max resize"},
     {"w_skd_qtfy", "popup title menu min max resize"},
     {"w_skjsmxb", "popup title menu min max resize"},
-    {"w_sle_gongyin", "response"},
+    {"w_sle_gongyin", "response enter:cb_1"},
     {"w_sntdyb", "popup title menu min max resize"},
     {"w_snzbzyb", "main title menu min max resize"},
     {"w_sort", "response title menu"},
@@ -222,7 +225,7 @@ const FrameRow kFrames[] = {
     {"w_xssk", "popup title menu min max resize"},
     {"w_xssptj", "popup title menu min max resize"},
     {"w_xstb", "main title menu min max resize"},
-    {"w_xstz_preview", "response title menu"},
+    {"w_xstz_preview", "response title menu esc:cb_1"},
     {"w_xszjrb", "popup title menu min max resize"},
     {"w_xybj", "popup title menu min max resize"},
     {"w_yfkbb", "popup title menu min max resize"},
@@ -274,6 +277,10 @@ QString declaredFrame(const rt::Window& window)
         words << QStringLiteral("max");
     if (window.isResizable())
         words << QStringLiteral("resize");
+    if (!window.defaultButton().isEmpty())
+        words << QStringLiteral("enter:") + window.defaultButton();
+    if (!window.cancelButton().isEmpty())
+        words << QStringLiteral("esc:") + window.cancelButton();
     return words.join(u' ');
 }
 
