@@ -38,19 +38,25 @@ public:
     }
 };
 
+// One filter for every box, installed once: installed again it would run before the list's own
+// filter, installed later, and keep the press the list reports as a click from it.
+void watch(QObject& watched, bool readOnly)
+{
+    static ReadOnlyFilter filter;
+    if (!watched.property(kReadOnly).isValid())
+        watched.installEventFilter(&filter);
+    watched.setProperty(kReadOnly, readOnly);
+}
+
 } // namespace
 
 void setDropDownReadOnly(QComboBox& box, bool readOnly)
 {
-    // One filter for every box; installing it again only moves it first.
-    static ReadOnlyFilter filter;
     box.setEnabled(true);
-    box.setProperty(kReadOnly, readOnly);
-    box.installEventFilter(&filter);
+    watch(box, readOnly);
     if (QLineEdit* line = box.lineEdit()) {
         line->setReadOnly(readOnly);
-        line->setProperty(kReadOnly, readOnly);
-        line->installEventFilter(&filter);
+        watch(*line, readOnly);
     }
 }
 

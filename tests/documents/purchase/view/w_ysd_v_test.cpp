@@ -132,6 +132,36 @@ TEST_F(PurchaseView, TheHeaderShowsWholeWithItsDropDownsAlike)
     }
 }
 
+// A click on a read-only field reaches the list as on any field: a drop-down's, as an edit's,
+// becomes the current one, its list still shut; also once the shown header is locked again, as
+// a view locks each receipt it loads.
+TEST_F(PurchaseView, AClickOnAReadOnlyDropDownMakesItsFieldCurrent)
+{
+    auto& v = view(QStringLiteral("JH20140401001"));
+    QWidget* shown = v.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    QApplication::processEvents();
+    v.dw_1->setReadOnly(true);
+    QApplication::processEvents();
+    int clicks = 0;
+    v.on(QStringLiteral("dw_1"), QStringLiteral("clicked"), [&clicks] { ++clicks; });
+    for (const char16_t* column : {u"jsr", u"djhm", u"kpqk", u"bz", u"qk"}) {
+        const int before = clicks;
+        SCOPED_TRACE(QString::fromUtf16(column).toStdString());
+        const QPoint middle = v.dw_1->objectRect(1, QStringView(column)).center();
+        QWidget* under = v.dw_1->childAt(middle);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(v.dw_1, middle));
+        QApplication::processEvents();
+        EXPECT_EQ(v.dw_1->getColumnName(), QString::fromUtf16(column));
+        EXPECT_EQ(clicks, before + 1);
+        for (QComboBox* box : v.dw_1->findChildren<QComboBox*>())
+            EXPECT_FALSE(box->view()->isVisible());
+    }
+}
+
 TEST_F(PurchaseView, AnUnknownNumberShowsTheDaysUnpaddedNumber)
 {
     auto& v = view(QStringLiteral("JH20990101001"));
