@@ -30,6 +30,7 @@
 #include "widgets/group_box.h"
 
 #include <any>
+#include <optional>
 #include <utility>
 
 namespace documents::cash {
@@ -45,11 +46,15 @@ bool blank(const rt::Value& value)
     return value.isNull() || value.toString().trimmed().isEmpty();
 }
 
-QString partnerName(const rt::Value& orderno)
+// The partner's name, empty for none; nothing when it could not be read.
+std::optional<QString> partnerName(const rt::Value& orderno)
 {
     rt::Value name;
-    rt::sqlca().selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno", {{QStringLiteral("orderno"), orderno}},
-                           {&name});
+    if (rt::sqlca()
+            .selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno", {{QStringLiteral("orderno"), orderno}},
+                        {&name})
+            .failed())
+        return std::nullopt;
     return name.isNull() ? QString() : name.toString();
 }
 
@@ -295,8 +300,6 @@ bool CashEntryDialog::save()
         // Text columns take any text.
         (void)form.setItem(1, u"kmdm", rt::Value(m_member.subject));
         (void)form.setItem(1, u"zy", rt::Value(m_member.summaryLead + djhm));
-    } else {
-        (void)form.setItem(1, u"zy", rt::Value(m_member.summaryLead + partnerName(form.item(1, u"orderno"))));
     }
     (void)form.setItem(1, u"wb9", rt::Value(m_clock.now().toString(QStringLiteral("yy-MM-dd HH:mm")) + QStringLiteral("【")
                                       + globals.uname + QStringLiteral("】")));
@@ -305,7 +308,10 @@ bool CashEntryDialog::save()
     bool written = false;
     {
         rt::TransactionGuard work(sqlca);
-        written = form.update() == 1 && writeOutstanding(djhm, m_member.amountColumn)
+        // The partner's name is read under the save's lock, where no other program's lock makes
+        // the read fail; a name that cannot be read fails the save.
+        written = sqlca.beginWrite().ok() && (m_member.settlesDocument || writePartnerSummary(form))
+               && form.update() == 1 && writeOutstanding(djhm, m_member.amountColumn)
                && (leftDocument == djhm || writeOutstanding(leftDocument, m_member.amountColumn)) && work.commit();
         if (!written) {
             const QString reason = form.lastDbError().sqlErrText.isEmpty() ? sqlca.status().sqlErrText
@@ -329,6 +335,13 @@ bool CashEntryDialog::save()
     }
     retrieveByNumber(number);
     return true;
+}
+
+bool CashEntryDialog::writePartnerSummary(rt::list::ListStore& form) const
+{
+    const std::optional<QString> name = partnerName(form.item(1, u"orderno"));
+    // A text, which zy takes as it comes.
+    return name && form.setItem(1, u"zy", rt::Value(m_member.summaryLead + *name)) == 1;
 }
 
 bool CashEntryDialog::retrieveByNumber(const QString& number)

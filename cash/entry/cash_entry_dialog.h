@@ -15,6 +15,7 @@ class Clock;
 }
 namespace rt::list {
 class ListControl;
+class ListStore;
 }
 namespace rt::widgets {
 class CommandButton;
@@ -71,6 +72,8 @@ private:
     bool refusesWhilePending(const QString& title, const QString& text);
     bool renumber(const QDate& date);
     bool retrieveByNumber(const QString& number);
+    // The summary naming the partner, read under the save's lock; false when it cannot be read.
+    bool writePartnerSummary(rt::list::ListStore& form) const;
     rt::list::ListControl* memberList() const;
 
     const CashMember& m_member;

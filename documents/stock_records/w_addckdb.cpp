@@ -18,6 +18,7 @@
 #include "widgets/font_faces.h"
 
 #include <any>
+#include <optional>
 
 namespace documents::stock_records {
 
@@ -48,10 +49,14 @@ masterdata::EntryDialogLook dialogLook()
     return look;
 }
 
-QString warehouseName(const rt::Value& code)
+// The warehouse's name, empty for none; nothing when it could not be read.
+std::optional<QString> warehouseName(const rt::Value& code)
 {
     rt::Value name;
-    rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :code", {{QStringLiteral("code"), code}}, {&name});
+    if (rt::sqlca()
+            .selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :code", {{QStringLiteral("code"), code}}, {&name})
+            .failed())
+        return std::nullopt;
     return name.isNull() ? QString() : name.toString();
 }
 
@@ -113,13 +118,16 @@ long w_addckdb::buttonClicked()
 }
 
 // The summary is cut to the bytes of zy, never inside a character.
-bool w_addckdb::prepareWrite(rt::list::ListStore& form)
+bool w_addckdb::completeUnderLock(rt::list::ListStore& form)
 {
-    const QString summary = QStringLiteral("仓库调拨:从") + warehouseName(form.item(1, u"dcck")) + QStringLiteral("到")
-        + warehouseName(form.item(1, u"drck"));
-    // Text columns take any text.
-    (void)form.setItem(1, u"zy", rt::text::byteLeft(summary, kSummaryBytes));
-    return true;
+    const std::optional<QString> from = warehouseName(form.item(1, u"dcck"));
+    const std::optional<QString> to = from ? warehouseName(form.item(1, u"drck")) : std::nullopt;
+    if (!to)
+        return false;
+    // A text, which zy takes as it comes.
+    return form.setItem(1, u"zy", rt::text::byteLeft(QStringLiteral("仓库调拨:从") + *from + QStringLiteral("到") + *to,
+                                                    kSummaryBytes))
+        == 1;
 }
 
 void w_addckdb::print()

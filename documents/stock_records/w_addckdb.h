@@ -21,7 +21,7 @@ protected:
     void startNewRecord() override;
     long itemChanged() override;
     long buttonClicked() override;
-    bool prepareWrite(rt::list::ListStore& form) override;
+    bool completeUnderLock(rt::list::ListStore& form) override;
     void afterSaved() override { if_changed = false; }
 
 private:

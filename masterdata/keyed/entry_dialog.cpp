@@ -167,7 +167,7 @@ bool EntryDialog::saveRecord()
     if (!prepareWrite(form))
         return false;
     const rt::CauseToldBySave toldHere;
-    const bool written = writeAndCommit(form);
+    const bool written = writeAndCommit(form, [&] { return completeUnderLock(form); });
     if (written)
         rt::messageBox(kBox, QStringLiteral("存盘成功!"));
     else

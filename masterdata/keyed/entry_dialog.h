@@ -95,6 +95,9 @@ protected:
     virtual long itemChanged();
     virtual long buttonClicked() { return 0; }
     virtual bool prepareWrite(rt::list::ListStore&) { return true; }
+    // What the form takes from stored rows (a name in its summary), read under the write's
+    // lock just before the write; false (a reading failed) fails the save as a refused write.
+    virtual bool completeUnderLock(rt::list::ListStore&) { return true; }
     virtual void afterSaved() {}
 
     bool save();

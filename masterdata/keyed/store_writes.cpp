@@ -11,11 +11,11 @@
 
 namespace masterdata {
 
-bool writeAndCommit(rt::list::ListStore& store)
+bool writeAndCommit(rt::list::ListStore& store, const std::function<bool()>& underLock)
 {
     rt::Transaction& sqlca = rt::sqlca();
     // A commit the database refuses wrote nothing either.
-    if (store.update() == 1 && sqlca.commit().ok()) {
+    if ((!underLock || (sqlca.beginWrite().ok() && underLock())) && store.update() == 1 && sqlca.commit().ok()) {
         store.resetUpdate();
         return true;
     }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace rt::list {
 class ListStore;
 }
@@ -16,8 +18,10 @@ enum class FailureLog { WithReason, Plain };
 
 // Writes what the store holds changed and commits; a refused write is rolled back, the
 // database's reason kept in errtext, and the rows keep their changes for another try. True
-// when written.
-bool writeAndCommit(rt::list::ListStore& store);
+// when written. `underLock`, where given, runs first under the write's lock (what the rows
+// take from stored rows, read where no other program's lock makes the reading fail); false (a
+// reading failed) fails the write as a refused one.
+bool writeAndCommit(rt::list::ListStore& store, const std::function<bool()>& underLock = {});
 
 // Tells a write the database refused, under `title`: `failed` with the cause on the next line;
 // SQLite's own text goes to the warning channel. The write is made under an

@@ -2,7 +2,10 @@
 // stamps, rights and outstanding amounts in one transaction, a failed save that keeps the
 // input, stepping through the list and a new row.
 #include "cash_fixture.h"
+#include "database_file_clients.h"
 #include "operator_input.h"
+
+#include "tests/documents/family/window/contract_fixture.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
 
 namespace {
 
@@ -404,6 +408,45 @@ TEST_F(CashEntry, TheOtherExpenseDialogIgnoresTheWindowManagersClose)
     EXPECT_TRUE(openAfterRequest);
     EXPECT_EQ(remark, QStringLiteral("taxi 12"));
     EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE lx = 3"), "0");
+}
+
+// Another client holds the file's lock, shorter and longer than a statement waits for it: the
+// save reads the partner's name for the summary under its own lock, so it waits and stores a
+// summary that names the partner, or it fails for the lock and stores nothing, and the next
+// save stores it so; it never stores a summary without the name.
+TEST_F(CashEntry, TheSummaryNamesThePartnerWhileAnotherClientHoldsTheLock)
+{
+    const struct {
+        const char* list;
+        const char* dialog;
+        int heldMs;
+        const char* told;
+        const char* summary;
+    } cases[] = {
+        {"w_fkd_qtfy", "w_addfkd_qtfy", 2000, "存盘成功!", "费用支出到:华强电讯"},
+        {"w_fkd_qtfy", "w_addfkd_qtfy", 6500, "存盘失败!\n数据库正被其他操作员使用,请稍后再保存!", "费用支出到:华强电讯"},
+        {"w_skd_qtfy", "w_addskd_qtfy", 6500, "存盘失败!\n数据库正被其他操作员使用,请稍后再保存!", "其它收入从:华强电讯"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog << " " << c.heldMs);
+        exec(QStringLiteral("DELETE FROM xjdj WHERE lx IN (3, 4)"));
+        const qsizetype toldBefore = ui.dialogs.messageTexts().size();
+        throughDialog(c.list, c.dialog, "cb_1", [&](CashEntryDialog& d) {
+            rt::list::ListStore& form = *d.dw_1->store();
+            for (const auto& [column, value] : {std::pair{u"orderno", "K1"}, {u"zh", "工行"}, {u"kmdm", "房租"}})
+                ASSERT_EQ(form.setItem(1, column, rt::Value(QString::fromUtf8(value))), 1);
+            test::OtherClient(rt::sqlca().databasePath()).lockDuring(c.heldMs, [&d] {
+                test::contract::ContractFixture::press(d, "cb_1");
+            });
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(toldBefore).join(u'|'), QString::fromUtf8(c.told));
+            if (ui.dialogs.messageTexts().last() != QStringLiteral("存盘成功!")) {
+                EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE lx IN (3, 4)"), "0");
+                test::contract::ContractFixture::press(d, "cb_1");
+                EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("存盘成功!"));
+            }
+        });
+        EXPECT_EQ(text("SELECT group_concat(zy) FROM xjdj WHERE lx IN (3, 4)"), QString::fromUtf8(c.summary));
+    }
 }
 
 } // namespace

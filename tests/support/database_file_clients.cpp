@@ -41,6 +41,17 @@ void OtherClient::commitDuring(const std::function<void()>& meanwhile)
     commitLater.join();
 }
 
+void OtherClient::lockDuring(int milliseconds, const std::function<void()>& meanwhile)
+{
+    ASSERT_EQ(run("BEGIN EXCLUSIVE"), SQLITE_OK);
+    std::thread releaseLater([this, milliseconds] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        run("ROLLBACK");
+    });
+    meanwhile();
+    releaseLater.join();
+}
+
 bool writeLockFree(const QString& path)
 {
     OtherClient probe(path);

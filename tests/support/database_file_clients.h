@@ -25,6 +25,9 @@ public:
     // Runs `meanwhile` (the program's own write) while this client holds the transaction it
     // began, and commits that transaction half a second later, while the program waits for it.
     void commitDuring(const std::function<void()>& meanwhile);
+    // Holds the file locked against every other client (an exclusive transaction) while
+    // `meanwhile` (the program's own save) runs, and gives it up `milliseconds` after it took it.
+    void lockDuring(int milliseconds, const std::function<void()>& meanwhile);
 
 private:
     sqlite3* m_db = nullptr;

@@ -1,6 +1,7 @@
 // The transfer records and stock adjustments: their numbers counted in their own tables, the
 // required fields in order, the summaries, the differences and the read-only views.
 #include "record_fixture.h"
+#include "database_file_clients.h"
 
 #include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
@@ -9,6 +10,10 @@
 #include "list/report/list_report.h"
 #include "list/views/list_control.h"
 #include "ui/unit_geometry.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
 
 namespace {
 
@@ -110,6 +115,42 @@ TEST_F(StockRecords, TheTransferSummaryIsCutToFiftyBytes)
         EXPECT_EQ(column(QStringLiteral("SELECT zy AS v FROM ckdb")), expected);
     }
     EXPECT_EQ(stock(), QStringLiteral("02P1=12"));
+}
+
+// Another client holds the file's lock, shorter and longer than a statement waits for it: the
+// save reads the warehouses' names for the summary under its own lock, so it waits and stores a
+// summary that names them, or it fails for the lock and stores nothing, and the next save
+// stores it so; it never stores a summary without the names.
+TEST_F(StockRecords, TheTransferSummaryNamesTheWarehousesWhileAnotherClientHoldsTheLock)
+{
+    const QString summary = QStringLiteral("仓库调拨:从") + column(QStringLiteral("SELECT ckmc AS v FROM ckxx WHERE ckdm = '01'"))
+        + QStringLiteral("到二号库");
+    const struct {
+        int heldMs;
+        const char* told;
+    } cases[] = {{2000, "存盘成功!"}, {6500, "存盘失败!\n数据库正被其他操作员使用,请稍后再保存!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldMs);
+        exec(QStringLiteral("DELETE FROM ckdb"));
+        const qsizetype toldBefore = ui.dialogs.messageTexts().size();
+        runDialog(QStringLiteral("w_addckdb"), 1, 0, [&](rt::Window& d) {
+            const auto pressSave = [&d] {
+                auto* save = qobject_cast<QAbstractButton*>(d.control(QStringLiteral("cb_1")));
+                ASSERT_NE(save, nullptr);
+                QTest::mouseClick(save, Qt::LeftButton);
+            };
+            for (const auto& [field, typed] : {std::pair{u"spdm", "P1"}, {u"dcck", "01"}, {u"drck", "02"}})
+                EXPECT_EQ(list(d).setText(1, field, QString::fromLatin1(typed)), 1);
+            test::OtherClient(rt::sqlca().databasePath()).lockDuring(c.heldMs, pressSave);
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(toldBefore).join(u'|'), QString::fromUtf8(c.told));
+            if (column(QStringLiteral("SELECT count(*) AS v FROM ckdb")) == u"0") {
+                pressSave();
+                EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("存盘成功!"));
+            }
+            click(d, "cb_2");
+        });
+        EXPECT_EQ(column(QStringLiteral("SELECT group_concat(zy) AS v FROM ckdb")), summary);
+    }
 }
 
 TEST_F(StockRecords, ASavedTransferIsReadAgainByIdAndPrintWaitsForASave)

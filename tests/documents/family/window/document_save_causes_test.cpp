@@ -11,10 +11,8 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -139,14 +137,7 @@ TEST_F(DocumentSaveCause, TheSummaryNamesThePartnerWhileAnotherClientHoldsTheLoc
         auto& w = openMember(m);
         typeDocument(w, m, {"P1"});
         said();
-        OtherClient other(rt::sqlca().databasePath());
-        ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), SQLITE_OK);
-        std::thread releaseLater([&other, held = c.heldMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(held));
-            other.run("ROLLBACK");
-        });
-        press(w, "cb_3");
-        releaseLater.join();
+        OtherClient(rt::sqlca().databasePath()).lockDuring(c.heldMs, [&w] { press(w, "cb_3"); });
         EXPECT_EQ(said(), QString::fromUtf8(c.told));
         if (w.if_changed) {
             EXPECT_EQ(storedCount(), "0/0/0");
