@@ -126,7 +126,8 @@ gui_double_click() {
 
 # gui_sql <statement>: runs SQL on the program's database and prints the rows (fields by |).
 gui_sql() {
-  sqlite3 -batch "$gui_folder/rozovu.db" "$1"
+  # The program may still be writing (its log row after a save's message): wait for its lock.
+  sqlite3 -batch -cmd ".timeout 5000" "$gui_folder/rozovu.db" "$1"
 }
 
 # gui_expect_sql <statement> <expected>: fails unless the statement prints exactly <expected>.
