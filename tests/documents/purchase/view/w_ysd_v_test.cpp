@@ -54,6 +54,29 @@ protected:
             " ('JFK20140402001', 'JH20140401001', '2014-04-02', 'G1', '1-现金', 50, 0, 1)"));
     }
 
+    // The view shown and active, as the operator has it on screen.
+    static bool showActive(w_ysd_v& v)
+    {
+        QWidget* shown = v.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        const bool exposed = QTest::qWaitForWindowExposed(shown);
+        QApplication::processEvents();
+        return exposed;
+    }
+
+    // A real click in the middle of a header field; the widget under it, or none.
+    static QWidget* clickField(w_ysd_v& v, const char16_t* column)
+    {
+        const QPoint middle = v.dw_1->objectRect(1, QStringView(column)).center();
+        QWidget* under = v.dw_1->childAt(middle);
+        if (!under)
+            return nullptr;
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(v.dw_1, middle));
+        QApplication::processEvents();
+        return under;
+    }
+
     w_ysd_v& view(const QString& djhm)
     {
         EXPECT_EQ(rt::openWithParm(QStringLiteral("w_ysd_v"), djhm), 1);
@@ -105,25 +128,18 @@ TEST_F(PurchaseView, AStoredReceiptShowsEveryLineAndPaymentReadOnly)
 TEST_F(PurchaseView, TheHeaderShowsWholeWithItsDropDownsAlike)
 {
     auto& v = view(QStringLiteral("JH20140401001"));
-    QWidget* shown = v.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
-    QApplication::processEvents();
+    ASSERT_TRUE(showActive(v));
     for (QScrollBar* bar : v.dw_1->findChildren<QScrollBar*>())
         EXPECT_FALSE(bar->isVisible() && bar->orientation() == Qt::Vertical);
     for (const char16_t* column : {u"orderno", u"jsr", u"kpqk", u"qk"}) {
         SCOPED_TRACE(QString::fromUtf16(column).toStdString());
         const QString before = v.dw_1->store()->item(1, QStringView(column)).toString();
-        const QPoint middle = v.dw_1->objectRect(1, QStringView(column)).center();
-        QWidget* under = v.dw_1->childAt(middle);
+        QWidget* under = clickField(v, column);
         QComboBox* box = nullptr;
         for (QWidget* w = under; w && !box; w = w->parentWidget())
             box = qobject_cast<QComboBox*>(w);
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->isEnabled());
-        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(v.dw_1, middle));
-        QApplication::processEvents();
         EXPECT_FALSE(box->view()->isVisible());
         box->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -138,11 +154,7 @@ TEST_F(PurchaseView, TheHeaderShowsWholeWithItsDropDownsAlike)
 TEST_F(PurchaseView, AClickOnAReadOnlyDropDownMakesItsFieldCurrent)
 {
     auto& v = view(QStringLiteral("JH20140401001"));
-    QWidget* shown = v.widget()->window();
-    shown->show();
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
-    QApplication::processEvents();
+    ASSERT_TRUE(showActive(v));
     v.dw_1->setReadOnly(true);
     QApplication::processEvents();
     int clicks = 0;
@@ -150,11 +162,7 @@ TEST_F(PurchaseView, AClickOnAReadOnlyDropDownMakesItsFieldCurrent)
     for (const char16_t* column : {u"jsr", u"djhm", u"kpqk", u"bz", u"qk"}) {
         const int before = clicks;
         SCOPED_TRACE(QString::fromUtf16(column).toStdString());
-        const QPoint middle = v.dw_1->objectRect(1, QStringView(column)).center();
-        QWidget* under = v.dw_1->childAt(middle);
-        ASSERT_NE(under, nullptr);
-        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(v.dw_1, middle));
-        QApplication::processEvents();
+        ASSERT_NE(clickField(v, column), nullptr);
         EXPECT_EQ(v.dw_1->getColumnName(), QString::fromUtf16(column));
         EXPECT_EQ(clicks, before + 1);
         for (QComboBox* box : v.dw_1->findChildren<QComboBox*>())
