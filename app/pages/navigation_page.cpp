@@ -34,7 +34,6 @@ constexpr int kButtonAreaGap = 15;
 constexpr qint64 kBlack = 0;
 constexpr qint64 kWhite = 16777215;
 constexpr uint kLeftButton = 1;
-constexpr qint64 kBarBorder = rt::widgets::rgb(192, 220, 192);
 
 rt::widgets::StaticText* textLink(const PageItem& item)
 {
@@ -104,9 +103,8 @@ void NavigationPage::build()
 
     st_vertical = build.add(new rt::widgets::StaticText(QStringLiteral("st_vertical"), QString(), {14, 1720, 1390, 36}));
     st_vertical->setPointer(QStringLiteral("SizeNS!"));
-    st_vertical->setBorder(rt::widgets::ControlBorder::Box);
-    // The border line is drawn in the text colour.
-    st_vertical->setTextColor(kBarBorder);
+    // At the height the page gives it the bar is no taller than a border line, which would
+    // cover its colour: it is drawn in its colour alone, the page's at rest, black while dragged.
     connect(&st_vertical->mouse(), &rt::widgets::MouseEventReporter::pressed, this,
             [this](uint flags, int, int) { barPressed(flags); });
     connect(&st_vertical->mouse(), &rt::widgets::MouseEventReporter::moved, this,

@@ -8,9 +8,11 @@
 
 #include "ui/unit_geometry.h"
 #include "ui/units.h"
+#include "widgets/color_code.h"
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QScrollBar>
@@ -144,16 +146,34 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
                                            LayoutCase{"w_display_wx", 0, 6, 20, std::nullopt},
                                            LayoutCase{"w_display_j", 5, 6, 20, std::nullopt}));
 
-TEST_F(PageFixture, TheBarIsBlackWhileDraggedAndThePageColourAtRest)
+// What the bar shows on screen: each of its pixels is `colour`.
+::testing::AssertionResult drawnAllIn(QWidget* bar, const QColor& colour)
 {
-    NavigationPage* page = openPage(QStringLiteral("w_display_c"));
-    QWidget* bar = page->control(QStringLiteral("st_vertical"));
-    const QColor white(255, 255, 255);
-    EXPECT_EQ(bar->palette().color(QPalette::Window), white);
+    QApplication::processEvents();
+    const QImage shown = bar->grab().toImage();
+    if (shown.isNull())
+        return ::testing::AssertionFailure() << "nothing drawn";
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, y).rgb() != colour.rgb())
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is "
+                                                     << shown.pixelColor(x, y).name().toStdString()
+                                                     << ", not " << colour.name().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// On screen: the page's own colour at rest, so that the bar cannot be seen, and black from the
+// press to the release.
+TEST_P(PageLayout, TheBarIsBlackWhileDraggedAndThePageColourAtRest)
+{
+    const QColor pageColour = rt::widgets::ColorCode(page->design().background).color();
+    EXPECT_TRUE(drawnAllIn(bar, pageColour));
     press(bar, {2, 1});
-    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_TRUE(drawnAllIn(bar, Qt::black));
+    dragTo(600);
+    EXPECT_TRUE(drawnAllIn(bar, Qt::black));
     release(bar, {2, 1});
-    EXPECT_EQ(bar->palette().color(QPalette::Window), white);
+    EXPECT_TRUE(drawnAllIn(bar, pageColour));
 }
 
 // The bounds hold for the work space the page has now, which a smaller frame shrinks.
