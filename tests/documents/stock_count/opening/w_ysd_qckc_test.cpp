@@ -4,8 +4,13 @@
 #include "pickers/quick_copy/register_quick_copy.h"
 #include "tests/documents/stock_count/window/stock_count_fixture.h"
 
+#include "operator_input.h"
+
 #include "ui/window_functions.h"
 #include "widgets/edit_mask.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -90,14 +95,14 @@ TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)
         const char16_t* column;
         const char* typed;
         const char* dj;
-        const char* yfje;   // at three places
+        const char* yfje;   // worked out at three places, held at the column's two
     };
     const Case cases[] = {
         {"product", "1", "1", "0", "0", u"spdm", "P1", "117.00", "117.000"},
         {"product with rate", "17", "1", "0", "0", u"spdm", "P1", "100.00", "117.000"},
         {"unknown product", "1", "1", "9", "4", u"spdm", "NONE", "0.00", "4.000"},
         {"quantity typed", "1", "1", "2.35", "0", u"sl", "1.005", "0.00", "2.360"},
-        {"price typed", "1", "1.005", "0", "0", u"zkdj", "2.35", "2.35", "2.362"},
+        {"price typed", "1", "1.005", "0", "0", u"zkdj", "2.35", "2.35", "2.360"},
         {"other amount typed", "1", "10", "3", "0", u"qtje", "5", "0.00", "35.000"},
     };
     for (const Case& c : cases) {
@@ -117,6 +122,24 @@ TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)
         EXPECT_TRUE(w.if_changed);
         closeUnsaved(w);
     }
+}
+
+// 应付金额 shows the amount as the line holds it, at two places, and a zero as a zero.
+TEST_F(OpeningStock, TheAmountShowsAsTheLineHoldsIt)
+{
+    auto& w = openOpening();
+    w.widget()->show();
+    click(w, "cb_5");
+    const QString zero = shownUnder(w, 1, QStringLiteral("应付金额"));
+    EXPECT_TRUE(zero.startsWith(u'0')) << zero.toStdString();
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P1")), 1);
+    // 2.35 × 1.005 = 2.36175, worked out at three places by the price's rule.
+    test::typeIntoCell(*w.dw_2, 1, u"sl", QStringLiteral("1.005"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    test::typeIntoCell(*w.dw_2, 1, u"zkdj", QStringLiteral("2.35"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(shownUnder(w, 1, QStringLiteral("应付金额")), "2.36");
+    EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"yfje"), 3), "2.360");
 }
 
 TEST_F(OpeningStock, ASaveBooksTheGoodsLikeAPurchaseAndKeepsTheOutstandingAmount)

@@ -11,7 +11,10 @@
 #include "common/lists/uo_dwsort.h"
 
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
 #include "value/manual_clock.h"
+
+#include <QAbstractItemModel>
 
 namespace test {
 
@@ -66,6 +69,17 @@ protected:
     static QString decimal(const rt::Value& value, int places = 2)
     {
         return value.isNull() ? QStringLiteral("null") : QString::fromStdString(value.toDecimal().toString(places));
+    }
+
+    // What the line grid of `w` shows in the column headed `heading` of line `row`.
+    static QString shownUnder(documents::DocumentWindow& w, int row, const QString& heading)
+    {
+        const QAbstractItemModel& model = *w.dw_2->gridView()->model();
+        for (int column = 0; column < model.columnCount(); ++column)
+            if (model.headerData(column, Qt::Horizontal).toString() == heading)
+                return model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
+        ADD_FAILURE() << heading.toStdString();
+        return {};
     }
 };
 

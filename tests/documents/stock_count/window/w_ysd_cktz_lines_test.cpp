@@ -77,6 +77,20 @@ TEST_F(StockCountLines, TheAmountAtThreePlacesIsStoredAtTwo)
     EXPECT_EQ(decimal(w.dw_2->store()->item(1, u"yfje"), 3), "2.460");
 }
 
+// 应付金额 shows the amount as the line holds it, its third place too, and a zero as a zero.
+TEST_F(StockCountLines, TheAmountShowsAsTheLineHoldsIt)
+{
+    auto& w = openCount();
+    w.widget()->show();
+    click(w, "cb_5");
+    const QString zero = shownUnder(w, 1, QStringLiteral("应付金额"));
+    EXPECT_TRUE(zero.startsWith(u'0')) << zero.toStdString();
+    ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P2")), 1);
+    test::typeIntoCell(*w.dw_2, 1, u"ywdjmx_je2", QStringLiteral("2.3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(shownUnder(w, 1, QStringLiteral("应付金额")), "2.461");
+}
+
 TEST_F(StockCountLines, AProductTakesItsTextsAndTheBookOfTheHeadersWarehouse)
 {
     auto& w = openCount();
