@@ -4,6 +4,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_rows.h"
 #include "documents/family/window/last_line.h"
+#include "documents/family/window/left_edge.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -81,6 +82,8 @@ int AssemblyView::readDocument(const QString& djhm)
     }
     followLastLine(*dw_2);
     followLastLine(*dw_4);
+    showLeftEdge(*dw_2);
+    showLeftEdge(*dw_4);
     if (payments == 0)
         dw_3->store()->insertRow(0);
     return headers;

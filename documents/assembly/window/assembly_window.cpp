@@ -8,6 +8,7 @@
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
 #include "documents/family/window/last_line.h"
+#include "documents/family/window/left_edge.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -105,6 +106,8 @@ void AssemblyWindow::startNewDocument()
     const QString number = wf_djhm();
     (void)dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
     dw_3->store()->insertRow(0);
+    showLeftEdge(*dw_2);
+    showLeftEdge(*dw_4);
     if_add = true;
 }
 
@@ -133,6 +136,8 @@ void AssemblyWindow::showRetrievedDocument(const QString& number)
     dw_4->store()->retrieve({number});
     followLastLine(*dw_2);
     followLastLine(*dw_4);
+    showLeftEdge(*dw_2);
+    showLeftEdge(*dw_4);
     // 单据修改 reads the payment part too, as 查单据 does: the print of the loaded document
     // would otherwise head it with the account and amount of the document shown before.
     if (dw_3->store()->retrieve({number}) <= 0)

@@ -6,6 +6,7 @@
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_command_row.h"
 #include "documents/family/window/document_rows.h"
+#include "documents/family/window/left_edge.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -226,6 +227,7 @@ int BareDocumentView::readDocument(const QString& djhm)
             list->store()->retrieve({rt::Value(djhm)});
     }
     followLastLine(*dw_2);
+    showLeftEdge(*dw_2);
     return headers;
 }
 

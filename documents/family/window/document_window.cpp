@@ -4,6 +4,7 @@
 #include "document_messages.h"
 #include "document_pick.h"
 #include "document_rows.h"
+#include "left_edge.h"
 
 #include "documents/family/cash_part/cash_row.h"
 
@@ -95,6 +96,11 @@ void DocumentWindow::buildControls()
                 // The lines keep the order they were entered in, and Enter walks them.
                 list->replaceEvent(QStringLiteral("clicked"));
                 list->replaceEvent(QStringLiteral("key_enter"));
+            } else if (name == u"dw_1" || name == u"dw_3") {
+                // The header and the cash part show no scroll bars, however wide their form:
+                // of a document's lists only the lines (and a second list of lines) scroll.
+                list->setHorizontalScrollBar(false);
+                list->setVerticalScrollBar(false);
             }
             made = list;
             break;
@@ -222,6 +228,15 @@ void DocumentWindow::startNewDocument()
     ld_rq = g.unyr;
     addCashRow();
     documentStarted();
+    showLinesLeftEdge();
+}
+
+void DocumentWindow::showLinesLeftEdge()
+{
+    for (const DocumentControl& c : m_member.controls)
+        if (c.kind == DocumentControl::Kind::Lines)
+            if (auto* lines = control<rt::list::ListControl>(QString::fromLatin1(c.name)))
+                showLeftEdge(*lines);
 }
 
 void DocumentWindow::addCashRow()
@@ -297,6 +312,7 @@ bool DocumentWindow::loadDocument(const QString& number)
     dw_2->store()->retrieve({number});
     readCashPart(*dw_3->store(), number);
     documentLoaded(number);
+    showLinesLeftEdge();
     if_add = false;
     if_changed = false;
     if_xjchanged = false;

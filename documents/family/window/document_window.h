@@ -106,6 +106,8 @@ protected:
     // row on the first account), and the number; the lines are emptied (open adds a first
     // line, 增加 does not). Sets if_add; the other flags are the caller's.
     void startNewDocument();
+    // Every line list of the window shows its left edge.
+    void showLinesLeftEdge();
     // The open of a member shown from a number handed in the message (a view of a stored
     // document): that document with its header locked, or, for a number not stored, a new
     // document of the working day falling due on `due` (without a handler where the member's

@@ -40,8 +40,6 @@ const DocumentViewMember& receiptView()
 w_ysd_v::w_ysd_v(const rt::Clock& clock)
     : DocumentView(receiptView(), clock)
 {
-    // The header form is a little taller than its list: it shows no scroll bar for the rest.
-    dw_1->setVerticalScrollBar(false);
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] {
         const rt::list::ListEventArgs& args = dw_1->eventArgs();
         if_changed = true;

@@ -9,6 +9,7 @@
 
 #include "list/instance/list_instance.h"
 #include "list/views/drop_down_child_box.h"
+#include "list/views/grid_view.h"
 #include "list/views/list_control.h"
 
 #include "pickers/products/plain/plain_product_pickers.h"
@@ -17,6 +18,9 @@
 #include "ui/window_functions.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
 
 namespace {
 
@@ -78,6 +82,23 @@ TEST_F(QuotationView, AStoredQuotationShowsLocked)
     test::keepPicture("QUOTATION_SCREENSHOT_DIR", w.widget(), "w_bjd_v.png");
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "");
+}
+
+// The header stands 3150 wide over its form of 3781, and shows no scroll bar for the rest: of
+// the view's lists only the lines scroll.
+TEST_F(QuotationView, OnlyTheLinesShowScrollBars)
+{
+    storeWithLinesAndReceipt();
+    auto& w = openQuotationView(QStringLiteral("BJ20140411001"));
+    QApplication::processEvents();
+    const auto areas = w.dw_1->findChildren<QAbstractScrollArea*>();
+    ASSERT_FALSE(areas.isEmpty());
+    for (const QAbstractScrollArea* area : areas) {
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(w.dw_2->gridView()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(w.dw_2->gridView()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 // A double-click on a line's code or name chooses the line's product in w_sel_cpxx_1: the line

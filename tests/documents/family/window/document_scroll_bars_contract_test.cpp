@@ -1,0 +1,45 @@
+// Of a document's lists only the lines scroll: the header and the cash part of every member
+// and every view show no scroll bar, however wide or tall their form stands over them.
+#include "contract_fixture.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
+
+namespace {
+
+using test::contract::ContractMember;
+using test::contract::ContractView;
+using test::contract::MemberName;
+
+void expectNoScrollBars(documents::DocumentWindow& w)
+{
+    QApplication::processEvents();
+    for (rt::list::ListControl* list : {w.dw_1, w.dw_3}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        for (const QAbstractScrollArea* area : list->findChildren<QAbstractScrollArea*>()) {
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        }
+    }
+}
+
+class MemberScrollBars : public test::contract::MemberContract {};
+class ViewScrollBars : public test::contract::ContractFixture, public ::testing::WithParamInterface<ContractView> {};
+
+TEST_P(MemberScrollBars, TheHeaderAndTheCashPartShowNone)
+{
+    expectNoScrollBars(openMember(GetParam()));
+}
+
+TEST_P(ViewScrollBars, TheHeaderAndTheCashPartShowNone)
+{
+    const ContractView& v = GetParam();
+    v.registerWindows(rt::windowClasses(), test::documentClock());
+    expectNoScrollBars(openView(v.className, QStringLiteral("X1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, MemberScrollBars, ::testing::ValuesIn(test::contract::members()), MemberName());
+INSTANTIATE_TEST_SUITE_P(Views, ViewScrollBars, ::testing::ValuesIn(test::contract::views()), MemberName());
+
+} // namespace
