@@ -86,6 +86,26 @@ TEST_F(StockBalance, TheProductHeadingsStandOnTheSecondLine)
     EXPECT_GT(figures.lower, 0);
 }
 
+// The header's page counter shows on the screen as in the print: at the header's left edge,
+// above the headings.
+TEST_F(StockBalance, ThePageCounterShowsAtTheHeadersLeftEdge)
+{
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    click(w, "cb_1");
+    QApplication::processEvents();
+    rt::list::ListControl& report = list(w);
+    const QRect counter = report.objectRect(0, u"page_1");
+    ASSERT_FALSE(counter.isEmpty());
+    const auto* shown = report.findChild<QLabel*>(QStringLiteral("page_1"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), QStringLiteral("Page 1 of 1"));
+    const QHeaderView& headings = *report.gridView()->horizontalHeader();
+    EXPECT_LE(counter.bottom(), headings.mapTo(&report, QPoint(0, 0)).y());
+    EXPECT_LT(counter.left(), report.objectRect(0, u"t_1").left());
+    EXPECT_LT(counter.left(), report.width() / 20);
+}
+
 // Every control of the window stands inside it, 退出 at the right end too.
 TEST_F(StockBalance, TheControlsStandInsideTheWindow)
 {

@@ -231,8 +231,9 @@ int GridPresenter::titleHeight() const
 void GridPresenter::makeTitle()
 {
     const int height = titleHeight();
+    // The texts and computed fields above the headings (a title, a page counter).
     m_title = new BandStrip(*m_store, *m_layout, {QStringLiteral("header")}, this, [height](const ViewObject& object) {
-        return object.kind == u"text" && object.rect.y + object.rect.height <= height;
+        return (object.kind == u"text" || object.kind == u"compute") && object.rect.y + object.rect.height <= height;
     });
     m_title->setFixedHeight(m_layout->yToPixels(height));
     m_title->setPlacement([this](const ViewObject&, const QRect& laidOut) {
