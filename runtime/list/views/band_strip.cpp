@@ -7,6 +7,7 @@
 #include "list/store/list_store.h"
 #include "text/display_format.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace rt::list {
@@ -121,8 +122,10 @@ void BandStrip::refresh()
         if (!visible || !shown.label)
             continue;
         shown.label->setShownText(textOf(object, row));
-        const QColor background = object.backgroundAt(m_store->context(), row, palette());
-        const QColor text = object.textColorAt(m_store->context(), row, palette());
+        // The system's colours, as the grid's cells read them: not the palette a window or the
+        // grid gave its own background (the window background stays the system's).
+        const QColor background = object.backgroundAt(m_store->context(), row, QApplication::palette());
+        const QColor text = object.textColorAt(m_store->context(), row, QApplication::palette());
         QPalette colours = palette();
         if (background.isValid())
             colours.setColor(QPalette::Window, background);

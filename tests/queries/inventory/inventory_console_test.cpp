@@ -23,11 +23,14 @@
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -248,6 +251,36 @@ TEST_F(InventoryConsoles, RowNumbersTotalsAndTheGroupedView)
     window.rb_1->click();
     EXPECT_EQ(list.dataObject(), QStringLiteral("d_cx_cprk"));
     EXPECT_EQ(list.store()->rowCount(), 0);
+}
+
+// 合计 and the two sums stand on the window-background colour, not on the grid's button face:
+// the screen shows it at the corners of each, where no text is drawn.
+TEST_F(InventoryConsoles, TheTotalsStandOnTheWindowBackground)
+{
+    addLine(stockIn("RK1", QDate(2024, 3, 4), "P1", "3", "10.50", "一车间"));
+    for (const char* name : {"w_cx_cprk", "w_cx_lyd", "w_cx_qckc"}) {
+        SCOPED_TRACE(name);
+        ConsoleControls window = console(name);
+        window.widget()->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()->window()));
+        window.cb_1->click();
+        common::uo_dwsort& list = *window.dw_cx_qd;
+        // The totals stand under the right-hand columns: the scroll bar dragged to its end.
+        list.gridView()->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QApplication::processEvents();
+        const QImage shown = list.grab().toImage();
+        const QColor windowBackground = rt::widgets::ColorCode(1073741824).color();
+        ASSERT_NE(windowBackground.rgb(), rt::widgets::ColorCode(67108864).color().rgb());
+        const QString total = QString::fromLatin1(std::string_view(name) == "w_cx_qckc" ? "t_1" : "t_hj");
+        for (const QString& object : {total, QStringLiteral("compute_2"), QStringLiteral("compute_3")}) {
+            const QRect box = list.objectRect(0, object);
+            ASSERT_TRUE(shown.rect().contains(box)) << object.toStdString();
+            for (const QPoint corner : {box.topLeft() + QPoint(2, 2), box.bottomRight() - QPoint(2, 2)})
+                EXPECT_EQ(shown.pixelColor(corner).name().toStdString(), windowBackground.name().toStdString())
+                    << object.toStdString();
+        }
+        rt::close(&static_cast<queries::QueryConsole&>(window));
+    }
 }
 
 TEST_F(InventoryConsoles, PrintHandsTheViewsLayoutAndTheCompanysTitle)
