@@ -13,6 +13,7 @@
 
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
+#include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/control_builder.h"
 #include "ui/message.h"
@@ -49,6 +50,14 @@ bool isBlank(const rt::Value& value)
     return value.isNull() || value.toString().trimmed().isEmpty();
 }
 
+// The model and the maker are looked up, never typed: the form shows them on grey. The grey is
+// the screen's alone: the printed sheet, built from the definition, draws them on the paper.
+void greyLookedUpFields(common::uo_dwsort& form)
+{
+    for (const char* field : {"spxx_xh", "yhda_unit"})
+        form.instance()->modify(QString::fromLatin1(field) + QStringLiteral(".background.color='12632256'"));
+}
+
 QString textOf(const rt::Value& value)
 {
     return value.isNull() ? QStringLiteral("") : value.toString();
@@ -72,6 +81,7 @@ w_shfwlr::w_shfwlr()
     rb_1->setChecked(true);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {9, 208, 3506, 2128}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), formDefinition(1));
+    greyLookedUpFields(*dw_1);
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("保存[&C]"), {1179, 2376, 347, 104}),
                      20);
     cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("打印[&P]"), {1623, 2376, 347, 104}),
@@ -118,6 +128,7 @@ void w_shfwlr::showForm(int form)
     rb_1->setChecked(form == 1);
     rb_2->setChecked(form != 1);
     dw_1->setDataObject(rt::list::programDefinitions(), formDefinition(form));
+    greyLookedUpFields(*dw_1);
     dw_1->setTransaction(&rt::sqlca());
 }
 

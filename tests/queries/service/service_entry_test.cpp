@@ -19,11 +19,15 @@
 #include "common/preview/register_preview_windows.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QProcess>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -242,6 +246,51 @@ TEST_F(ServiceEntry, TheReadingsStandUnderTheirBlockHeading)
     EXPECT_NEAR(top("调试"), top("外"), 1.0);
     EXPECT_NEAR(top("情况"), top("油"), 1.0);
     EXPECT_GT(top("情况"), top("调试"));
+}
+
+// The pixels of `image` in the grey the form shows the looked-up model and maker on.
+int greyPixels(const QImage& image)
+{
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            grey += image.pixelColor(x, y).rgb() == QColor(192, 192, 192).rgb() ? 1 : 0;
+    return grey;
+}
+
+// Both sheets show the model and the maker on grey on the screen, and print them on the
+// paper's white, as their layouts give.
+TEST_F(ServiceEntry, TheModelAndTheMakerAreGreyOnTheScreenAndPrintOnThePaper)
+{
+    for (const char* tool : {"pdftotext", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    common::registerPreviewWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO fwjl (djhm, rq, lb, orderno, cpdm) VALUES ('FW8', '2024-01-01', 0, 'P1', 'A1'),"
+                        " ('FW9', '2024-01-01', 1, 'P1', 'A1')"));
+    for (const auto& [number, form] : {std::pair{"FW8", 0}, std::pair{"FW9", 1}}) {
+        SCOPED_TRACE(number);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        inDialog(QStringLiteral("w_shfwlr"), 2, QString::fromLatin1(number), form, [&](rt::Window& w) {
+            QApplication::processEvents();
+            EXPECT_GT(greyPixels(list(w, "dw_1").grab().toImage()), 1000) << "no grey on the screen";
+            test::printPreviewInto(ui, QStringLiteral("w_preview"), pdf);
+            click(w, "cb_4");
+        });
+        ASSERT_FALSE(test::pdfWords(pdf).empty());
+        // The page at 72 dots an inch.
+        QProcess picture;
+        const QString stem = folder.filePath(QStringLiteral("page"));
+        picture.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
+        ASSERT_TRUE(picture.waitForFinished(30000));
+        const QImage page(stem + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        // No field on grey: a few of the letters' softened edges only.
+        EXPECT_LT(greyPixels(page), 300);
+    }
 }
 
 TEST_F(ServiceEntry, ChangingAStoredRecordNeedsTheModifyRight)
