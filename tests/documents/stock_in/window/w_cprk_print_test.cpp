@@ -14,6 +14,7 @@
 #include "ui/window_functions.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QPixmap>
 
@@ -117,6 +118,55 @@ TEST_F(StockInPrint, TheHeadingsStandAtTheirColumnsAndTheHandlerReadsWhole)
         EXPECT_NEAR(23 + (word->left - first->left) / unit, h.x, 12) << h.heading;
     }
     EXPECT_TRUE(test::firstWord(words, 1, QStringLiteral("欧阳司马慕容诸葛东方"))) << "the handler cut short";
+}
+
+// The frame of the header's fields closes right under their one line: no empty second line
+// stands in it above the headings. Read on the page drawn from the PDF, a point a pixel.
+TEST_F(StockInPrint, TheHeaderFrameHoldsItsOneLine)
+{
+    for (const char* tool : {"pdftotext", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    auto& w = openStockIn();
+    fromDepartment(w);
+    putLine(w, "P1", 1, 100);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString pdf = folder.filePath(QStringLiteral("入库单.pdf"));
+    ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
+        auto& preview = static_cast<common::PreviewWindow&>(window);
+        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+        rt::close(&window);
+    });
+    click(w, "cb_7");
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    const auto fields = test::firstWord(words, 1, QStringLiteral("生产部门"));
+    const auto headings = test::firstWord(words, 1, QStringLiteral("ID"));
+    const auto right = test::firstWord(words, 1, QStringLiteral("备注"));
+    ASSERT_TRUE(fields && headings && right);
+    QProcess picture;
+    const QString stem = folder.filePath(QStringLiteral("page"));
+    picture.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
+    ASSERT_TRUE(picture.waitForFinished(30000));
+    const QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // The first ruled line across the page below the fields' top: the frame's bottom.
+    const int from = int(fields->left);
+    const int to = int(right->left);
+    int frameBottom = -1;
+    for (int y = int(fields->top) + 1; y < int(headings->top) && frameBottom < 0; ++y) {
+        int dark = 0;
+        for (int x = from; x < to; ++x)
+            dark += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+        if (dark > (to - from) * 9 / 10)
+            frameBottom = y;
+    }
+    ASSERT_GT(frameBottom, 0) << "no frame under the fields";
+    EXPECT_LT(frameBottom - fields->top, (headings->top - fields->top) / 2)
+        << "the frame closes " << frameBottom - fields->top << " points under the fields' top, the headings stand "
+        << headings->top - fields->top;
 }
 
 } // namespace
