@@ -49,11 +49,14 @@ const DocumentCommandRow kCommandRow{
     .differences = kCommandRowPlaces,
 };
 
-// The view's design: the same lists on a narrower window, no navigation, no product button.
+// The view's design: the same lists, no navigation, no product button. The header shows its
+// form whole (3781 wide, with the box border 3800) and its frame holds it: at a width of 3150
+// 单据号码 and 查单据 would lie past its edge, out of the operator's reach in a header that
+// does not scroll. The window opens wide enough for that frame.
 const DocumentControl kViewControls[] = {
     {"cb_8", Kind::Button, "销售查询", {3003, 36, 329, 92}, 130, true, false},
-    {"gb_1", Kind::GroupBox, "报价单信息:", {69, 156, 3374, 884}, 10},
-    {"dw_1", Kind::List, kHeaderList, {105, 212, 3150, 804}, 30},
+    {"gb_1", Kind::GroupBox, "报价单信息:", {69, 156, 3872, 884}, 10},
+    {"dw_1", Kind::List, kHeaderList, {105, 212, 3800, 804}, 30},
     {"dw_3", Kind::List, kReceiptList, {2578, 240, 1152, 536}, 40, true, false},
     {"dw_4", Kind::HiddenList, kSavedList, {2528, 308, 686, 400}},
     {"st_xy", Kind::Text, "信用未通过", {2629, 260, 357, 256}, 0, true, false},
@@ -138,7 +141,7 @@ const DocumentMember& quotationViewMember()
     static const DocumentMember member = [] {
         DocumentMember m = quotationMember();
         m.className = "w_bjd_v";
-        m.width = 3817;
+        m.width = 4012;   // the header's frame (to 3941) with the right margin the resize gives gb_2
         m.height = 2500;
         m.controls = withCommandRow(kViewCommandRow, kViewControls);
         m.currentNumberRule = [] { return viewNumbers(); };

@@ -84,12 +84,14 @@ TEST_F(QuotationView, AStoredQuotationShowsLocked)
     EXPECT_EQ(said(), "");
 }
 
-// The header stands 3150 wide over its form of 3781, and shows no scroll bar for the rest: of
-// the view's lists only the lines scroll.
-TEST_F(QuotationView, OnlyTheLinesShowScrollBars)
+// Of the view's lists only the lines scroll; the header shows its form whole, so that its
+// 单据号码 and 查单据 (the form's right end) stand inside it, within the window, to be read and
+// pressed without scrolling.
+TEST_F(QuotationView, TheHeaderShowsItsFormWholeAndOnlyTheLinesScroll)
 {
     storeWithLinesAndReceipt();
     auto& w = openQuotationView(QStringLiteral("BJ20140411001"));
+    w.widget()->show();
     QApplication::processEvents();
     const auto areas = w.dw_1->findChildren<QAbstractScrollArea*>();
     ASSERT_FALSE(areas.isEmpty());
@@ -99,6 +101,18 @@ TEST_F(QuotationView, OnlyTheLinesShowScrollBars)
     }
     EXPECT_EQ(w.dw_2->gridView()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(w.dw_2->gridView()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    const QRect shown = w.dw_1->rect();
+    const QRect inWindow = w.widget()->rect();
+    for (const char* name : {"b_dh", "djhm"}) {
+        SCOPED_TRACE(name);
+        auto* part = w.dw_1->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(part, nullptr);
+        const QRect place(part->mapTo(w.dw_1, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(shown.contains(place)) << place.x() << "+" << place.width() << " in " << shown.width();
+        const QRect placeInWindow(part->mapTo(w.widget(), QPoint(0, 0)), part->size());
+        EXPECT_TRUE(inWindow.contains(placeInWindow)) << placeInWindow.right() << " in " << inWindow.width();
+    }
 }
 
 // A double-click on a line's code or name chooses the line's product in w_sel_cpxx_1: the line
@@ -237,8 +251,8 @@ TEST_F(QuotationView, ResizeStretchesTheLinesOnly)
     EXPECT_EQ(geometry("gb_2").height, 1297);
     EXPECT_EQ(geometry("dw_2").width, 3597);
     EXPECT_EQ(geometry("dw_2").height, 1051);
-    EXPECT_EQ(geometry("gb_1").width, 3374);
-    EXPECT_EQ(geometry("dw_1").width, 3150);
+    EXPECT_EQ(geometry("gb_1").width, 3872);
+    EXPECT_EQ(geometry("dw_1").width, 3800);
 }
 
 // The save, delete and new behind the disabled buttons, reached by raising their events: the
