@@ -2,6 +2,7 @@
 // and every view show no scroll bar, however wide or tall their form stands over them.
 #include "contract_fixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScrollBar>
@@ -21,6 +22,13 @@ void expectNoScrollBars(documents::DocumentWindow& w)
             EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
             EXPECT_FALSE(area->verticalScrollBar()->isVisible());
         }
+    }
+    // With no scroll bar to reach it, each button of the header's form stands inside the header.
+    const QRect header = w.dw_1->rect();
+    for (const QAbstractButton* button : w.dw_1->findChildren<QAbstractButton*>()) {
+        const QRect place(button->mapTo(w.dw_1, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(header.contains(place)) << button->objectName().toStdString() << " at " << place.x() << "+"
+                                            << place.width() << " in a header " << header.width() << " wide";
     }
 }
 
