@@ -262,6 +262,7 @@ bool DocumentWindow::writeDocument(bool withCash)
         dw_1->store()->retrieve({number});
     dw_2->store()->retrieve({number});
     linesReadBack(number);
+    showLinesLeftEdge();
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The lines read again show their left edge, for every member: the operator scrolls a
-// document's lines sideways, and 增加, a step, 单据修改 and the delete's re-open each show the
-// next document's lines from their first column, as a window just opened does.
+// document's lines sideways, and 保存's read-back, 增加, a step, 单据修改 and the delete's re-open
+// each show the lines from their first column, as a window just opened does.
 #include "contract_fixture.h"
 
 #include "list/views/grid_view.h"
@@ -50,6 +50,13 @@ TEST_P(LinesLeftEdge, EveryReadOfTheLinesShowsTheirLeftEdge)
         std::function<void()> press;
     };
     const Command commands[] = {
+        {"保存, the lines read back",
+         [&] {
+             typeLine(w, m, "Q2", "2");
+             ASSERT_TRUE(scrollRight());
+             press(w, "cb_3");
+             EXPECT_TRUE(said().endsWith(QStringLiteral("数据已保存成功!")));
+         }},
         {"增加", [&] { press(w, "cb_1"); }},
         {"a step to the oldest", [&] { press(w, m.steps[0]); }},
         {"单据修改",
