@@ -720,6 +720,7 @@ ListControl::EditOutcome ListControl::takePendingText()
         return {true, true};
     }
     const quint64 messagesBefore = rt::messagesShown();
+    const QPointer<QWidget> typedInto = m_edit.editor;
     m_accepting = true;
     // Typed into a drop-down that takes no typing, a text no row starts is refused like a text
     // the column cannot read, unless itemerror takes it after all.
@@ -753,6 +754,10 @@ ListControl::EditOutcome ListControl::takePendingText()
     if (result.focusMayMove) {
         m_edit.scripted.reset();
         reloadEditor();
+        // The itemchanged moved the cursor on (SetColumn) and let the typed text go: the field
+        // it was typed into, still shown there, shows what the row holds.
+        if (typedInto && typedInto != m_edit.editor && typedInto == m_presenter->editorAt(row, cell))
+            m_factory->load(typedInto, m_layout->cells()[cell], *m_store, row, false);
         return {false, true};
     }
     // Refused, and the focus stays: the text waits in the cell, selected for the operator to
