@@ -92,3 +92,15 @@ row_sel_purchase_qty_caret() {
   selected_saved_quantity "PJ00001/31"
   gui_pass
 }
+
+row_sel_purchase_qty_click_closed() {
+  selected_purchase_line
+  gui_key alt+Down Return
+  gui_type 2
+  gui_key Tab                     # on to 单价: 数量 shows 2, its editor closed
+  # A click left of the 2 opens 数量 with the caret before it.
+  gui_click $PURCHASE_QTY_LEFT
+  gui_type 5
+  selected_saved_quantity "PJ00001/52"
+  gui_pass
+}
