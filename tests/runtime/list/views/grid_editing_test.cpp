@@ -568,6 +568,23 @@ INSTANTIATE_TEST_SUITE_P(Grid, EditMasks,
                                            MaskCase{"qtje", "12,345.678", "12345.68", "12,345.68"},     // the third place rounded
                                            MaskCase{"sl", "1234.567", "1234.567", "1234.567"}));     // ###,###.### shown #.###
 
+// A click that opens a cell's editor leaves the text unselected, the caret where it fell: a
+// digit typed after a click left of the quantity goes before it.
+TEST_F(GridEditing, AClickThatOpensACellPutsTheCaretWhereItFell)
+{
+    activate();
+    lines->setFocus();
+    const QString before = lines->store()->item(2, u"sl").toDecimal().toString(0).c_str();
+    const QRect place = lines->objectRect(2, u"sl");
+    ASSERT_FALSE(place.isEmpty());
+    pressAt(QPoint(place.left() + 3, place.center().y()));
+    ASSERT_EQ(lines->getRow(), 2);
+    ASSERT_EQ(lines->getColumnName(), QStringLiteral("sl"));
+    typeText(QApplication::focusWidget(), QStringLiteral("5"));
+
+    EXPECT_EQ(lines->getText(), QStringLiteral("5") + before);
+}
+
 // The field a rule moves the cursor to (SetColumn in itemchanged, or after a picker) shows its
 // text selected: the quantity typed there next replaces the one shown, as in a field Tab
 // reaches, however the edit the rule took was ended.
