@@ -51,8 +51,7 @@ long w_qcysklr::buttonClicked()
     // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
     (void)dw_1->store()->setItem(row, u"orderno", code);
     (void)dw_1->store()->setItem(row, u"orderno_1", partnerName(code));
-    (void)dw_1->setColumn(u"je");
-    dw_1->selectCurrentText();   // the receivable is typed next, over the amount shown
+    (void)dw_1->setColumn(u"je");   // the receivable is typed next, over the amount shown
     return 0;
 }
 

@@ -88,8 +88,7 @@ void w_addckdb::showProduct(int row, const QString& code)
     // Codes, names and texts: their text columns take any text, and a refused text is told and keeps the cursor.
     (void)form.setItem(row, u"yhda_unit", maker.isNull() ? rt::Value(QString()) : maker);
     showProductNames(form, row, code);
-    (void)dw_1->setColumn(u"sl");
-    dw_1->selectCurrentText();   // the quantity is typed next, over the one shown
+    (void)dw_1->setColumn(u"sl");   // the quantity is typed next, over the one shown
 }
 
 long w_addckdb::itemChanged()

@@ -72,9 +72,9 @@ void w_addcktz::readStockBefore(int row, const rt::Value& product, const rt::Val
     // The difference follows the new quantity before: a stale one would be stored as the gain or
     // loss. One that cannot be held is left empty for the save to refuse.
     (void)workOutDifference(row, form.item(row, u"tzhsl"));
-    (void)dw_1->setColumn(u"tzhsl");   // a text refused on the way is told and keeps the cursor
-    // The quantity after is typed next: over the 0.01 a new record shows, not after it.
-    dw_1->selectCurrentText();
+    // The quantity after is typed next, over the 0.01 a new record shows; a text refused on
+    // the way is told and keeps the cursor.
+    (void)dw_1->setColumn(u"tzhsl");
 }
 
 bool w_addcktz::workOutDifference(int row, const rt::Value& after)

@@ -3,8 +3,10 @@
 #include "list_input.h"
 #include "list_table_model.h"
 
+#include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace rt::list {
@@ -137,12 +139,38 @@ void GridView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !reportMouse(viewport(), event->position().toPoint(), false))
         return;
+    const QWidget* open = indexWidget(currentIndex());
     QTableView::mousePressEvent(event);
+    const QModelIndex pressed = indexAt(event->position().toPoint());
     // A press beside the rows moves no cursor: the editor of the current cell (one the click's
     // getfocus may just have opened, on a line it added) keeps the keys.
-    if (!indexAt(event->position().toPoint()).isValid())
+    if (!pressed.isValid()) {
         if (QWidget* editor = indexWidget(currentIndex()))
             editor->setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    // The press opened the cell's editor: the caret goes where it fell, as in an editor
+    // already open, rather than the text being selected as where the keys bring the cursor.
+    QWidget* editor = event->button() == Qt::LeftButton && pressed == currentIndex() ? indexWidget(pressed) : nullptr;
+    if (editor && editor != open)
+        placeCaret(editor, event->globalPosition().toPoint());
+}
+
+void GridView::placeCaret(QWidget* editor, QPoint global)
+{
+    // A drop-down keeps its own handling of a press: its list, its search.
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line && qobject_cast<QAbstractSpinBox*>(editor))
+        line = editor->findChild<QLineEdit*>();
+    if (!line)
+        return;
+    // The text stands where the line edit last drew it (its alignment, its scroll): drawn now.
+    line->repaint();
+    const QPoint at = line->mapFromGlobal(global);
+    if (!line->rect().contains(at))
+        return;
+    line->deselect();
+    line->setCursorPosition(line->cursorPositionAt(at));
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -39,6 +39,8 @@ protected:
 
 private:
     bool reportMouse(QObject* from, QPoint at, bool doubleClick);
+    // The text of `editor`'s line edit not selected, the caret where a press at `global` fell.
+    static void placeCaret(QWidget* editor, QPoint global);
 
     ListInput* m_input;
     bool m_resetting = false;

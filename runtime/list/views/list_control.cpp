@@ -54,6 +54,16 @@ void selectText(QWidget* editor)
         inner->selectAll();
 }
 
+// Whether a cell editor shows its whole text selected (a masked number or a drop-down by the
+// line edit inside it).
+bool showsTextSelected(const QWidget* editor)
+{
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (!line && editor)
+        line = editor->findChild<const QLineEdit*>();
+    return line && line->hasSelectedText() && line->selectedText() == line->text();
+}
+
 ListEventArgs itemArgs(int row, const QString& object, const QString& type, const QString& data = QString())
 {
     ListEventArgs args;
@@ -396,8 +406,17 @@ void ListControl::connectStore()
     connect(&store, &ListStore::currentRowChanged, this, &ListControl::onCurrentRowChanged);
     connect(&store, &ListStore::currentColumnChanged, this, &ListControl::onCurrentColumnChanged);
     connect(&store, &ListStore::valueChanged, this, [this](int row, int column) {
+        if (!m_layout)
+            return;
+        // The itemchanged taking a text wrote the column itself (a code chosen in place of the
+        // one typed): the editor shows what the row now holds at once, the typed text is done.
+        if (m_accepting && m_edit.cell >= 0 && row == pendingRow()
+            && m_layout->cells()[m_edit.cell].column == column - 1) {
+            reloadEditor();
+            return;
+        }
         // A value set by code into the cell being edited shows in its editor, unless typing waits there.
-        if (!m_layout || m_currentCell < 0 || row != m_store->getRow() || pendingText())
+        if (m_currentCell < 0 || row != m_store->getRow() || pendingText())
             return;
         if (m_layout->cells()[m_currentCell].column == column - 1)
             reloadEditor();
@@ -532,7 +551,7 @@ int ListControl::firstReachable() const
     return m_layout && !m_layout->tabCells().empty() ? m_layout->tabCells().front() : -1;
 }
 
-bool ListControl::moveTo(int row, int cell)
+bool ListControl::moveTo(int row, int cell, Landing landing)
 {
     if (!m_store || m_moving)
         return false;
@@ -578,6 +597,14 @@ bool ListControl::moveTo(int row, int cell)
         }
     }
     showCurrent();
+    if (landing == Landing::SelectsText) {
+        // Moved by a rule while its edit is being accepted, the field is selected once the
+        // accepted value shows: shown again, it would lose the selection.
+        if (m_accepting)
+            m_selectWhenAccepted = true;
+        else
+            selectCurrentText();
+    }
     if (m_currentCell >= 0 && (row != current || columnMoved))
         raise(QStringLiteral("itemfocuschanged"),
               itemArgs(m_store->getRow(), m_layout->cells()[m_currentCell].name, QStringLiteral("column")));
@@ -659,10 +686,21 @@ bool ListControl::holdsEdit(const QWidget* editor) const
 
 ListControl::EditOutcome ListControl::acceptPending()
 {
-    // AcceptText inside itemchanged or itemerror has nothing more to accept. One asked while the
-    // refusal's message shows (its box took the focus: losefocus) refuses without a second message.
+    // AcceptText inside itemchanged or itemerror has nothing more to accept.
     if (m_accepting)
         return {true, true};
+    const EditOutcome outcome = takePendingText();
+    // The itemchanged that took the text put the cursor into another field (SetColumn): its
+    // text shows selected, as in any field the program puts the cursor in.
+    if (std::exchange(m_selectWhenAccepted, false))
+        selectCurrentText();
+    return outcome;
+}
+
+ListControl::EditOutcome ListControl::takePendingText()
+{
+    // One asked while the refusal's message shows (its box took the focus: losefocus) refuses
+    // without a second message.
     if (m_tellingRefusal)
         return {false, false};
     const std::optional<QString> text = pendingText();
@@ -682,6 +720,7 @@ ListControl::EditOutcome ListControl::acceptPending()
         return {true, true};
     }
     const quint64 messagesBefore = rt::messagesShown();
+    const QPointer<QWidget> typedInto = m_edit.editor;
     m_accepting = true;
     // Typed into a drop-down that takes no typing, a text no row starts is refused like a text
     // the column cannot read, unless itemerror takes it after all.
@@ -715,6 +754,10 @@ ListControl::EditOutcome ListControl::acceptPending()
     if (result.focusMayMove) {
         m_edit.scripted.reset();
         reloadEditor();
+        // The itemchanged moved the cursor on (SetColumn) and let the typed text go: the field
+        // it was typed into, still shown there, shows what the row holds.
+        if (typedInto && typedInto != m_edit.editor && typedInto == m_presenter->editorAt(row, cell))
+            m_factory->load(typedInto, m_layout->cells()[cell], *m_store, row, false);
         return {false, true};
     }
     // Refused, and the focus stays: the text waits in the cell, selected for the operator to
@@ -783,8 +826,11 @@ void ListControl::reloadEditor()
     if (!m_edit.editor || m_edit.cell < 0 || pendingRow() == 0)
         return;
     const ViewObject& shown = m_layout->cells()[m_edit.cell];
+    const bool selected = showsTextSelected(m_edit.editor);
     m_factory->load(m_edit.editor, shown, *m_store, pendingRow(), m_presenter->isEditing(pendingRow(), m_edit.cell));
     m_edit.loaded = m_factory->text(m_edit.editor, shown);
+    if (selected)
+        selectText(m_edit.editor);
 }
 
 void ListControl::revertPending()
@@ -1129,7 +1175,7 @@ bool ListControl::requestCell(int row, int cell)
         return false;
     if (!isReachable(cell))
         cell = isReachable(m_currentCell) ? m_currentCell : firstReachable();
-    return moveTo(row, cell);
+    return moveTo(row, cell, Landing::KeepsCaret);
 }
 
 void ListControl::commitNow(QWidget* editor)
@@ -1148,7 +1194,7 @@ void ListControl::toggle(int row, int cell)
 {
     if (!m_store || m_readOnly || !isReachable(cell) || m_layout->cells()[cell].displayOnly)
         return;
-    if (!moveTo(row, cell))
+    if (!moveTo(row, cell, Landing::KeepsCaret))
         return;
     const ViewObject& shown = m_layout->cells()[cell];
     const ListColumn& column = m_store->definition().columns[shown.column];

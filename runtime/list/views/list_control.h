@@ -222,7 +222,11 @@ private:
     void onCurrentRowChanged(int row);
     void onCurrentColumnChanged(int column);
 
-    bool moveTo(int row, int cell);
+    // Where the cursor lands: the program (a rule's SetRow or SetColumn, Tab, Enter) selects
+    // the field's text, so that the keys typed next replace it; the operator's click leaves
+    // the caret where it fell.
+    enum class Landing { SelectsText, KeepsCaret };
+    bool moveTo(int row, int cell, Landing landing = Landing::SelectsText);
     bool moveByTab(bool forward);
     bool leaveByTab(bool forward);
     void enterByTab(Qt::FocusReason reason);
@@ -234,6 +238,8 @@ private:
     int pendingRow() const;
     std::optional<QString> pendingText() const;
     EditOutcome acceptPending();
+    EditOutcome takePendingText();
+    // The editor shows the row's value again; a text it showed selected stays selected.
     void reloadEditor();
     // Ends what is typed: the edit is forgotten until the control captures an editor again
     // (rows replaced, a move, read-only).
@@ -281,6 +287,9 @@ private:
     bool m_tellingRefusal = false;
     ToldRefusal m_toldRefusal;
     bool m_settingColumn = false;
+    // A rule moved the cursor while an edit was being accepted: the text of the field it put
+    // the cursor in is selected once the accepted value has been shown.
+    bool m_selectWhenAccepted = false;
     std::vector<std::function<void()>> m_afterAccepted;
 
     rt::EventTable m_events;

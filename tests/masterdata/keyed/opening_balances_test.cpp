@@ -25,6 +25,15 @@ protected:
     {
         RecordFixture::SetUp();
         rt::windowClasses().add<PickerStandIn>(QStringLiteral("w_sel_khxx"));
+        rt::windowClasses().add<PickerStandIn>(QStringLiteral("w_sel_cpxx_1"));
+    }
+    // The product picker answers `code` ("-1": cancelled) when it next opens.
+    void productPickerAnswers(const QString& code)
+    {
+        ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [code](rt::Window& picker) {
+            rt::message().stringParm = code;
+            rt::close(&picker);
+        });
     }
 };
 
@@ -58,6 +67,9 @@ TEST_F(OpeningBalances, TheDialogsRefuseAMissingCodeAndStayOpen)
         bool stayedOpen = false;
         const st_return back = runDialog(QString::fromLatin1(c.dialog), 1, 0, [&](rt::Window& d) {
             EXPECT_EQ(rows(d).item(1, u"je").isNull() && QString::fromLatin1(c.dialog) != u"w_addqccpkc", false);
+            // A blank product code is a code of no product: the picker opens, and is cancelled.
+            if (QString::fromLatin1(c.dialog) == u"w_addqccpkc")
+                productPickerAnswers(QStringLiteral("-1"));
             // What became of it is read below.
             (void)list(d).setText(1, QString::fromLatin1(c.column), QStringLiteral("   "));
             click(d, "cb_1");
@@ -163,6 +175,7 @@ TEST_F(OpeningBalances, AnOpeningStockProductProposesItsCost)
     const st_return back = runDialog(QStringLiteral("w_addqccpkc"), 1, 0, [&](rt::Window& d) {
         EXPECT_EQ(d.title(), QStringLiteral("期初产品库存"));
         // No product has the code and the picker gives none: the typed text is refused.
+        productPickerAnswers(QStringLiteral("-1"));
         EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("NOPE")), -1);
         EXPECT_TRUE(rows(d).item(1, u"spdm").isNull());
         EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
@@ -181,6 +194,26 @@ TEST_F(OpeningBalances, AnOpeningStockProductProposesItsCost)
     const st_return modified = runDialog(QStringLiteral("w_addqccpkc"), 2, id, [&](rt::Window& d) { click(d, "cb_1"); });
     EXPECT_EQ(modified.lx, 2);
     EXPECT_EQ(modified.id, id);
+}
+
+// A code no product has, typed and left with Tab, opens the picker: the product chosen there
+// shows in the code field at once, beside its name and model, and the cursor is in 仓库, its
+// text selected.
+TEST_F(OpeningBalances, TheProductChosenForATypedCodeShowsInItsField)
+{
+    runDialog(QStringLiteral("w_addqccpkc"), 1, 0, [&](rt::Window& d) {
+        productPickerAnswers(QStringLiteral("P2"));
+        typeInto(d, u"spdm", QStringLiteral("ZZ"));
+        EXPECT_EQ(rows(d).item(1, u"spdm").toString(), QStringLiteral("P2"));
+        auto* code = list(d).presenterWidget()->findChild<QWidget*>(QStringLiteral("spdm"));
+        ASSERT_NE(code, nullptr);
+        auto* typed = code->findChild<QLineEdit*>();
+        ASSERT_NE(typed, nullptr);
+        EXPECT_EQ(typed->text(), QStringLiteral("P2"));
+        EXPECT_FALSE(list(d).hasPendingEdit());
+        EXPECT_EQ(list(d).getColumnName(), QStringLiteral("qckc_ckdm"));
+        click(d, "cb_2");
+    });
 }
 
 } // namespace

@@ -267,6 +267,8 @@ TEST_F(ProductList, TheNextProductStandsWhereTheFirstStoodAndTabsMoveNothing)
         const test::FormPlace first = test::formPlace(dialog, form);
         ASSERT_EQ(form.setText(1, u"spxl", QStringLiteral("001")), 1);
         test::focusFormColumn(dialog, form, u"spmc");
+        // The name shows selected where the cursor was put: End, and the keys go after it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Pro"));
         ui.dialogs.acknowledgeOkMessages();
         click(dialog, "cb_1");

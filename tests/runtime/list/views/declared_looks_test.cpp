@@ -223,6 +223,8 @@ TEST_F(DeclaredLooks, ADetailTextStandsAsAColumnWhereItsPlaceIsAndTakesNoKeys)
     });
     click(1, "je");
     ASSERT_EQ(grid.getColumnName(), u"je");
+    // The click left the caret where it fell: the amount is selected to be typed over.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     typeText(QApplication::focusWidget(), QStringLiteral("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(grid.getColumnName(), u"bz");

@@ -98,6 +98,51 @@ INSTANTIATE_TEST_SUITE_P(ReturnCodes, TypingIntoTheForm,
                                            TypingCase{"RefuseLetGo", 2, "王先生", "wb2", "王先生"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An itemchanged that lets the typed text go (a code chosen in place of the one typed) shows
+// the row's value in the field at once, the value it wrote there or the one it kept, whether
+// the rule moves the cursor on itself (where the keys typed next replace the text) or Tab does.
+struct LetGoCase {
+    const char* name;
+    const char* written;        // written into the field by the rule, null: none
+    bool ruleMovesOn;
+    const char* shown;
+};
+
+class TypedTextLetGo : public FormEditing, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(TypedTextLetGo, TheFieldShowsWhatTheRowHolds)
+{
+    const LetGoCase& c = GetParam();
+    window->on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [&]() -> long {
+        if (header->eventArgs().objectName != u"wb1")
+            return 0;
+        if (c.written)
+            EXPECT_EQ(header->store()->setItem(1, u"wb1", QString::fromUtf8(c.written)), 1);
+        if (c.ruleMovesOn)
+            EXPECT_EQ(header->setColumn(u"wb3"), 1);
+        return 2;
+    });
+    focusField("wb1");
+    auto* edit = field<QLineEdit>("wb1");
+    edit->selectAll();
+    typeText(edit, QStringLiteral("ZZ"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+
+    EXPECT_EQ(item("wb1"), QString::fromUtf8(c.shown));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+    EXPECT_FALSE(header->hasPendingEdit());
+    const char* reached = c.ruleMovesOn ? "wb3" : "wb2";
+    ASSERT_EQ(focused(), QString::fromUtf8(reached));
+    typeText(QApplication::focusWidget(), QStringLiteral("139"));
+    EXPECT_EQ(field<QLineEdit>(reached)->text(), QStringLiteral("139"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, TypedTextLetGo,
+                         ::testing::Values(LetGoCase{"WrittenRuleMovesOn", "张先生", true, "张先生"},
+                                           LetGoCase{"KeptRuleMovesOn", nullptr, true, "王先生"},
+                                           LetGoCase{"WrittenTabMovesOn", "张先生", false, "张先生"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A field Tab reaches, from the field before, the field after or another control, shows its
 // text selected: the keys typed next replace it.
 struct ReachedCase {

@@ -568,6 +568,89 @@ INSTANTIATE_TEST_SUITE_P(Grid, EditMasks,
                                            MaskCase{"qtje", "12,345.678", "12345.68", "12,345.68"},     // the third place rounded
                                            MaskCase{"sl", "1234.567", "1234.567", "1234.567"}));     // ###,###.### shown #.###
 
+// A click that opens a cell's editor leaves the text unselected, the caret where it fell: a
+// digit typed after a click left of the quantity goes before it.
+TEST_F(GridEditing, AClickThatOpensACellPutsTheCaretWhereItFell)
+{
+    activate();
+    lines->setFocus();
+    const QString before = lines->store()->item(2, u"sl").toDecimal().toString(0).c_str();
+    const QRect place = lines->objectRect(2, u"sl");
+    ASSERT_FALSE(place.isEmpty());
+    pressAt(QPoint(place.left() + 3, place.center().y()));
+    ASSERT_EQ(lines->getRow(), 2);
+    ASSERT_EQ(lines->getColumnName(), QStringLiteral("sl"));
+    typeText(QApplication::focusWidget(), QStringLiteral("5"));
+
+    EXPECT_EQ(lines->getText(), QStringLiteral("5") + before);
+}
+
+// The field a rule moves the cursor to (SetColumn in itemchanged, or after a picker) shows its
+// text selected: the quantity typed there next replaces the one shown, as in a field Tab
+// reaches, however the edit the rule took was ended.
+enum class RuleMove { AfterAChoice, AfterTab, OutsideAnEdit, ThenWritesTheField };
+
+struct RuleMoveCase {
+    const char* name;
+    RuleMove move;
+};
+
+class MovedByARule : public GridEditing, public ::testing::WithParamInterface<RuleMoveCase> {};
+
+TEST_P(MovedByARule, TheKeysTypedThereReplaceTheFieldsText)
+{
+    activate();
+    const RuleMove move = GetParam().move;
+    window->on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [&]() -> long {
+        const QString& column = lines->eventArgs().objectName;
+        if (column == u"ywdjmx_ckdm" || column == u"spdm")
+            EXPECT_EQ(lines->setColumn(u"sl"), 1);
+        return 0;
+    });
+    lines->setFocus();
+    ASSERT_EQ(lines->setRow(2), 1);
+    const QString before = item(2, "sl");
+    switch (move) {
+    case RuleMove::AfterAChoice: {
+        ASSERT_EQ(lines->setColumn(u"ywdjmx_ckdm"), 1);
+        auto* box = qobject_cast<DropDownChildBox*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        const int shop = box->findText(QStringLiteral("门店"));
+        ASSERT_GE(shop, 0);
+        box->setCurrentIndex(shop);
+        emit box->activated(shop);
+        break;
+    }
+    case RuleMove::AfterTab:
+        ASSERT_EQ(lines->setColumn(u"spdm"), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        typeText(QApplication::focusWidget(), QStringLiteral("P1"));
+        typeKey(Qt::Key_Tab);
+        break;
+    case RuleMove::OutsideAnEdit:
+        ASSERT_EQ(lines->setColumn(u"sl"), 1);
+        break;
+    case RuleMove::ThenWritesTheField:
+        ASSERT_EQ(lines->setColumn(u"sl"), 1);
+        ASSERT_EQ(lines->store()->setItem(2, u"sl", rt::Value(qint64(7))), 1);
+        break;
+    }
+    ASSERT_EQ(lines->getColumnName(), QStringLiteral("sl"));
+    ASSERT_EQ(lines->getRow(), 2);
+    typeText(QApplication::focusWidget(), QStringLiteral("3"));
+    EXPECT_EQ(lines->getText(), QStringLiteral("3")) << "before: " << before.toStdString();
+    typeKey(Qt::Key_Tab);
+
+    EXPECT_EQ(item(2, "sl"), QStringLiteral("3.000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, MovedByARule,
+                         ::testing::Values(RuleMoveCase{"AfterAChoice", RuleMove::AfterAChoice},
+                                           RuleMoveCase{"AfterTab", RuleMove::AfterTab},
+                                           RuleMoveCase{"OutsideAnEdit", RuleMove::OutsideAnEdit},
+                                           RuleMoveCase{"ThenWritesTheField", RuleMove::ThenWritesTheField}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GridEditing, ADropDownChildShowsItsDisplayColumnAndStoresItsDataColumn)
 {
     activate();

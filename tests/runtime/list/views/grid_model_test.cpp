@@ -164,8 +164,9 @@ TEST_F(GridModel, AGridLayoutShownBeforeIsShownAgainAsItsDefinitionLaysItOut)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         return events.join(u'\n').toStdString();
     };
-    // Typing into a drop-down that takes it adds to the cell's text.
-    const std::string taken = "dw_2.itemchanged row=1 object=spdm data=P1X9";
+    // Typed into a drop-down that takes it, the keys replace the cell's text, selected where
+    // SetColumn put the cursor.
+    const std::string taken = "dw_2.itemchanged row=1 object=spdm data=X9";
     const std::string refused = "dw_2.itemerror row=1 object=spdm data=X9";
     const ViewLayout* plain = lines->viewLayout();
     const QString warehouse = shown(1, "ywdjmx_ckdm");

@@ -1,0 +1,58 @@
+// The keys typed where a line's rule puts the cursor: a product code typed into a line and
+// taken by Enter, the rule fills the line and moves the cursor on (to the quantity, or past it
+// where Enter walks on), and that field shows its text selected: "3" typed there is 3, never
+// added to the figure shown.
+#include "contract_fixture.h"
+
+#include "tests/runtime/list/views/typing.h"
+
+#include "list/store/list_store.h"
+#include "ui/testing/window_test_support.h"
+
+#include <QApplication>
+
+namespace {
+
+using test::contract::ContractFixture;
+
+struct RuleMoveCase {
+    const char* member;
+    const char16_t* reached;    // the column the cursor is in after Enter
+};
+
+class TypedAfterALineRule : public ContractFixture, public ::testing::WithParamInterface<RuleMoveCase> {};
+
+TEST_P(TypedAfterALineRule, TheQuantityTheProductLeadsToTakesTheKeysInPlaceOfItsText)
+{
+    const RuleMoveCase& c = GetParam();
+    const test::contract::ContractMember& m = test::contract::member(c.member);
+    documents::DocumentWindow& w = openMember(m);
+    typeDocument(w, m, {});
+    const rt::list::ListStore& lines = *w.dw_2->store();
+    if (lines.rowCount() == 0 || !lines.item(lines.rowCount(), u"spdm").toString().trimmed().isEmpty())
+        press(w, "cb_5");
+    const int row = lines.rowCount();
+    typeStaying(*w.dw_2, row, u"spdm", QStringLiteral("P1"));
+    rt::testing::typeKey(Qt::Key_Return);
+    rt::testing::processEvents();
+    ASSERT_EQ(w.dw_2->getColumnName(), QString::fromUtf16(c.reached));
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_TRUE(field && w.dw_2->isAncestorOf(field));
+    rt::list::test::typeText(field, QStringLiteral("3"));
+    rt::testing::typeKey(Qt::Key_Tab);
+    rt::testing::processEvents();
+
+    EXPECT_EQ(lines.item(row, QStringView(c.reached)).toDecimal().toString(0), std::string("3"));
+    closeUnsaved(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, TypedAfterALineRule,
+                         ::testing::Values(RuleMoveCase{"w_ysd", u"sl"}, RuleMoveCase{"w_xsd", u"sl"},
+                                           RuleMoveCase{"w_ylly", u"sl"}, RuleMoveCase{"w_wxd", u"sl"},
+                                           RuleMoveCase{"w_jhtj", u"sl"}, RuleMoveCase{"w_xsd_th", u"sl"},
+                                           RuleMoveCase{"w_jh_th", u"sl"}, RuleMoveCase{"w_cprk", u"sl"},
+                                           RuleMoveCase{"w_ckdb_pl", u"sl"}, RuleMoveCase{"w_ysd_cktz", u"sl"},
+                                           RuleMoveCase{"w_ysd_qckc", u"sl"}, RuleMoveCase{"w_bjd", u"dj"}),
+                         [](const auto& info) { return std::string(info.param.member); });
+
+} // namespace
