@@ -144,6 +144,7 @@ TEST(EditMaskFormatTest, OverATextValueTheMaskKeepsTheTypedText)
         {"###", "", ""},
         {"###", "0071", nullptr},
         {"###", "0a", nullptr},
+        {"###", "-12", nullptr},   // a code takes no sign, as a number does
         {"####", "0001", "0001"},
         {"!!", "ab", "AB"},
         {"^^", "AB", "ab"},
