@@ -17,6 +17,9 @@ public:
 public slots:
     void fire();
 
+protected:
+    Window* window() const { return m_window; }
+
 private:
     Window* m_window;
     QString m_control;

@@ -30,8 +30,25 @@ void ControlFocusRelay::onFocusChanged(QWidget* old, QWidget* now)
     }
     const bool had = std::exchange(m_awayWithWindow, false) || holds(old);
     const bool has = holds(now);
-    if (had != has && has == (m_direction == Direction::Enters))
+    if (had == has || has != (m_direction == Direction::Enters))
+        return;
+    if (m_direction == Direction::Enters && window()->isRunningOpen())
+        enteredWhileOpening();
+    else
         fire();
+}
+
+void ControlFocusRelay::enteredWhileOpening()
+{
+    if (std::exchange(m_enteredWhileOpening, true))
+        return;
+    window()->afterOpen([relay = QPointer(this)] {
+        if (!relay)
+            return;
+        relay->m_enteredWhileOpening = false;
+        if (relay->m_widget && relay->holds(QApplication::focusWidget()))
+            relay->fire();
+    });
 }
 
 bool ControlFocusRelay::holds(const QWidget* focus) const

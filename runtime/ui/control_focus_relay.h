@@ -12,6 +12,9 @@ namespace rt {
 // drop-down opens, neither leaves nor enters it. Nor does the focus its window takes along
 // when another window becomes active or the window is hidden: it comes back with the window,
 // and the control leaves it only when the window, back again, gives it to another control.
+// The focus entering it while the window's open event runs (the open run again gives a new
+// document in place of one deleted) runs the handler once that open has set everything up,
+// when the control still holds the focus then.
 class ControlFocusRelay : public ControlEventRelay {
 public:
     enum class Direction { Enters, Leaves };
@@ -20,6 +23,7 @@ public:
 
 private:
     void onFocusChanged(QWidget* old, QWidget* now);
+    void enteredWhileOpening();
     bool holds(const QWidget* focus) const;
     // Whether `focus` is a widget of the control's window (its own popups included, the
     // windows opened over it not).
@@ -29,6 +33,7 @@ private:
     QPointer<QWidget> m_windowWidget;
     Direction m_direction;
     bool m_awayWithWindow = false;   // the control held the focus its window took along
+    bool m_enteredWhileOpening = false;
 };
 
 } // namespace rt

@@ -23,6 +23,7 @@
 #include <exception>
 #include <optional>
 #include <queue>
+#include <utility>
 
 namespace rt {
 
@@ -349,6 +350,8 @@ long Window::dispatch(const QString& label, const EventTable::Handler& handler)
 
 long Window::runWindowEvent(const QString& event)
 {
+    if (event.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0 && m_openRuns == 0)
+        return runOpenEvent(event);
     const QString label = m_className + QLatin1Char('.') + event;
     if (const EventTable::Handler* handler = m_events.find(event))
         return dispatch(label, *handler);
@@ -370,6 +373,25 @@ long Window::runWindowEvent(const QString& event)
             return activate();
         return deactivate();
     });
+}
+
+long Window::runOpenEvent(const QString& event)
+{
+    ++m_openRuns;
+    const long result = runWindowEvent(event);
+    --m_openRuns;
+    for (const std::function<void()>& call : std::exchange(m_afterOpen, {}))
+        if (m_stage != Stage::Closed)
+            call();
+    return result;
+}
+
+void Window::afterOpen(std::function<void()> call)
+{
+    if (isRunningOpen())
+        m_afterOpen.push_back(std::move(call));
+    else
+        call();
 }
 
 long Window::triggerEvent(const QString& event)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QEventLoop;
 class QKeyEvent;
@@ -132,6 +133,11 @@ public:
     // Queues a call the same way, for events that take arguments: post([=]{ uo_ch(ls_ch); }).
     void post(std::function<void()> call);
 
+    // Whether the open event runs, at the opening or run again (a new document in place of one
+    // deleted). `call` runs once that open event has ended, at once when none runs.
+    bool isRunningOpen() const { return m_openRuns > 0; }
+    void afterOpen(std::function<void()> call);
+
     // Runs the timer event every `seconds` (fractions allowed), also while a modal dialog is
     // open; 0 stops it.
     void setTimer(double seconds);
@@ -180,6 +186,7 @@ private:
     void connectControlEvent(const QString& control, const QString& event);
     void connectControlEvents();
     long runWindowEvent(const QString& event);
+    long runOpenEvent(const QString& event);
     long dispatch(const QString& label, const EventTable::Handler& handler);
     unsigned long sizeType() const;
     Qt::WindowFlags topLevelFlags() const;
@@ -222,6 +229,8 @@ private:
     bool m_closeQueryRunning = false;
     bool m_deleteWhenIdle = false;
     WindowState m_requestedState = WindowState::Normal;
+    int m_openRuns = 0;
+    std::vector<std::function<void()>> m_afterOpen;
 };
 
 } // namespace rt

@@ -238,6 +238,9 @@ void EditMaskFormat::typeUpTo(int digits)
 
 bool EditMaskFormat::acceptsTyped(QStringView typed) const
 {
+    // A leading minus sign: the number's sign is the column's rule to judge, not the picture's.
+    if (typed.startsWith(u'-'))
+        typed = typed.mid(1);
     const qsizetype point = typed.indexOf(u'.');
     if (point >= 0 && (m_typedDecimals == 0 || typed.indexOf(u'.', point + 1) >= 0))
         return false;

@@ -67,8 +67,8 @@ public:
     // value to its scale and refuses one the column cannot keep; the text shown on leaving
     // keeps the picture.
     void typeUpTo(int digits);
-    // While typing: digits (commas where the mask groups), at most one point, no
-    // more digits than the mask has on either side.
+    // While typing: a leading minus sign, digits (commas where the mask groups), at most one
+    // point, no more digits than the mask has on either side.
     bool acceptsTyped(QStringView typed) const;
     // None for an empty text or one acceptsTyped refuses.
     std::optional<rt::Decimal> readNumber(QStringView shown) const;

@@ -83,7 +83,6 @@ TEST(EditMaskFormatTest, NumberMasksLimitDigitsAndFormatDecimals)
     EXPECT_TRUE(amount.acceptsTyped(u"123,456.78"));
     EXPECT_FALSE(amount.acceptsTyped(u"1234567"));
     EXPECT_FALSE(amount.acceptsTyped(u"1.234"));
-    EXPECT_FALSE(amount.acceptsTyped(u"-5"));
     EXPECT_EQ(amount.formatNumber(*rt::Decimal::parse("1234.5")), QStringLiteral("1,234.50"));
     EXPECT_EQ(amount.formatNumber(*rt::Decimal::parse("123456")), QStringLiteral("123,456.00"));
 
@@ -94,6 +93,43 @@ TEST(EditMaskFormatTest, NumberMasksLimitDigitsAndFormatDecimals)
     EXPECT_FALSE(code.acceptsTyped(u"12a"));
     EXPECT_FALSE(code.acceptsTyped(u"1.5"));
     EXPECT_FALSE(code.readNumber(u"").has_value());
+}
+
+// A number mask takes one leading minus sign, while typing and in what it reads and shows;
+// the sign alone is a number still being typed, which reads as none.
+TEST(EditMaskFormatTest, NumberMasksTakeALeadingMinusSign)
+{
+    const struct {
+        const char* mask;
+        const char16_t* typed;
+        bool accepted;
+        const char* read;     // nullptr: reads as no number
+        const char* shown;    // the read number as the mask shows it
+    } cases[] = {
+        {"###,###.00", u"-5", true, "-5", "-5.00"},
+        {"###,###.00", u"-1,234.5", true, "-1234.5", "-1,234.50"},
+        {"###,###.###", u"-1", true, "-1", "-1"},
+        {"###,###.###", u"-0.25", true, "-0.25", "-0.25"},
+        {"###", u"-2", true, "-2", "-2"},
+        {"###", u"-", true, nullptr, nullptr},
+        {"###", u"-1234", false, nullptr, nullptr},
+        {"###", u"--2", false, nullptr, nullptr},
+        {"###", u"2-", false, nullptr, nullptr},
+        {"###", u"1-2", false, nullptr, nullptr},
+        {"###,###.00", u"-.-5", false, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(std::string(c.mask) + " " + typed.toStdString());
+        const auto format = EditMaskFormat::parse(QString::fromUtf8(c.mask));
+        EXPECT_EQ(format.acceptsTyped(typed), c.accepted);
+        const auto read = format.readNumber(typed);
+        ASSERT_EQ(read.has_value(), c.read != nullptr);
+        if (read) {
+            EXPECT_EQ(read->toTrimmedString(), c.read);
+            EXPECT_EQ(format.formatNumber(*read), QString::fromUtf8(c.shown));
+        }
+    }
 }
 
 // Over a text value a mask is positions and keeps what is typed; a date mask stays a date.
@@ -108,6 +144,7 @@ TEST(EditMaskFormatTest, OverATextValueTheMaskKeepsTheTypedText)
         {"###", "", ""},
         {"###", "0071", nullptr},
         {"###", "0a", nullptr},
+        {"###", "-12", nullptr},   // a code takes no sign, as a number does
         {"####", "0001", "0001"},
         {"!!", "ab", "AB"},
         {"^^", "AB", "ab"},
@@ -175,14 +212,13 @@ TEST_F(EditMaskTest, ACodeTypedUnderADigitsMaskOverTextKeepsItsLeadingZeros)
 }
 
 // An input method in its full-width mode hands over "１２" for 12: a number mask takes those
-// digits and the point as what they stand for, and no other character (nor a minus, which a
-// number mask never takes).
+// digits, the point and the minus sign as what they stand for, and no other character.
 TEST_F(EditMaskTest, ANumberMaskTakesFullWidthDigitsAsTheDigitsTheyAre)
 {
     const struct {
         const char* keys;
         const char* number;   // as the edit reads it after Enter
-    } cases[] = {{"１２", "12"}, {"３．５", "3.5"}, {"1２.5", "12.5"}, {"－３", "3"}, {"４ａ２Ａ", "42"}, {"７，８", "78"}};
+    } cases[] = {{"１２", "12"}, {"３．５", "3.5"}, {"1２.5", "12.5"}, {"－３", "-3"}, {"４ａ２Ａ", "42"}, {"７，８", "78"}};
     EditMask quantity(QStringLiteral("em_3"), QStringLiteral("#######.###"), {389, 300, 603, 80}, &m_window);
     ASSERT_TRUE(showActive(m_window));
     for (const auto& c : cases) {

@@ -566,7 +566,31 @@ TEST_P(EditMasks, TypedIntoTheCellsEditorTheValueRoundTripsThroughTheStore)
 INSTANTIATE_TEST_SUITE_P(Grid, EditMasks,
                          ::testing::Values(MaskCase{"zkdj", "1234.5", "1234.50", "1,234.50"},          // ###,###.00
                                            MaskCase{"qtje", "12,345.678", "12345.68", "12,345.68"},     // the third place rounded
-                                           MaskCase{"sl", "1234.567", "1234.567", "1234.567"}));     // ###,###.### shown #.###
+                                           MaskCase{"sl", "1234.567", "1234.567", "1234.567"},       // ###,###.### shown #.###
+                                           MaskCase{"sl", "-2", "-2.000", "-2"},                      // a leading minus sign
+                                           MaskCase{"zkdj", "-1234.5", "-1234.50", "-1,234.50"},
+                                           MaskCase{"qtje", "-0.5", "-0.50", "-.50"}));
+
+// The editor of a masked number shows the cell's value while it is edited, whatever its sign.
+TEST_F(GridEditing, AMaskedCellsEditorShowsTheValueItHolds)
+{
+    const struct {
+        const char* column;
+        const char* held;
+        const char* edited;
+    } cases[] = {{"sl", "-2", "-2"}, {"sl", "3.5", "3.5"}, {"zkdj", "-1234.5", "-1,234.50"}, {"qtje", "-0.25", "-0.25"}};
+    activate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.held);
+        ASSERT_EQ(lines->store()->setItem(1, QString::fromUtf8(c.column), *rt::Decimal::parse(c.held)), 1);
+        lines->setFocus();
+        ASSERT_EQ(lines->setColumn(QString::fromUtf8(c.column)), 1);
+        auto* editor = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString::fromUtf8(c.edited));
+        ASSERT_EQ(lines->setColumn(QStringLiteral("spdm")), 1);
+    }
+}
 
 // A click that opens a cell's editor leaves the text unselected, the caret where it fell: a
 // digit typed after a click left of the quantity goes before it.

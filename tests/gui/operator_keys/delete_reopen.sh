@@ -1,0 +1,76 @@
+# Steps of the rows "A delete's re-open": a delete gives a new, empty document in place of the
+# one deleted, and nothing runs against the document half set up meanwhile: no box but the
+# delete's own.
+
+# P3 with 12 in the main warehouse, for the count's line.
+reopen_prepare() {
+  gui_sql "INSERT INTO yhda (orderno, unit, zjm) VALUES ('M1', '摩托工厂', 'MOTO');
+           INSERT INTO spxx (spdm, spmc, xh, orderno, yssj2) VALUES ('P3', '手机三号', 'X3', 'M1', 250);
+           INSERT INTO spkc (spdm, ckdm, sl) VALUES ('P3', '01', 12)"
+}
+
+# The boxes titled 提示 that show one after another, each closed by Enter, as a count.
+reopen_boxes_closed() {
+  local boxes=0
+  sleep 0.5
+  while gui_window_focused "提示"; do
+    boxes=$((boxes + 1))
+    gui_key Return
+    sleep 0.5
+  done
+  echo "$boxes"
+}
+
+# 删除 by Alt+D, its question answered Yes by Enter; fails unless `expected` boxes follow.
+reopen_delete() {
+  local expected=$1 what=$2 boxes
+  gui_key alt+d
+  gui_wait_window "提示"
+  gui_key Return
+  boxes=$(reopen_boxes_closed)
+  [ "$boxes" = "$expected" ] || gui_fail "$what: $boxes boxes after the delete's question, expected $expected"
+  gui_wait_window "库存盘点录入"
+}
+
+# Pixels inside 库存盘点录入 as it opens on a 1400×1050 screen: 增行 and the header's 备注.
+row_reopen_count_delete() {
+  gui_start reopen_prepare
+  gui_click 97 346     # 库存管理 in the bar on the left
+  gui_click 606 394    # 库存盘点
+  gui_wait_window "库存盘点录入" 20
+  local round
+  for round in 1 2 3; do
+    # A count never saved, the cursor in the header where 增加 puts it: nothing to say.
+    gui_key alt+n
+    reopen_delete 0 "round $round, a count never saved"
+    # A count never saved, the cursor in its line.
+    gui_click 58 269     # 增行: the cursor in 商品代码
+    gui_type P3
+    gui_key Tab
+    reopen_delete 0 "round $round, a count never saved, the cursor in its line"
+    # A stored count, the cursor in the header's 备注: 删除成功! only.
+    gui_click 58 269
+    gui_type P3
+    gui_key Tab
+    gui_type 10
+    gui_key Tab
+    gui_key alt+s
+    gui_wait_window "请注意:"
+    gui_key Return
+    gui_wait_window "库存盘点录入"
+    gui_click 312 135    # 备注
+    reopen_delete 1 "round $round, a stored count"
+    gui_expect_sql "SELECT count(*) FROM ywdj" "0"
+  done
+  # The new count takes its line: 增行 finds its number set.
+  gui_click 58 269
+  gui_type P3
+  gui_key Tab
+  gui_type 10
+  gui_key Tab
+  gui_key alt+s
+  gui_wait_window "请注意:"
+  gui_key Return
+  gui_expect_sql "SELECT count(*) FROM ywdj WHERE djhm LIKE 'PD-%'" "1"
+  gui_pass
+}
