@@ -116,6 +116,18 @@ row_heading_dept_double_click_delete() {
   gui_pass
 }
 
+row_heading_dept_save_focus() {
+  heading_departments
+  gui_click $DEPT_002_NAME
+  gui_key alt+s                 # nothing to save: told, and 保存 keeps the focus
+  heading_told_saved
+  gui_wait_window 部门信息录入
+  gui_click $DEPT_CODE_HEADING
+  heading_dept_delete_and_save
+  gui_expect_sql "SELECT bmdm FROM bmxx ORDER BY bmdm" $'001\n003'
+  gui_pass
+}
+
 row_heading_category_delete() {
   heading_categories
   gui_click $CATEGORY_03_NAME
