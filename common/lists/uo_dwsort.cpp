@@ -75,7 +75,7 @@ void uo_dwsort::sortByHeading(const QString& heading)
         || list->describe(heading + QStringLiteral(".Band")) != u"header")
         return;
     // The text being typed is taken first, as a button takes it. One the list refuses and
-    // keeps waits in its cell, told, and the rows keep their order.
+    // keeps waits in its cell, told, and the rows keep their order: sorted, they would drop it.
     if (acceptText() != 1 && hasPendingEdit())
         return;
     // The heading of a column is named after it with two characters added ("spdm_t").

@@ -333,6 +333,26 @@ TEST_F(SortableList, ARefusedNumberIsToldAndTheCursorStaysInTheField)
     EXPECT_EQ(window->dw_1->store()->item(1, u"sl").toString(), QStringLiteral("5"));
 }
 
+// The record in hand that the sort takes out of sight is scrolled into view with it.
+TEST_F(SortableList, TheRecordInHandSortedOutOfSightIsScrolledIntoView)
+{
+    activate();
+    common::uo_dwsort* list = window->dw_1;
+    rt::list::GridView* grid = list->gridView();
+    list->resize(list->width(), grid->horizontalHeader()->height() + 2 * grid->rowHeight(0) + 8);
+    click(list, 0, QStringLiteral("spdm_t"));
+    ASSERT_EQ(list->setRow(1), 1);
+    ASSERT_EQ(list->store()->item(1, u"spdm").toString(), QStringLiteral("A100"));
+    grid->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    click(list, 0, QStringLiteral("sl_t"));     // A100 has the greatest quantity
+    QApplication::processEvents();
+    ASSERT_EQ(list->getRow(), 6);
+    EXPECT_EQ(list->store()->item(6, u"spdm").toString(), QStringLiteral("A100"));
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(5, 0))));
+}
+
 struct HeadingOverAnEdit {
     const char* name;
     const char* column;     // typed into on the row of B200
