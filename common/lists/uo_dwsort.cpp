@@ -74,6 +74,10 @@ void uo_dwsort::sortByHeading(const QString& heading)
     if (list->describe(heading + QStringLiteral(".Text")) == u"!"
         || list->describe(heading + QStringLiteral(".Band")) != u"header")
         return;
+    // The text being typed is taken first, as a button takes it. One the list refuses and
+    // keeps waits in its cell, told, and the rows keep their order: sorted, they would drop it.
+    if (acceptText() != 1 && hasPendingEdit())
+        return;
     // The heading of a column is named after it with two characters added ("spdm_t").
     const QString column = heading.chopped(std::min<qsizetype>(2, heading.size()));
     if (column != m_orderColumn) {

@@ -107,6 +107,12 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     delete replaced;
     m_delegate = new CellDelegate(*m_model, factory, input, this);
     m_view->setItemDelegate(m_delegate);
+    // Rows put in another order (a sort) come back through a reset, which empties the view's
+    // current cell after the list has shown it: the record in hand shows current again, at the
+    // row it now has, its editor open where the grid holds the focus. Where the new order puts
+    // it out of sight it is scrolled into view, as a current row always is: the row that the
+    // next key and the next command act on is never hidden.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { showCurrent(m_store->getRow(), m_currentCell); });
 
     // Editors open only over the current cell, and only while the list has the focus:
     // a script moving the row never takes the focus from another control.

@@ -4,6 +4,7 @@
 #include "list_table_model.h"
 
 #include <QAbstractSpinBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -89,6 +90,18 @@ void GridView::reset()
     }
     QTableView::reset();
     m_resetting = false;
+}
+
+void GridView::focusInEvent(QFocusEvent* event)
+{
+    // The focus taken from an editor that goes with the rows is no move of the operator's: the
+    // table's own handling would make the first cell current, where the list shows the record
+    // in hand again once the rows are back.
+    if (m_resetting) {
+        QAbstractScrollArea::focusInEvent(event);
+        return;
+    }
+    QTableView::focusInEvent(event);
 }
 
 void GridView::commitData(QWidget*)

@@ -30,6 +30,7 @@ public:
     void reset() override;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void commitData(QWidget* editor) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,9 +1,12 @@
 #include "lists_window.h"
+#include "list_presses.h"
+#include "tests/runtime/list/def/qt_printers.h"
 #include "tests/runtime/list/views/cell_typing.h"
 
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
+#include "list/views/view_layout.h"
 #include "ui/keys.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/units.h"
@@ -15,6 +18,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <ostream>
 #include <string_view>
 
 namespace {
@@ -328,5 +332,84 @@ TEST_F(SortableList, ARefusedNumberIsToldAndTheCursorStaysInTheField)
     EXPECT_EQ(window->dw_1->getText(), QStringLiteral("abc"));
     EXPECT_EQ(window->dw_1->store()->item(1, u"sl").toString(), QStringLiteral("5"));
 }
+
+// The record in hand that the sort takes out of sight is scrolled into view with it.
+TEST_F(SortableList, TheRecordInHandSortedOutOfSightIsScrolledIntoView)
+{
+    activate();
+    common::uo_dwsort* list = window->dw_1;
+    rt::list::GridView* grid = list->gridView();
+    list->resize(list->width(), grid->horizontalHeader()->height() + 2 * grid->rowHeight(0) + 8);
+    click(list, 0, QStringLiteral("spdm_t"));
+    ASSERT_EQ(list->setRow(1), 1);
+    ASSERT_EQ(list->store()->item(1, u"spdm").toString(), QStringLiteral("A100"));
+    grid->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    click(list, 0, QStringLiteral("sl_t"));     // A100 has the greatest quantity
+    QApplication::processEvents();
+    ASSERT_EQ(list->getRow(), 6);
+    EXPECT_EQ(list->store()->item(6, u"spdm").toString(), QStringLiteral("A100"));
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(5, 0))));
+}
+
+struct HeadingOverAnEdit {
+    const char* name;
+    const char* column;     // typed into on the row of B200
+    const char* typed;      // key by key; "\b" is Backspace
+    const char* heading;
+    bool twice;             // a double-click in place of the click
+    const char* kept;       // the cell's value after the click
+    const char* order;      // spdm top to bottom after the click
+    size_t messages;
+};
+
+void PrintTo(const HeadingOverAnEdit& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeadingClickOverAnEdit : public ListsWindow, public ::testing::WithParamInterface<HeadingOverAnEdit> {};
+
+// The text being typed is taken before the heading sorts, as a button takes it; the row in
+// hand stays current wherever the sort puts it, the cursor in its cell. A text the column
+// refuses is told, and then nothing sorts: the text waits in its cell to be typed over. A
+// cleared number goes back to its value without a word, and the rows sort.
+TEST_P(HeadingClickOverAnEdit, TakesTheTextAndKeepsTheRowInHand)
+{
+    const HeadingOverAnEdit& c = GetParam();
+    ui.dialogs.acknowledgeOkMessages();
+    activate();
+    common::uo_dwsort* list = window->dw_1;
+    const QString typedInto = QString::fromLatin1(c.column);
+    rt::list::test::typeIntoCell(*list, 1, typedInto, QString::fromUtf8(c.typed));
+    ASSERT_EQ(list->store()->item(1, u"spdm").toString(), QStringLiteral("B200"));
+    if (c.twice)
+        test::doubleClickObject(*list, 0, c.heading);
+    else
+        click(list, 0, QString::fromLatin1(c.heading));
+    QApplication::processEvents();
+    EXPECT_EQ(ui.dialogs.messages().size(), c.messages);
+    EXPECT_EQ(column(list, QStringLiteral("spdm")).join(u','), QString::fromLatin1(c.order));
+    const int row = list->getRow();
+    ASSERT_GE(row, 1);
+    EXPECT_EQ(list->store()->item(row, u"spdm").toString(), QStringLiteral("B200"));
+    EXPECT_EQ(list->getColumnName(), typedInto);
+    EXPECT_EQ(list->store()->item(row, typedInto).toString(), QString::fromUtf8(c.kept));
+    EXPECT_EQ(list->hasPendingEdit(), c.messages > 0);
+    rt::list::GridView* grid = list->gridView();
+    EXPECT_EQ(QApplication::focusWidget(),
+              grid->indexWidget(grid->model()->index(row - 1, list->viewLayout()->cellIndex(typedInto))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, HeadingClickOverAnEdit,
+    ::testing::Values(
+        HeadingOverAnEdit{"ItsOwnHeading", "spmc", "zz", "spmc_t", false, "zz", "E500,A100,D400,C300,B200,F600", 0},
+        HeadingOverAnEdit{"AnotherHeading", "spmc", "zz", "spdm_t", false, "zz", "A100,B200,C300,D400,E500,F600", 0},
+        HeadingOverAnEdit{"ADoubleClick", "sl", "9", "sl_t", true, "9", "C300,F600,E500,D400,B200,A100", 0},
+        HeadingOverAnEdit{"ARefusedNumber", "sl", "abc", "spdm_t", false, "5", "B200,A100,C300,D400,E500,F600", 1},
+        HeadingOverAnEdit{"AClearedNumber", "sl", "\b", "spdm_t", false, "5", "A100,B200,C300,D400,E500,F600", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "list_presses.h"
 #include "masterdata_database.h"
 #include "typed_cells.h"
+#include "tests/runtime/list/views/cell_typing.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -238,6 +239,28 @@ TEST_F(CategoryWindow, ADoubleClickAppendsTheNameToThePartnersMainBusiness)
         EXPECT_EQ(partner->dw_1->store()->item(1, u"hkdz").toString(), QString(47, QLatin1Char('x')));
         EXPECT_EQ(ui.dialogs.messageTexts().size(), 1);
     });
+}
+
+// A heading click sorts with a name being typed into 03: the name is taken, 03 stays the
+// category in hand, and 删除 then removes it.
+TEST_F(CategoryWindow, AHeadingClickTakesTheTypedNameAndTheNextDeleteActsOnTheCategoryInHand)
+{
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '手机'), ('02', '配件'), ('03', '充值卡')"));
+    inWindow([&](rt::Window& w) {
+        test::typeIntoCell(w, grid(), 3, u"bz", QStringLiteral("x"));
+        rt::list::test::typeIntoCell(grid(), 3, u"lbmc", QStringLiteral("Card"));
+        test::clickObject(grid(), 0, "lbdm_t");
+        ASSERT_EQ(grid().getRow(), 3);
+        EXPECT_EQ(rows().item(3, u"lbdm").toString(), QStringLiteral("03"));
+        EXPECT_EQ(rows().item(3, u"lbmc").toString(), QStringLiteral("Card"));
+        ui.dialogs.answer(1);   // Yes
+        click("cb_10");
+        ASSERT_EQ(rows().rowCount(), 2);
+        EXPECT_EQ(rows().item(1, u"lbdm").toString() + rows().item(2, u"lbdm").toString(), QStringLiteral("0102"));
+        ui.dialogs.acknowledgeOkMessages();
+        click("cb_11");
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lbdm) FROM (SELECT lbdm FROM spdl ORDER BY lbdm)")), QStringLiteral("01,02"));
 }
 
 TEST_F(CategoryWindow, StoredCategoriesNeedTheModifyRight)

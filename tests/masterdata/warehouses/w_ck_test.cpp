@@ -8,7 +8,10 @@
 
 #include "tests/masterdata/support/master_data_fixture.h"
 
+#include "list/views/grid_view.h"
 #include "ui/message.h"
+
+#include <QTest>
 
 #include <any>
 
@@ -196,6 +199,21 @@ TEST_F(Warehouses, AHeadingClickKeepsTheCurrentWarehouseForModify)
     ::test::doubleClickObject(list(w), 0, "ckdm_t");
     EXPECT_EQ(modified, inHand);
     EXPECT_EQ(rows(w).item(list(w).getRow(), u"ckdm").toString(), inHand);
+}
+
+// After heading clicks the arrow keys go on from the warehouse in hand, at the row the sorts
+// gave it, not from the top of the list.
+TEST_F(Warehouses, AfterAHeadingClickTheArrowKeysGoOnFromTheWarehouseInHand)
+{
+    rt::Window& w = openList();
+    w.widget()->window()->show();
+    ASSERT_EQ(list(w).setRow(1), 1);
+    ASSERT_EQ(rows(w).item(1, u"ckdm").toString(), QStringLiteral("01"));
+    ::test::clickObject(list(w), 0, "ckdm_t");
+    ::test::clickObject(list(w), 0, "ckdm_t");   // 03, 02, 01
+    ASSERT_EQ(list(w).getRow(), 3);
+    QTest::keyClick(list(w).gridView(), Qt::Key_Up);
+    EXPECT_EQ(rows(w).item(list(w).getRow(), u"ckdm").toString(), QStringLiteral("02"));
 }
 
 TEST_F(Warehouses, AnEmptyListHasNothingToModifyOrDeleteAndSavesNothing)

@@ -424,6 +424,35 @@ TEST_F(GridEditing, AHeadingClickLeavesTheCurrentCellAndTheScrollAsTheyWere)
     EXPECT_EQ(item(1, "sl"), firstRow);
 }
 
+// A heading whose click sorts the rows (the window's own clicked handler here) replaces every
+// row of the grid and its editors: the record in hand stays the current one at the row the
+// sort gives it, the cursor in its cell, wherever the focus was before the click.
+TEST_F(GridEditing, RowsSortedByAHeadingClickKeepTheRecordInHand)
+{
+    activate();
+    window->on(QStringLiteral("dw_2"), QStringLiteral("clicked"), [&]() -> long {
+        if (lines->eventArgs().row == 0 && lines->store()->setSort(QStringLiteral("dj A")) == 1)
+            lines->store()->sort();
+        return 0;
+    });
+    for (const bool focusInLines : {true, false}) {
+        SCOPED_TRACE(focusInLines ? "typing in the lines" : "the focus in the header");
+        lines->store()->setSort(QString());
+        ASSERT_EQ(lines->instance()->retrieve({rt::Value("XS001")}), 3);
+        press(1, "sl");
+        ASSERT_EQ(item(1, "dj"), QStringLiteral("100.00"));
+        if (!focusInLines)
+            header->setFocus(Qt::MouseFocusReason);
+        press(0, "sl_t");
+        QApplication::processEvents();
+        EXPECT_EQ(item(1, "dj"), QStringLiteral("50.00"));
+        EXPECT_EQ(lines->getRow(), 2);
+        EXPECT_EQ(lines->getColumnName(), QStringLiteral("sl"));
+        EXPECT_EQ(QApplication::focusWidget(),
+                  lines->gridView()->indexWidget(lines->gridView()->model()->index(1, lines->viewLayout()->cellIndex(u"sl"))));
+    }
+}
+
 TEST_F(GridEditing, TabFollowsTheTabOrderAndGoesOnToTheNextRow)
 {
     activate();
