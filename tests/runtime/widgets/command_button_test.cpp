@@ -143,9 +143,12 @@ TEST_F(CommandButtonTest, AltWithTheAccessLetterClicksTheButton)
 {
     ASSERT_TRUE(showActive(*m_window->widget()));
     QSignalSpy saveClicks(m_save, &QPushButton::clicked);
-    QTest::keyClick(m_edit, Qt::Key_S, Qt::AltModifier);
-    // A shortcut presses the button visibly first, so the click comes a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return saveClicks.count() == 1; }));
+    // At the press, before the release reaches the edit with the focus.
+    QTest::keyPress(m_edit, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saveClicks.count(), 1);
+    QTest::keyRelease(m_edit, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(saveClicks.count(), 1);
 }
 
 TEST_F(CommandButtonTest, BoldChangesOnlyTheWeight)
