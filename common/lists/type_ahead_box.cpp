@@ -107,7 +107,7 @@ void TypeAheadBox::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
 {
     if (isEnter(key))
         m_enterDown = false;
-    // Ruled: a release whose press the box did not receive runs nothing. Its press went to an
+    // A release whose press the box did not receive runs nothing: its press went to an
     // access key, whose command has acted on the row in hand, or to another window (Alt+W that
     // closed the entry window above): filtering again would put the list back on its first row.
     if (!typedHere(key))
