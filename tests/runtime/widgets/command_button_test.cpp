@@ -11,6 +11,7 @@
 #include "ui/window.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -149,6 +150,26 @@ TEST_F(CommandButtonTest, AltWithTheAccessLetterClicksTheButton)
     QTest::keyRelease(m_edit, Qt::Key_S, Qt::AltModifier);
     QTest::qWait(200);
     EXPECT_EQ(saveClicks.count(), 1);
+}
+
+TEST_F(CommandButtonTest, AnAccessKeyTwoButtonsShareClicksNeitherAndPutsTheFocusOnEachInTurn)
+{
+    rt::ControlBuilder build(*m_window);
+    CommandButton* other = build.add(new CommandButton(QStringLiteral("cb_4"), QStringLiteral("删除[&S]"), {500, 300, 329, 92}), 50);
+    other->show();
+    ASSERT_TRUE(showActive(*m_window->widget()));
+    m_edit->setFocus();
+    QSignalSpy saveClicks(m_save, &QPushButton::clicked);
+    QSignalSpy otherClicks(other, &QPushButton::clicked);
+    QTest::keyClick(m_edit, Qt::Key_S, Qt::AltModifier);
+    QWidget* first = QApplication::focusWidget();
+    EXPECT_TRUE(first == m_save || first == other);
+    QTest::keyClick(first, Qt::Key_S, Qt::AltModifier);
+    QWidget* second = QApplication::focusWidget();
+    EXPECT_TRUE((second == m_save || second == other) && second != first);
+    QTest::qWait(200);
+    EXPECT_EQ(saveClicks.count(), 0);
+    EXPECT_EQ(otherClicks.count(), 0);
 }
 
 TEST_F(CommandButtonTest, BoldChangesOnlyTheWeight)
