@@ -5,8 +5,12 @@
 #include "list/views/list_control.h"
 #include "ui/message_box.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <utility>
 
 namespace common {
 namespace {
@@ -26,6 +30,7 @@ TypeAheadBox::TypeAheadBox(const QString& name, const rt::UnitRect& rect, QWidge
     connect(this, &SingleLineEdit::keyReleased, this, &TypeAheadBox::onKeyReleased);
     connect(this, &SingleLineEdit::modified, this, &TypeAheadBox::onModified);
     connect(this, &QLineEdit::textEdited, this, &TypeAheadBox::keepWithinWidth);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_editedUnsearched = true; });
 }
 
 void TypeAheadBox::keepWithinWidth()
@@ -64,16 +69,49 @@ bool TypeAheadBox::initdw(rt::list::ListControl* list, const QString& column)
     return true;
 }
 
+bool TypeAheadBox::event(QEvent* event)
+{
+    const bool handled = SingleLineEdit::event(event);
+    // A chord the box does not take goes to an access key: the keys held for it are its own.
+    if (event->type() == QEvent::ShortcutOverride && !event->isAccepted()
+        && (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+        m_pressedHere.clear();
+    return handled;
+}
+
+void TypeAheadBox::focusOutEvent(QFocusEvent* event)
+{
+    m_pressedHere.clear();
+    SingleLineEdit::focusOutEvent(event);
+}
+
 void TypeAheadBox::onKeyPressed(int key)
 {
+    m_pressedHere.insert(key);
     if (isEnter(key))
         m_enterDown = true;
+}
+
+bool TypeAheadBox::typedHere(int key)
+{
+    if (m_pressedHere.remove(key))
+        return true;
+    m_pressedHere.clear();
+    // Text put in here since the last search was typed here, whatever key's release comes with
+    // it: an input method takes the presses it composes with, Shift+1 is pressed as "!" and may
+    // be released as "1".
+    return std::exchange(m_editedUnsearched, false);
 }
 
 void TypeAheadBox::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
 {
     if (isEnter(key))
         m_enterDown = false;
+    // A release whose press the box did not receive runs nothing: its press went to an
+    // access key, whose command has acted on the row in hand, or to another window (Alt+W that
+    // closed the entry window above): filtering again would put the list back on its first row.
+    if (!typedHere(key))
+        return;
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         selectAll();
         if (m_list && m_list->store()) {
@@ -91,7 +129,10 @@ void TypeAheadBox::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
 void TypeAheadBox::onModified()
 {
     // The runtime raises modified while Enter is held; the release searches.
-    if (m_enterDown || !m_ready || !m_list || !m_list->store())
+    if (m_enterDown)
+        return;
+    m_editedUnsearched = false;
+    if (!m_ready || !m_list || !m_list->store())
         return;
     const QString text = searchedText();
     m_lastRow = text.isEmpty() ? searchNothing() : search(text);

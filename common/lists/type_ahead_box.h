@@ -3,6 +3,7 @@
 #include "widgets/single_line_edit.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 namespace rt::list {
@@ -12,11 +13,14 @@ class ListControl;
 namespace common {
 
 // The search box above a list, bound to one character column of it (initdw). On every key
-// released in the box it searches the rows the list holds for the text typed (search(),
+// typed in the box, at its release, it searches the rows the list holds for the text typed (search(),
 // below); the up and down arrows move the list's current row while the focus stays in the
 // box. Leaving the box after typing, or releasing Enter, searches again. The box never
 // reads the database and never shows a message: a search it cannot make beeps and drops
 // the last character typed.
+//
+// A release whose press the box did not receive (the press went to an access key, or to
+// another window before the focus came here) is no key typed in the box and runs nothing.
 //
 // The text does not scroll sideways: the operator types only as much as the box shows.
 //
@@ -52,8 +56,12 @@ protected:
     void refuseLastCharacter(const QString& text);
     int lastRow() const { return m_lastRow; }
 
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void onKeyPressed(int key);
+    bool typedHere(int key);
     void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
     void onModified();
     void keepWithinWidth();
@@ -62,6 +70,9 @@ private:
     QString m_column;
     bool m_ready = false;
     bool m_enterDown = false;
+    // The keys pressed in the box and not yet released; text edited here and not yet searched.
+    QSet<int> m_pressedHere;
+    bool m_editedUnsearched = false;
     int m_lastRow = 0;
 };
 

@@ -12,15 +12,28 @@ bool takesFocusIn(const QWidget* control, const QWidget* window)
            && (control->focusPolicy() != Qt::NoFocus || control->focusProxy());
 }
 
+// The active window, or the window a drop-down's list drops from while it is open: the list
+// closes as the modal window shows (the second press of a double-click on a drop-down cell
+// opens it before the double-click's handler opens a picker).
+QWidget* windowBelowPopups()
+{
+    QWidget* active = QApplication::activeWindow();
+    while (active && active->windowType() == Qt::Popup && active->parentWidget())
+        active = active->parentWidget()->window();
+    return active;
+}
+
 } // namespace
 
 ModalFocusReturn::ModalFocusReturn()
-    : m_window(QApplication::activeWindow())
+    : m_window(windowBelowPopups())
 {
     if (!m_window)
         return;
-    for (QWidget* control = QApplication::focusWidget(); control && control != m_window;
-         control = control->parentWidget()) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() != m_window)
+        focus = m_window->focusWidget();
+    for (QWidget* control = focus; control && control != m_window; control = control->parentWidget()) {
         if (control->window() != m_window)
             break;
         m_focusAndContainers << control;
@@ -50,12 +63,22 @@ ModalFocusReturn::~ModalFocusReturn()
 
 QWidget* ModalFocusReturn::focusTarget() const
 {
-    if (QWidget* chosen = m_window->focusWidget(); takesFocusIn(chosen, m_window))
-        return chosen;
+    QWidget* nearest = nullptr;
     for (const QPointer<QWidget>& control : m_focusAndContainers)
-        if (takesFocusIn(control, m_window))
-            return control;
-    return nullptr;
+        if (takesFocusIn(control, m_window)) {
+            nearest = control;
+            break;
+        }
+    QWidget* chosen = m_window->focusWidget();
+    if (!takesFocusIn(chosen, m_window))
+        return nearest;
+    // Once the control that had the focus has gone (a cell's editor), the toolkit puts the focus
+    // on a control of its own choosing, often the window's first: only one inside the container
+    // left of it (a new cell's editor of the same list) is the window's choice.
+    const bool controlStays = !m_focusAndContainers.isEmpty() && nearest == m_focusAndContainers.first();
+    if (controlStays || !nearest || nearest == chosen || nearest->isAncestorOf(chosen))
+        return chosen;
+    return nearest;
 }
 
 } // namespace rt

@@ -7,11 +7,14 @@
 namespace rt {
 
 // Gives the keyboard focus back when a modal window closes (a message box, a file or printer
-// dialog, a response window such as a picker): to the window that was active when it opened,
-// at once, with the focus on the control that window's own code has chosen meanwhile, else on
-// the control that had it then, else on the nearest of that control's containers still shown
-// (a list whose cell editor went while the modal window was open). The code that opened the
-// modal window then goes on with its window active, and whatever cursor it puts stays.
+// dialog, a response window such as a picker): to the window that was active when it opened
+// (the one below a drop-down's list open then, which closes with it), at once, with the focus
+// on the control that window's own code has chosen meanwhile, else on the control that had it
+// then, else on the nearest of that control's containers still shown (a list whose cell editor
+// went while the modal window was open). Once the control that had the focus has gone, a
+// control chosen meanwhile counts only inside that container: elsewhere it is the toolkit's
+// choice. The code that opened the modal window then goes on with its window active, and
+// whatever cursor it puts stays.
 //
 // Made before the modal window opens, its end runs once it has closed:
 //

@@ -5,6 +5,7 @@
 #include "ui/window_widget.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 namespace rt::widgets {
 
@@ -70,6 +71,18 @@ void CommandButton::setBold(bool bold)
     QFont shown = font();
     shown.setBold(bold);
     setFont(shown);
+}
+
+bool CommandButton::event(QEvent* event)
+{
+    // The button's only shortcut is its access key. It acts at the press, on the row in hand: the
+    // toolkit's animated click would come a tenth of a second later, when the key's release has
+    // reached the field with the focus and its handling may have moved that row.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)

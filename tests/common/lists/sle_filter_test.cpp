@@ -2,6 +2,9 @@
 
 #include "list/store/list_store.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include <vector>
@@ -96,6 +99,42 @@ TEST_F(TypeAhead, EnterFiltersOnItsReleaseOnlyAndTheWindowsKeyAdditionRunsAfterI
     QTest::keyRelease(window->sle_1, Qt::Key_Return);
     EXPECT_EQ(window->dw_1->store()->rowCount(), 2);
     EXPECT_EQ(heard.size(), 3);
+}
+
+TEST_F(TypeAhead, AReleaseWhosePressTheBoxDidNotReceiveRunsNothing)
+{
+    type(window->sle_1, QStringLiteral("ab"));
+    ASSERT_EQ(shown(), QStringList({"B200", "C300"}));
+    ASSERT_EQ(window->dw_1->setRow(2), 1);
+    int heard = 0;
+    window->on(QStringLiteral("sle_1"), QStringLiteral("key_press"), [&] { ++heard; });
+    // Alt+W pressed in the window above, released here once it has closed; the letter of an
+    // access key, its Alt held here before.
+    QTest::keyRelease(window->sle_1, Qt::Key_W, Qt::AltModifier);
+    QTest::keyRelease(window->sle_1, Qt::Key_Alt);
+    QTest::keyPress(window->sle_1, Qt::Key_Alt);
+    QTest::keyRelease(window->sle_1, Qt::Key_D, Qt::AltModifier);
+    QTest::keyRelease(window->sle_1, Qt::Key_Alt);
+    EXPECT_EQ(window->dw_1->getRow(), 2);
+    EXPECT_EQ(heard, 0);
+
+    // A key pressed here, an input method's text, and a key pressed before the focus left and
+    // released after it came back.
+    QTest::keyClick(window->sle_1, Qt::Key_Shift);
+    EXPECT_EQ(window->dw_1->getRow(), 1);
+    window->sle_1->clear();
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("bc"));
+    QApplication::sendEvent(window->sle_1, &composed);
+    QTest::keyRelease(window->sle_1, Qt::Key_Space);
+    EXPECT_EQ(shown(), QStringList({"B200"}));
+    EXPECT_EQ(heard, 2);
+    QTest::keyPress(window->sle_1, Qt::Key_Shift);
+    QFocusEvent away(QEvent::FocusOut);
+    QApplication::sendEvent(window->sle_1, &away);
+    window->sle_1->clear();
+    QTest::keyRelease(window->sle_1, Qt::Key_Shift);
+    EXPECT_EQ(shown(), QStringList({"B200"}));
 }
 
 TEST_F(TypeAhead, ABoxOnANumberColumnStaysInertButItsArrowsMoveTheRow)

@@ -11,6 +11,7 @@
 #include "ui/window.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -143,9 +144,32 @@ TEST_F(CommandButtonTest, AltWithTheAccessLetterClicksTheButton)
 {
     ASSERT_TRUE(showActive(*m_window->widget()));
     QSignalSpy saveClicks(m_save, &QPushButton::clicked);
+    // At the press, before the release reaches the edit with the focus.
+    QTest::keyPress(m_edit, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saveClicks.count(), 1);
+    QTest::keyRelease(m_edit, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(saveClicks.count(), 1);
+}
+
+TEST_F(CommandButtonTest, AnAccessKeyTwoButtonsShareClicksNeitherAndPutsTheFocusOnEachInTurn)
+{
+    rt::ControlBuilder build(*m_window);
+    CommandButton* other = build.add(new CommandButton(QStringLiteral("cb_4"), QStringLiteral("删除[&S]"), {500, 300, 329, 92}), 50);
+    other->show();
+    ASSERT_TRUE(showActive(*m_window->widget()));
+    m_edit->setFocus();
+    QSignalSpy saveClicks(m_save, &QPushButton::clicked);
+    QSignalSpy otherClicks(other, &QPushButton::clicked);
     QTest::keyClick(m_edit, Qt::Key_S, Qt::AltModifier);
-    // A shortcut presses the button visibly first, so the click comes a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return saveClicks.count() == 1; }));
+    QWidget* first = QApplication::focusWidget();
+    EXPECT_TRUE(first == m_save || first == other);
+    QTest::keyClick(first, Qt::Key_S, Qt::AltModifier);
+    QWidget* second = QApplication::focusWidget();
+    EXPECT_TRUE((second == m_save || second == other) && second != first);
+    QTest::qWait(200);
+    EXPECT_EQ(saveClicks.count(), 0);
+    EXPECT_EQ(otherClicks.count(), 0);
 }
 
 TEST_F(CommandButtonTest, BoldChangesOnlyTheWeight)

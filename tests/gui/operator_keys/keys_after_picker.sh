@@ -1,0 +1,59 @@
+# Rows of "Keys after a picker opened from a cell": once 商品选择 opened by a double-click on a
+# line's cell has closed, the keys typed next go into the list it was opened from.
+
+# Two products in stock in the main warehouse.
+two_products() {
+  gui_sql "INSERT INTO yhda (orderno, unit, zjm) VALUES ('K1', '甲厂', 'jc');
+           INSERT INTO spxx (spdm, spmc, xh, dw, orderno, yssj1, yssj2, zjm) VALUES
+             ('P01', '手机一', 'X1', '台', 'K1', 100, 90, 'sj1'), ('P02', '手机二', 'X2', '台', 'K1', 200, 180, 'sj2');
+           INSERT INTO spkc (spdm, ckdm, sl) VALUES ('P01', '01', 10), ('P02', '01', 10);"
+}
+
+# Pixels inside the windows, as they open on a 1400×1050 screen: the stock page's link and its
+# entries, the window's 仓库 and 增行 of its product list, line 1's cells, the picker's row 2.
+STOCK_PAGE_X=97 STOCK_PAGE_Y=346 ENTRY_X=352 SPLIT_Y=521 ASSEMBLY_Y=542
+WAREHOUSE_X=167 WAREHOUSE_Y=105 ADD_LINE_X=55 ADD_LINE_Y=190
+CODE_X=114 MODEL_X=235 NAME_X=377 LINE1_Y=239 PICK_X=70 PICK_ROW2_Y=133
+
+# The window of the stock page's entry at <y> with its warehouse chosen and line 1 holding P01
+# typed into 商品代码; then a click on line 1's 商品名称 and a double-click on line 1's <cell x>
+# open 商品选择, where P02 is taken by a double-click (a line of its own: the editor of line 1
+# goes), and 退出[Q] closes it. <tabs> Tabs from that cell, 5 and Tab type 5 into 数量 of P02's
+# line when the keys reach the list; 保存[S] stores the lines.
+pick_then_type_quantity() {
+  local title=$1 entry_y=$2 cell_x=$3 tabs=$4
+  gui_start two_products
+  gui_click "$STOCK_PAGE_X" "$STOCK_PAGE_Y"
+  gui_click "$ENTRY_X" "$entry_y"
+  gui_wait_window "$title"
+  local document=$gui_window
+  gui_click "$WAREHOUSE_X" "$WAREHOUSE_Y"
+  gui_key Return
+  gui_click "$ADD_LINE_X" "$ADD_LINE_Y"
+  gui_key Escape
+  gui_type P01
+  gui_key Tab
+  gui_click "$NAME_X" "$LINE1_Y"
+  gui_double_click "$cell_x" "$LINE1_Y"
+  gui_wait_window 商品选择
+  gui_double_click "$PICK_X" "$PICK_ROW2_Y"
+  gui_key alt+q
+  gui_wait_gone 商品选择
+  gui_window=$document
+  gui_screenshot picked
+  for _ in $(seq "$tabs"); do gui_key Tab; done
+  gui_type 5
+  gui_key Tab
+  gui_screenshot typed
+  gui_key alt+s
+  gui_wait_window 请注意:
+  gui_key Return
+  gui_expect_sql "SELECT group_concat(spdm || ' ' || sl, ',') FROM (SELECT spdm, sl FROM ywdjmx ORDER BY id)" "P01 0,P02 5"
+  gui_pass
+}
+
+row_picker_assembly_code_cell() { pick_then_type_quantity 成品组装 "$ASSEMBLY_Y" "$CODE_X" 3; }
+
+row_picker_split_code_cell() { pick_then_type_quantity 成品拆分 "$SPLIT_Y" "$CODE_X" 3; }
+
+row_picker_assembly_model_cell() { pick_then_type_quantity 成品组装 "$ASSEMBLY_Y" "$MODEL_X" 2; }
