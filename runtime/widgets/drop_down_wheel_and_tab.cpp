@@ -47,6 +47,10 @@ public:
     explicit WheelAndTab(QComboBox& box)
         : QObject(&box), m_box(&box)
     {
+        // Nor does the wheel take the cursor there: the toolkit would give the box the focus
+        // before any filter sees the wheel.
+        if ((box.focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            box.setFocusPolicy(Qt::StrongFocus);
         box.installEventFilter(this);
         box.view()->installEventFilter(this);
     }

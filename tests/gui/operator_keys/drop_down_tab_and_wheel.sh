@@ -115,8 +115,11 @@ row_dropdown_wheel_payment_kind() {
   choose_supplier
   wheel_over $payment_kind
   gui_screenshot wheeled
+  # The cursor stayed in 供应商: Shift+Tab goes on to 单据号码 before it.
+  gui_key shift+Tab
+  gui_type "JHW1"
   save_purchase
-  gui_expect_sql "SELECT qk FROM ywdj" "应付款"
+  gui_expect_sql "SELECT djhm || '/' || qk FROM ywdj" "JHW1/应付款"
   gui_pass
 }
 
