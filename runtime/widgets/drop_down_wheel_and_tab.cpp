@@ -40,8 +40,8 @@ void tabFromOpenList(QComboBox& box, const QKeyEvent& tab)
     QApplication::sendEvent(target, &onward);
 }
 
-// Desktop drop-downs: a wheel turned over a closed box is no choice, and a Tab in the open
-// list is no move inside it. No rule of the program's own gives these keys.
+// As the desktop's drop-downs take them, since no rule of the program's own gives these keys:
+// a wheel turned over a closed box is no choice, and a Tab in the open list is no move inside it.
 class WheelAndTab : public QObject {
 public:
     explicit WheelAndTab(QComboBox& box)
