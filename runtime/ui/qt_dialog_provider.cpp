@@ -3,6 +3,7 @@
 #include "file_filter.h"
 #include "message_box.h"
 #include "modal_focus_return.h"
+#include "refused_window_states.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,6 +135,8 @@ DialogReply QtDialogProvider::showMessage(const DialogRequest& request)
         box.setEscapeButton(buttons.at(escape));
     box.setDefaultButton(static_cast<QPushButton*>(buttons.value(request.defaultButton - 1, buttons.first())));
     keepWidth(box, widthForTitle(request.title, box.font()));
+    // A message box has no minimise or maximise box.
+    refuseWindowManagerStates(box, Qt::WindowMinimized | Qt::WindowMaximized);
     box.exec();
 
     const qsizetype pressed = buttons.indexOf(box.clickedButton());

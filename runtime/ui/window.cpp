@@ -5,6 +5,7 @@
 #include "frame_window.h"
 #include "keys.h"
 #include "open_windows.h"
+#include "refused_window_states.h"
 #include "tab_stops.h"
 #include "units.h"
 #include "window_manager_hints.h"
@@ -588,6 +589,17 @@ void Window::handleActivation(bool active)
         openWindows().noteActivated(this);
     if (m_stage == Stage::Open)
         triggerEvent(active ? QStringLiteral("activate") : QStringLiteral("deactivate"));
+}
+
+void Window::handleWindowManagerState()
+{
+    Qt::WindowStates refused;
+    if (!m_minimizeBox)
+        refused |= Qt::WindowMinimized;
+    if (!m_maximizeBox)
+        refused |= Qt::WindowMaximized;
+    if (isOpen() && refused)
+        giveBackRefusedStates(*m_widget, refused);
 }
 
 void Window::handleKey(QKeyEvent* event)

@@ -84,6 +84,9 @@ void WindowWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && m_window && isWindow())
         m_window->handleActivation(isActiveWindow());
+    // Spontaneous: the window manager's doing, not the program's own setWindowState.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() && m_window && isWindow())
+        m_window->handleWindowManagerState();
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

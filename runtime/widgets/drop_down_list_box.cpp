@@ -1,5 +1,6 @@
 #include "drop_down_list_box.h"
 
+#include "drop_down_wheel_and_tab.h"
 #include "nul_characters.h"
 #include "shared_style.h"
 #include "text/gbk.h"
@@ -37,6 +38,7 @@ DropDownListBox::DropDownListBox(const QString& name, const UnitRect& rect, QWid
     setObjectName(name);
     setStyle(rt::widgets::sharedStyle<ChoiceFieldStyle>());
     setInsertPolicy(QComboBox::NoInsert);
+    takeWheelAndTabAsTheDesktopDoes(*this);
     showUnlistedTextAsText();
     rt::layout::setGeometry(this, rect);
     const QRect declared = geometry();

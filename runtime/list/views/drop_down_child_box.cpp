@@ -3,6 +3,8 @@
 #include "list_table_model.h"
 #include "view_layout.h"
 
+#include "widgets/drop_down_wheel_and_tab.h"
+
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
@@ -48,6 +50,7 @@ DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout
     rows->setShowGrid(true);
     rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     setView(rows);
+    rt::widgets::takeWheelAndTabAsTheDesktopDoes(*this);
     for (int cell = 0; cell < int(layout.cells().size()); ++cell) {
         const ViewObject& shown = layout.cells()[cell];
         rows->setColumnWidth(cell, std::max(layout.xToPixels(shown.rect.width), 8));

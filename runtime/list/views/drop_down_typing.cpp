@@ -26,6 +26,12 @@ bool isEnter(const QKeyEvent& key)
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+bool isTab(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace
 
 DropDownTyping::DropDownTyping(QComboBox& box, ShowText showText)
@@ -135,12 +141,31 @@ bool DropDownTyping::listKey(QKeyEvent& key)
     }
     // Enter on no row (a text no row starts): the list closes and the cell takes the Enter.
     if (isEnter(key) && !m_box->view()->currentIndex().isValid() && isTyping()) {
-        m_box->hidePopup();
-        QKeyEvent enter(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
-        QApplication::sendEvent(m_box->isEditable() ? static_cast<QWidget*>(m_box->lineEdit()) : m_box, &enter);
+        closeAndPass(key);
+        return true;
+    }
+    // Tab in the open list, as the desktop's drop-downs take it: the box shows the row shown
+    // (or keeps the text typed, on no row), and the cell takes the Tab as from the closed box,
+    // which takes what the box shows and moves on.
+    if (isTab(key)) {
+        const QModelIndex shown = m_box->view()->currentIndex();
+        if (shown.isValid()) {
+            m_box->setCurrentIndex(shown.row());
+            if (m_box->isEditable())
+                m_box->lineEdit()->setText(m_box->itemText(shown.row()));
+            m_search.clear();
+        }
+        closeAndPass(key);
         return true;
     }
     return false;
+}
+
+void DropDownTyping::closeAndPass(const QKeyEvent& key)
+{
+    m_box->hidePopup();
+    QKeyEvent passed(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+    QApplication::sendEvent(m_box->isEditable() ? static_cast<QWidget*>(m_box->lineEdit()) : m_box, &passed);
 }
 
 void DropDownTyping::search(const QString& text)

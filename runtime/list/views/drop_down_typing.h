@@ -15,9 +15,10 @@ namespace rt::list {
 // so, when there is one), or the text itself when no row does; with its list open, the list's
 // current row follows the same way. A box that takes typing keeps the text as typed and
 // completes nothing (a part of a name stays a part); its open list follows the first row the
-// text starts. Typing chooses nothing: the list takes what the box shows when
-// the cursor leaves the cell, at Enter, or at a click on a row of the open list. Backspace takes
-// the last key back; Escape gives the box what it showed when it was loaded.
+// text starts. Typing chooses nothing: the list takes what the box shows when the cursor leaves
+// the cell, at Enter, or at a click on a row of the open list. Tab and Shift+Tab in the open
+// list put its current row into the box and leave the cell with it. Backspace takes the last
+// key back; Escape gives the box what it showed when it was loaded.
 class DropDownTyping : public QObject {
     Q_OBJECT
 
@@ -53,6 +54,8 @@ private:
     int rowOf(const QString& text) const;
     void followInList();
     void restore();
+    // Closes the open list and gives the key to the closed box.
+    void closeAndPass(const QKeyEvent& key);
 
     QComboBox* m_box;
     ShowText m_showText;

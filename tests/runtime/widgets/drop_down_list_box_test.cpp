@@ -2,9 +2,13 @@
 
 #include "active_window.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +176,58 @@ TEST(DropDownListBoxTest, AnEditableBoxKeepsWhatIsTypedAndCompletesNothing)
         EXPECT_EQ(box.text(), QString::fromUtf8(c.typed));
         EXPECT_EQ(box.lineEdit()->selectedText(), QString());
         EXPECT_EQ(box.findItem(QString::fromUtf8(c.typed), 0), entriesOf(box).indexOf(QString::fromUtf8(c.entry)) + 1);
+    }
+}
+
+// As the desktop's drop-downs: the wheel over a closed box is no choice.
+TEST(DropDownListBoxTest, TheWheelOverAClosedBoxChangesNoChoice)
+{
+    DropDownListBox box(QStringLiteral("ddlb_qk"), {0, 0, 900, 400}, nullptr);
+    for (const char* entry : {"应付款", "应收款", "预付款"})
+        box.addItem(QString::fromUtf8(entry));
+    box.setText(QStringLiteral("应收款"));
+    ASSERT_TRUE(showActive(box));
+    QSignalSpy chosen(&box, &QComboBox::activated);
+    for (const int turn : {-120, -120, 120}) {
+        const QPointF at = box.rect().center();
+        QWheelEvent wheel(at, box.mapToGlobal(at), {}, {0, turn}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &wheel);
+    }
+    EXPECT_EQ(box.text(), QStringLiteral("应收款"));
+    EXPECT_EQ(chosen.count(), 0);
+}
+
+// As the desktop's drop-downs: Tab and Shift+Tab in the open list take the row shown, as Enter
+// does, and go on to the next control (the one before), which the keys after them reach.
+TEST(DropDownListBoxTest, TabInTheOpenListTakesTheRowShownAndMovesOn)
+{
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit;
+        auto* box = new DropDownListBox(QStringLiteral("ddlb_kpqk"), {0, 0, 900, 400}, nullptr);
+        auto* after = new QLineEdit;
+        layout->addWidget(before);
+        layout->addWidget(box);
+        layout->addWidget(after);
+        for (const char* entry : {"普通票", "收据", "进货单"})
+            box->addItem(QString::fromUtf8(entry));
+        box->setText(QStringLiteral("收据"));
+        ASSERT_TRUE(showActive(window));
+        box->setFocus();
+        QSignalSpy chosen(box, &QComboBox::activated);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(box->text(), QStringLiteral("进货单"));
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen.front().front().toInt(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), key == Qt::Key_Tab ? after : before);
     }
 }
 

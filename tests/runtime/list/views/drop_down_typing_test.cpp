@@ -227,5 +227,51 @@ TEST_F(TypingIntoDropDowns, TheOpenListFollowsTheTypingAndAClickOnARowTakesIt)
     EXPECT_EQ(item(lines, 3, "spdm"), QStringLiteral("P2"));
 }
 
+struct OpenListTabCase {
+    const char* name;
+    bool form;
+    const char* column;
+    const char* keys;   // typed into the open list
+    Qt::Key key;        // Tab or Shift+Tab
+    const char* stored;
+};
+
+class OpenListTab : public TypingIntoDropDowns, public ::testing::WithParamInterface<OpenListTabCase> {};
+
+// As the desktop's drop-downs: Tab and Shift+Tab in the open list take the row shown and leave
+// the cell for the one a Tab from the closed box goes to.
+TEST_P(OpenListTab, TakesTheRowShownAndMovesOnAsFromTheClosedBox)
+{
+    const OpenListTabCase& c = GetParam();
+    ListControl* list = c.form ? header : lines;
+    const Qt::KeyboardModifiers shift = c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::keyClick(focusCell(list, 1, c.column), c.key, shift);
+    const QString next = list->getColumnName();
+    ASSERT_NE(next, QString::fromUtf8(c.column));
+
+    hear(list, QStringLiteral("itemchanged"));
+    QComboBox* box = boxOf(focusCell(list, 1, c.column));
+    box->showPopup();
+    QAbstractItemView* shown = box->view();
+    ASSERT_TRUE(shown->isVisible());
+    typeText(shown, QString::fromUtf8(c.keys));
+    QTest::keyClick(shown, c.key, shift);
+
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(events, QStringList{QStringLiteral("%1.itemchanged row=1 object=%2 data=%3")
+                                      .arg(list->objectName(), QString::fromUtf8(c.column), QString::fromUtf8(c.stored))});
+    EXPECT_EQ(item(list, 1, c.column), QString::fromUtf8(c.stored));
+    EXPECT_EQ(list->getColumnName(), next);
+    EXPECT_FALSE(list->hasPendingEdit());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, OpenListTab,
+    ::testing::Values(OpenListTabCase{"GridCodeTab", false, "spdm", "P2", Qt::Key_Tab, "P2"},
+                      OpenListTabCase{"GridCodeShiftTab", false, "spdm", "P2", Qt::Key_Backtab, "P2"},
+                      OpenListTabCase{"FormCodeTableTab", true, "qk", "应付", Qt::Key_Tab, "应付款"},
+                      OpenListTabCase{"FormChildShiftTab", true, "orderno", "零", Qt::Key_Backtab, "零售"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace rt::list::test

@@ -1,0 +1,50 @@
+#include "refused_window_states.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace rt {
+
+namespace {
+
+class StateRefusal : public QObject {
+public:
+    StateRefusal(QWidget& window, Qt::WindowStates refused)
+        : QObject(&window), m_refused(refused)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Spontaneous: the window manager's doing, not the program's own setWindowState.
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+            giveBackRefusedStates(*static_cast<QWidget*>(watched), m_refused);
+        return false;
+    }
+
+private:
+    Qt::WindowStates m_refused;
+};
+
+} // namespace
+
+void giveBackRefusedStates(QWidget& window, Qt::WindowStates refused)
+{
+    if (!window.isWindow() || !(window.windowState() & refused))
+        return;
+    // After the change has been delivered: the toolkit is still recording it.
+    QTimer::singleShot(0, &window, [shown = QPointer<QWidget>(&window), refused] {
+        if (shown && shown->isVisible())
+            shown->setWindowState(shown->windowState() & ~refused);
+    });
+}
+
+void refuseWindowManagerStates(QWidget& window, Qt::WindowStates refused)
+{
+    new StateRefusal(window, refused);
+}
+
+} // namespace rt
