@@ -191,7 +191,8 @@ void KeyedListWindow::modify()
 void KeyedListWindow::remove()
 {
     if (m_look.savesLikeThePartnerList) {
-        deleteCurrentRow(*dw_1, m_look.logSubject + QStringLiteral("维护"), m_look.deleteTitle, m_look.saveTitle);
+        deleteCurrentRow(*dw_1, m_look.logSubject + QStringLiteral("维护"), m_look.deleteTitle, m_look.saveTitle,
+                         m_look.deleteRefusalIcon);
         return;
     }
     rt::list::ListStore& store = *dw_1->store();
