@@ -10,6 +10,7 @@
 #include "field_label_of_cell.h"
 #include "form_presenter.h"
 #include "grid_presenter.h"
+#include "mending_keys.h"
 #include "grid_view.h"
 #include "heading_pictures.h"
 #include "list_table_model.h"
@@ -770,10 +771,8 @@ bool ListControl::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::InputMethod) {
         forgetToldRefusal();
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter)
-            forgetToldRefusal();
+    } else if (event->type() == QEvent::KeyPress && mendsText(*static_cast<QKeyEvent*>(event))) {
+        forgetToldRefusal();
     }
     return QFrame::eventFilter(watched, event);
 }
