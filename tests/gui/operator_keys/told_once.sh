@@ -1,15 +1,6 @@
 # A text refused when the cursor leaves its field is told once: the command pressed next by its
 # access key takes the field's value back without telling the refusal again.
 
-# click_at <x> <y>: a click at x, y from the top left of gui_window's inside, as the window
-# manager reports the window's place.
-click_at() {
-  local place
-  place=$(xdotool getwindowgeometry "$gui_window" | awk '/Position/ { print $2 }')
-  xdotool mousemove $(( ${place%,*} + $1 )) $(( ${place#*,} + $2 )) click 1
-  sleep 0.4
-}
-
 # Whether a box telling a refused text ("输入错误") shows.
 told_shows() { gui_titles | grep -qx "输入错误"; }
 
