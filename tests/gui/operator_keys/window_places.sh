@@ -17,3 +17,13 @@ pixel_at() {
   convert "$gui_output/$1.png" -crop "1x1+$(( ${place%,*} + $2 ))+$(( ${place#*,} + $3 ))" txt:- | tail -1 | awk '{ print $3 }'
 }
 
+
+# darkest_in <picture> <x> <y> <width> <height>: the grey level (0 black … 255 white) of the
+# darkest pixel of that area from gui_window's place in the screenshot <picture>: the colour of
+# a text where its strokes are solid.
+darkest_in() {
+  local place
+  place=$(xdotool getwindowgeometry "$gui_window" | awk '/Position/ { print $2 }')
+  convert "$gui_output/$1.png" -crop "$4x$5+$(( ${place%,*} + $2 ))+$(( ${place#*,} + $3 ))" -colorspace Gray \
+    -format '%[fx:int(255*minima+0.5)]' info:
+}
