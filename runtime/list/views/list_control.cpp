@@ -10,10 +10,10 @@
 #include "field_label_of_cell.h"
 #include "form_presenter.h"
 #include "grid_presenter.h"
-#include "mending_keys.h"
 #include "grid_view.h"
 #include "heading_pictures.h"
 #include "list_table_model.h"
+#include "mending_keys.h"
 #include "row_indicator.h"
 #include "view_layout.h"
 
