@@ -36,3 +36,9 @@ row_search_box_partners() {
   click_at 512 89   # the arrow beside 联系单位
   search_box_white "客户选择" 134 -3
 }
+
+row_search_box_partner_list() {
+  gui_start
+  gui_key F1
+  search_box_white "往来单位信息管理" 157 40   # 单位名称检索
+}
