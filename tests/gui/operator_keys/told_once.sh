@@ -50,3 +50,48 @@ row_told_once_purchase() {
   told_once "进货单" alt+p
   gui_pass
 }
+
+# told_again <window> <command key> <mend keys...>: as told_once, but the text is mended back to
+# the same refused text by the keys given (xdotool names, or "type:<text>") before the command,
+# which must tell it again.
+told_again() {
+  local window=$1 command=$2
+  shift 2
+  gui_type "20241345"
+  gui_key Tab
+  gui_until 5 "the refused date is not told" told_shows
+  gui_key Return
+  gui_wait_window "$window"
+  for step in "$@"; do
+    case $step in
+      type:*) gui_type "${step#type:}" ;;
+      *) gui_key "$step" ;;
+    esac
+  done
+  gui_screenshot mended
+  gui_key "$command"
+  gui_until 5 "the mended text is not told again by the command" told_shows
+  gui_screenshot told_again
+}
+
+# 增加记录's 日期 with the cursor, as in row_told_once_adjustment_record.
+adjustment_record_date() {
+  gui_start
+  gui_key alt+t Down Return
+  gui_wait_window "仓库数量调整"
+  gui_key alt+n
+  gui_wait_window "增加记录"
+  gui_key Tab
+}
+
+row_told_again_typed_over() {
+  adjustment_record_date
+  told_again "增加记录" alt+c BackSpace type:20241345
+  gui_pass
+}
+
+row_told_again_deleted_and_pasted() {
+  adjustment_record_date
+  told_again "增加记录" alt+c ctrl+a ctrl+c Delete ctrl+v
+  gui_pass
+}
