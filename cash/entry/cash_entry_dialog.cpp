@@ -260,7 +260,9 @@ void CashEntryDialog::pickDocument()
 bool CashEntryDialog::save()
 {
     // The right is tested before the typed text is taken: a refused save takes nothing in.
-    if (!if_add && !common::mayChangeStoredRows(common::StoredRowChange::Modify, rt::MessageIcon::StopSign)) {
+    if (!if_add && !common::mayChangeStoredRows(common::StoredRowChange::Modify, m_member.modifyRefusedWithStopSign
+                                                                                     ? rt::MessageIcon::StopSign
+                                                                                     : rt::MessageIcon::Information)) {
         if_changed = false;
         return false;
     }

@@ -41,7 +41,7 @@ CashListWindow::CashListWindow(const CashMember& member)
 {
     setTitle(m_member.listTitle);
     setSize(m_member.listWidth, m_member.listHeight);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     const rt::widgets::ControlFont bold{QStringLiteral("Arial"), 9, 700};

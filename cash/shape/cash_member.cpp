@@ -91,6 +91,7 @@ CashMember payment()
     CashMember m = receipt();
     m.kind = 1;
     m.numbers = number_rules::purchasePayment;
+    m.modifyRefusedWithStopSign = true;
     nameWindows(m, QStringLiteral("fkd"));
     setTitles(m, QStringLiteral("付款单录入"), QStringLiteral("付款单查看"), QStringLiteral("付款单录入"));
     setDirection(m, false);

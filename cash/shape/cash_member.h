@@ -39,6 +39,9 @@ struct CashMember {
     // A value typed and refused by the dialog's checks still counts as a change of the form
     // (the receipt counts only the values it takes).
     bool refusedEditIsAChange = true;
+    // A stored row's save refused for want of the modify right shows the stop sign; otherwise
+    // the information icon.
+    bool modifyRefusedWithStopSign = false;
     bool printAfterExit = false;   // the Tab key reaches 退出 before 打印
     // The view dialog's size and the places of its form, 确定, frame and 退出.
     struct ViewPlaces {

@@ -12,8 +12,7 @@ int f_checkhtno(rt::Transaction& transaction, const QString& ls_htno)
                            {{QStringLiteral("htno"), ls_htno}}, {&count});
     transaction.commit();
     if (!count.isNull() && count.toInteger() == 0) {
-        rt::messageBox(QStringLiteral("警告"), QStringLiteral("请检查合同号，未通过数据完整性检测！"),
-                       rt::MessageIcon::Exclamation);
+        rt::messageBox(QStringLiteral("警告"), QStringLiteral("请检查合同号，未通过数据完整性检测！"));
         return 1;
     }
     return 0;

@@ -10,6 +10,6 @@ enum class StoredRowChange { Modify, Delete };
 // uxgqx "1" allows it. Otherwise the operator is told "你不具备修改数据权限" or
 // "你不具备删除数据权限" (with `icon`) and the caller leaves the rows alone. Adding rows needs
 // no right.
-bool mayChangeStoredRows(StoredRowChange change, rt::MessageIcon icon = rt::MessageIcon::Exclamation);
+bool mayChangeStoredRows(StoredRowChange change, rt::MessageIcon icon = rt::MessageIcon::Information);
 
 } // namespace common

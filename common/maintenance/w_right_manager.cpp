@@ -314,8 +314,7 @@ bool w_right_manager::saveUser(const QString& name)
         rt::TransactionGuard work(sqlca);
         const rt::SqlStatus rights = replaceRights(sqlca, name, tv_1->grantedRights());
         if (rights.failed()) {
-            rt::messageBox(QStringLiteral("错误"), QStringLiteral("保存权限过程发生错误, 错误信息: ") + rt::warnedCause(rights),
-                           rt::MessageIcon::StopSign);
+            rt::messageBox(QStringLiteral("错误"), QStringLiteral("保存权限过程发生错误, 错误信息: ") + rt::warnedCause(rights));
         } else {
             saved = users().update() == 1 && storeTypedPasswords(sqlca, users()).ok() && work.commit();
         }
@@ -328,7 +327,7 @@ bool w_right_manager::saveUser(const QString& name)
         f_log(sqlca, operatorName, QStringLiteral("权限维护成功"));
     } else {
         users().discardUpdate();
-        rt::messageBox(kSaveTitle, QStringLiteral("存盘失败，请检查！"), rt::MessageIcon::StopSign);
+        rt::messageBox(kSaveTitle, QStringLiteral("存盘失败，请检查！"));
         f_log(sqlca, operatorName, QStringLiteral("权限维护失败") + globals().errtext);
     }
     return saved;
@@ -362,7 +361,7 @@ bool w_right_manager::deleteUser(int row, const QString& name)
     } else {
         // The list shows again what the database kept: the user and his rights.
         users().discardUpdate();
-        rt::messageBox(kSaveTitle, QStringLiteral("存盘失败，请检查！"), rt::MessageIcon::StopSign);
+        rt::messageBox(kSaveTitle, QStringLiteral("存盘失败，请检查！"));
         users().retrieve();
     }
     if (users().rowCount() > 0)

@@ -57,15 +57,20 @@ OlderPreview::OlderPreview() : PreviewWindow(PrinterSetupButton::None)
         control->setFont(arial(8, 700));
     for (QWidget* control : std::initializer_list<QWidget*>{cbx_1, cbx_2, st_1, st_2, cb_2, cb_1})
         control->setFont(arial(9, 700));
+    // The range choice, the zoom bar and the two check boxes are no tab stops here: a click
+    // still takes them.
+    for (QWidget* control : std::initializer_list<QWidget*>{rb_1, rb_2, htb_1, cbx_1, cbx_2})
+        control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
     chainTabs();
 }
 
 void OlderPreview::chainTabs()
 {
-    // Tab runs from the preview's pages to print and exit, the paging buttons, the range and the
-    // paper; the pages come first and take the focus when the window opens.
+    // Tab runs from the preview's pages to print and exit, the paging buttons, the paper and the
+    // range (the paper left of the range on their row); the pages come first and take the focus
+    // when the window opens.
     QWidget* pages = dw_pre->preview();
-    std::vector<QWidget*> chain{cb_2, cb_1, cb_5, cb_4, cb_3, cb_6, sle_1, ddlb_zzdx};
+    std::vector<QWidget*> chain{cb_2, cb_1, cb_5, cb_4, cb_3, cb_6, ddlb_zzdx, sle_1};
     if (pages)
         chain.insert(chain.begin(), pages);
     for (size_t at = 0; at + 1 < chain.size(); ++at)

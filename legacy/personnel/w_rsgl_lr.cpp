@@ -323,7 +323,7 @@ long w_rsgl_lr::itemchanged(int list)
         rt::sqlca().selectInto(u"SELECT count(*) FROM ygxx WHERE xm = :xm",
                                {{QStringLiteral("xm"), args.data.trimmed()}}, {&stored});
         if (stored.toString().toLongLong() > 0) {
-            rt::messageBox(QStringLiteral("提示"), QStringLiteral("姓名有重复,请检查!"), rt::MessageIcon::Exclamation);
+            rt::messageBox(QStringLiteral("提示"), QStringLiteral("姓名有重复,请检查!"));
             m_refusedName = true;
             return 1;
         }

@@ -50,7 +50,7 @@ w_rsgl_lr_temp::w_rsgl_lr_temp()
 {
     setTitle(QStringLiteral("人事管理"));
     setSize(3269, 1876);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont blackSmall = rt::widgets::systemFont({QStringLiteral("Arial Black"), 9, 400, false, true});
     const QFont blackLarge = rt::widgets::systemFont({QStringLiteral("Arial Black"), 12, 700, false, true});
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});

@@ -12,8 +12,7 @@ int f_checkdm(const QString& dm)
     if (!dm.isEmpty() && dm.left(1).toUpper() == company.toUpper())
         return 1;
     rt::messageBox(QStringLiteral("错误"),
-                   QStringLiteral("错误的代码输入，请检查!\r\n你的公司代码是：[") + company.trimmed() + QStringLiteral("]"),
-                   rt::MessageIcon::StopSign);
+                   QStringLiteral("错误的代码输入，请检查!\r\n你的公司代码是：[") + company.trimmed() + QStringLiteral("]"));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/dialog_request.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,10 +45,12 @@ void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogP
 
 // The delete right, the question "请确认是否删除当前记录?" (title `questionTitle`), then the
 // current row goes and the list is saved at once (its outcome titled `outcomeTitle`). `job` is
-// the log's subject ("客户信息维护"), followed by 成功 or 失败 and errtext.
+// the log's subject ("客户信息维护"), followed by 成功 or 失败 and errtext. A missing right is
+// told with `refusalIcon`.
 void deleteCurrentRow(rt::list::ListControl& list, const QString& job,
                       const QString& questionTitle = QStringLiteral("客户信息"),
-                      const QString& outcomeTitle = QStringLiteral("提示框"));
+                      const QString& outcomeTitle = QStringLiteral("提示框"),
+                      rt::MessageIcon refusalIcon = rt::MessageIcon::Information);
 
 // Sends the list's pending deletions in one update: committed with "存盘成功!" and the success
 // log, or rolled back with "存盘失败!" and the failure log with the database's reason; a

@@ -52,7 +52,7 @@ KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
     setMaximizeBox(m_look.resize.has_value());
     setResizable(m_look.resize.has_value());
     setSize(m_look.width, m_look.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(m_look.groupBoxName, QString(), m_look.groupBox),
@@ -191,7 +191,8 @@ void KeyedListWindow::modify()
 void KeyedListWindow::remove()
 {
     if (m_look.savesLikeThePartnerList) {
-        deleteCurrentRow(*dw_1, m_look.logSubject + QStringLiteral("维护"), m_look.deleteTitle, m_look.saveTitle);
+        deleteCurrentRow(*dw_1, m_look.logSubject + QStringLiteral("维护"), m_look.deleteTitle, m_look.saveTitle,
+                         m_look.deleteRefusalIcon);
         return;
     }
     rt::list::ListStore& store = *dw_1->store();

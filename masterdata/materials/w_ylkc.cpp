@@ -27,7 +27,7 @@ w_ylkc::w_ylkc(const rt::Clock& clock)
     setTitle(QStringLiteral("商品库存查询"));
     setResizable(true);
     setSize(2971, 1860);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {27, 24, 2900, 1440}), 10);

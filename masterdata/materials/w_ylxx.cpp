@@ -46,7 +46,7 @@ w_ylxx::w_ylxx()
     setSize(3045, 1776);
     setMaximizeBox(false);
     setResizable(false);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
 
     rt::ControlBuilder build(*this);

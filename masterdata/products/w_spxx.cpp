@@ -54,6 +54,7 @@ KeyedListLook productList()
     look.logSubject = QStringLiteral("商品信息");
     look.deleteTitle = QStringLiteral("商品信息");
     look.saveTitle = QStringLiteral("提示框");
+    look.deleteRefusalIcon = rt::MessageIcon::StopSign;
     followThePartnerList(look);
     look.resize->groupBoxFollowsWidth = true;
     // The right is asked before anything else; whether the dialog saved or not, the list is

@@ -42,7 +42,7 @@ w_ywyxx::w_ywyxx()
     setMaximizeBox(false);
     setResizable(false);
     setSize(3013, 1708);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {18, 4, 2976, 188}), 0);

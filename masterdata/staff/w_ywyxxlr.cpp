@@ -81,7 +81,7 @@ long w_ywyxxlr::dw_1_itemchanged()
     if (args.objectName != u"ywydm")
         return 0;
     if (args.data.size() != 3) {
-        rt::messageBox(kNotice, QStringLiteral("员工代码应为3位码,\"###\""), rt::MessageIcon::Exclamation);
+        rt::messageBox(kNotice, QStringLiteral("员工代码应为3位码,\"###\""));
         m_codeRefused = true;
         return 1;
     }
@@ -89,7 +89,7 @@ long w_ywyxxlr::dw_1_itemchanged()
     rt::sqlca().selectInto(u"SELECT count(*) FROM ywyxx WHERE ywydm = :code", {{QStringLiteral("code"), args.data}},
                            {&count});
     if (count.toInteger() != 0) {
-        rt::messageBox(kNotice, QStringLiteral("该员工代码已存在"), rt::MessageIcon::Exclamation);
+        rt::messageBox(kNotice, QStringLiteral("该员工代码已存在"));
         m_codeRefused = true;
         return 1;
     }

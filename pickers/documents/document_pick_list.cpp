@@ -39,7 +39,7 @@ DocumentPickList::DocumentPickList(const PickListMember& member, const rt::Clock
     setTitleBar(member.titleBar);
     setControlMenu(false);
     setSize(member.width, member.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     const PickListLayout& at = member.layout;
     const bool withDate = member.shape == PickListShape::WithDateSearch;

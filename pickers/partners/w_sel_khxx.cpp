@@ -34,7 +34,7 @@ w_sel_khxx::w_sel_khxx()
     setTitle(QStringLiteral("客户选择"));
     setControlMenu(false);
     setSize(3593, 2000);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     const auto label = [&](const char* name, const char* caption, int x, int y) {

@@ -23,7 +23,7 @@ w_sel_ckxx::w_sel_ckxx()
     setTitle(QStringLiteral("仓库选择"));
     setControlMenu(false);
     setSize(2011, 1320);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     const auto hidden = [](auto* control) {

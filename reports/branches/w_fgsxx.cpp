@@ -84,7 +84,7 @@ bool w_fgsxx::save()
         if_changed = false;
         return true;
     }
-    rt::messageBox(QStringLiteral("提示"), QStringLiteral("保存失败!"), rt::MessageIcon::StopSign);
+    rt::messageBox(QStringLiteral("提示"), QStringLiteral("保存失败!"));
     return false;
 }
 

@@ -115,7 +115,7 @@ void w_xslr::save()
     // The edits stay in the list for another save.
     rt::sqlca().rollback();
     common::tellRefusalAsTheList(*dw_1->store(), written);
-    rt::messageBox(QStringLiteral("请注意:"), rt::saveFailedText(written), rt::MessageIcon::StopSign);
+    rt::messageBox(QStringLiteral("请注意:"), rt::saveFailedText(written));
     common::keepErrtext(written.sqlErrText);
     common::f_log(common::globals().uname, QStringLiteral("成本信息维护失败:") + common::globals().errtext);
 }

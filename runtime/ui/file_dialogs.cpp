@@ -53,8 +53,9 @@ FileChoice chooseFileToSave(const QString& title, const QString& extension, cons
 
 QString unproposedFolder()
 {
+    // The desktop names its documents folder whether or not it was ever made.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString chooseFolder(const QString& title, const QString& initialFolder)

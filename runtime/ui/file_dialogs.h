@@ -23,7 +23,7 @@ FileChoice chooseFileToSave(const QString& title, const QString& extension, cons
                             const QString& initialFolder = {});
 
 // The folder a dialog opens on where its caller proposes none: the desktop's documents folder,
-// never the working folder the program runs in.
+// the home folder where that does not exist; never the working folder the program runs in.
 QString unproposedFolder();
 
 // The folder-browse dialog: the chosen folder's full path, or "" when cancelled.

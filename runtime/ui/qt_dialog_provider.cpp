@@ -83,8 +83,12 @@ struct IconProviderHolder : QObject {
 
 QFileDialog* newFileDialog(const DialogRequest& request)
 {
-    auto* dialog = new QFileDialog(QApplication::activeWindow(), request.title, request.initialFolder);
+    // Given as the folder to open in, a path that is no folder would be proposed as the file's
+    // name: the dialog opens where it is told and proposes no name.
+    auto* dialog = new QFileDialog(QApplication::activeWindow(), request.title);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    if (!request.initialFolder.isEmpty())
+        dialog->setDirectory(request.initialFolder);
     // Its holder, a child of the dialog, outlives the dialog's file model.
     auto* holder = new IconProviderHolder(dialog);
     dialog->setIconProvider(&holder->provider);

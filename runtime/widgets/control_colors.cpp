@@ -37,4 +37,11 @@ void applyBackColor(QWidget& control, qint64 code)
         control.setAutoFillBackground(!colorCode.isTransparent());
 }
 
+void applyAreaBackColor(QWidget& area, qint64 code)
+{
+    const ColorCode colorCode(code);
+    if (paintRoles(area, colorCode, {QPalette::Window, QPalette::Button}))
+        area.setAutoFillBackground(!colorCode.isTransparent());
+}
+
 } // namespace rt::widgets

@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace rt::widgets {
 
 namespace {
@@ -62,11 +64,16 @@ void DropDownListBox::changeEvent(QEvent* event)
 void DropDownListBox::showUnlistedTextAsText()
 {
     // A text that is no entry is QComboBox's placeholder, which it greys; the system
-    // shows it like any text.
-    if (palette().color(QPalette::PlaceholderText) == palette().color(QPalette::Text))
+    // shows it like any text, greyed only where the box is disabled.
+    constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    const QPalette& now = palette();
+    if (std::all_of(std::begin(groups), std::end(groups), [&](QPalette::ColorGroup group) {
+            return now.color(group, QPalette::PlaceholderText) == now.color(group, QPalette::Text);
+        }))
         return;
-    QPalette shown = palette();
-    shown.setColor(QPalette::PlaceholderText, shown.color(QPalette::Text));
+    QPalette shown = now;
+    for (const QPalette::ColorGroup group : groups)
+        shown.setColor(group, QPalette::PlaceholderText, shown.color(group, QPalette::Text));
     setPalette(shown);
 }
 

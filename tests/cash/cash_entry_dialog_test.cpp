@@ -121,7 +121,9 @@ TEST_F(CashEntry, WithoutTheModifyRightASavedReceiptIsNotSavedAgain)
         });
         EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
         EXPECT_EQ(ui.dialogs.messages().back().title, QStringLiteral("提示"));
-        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
+        // The receipt's refusal is given no icon: the information icon (the payment's, below,
+        // the stop sign).
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::Information);
     }
     EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE bz = '改过'"), "0");
 

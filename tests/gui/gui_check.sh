@@ -151,10 +151,13 @@ gui_start() {
   gui_wait_main
 }
 
-# The log-in window draws no title bar: it is the program's first window with the focus.
+# The log-in window draws no title bar: it is the program's focused window that is a dialog. The
+# splash before it, shown while the program builds its new database, has the focus too but is a
+# plain window; a prepare run then would write into a database that does not exist yet.
 gui_login_focused() {
   local id
   id=$(xdotool getwindowfocus 2>/dev/null) && xdotool search --onlyvisible --pid "$gui_pid" 2>/dev/null | grep -qx "$id" \
+    && xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG' \
     && gui_window=$id
 }
 

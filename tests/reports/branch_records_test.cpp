@@ -39,6 +39,7 @@ TEST_F(BranchRecords, AFailedSaveAtExitKeepsTheWindowAndItsEdits)
     ui.dialogs.answer(1);
     click(w, "cb_4");
     EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("保存失败!"));
+    EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::Information);
     EXPECT_NE(rt::findWindow(QStringLiteral("w_fgsxx")), nullptr);
     EXPECT_EQ(rows(w).item(2, u"gsmc").toString(), QStringLiteral("重复"));
     EXPECT_EQ(stored(), QStringLiteral("a:总部"));

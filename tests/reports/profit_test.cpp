@@ -92,6 +92,7 @@ TEST_F(SalesProfit, ARefusedSaveKeepsTheEditForTheNextSave)
     ui.dialogs.answer(1).answer(1);   // the refusal, then the failure
     click(w, "cb_4");
     EXPECT_EQ(ui.dialogs.messages().back().text, QStringLiteral("数据保存失败!"));
+    EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::Information);
     EXPECT_TRUE(logged().contains(QStringLiteral("cost locked"))) << logged().toStdString();
     EXPECT_EQ(storedCosts(), QStringLiteral("90,10,200"));
     EXPECT_EQ(rows(w).item(rowOf(w, "A"), u"cbdj").toString(), QStringLiteral("80.00"));

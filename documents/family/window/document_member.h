@@ -63,6 +63,8 @@ struct DocumentTexts {
     const char* deleteRefused = nullptr;
     // Those two refusals show the stop sign; otherwise the information icon of a notice.
     bool rightsRefusedWithStopSign = false;
+    // The save's refusal shows the information icon even so, as every box of that save does.
+    bool modifyRefusedAsNotice = false;
 };
 
 // A header column the save requires, and what it says when the column is empty.

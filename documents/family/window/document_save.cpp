@@ -39,7 +39,7 @@ bool DocumentWindow::saveSteps()
     if (!maySave()) {
         const char* refused = m_member.texts.modifyRefused;
         refusal(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备修改数据权限"),
-                m_member.texts.rightsRefusedWithStopSign);
+                m_member.texts.rightsRefusedWithStopSign && !m_member.texts.modifyRefusedAsNotice);
         if_changed = false;
         return false;
     }

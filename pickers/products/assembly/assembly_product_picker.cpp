@@ -55,7 +55,7 @@ AssemblyProductPicker::AssemblyProductPicker(const char* lines, bool exitBelowLi
     setTitle(QStringLiteral("商品选择"));
     setControlMenu(false);
     setSize(3017, 2200);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     const auto text = [&](const char* name, const char* caption, const rt::UnitRect& place) {

@@ -64,7 +64,7 @@ PlainProductPicker::PlainProductPicker(const PlainProductPickerLook& look)
 {
     setTitle(QStringLiteral("商品选择"));
     setSize(look.width, look.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     const auto text = [&](const char* name, const PlainProductPickerLook::Caption& given) {

@@ -68,7 +68,7 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
 {
     setTitle(QStringLiteral("商品选择"));
     setSize(look.width, look.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), look.gb_1Caption, look.gb_1), 0);

@@ -58,9 +58,11 @@ DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout
         rows->setColumnHidden(cell, hidden);
     }
     setMaxVisibleItems(12);
-    // A value the child does not hold shows as the placeholder, like any text.
+    // A value the child does not hold shows as the placeholder, like any text: greyed as any
+    // text is in a disabled box.
     QPalette shown = palette();
-    shown.setColor(QPalette::PlaceholderText, shown.color(QPalette::Text));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        shown.setColor(group, QPalette::PlaceholderText, shown.color(group, QPalette::Text));
     setPalette(shown);
     // A pick from the open list shows its entry in the edit of a box that takes typing.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -13,6 +13,7 @@
 #include "grid_view.h"
 #include "heading_pictures.h"
 #include "list_table_model.h"
+#include "mending_keys.h"
 #include "row_indicator.h"
 #include "view_layout.h"
 
@@ -813,10 +814,8 @@ bool ListControl::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::InputMethod) {
         forgetToldRefusal();
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter)
-            forgetToldRefusal();
+    } else if (event->type() == QEvent::KeyPress && mendsText(*static_cast<QKeyEvent*>(event))) {
+        forgetToldRefusal();
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -108,6 +108,7 @@ TEST_F(ContractNumberCheck, AMissingNumberOrAnUnreadableCountWarns)
     for (const auto& message : ui.dialogs.messages()) {
         EXPECT_EQ(message.title, QStringLiteral("警告"));
         EXPECT_EQ(message.text, QStringLiteral("请检查合同号，未通过数据完整性检测！"));
+        EXPECT_EQ(message.icon, rt::MessageIcon::Information);
     }
 }
 

@@ -309,6 +309,9 @@ TEST_P(RefusedSaves, LeaveTheRightsAndTheUsersAsTheyWere)
     ASSERT_EQ(texts.size(), 3);
     EXPECT_TRUE(texts.at(1).startsWith(QString::fromUtf8(GetParam().firstMessage))) << texts.at(1).toStdString();
     EXPECT_EQ(texts.at(2), kFailed);
+    // Both given without an icon: the information icon.
+    EXPECT_EQ(ui.dialogs.messages().at(1).icon, rt::MessageIcon::Information);
+    EXPECT_EQ(ui.dialogs.messages().at(2).icon, rt::MessageIcon::Information);
     EXPECT_EQ(storedRights(QStringLiteral("管理员")), before);
     EXPECT_TRUE(storedRights(QStringLiteral("张三")).isEmpty());
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(xm || ':' || mc) FROM password")), QStringLiteral("管理员:系统管理员"));

@@ -12,6 +12,7 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
@@ -91,9 +92,10 @@ TEST_F(OlderPreviews, ThePrintersOwnPaperShowsAsAFourAndStaysTheLayouts)
 }
 
 // The preview's pages have the focus when the window opens; Tab walks from them to print and
-// exit and over the paging buttons to the page range and the paper; Shift+Tab from print goes
-// back to the pages.
-TEST_F(OlderPreviews, TabRunsFromThePreviewOverPrintAndThePagingButtonsToTheRangeAndThePaper)
+// exit and over the paging buttons to the paper and then the page range, the two on one row
+// left to right; it never stops at the range choice, the zoom bar or the check boxes, which a
+// click still reaches. Shift+Tab from print goes back to the pages.
+TEST_F(OlderPreviews, TabRunsFromThePreviewOverPrintAndThePagingButtonsToThePaperAndTheRange)
 {
     for (const char* window : {"w_comm_preview", "w_xstz_preview"}) {
         SCOPED_TRACE(window);
@@ -114,13 +116,18 @@ TEST_F(OlderPreviews, TabRunsFromThePreviewOverPrintAndThePagingButtonsToTheRang
             QWidget* pages = preview.dw_pre->findChild<QWidget*>(QStringLiteral("dw_pre_pages"));
             ASSERT_NE(pages, nullptr);
             pages->setFocus();
+            EXPECT_EQ(focused(), "dw_pre_pages");
             QStringList walked{focused()};
-            for (int step = 0; step < 8; ++step) {
+            for (int step = 0; step < 16; ++step) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 walked << focused();
             }
-            EXPECT_EQ(walked, (QStringList{"dw_pre_pages", "cb_2", "cb_1", "cb_5", "cb_4", "cb_3", "cb_6", "sle_1",
-                                           "ddlb_zzdx"}));
+            EXPECT_EQ(walked.mid(0, 9), (QStringList{"dw_pre_pages", "cb_2", "cb_1", "cb_5", "cb_4", "cb_3", "cb_6",
+                                                      "ddlb_zzdx", "sle_1"}));
+            for (const char* untabbed : {"rb_1", "rb_2", "htb_1", "cbx_1", "cbx_2"})
+                EXPECT_FALSE(walked.contains(QString::fromLatin1(untabbed))) << untabbed << ": " << walked.join(u' ').toStdString();
+            QTest::mouseClick(preview.control<QWidget>(QStringLiteral("rb_1")), Qt::LeftButton);
+            EXPECT_TRUE(qobject_cast<QAbstractButton*>(preview.control<QWidget>(QStringLiteral("rb_1")))->isChecked());
             preview.cb_2->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             EXPECT_EQ(focused(), "dw_pre_pages");

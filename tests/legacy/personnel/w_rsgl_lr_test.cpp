@@ -414,6 +414,7 @@ TEST_F(PersonnelRecord, ANameAnotherRecordHasIsRefusedAndCancelShowsTheStoredVal
         ui.dialogs.acknowledgeOkMessages();
         EXPECT_NE(w.lists[0]->setText(1, u"xm", QStringLiteral("C丙")), 1);
         EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("姓名有重复,请检查!")});
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::Information);
         EXPECT_EQ(w.lists[0]->store()->item(1, u"xm").toString(), QStringLiteral("A甲"));
 
         ASSERT_EQ(w.lists[0]->setText(1, u"bm", QStringLiteral("财务部")), 1);

@@ -192,6 +192,7 @@ TEST_F(Company, ACodeBelongsToTheCompanyByItsFirstCharacterInEitherCase)
     ASSERT_EQ(told.size(), 3u);
     EXPECT_EQ(told[0].title, QStringLiteral("错误"));
     EXPECT_EQ(told[0].text, QStringLiteral("错误的代码输入，请检查!\r\n你的公司代码是：[A]"));
+    EXPECT_EQ(told[0].icon, rt::MessageIcon::Information);
 }
 
 // Renders the window; with MASTERDATA_SCREENSHOT_DIR set it keeps the picture there.

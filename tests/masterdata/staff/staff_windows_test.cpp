@@ -116,9 +116,11 @@ TEST_F(Staff, ATypedCodeIsCheckedForLengthAndUse)
         rt::list::ListControl& entry = form(dialog);
         EXPECT_EQ(entry.setText(1, u"ywydm", QStringLiteral("12")), -1);
         EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("员工代码应为3位码,\"###\""));
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::Information);
         EXPECT_EQ(entry.getColumnName(), QStringLiteral("ywydm"));
         EXPECT_EQ(entry.setText(1, u"ywydm", QStringLiteral("001")), -1);
         EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("该员工代码已存在"));
+        EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::Information);
         EXPECT_EQ(ui.dialogs.messageTexts().size(), 2);   // each refusal told once
         EXPECT_EQ(entry.store()->item(1, u"ywydm").toString(), QStringLiteral("002"));
         EXPECT_EQ(entry.setText(1, u"ywydm", QStringLiteral("005")), 1);

@@ -1,7 +1,9 @@
 #include "ui/message_box.h"
+#include "ui/file_dialogs.h"
 #include "ui/qt_dialog_provider.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -260,6 +262,54 @@ TEST_F(QtFileDialogs, AFolderOfFilesThatWaitWhenReadIsListedAndAFileNamedInIt)
     const rt::DialogReply reply = rt::QtDialogProvider().ask(asked);
     EXPECT_EQ(reply.result, 1);
     EXPECT_EQ(reply.path, QStringLiteral("/proc/x.xlsx"));
+}
+
+// The save dialog of an export proposes no file name: it opens on the desktop's documents
+// folder, or on the home folder where that folder does not exist, with the name field empty;
+// the name typed there is the file's, in that folder.
+TEST(QtSaveDialog, ProposesNoFileNameInTheDocumentsFolderOrTheHomeFolder)
+{
+    for (const bool withDocuments : {true, false}) {
+        SCOPED_TRACE(withDocuments ? "with Documents" : "without Documents");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        if (withDocuments)
+            ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+        const QString folder = withDocuments ? home.filePath(QStringLiteral("Documents")) : home.path();
+        EXPECT_EQ(rt::unproposedFolder(), folder);
+
+        QString proposed = QStringLiteral("(no dialog)");
+        QString shownFolder;
+        actOnNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            proposed = name->text();
+            shownFolder = dialog->directory().absolutePath();
+            QTest::keyClicks(name, QStringLiteral("x"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        rt::DialogRequest asked;
+        asked.kind = rt::DialogKind::FileSave;
+        asked.title = QStringLiteral("请选择输出到文件名:");
+        asked.extension = QStringLiteral("XLS");
+        asked.filter = QStringLiteral("Excel Files (*.XLS), *.XLS");
+        asked.initialFolder = rt::unproposedFolder();
+        const rt::DialogReply reply = rt::QtDialogProvider().ask(asked);
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+
+        EXPECT_EQ(proposed, QString());
+        EXPECT_EQ(shownFolder, folder);
+        EXPECT_EQ(reply.result, 1);
+        EXPECT_EQ(reply.path, folder + QStringLiteral("/x.XLS"));
+    }
 }
 
 } // namespace

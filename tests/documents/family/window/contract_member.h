@@ -75,6 +75,8 @@ struct ContractMember {
     const char* modifyRefused = "你不具备修改数据权限";
     const char* deleteRefused = "你不具备删除数据权限";
     bool rightsRefusedWithStopSign = false;
+    // The save's refusal shows the information icon all the same.
+    bool modifyRefusedAsNotice = false;
     // The header takes a typed number another document holds; only the save refuses it.
     bool takesTypedNumber = false;
 };

@@ -234,7 +234,8 @@ const ContractMember kMembers[] = {
      .deletedLog = "换机单数据删除成功",
      .numberInLogs = NumberInLogs::DeleteOnly,
      .outstanding = Outstanding::NotKept,
-     .rightsRefusedWithStopSign = true},
+     .rightsRefusedWithStopSign = true,
+     .modifyRefusedAsNotice = true},
 };
 
 // Each view also needs its member's window, where the document it shows is made.

@@ -33,12 +33,13 @@ protected:
         const QString lines = storedLines(number);
         const QString stock = stockRows();
         const rt::MessageIcon icon = m.rightsRefusedWithStopSign ? rt::MessageIcon::StopSign : rt::MessageIcon::Information;
+        const rt::MessageIcon saveIcon = m.modifyRefusedAsNotice ? rt::MessageIcon::Information : icon;
         typeInto(*w.dw_2, 1, m.quantityColumn, QStringLiteral("5"));
         typeLine(w, m, "Q2", "1");
         said();
         press(w, "cb_3");
         EXPECT_EQ(said(), QString::fromUtf8(m.modifyRefused));
-        EXPECT_EQ(ui.dialogs.messages().back().icon, icon);
+        EXPECT_EQ(ui.dialogs.messages().back().icon, saveIcon);
         EXPECT_FALSE(w.if_changed);
         EXPECT_EQ(storedUnder(number), stored);
         EXPECT_EQ(storedLines(number), lines);

@@ -6,6 +6,10 @@
 #include "ui/message.h"
 #include "ui/window_functions.h"
 
+#include <QTest>
+
+#include <algorithm>
+
 namespace {
 
 class StockCountView : public test::StockCountFixture {
@@ -55,6 +59,38 @@ TEST_F(StockCountView, ASavedCountShowsLockedWithOnlyPrintAndExit)
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(said(), "");
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%d', je2) FROM ywdjmx")), "7");
+}
+
+// The locked header draws every field as a disabled field: its text grey, 经手人 as 盘点仓库,
+// also where the staff list does not hold the handler's name. Read from the drawn pixels.
+TEST_F(StockCountView, TheLockedHeaderDrawsEveryFieldsTextGrey)
+{
+    for (const char* handler : {"A", "不在员工表"}) {
+        SCOPED_TRACE(handler);
+        exec(QStringLiteral("UPDATE ywdj SET jsr = '%1' WHERE djhm = 'PD-140410001'").arg(QString::fromUtf8(handler)));
+        auto& w = openView("PD-140410001");
+        QWidget* shown = w.widget()->window();
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        ASSERT_FALSE(w.dw_1->isEnabled());
+        const QImage drawn = w.dw_1->grab().toImage();
+        // The darkest pixel of a field's text, inside its border and left of a drop-down's
+        // button: the text's colour where the strokes are solid.
+        const auto darkest = [&](QStringView field) {
+            const QRect placed = w.dw_1->objectRect(1, field);
+            const QRect area = placed.adjusted(3, 3, -placed.width() * 2 / 5, -3);
+            int least = 255;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    least = std::min(least, qGray(drawn.pixel(x, y)));
+            return least;
+        };
+        const int greyText = qGray(w.dw_1->palette().color(QPalette::Disabled, QPalette::Text).rgb());
+        ASSERT_GT(greyText, 60);
+        for (const char16_t* field : {u"djhm", u"jsr", u"ckdm"})
+            EXPECT_GE(darkest(field), greyText - 24) << QString::fromUtf16(field).toStdString();
+        rt::close(&w);
+    }
 }
 
 TEST_F(StockCountView, AnUnknownNumberShowsANewCountAndStoresNothing)
