@@ -57,3 +57,40 @@ row_picker_assembly_code_cell() { pick_then_type_quantity 成品组装 "$ASSEMBL
 row_picker_split_code_cell() { pick_then_type_quantity 成品拆分 "$SPLIT_Y" "$CODE_X" 3; }
 
 row_picker_assembly_model_cell() { pick_then_type_quantity 成品组装 "$ASSEMBLY_Y" "$MODEL_X" 2; }
+
+# 报价单 from the sales page the main window opens on, its customer the first of its drop-down's
+# list; line 1 holds P01 typed into 商品代码, and a double-click on that drop-down cell opens
+# 商品选择, where P02 is taken by a double-click (a line of its own) and 退出[Q] closes it. Four
+# Tabs from 商品代码 reach 数量; 保存[S] and Enter on its question store the lines.
+QUOTE_X=320 QUOTE_Y=226 CUSTOMER_X=200 CUSTOMER_Y=74 QUOTE_ADD_LINE_X=53 QUOTE_ADD_LINE_Y=249
+QUOTE_CODE_X=95 QUOTE_NAME_X=290 QUOTE_LINE1_Y=295 QUOTE_PICK_X=260 QUOTE_PICK_ROW2_Y=176
+
+row_picker_quote_code_cell() {
+  gui_start two_products
+  gui_click "$QUOTE_X" "$QUOTE_Y"
+  gui_wait_window 报价单
+  local document=$gui_window
+  gui_click "$CUSTOMER_X" "$CUSTOMER_Y"
+  gui_key Return
+  gui_click "$QUOTE_ADD_LINE_X" "$QUOTE_ADD_LINE_Y"
+  gui_key Escape
+  gui_type P01
+  gui_key Tab
+  gui_click "$QUOTE_NAME_X" "$QUOTE_LINE1_Y"
+  gui_double_click "$QUOTE_CODE_X" "$QUOTE_LINE1_Y"
+  gui_wait_window 商品选择
+  gui_double_click "$QUOTE_PICK_X" "$QUOTE_PICK_ROW2_Y"
+  gui_key alt+q
+  gui_wait_gone 商品选择
+  gui_window=$document
+  gui_screenshot picked
+  gui_key Tab Tab Tab Tab
+  gui_type 5
+  gui_key Tab
+  gui_screenshot typed
+  gui_key alt+s
+  gui_wait_window 请注意:
+  gui_key Return
+  gui_expect_sql "SELECT group_concat(spdm || ' ' || sl, ',') FROM (SELECT spdm, sl FROM ywdjmx ORDER BY id)" "P01 0,P02 5"
+  gui_pass
+}
