@@ -126,11 +126,13 @@ void w_ylly::wf_en()
         control(QString::fromLatin1(name))->setEnabled(true);
 }
 
-QString w_ylly::summary(const QString&) const
+rt::Value w_ylly::summary(const rt::Value&) const
 {
     // The issue goes to the receiving department, whose name the header holds.
-    return QString::fromUtf8(member().texts.summaryPrefix) + dw_1->store()->item(1, u"wb1").toString()
-        + QStringLiteral("]");
+    const rt::Value department = dw_1->store()->item(1, u"wb1");
+    if (department.isNull())
+        return rt::Value();   // text joined to a null is null
+    return QString::fromUtf8(member().texts.summaryPrefix) + department.toString() + QStringLiteral("]");
 }
 
 bool w_ylly::linesAcceptable()

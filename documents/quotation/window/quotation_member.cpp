@@ -122,7 +122,6 @@ const DocumentMember& quotationMember()
         .outstanding = Outstanding::NotKept,
         .headerTotal = HeaderTotal::None,
         .savedLines = SavedLines::DropsBlankLastTakesRest,
-        .nullPartnerNameNullsSummary = true,
         .lineKinds = {.fixed = 20},
         .numberInLogs = NumberInLogs::DeleteOnly,
         .headerWidth = HeaderWidth::FrameAndFormWiden,

@@ -83,11 +83,13 @@ void w_cprk::lineAdded(int row)
     takeOperatorsWarehouse(*dw_2->store(), row);
 }
 
-QString w_cprk::summary(const QString&) const
+rt::Value w_cprk::summary(const rt::Value&) const
 {
     // The stock-in comes from the receiving department, whose name the header holds.
-    return QString::fromUtf8(member().texts.summaryPrefix) + dw_1->store()->item(1, u"wb1").toString()
-        + QStringLiteral("]");
+    const rt::Value department = dw_1->store()->item(1, u"wb1");
+    if (department.isNull())
+        return rt::Value();   // text joined to a null is null
+    return QString::fromUtf8(member().texts.summaryPrefix) + department.toString() + QStringLiteral("]");
 }
 
 long w_cprk::headerChanged()

@@ -113,18 +113,21 @@ bool w_ckdb_pl::linesAcceptable()
     return true;
 }
 
-QString w_ckdb_pl::warehouseName(const QString& column) const
+rt::Value w_ckdb_pl::warehouseName(const QString& column) const
 {
-    rt::Value name;
+    rt::Value name{QString()};   // a code without a warehouse row names the empty text
     rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm",
                            {{QStringLiteral("ckdm"), dw_1->store()->item(1, column)}}, {&name});
-    return name.isNull() ? QString() : name.toString();
+    return name;
 }
 
-QString w_ckdb_pl::summary(const QString&) const
+rt::Value w_ckdb_pl::summary(const rt::Value&) const
 {
-    return QStringLiteral("仓库调拨从[") + warehouseName(QStringLiteral("ph")) + QStringLiteral("]到[")
-        + warehouseName(QStringLiteral("ckdm")) + QStringLiteral("]");
+    const rt::Value from = warehouseName(QStringLiteral("ph"));
+    const rt::Value to = warehouseName(QStringLiteral("ckdm"));
+    if (from.isNull() || to.isNull())
+        return rt::Value();   // text joined to a null is null
+    return QStringLiteral("仓库调拨从[") + from.toString() + QStringLiteral("]到[") + to.toString() + QStringLiteral("]");
 }
 
 bool w_ckdb_pl::writeOwnRows(const QString& number)

@@ -77,6 +77,9 @@ struct ContractMember {
     bool rightsRefusedWithStopSign = false;
     // The header takes a typed number another document holds; only the save refuses it.
     bool takesTypedNumber = false;
+    // The text before the partner's name in the summary the save writes; none where the
+    // summary names no partner.
+    const char* partnerSummary = nullptr;
 };
 
 // Every member of the family.
