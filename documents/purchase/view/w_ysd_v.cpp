@@ -1,5 +1,6 @@
 #include "w_ysd_v.h"
 
+#include "purchase_view_lines.h"
 #include "purchase_view_member.h"
 
 #include "documents/family/view/view_steps.h"
@@ -37,8 +38,11 @@ const DocumentViewMember& receiptView()
 
 } // namespace
 
+w_ysd_v::~w_ysd_v() = default;
+
 w_ysd_v::w_ysd_v(const rt::Clock& clock)
     : DocumentView(receiptView(), clock)
+    , m_lines(std::make_unique<PurchaseViewLines>(*this))
 {
     // The header form is a little taller than its list: it shows no scroll bar for the rest.
     dw_1->setVerticalScrollBar(false);
@@ -51,10 +55,6 @@ w_ysd_v::w_ysd_v(const rt::Clock& clock)
         return 0L;
     });
     on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButtonClicked(); });
-    on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] {
-        if_changed = true;
-        return 0L;
-    });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {
         if_xjchanged = true;
         return 0L;

@@ -7,6 +7,7 @@
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
 #include "documents/family/header/header_refusals.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
@@ -85,9 +86,7 @@ void w_ckdb_pl::documentStarted()
 
 void w_ckdb_pl::uo_setch(int row)
 {
-    rt::list::ListStore& lines = *dw_2->store();
-    if (row >= 1 && row <= lines.rowCount())
-        (void)lines.setItem(row, u"ywdjmx_wb1", QString());   // A text column takes any text.
+    emptySerial(*dw_2->store(), row);
 }
 
 bool w_ckdb_pl::linesAcceptable()
