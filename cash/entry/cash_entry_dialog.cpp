@@ -259,12 +259,17 @@ void CashEntryDialog::pickDocument()
 
 bool CashEntryDialog::save()
 {
-    // The right is tested before the typed text is taken: a refused save takes nothing in.
-    if (!if_add && !common::mayChangeStoredRows(common::StoredRowChange::Modify, rt::MessageIcon::StopSign)) {
+    const auto refused = [this] {
+        if (if_add || common::mayChangeStoredRows(common::StoredRowChange::Modify, rt::MessageIcon::StopSign))
+            return false;
         if_changed = false;
+        return true;
+    };
+    if (m_member.rightBeforeTypedText && refused())
         return false;
-    }
     dw_1->acceptTextOrRevert();
+    if (!m_member.rightBeforeTypedText && refused())
+        return false;
     rt::list::ListStore& form = *dw_1->store();
     if (form.rowCount() < 1)
         return false;

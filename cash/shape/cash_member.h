@@ -39,6 +39,9 @@ struct CashMember {
     // A value typed and refused by the dialog's checks still counts as a change of the form
     // (the receipt counts only the values it takes).
     bool refusedEditIsAChange = true;
+    // The save tests the modify right before it takes the text being typed (a refused save
+    // then takes nothing in); otherwise it takes the text first.
+    bool rightBeforeTypedText = false;
     bool printAfterExit = false;   // the Tab key reaches 退出 before 打印
     // The view dialog's size and the places of its form, 确定, frame and 退出.
     struct ViewPlaces {

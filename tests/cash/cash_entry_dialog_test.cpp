@@ -6,6 +6,9 @@
 #include "operator_input.h"
 
 #include "tests/documents/family/window/contract_fixture.h"
+#include "tests/documents/support/document_printing.h"
+
+#include "common/preview/register_preview_windows.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -134,23 +137,50 @@ TEST_F(CashEntry, WithoutTheModifyRightASavedReceiptIsNotSavedAgain)
     });
 }
 
-TEST_F(CashEntry, ASavedPaymentRefusedForTheRightTakesNothingOfTheTextStillTyped)
+// A stored row saved again without the modify right, a remark still typed in its editor: the
+// payment tests the right before it takes the text, so the text stays pending and 打印 tells
+// it; the receipt takes the text first, the refusal leaves nothing unsaved and 打印 prints.
+TEST_F(CashEntry, ARefusalForTheRightTakesTheTextStillTypedAsEachDialogOrdersIt)
 {
+    const struct {
+        const char* list;
+        const char* dialog;
+        const char* partner;
+        bool takesTheText;
+    } cases[] = {
+        {"w_fkd", "w_addfkd", "G1", false},
+        {"w_skd", "w_addskd", "K1", true},
+    };
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
     common::globals().uxgqx = QStringLiteral("0");
-    throughDialog("w_fkd", "w_addfkd", "cb_1", [&](CashEntryDialog& d) {
-        rt::list::ListStore& form = *d.dw_1->store();
-        EXPECT_EQ(form.setItem(1, u"orderno", rt::Value(QStringLiteral("G1"))), 1);
-        EXPECT_EQ(form.setItem(1, u"zh", rt::Value(QStringLiteral("工行"))), 1);
-        ASSERT_TRUE(d.save());
-        test::typeIntoCell(*d.dw_1, 1, u"bz", QStringLiteral("改过"));
-        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        // 保存 by its key (Alt+S): the text still in the editor, not yet taken.
-        EXPECT_FALSE(d.save());
-        EXPECT_TRUE(form.item(1, u"bz").toString().isEmpty()) << form.item(1, u"bz").toString().toStdString();
-        EXPECT_FALSE(d.if_changed);
-    });
-    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
-    EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        bool previewed = false;
+        throughDialog(c.list, c.dialog, "cb_1", [&](CashEntryDialog& d) {
+            rt::list::ListStore& form = *d.dw_1->store();
+            EXPECT_EQ(form.setItem(1, u"orderno", rt::Value(QString::fromLatin1(c.partner))), 1);
+            EXPECT_EQ(form.setItem(1, u"zh", rt::Value(QStringLiteral("工行"))), 1);
+            ASSERT_TRUE(d.save());
+            test::typeIntoCell(*d.dw_1, 1, u"bz", QStringLiteral("改过"));
+            ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            // 保存 by its key (Alt+S): the text still in the editor, not yet taken.
+            EXPECT_FALSE(d.save());
+            EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
+            EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
+            EXPECT_EQ(form.item(1, u"bz").toString(), c.takesTheText ? QStringLiteral("改过") : QString());
+            EXPECT_FALSE(d.if_changed);
+            if (c.takesTheText)
+                ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+                    previewed = true;
+                    rt::close(&preview);
+                });
+            click(d, "cb_4");
+        });
+        EXPECT_EQ(ui.dialogs.messageTexts().last(),
+                  c.takesTheText ? QStringLiteral("你不具备修改数据权限") : QStringLiteral("数据已修改,请先保存!"));
+        EXPECT_EQ(previewed, c.takesTheText);
+    }
     EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE bz = '改过'"), "0");
 }
 
