@@ -86,10 +86,9 @@ void w_cprk::lineAdded(int row)
 rt::Value w_cprk::summary(const rt::Value&) const
 {
     // The stock-in comes from the receiving department, whose name the header holds.
-    const rt::Value department = dw_1->store()->item(1, u"wb1");
-    if (department.isNull())
-        return rt::Value();   // text joined to a null is null
-    return QString::fromUtf8(member().texts.summaryPrefix) + department.toString() + QStringLiteral("]");
+    // The save has refused a header without one, so the name is never null here.
+    return QString::fromUtf8(member().texts.summaryPrefix) + dw_1->store()->item(1, u"wb1").toString()
+        + QStringLiteral("]");
 }
 
 long w_cprk::headerChanged()
