@@ -47,15 +47,16 @@ bool blank(const rt::Value& value)
 }
 
 // The partner's name, empty for none; nothing when it could not be read.
-std::optional<QString> partnerName(const rt::Value& orderno)
+// The partner's name: the empty text without a partner row, null where the row's name is.
+std::optional<rt::Value> partnerName(const rt::Value& orderno)
 {
-    rt::Value name;
+    rt::Value name{QString()};
     if (rt::sqlca()
             .selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno", {{QStringLiteral("orderno"), orderno}},
                         {&name})
             .failed())
         return std::nullopt;
-    return name.isNull() ? QString() : name.toString();
+    return name;
 }
 
 } // namespace
@@ -344,9 +345,12 @@ bool CashEntryDialog::save()
 
 bool CashEntryDialog::writePartnerSummary(rt::list::ListStore& form) const
 {
-    const std::optional<QString> name = partnerName(form.item(1, u"orderno"));
-    // A text, which zy takes as it comes.
-    return name && form.setItem(1, u"zy", rt::Value(m_member.summaryLead + *name)) == 1;
+    const std::optional<rt::Value> name = partnerName(form.item(1, u"orderno"));
+    if (!name)
+        return false;
+    // Text joined to a null is null; zy takes a text as it comes, and null.
+    return form.setItem(1, u"zy", name->isNull() ? rt::Value() : rt::Value(m_member.summaryLead + name->toString()))
+        == 1;
 }
 
 bool CashEntryDialog::retrieveByNumber(const QString& number)

@@ -440,6 +440,38 @@ TEST_F(CashEntry, TheOtherExpenseDialogIgnoresTheWindowManagersClose)
     EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE lx = 3"), "0");
 }
 
+// The summary of the kinds outside trade names their partner: the name as its row stands at
+// the save, the lead alone without a row, no summary where the name is null.
+TEST_F(CashEntry, TheSummaryOfAnExpenseOrIncomeNamesItsPartnerAsItsRowStands)
+{
+    const struct {
+        const char* list;
+        const char* dialog;
+        const char* partner;
+        const char* name;   // K1's name at the save
+        const char* summary;
+    } cases[] = {
+        {"w_fkd_qtfy", "w_addfkd_qtfy", "K1", "'华强电讯'", "费用支出到:华强电讯"},
+        {"w_fkd_qtfy", "w_addfkd_qtfy", "K1", "NULL", "null"},
+        {"w_fkd_qtfy", "w_addfkd_qtfy", "K9", "NULL", "费用支出到:"},
+        {"w_skd_qtfy", "w_addskd_qtfy", "K1", "NULL", "null"},
+        {"w_skd_qtfy", "w_addskd_qtfy", "K9", "NULL", "其它收入从:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog << " " << c.partner << " " << c.name);
+        exec(QStringLiteral("DELETE FROM xjdj WHERE lx IN (3, 4)"));
+        throughDialog(c.list, c.dialog, "cb_1", [&](CashEntryDialog& d) {
+            rt::list::ListStore& form = *d.dw_1->store();
+            for (const auto& [column, value] :
+                 {std::pair{u"orderno", c.partner}, {u"zh", "工行"}, {u"kmdm", "房租"}})
+                ASSERT_EQ(form.setItem(1, column, rt::Value(QString::fromUtf8(value))), 1);
+            exec(QStringLiteral("UPDATE yhda SET unit = %1 WHERE orderno = 'K1'").arg(QString::fromUtf8(c.name)));
+            EXPECT_TRUE(d.save());
+        });
+        EXPECT_EQ(text("SELECT ifnull(zy, 'null') FROM xjdj WHERE lx IN (3, 4)"), QString::fromUtf8(c.summary));
+    }
+}
+
 // Another client holds the file's lock, shorter and longer than a statement waits for it: the
 // save reads the partner's name for the summary under its own lock, so it waits and stores a
 // summary that names the partner, or it fails for the lock and stores nothing, and the next
