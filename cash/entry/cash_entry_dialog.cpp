@@ -47,15 +47,16 @@ bool blank(const rt::Value& value)
 }
 
 // The partner's name, empty for none; nothing when it could not be read.
-std::optional<QString> partnerName(const rt::Value& orderno)
+// The partner's name: the empty text without a partner row, null where the row's name is.
+std::optional<rt::Value> partnerName(const rt::Value& orderno)
 {
-    rt::Value name;
+    rt::Value name{QString()};
     if (rt::sqlca()
             .selectInto(u"SELECT unit FROM yhda WHERE orderno = :orderno", {{QStringLiteral("orderno"), orderno}},
                         {&name})
             .failed())
         return std::nullopt;
-    return name.isNull() ? QString() : name.toString();
+    return name;
 }
 
 } // namespace
@@ -259,14 +260,19 @@ void CashEntryDialog::pickDocument()
 
 bool CashEntryDialog::save()
 {
-    // The right is tested before the typed text is taken: a refused save takes nothing in.
-    if (!if_add && !common::mayChangeStoredRows(common::StoredRowChange::Modify, m_member.modifyRefusedWithStopSign
-                                                                                     ? rt::MessageIcon::StopSign
-                                                                                     : rt::MessageIcon::Information)) {
+    const auto refused = [this] {
+        if (if_add || common::mayChangeStoredRows(common::StoredRowChange::Modify,
+                                                  m_member.modifyRefusedWithStopSign ? rt::MessageIcon::StopSign
+                                                                                     : rt::MessageIcon::Information))
+            return false;
         if_changed = false;
+        return true;
+    };
+    if (m_member.rightBeforeTypedText && refused())
         return false;
-    }
     dw_1->acceptTextOrRevert();
+    if (!m_member.rightBeforeTypedText && refused())
+        return false;
     rt::list::ListStore& form = *dw_1->store();
     if (form.rowCount() < 1)
         return false;
@@ -341,9 +347,12 @@ bool CashEntryDialog::save()
 
 bool CashEntryDialog::writePartnerSummary(rt::list::ListStore& form) const
 {
-    const std::optional<QString> name = partnerName(form.item(1, u"orderno"));
-    // A text, which zy takes as it comes.
-    return name && form.setItem(1, u"zy", rt::Value(m_member.summaryLead + *name)) == 1;
+    const std::optional<rt::Value> name = partnerName(form.item(1, u"orderno"));
+    if (!name)
+        return false;
+    // Text joined to a null is null; zy takes a text as it comes, and null.
+    return form.setItem(1, u"zy", name->isNull() ? rt::Value() : rt::Value(m_member.summaryLead + name->toString()))
+        == 1;
 }
 
 bool CashEntryDialog::retrieveByNumber(const QString& number)

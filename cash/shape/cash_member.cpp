@@ -96,6 +96,7 @@ CashMember payment()
     setTitles(m, QStringLiteral("付款单录入"), QStringLiteral("付款单查看"), QStringLiteral("付款单录入"));
     setDirection(m, false);
     m.refusedEditIsAChange = true;
+    m.rightBeforeTypedText = true;
     m.subject = QStringLiteral("进货付款");
     m.summaryLead = QStringLiteral("进货付款  对应单据:");
     m.documentPicker = QStringLiteral("w_sel_ysd_fkd");

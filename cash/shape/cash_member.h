@@ -42,6 +42,9 @@ struct CashMember {
     // A stored row's save refused for want of the modify right shows the stop sign; otherwise
     // the information icon.
     bool modifyRefusedWithStopSign = false;
+    // The save tests the modify right before it takes the text being typed (a refused save
+    // then takes nothing in); otherwise it takes the text first.
+    bool rightBeforeTypedText = false;
     bool printAfterExit = false;   // the Tab key reaches 退出 before 打印
     // The view dialog's size and the places of its form, 确定, frame and 退出.
     struct ViewPlaces {

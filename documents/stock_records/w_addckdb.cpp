@@ -49,15 +49,16 @@ masterdata::EntryDialogLook dialogLook()
     return look;
 }
 
-// The warehouse's name, empty for none; nothing when it could not be read.
-std::optional<QString> warehouseName(const rt::Value& code)
+// The warehouse's name, the empty text for a code without a row, null where the row's name
+// is; nothing when it could not be read.
+std::optional<rt::Value> warehouseName(const rt::Value& code)
 {
-    rt::Value name;
+    rt::Value name{QString()};
     if (rt::sqlca()
             .selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :code", {{QStringLiteral("code"), code}}, {&name})
             .failed())
         return std::nullopt;
-    return name.isNull() ? QString() : name.toString();
+    return name;
 }
 
 } // namespace
@@ -119,13 +120,17 @@ long w_addckdb::buttonClicked()
 // The summary is cut to the bytes of zy, never inside a character.
 bool w_addckdb::completeUnderLock(rt::list::ListStore& form)
 {
-    const std::optional<QString> from = warehouseName(form.item(1, u"dcck"));
-    const std::optional<QString> to = from ? warehouseName(form.item(1, u"drck")) : std::nullopt;
+    const std::optional<rt::Value> from = warehouseName(form.item(1, u"dcck"));
+    const std::optional<rt::Value> to = from ? warehouseName(form.item(1, u"drck")) : std::nullopt;
     if (!to)
         return false;
-    // A text, which zy takes as it comes.
-    return form.setItem(1, u"zy", rt::text::byteLeft(QStringLiteral("仓库调拨:从") + *from + QStringLiteral("到") + *to,
-                                                    kSummaryBytes))
+    // Text joined to a null is null; zy takes a text as it comes, and null.
+    if (from->isNull() || to->isNull())
+        return form.setItem(1, u"zy", rt::Value()) == 1;
+    return form.setItem(1, u"zy",
+                        rt::text::byteLeft(QStringLiteral("仓库调拨:从") + from->toString() + QStringLiteral("到")
+                                               + to->toString(),
+                                           kSummaryBytes))
         == 1;
 }
 

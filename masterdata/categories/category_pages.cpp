@@ -15,8 +15,7 @@ namespace masterdata {
 namespace {
 
 const CodeListMember kMajorCategories{"spdl", "tabpage_3", "商品大类", "dw_3", "d_spdl",
-                                      {"cb_9", "cb_10", "cb_11", "cb_12"}, "p_1", "Xsbj.bmp", "gb_4", "lbdm", 2,
-                                      "lbmc"};
+                                      {"cb_9", "cb_10", "cb_11", "cb_12"}, "p_1", "Xsbj.bmp", "gb_4", "lbdm", 2};
 const CodeListMember kMinorCategories{"spxl", "tabpage_4", "商品小类", "dw_4", "d_spxl",
                                       {"cb_13", "cb_14", "cb_15", "cb_16"}, "p_2", "Xsbj.bmp", "gb_5"};
 

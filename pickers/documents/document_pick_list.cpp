@@ -69,10 +69,10 @@ DocumentPickList::DocumentPickList(const PickListMember& member, const rt::Clock
         font(st_2, 9, false);
     }
     if (searchModes) {
-        rb_2 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_2"), member.rb_2Caption, at.rb_2));
+        rb_2 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_2"), member.rb_2Caption, at.rb_2), 0);
         font(rb_2, 9, true);
         rb_2->setVisible(member.rb_2Visible);
-        rb_1 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_1"), QStringLiteral("按单号"), at.rb_1));
+        rb_1 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_1"), QStringLiteral("按单号"), at.rb_1), 0);
         font(rb_1, 9, true);
         rb_1->setChecked(member.rb_1Preset);
     }

@@ -86,7 +86,6 @@ QString name(documents::Outstanding v)
     using V = documents::Outstanding;
     switch (v) {
     case V::LessPaid: return QStringLiteral("je less paid");
-    case V::LessPaidBack: return QStringLiteral("je less paid back");
     case V::NotKept: return QStringLiteral("not kept");
     }
     return {};
@@ -194,7 +193,6 @@ const std::vector<Choice>& choices()
         {"savedLines", [](const DocumentMember& m) { return name(m.savedLines); }},
         {"stampsSave", [](const DocumentMember& m) { return yesNo(m.stampsSave); }},
         {"rereadsHeaderAfterSave", [](const DocumentMember& m) { return yesNo(m.rereadsHeaderAfterSave); }},
-        {"nullPartnerNameNullsSummary", [](const DocumentMember& m) { return yesNo(m.nullPartnerNameNullsSummary); }},
         {"saveNeedsModifyRight", [](const DocumentMember& m) { return yesNo(m.saveNeedsModifyRight); }},
         {"lineKinds", [](const DocumentMember& m) { return name(m.lineKinds); }},
         {"numberInLogs", [](const DocumentMember& m) { return name(m.numberInLogs); }},

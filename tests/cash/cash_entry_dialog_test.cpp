@@ -6,6 +6,9 @@
 #include "operator_input.h"
 
 #include "tests/documents/family/window/contract_fixture.h"
+#include "tests/documents/support/document_printing.h"
+
+#include "common/preview/register_preview_windows.h"
 
 #include "db/sqlca.h"
 #include "list/store/list_store.h"
@@ -136,23 +139,50 @@ TEST_F(CashEntry, WithoutTheModifyRightASavedReceiptIsNotSavedAgain)
     });
 }
 
-TEST_F(CashEntry, ASavedPaymentRefusedForTheRightTakesNothingOfTheTextStillTyped)
+// A stored row saved again without the modify right, a remark still typed in its editor: the
+// payment tests the right before it takes the text, so the text stays pending and 打印 tells
+// it; the receipt takes the text first, the refusal leaves nothing unsaved and 打印 prints.
+TEST_F(CashEntry, ARefusalForTheRightTakesTheTextStillTypedAsEachDialogOrdersIt)
 {
+    const struct {
+        const char* list;
+        const char* dialog;
+        const char* partner;
+        bool takesTheText;
+    } cases[] = {
+        {"w_fkd", "w_addfkd", "G1", false},
+        {"w_skd", "w_addskd", "K1", true},
+    };
+    test::registerDocumentPrinting();
+    common::registerPreviewWindows(rt::windowClasses());
     common::globals().uxgqx = QStringLiteral("0");
-    throughDialog("w_fkd", "w_addfkd", "cb_1", [&](CashEntryDialog& d) {
-        rt::list::ListStore& form = *d.dw_1->store();
-        EXPECT_EQ(form.setItem(1, u"orderno", rt::Value(QStringLiteral("G1"))), 1);
-        EXPECT_EQ(form.setItem(1, u"zh", rt::Value(QStringLiteral("工行"))), 1);
-        ASSERT_TRUE(d.save());
-        test::typeIntoCell(*d.dw_1, 1, u"bz", QStringLiteral("改过"));
-        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        // 保存 by its key (Alt+S): the text still in the editor, not yet taken.
-        EXPECT_FALSE(d.save());
-        EXPECT_TRUE(form.item(1, u"bz").toString().isEmpty()) << form.item(1, u"bz").toString().toStdString();
-        EXPECT_FALSE(d.if_changed);
-    });
-    EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
-    EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        bool previewed = false;
+        throughDialog(c.list, c.dialog, "cb_1", [&](CashEntryDialog& d) {
+            rt::list::ListStore& form = *d.dw_1->store();
+            EXPECT_EQ(form.setItem(1, u"orderno", rt::Value(QString::fromLatin1(c.partner))), 1);
+            EXPECT_EQ(form.setItem(1, u"zh", rt::Value(QStringLiteral("工行"))), 1);
+            ASSERT_TRUE(d.save());
+            test::typeIntoCell(*d.dw_1, 1, u"bz", QStringLiteral("改过"));
+            ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            // 保存 by its key (Alt+S): the text still in the editor, not yet taken.
+            EXPECT_FALSE(d.save());
+            EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
+            EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
+            EXPECT_EQ(form.item(1, u"bz").toString(), c.takesTheText ? QStringLiteral("改过") : QString());
+            EXPECT_FALSE(d.if_changed);
+            if (c.takesTheText)
+                ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+                    previewed = true;
+                    rt::close(&preview);
+                });
+            click(d, "cb_4");
+        });
+        EXPECT_EQ(ui.dialogs.messageTexts().last(),
+                  c.takesTheText ? QStringLiteral("你不具备修改数据权限") : QStringLiteral("数据已修改,请先保存!"));
+        EXPECT_EQ(previewed, c.takesTheText);
+    }
     EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE bz = '改过'"), "0");
 }
 
@@ -410,6 +440,38 @@ TEST_F(CashEntry, TheOtherExpenseDialogIgnoresTheWindowManagersClose)
     EXPECT_TRUE(openAfterRequest);
     EXPECT_EQ(remark, QStringLiteral("taxi 12"));
     EXPECT_EQ(text("SELECT count(*) FROM xjdj WHERE lx = 3"), "0");
+}
+
+// The summary of the kinds outside trade names their partner: the name as its row stands at
+// the save, the lead alone without a row, no summary where the name is null.
+TEST_F(CashEntry, TheSummaryOfAnExpenseOrIncomeNamesItsPartnerAsItsRowStands)
+{
+    const struct {
+        const char* list;
+        const char* dialog;
+        const char* partner;
+        const char* name;   // K1's name at the save
+        const char* summary;
+    } cases[] = {
+        {"w_fkd_qtfy", "w_addfkd_qtfy", "K1", "'华强电讯'", "费用支出到:华强电讯"},
+        {"w_fkd_qtfy", "w_addfkd_qtfy", "K1", "NULL", "null"},
+        {"w_fkd_qtfy", "w_addfkd_qtfy", "K9", "NULL", "费用支出到:"},
+        {"w_skd_qtfy", "w_addskd_qtfy", "K1", "NULL", "null"},
+        {"w_skd_qtfy", "w_addskd_qtfy", "K9", "NULL", "其它收入从:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog << " " << c.partner << " " << c.name);
+        exec(QStringLiteral("DELETE FROM xjdj WHERE lx IN (3, 4)"));
+        throughDialog(c.list, c.dialog, "cb_1", [&](CashEntryDialog& d) {
+            rt::list::ListStore& form = *d.dw_1->store();
+            for (const auto& [column, value] :
+                 {std::pair{u"orderno", c.partner}, {u"zh", "工行"}, {u"kmdm", "房租"}})
+                ASSERT_EQ(form.setItem(1, column, rt::Value(QString::fromUtf8(value))), 1);
+            exec(QStringLiteral("UPDATE yhda SET unit = %1 WHERE orderno = 'K1'").arg(QString::fromUtf8(c.name)));
+            EXPECT_TRUE(d.save());
+        });
+        EXPECT_EQ(text("SELECT ifnull(zy, 'null') FROM xjdj WHERE lx IN (3, 4)"), QString::fromUtf8(c.summary));
+    }
 }
 
 // Another client holds the file's lock, shorter and longer than a statement waits for it: the

@@ -99,7 +99,6 @@ const DocumentMember& exchangeMember()
         .outstanding = Outstanding::NotKept,
         .headerTotal = HeaderTotal::FromLinesMarkingDocument,
         .savedLines = SavedLines::ChecksEvery,
-        .nullPartnerNameNullsSummary = true,
         .numberInLogs = NumberInLogs::DeleteOnly,
         .headerWidth = HeaderWidth::Fixed,
         .listsByWarehouse = true,

@@ -199,6 +199,8 @@ void w_xshj::documentStarted()
 
 void w_xshj::acceptOwnLines()
 {
+    // A move takes the new handset's pending serial too, as the assembly does at its close: a
+    // serial typed and not yet taken is not lost to the next document.
     dw_5->acceptTextOrRevert();
 }
 

@@ -6,7 +6,7 @@
 
 namespace documents {
 
-bool writeOutstandingAmount(const QString& djhm, const QString& cashAmountColumn, int cashAmountSign)
+bool writeOutstandingAmount(const QString& djhm, const QString& cashAmountColumn)
 {
     rt::Transaction& sqlca = rt::sqlca();
     const rt::SqlParams document{{QStringLiteral("djhm"), djhm}};
@@ -22,10 +22,7 @@ bool writeOutstandingAmount(const QString& djhm, const QString& cashAmountColumn
     // No cash row settles nothing; a document without a total has no outstanding amount either.
     const rt::Value outstanding = total.isNull()
         ? rt::Value()
-        : rt::decimalAtScale(total.toDecimal()
-                                 - (settled.isNull() ? rt::Decimal()
-                                                     : settled.toDecimal() * rt::Decimal(cashAmountSign)),
-                             2);
+        : rt::decimalAtScale(total.toDecimal() - (settled.isNull() ? rt::Decimal() : settled.toDecimal()), 2);
     return !sqlca.execute(u"UPDATE ywdj SET yk = :yk WHERE djhm = :djhm",
                           {{QStringLiteral("yk"), outstanding}, {QStringLiteral("djhm"), djhm}})
                 .failed();

@@ -33,4 +33,8 @@ using LineValue = std::pair<QStringView, rt::Value>;
 // agree with each other.
 [[nodiscard]] bool writeLine(rt::list::ListStore& rows, int row, const std::vector<LineValue>& values);
 
+// Empties the serial ywdjmx_wb1 of line `row` to the empty text, as a refused double scan leaves
+// it; a row the list does not hold changes nothing.
+void emptySerial(rt::list::ListStore& rows, int row);
+
 } // namespace documents

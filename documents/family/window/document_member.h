@@ -127,9 +127,6 @@ struct DocumentMember {
     // After the commit, its message and the log, the save reads the header back under the
     // number before the lines; otherwise the header keeps what the window holds.
     bool rereadsHeaderAfterSave = false;
-    // A partner row whose name is null leaves the saved summary null, as text joined to a null
-    // gives null; otherwise the name counts as empty. A partner without a row is empty either way.
-    bool nullPartnerNameNullsSummary = false;
     bool saveNeedsModifyRight = true;   // saving a stored document needs the modify right
     LineKinds lineKinds = {};
     NumberInLogs numberInLogs = NumberInLogs::SaveAndDelete;

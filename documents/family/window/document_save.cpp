@@ -196,9 +196,7 @@ bool DocumentWindow::lineAcceptable(int line)
 
 DocumentWriter DocumentWindow::writer() const
 {
-    const Outstanding kept = m_member.outstanding;
-    return DocumentWriter({kept == Outstanding::NotKept ? nullptr : m_member.cashAmountColumn,
-                           kept == Outstanding::LessPaidBack ? -1 : 1});
+    return DocumentWriter({m_member.outstanding == Outstanding::NotKept ? nullptr : m_member.cashAmountColumn});
 }
 
 bool DocumentWindow::writeDocument(bool withCash)
@@ -302,15 +300,13 @@ bool DocumentWindow::writeCashAlone()
 
 std::optional<rt::Value> DocumentWindow::savedSummary() const
 {
-    rt::Value name;
+    rt::Value name{QString()};   // no partner row leaves the empty text
     const rt::SqlStatus found = rt::sqlca().selectInto(
         u"SELECT unit FROM yhda WHERE orderno = :orderno",
         {{QStringLiteral("orderno"), dw_1->store()->item(1, u"orderno")}}, {&name});
     if (found.failed())
         return std::nullopt;
-    if (m_member.nullPartnerNameNullsSummary && found.ok() && name.isNull())
-        return rt::Value();
-    return summary(name.isNull() ? QString() : name.toString());
+    return summary(name);
 }
 
 } // namespace documents

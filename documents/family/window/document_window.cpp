@@ -454,9 +454,11 @@ int DocumentWindow::wf_checkch()
     return 1;
 }
 
-QString DocumentWindow::summary(const QString& partnerName) const
+rt::Value DocumentWindow::summary(const rt::Value& partnerName) const
 {
-    return QString::fromUtf8(m_member.texts.summaryPrefix) + partnerName + QStringLiteral("]");
+    if (partnerName.isNull())
+        return rt::Value();
+    return QString::fromUtf8(m_member.texts.summaryPrefix) + partnerName.toString() + QStringLiteral("]");
 }
 
 void DocumentWindow::linesEnterAsTab()

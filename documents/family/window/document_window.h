@@ -136,8 +136,9 @@ protected:
     // The save has checked the lines and given those of dw_2 the number and the warehouse,
     // before anything is written; a member completes what its lines take besides.
     virtual void completeLines() {}
-    // The header's summary written by the save.
-    virtual QString summary(const QString& partnerName) const;
+    // The header's summary written by the save, for the partner's name (the empty text where
+    // no partner row was found). Text joined to a null is null: a null name leaves none.
+    virtual rt::Value summary(const rt::Value& partnerName) const;
     // What the save writes into zy, read under its lock: the summary for the partner's name,
     // or null where a member's rule leaves the document without a summary; none when the
     // partner's name could not be read.

@@ -204,8 +204,7 @@ bool DocumentWriter::writeOutstandingAlone(const QString& number) const
 bool DocumentWriter::writeOutstanding(const QString& number) const
 {
     return !m_outstanding.cashAmountColumn
-        || writeOutstandingAmount(number, QString::fromLatin1(m_outstanding.cashAmountColumn),
-                                  m_outstanding.cashAmountSign);
+        || writeOutstandingAmount(number, QString::fromLatin1(m_outstanding.cashAmountColumn));
 }
 
 } // namespace documents

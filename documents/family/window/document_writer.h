@@ -60,11 +60,10 @@ struct DocumentWriteSteps {
 };
 
 // How the save keeps the header's outstanding amount: yk = je less the sum of
-// `cashAmountColumn` over the document's cash rows (times `cashAmountSign`, -1 where the cash
-// rows record money paid back), empty where je is. Without a column yk is left alone.
+// `cashAmountColumn` over the document's cash rows, empty where je is. Without a column yk is
+// left alone.
 struct OutstandingRule {
     const char* cashAmountColumn = nullptr;
-    int cashAmountSign = 1;
 };
 
 // What a document save wrote.

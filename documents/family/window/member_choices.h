@@ -25,9 +25,9 @@ enum class HeaderTotal { FromLinesMarkingCash, FromLinesMarkingDocument, None };
 // an empty last line and takes the rest as they are.
 enum class SavedLines { DropsBlankLastChecksEvery, ChecksEvery, DropsBlankLastTakesRest };
 
-// The outstanding amount yk the save keeps on the header: je less what the cash rows paid, je
-// less what they paid back (a return's refund, recorded as negative amounts), or none kept.
-enum class Outstanding { LessPaid, LessPaidBack, NotKept };
+// The outstanding amount yk the save keeps on the header: je less what the cash rows paid, or
+// none kept (yk stays as it is).
+enum class Outstanding { LessPaid, NotKept };
 
 // What widens with the window besides the lines' frame: the header's frame gb_1, the frame and
 // the header form dw_1 (90 narrower than the frame), or neither.

@@ -126,9 +126,10 @@ void w_ylly::wf_en()
         control(QString::fromLatin1(name))->setEnabled(true);
 }
 
-QString w_ylly::summary(const QString&) const
+rt::Value w_ylly::summary(const rt::Value&) const
 {
     // The issue goes to the receiving department, whose name the header holds.
+    // The save has refused a header without one, so the name is never null here.
     return QString::fromUtf8(member().texts.summaryPrefix) + dw_1->store()->item(1, u"wb1").toString()
         + QStringLiteral("]");
 }

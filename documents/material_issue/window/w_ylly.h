@@ -52,7 +52,7 @@ public:
 
 protected:
     long open() override;
-    QString summary(const QString& partnerName) const override;
+    rt::Value summary(const rt::Value& partnerName) const override;
     bool linesAcceptable() override;
     void documentLoaded(const QString& number) override;
     void linesReadBack(const QString& number) override;

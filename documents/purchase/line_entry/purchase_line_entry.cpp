@@ -35,16 +35,12 @@ void tell(const QString& text)
 } // namespace
 
 PurchaseLineEntry::PurchaseLineEntry(DocumentWindow& window)
-    : LineRules(window, *window.dw_2, [&window] { window.if_changed = true; })
+    : PurchaseAmountRules(window, *window.dw_2, [&window] { window.if_changed = true; })
     , m_window(window)
 {
     const auto item = [this](const LineEdit& edit, const char16_t* name) { return rows().item(edit.row, name); };
     handle({u"ywdjmx_wb1"}, [this](const LineEdit& edit) { return serialEntered(edit.row, edit.data); });
     handle({u"spdm"}, [this](const LineEdit& edit) { return productEntered(edit.row, edit.data); });
-    handle({u"sl"}, [this, item](const LineEdit& edit) {
-        return lineWriteAnswer(writeLine(rows(), edit.row,
-                                {{u"yfje", common::lineAmount(item(edit, u"zkdj"), typed(edit.column, edit.data), item(edit, u"qtje"))}}));
-    });
     handle({u"zkdj"}, [this, item](const LineEdit& edit) {
         const rt::Value price = typed(edit.column, edit.data);
         // A line whose rate is empty takes the price as its net price, as at the rate 1.
@@ -58,15 +54,6 @@ PurchaseLineEntry::PurchaseLineEntry(DocumentWindow& window)
                                 {{u"dj", common::netPriceForRate(item(edit, u"zkdj"), typed(edit.column, edit.data))},
                                  {u"yfje", common::lineAmount(item(edit, u"zkdj"), item(edit, u"sl"), item(edit, u"qtje"))}}));
     });
-    handle({u"qtje"}, [this, item](const LineEdit& edit) {
-        return lineWriteAnswer(writeLine(rows(), edit.row,
-                                {{u"yfje", common::amountWithOther(item(edit, u"zkdj"), item(edit, u"sl"), typed(edit.column, edit.data))}}));
-    });
-}
-
-rt::Value PurchaseLineEntry::typed(const QString& column, const QString& data) const
-{
-    return typedValue(rows(), column, data);
 }
 
 long PurchaseLineEntry::serialEntered(int row, const QString& typedSerial)
@@ -101,10 +88,7 @@ long PurchaseLineEntry::productEntered(int row, const QString& spdm)
 
 void PurchaseLineEntry::uo_setch(int row)
 {
-    rt::list::ListStore& rows = this->rows();
-    // An emptied serial is stored as none, never as an empty text.
-    if (row >= 1 && row <= rows.rowCount())
-        (void)rows.setItem(row, u"ywdjmx_wb1", rt::Value());   // no value fits every column
+    emptySerial(rows(), row);
 }
 
 int PurchaseLineEntry::wf_checkch()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/family/line_entry/line_rules.h"
+#include "purchase_amount_rules.h"
 
 #include <QString>
 
@@ -26,12 +26,13 @@ namespace documents::purchase {
 //               1) holds is refused as received; otherwise it is taken as typed
 //   spdm        the product's purchase price yssj2 into zkdj, dj and yfje, its names; the
 //               cursor goes to sl
-//   sl, zkdj, zk, qtje  the price before tax dj and the amount payable yfje
-class PurchaseLineEntry : public LineRules {
+//   zkdj, zk    the price before tax dj and the amount payable yfje
+//   sl, qtje    the amount payable yfje (PurchaseAmountRules)
+class PurchaseLineEntry : public PurchaseAmountRules {
 public:
     explicit PurchaseLineEntry(DocumentWindow& window);
 
-    // Empties the serial of line `row`.
+    // Empties the serial of line `row` (emptySerial).
     void uo_setch(int row);
     // 1 when the serials may be saved, -1 (after telling why) when a serial repeats within
     // the receipt or, in a receipt never saved, one was received before.
@@ -40,7 +41,6 @@ public:
 private:
     long serialEntered(int row, const QString& typed);
     long productEntered(int row, const QString& spdm);
-    rt::Value typed(const QString& column, const QString& data) const;
 
     DocumentWindow& m_window;
 };

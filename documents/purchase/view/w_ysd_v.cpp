@@ -1,5 +1,6 @@
 #include "w_ysd_v.h"
 
+#include "purchase_view_lines.h"
 #include "purchase_view_member.h"
 
 #include "documents/family/view/view_steps.h"
@@ -37,8 +38,11 @@ const DocumentViewMember& receiptView()
 
 } // namespace
 
+w_ysd_v::~w_ysd_v() = default;
+
 w_ysd_v::w_ysd_v(const rt::Clock& clock)
     : DocumentView(receiptView(), clock)
+    , m_lines(std::make_unique<PurchaseViewLines>(*this))
 {
     on(QStringLiteral("dw_1"), QStringLiteral("itemchanged"), [this] {
         const rt::list::ListEventArgs& args = dw_1->eventArgs();
@@ -49,10 +53,6 @@ w_ysd_v::w_ysd_v(const rt::Clock& clock)
         return 0L;
     });
     on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [this] { return headerButtonClicked(); });
-    on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] {
-        if_changed = true;
-        return 0L;
-    });
     on(QStringLiteral("dw_3"), QStringLiteral("itemchanged"), [this] {
         if_xjchanged = true;
         return 0L;

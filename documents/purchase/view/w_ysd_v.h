@@ -2,7 +2,11 @@
 
 #include "documents/family/view/document_view.h"
 
+#include <memory>
+
 namespace documents::purchase {
+
+class PurchaseViewLines;
 
 // 进货单查看: the view of one stored purchase receipt, opened by its number. Its three lists
 // are locked for reading (the header's 查单据 and supplier button still act, the supplier on
@@ -17,9 +21,12 @@ class w_ysd_v : public DocumentView {
 
 public:
     explicit w_ysd_v(const rt::Clock& clock);
+    ~w_ysd_v() override;
 
 private:
     long headerButtonClicked();
+
+    std::unique_ptr<PurchaseViewLines> m_lines;   // the line rules of dw_2
 };
 
 } // namespace documents::purchase

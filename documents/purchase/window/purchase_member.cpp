@@ -81,7 +81,6 @@ const DocumentMember& purchaseMember()
         .lineAmountColumn = "yfje",
         .headerTotal = HeaderTotal::FromLinesMarkingDocument,
         .savedLines = SavedLines::ChecksEvery,
-        .nullPartnerNameNullsSummary = true,
         .dueDateAtOpening = dueOnThe28th,
         .headerWidth = HeaderWidth::Fixed,
         .partnerKind = "gys",

@@ -94,7 +94,8 @@ const DocumentMember& purchaseReturnMember()
         .firstLineAtOpen = false,
         .enterTakesTheNextLine = true,
         .lineAmountColumn = "yfje",
-        .outstanding = Outstanding::LessPaidBack,
+        // The save leaves the outstanding amount as it is.
+        .outstanding = Outstanding::NotKept,
         .savedLines = SavedLines::ChecksEvery,
         .lineKinds = {.fixed = 42},
         .numberInLogs = NumberInLogs::DeleteOnly,

@@ -125,7 +125,6 @@ const DocumentMember& quotationMember()
         .outstanding = Outstanding::NotKept,
         .headerTotal = HeaderTotal::None,
         .savedLines = SavedLines::DropsBlankLastTakesRest,
-        .nullPartnerNameNullsSummary = true,
         .lineKinds = {.fixed = 20},
         .numberInLogs = NumberInLogs::DeleteOnly,
         .headerWidth = HeaderWidth::FrameAndFormWiden,

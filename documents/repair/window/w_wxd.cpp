@@ -65,7 +65,7 @@ void w_wxd::print()
                   [this] { return companyPageTexts(*dw_1, dw_3, u"skje"); });
 }
 
-QString w_wxd::summary(const QString&) const
+rt::Value w_wxd::summary(const rt::Value&) const
 {
     const rt::list::ListStore& header = *dw_1->store();
     const rt::Value customer = header.item(1, u"wb1");

@@ -34,7 +34,7 @@ protected:
     w_wxd(const DocumentMember& member, const rt::Clock& clock, TypedNumber typed);
 
     // The state, ": [", the customer as stored (a null one "未填"), "]".
-    QString summary(const QString& partnerName) const override;
+    rt::Value summary(const rt::Value& partnerName) const override;
 
 private:
     // Through the document preview on the repair's own layout, once nothing is left unsaved.

@@ -98,7 +98,6 @@ const DocumentMember& salesMember()
         .pickList = "w_sel_xsd",
         .productPicker = "w_sel_cpxx_xsd",
         .productLines = kProductLines,
-        .nullPartnerNameNullsSummary = true,
     };
     return member;
 }

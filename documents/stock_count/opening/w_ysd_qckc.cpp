@@ -53,7 +53,7 @@ void w_ysd_qckc::lineAdded(int row)
     takeOperatorsWarehouse(*dw_2->store(), row);
 }
 
-QString w_ysd_qckc::summary(const QString&) const
+rt::Value w_ysd_qckc::summary(const rt::Value&) const
 {
     return QString::fromUtf8(member().texts.summaryPrefix);
 }

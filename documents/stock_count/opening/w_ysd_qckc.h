@@ -22,7 +22,7 @@ public:
 
 protected:
     long open() override;
-    QString summary(const QString& partnerName) const override;
+    rt::Value summary(const rt::Value& partnerName) const override;
     // A new line lies in the current warehouse when one is named, else in "01".
     void lineAdded(int row) override;
 

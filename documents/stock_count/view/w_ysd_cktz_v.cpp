@@ -65,7 +65,7 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;
 
-QString w_ysd_cktz_v::summary(const QString&) const
+rt::Value w_ysd_cktz_v::summary(const rt::Value&) const
 {
     return QString::fromUtf8(member().texts.summaryPrefix);
 }

@@ -23,7 +23,7 @@ public:
 
 protected:
     // The save: the count's summary "库存盘点" and its line checks.
-    QString summary(const QString& partnerName) const override;
+    rt::Value summary(const rt::Value& partnerName) const override;
     bool linesAcceptable() override;
     void completeLines() override;
 

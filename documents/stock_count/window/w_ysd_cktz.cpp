@@ -58,7 +58,7 @@ long w_ysd_cktz::open()
     return DocumentWindow::open();
 }
 
-QString w_ysd_cktz::summary(const QString&) const
+rt::Value w_ysd_cktz::summary(const rt::Value&) const
 {
     return QString::fromUtf8(member().texts.summaryPrefix);
 }

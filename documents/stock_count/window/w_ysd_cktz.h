@@ -27,7 +27,7 @@ public:
 
 protected:
     long open() override;
-    QString summary(const QString& partnerName) const override;
+    rt::Value summary(const rt::Value& partnerName) const override;
     // Every line needs a product and a counted quantity (0 is one), and no product is
     // counted on two lines.
     bool linesAcceptable() override;

@@ -83,9 +83,10 @@ void w_cprk::lineAdded(int row)
     takeOperatorsWarehouse(*dw_2->store(), row);
 }
 
-QString w_cprk::summary(const QString&) const
+rt::Value w_cprk::summary(const rt::Value&) const
 {
     // The stock-in comes from the receiving department, whose name the header holds.
+    // The save has refused a header without one, so the name is never null here.
     return QString::fromUtf8(member().texts.summaryPrefix) + dw_1->store()->item(1, u"wb1").toString()
         + QStringLiteral("]");
 }

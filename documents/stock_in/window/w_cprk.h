@@ -31,7 +31,7 @@ public:
 
 protected:
     long open() override;
-    QString summary(const QString& partnerName) const override;
+    rt::Value summary(const rt::Value& partnerName) const override;
     void lineAdded(int row) override;
 
 private:

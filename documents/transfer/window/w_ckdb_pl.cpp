@@ -7,6 +7,7 @@
 #include "documents/family/header/document_header_host.h"
 #include "documents/family/header/header_entry.h"
 #include "documents/family/header/header_refusals.h"
+#include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_messages.h"
@@ -85,9 +86,7 @@ void w_ckdb_pl::documentStarted()
 
 void w_ckdb_pl::uo_setch(int row)
 {
-    rt::list::ListStore& lines = *dw_2->store();
-    if (row >= 1 && row <= lines.rowCount())
-        (void)lines.setItem(row, u"ywdjmx_wb1", QString());   // A text column takes any text.
+    emptySerial(*dw_2->store(), row);
 }
 
 bool w_ckdb_pl::linesAcceptable()
@@ -113,18 +112,21 @@ bool w_ckdb_pl::linesAcceptable()
     return true;
 }
 
-QString w_ckdb_pl::warehouseName(const QString& column) const
+rt::Value w_ckdb_pl::warehouseName(const QString& column) const
 {
-    rt::Value name;
+    rt::Value name{QString()};   // a code without a warehouse row names the empty text
     rt::sqlca().selectInto(u"SELECT ckmc FROM ckxx WHERE ckdm = :ckdm",
                            {{QStringLiteral("ckdm"), dw_1->store()->item(1, column)}}, {&name});
-    return name.isNull() ? QString() : name.toString();
+    return name;
 }
 
-QString w_ckdb_pl::summary(const QString&) const
+rt::Value w_ckdb_pl::summary(const rt::Value&) const
 {
-    return QStringLiteral("仓库调拨从[") + warehouseName(QStringLiteral("ph")) + QStringLiteral("]到[")
-        + warehouseName(QStringLiteral("ckdm")) + QStringLiteral("]");
+    const rt::Value from = warehouseName(QStringLiteral("ph"));
+    const rt::Value to = warehouseName(QStringLiteral("ckdm"));
+    if (from.isNull() || to.isNull())
+        return rt::Value();   // text joined to a null is null
+    return QStringLiteral("仓库调拨从[") + from.toString() + QStringLiteral("]到[") + to.toString() + QStringLiteral("]");
 }
 
 bool w_ckdb_pl::writeOwnRows(const QString& number)

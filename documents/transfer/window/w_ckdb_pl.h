@@ -32,7 +32,7 @@ protected:
     // A transfer without lines is refused (it is deleted, never saved); then every line is
     // tested for its product first, then every line for its quantity.
     bool linesAcceptable() override;
-    QString summary(const QString& partnerName) const override;
+    rt::Value summary(const rt::Value& partnerName) const override;
     bool writeOwnRows(const QString& number) override;
     void ownRowsSettled(bool committed) override;
     void linesReadBack(const QString& number) override;
@@ -41,7 +41,7 @@ protected:
     void documentStarted() override;
 
 private:
-    QString warehouseName(const QString& column) const;
+    rt::Value warehouseName(const QString& column) const;
     void chooseProducts();
     void importSerials();
 

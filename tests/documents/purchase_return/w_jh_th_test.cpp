@@ -176,12 +176,16 @@ TEST_F(PurchaseReturn, TheRefundRowIsNumberedAndNamedForTheReturn)
     auto& w = openPurchaseReturn();
     fillHeader(w, "G1");
     putLine(w, "P1", 1, 100);
-    refund(w, -100);
+    refund(w, -30);
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT fkje || '|' || xjdjhm || '|' || kmdm || '|' || zy FROM xjdj")),
-              "-100|THJHK20140411001|进货退货款|进货退货款[退货单:JTH20140411001]");
-    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj")), "0.00");
+              "-30|THJHK20140411001|进货退货款|进货退货款[退货单:JTH20140411001]");
+    // The return keeps no outstanding amount: yk stays empty, not the 70 the refund leaves.
+    EXPECT_EQ(text(QStringLiteral("SELECT yk IS NULL FROM ywdj")), "1");
+    // Nor does a save with nothing edited write one.
+    click(w, "cb_3");
+    EXPECT_EQ(text(QStringLiteral("SELECT yk IS NULL FROM ywdj")), "1");
 }
 
 struct Refusal {

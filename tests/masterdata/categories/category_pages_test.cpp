@@ -78,8 +78,9 @@ TEST_F(CategoryPages, AMajorCategoryInUseIsKeptAndAnUnusedOneGoesAtOnce)
     EXPECT_EQ(majors().rowCount(), 2);
 }
 
-// 增加 puts the cursor into the new row's name, whichever add it is; 保存 writes a row without
-// a name as it writes any other, and a confirmed 删除 of it is written at once.
+// 增加 puts the cursor into the new row and leaves its column as it was: the code column after
+// loading, the name once the operator clicked a name; 保存 writes a row without a name as it
+// writes any other, and a confirmed 删除 of it is written at once.
 TEST_F(CategoryPages, KeysTypedAfterEachAddLandInTheNewRowAndANamelessRowIsSavedAndDeleted)
 {
     QWidget* shown = window->widget()->window();
@@ -98,9 +99,14 @@ TEST_F(CategoryPages, KeysTypedAfterEachAddLandInTheNewRowAndANamelessRowIsSaved
     const QString stored =
         QStringLiteral("SELECT group_concat(lbdm || coalesce(lbmc, ''), ',') FROM spdl WHERE lbdm > '03'");
 
+    rt::list::ListControl& grid = list(*window, "dw_3");
     press("cb_9");
+    EXPECT_EQ(grid.getRow(), 4);
+    EXPECT_EQ(grid.getColumnName(), QStringLiteral("lbdm"));
+    test::clickObject(grid, 4, "lbmc");
     type(QStringLiteral("耳机"));
     press("cb_9");
+    EXPECT_EQ(grid.getColumnName(), QStringLiteral("lbmc"));
     type(QStringLiteral("电池"));
     press("cb_11");
     EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("数据已保存成功!"));

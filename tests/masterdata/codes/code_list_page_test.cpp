@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <string_view>
+
 namespace masterdata::test {
 namespace {
 
@@ -67,10 +69,14 @@ TEST_F(CodeTables, AddProposesTheNextCodeByNumber)
         openWindow();
         rt::list::ListStore& list = rows(c.table);
         const int before = list.rowCount();
+        const QString column = page(c.table).list()->getColumnName();
         press(c.table, Add);
         ASSERT_EQ(list.rowCount(), before + 1);
         EXPECT_EQ(list.item(before + 1, QString::fromLatin1(c.column)).toString(), QString::fromLatin1(c.proposed));
         EXPECT_EQ(page(c.table).list()->getRow(), before + 1);
+        // Only the payment methods go on to the name; the other pages keep the column.
+        EXPECT_EQ(page(c.table).list()->getColumnName(),
+                  std::string_view(c.table) == "skfs" ? QStringLiteral("skmc") : column);
         EXPECT_TRUE(ui.dialogs.messages().empty());
         rt::testing::closeAllWindows();
     }
@@ -109,8 +115,10 @@ TEST_F(CodeTables, TheUnitAddOnlyAppendsAndAnUntouchedRowIsNoChange)
 {
     exec(QStringLiteral("INSERT INTO jldw VALUES ('01', '台')"));
     openWindow();
+    ASSERT_EQ(page("jldw").list()->setColumn(u"jlmc"), 1);
     press("jldw", Add);
     ASSERT_EQ(rows("jldw").rowCount(), 2);
+    EXPECT_EQ(page("jldw").list()->getColumnName(), QStringLiteral("jlmc"));
     EXPECT_TRUE(rows("jldw").item(2, u"jl").isNull());
     EXPECT_FALSE(page("jldw").hasChanges());
 

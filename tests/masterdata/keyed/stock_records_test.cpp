@@ -117,6 +117,27 @@ TEST_F(StockRecords, TheTransferSummaryIsCutToFiftyBytes)
     EXPECT_EQ(stock(), QStringLiteral("02P1=12"));
 }
 
+// A warehouse whose name is null leaves the transfer record without a summary (text joined to
+// a null is null), whichever side it stands on.
+TEST_F(StockRecords, AWarehouseNamedNullLeavesNoTransferSummary)
+{
+    for (const char* nameless : {"01", "02"}) {
+        SCOPED_TRACE(nameless);
+        exec(QStringLiteral("DELETE FROM ckdb; UPDATE ckxx SET ckmc = 'x' || ckdm"));
+        runDialog(QStringLiteral("w_addckdb"), 1, 0, [&](rt::Window& d) {
+            EXPECT_EQ(list(d).setText(1, u"spdm", QStringLiteral("P1")), 1);
+            EXPECT_EQ(list(d).setText(1, u"dcck", QStringLiteral("01")), 1);
+            EXPECT_EQ(list(d).setText(1, u"drck", QStringLiteral("02")), 1);
+            // The name as its row stands at the save.
+            exec(QStringLiteral("UPDATE ckxx SET ckmc = NULL WHERE ckdm = '%1'").arg(QString::fromLatin1(nameless)));
+            click(d, "cb_1");
+            EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("存盘成功!"));
+            click(d, "cb_2");
+        });
+        EXPECT_EQ(column(QStringLiteral("SELECT ifnull(zy, 'null') AS v FROM ckdb")), QStringLiteral("null"));
+    }
+}
+
 // Another client holds the file's lock, shorter and longer than a statement waits for it: the
 // save reads the warehouses' names for the summary under its own lock, so it waits and stores a
 // summary that names them, or it fails for the lock and stores nothing, and the next save

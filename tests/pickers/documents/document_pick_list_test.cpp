@@ -220,6 +220,18 @@ TEST_F(DocumentPickLists, SearchModesAsEachListOffersThem)
                 EXPECT_EQ(rb_1->isChecked(), c.rb_1Checked);
                 EXPECT_FALSE(rb_2->isChecked());
                 EXPECT_EQ(rb_2->isVisibleTo(w.widget()), c.rb_2Visible);
+                // Tab goes round the list's controls and never stops at a search mode.
+                QApplication::setActiveWindow(w.widget()->window());
+                w.control<QWidget>(QStringLiteral("sle_1"))->setFocus();
+                QStringList reached;
+                for (int press = 0; press < 8 && QApplication::focusWidget(); ++press) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (QWidget* at = QApplication::focusWidget())
+                        reached.append(at->objectName());
+                }
+                EXPECT_TRUE(reached.contains(QStringLiteral("cb_1"))) << reached.join(u' ').toStdString();
+                EXPECT_FALSE(reached.contains(QStringLiteral("rb_1")) || reached.contains(QStringLiteral("rb_2")))
+                    << reached.join(u' ').toStdString();
             }
             click(w, "cb_2");
         });

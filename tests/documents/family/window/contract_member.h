@@ -79,6 +79,9 @@ struct ContractMember {
     bool modifyRefusedAsNotice = false;
     // The header takes a typed number another document holds; only the save refuses it.
     bool takesTypedNumber = false;
+    // The text before the partner's name in the summary the save writes; none where the
+    // summary names no partner.
+    const char* partnerSummary = nullptr;
 };
 
 // Every member of the family.

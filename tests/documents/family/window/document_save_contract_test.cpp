@@ -252,12 +252,11 @@ TEST_P(DocumentSave, TheOutstandingAmountIsTheTotalLessTheCash)
     const QString cash = m.cashColumn ? QString::fromUtf16(m.cashColumn) : QStringLiteral("skje");
     const QString outstanding = QStringLiteral(
         "SELECT CASE WHEN yk IS NULL THEN 'null' ELSE printf('%.2f', yk) END || '|'"
-        " || printf('%.2f', je - %2 * ifnull((SELECT sum(%3) FROM xjdj WHERE djhm = '%1'), 0))"
+        " || printf('%.2f', je - ifnull((SELECT sum(%2) FROM xjdj WHERE djhm = '%1'), 0))"
         " FROM ywdj WHERE djhm = '%1'");
     // "yk|je less the cash": the two agree, or yk is not kept at all.
     const auto expectOutstanding = [&] {
-        const int cashSign = m.outstanding == documents::Outstanding::LessPaidBack ? -1 : 1;
-        const QString got = text(outstanding.arg(number).arg(cashSign).arg(cash));
+        const QString got = text(outstanding.arg(number).arg(cash));
         EXPECT_EQ(got.section(u'|', 0, 0),
                   m.outstanding != documents::Outstanding::NotKept ? got.section(u'|', 1, 1) : QStringLiteral("null"))
             << got.toStdString();
@@ -273,6 +272,44 @@ TEST_P(DocumentSave, TheOutstandingAmountIsTheTotalLessTheCash)
     press(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
     expectOutstanding();
+}
+
+// The summary names the partner as its row stands at the save, the code typed before the row
+// changed: text joined to a null name is null; a code without a row gives the brackets with
+// nothing between them.
+TEST_P(DocumentSave, TheSummaryNamesThePartnerAsItsRowStands)
+{
+    const ContractMember& m = GetParam();
+    if (!m.partnerSummary)
+        GTEST_SKIP() << "the summary names no partner";
+    const QString prefix = QString::fromUtf8(m.partnerSummary);
+    const struct {
+        const char* partnerRow;   // what becomes of the partner rows after the typing
+        bool named;               // the summary names the partner; otherwise it has none
+        bool rowMissing;
+    } cases[] = {
+        {"SELECT 1", true, false},
+        {"UPDATE yhda SET unit = NULL", false, false},
+        // The guard against deleting a partner in use goes: no window leaves a row missing.
+        {"DROP TRIGGER yhda_in_use_delete; DELETE FROM yhda", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.partnerRow);
+        exec(QStringLiteral("UPDATE yhda SET unit = '华强电讯' WHERE orderno = 'K1'"));   // as the last case found it
+        auto& w = openMember(m);
+        typeDocument(w, m, {"P1"});
+        // The partner the header names, whichever a member starts with or was typed.
+        const QString name = c.rowMissing ? QString()
+                                          : text(QStringLiteral("SELECT unit FROM yhda WHERE orderno = '%1'")
+                                                     .arg(w.dw_1->store()->item(1, u"orderno").toString()));
+        ASSERT_TRUE(c.rowMissing || !name.isEmpty());
+        exec(QString::fromLatin1(c.partnerRow));
+        press(w, "cb_3");
+        ASSERT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT ifnull(zy, 'null') FROM ywdj WHERE djhm = '%1'").arg(test::number(w))),
+                  c.named ? prefix + name + u']' : QStringLiteral("null"));
+        press(w, "cb_4");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DocumentSave, ::testing::ValuesIn(test::contract::members()), MemberName());

@@ -7,6 +7,7 @@
 
 #include "tests/documents/purchase/window/purchase_window_fixture.h"
 #include "tests/documents/support/document_printing.h"
+#include "tests/runtime/list/views/cell_typing.h"
 
 #include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
@@ -120,6 +121,38 @@ TEST_F(PurchaseView, AStoredReceiptShowsEveryLineAndPaymentReadOnly)
     EXPECT_EQ(v.control<rt::widgets::CommandButton>(QStringLiteral("cb_8"))->text(), QStringLiteral("进货查询"));
     EXPECT_FALSE(v.control<QWidget>(QStringLiteral("st_xy"))->isVisible());
     EXPECT_EQ(rt::close(&v), 1);
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
+// The view carries the line rules of a list that takes typing, though it never unlocks its
+// lines: unlocked here, a product typed prices its line from the purchase price and the
+// line's rate, and a quantity or an other amount recomputes the amount payable.
+TEST_F(PurchaseView, UnlockedLinesArePricedAsTheOperatorTypes)
+{
+    exec(QStringLiteral("UPDATE ywdjmx SET zk = 0.9, qtje = 5 WHERE djhm = 'JH20140402001'"));
+    auto& v = view(QStringLiteral("JH20140402001"));
+    ASSERT_TRUE(showActive(v));
+    v.dw_2->setReadOnly(false);
+    const auto typed = [&](const char16_t* column, const char* text) {
+        rt::list::test::typeIntoCell(*v.dw_2, 1, column, QString::fromUtf8(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    const auto line = [&] {
+        QStringList values;
+        for (const char16_t* column : {u"dj", u"zkdj", u"spxx_spmc", u"sl", u"qtje", u"yfje"})
+            values.append(v.dw_2->store()->item(1, column).toString());
+        return values.join(u'|').toStdString();
+    };
+    typed(u"spdm", "P1");
+    EXPECT_EQ(line(), "117.00|105.30|手机一|2.000|5.00|215.60");   // 117 × 0.9; 105.30 × 2 + 5
+    EXPECT_TRUE(v.if_changed);
+    typed(u"sl", "3");
+    EXPECT_EQ(line(), "117.00|105.30|手机一|3.000|5.00|320.90");
+    typed(u"qtje", "2");
+    EXPECT_EQ(line(), "117.00|105.30|手机一|3.000|2.00|317.90");
+    typed(u"zkdj", "100");   // the price has no rule of its own
+    EXPECT_EQ(line(), "117.00|100.00|手机一|3.000|2.00|317.90");
     EXPECT_TRUE(ui.dialogs.messages().empty());
 }
 

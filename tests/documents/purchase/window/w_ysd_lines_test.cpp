@@ -31,12 +31,15 @@ TEST_F(PurchaseLines, ADoubleScanIsEmptiedAndAReceivedSerialRefused)
     // The same serial on the next line: told, emptied, refused.
     EXPECT_LT(type(w, 2, u"ywdjmx_wb1", "SN1"), 1);
     EXPECT_EQ(said(), "串号不能连续扫描，请检查！");
-    EXPECT_TRUE(w.dw_2->store()->item(2, u"ywdjmx_wb1").isNull());
+    // Emptied to the empty text, not to null.
+    EXPECT_FALSE(w.dw_2->store()->item(2, u"ywdjmx_wb1").isNull());
+    EXPECT_EQ(cell(w, 2, u"ywdjmx_wb1"), "");
     // Stored on a purchase, blanks around it or not: refused (the list adds its own word on
     // a refused value), the cell keeps what it had.
     EXPECT_LT(type(w, 2, u"ywdjmx_wb1", " RECEIVED "), 1);
     EXPECT_TRUE(said().startsWith(QStringLiteral("手机串号: RECEIVED 已经入库,请检查")));
-    EXPECT_TRUE(w.dw_2->store()->item(2, u"ywdjmx_wb1").isNull());
+    EXPECT_FALSE(w.dw_2->store()->item(2, u"ywdjmx_wb1").isNull());
+    EXPECT_EQ(cell(w, 2, u"ywdjmx_wb1"), "");
     EXPECT_EQ(type(w, 2, u"ywdjmx_wb1", "OPENING"), 1);
     EXPECT_EQ(cell(w, 2, u"ywdjmx_wb1"), "OPENING");
     // Equal serials further apart pass here; the save finds them.

@@ -54,14 +54,15 @@ TEST_F(PurchaseSerialMessages, ATypedSerialIsToldInTheOrderItsRefusalsCome)
     EXPECT_EQ(said(), "");
     typeLine(w, "SN1");
     EXPECT_EQ(said(), "串号不能连续扫描，请检查！");
-    EXPECT_TRUE(w.dw_2->store()->item(2, u"ywdjmx_wb1").isNull());
+    // Emptied to the empty text, not to null.
+    EXPECT_EQ(w.dw_2->store()->item(2, u"ywdjmx_wb1"), rt::Value(QString()));
     EXPECT_NE(w.dw_2->getColumnName(), "ywdjmx_wb1");
 
     typeStaying(*w.dw_2, 2, u"ywdjmx_wb1", QStringLiteral("RCV"));
     rt::testing::typeKey(Qt::Key_Tab);
     EXPECT_EQ(said(), "手机串号:RCV已经入库,请检查|“RCV”不是“手机串号”的有效值。");
     EXPECT_EQ(cursor(w), "2:ywdjmx_wb1");
-    EXPECT_TRUE(w.dw_2->store()->item(2, u"ywdjmx_wb1").isNull());
+    EXPECT_EQ(w.dw_2->store()->item(2, u"ywdjmx_wb1"), rt::Value(QString()));
 }
 
 // At 保存 a new receipt's serials are checked in their sorted order: repeated ones are each told,

@@ -5,6 +5,7 @@
 #include "operator_input.h"
 
 #include "list/store/list_store.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window_functions.h"
 
 namespace {
@@ -117,14 +118,32 @@ TEST_F(TransferSave, ARenumberedTransferMovesItsLinesWithoutMovingStock)
     EXPECT_EQ(w.dw_5->store()->rowCount(), 3);
 }
 
-TEST_F(TransferSave, ASourceWithoutWarehouseRowLeavesItsNameEmpty)
+// A warehouse code without a row names the empty text; a warehouse whose name is null leaves
+// the transfer without a summary, as text joined to a null is null.
+TEST_F(TransferSave, TheSummaryNamesBothWarehousesAsTheirRowsStand)
 {
-    auto& w = openTransfer();
-    route(w, "99", "02");
-    putLine(w, "P1", 1, 5);
-    click(w, "cb_3");
-    EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj")), "仓库调拨从[]到[分仓]");
+    const struct {
+        const char* from;
+        const char* rows;   // run after the typing
+        const char* summary;
+    } cases[] = {
+        {"99", "SELECT 1", "仓库调拨从[]到[分仓]"},
+        {"01", "UPDATE ckxx SET ckmc = NULL WHERE ckdm = '01'", "null"},
+        {"01", "UPDATE ckxx SET ckmc = NULL WHERE ckdm = '02'", "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; UPDATE ckxx SET ckmc = '主仓库' WHERE ckdm = '01';"
+                            " UPDATE ckxx SET ckmc = '分仓' WHERE ckdm = '02'"));
+        auto& w = openTransfer();
+        route(w, c.from, "02");
+        putLine(w, "P1", 1, 5);
+        exec(QString::fromLatin1(c.rows));
+        click(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT ifnull(zy, 'null') FROM ywdj")), c.summary);
+        rt::testing::closeAllWindows();
+    }
 }
 
 TEST_F(TransferSave, ZeroQuantityLinesOfOtherDocumentsStay)

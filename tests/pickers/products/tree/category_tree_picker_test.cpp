@@ -70,6 +70,12 @@ TEST_F(CategoryTreePickerTest, OpensOnEveryProductWithAMakerAndTheExpandedTree)
         // P05's maker has no partner row.
         EXPECT_EQ(shown(w, "spdm"), QStringLiteral("P01,P02,P03,P04"));
         EXPECT_EQ(shown(w, "xz"), QStringLiteral("0,0,0,0"));
+        // The major category shows in a narrow column after the maker's mnemonic.
+        const QRect category = list(w).objectRect(1, u"spxx_spdl");
+        const QRect makerMnemonic = list(w).objectRect(1, u"yhda_zjm");
+        EXPECT_FALSE(category.isEmpty());
+        EXPECT_GE(category.left(), makerMnemonic.right());
+        EXPECT_LT(category.width(), makerMnemonic.width());
         QTreeWidget& categories = tree(w);
         ASSERT_EQ(categories.topLevelItemCount(), 1);
         QTreeWidgetItem* root = categories.topLevelItem(0);

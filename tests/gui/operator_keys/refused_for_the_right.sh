@@ -1,0 +1,51 @@
+# Rows of "A save refused for the modify right": an operator without it saves a stored row
+# with a text still in its editor, then prints.
+
+# Restarts the program on its database and logs in as the second operator of the log-in list
+# (the list is read when the log-in window opens).
+keys_log_in_again_as_second() {
+  kill "$gui_pid" 2>/dev/null || true
+  wait "$gui_pid" 2>/dev/null || true
+  "$KESTRAVA_PROGRAM" "$gui_folder" >>"$gui_output/program.log" 2>&1 &
+  gui_pid=$!
+  gui_wait_login
+  gui_key Down
+  gui_key Return
+  gui_key Return
+  gui_wait_main
+}
+
+# 王五 may open every window 管理员 may, and modifies nothing stored; K1 has one receipt.
+keys_receipt_for_wangwu() {
+  gui_sql "INSERT INTO password (xm, mc, password, qxsz) VALUES ('王五', '营业员', '', '0');
+           INSERT INTO qxb (dm, cdqx) SELECT '王五', cdqx FROM qxb WHERE dm = '管理员';
+           INSERT INTO yhda (orderno, unit, zjm) VALUES ('K1', '华强电讯', 'hqdx');
+           INSERT INTO yhzh (zh, zhmc) VALUES ('1-现金', '现金');
+           INSERT INTO xjdj (xjdjhm, rq, orderno, zh, jsr, skje, fkje, lx, kmdm, bz)
+             VALUES ('SK20140411001', '2014-04-11', 'K1', '1-现金', '王五', 50, 0, 2, '销售收款', '')"
+}
+
+row_receipt_refused_then_prints() {
+  gui_start
+  keys_receipt_for_wangwu
+  keys_log_in_again_as_second
+  gui_key alt+g Return
+  gui_wait_window "收款单录入"
+  gui_screenshot list
+  gui_key alt+m
+  gui_wait_window "修改记录"
+  gui_click 300 133          # 备注
+  gui_type "改过"
+  gui_screenshot typed
+  gui_key alt+s
+  gui_wait_window "提示"
+  gui_screenshot told
+  gui_key Return
+  gui_wait_window "修改记录"
+  # The refusal took the typed text and left nothing unsaved: the print goes ahead.
+  gui_key alt+p
+  gui_until 10 "打印 did not open the preview" gui_window_focused "预览"
+  gui_screenshot preview
+  gui_expect_sql "SELECT '[' || bz || ']' FROM xjdj" "[]"
+  gui_pass
+}
