@@ -309,6 +309,49 @@ TEST_F(WindowEvents, GetfocusAndLosefocusFollowTheFocusIntoAndOutOfTheControlWit
     EXPECT_EQ(log, QStringList({QStringLiteral("getfocus"), QStringLiteral("losefocus")}));
 }
 
+// The open event run again (a new document in place of one deleted) may move the focus into a
+// control while it sets the window up: the control's getfocus runs once that open has ended,
+// once however often the focus came, and not at all when the focus has gone on meanwhile.
+TEST_F(WindowEvents, TheFocusEnteringAControlWhileTheOpenEventRunsGetsItAfterThatOpen)
+{
+    const struct {
+        const char* name;
+        bool leaves;      // the open moves the focus on to the header after the list
+        bool comesBack;   // and back into the list
+        const char* log;
+    } cases[] = {{"kept", false, false, "open ends|getfocus"},
+                 {"gone on", true, false, "open ends"},
+                 {"come back", true, true, "open ends|getfocus"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+        auto* list = new QWidget(probe->clientArea());
+        list->setObjectName(QStringLiteral("dw_2"));
+        list->setFocusPolicy(Qt::StrongFocus);
+        auto* header = new QLineEdit(probe->clientArea());
+        list->show();
+        header->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(probe->widget()));
+        header->setFocus();
+        QStringList log;
+        probe->on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [&] { log << QStringLiteral("getfocus"); });
+        probe->on(QStringLiteral("open"), [&] {
+            list->setFocus();
+            if (c.leaves)
+                header->setFocus();
+            if (c.comesBack)
+                list->setFocus();
+            log << QStringLiteral("open ends");
+            return 0L;
+        });
+
+        probe->triggerEvent(QStringLiteral("open"));
+
+        EXPECT_EQ(log.join(u'|').toStdString(), c.log);
+        rt::close(probe);
+    }
+}
+
 // Another window made active over the window (one opened over it too, a child of it), or the
 // window hidden and shown again, takes the focus along and brings it back: the control neither
 // loses nor gets it, and loses it once the window gives it to another of its controls.

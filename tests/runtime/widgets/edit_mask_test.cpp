@@ -110,6 +110,7 @@ TEST(EditMaskFormatTest, NumberMasksTakeALeadingMinusSign)
         {"###,###.00", u"-1,234.5", true, "-1234.5", "-1,234.50"},
         {"###,###.###", u"-1", true, "-1", "-1"},
         {"###,###.###", u"-0.25", true, "-0.25", "-0.25"},
+        {"###,###.00", u"-.5", true, "-0.5", "-0.50"},   // the sign before the point, no digit between
         {"###", u"-2", true, "-2", "-2"},
         {"###", u"-", true, nullptr, nullptr},
         {"###", u"-1234", false, nullptr, nullptr},
