@@ -149,9 +149,10 @@ TEST_F(CashEntry, ARefusalForTheRightTakesTheTextStillTypedAsEachDialogOrdersIt)
         const char* dialog;
         const char* partner;
         bool takesTheText;
+        rt::MessageIcon icon;
     } cases[] = {
-        {"w_fkd", "w_addfkd", "G1", false},
-        {"w_skd", "w_addskd", "K1", true},
+        {"w_fkd", "w_addfkd", "G1", false, rt::MessageIcon::StopSign},
+        {"w_skd", "w_addskd", "K1", true, rt::MessageIcon::Information},
     };
     test::registerDocumentPrinting();
     common::registerPreviewWindows(rt::windowClasses());
@@ -169,7 +170,7 @@ TEST_F(CashEntry, ARefusalForTheRightTakesTheTextStillTypedAsEachDialogOrdersIt)
             // 保存 by its key (Alt+S): the text still in the editor, not yet taken.
             EXPECT_FALSE(d.save());
             EXPECT_EQ(ui.dialogs.messageTexts().last(), QStringLiteral("你不具备修改数据权限"));
-            EXPECT_EQ(ui.dialogs.messages().back().icon, rt::MessageIcon::StopSign);
+            EXPECT_EQ(ui.dialogs.messages().back().icon, c.icon);
             EXPECT_EQ(form.item(1, u"bz").toString(), c.takesTheText ? QStringLiteral("改过") : QString());
             EXPECT_FALSE(d.if_changed);
             if (c.takesTheText)
