@@ -45,7 +45,7 @@ ReportFrame::ReportFrame(const rt::Clock& clock, const QString& title, const QSt
     setTitle(title);
     setResizable(true);
     setSize(4224, 2328);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {59, 8, 4090, 300}));

@@ -45,7 +45,7 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
     setTitle(QString::fromUtf8(look.title));
     setResizable(true);
     setSize(look.width, look.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QString::fromUtf8(look.startLabel), look.startLabelRect));
@@ -71,7 +71,7 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
     tabText.setUnderline(true);
     tab_1->tabBar()->setFont(tabText);
     tab_1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
-    rt::widgets::applyBackColor(*m_page, rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*m_page, rt::widgets::colors::kButtonFace);
     rt::ControlBuilder onPage(m_page);
     const auto button = [&onPage](const TabReportFrameLook::Button& b, int order) {
         return onPage.add(new rt::widgets::CommandButton(latin(b.name), QString::fromUtf8(b.caption), b.rect), order);

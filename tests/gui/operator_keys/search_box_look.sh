@@ -42,3 +42,15 @@ row_search_box_partner_list() {
   gui_key F1
   search_box_white "往来单位信息管理" 157 40   # 单位名称检索
 }
+
+row_search_box_salesmen_report() {
+  gui_start
+  gui_key alt+d $(printf 'Down %.0s' $(seq 13)) Return   # 销售管理 → 业务员业绩
+  search_box_white "业务员业绩报表" 330 12   # 快速检索（按业务员）
+}
+
+row_search_box_due_documents() {
+  gui_start
+  gui_key alt+d Down Down Return   # 销售管理 → 到期单据提醒
+  search_box_white "到款期限提醒" 520 85   # 单位名称, on the tab page
+}
