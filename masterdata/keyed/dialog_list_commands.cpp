@@ -57,9 +57,9 @@ void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogP
 }
 
 void deleteCurrentRow(rt::list::ListControl& list, const QString& job, const QString& questionTitle,
-                      const QString& outcomeTitle, std::optional<rt::MessageIcon> refusalIcon)
+                      const QString& outcomeTitle, rt::MessageIcon refusalIcon)
 {
-    if (refusalIcon && !common::mayChangeStoredRows(common::StoredRowChange::Delete, *refusalIcon))
+    if (!common::mayChangeStoredRows(common::StoredRowChange::Delete, refusalIcon))
         return;
     if (rt::messageBox(questionTitle, QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
                        rt::MessageButtons::YesNo)

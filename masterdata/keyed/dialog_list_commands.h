@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 struct st_appstyle;
 
@@ -47,11 +46,11 @@ void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogP
 // The delete right, the question "请确认是否删除当前记录?" (title `questionTitle`), then the
 // current row goes and the list is saved at once (its outcome titled `outcomeTitle`). `job` is
 // the log's subject ("客户信息维护"), followed by 成功 or 失败 and errtext. A missing right is
-// told with `refusalIcon`; without one, the delete asks no right.
+// told with `refusalIcon`.
 void deleteCurrentRow(rt::list::ListControl& list, const QString& job,
                       const QString& questionTitle = QStringLiteral("客户信息"),
                       const QString& outcomeTitle = QStringLiteral("提示框"),
-                      std::optional<rt::MessageIcon> refusalIcon = rt::MessageIcon::Information);
+                      rt::MessageIcon refusalIcon = rt::MessageIcon::Information);
 
 // Sends the list's pending deletions in one update: committed with "存盘成功!" and the success
 // log, or rolled back with "存盘失败!" and the failure log with the database's reason; a

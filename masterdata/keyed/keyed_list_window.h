@@ -102,8 +102,8 @@ struct KeyedListLook {
     // log line `<logSubject>维护成功` or `…维护失败` with errtext, and the rows read again after
     // a refusal (see saveDeletions).
     bool savesLikeThePartnerList = false;
-    // The icon of 删除's "你不具备删除数据权限" there; none where 删除 asks no right.
-    std::optional<rt::MessageIcon> deleteRefusalIcon = rt::MessageIcon::Information;
+    // The icon of 删除's "你不具备删除数据权限" there.
+    rt::MessageIcon deleteRefusalIcon = rt::MessageIcon::Information;
     FailureLog failureLog = FailureLog::WithReason;   // 保存 logs "…维护失败" followed by errtext
     // By default 修改 asks the modify right once there is a row, and the code the dialog
     // returns is looked for as it stands.

@@ -29,7 +29,6 @@ KeyedListLook supplierList()
     look.deleteTitle = QStringLiteral("客户信息");
     look.saveTitle = QStringLiteral("提示框");
     followThePartnerList(look);
-    look.deleteRefusalIcon.reset();   // 删除 asks no right: its question comes first
     // The older file: a window of fixed size, the right asked before anything, the list left
     // unread when the dialog closes without saving, the database's refusal told by the list.
     look.resize.reset();

@@ -30,7 +30,6 @@ masterdata::KeyedListLook contractList()
     look.deleteTitle = QStringLiteral("提示");
     look.saveTitle = QStringLiteral("提示框");
     masterdata::followThePartnerList(look);
-    look.deleteRefusalIcon.reset();   // 删除 asks no right: its question comes first
     return look;
 }
 

@@ -42,7 +42,6 @@ masterdata::KeyedListLook serviceList()
     look.deleteTitle = QStringLiteral("提示");
     look.saveTitle = QStringLiteral("提示");
     masterdata::followThePartnerList(look);
-    look.deleteRefusalIcon.reset();   // 删除 asks no right: its question comes first
     return look;
 }
 

@@ -28,7 +28,6 @@ struct IconCase {
 
 class MessageIcons : public app_tests::LoggedInOnANewDatabase,
                      public ::testing::WithParamInterface<IconCase> {};
-class LoggedInOnANewDatabaseWithoutTheRight : public app_tests::LoggedInOnANewDatabase {};
 
 // Without the modify right: the lists' 删除, the profit list's 保存.
 TEST_P(MessageIcons, ARefusalForWantOfTheRightShowsTheIconItIsGiven)
@@ -54,29 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, MessageIcons,
     ::testing::Values(IconCase{"w_spxx", "cb_2", "你不具备删除数据权限", rt::MessageIcon::StopSign},
                       IconCase{"w_khxx", "cb_2", "你不具备删除数据权限", rt::MessageIcon::Information},
+                      IconCase{"w_gysxx", "cb_2", "你不具备删除数据权限", rt::MessageIcon::Information},
                       IconCase{"w_xslr", "cb_4", "你不具备修改数据权限", rt::MessageIcon::Information}),
     [](const auto& info) { return std::string(info.param.window); });
-
-// The supplier file, the contract list and the service list ask no right to delete: without it
-// the operator meets the question first, and No leaves the list as it was.
-TEST_F(LoggedInOnANewDatabaseWithoutTheRight, TheListsWhoseDeleteAsksNoRightAskTheirQuestionFirst)
-{
-    for (const char* window : {"w_gysxx", "w_htxx", "w_shfw"}) {
-        SCOPED_TRACE(window);
-        rt::testing::UiTestScope ui;
-        ASSERT_EQ(rt::open(QString::fromLatin1(window)), 1);
-        rt::Window* shown = rt::findWindow(QString::fromLatin1(window));
-        ASSERT_NE(shown, nullptr);
-        common::globals().uxgqx = QStringLiteral("0");
-        auto* button = shown->control<rt::widgets::CommandButton>(QStringLiteral("cb_2"));
-        ASSERT_NE(button, nullptr);
-        ui.dialogs.answer(2);
-        QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_EQ(ui.dialogs.messages().size(), 1u);
-        EXPECT_EQ(ui.dialogs.messages().front().text, QStringLiteral("请确认是否删除当前记录?"));
-        EXPECT_EQ(ui.dialogs.messages().front().icon, rt::MessageIcon::Question);
-        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
-    }
-}
 
 } // namespace

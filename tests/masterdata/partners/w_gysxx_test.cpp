@@ -108,18 +108,15 @@ TEST_F(SupplierFile, ConfirmingWithATakenCodeInTheFieldSavesWithTheOldCode)
     EXPECT_EQ(text(QStringLiteral("SELECT fzr FROM gysxx WHERE gysdm = 'd001'")), QStringLiteral("王五"));
 }
 
-// Changing needs the modify right; 删除 asks none: without it the question comes first.
-TEST_F(SupplierFile, ChangingNeedsTheModifyRightDeletingAsksNone)
+TEST_F(SupplierFile, ChangingOrDeletingNeedsTheModifyRight)
 {
     common::globals().uxgqx = QStringLiteral("0");
     open();
     click(*window, "cb_3");
     window->triggerEvent(QStringLiteral("dw_1"), QStringLiteral("doubleclicked"));
-    ui.dialogs.answer(2);   // No
     click(*window, "cb_2");
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("你不具备修改数据权限"), QStringLiteral("你不具备修改数据权限"),
-                                       QStringLiteral("请确认是否删除当前记录?")}));
-    EXPECT_EQ(grid->store()->rowCount(), 2);   // No: nothing deleted
+                                       QStringLiteral("你不具备删除数据权限")}));
 
     common::globals().uxgqx = QStringLiteral("1");
     ui.dialogs.answer(1);   // Yes

@@ -89,16 +89,15 @@ TEST_F(ContractList, DeleteTellsTheQuestionThenTheSavesOutcomeInOrder)
     }
 }
 
-// The list asks no right: without it the question comes first, and No deletes nothing.
-TEST_F(ContractList, DeletingWithoutTheModifyRightAsksTheQuestion)
+TEST_F(ContractList, DeletingWithoutTheModifyRightIsRefused)
 {
     storeContracts();
     for (const QString& right : {QStringLiteral("0"), QString()}) {
         common::globals().uxgqx = right;
         rt::Window& w = openWindow(QStringLiteral("w_htxx"));
-        ui.dialogs.answer(2);
+        ui.dialogs.acknowledgeOkMessages();
         click(w, "cb_2");
-        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("请确认是否删除当前记录?"));
+        EXPECT_EQ(ui.dialogs.messageTexts().back(), QStringLiteral("你不具备删除数据权限"));
         rt::close(&w);
     }
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM jdht")), QStringLiteral("3"));

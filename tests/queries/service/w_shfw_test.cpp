@@ -69,16 +69,14 @@ TEST_F(ServiceList, APressedDeletionTellsTheRefusalBeforeTheFailureAndLogsAfterT
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM fwjl")), QStringLiteral("3"));
 }
 
-// The list asks no right: without the modify right the question comes first, and No deletes
-// nothing.
-TEST_F(ServiceList, DeletingAsksNoRight)
+TEST_F(ServiceList, DeletingNeedsTheModifyRight)
 {
     storeRecords();
     common::globals().uxgqx = QStringLiteral("0");
     rt::Window& w = openWindow(QStringLiteral("w_shfw"));
-    ui.dialogs.answer(2);
+    ui.dialogs.acknowledgeOkMessages();
     click(w, "cb_2");
-    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("请确认是否删除当前记录?")});
+    EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("你不具备删除数据权限")});
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM fwjl")), QStringLiteral("3"));
 }
 
