@@ -8,6 +8,7 @@
 #include "tests/documents/family/window/contract_fixture.h"
 #include "tests/documents/support/document_printing.h"
 
+#include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
 
 #include "db/sqlca.h"
@@ -176,6 +177,11 @@ TEST_F(CashEntry, ARefusalForTheRightTakesTheTextStillTypedAsEachDialogOrdersIt)
             if (c.takesTheText)
                 ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
                     previewed = true;
+                    // The print shows the form as it stands: the remark taken and not stored.
+                    if (auto* shown = dynamic_cast<common::PreviewWindow*>(&preview))
+                        EXPECT_EQ(test::onPage(*shown, 1, "t_13"), QStringLiteral("改过"));
+                    else
+                        ADD_FAILURE() << "not the preview";
                     rt::close(&preview);
                 });
             click(d, "cb_4");

@@ -69,7 +69,10 @@ rt::Value w_wxd::summary(const rt::Value&) const
 {
     const rt::list::ListStore& header = *dw_1->store();
     const rt::Value customer = header.item(1, u"wb1");
-    return header.item(1, u"wb3").toString().trimmed() + QStringLiteral(": [")
+    const rt::Value state = header.item(1, u"wb3");
+    if (state.isNull())
+        return rt::Value();   // text joined to a null is null
+    return state.toString().trimmed() + QStringLiteral(": [")
            + (customer.isNull() ? QStringLiteral("未填") : customer.toString()) + QStringLiteral("]");
 }
 

@@ -33,7 +33,7 @@ protected:
     // The repair on the values of `member` (the view's).
     w_wxd(const DocumentMember& member, const rt::Clock& clock, TypedNumber typed);
 
-    // The state, ": [", the customer as stored (a null one "未填"), "]".
+    // The state, ": [", the customer as stored (a null one "未填"), "]"; none for a null state.
     rt::Value summary(const rt::Value& partnerName) const override;
 
 private:

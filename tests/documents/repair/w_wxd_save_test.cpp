@@ -20,19 +20,23 @@ TEST_F(RepairSave, TheSummaryIsTheStateAndTheCustomer)
         bool nullCustomer;
         const char* customer;
         const char* zy;
+        bool nullState = false;
     } cases[] = {
         {true, "", "客户送修: [未填]"},
         {false, "", "客户送修: []"},
         {false, "散客", "客户送修: [散客]"},
+        {false, "散客", "null", true},   // text joined to a null state is null
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zy);
         auto& w = openRepair();
         EXPECT_EQ(w.dw_1->store()->setItem(1, u"wb1", c.nullCustomer ? rt::Value() : rt::Value(QString::fromUtf8(c.customer))), 1);
+        if (c.nullState)
+            EXPECT_EQ(w.dw_1->store()->setItem(1, u"wb3", rt::Value()), 1);
         typeRepairLine(w, "R4", "1", "30");
         const QString djhm = number(w);
         press(w, "cb_3");
-        EXPECT_EQ(text(QStringLiteral("SELECT zy FROM ywdj WHERE djhm = '%1'").arg(djhm)), c.zy);
+        EXPECT_EQ(text(QStringLiteral("SELECT ifnull(zy, 'null') FROM ywdj WHERE djhm = '%1'").arg(djhm)), c.zy);
         rt::close(&w);
         said();
     }

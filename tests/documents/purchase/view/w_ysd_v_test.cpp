@@ -153,6 +153,11 @@ TEST_F(PurchaseView, UnlockedLinesArePricedAsTheOperatorTypes)
     EXPECT_EQ(line(), "117.00|105.30|手机一|3.000|2.00|317.90");
     typed(u"zkdj", "100");   // the price has no rule of its own
     EXPECT_EQ(line(), "117.00|100.00|手机一|3.000|2.00|317.90");
+    // A product the drop-down still lists and the table no longer holds: price 0, no name,
+    // the other amount alone.
+    exec(QStringLiteral("PRAGMA foreign_keys = OFF; DELETE FROM spxx WHERE spdm = 'P2'"));
+    typed(u"spdm", "P2");
+    EXPECT_EQ(line(), "0.00|0.00||3.000|2.00|2.00");
     EXPECT_TRUE(ui.dialogs.messages().empty());
 }
 

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <QFontMetrics>
 #include <QTreeWidget>
 
 #include <functional>
@@ -76,6 +77,10 @@ TEST_F(CategoryTreePickerTest, OpensOnEveryProductWithAMakerAndTheExpandedTree)
         EXPECT_FALSE(category.isEmpty());
         EXPECT_GE(category.left(), makerMnemonic.right());
         EXPECT_LT(category.width(), makerMnemonic.width());
+        // Narrow, and wide enough for its two-character code.
+        const QString code = list(w).store()->item(1, u"spxx_spdl").toString();
+        ASSERT_EQ(code.size(), 2);
+        EXPECT_LE(QFontMetrics(list(w).font()).horizontalAdvance(code), category.width());
         QTreeWidget& categories = tree(w);
         ASSERT_EQ(categories.topLevelItemCount(), 1);
         QTreeWidgetItem* root = categories.topLevelItem(0);
