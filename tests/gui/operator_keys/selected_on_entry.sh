@@ -17,6 +17,8 @@ PURCHASE_SUPPLIER_ARROW="483 108" PURCHASE_ADD_LINE="56 268"
 PURCHASE_CODE="355 319" PURCHASE_QTY_LEFT="728 319" PURCHASE_LIST_ROW1="300 340"
 # 销售单: line 1's 商品代码, the first row of its opened list.
 SALE_CODE="358 344" SALE_LIST_ROW1="290 364"
+# 报价单: the customer's arrow, 增行.
+QUOTE_CUSTOMER_ARROW="411 75" QUOTE_ADD_LINE="52 249"
 
 # 进货单 with a supplier and line 1 added, the cursor in line 1's 商品代码.
 selected_purchase_line() {
@@ -102,5 +104,21 @@ row_sel_purchase_qty_click_closed() {
   gui_click $PURCHASE_QTY_LEFT
   gui_type 5
   selected_saved_quantity "PJ00001/52"
+  gui_pass
+}
+
+row_sel_quote_qty_typed_enter() {
+  gui_start selected_products
+  gui_key alt+d Down Down Down Return
+  gui_wait_window 报价单
+  gui_key alt+n                   # a new quotation, numbered
+  gui_click $QUOTE_CUSTOMER_ARROW # the customer's list opens; Enter takes its first row
+  gui_key Return
+  gui_click $QUOTE_ADD_LINE       # line 1, the cursor in its 商品代码
+  gui_type PJ00001
+  gui_key Return                  # taken: the rule moves to 数量, where Enter (as Tab) leaves it
+  gui_screenshot taken
+  gui_type 3
+  selected_saved_quantity "PJ00001/3"
   gui_pass
 }

@@ -3,9 +3,11 @@
 #include "record_fixture.h"
 
 #include "list/views/list_control.h"
+#include "pickers/products/plain/plain_product_pickers.h"
 
 #include "ui/unit_geometry.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -25,14 +27,20 @@ protected:
     {
         RecordFixture::SetUp();
         rt::windowClasses().add<PickerStandIn>(QStringLiteral("w_sel_khxx"));
-        rt::windowClasses().add<PickerStandIn>(QStringLiteral("w_sel_cpxx_1"));
+        // The product picker itself, as the other dialogs' tests of this program meet it.
+        pickers::registerPlainProductPickers(rt::windowClasses());
     }
-    // The product picker answers `code` ("-1": cancelled) when it next opens.
+    // The product picker, when it next opens, takes `code` found by its search ("-1": its
+    // 取消 pressed).
     void productPickerAnswers(const QString& code)
     {
         ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [code](rt::Window& picker) {
-            rt::message().stringParm = code;
-            rt::close(&picker);
+            if (code != u"-1") {
+                auto* search = picker.control<QLineEdit>(QStringLiteral("sle_3"));
+                ASSERT_NE(search, nullptr);
+                QTest::keyClicks(search, code);
+            }
+            QTest::mouseClick(picker.control(QString::fromLatin1(code == u"-1" ? "cb_2" : "cb_1")), Qt::LeftButton);
         });
     }
 };

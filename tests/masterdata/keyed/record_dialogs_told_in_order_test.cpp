@@ -101,13 +101,16 @@ TEST_F(RecordDialogsToldInOrder, AProductTypedBeforeTheWarehouseIsToldOnce)
 namespace {
 
 // A code of no product typed into the opening stock, and no product chosen in the picker it
-// opens (here none is registered, which hands back "-1" as a cancel does): the list tells that
-// it cannot take the code, the code field keeps its former value and the cursor; a code of a
-// product typed then is taken with its cost.
+// opens (its 取消 pressed): the list tells that it cannot take the code, the code field keeps
+// its former value and the cursor; a code of a product typed then is taken with its cost.
 TEST_F(RecordDialogsToldInOrder, ACodeOfNoProductIsToldAfterThePickerIsCancelled)
 {
+    pickers::registerPlainProductPickers(rt::windowClasses());
     runDialog(QStringLiteral("w_addqccpkc"), 1, 0, [&](rt::Window& d) {
         const int seen = int(ui.dialogs.messageTexts().size());
+        ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [](rt::Window& picker) {
+            QTest::mouseClick(picker.control(QStringLiteral("cb_2")), Qt::LeftButton);
+        });
         typeInto(d, u"spdm", QStringLiteral("NOPE"));
         EXPECT_EQ(saidSince(seen), QStringLiteral("“NOPE”不是“商品代码”的有效值。"));
         EXPECT_TRUE(rows(d).item(1, u"spdm").isNull());
