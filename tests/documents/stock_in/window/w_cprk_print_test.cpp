@@ -14,7 +14,6 @@
 #include "ui/window_functions.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QPixmap>
 
@@ -142,13 +141,7 @@ TEST_F(StockInPrint, TheHeaderFrameHoldsItsOneLine)
     const auto headings = test::firstWord(words, 1, QStringLiteral("ID"));
     const auto right = test::firstWord(words, 1, QStringLiteral("备注"));
     ASSERT_TRUE(fields && headings && right);
-    QProcess picture;
-    const QString stem = folder.filePath(QStringLiteral("page"));
-    picture.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
-    ASSERT_TRUE(picture.waitForFinished(30000));
-    const QImage page(stem + QStringLiteral(".png"));
+    const QImage page = test::pdfFirstPage(pdf, folder.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
     // The first ruled line across the page below the fields' top: the frame's bottom.
     const int from = int(fields->left);
