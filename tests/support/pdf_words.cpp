@@ -37,4 +37,15 @@ std::optional<PdfWord> firstWord(const std::vector<PdfWord>& words, int page, co
     return std::nullopt;
 }
 
+QImage pdfFirstPage(const QString& path, const QString& stem)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                            QStringLiteral("1"), QStringLiteral("-singlefile"), path, stem});
+    if (!tool.waitForFinished(30000))
+        return {};
+    return QImage(stem + QStringLiteral(".png"));
+}
+
 } // namespace test

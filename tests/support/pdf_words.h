@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -20,5 +21,8 @@ struct PdfWord {
 std::vector<PdfWord> pdfWords(const QString& path);
 // The first word on `page` that starts with `start`.
 std::optional<PdfWord> firstWord(const std::vector<PdfWord>& words, int page, const QString& start);
+// Page 1 of the PDF at `path` as a picture, a point a pixel (72 dots an inch), drawn with
+// pdftoppm into the file `stem`.png; a null picture when it cannot be drawn.
+QImage pdfFirstPage(const QString& path, const QString& stem);
 
 } // namespace test

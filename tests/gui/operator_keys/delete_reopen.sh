@@ -32,6 +32,18 @@ reopen_delete() {
   gui_wait_window "库存盘点录入"
 }
 
+# 增行 and a line of P3 counted 10, stored by 保存 (Alt+S), its message closed by Enter.
+reopen_save_line() {
+  gui_click 58 269
+  gui_type P3
+  gui_key Tab
+  gui_type 10
+  gui_key Tab
+  gui_key alt+s
+  gui_wait_window "请注意:"
+  gui_key Return
+}
+
 # Pixels inside 库存盘点录入 as it opens on a 1400×1050 screen: 增行 and the header's 备注.
 row_reopen_count_delete() {
   gui_start reopen_prepare
@@ -49,28 +61,14 @@ row_reopen_count_delete() {
     gui_key Tab
     reopen_delete 0 "round $round, a count never saved, the cursor in its line"
     # A stored count, the cursor in the header's 备注: 删除成功! only.
-    gui_click 58 269
-    gui_type P3
-    gui_key Tab
-    gui_type 10
-    gui_key Tab
-    gui_key alt+s
-    gui_wait_window "请注意:"
-    gui_key Return
+    reopen_save_line
     gui_wait_window "库存盘点录入"
     gui_click 312 135    # 备注
     reopen_delete 1 "round $round, a stored count"
     gui_expect_sql "SELECT count(*) FROM ywdj" "0"
   done
   # The new count takes its line: 增行 finds its number set.
-  gui_click 58 269
-  gui_type P3
-  gui_key Tab
-  gui_type 10
-  gui_key Tab
-  gui_key alt+s
-  gui_wait_window "请注意:"
-  gui_key Return
+  reopen_save_line
   gui_expect_sql "SELECT count(*) FROM ywdj WHERE djhm LIKE 'PD-%'" "1"
   gui_pass
 }

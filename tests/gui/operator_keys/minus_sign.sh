@@ -24,6 +24,17 @@ minus_save() {
   gui_key Return
 }
 
+# P3 typed into 商品代码, which has the cursor; -2 into 数量, where the product's rule puts the
+# cursor; then 保存.
+minus_save_quantity_minus_two() {
+  gui_type P3
+  gui_key Tab
+  gui_type -2
+  gui_key Tab
+  gui_screenshot typed
+  minus_save
+}
+
 row_minus_stock_in_qty() {
   minus_open_stock_page
   gui_click 604 212    # 其它入库
@@ -31,12 +42,7 @@ row_minus_stock_in_qty() {
   gui_click 197 109    # 部门: the click opens its list, Enter takes 生产部
   gui_key Return
   gui_click 58 269     # 增行: the cursor in 商品代码
-  gui_type P3
-  gui_key Tab          # the product's rule puts the cursor in 数量
-  gui_type -2
-  gui_key Tab
-  gui_screenshot typed
-  minus_save
+  minus_save_quantity_minus_two
   gui_expect_sql "SELECT spdm || '/' || printf('%g', sl) || '/' || printf('%.2f', yfje) FROM ywdjmx" "P3/-2/-500.00"
   gui_expect_sql "SELECT printf('%g', sl) FROM spkc WHERE spdm = 'P3' AND ckdm = '01'" "10"
   gui_pass
@@ -85,12 +91,7 @@ row_minus_purchase_qty() {
   gui_key Return
   gui_click 57 269     # 增行: the cursor in 手机串号
   gui_key Tab          # 商品代码
-  gui_type P3
-  gui_key Tab          # the product's rule puts the cursor in 数量
-  gui_type -2
-  gui_key Tab
-  gui_screenshot typed
-  minus_save
+  minus_save_quantity_minus_two
   gui_expect_sql "SELECT spdm || '/' || printf('%g', sl) FROM ywdjmx" "P3/-2"
   gui_pass
 }

@@ -18,14 +18,18 @@ told_once() {
   ! told_shows || gui_fail "the command told the refused date again"
 }
 
-row_told_once_adjustment_record() {
+# 增加记录 of 仓库数量调整: 单据号码 has the cursor; Tab goes on to 日期 with its text selected.
+adjustment_record_date() {
   gui_start
   gui_key alt+t Down Return
   gui_wait_window "仓库数量调整"
   gui_key alt+n
   gui_wait_window "增加记录"
-  # 单据号码 has the cursor; Tab goes on to 日期 with its text selected.
   gui_key Tab
+}
+
+row_told_once_adjustment_record() {
+  adjustment_record_date
   told_once "增加记录" alt+c
   gui_pass
 }
@@ -72,16 +76,6 @@ told_again() {
   gui_key "$command"
   gui_until 5 "the mended text is not told again by the command" told_shows
   gui_screenshot told_again
-}
-
-# 增加记录's 日期 with the cursor, as in row_told_once_adjustment_record.
-adjustment_record_date() {
-  gui_start
-  gui_key alt+t Down Return
-  gui_wait_window "仓库数量调整"
-  gui_key alt+n
-  gui_wait_window "增加记录"
-  gui_key Tab
 }
 
 row_told_again_typed_over() {

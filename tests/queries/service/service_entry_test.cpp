@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -279,14 +278,7 @@ TEST_F(ServiceEntry, TheModelAndTheMakerAreGreyOnTheScreenAndPrintOnThePaper)
             click(w, "cb_4");
         });
         ASSERT_FALSE(test::pdfWords(pdf).empty());
-        // The page at 72 dots an inch.
-        QProcess picture;
-        const QString stem = folder.filePath(QStringLiteral("page"));
-        picture.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
-        ASSERT_TRUE(picture.waitForFinished(30000));
-        const QImage page(stem + QStringLiteral(".png"));
+        const QImage page = test::pdfFirstPage(pdf, folder.filePath(QStringLiteral("page")));
         ASSERT_FALSE(page.isNull());
         // No field on grey: a few of the letters' softened edges only.
         EXPECT_LT(greyPixels(page), 300);

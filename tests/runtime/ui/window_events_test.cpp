@@ -285,18 +285,36 @@ TEST_F(WindowEvents, ASignalMatchesItsEventInAnyCaseAndWhateverItsArguments)
     EXPECT_EQ(log, QStringList({QStringLiteral("selectionchanged"), QStringLiteral("doubleclicked")}));
 }
 
-TEST_F(WindowEvents, GetfocusAndLosefocusFollowTheFocusIntoAndOutOfTheControlWithItsParts)
+// The list dw_2 on the probe's client area, a control that takes the focus, its parts added by
+// the test before it shows.
+QWidget* addList(w_probe* probe)
 {
-    auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
     auto* list = new QWidget(probe->clientArea());
     list->setObjectName(QStringLiteral("dw_2"));
     list->setFocusPolicy(Qt::StrongFocus);
-    auto* cellEditor = new QLineEdit(list);
+    return list;
+}
+
+// A header field added beside `list`, both shown, and the focus on the header once the probe is
+// active; null when the probe does not become active.
+QLineEdit* showWithTheHeaderFocused(w_probe* probe, QWidget* list)
+{
     auto* header = new QLineEdit(probe->clientArea());
     list->show();
     header->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(probe->widget()));
+    if (!QTest::qWaitForWindowActive(probe->widget()))
+        return nullptr;
     header->setFocus();
+    return header;
+}
+
+TEST_F(WindowEvents, GetfocusAndLosefocusFollowTheFocusIntoAndOutOfTheControlWithItsParts)
+{
+    auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
+    auto* list = addList(probe);
+    auto* cellEditor = new QLineEdit(list);
+    auto* header = showWithTheHeaderFocused(probe, list);
+    ASSERT_TRUE(header);
     QStringList log;
     probe->on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [&] { log << QStringLiteral("getfocus"); });
     probe->on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [&] { log << QStringLiteral("losefocus"); });
@@ -325,14 +343,9 @@ TEST_F(WindowEvents, TheFocusEnteringAControlWhileTheOpenEventRunsGetsItAfterTha
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* probe = openAndFind<w_probe>(QStringLiteral("w_probe"));
-        auto* list = new QWidget(probe->clientArea());
-        list->setObjectName(QStringLiteral("dw_2"));
-        list->setFocusPolicy(Qt::StrongFocus);
-        auto* header = new QLineEdit(probe->clientArea());
-        list->show();
-        header->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(probe->widget()));
-        header->setFocus();
+        auto* list = addList(probe);
+        auto* header = showWithTheHeaderFocused(probe, list);
+        ASSERT_TRUE(header);
         QStringList log;
         probe->on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [&] { log << QStringLiteral("getfocus"); });
         probe->on(QStringLiteral("open"), [&] {

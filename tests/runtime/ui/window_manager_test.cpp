@@ -18,6 +18,40 @@
 
 namespace {
 
+// A window of a field over a list: a frame that takes the focus, whose cell editor or drop-down
+// a test puts inside it.
+struct FieldOverList {
+    QWidget window;
+    QLineEdit* first = new QLineEdit;
+    QFrame* list = new QFrame;
+
+    FieldOverList()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        list->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(first);
+        layout->addWidget(list);
+    }
+};
+
+// The window shown and activated by the window manager, with the focus put on `control`.
+bool showWithFocusOn(QWidget& window, QWidget* control)
+{
+    if (!test::showActive(window))
+        return false;
+    control->setFocus();
+    test::settle(100);
+    return true;
+}
+
+// The message shown over the active window, as answered, once the events its closing posts ran.
+int messageAnswer()
+{
+    const int answer = rt::messageBox(QStringLiteral("提示"), QStringLiteral("wm"));
+    test::settle();
+    return answer;
+}
+
 TEST(WindowManager, ActivatesAShownWindowAndGivesItBackAfterAMessage)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -27,13 +61,10 @@ TEST(WindowManager, ActivatesAShownWindowAndGivesItBackAfterAMessage)
     auto* second = new QLineEdit;
     layout->addWidget(first);
     layout->addWidget(second);
-    ASSERT_TRUE(test::showActive(window));
-    second->setFocus();
-    test::settle(100);
+    ASSERT_TRUE(showWithFocusOn(window, second));
 
     test::pressInNextModal(Qt::Key_Return);
-    EXPECT_EQ(rt::messageBox(QStringLiteral("提示"), QStringLiteral("wm")), 1);
-    test::settle();
+    EXPECT_EQ(messageAnswer(), 1);
 
     EXPECT_EQ(QApplication::activeWindow(), &window);
     EXPECT_EQ(QApplication::focusWidget(), second) << test::describeWidget(QApplication::focusWidget()).toStdString();
@@ -44,27 +75,18 @@ TEST(WindowManager, ActivatesAShownWindowAndGivesItBackAfterAMessage)
 // control, which the window manager's activation alone would choose.
 TEST(WindowManager, AMessageGivesTheFocusToTheNearestContainerOfAControlThatWent)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit;
-    auto* list = new QFrame;
-    list->setFocusPolicy(Qt::StrongFocus);
-    auto* editor = new QLineEdit(list);
-    layout->addWidget(first);
-    layout->addWidget(list);
-    ASSERT_TRUE(test::showActive(window));
-    editor->setFocus();
-    test::settle(100);
+    FieldOverList shown;
+    auto* editor = new QLineEdit(shown.list);
+    ASSERT_TRUE(showWithFocusOn(shown.window, editor));
 
     test::whenModalActive([editor](QWidget& box) {
         delete editor;
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    EXPECT_EQ(rt::messageBox(QStringLiteral("提示"), QStringLiteral("wm")), 1);
-    test::settle();
+    EXPECT_EQ(messageAnswer(), 1);
 
-    EXPECT_EQ(QApplication::activeWindow(), &window);
-    EXPECT_EQ(QApplication::focusWidget(), list) << test::describeWidget(QApplication::focusWidget()).toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), &shown.window);
+    EXPECT_EQ(QApplication::focusWidget(), shown.list) << test::describeWidget(QApplication::focusWidget()).toStdString();
 }
 
 // Once the control that had the focus has gone, the toolkit puts the window's focus on a control
@@ -72,27 +94,18 @@ TEST(WindowManager, AMessageGivesTheFocusToTheNearestContainerOfAControlThatWent
 // the container left of the one that went counts as the window's choice.
 TEST(WindowManager, AFocusMovedOutsideTheContainerOfAControlThatWentIsNotKept)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit;
-    auto* list = new QFrame;
-    list->setFocusPolicy(Qt::StrongFocus);
-    auto* editor = new QLineEdit(list);
-    layout->addWidget(first);
-    layout->addWidget(list);
-    ASSERT_TRUE(test::showActive(window));
-    editor->setFocus();
-    test::settle(100);
+    FieldOverList shown;
+    auto* editor = new QLineEdit(shown.list);
+    ASSERT_TRUE(showWithFocusOn(shown.window, editor));
 
-    test::whenModalActive([editor, first](QWidget& box) {
+    test::whenModalActive([editor, first = shown.first](QWidget& box) {
         delete editor;
         first->setFocus();
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    EXPECT_EQ(rt::messageBox(QStringLiteral("提示"), QStringLiteral("wm")), 1);
-    test::settle();
+    EXPECT_EQ(messageAnswer(), 1);
 
-    EXPECT_EQ(QApplication::focusWidget(), list) << test::describeWidget(QApplication::focusWidget()).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), shown.list) << test::describeWidget(QApplication::focusWidget()).toStdString();
 }
 
 // A modal window opened while a drop-down's list is open (the second press of a double-click on a
@@ -100,18 +113,10 @@ TEST(WindowManager, AFocusMovedOutsideTheContainerOfAControlThatWentIsNotKept)
 // drop-down went meanwhile.
 TEST(WindowManager, AModalOpenedOverAnOpenDropDownListGivesTheFocusToTheWindowBelowIt)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit;
-    auto* list = new QFrame;
-    list->setFocusPolicy(Qt::StrongFocus);
-    auto* dropDown = new QComboBox(list);
+    FieldOverList shown;
+    auto* dropDown = new QComboBox(shown.list);
     dropDown->addItems({QStringLiteral("P01"), QStringLiteral("P02")});
-    layout->addWidget(first);
-    layout->addWidget(list);
-    ASSERT_TRUE(test::showActive(window));
-    dropDown->setFocus();
-    test::settle(100);
+    ASSERT_TRUE(showWithFocusOn(shown.window, dropDown));
     dropDown->showPopup();
     test::settle(100);
     ASSERT_TRUE(QApplication::activePopupWidget());
@@ -120,11 +125,10 @@ TEST(WindowManager, AModalOpenedOverAnOpenDropDownListGivesTheFocusToTheWindowBe
         delete dropDown;
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    EXPECT_EQ(rt::messageBox(QStringLiteral("提示"), QStringLiteral("wm")), 1);
-    test::settle();
+    EXPECT_EQ(messageAnswer(), 1);
 
-    EXPECT_EQ(QApplication::activeWindow(), &window);
-    EXPECT_EQ(QApplication::focusWidget(), list) << test::describeWidget(QApplication::focusWidget()).toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), &shown.window);
+    EXPECT_EQ(QApplication::focusWidget(), shown.list) << test::describeWidget(QApplication::focusWidget()).toStdString();
 }
 
 } // namespace

@@ -128,10 +128,7 @@ TEST_F(OpeningStock, EachEditedCellKeepsPriceAndAmountInStep)
 TEST_F(OpeningStock, TheAmountShowsAsTheLineHoldsIt)
 {
     auto& w = openOpening();
-    w.widget()->show();
-    click(w, "cb_5");
-    const QString zero = shownUnder(w, 1, QStringLiteral("应付金额"));
-    EXPECT_TRUE(zero.startsWith(u'0')) << zero.toStdString();
+    showWithANewLine(w);
     ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P1")), 1);
     // 2.35 × 1.005 = 2.36175, worked out at three places by the price's rule.
     test::typeIntoCell(*w.dw_2, 1, u"sl", QStringLiteral("1.005"));

@@ -81,6 +81,15 @@ protected:
         ADD_FAILURE() << heading.toStdString();
         return {};
     }
+
+    // `w` shown with a line added by 增行 (cb_5), whose 应付金额 shows a zero as a zero.
+    void showWithANewLine(documents::DocumentWindow& w)
+    {
+        w.widget()->show();
+        click(w, "cb_5");
+        const QString zero = shownUnder(w, 1, QStringLiteral("应付金额"));
+        EXPECT_TRUE(zero.startsWith(u'0')) << zero.toStdString();
+    }
 };
 
 } // namespace test

@@ -81,10 +81,7 @@ TEST_F(StockCountLines, TheAmountAtThreePlacesIsStoredAtTwo)
 TEST_F(StockCountLines, TheAmountShowsAsTheLineHoldsIt)
 {
     auto& w = openCount();
-    w.widget()->show();
-    click(w, "cb_5");
-    const QString zero = shownUnder(w, 1, QStringLiteral("应付金额"));
-    EXPECT_TRUE(zero.startsWith(u'0')) << zero.toStdString();
+    showWithANewLine(w);
     ASSERT_EQ(w.dw_2->setText(1, u"spdm", QStringLiteral("P2")), 1);
     test::typeIntoCell(*w.dw_2, 1, u"ywdjmx_je2", QStringLiteral("2.3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -14,7 +14,6 @@
 #include "ui/window_functions.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QPixmap>
 
@@ -40,6 +39,18 @@ protected:
         g.ulxdh = QStringLiteral(" 0755-83216688 ");
     }
 
+    // The stock-in saved by 保存 (cb_3), and the preview 打印 (cb_7) opens printed into `pdf`.
+    void saveAndPrintInto(documents::stock_in::w_cprk& w, const QString& pdf)
+    {
+        click(w, "cb_3");
+        ASSERT_EQ(said(), "数据已保存成功!");
+        ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
+            auto& preview = static_cast<common::PreviewWindow&>(window);
+            ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+            rt::close(&window);
+        });
+        click(w, "cb_7");
+    }
 };
 
 TEST_F(StockInPrint, FiveLinesAtTwoAPagePrintThreePagesWithTheirOwnTotals)
@@ -92,15 +103,8 @@ TEST_F(StockInPrint, TheHeadingsStandAtTheirColumnsAndTheHandlerReadsWhole)
     fromDepartment(w);
     ASSERT_EQ(w.dw_1->store()->setItem(1, u"jsr", QStringLiteral("欧阳司马慕容诸葛东方")), 1);
     putLine(w, "P1", 1, 100);
-    click(w, "cb_3");
-    ASSERT_EQ(said(), "数据已保存成功!");
     const QString pdf = folder.filePath(QStringLiteral("入库单.pdf"));
-    ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
-        auto& preview = static_cast<common::PreviewWindow&>(window);
-        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
-        rt::close(&window);
-    });
-    click(w, "cb_7");
+    ASSERT_NO_FATAL_FAILURE(saveAndPrintInto(w, pdf));
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
     const struct {
         const char* heading;
@@ -130,27 +134,14 @@ TEST_F(StockInPrint, TheHeaderFrameHoldsItsOneLine)
     auto& w = openStockIn();
     fromDepartment(w);
     putLine(w, "P1", 1, 100);
-    click(w, "cb_3");
-    ASSERT_EQ(said(), "数据已保存成功!");
     const QString pdf = folder.filePath(QStringLiteral("入库单.pdf"));
-    ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
-        auto& preview = static_cast<common::PreviewWindow&>(window);
-        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
-        rt::close(&window);
-    });
-    click(w, "cb_7");
+    ASSERT_NO_FATAL_FAILURE(saveAndPrintInto(w, pdf));
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
     const auto fields = test::firstWord(words, 1, QStringLiteral("生产部门"));
     const auto headings = test::firstWord(words, 1, QStringLiteral("ID"));
     const auto right = test::firstWord(words, 1, QStringLiteral("备注"));
     ASSERT_TRUE(fields && headings && right);
-    QProcess picture;
-    const QString stem = folder.filePath(QStringLiteral("page"));
-    picture.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
-    ASSERT_TRUE(picture.waitForFinished(30000));
-    const QImage page(stem + QStringLiteral(".png"));
+    const QImage page = test::pdfFirstPage(pdf, folder.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
     // The first ruled line across the page below the fields' top: the frame's bottom.
     const int from = int(fields->left);
