@@ -48,3 +48,16 @@ row_sel_opening_stock_qty() {
   opening_stock_saved "P3/3"
   gui_pass
 }
+
+row_sel_opening_stock_qty_enter() {
+  gui_start opening_stock_products
+  gui_key alt+a Return
+  gui_wait_window 期初库存录入 20
+  gui_click $OPENING_ADD_LINE
+  gui_key alt+Down Return       # P3, the opened list's first row: the rule moves to 数量
+  gui_screenshot chosen
+  gui_type 3
+  gui_key Tab
+  opening_stock_saved "P3/3"
+  gui_pass
+}
