@@ -23,14 +23,11 @@ check_box_count_picker() {
   gui_screenshot picker
 }
 
-# Space ticks P1, Tab moves to P2's box and Space ticks it; 确定 brings the ticked rows in.
-row_checkbox_count_picker_tick() {
-  check_box_count_picker
-  gui_key space        # row 1's box, where the picker puts the cursor: P1 ticked
-  gui_key Tab          # on to row 2's box
-  gui_key space        # P2 ticked
+# 确定 of the picker: the ticked rows into the count; 10 and 11 into the lines' 盘点后数量, and
+# the count saved.
+check_box_count_transfer() {
   gui_screenshot ticked
-  gui_click 528 100    # 确定: the ticked rows into the count
+  gui_click 528 100    # 确定
   gui_wait_gone 商品选择
   gui_wait_window 库存盘点录入
   gui_screenshot transferred
@@ -44,6 +41,32 @@ row_checkbox_count_picker_tick() {
   gui_wait_window "请注意:"
   gui_screenshot saved
   gui_key Return
-  gui_expect_sql "SELECT group_concat(spdm || '=' || printf('%g', je2), '/') FROM (SELECT spdm, je2 FROM ywdjmx ORDER BY id)" "P1=10/P2=11"
+}
+
+check_box_counted() {
+  gui_expect_sql "SELECT group_concat(spdm || '=' || printf('%g', je2), '/') FROM (SELECT spdm, je2 FROM ywdjmx ORDER BY id)" "$1"
+}
+
+# Space ticks P1, Tab moves to P2's box and Space ticks it.
+row_checkbox_count_picker_tick() {
+  check_box_count_picker
+  gui_key space        # row 1's box, where the picker puts the cursor: P1 ticked
+  gui_key Tab          # on to row 2's box
+  gui_key space        # P2 ticked
+  check_box_count_transfer
+  check_box_counted "P1=10/P2=11"
+  gui_pass
+}
+
+# A second Space clears the box the first ticked.
+row_checkbox_count_picker_untick() {
+  check_box_count_picker
+  gui_key space space  # P1 ticked and cleared
+  gui_key Tab
+  gui_key space        # P2 ticked
+  gui_key Tab
+  gui_key space        # P3 ticked
+  check_box_count_transfer
+  check_box_counted "P2=10/P3=11"
   gui_pass
 }
