@@ -1,6 +1,7 @@
 #include "refused_window_states.h"
 
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -21,7 +22,8 @@ public:
     {
         // Spontaneous: the window manager's doing, not the program's own setWindowState.
         if (event->type() == QEvent::WindowStateChange && event->spontaneous())
-            giveBackRefusedStates(*static_cast<QWidget*>(watched), m_refused);
+            giveBackRefusedStates(*static_cast<QWidget*>(watched), m_refused,
+                                  static_cast<QWindowStateChangeEvent*>(event)->oldState());
         return false;
     }
 
@@ -31,14 +33,17 @@ private:
 
 } // namespace
 
-void giveBackRefusedStates(QWidget& window, Qt::WindowStates refused)
+void giveBackRefusedStates(QWidget& window, Qt::WindowStates refused, Qt::WindowStates before)
 {
-    if (!window.isWindow() || !(window.windowState() & refused))
+    // Only what this change brought: a window the program opened maximised, minimised and
+    // given back, is maximised again.
+    const Qt::WindowStates brought = window.windowState() & ~before & refused;
+    if (!window.isWindow() || !brought)
         return;
     // After the change has been delivered: the toolkit is still recording it.
-    QTimer::singleShot(0, &window, [shown = QPointer<QWidget>(&window), refused] {
+    QTimer::singleShot(0, &window, [shown = QPointer<QWidget>(&window), brought] {
         if (shown && shown->isVisible())
-            shown->setWindowState(shown->windowState() & ~refused);
+            shown->setWindowState(shown->windowState() & ~brought);
     });
 }
 

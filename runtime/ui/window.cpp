@@ -591,7 +591,7 @@ void Window::handleActivation(bool active)
         triggerEvent(active ? QStringLiteral("activate") : QStringLiteral("deactivate"));
 }
 
-void Window::handleWindowManagerState()
+void Window::handleWindowManagerState(Qt::WindowStates before)
 {
     Qt::WindowStates refused;
     if (!m_minimizeBox)
@@ -599,7 +599,7 @@ void Window::handleWindowManagerState()
     if (!m_maximizeBox)
         refused |= Qt::WindowMaximized;
     if (isOpen() && refused)
-        giveBackRefusedStates(*m_widget, refused);
+        giveBackRefusedStates(*m_widget, refused, before);
 }
 
 void Window::handleKey(QKeyEvent* event)

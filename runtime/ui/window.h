@@ -199,7 +199,7 @@ private:
     void handleShow();
     void handleResize();
     void handleActivation(bool active);
-    void handleWindowManagerState(); // the window manager minimised, maximised or restored it
+    void handleWindowManagerState(Qt::WindowStates before); // the window manager minimised, maximised or restored it
     void handleKey(QKeyEvent* event);
     void handleCloseRequest();
     void handleWidgetDestroyed();

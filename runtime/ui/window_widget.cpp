@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QWindowStateChangeEvent>
 #include <QVBoxLayout>
 
 namespace rt {
@@ -86,7 +87,7 @@ void WindowWidget::changeEvent(QEvent* event)
         m_window->handleActivation(isActiveWindow());
     // Spontaneous: the window manager's doing, not the program's own setWindowState.
     if (event->type() == QEvent::WindowStateChange && event->spontaneous() && m_window && isWindow())
-        m_window->handleWindowManagerState();
+        m_window->handleWindowManagerState(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

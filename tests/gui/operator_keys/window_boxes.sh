@@ -99,3 +99,18 @@ row_frame_preview_maximise_box() {
   ! is_maximised "$preview" || gui_fail "预览 is maximised again"
   gui_pass
 }
+
+# Given back as it stood: the preview the program opened maximised is maximised again.
+row_frame_preview_minimise_request() {
+  open_other_income_dialog
+  local dialog=$gui_window
+  gui_key alt+p
+  gui_wait_window "预览"
+  local preview=$gui_window
+  is_maximised "$preview" || gui_fail "预览 does not open maximised"
+  xdotool windowminimize "$preview"
+  expect_given_back "$preview" "预览"
+  is_mapped "$dialog" || gui_fail "增加记录 is not mapped"
+  is_maximised "$preview" || gui_fail "预览 is no longer maximised"
+  gui_pass
+}

@@ -154,6 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"maximisedWithTheBox", true, true, true, Request::Maximise, true}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
+// A window the program maximised, minimised by the window manager, is given back maximised.
+TEST(WindowManagerStates, AWindowMaximisedByTheProgramIsGivenBackMaximised)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "needs xprop";
+    const StateCase frame{"maximisedByTheProgram", false, false, true, Request::Minimise, false};
+    const QString className = QStringLiteral("w_") + QString::fromLatin1(frame.name);
+    rt::windowClasses().add(className, [frame] { return std::make_unique<w_boxed>(frame); });
+    ASSERT_EQ(rt::open(className), 1);
+    rt::Window* window = rt::findWindow(className);
+    ASSERT_NE(window, nullptr);
+    QWidget& shown = *window->widget()->window();
+    ASSERT_TRUE(test::showActive(shown));
+    shown.setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(reaches(shown, Request::Maximise, true));   // the program's own maximise stands
+
+    askWindowManager(shown, Request::Minimise);
+    test::settle(600);
+    EXPECT_TRUE(reaches(shown, Request::Minimise, false)) << property(shown, "WM_STATE").toStdString();
+    EXPECT_TRUE(reaches(shown, Request::Maximise, true)) << property(shown, "_NET_WM_STATE").toStdString();
+    EXPECT_TRUE(shown.isMaximized());
+    EXPECT_FALSE(shown.isMinimized());
+    rt::close(window);
+}
+
 TEST(WindowManagerStates, AMessageBoxMinimisedIsGivenBack)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())

@@ -250,6 +250,7 @@ TEST_P(OpenListTab, TakesTheRowShownAndMovesOnAsFromTheClosedBox)
     ASSERT_NE(next, QString::fromUtf8(c.column));
 
     hear(list, QStringLiteral("itemchanged"));
+    const int lineCount = list->store()->rowCount();
     QComboBox* box = boxOf(focusCell(list, 1, c.column));
     box->showPopup();
     QAbstractItemView* shown = box->view();
@@ -262,6 +263,9 @@ TEST_P(OpenListTab, TakesTheRowShownAndMovesOnAsFromTheClosedBox)
                                       .arg(list->objectName(), QString::fromUtf8(c.column), QString::fromUtf8(c.stored))});
     EXPECT_EQ(item(list, 1, c.column), QString::fromUtf8(c.stored));
     EXPECT_EQ(list->getColumnName(), next);
+    EXPECT_EQ(list->getRow(), 1);
+    // One choice and one move: no line is added on the way.
+    EXPECT_EQ(list->store()->rowCount(), lineCount);
     EXPECT_FALSE(list->hasPendingEdit());
 }
 
