@@ -16,8 +16,7 @@ row_purchase_return_leaves_yk() {
   gui_wait_window "进货退货"
   gui_click 290 97         # 供应商名称
   gui_type "华强电讯"
-  gui_key Tab
-  gui_click 700 400        # away from the supplier's list, which the click closes
+  gui_key Return Tab        # the supplier taken from its list, the cursor on
   gui_click 58 273         # 增行
   gui_click 246 322        # line 1, 商品代码
   gui_type "P1"

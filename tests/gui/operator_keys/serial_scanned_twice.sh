@@ -13,8 +13,7 @@ row_purchase_serial_twice_stored_empty() {
   gui_wait_window "进货单"
   gui_click 420 115        # 供应商
   gui_type "华强电讯"
-  gui_key Tab
-  gui_click 700 300        # away from the supplier's list, which the click closes
+  gui_key Return Tab        # the supplier taken from its list, the cursor on
   gui_click 56 272         # 增行, twice
   sleep 0.5
   gui_click 56 272
