@@ -35,15 +35,17 @@ private:
 
 void giveBackRefusedStates(QWidget& window, Qt::WindowStates refused, Qt::WindowStates before)
 {
-    // Only what this change brought: a window the program opened maximised, minimised and
-    // given back, is maximised again.
+    // Only what this change brought is taken away, and what it dropped with it is put back: a
+    // window the program opened maximised, minimised and given back, is maximised again, also
+    // where the toolkit reports the minimised window without its maximised state.
     const Qt::WindowStates brought = window.windowState() & ~before & refused;
     if (!window.isWindow() || !brought)
         return;
+    const Qt::WindowStates dropped = before & ~window.windowState() & ~Qt::WindowMinimized;
     // After the change has been delivered: the toolkit is still recording it.
-    QTimer::singleShot(0, &window, [shown = QPointer<QWidget>(&window), brought] {
+    QTimer::singleShot(0, &window, [shown = QPointer<QWidget>(&window), brought, dropped] {
         if (shown && shown->isVisible())
-            shown->setWindowState(shown->windowState() & ~brought);
+            shown->setWindowState((shown->windowState() & ~brought) | dropped);
     });
 }
 
