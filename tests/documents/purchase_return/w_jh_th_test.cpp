@@ -4,6 +4,7 @@
 #include "tests/documents/returns/return_fixture.h"
 
 #include "tests/documents/support/lines_cursor.h"
+#include "tests/documents/support/lines_shown.h"
 #include "tests/runtime/list/views/typing.h"
 
 #include "ui/testing/window_test_support.h"
@@ -34,12 +35,7 @@ protected:
 // What the line grid shows in the column headed `heading` of line `row`.
 QString shownUnder(documents::purchase_return::w_jh_th& w, int row, const QString& heading)
 {
-    const QAbstractItemModel& model = *w.dw_2->gridView()->model();
-    for (int column = 0; column < model.columnCount(); ++column)
-        if (model.headerData(column, Qt::Horizontal).toString() == heading)
-            return model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
-    ADD_FAILURE() << heading.toStdString();
-    return {};
+    return test::shownUnder(*w.dw_2, row, heading);
 }
 
 // The price and the amount are shown as they are, whole: no grouping that cuts a seven-digit

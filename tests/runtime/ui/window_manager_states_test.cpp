@@ -117,6 +117,20 @@ bool reaches(const QWidget& window, Request request, bool wanted)
     return false;
 }
 
+// A window of the boxes `frame` gives, opened by its class name and shown active; null, the
+// test failed, where it cannot be.
+rt::Window* openActive(const StateCase& frame)
+{
+    const QString className = QStringLiteral("w_") + QString::fromLatin1(frame.name);
+    rt::windowClasses().add(className, [frame] { return std::make_unique<w_boxed>(frame); });
+    EXPECT_EQ(rt::open(className), 1);
+    rt::Window* window = rt::findWindow(className);
+    if (window && test::showActive(*window->widget()->window()))
+        return window;
+    ADD_FAILURE() << className.toStdString() << " not opened and shown active";
+    return nullptr;
+}
+
 class WindowManagerStates : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(WindowManagerStates, StandWhereTheWindowHasTheBoxAndAreGivenBackWhereItHasNone)
@@ -125,13 +139,9 @@ TEST_P(WindowManagerStates, StandWhereTheWindowHasTheBoxAndAreGivenBackWhereItHa
     if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
         GTEST_SKIP() << "needs xprop";
     const StateCase frame = GetParam();
-    const QString className = QStringLiteral("w_") + QString::fromLatin1(frame.name);
-    rt::windowClasses().add(className, [frame] { return std::make_unique<w_boxed>(frame); });
-    ASSERT_EQ(rt::open(className), 1);
-    rt::Window* window = rt::findWindow(className);
+    rt::Window* window = openActive(frame);
     ASSERT_NE(window, nullptr);
     QWidget& shown = *window->widget()->window();
-    ASSERT_TRUE(test::showActive(shown));
     ASSERT_FALSE(isInState(shown, frame.request));
 
     askWindowManager(shown, frame.request);
@@ -161,13 +171,9 @@ TEST(WindowManagerStates, AWindowMaximisedByTheProgramIsGivenBackMaximised)
     if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
         GTEST_SKIP() << "needs xprop";
     const StateCase frame{"maximisedByTheProgram", false, false, true, Request::Minimise, false};
-    const QString className = QStringLiteral("w_") + QString::fromLatin1(frame.name);
-    rt::windowClasses().add(className, [frame] { return std::make_unique<w_boxed>(frame); });
-    ASSERT_EQ(rt::open(className), 1);
-    rt::Window* window = rt::findWindow(className);
+    rt::Window* window = openActive(frame);
     ASSERT_NE(window, nullptr);
     QWidget& shown = *window->widget()->window();
-    ASSERT_TRUE(test::showActive(shown));
     shown.setWindowState(Qt::WindowMaximized);
     ASSERT_TRUE(reaches(shown, Request::Maximise, true));   // the program's own maximise stands
 

@@ -5,6 +5,7 @@
 #include "pickers/documents/register_document_pickers.h"
 
 #include "tests/documents/support/document_fixture.h"
+#include "tests/documents/support/lines_shown.h"
 #include "tests/runtime/list/def/qt_printers.h"
 
 #include "common/globals/app_globals.h"
@@ -74,12 +75,7 @@ protected:
     // What the line grid of `w` shows in the column headed `heading` of line `row`.
     static QString shownUnder(documents::DocumentWindow& w, int row, const QString& heading)
     {
-        const QAbstractItemModel& model = *w.dw_2->gridView()->model();
-        for (int column = 0; column < model.columnCount(); ++column)
-            if (model.headerData(column, Qt::Horizontal).toString() == heading)
-                return model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
-        ADD_FAILURE() << heading.toStdString();
-        return {};
+        return test::shownUnder(*w.dw_2, row, heading);
     }
 
     // `w` shown with a line added by 增行 (cb_5), whose 应付金额 shows a zero as a zero.
