@@ -84,6 +84,18 @@ row_dropdown_invoice_kind_tab() {
   gui_pass
 }
 
+row_dropdown_invoice_kind_escape() {
+  open_purchase
+  choose_supplier
+  gui_click $invoice_kind_arrow
+  gui_key Down          # 收据 → 进货单 shown in the list, not taken
+  gui_key Escape
+  gui_screenshot escaped
+  save_purchase
+  gui_expect_sql "SELECT kpqk FROM ywdj" "收据"
+  gui_pass
+}
+
 row_dropdown_line_code_tab() {
   open_purchase
   choose_supplier
