@@ -8,13 +8,13 @@
 
 namespace rt::widgets {
 
-namespace {
-
-bool isTab(const QKeyEvent& key)
+bool isPlainTab(const QKeyEvent& key)
 {
     return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
         && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
+
+namespace {
 
 // The part of the box that has the focus, null when the focus is elsewhere.
 QWidget* focusIn(QComboBox& box)
@@ -63,7 +63,7 @@ public:
             return true;
         }
         if (event->type() == QEvent::KeyPress && watched == m_box->view()
-            && isTab(*static_cast<QKeyEvent*>(event))) {
+            && isPlainTab(*static_cast<QKeyEvent*>(event))) {
             tabFromOpenList(*m_box, *static_cast<QKeyEvent*>(event));
             return true;
         }

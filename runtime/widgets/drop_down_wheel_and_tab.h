@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QKeyEvent;
 
 namespace rt::widgets {
 
@@ -9,5 +10,8 @@ namespace rt::widgets {
 // open list take the row shown, as Enter does, and move on as from the closed box, so that the
 // keys after them reach the next field. Call it once the box has the list view it keeps.
 void takeWheelAndTabAsTheDesktopDoes(QComboBox& box);
+
+// Tab or Shift+Tab pressed without Ctrl, Alt or Meta: a move out of the box.
+bool isPlainTab(const QKeyEvent& key);
 
 } // namespace rt::widgets

@@ -1,5 +1,7 @@
 #include "drop_down_typing.h"
 
+#include "widgets/drop_down_wheel_and_tab.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -24,12 +26,6 @@ bool typesText(const QKeyEvent& key)
 bool isEnter(const QKeyEvent& key)
 {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-bool isTab(const QKeyEvent& key)
-{
-    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
-        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 } // namespace
@@ -147,7 +143,7 @@ bool DropDownTyping::listKey(QKeyEvent& key)
     // Tab in the open list, as the desktop's drop-downs take it: the box shows the row shown
     // (or keeps the text typed, on no row), and the cell takes the Tab as from the closed box,
     // which takes what the box shows and moves on.
-    if (isTab(key)) {
+    if (rt::widgets::isPlainTab(key)) {
         const QModelIndex shown = m_box->view()->currentIndex();
         if (shown.isValid()) {
             m_box->setCurrentIndex(shown.row());
