@@ -63,7 +63,7 @@ w_khxx::w_khxx()
     rt::ControlBuilder build(*this);
     build.add(new rt::widgets::CommandButton(QStringLiteral("cb_7"), QStringLiteral("打印[&P]"), {1943, 56, 329, 100}),
               60);
-    // 查询(&C) is never shown: its query console opens from the menu.
+    // 查询(&C) is created hidden and nothing shows it: no control on the screen opens its console.
     auto* cb_5 = build.add(
         new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("查询(&C)"), {1600, 900, 329, 100}), 0);
     cb_5->setVisible(false);
