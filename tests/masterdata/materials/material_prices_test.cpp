@@ -10,6 +10,7 @@
 #include "list/instance/list_instance.h"
 #include "widgets/edit_mask.h"
 #include "tests/runtime/widgets/active_window.h"
+#include "tests/documents/support/lines_shown.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -240,6 +241,35 @@ TEST_F(MaterialPrices, TheStockWindowListsTodaysStockAtOpening)
     click(w, "cb_1");
     EXPECT_EQ(rows(w).item(1, u"sl").toDecimal(), rt::Decimal::fromUnscaled(15000, 3));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+}
+
+// A price and a stock quantity show as the number they are, in the grid's general form:
+// neither list gives its number column a display format of its own.
+TEST_F(MaterialPrices, PricesAndStockShowWithoutAFormatOfTheirOwn)
+{
+    exec(QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'b', '200404', 1234.5);"
+                        "INSERT INTO zgd (zgdh, rq, gsdm) VALUES ('Z5', '2004-04-27 00:00:00', 'b');"
+                        "INSERT INTO zgdmx (zgdh, xh, yldm, sl, dj) VALUES ('Z5', 1, 'A2', 1234.5, 1)"));
+    test::materialsClock().set(QDateTime(QDate(2004, 4, 28), QTime(9, 0)));
+    struct Case {
+        const char* window;
+        const char* heading;
+        const char* code;
+        const char* shows;
+    };
+    for (const Case& c : {Case{"w_yldj", "平均单价", "A1", "1234.5"}, Case{"w_ylkc", "库存数量", "A2", "1234.5"}}) {
+        SCOPED_TRACE(c.window);
+        rt::Window& w = open(QString::fromLatin1(c.window));
+        const rt::list::ListStore& shownRows = rows(w);
+        int row = 0;
+        for (int each = 1; each <= shownRows.rowCount(); ++each)
+            if (shownRows.item(each, QStringLiteral("yldm")).toString() == QLatin1String(c.code)
+                || shownRows.item(each, QStringLiteral("yldj_yldm")).toString() == QLatin1String(c.code))
+                row = each;
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(test::shownUnder(list(w), row, QString::fromUtf8(c.heading)), QString::fromUtf8(c.shows));
+        rt::close(&w);
+    }
 }
 
 } // namespace
