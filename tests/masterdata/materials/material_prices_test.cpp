@@ -12,7 +12,9 @@
 #include "tests/runtime/widgets/active_window.h"
 #include "tests/documents/support/lines_shown.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QApplication>
 #include <QTest>
@@ -241,6 +243,34 @@ TEST_F(MaterialPrices, TheStockWindowListsTodaysStockAtOpening)
     click(w, "cb_1");
     EXPECT_EQ(rows(w).item(1, u"sl").toDecimal(), rt::Decimal::fromUnscaled(15000, 3));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+}
+
+// The price and the stock lists scroll up and down only: narrowed below their columns' width
+// they show no horizontal scroll bar, and their rows still show a vertical one when they run
+// past the bottom.
+TEST_F(MaterialPrices, ThePriceAndStockListsShowOnlyAVerticalScrollBar)
+{
+    QString materials;
+    QString prices;
+    for (int i = 1; i <= 40; ++i) {
+        materials += QStringLiteral(",('M%1', '材料%1', '01', '01')").arg(i, 2, 10, QLatin1Char('0'));
+        prices += QStringLiteral(",('M%1', 'b', '200404', %1)").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    exec(QStringLiteral("INSERT INTO ylxx (yldm, ylmc, fldm, jldw) VALUES ") + materials.mid(1) + QStringLiteral(";")
+         + QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ") + prices.mid(1));
+    test::materialsClock().set(QDateTime(QDate(2004, 4, 28), QTime(9, 0)));
+    for (const char* name : {"w_yldj", "w_ylkc"}) {
+        SCOPED_TRACE(name);
+        rt::Window& w = open(QString::fromLatin1(name));
+        w.widget()->window()->show();
+        w.setSize(1200, 1000);
+        rt::testing::processEvents();
+        QAbstractScrollArea& grid = *list(w).gridView();
+        EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);   // the columns run past the right edge
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+        rt::close(&w);
+    }
 }
 
 // A price and a stock quantity show as the number they are, in the grid's general form:
