@@ -332,7 +332,7 @@ long w_rsgl_lr::itemchanged(int list)
     if (list == 0) {
         for (const auto& [column, flag] : kLookedUp) {
             if (args.objectName == QStringView(column))
-                common::f_insert(*lists[0], args.objectName, args.data, flag);
+                common::f_insert(*lists[0], args.objectName, args.data.trimmed(), flag);   // the list takes the name without its blanks
         }
     }
     if_changed = true;

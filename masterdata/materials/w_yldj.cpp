@@ -52,6 +52,7 @@ w_yldj::w_yldj(const rt::Clock& clock)
     st_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 12, 700}));
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {27, 130, 2560, 1260}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_yldj"));
+    dw_1->setHorizontalScrollBar(false);   // the list scrolls up and down only
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy年mm月"), {40, 1470, 420, 88}),
                      20);
     em_1->setSpin(true);

@@ -32,6 +32,7 @@ w_ylkc::w_ylkc(const rt::Clock& clock)
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {27, 24, 2900, 1440}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_ylkc"));
+    dw_1->setHorizontalScrollBar(false);   // the list scrolls up and down only
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("查询日期："), {40, 1510, 300, 64}),
                      0);
     em_1 = build.add(new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy.mm.dd"), {350, 1496, 420, 88}),

@@ -50,7 +50,9 @@ w_sntdyb::w_sntdyb(const rt::Clock& clock)
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {50, 428, 3401, 1356}), 10);
     dw_1->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_sntdyb"));
+    // The report shows no scroll bar either way; the wheel and the keys still move its rows.
     dw_1->setHorizontalScrollBar(false);
+    dw_1->setVerticalScrollBar(false);
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("水泥提单结存月度统计报表"),
                                                  {1234, 48, 1042, 108}));
     st_1->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 12, 700}));

@@ -80,10 +80,12 @@ w_htxxlr::w_htxxlr()
     rb_1->setChecked(true);
     dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {251, 236, 3290, 560}), 30);
     dw_2->setDataObject(rt::list::programDefinitions(), QStringLiteral("d_htxx_sp"));
+    dw_2->setHorizontalScrollBar(false);   // the lines scroll up and down only
     cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("增行"), {23, 300, 210, 96}), 50);
     cb_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_4"), QStringLiteral("删行"), {23, 420, 210, 96}), 60);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {23, 812, 3518, 1620}), 40);
     dw_1->setDataObject(rt::list::programDefinitions(), headerDefinition(1));
+    dw_1->setHorizontalScrollBar(false);   // the header form scrolls up and down only
     cb_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_1"), QStringLiteral("保存[&C]"), {1179, 2460, 347, 104}),
                      70);
     cb_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_5"), QStringLiteral("打印[&P]"), {1623, 2460, 347, 104}),

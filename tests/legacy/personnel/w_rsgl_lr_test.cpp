@@ -23,6 +23,7 @@
 #include "widgets/picture_control.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
+#include "tests/runtime/list/views/typing.h"
 #include "tests/runtime/widgets/active_window.h"
 
 #include <QApplication>
@@ -567,6 +568,23 @@ TEST_F(PersonnelRecord, ANewRecordIsSavedWithItsPhotoAndItsOwnIdentity)
     const st_return* back = rt::message().powerObject<st_return>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->id, 8);
+}
+
+// A looked-up value typed with blanks around it joins its list without them, once; the record
+// keeps the value as typed.
+TEST_F(PersonnelRecord, ALookedUpValueTypedWithBlanksJoinsItsListWithoutThem)
+{
+    inRecordWindow(1, 0, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        rt::list::ListControl& list = *w.lists[0];
+        QWidget* box = intoCell(list, QStringLiteral("whcd"));
+        ASSERT_NE(box, nullptr);
+        rt::list::test::typeText(QApplication::focusWidget(), QStringLiteral("  本科 "));
+        rt::testing::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(list.store()->item(1, u"whcd").toString().trimmed(), QStringLiteral("本科"));
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat('[' || name || ']', ',') FROM fzxx WHERE flag = 4")),
+              QStringLiteral("[本科]"));
 }
 
 // The notice stands while the record is written and is gone before the outcome is told; a

@@ -10,8 +10,11 @@
 #include "list/instance/list_instance.h"
 #include "widgets/edit_mask.h"
 #include "tests/runtime/widgets/active_window.h"
+#include "tests/documents/support/lines_shown.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QApplication>
 #include <QTest>
@@ -240,6 +243,63 @@ TEST_F(MaterialPrices, TheStockWindowListsTodaysStockAtOpening)
     click(w, "cb_1");
     EXPECT_EQ(rows(w).item(1, u"sl").toDecimal(), rt::Decimal::fromUnscaled(15000, 3));
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr);
+}
+
+// The price and the stock lists scroll up and down only: narrowed below their columns' width
+// they show no horizontal scroll bar, and their rows still show a vertical one when they run
+// past the bottom.
+TEST_F(MaterialPrices, ThePriceAndStockListsShowOnlyAVerticalScrollBar)
+{
+    QString materials;
+    QString prices;
+    for (int i = 1; i <= 40; ++i) {
+        materials += QStringLiteral(",('M%1', '材料%1', '01', '01')").arg(i, 2, 10, QLatin1Char('0'));
+        prices += QStringLiteral(",('M%1', 'b', '200404', %1)").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    exec(QStringLiteral("INSERT INTO ylxx (yldm, ylmc, fldm, jldw) VALUES ") + materials.mid(1) + QStringLiteral(";")
+         + QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ") + prices.mid(1));
+    test::materialsClock().set(QDateTime(QDate(2004, 4, 28), QTime(9, 0)));
+    for (const char* name : {"w_yldj", "w_ylkc"}) {
+        SCOPED_TRACE(name);
+        rt::Window& w = open(QString::fromLatin1(name));
+        w.widget()->window()->show();
+        w.setSize(1200, 1000);
+        rt::testing::processEvents();
+        QAbstractScrollArea& grid = *list(w).gridView();
+        EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);   // the columns run past the right edge
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+        rt::close(&w);
+    }
+}
+
+// A price and a stock quantity show as the number they are, in the grid's general form:
+// neither list gives its number column a display format of its own.
+TEST_F(MaterialPrices, PricesAndStockShowWithoutAFormatOfTheirOwn)
+{
+    exec(QStringLiteral("INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'b', '200404', 1234.5);"
+                        "INSERT INTO zgd (zgdh, rq, gsdm) VALUES ('Z5', '2004-04-27 00:00:00', 'b');"
+                        "INSERT INTO zgdmx (zgdh, xh, yldm, sl, dj) VALUES ('Z5', 1, 'A2', 1234.5, 1)"));
+    test::materialsClock().set(QDateTime(QDate(2004, 4, 28), QTime(9, 0)));
+    struct Case {
+        const char* window;
+        const char* heading;
+        const char* code;
+        const char* shows;
+    };
+    for (const Case& c : {Case{"w_yldj", "平均单价", "A1", "1234.5"}, Case{"w_ylkc", "库存数量", "A2", "1234.5"}}) {
+        SCOPED_TRACE(c.window);
+        rt::Window& w = open(QString::fromLatin1(c.window));
+        const rt::list::ListStore& shownRows = rows(w);
+        int row = 0;
+        for (int each = 1; each <= shownRows.rowCount(); ++each)
+            if (shownRows.item(each, QStringLiteral("yldm")).toString() == QLatin1String(c.code)
+                || shownRows.item(each, QStringLiteral("yldj_yldm")).toString() == QLatin1String(c.code))
+                row = each;
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(test::shownUnder(list(w), row, QString::fromUtf8(c.heading)), QString::fromUtf8(c.shows));
+        rt::close(&w);
+    }
 }
 
 } // namespace

@@ -17,7 +17,10 @@
 #include "value/manual_clock.h"
 #include "widgets/edit_mask.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 
 namespace {
@@ -157,6 +160,37 @@ TEST_F(CementBills, ATypedStartDateMovesOnToTheEndAndTheRangeIsRun)
     QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
     EXPECT_EQ(calls.last(), QStringLiteral("2026.03.10|2026.02.15|b"));
     EXPECT_EQ(text(w, "t_2"), QStringLiteral("2026.02.15"));
+}
+
+// The report is drawn without scroll bars, also when its rows run past its bottom; the wheel
+// over it still brings the lower rows into view.
+TEST_F(CementBills, TheReportShowsNoScrollBarAndTheWheelStillMovesItsRows)
+{
+    QString cements;
+    QString bills;
+    for (int i = 1; i <= 40; ++i) {
+        cements += QStringLiteral("%1('M%2', '水泥%2')").arg(i == 1 ? "" : ",").arg(i, 2, 10, QLatin1Char('0'));
+        bills += QStringLiteral("%1('B%2', '2026-03-02 00:00:00', 'b', 'G1', 'M%2', %3)")
+                     .arg(i == 1 ? "" : ",")
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(i);
+    }
+    exec(QStringLiteral("INSERT INTO ylxx (yldm, ylmc) VALUES ") + cements + QStringLiteral(";")
+         + QStringLiteral("INSERT INTO sntd (tdh, rq, gsdm, gysdm, yldm, sl) VALUES ") + bills);
+    rt::Window& w = openReport();
+    ASSERT_EQ(rows(w).rowCount(), 42);
+    w.widget()->show();
+    QApplication::processEvents();
+    auto* area = qobject_cast<QAbstractScrollArea*>(list(w).presenterWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);   // the rows run past the bottom
+    const QPoint at = area->viewport()->rect().center();
+    QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &wheel);
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "common/preview/register_preview_windows.h"
 
 #include "list/report/list_preview_control.h"
+#include "list/report/list_report.h"
+#include "list/report/report_document.h"
 #include "widgets/check_box.h"
 #include "widgets/edit_mask.h"
 
@@ -74,6 +76,7 @@ protected:
         common::st_preview record;
         QString layout;
         QStringList contracts;   // htno of every row the preview read
+        QStringList preparer;    // the label before the preparer's name, as the last page prints it
         bool shown = false;
     };
     // Prints; `previewed` false when the print is to stop before the preview.
@@ -92,6 +95,8 @@ protected:
             const rt::list::ListStore& read = *preview.dw_pre->store();
             for (int row = 1; row <= read.rowCount(); ++row)
                 printed.contracts << read.item(row, u"htno").toString();
+            const rt::list::ReportDocument& pages = preview.dw_pre->report()->document();
+            printed.preparer = pages.texts(pages.pageCount(), QStringLiteral("t_zb"));
             rt::close(&shown);
         });
         click(w, "cb_1");
@@ -131,6 +136,21 @@ TEST_F(ProductionReports, TheMonthChoosesTheOutputSummarysLayouts)
         EXPECT_EQ(april.record.text[10], QStringLiteral("200504"));
         EXPECT_EQ(april.record.s_dataname, QStringLiteral("d_scbb_clcz_2005"));
         EXPECT_EQ(april.layout, QStringLiteral("d_scbb_clcz_fck_2005"));
+    });
+}
+
+// Each report prints the label before the preparer's name as its layout gives it: the
+// material consumption summary with the half-width colon, the output summary the full-width.
+TEST_F(ProductionReports, EachReportPrintsItsPreparersLabel)
+{
+    withWindow([&](rt::Window& w) {
+        for (const auto& [report, label] : {std::pair{200, "制表:"}, std::pair{400, "制表："}}) {
+            SCOPED_TRACE(report);
+            choose(w, report);
+            const Printed printed = print(w);
+            ASSERT_TRUE(printed.shown);
+            EXPECT_EQ(printed.preparer, QStringList{QString::fromUtf8(label)});
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "queries/contracts/w_htxxlr.h"
 
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
 #include "list/views/list_control.h"
 #include "ui/message.h"
 #include "ui/testing/window_test_support.h"
@@ -14,6 +15,8 @@
 #include "widgets/single_line_edit.h"
 #include "tests/runtime/widgets/active_window.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -122,6 +125,24 @@ TEST_F(ContractEntry, AStoredContractOpensInTheFormOfItsKind)
             EXPECT_EQ(w.control<rt::widgets::SingleLineEdit>(QStringLiteral("sle_htfs"))->text(), QStringLiteral("3"));
         });
     }
+}
+
+// The contract's lines scroll up and down only: with more lines than the list shows, every
+// column stands whole inside it beside the vertical scroll bar, and no horizontal one shows.
+TEST_F(ContractEntry, TheLinesScrollUpAndDownOnlyWithEveryColumnWhole)
+{
+    storeContract(QStringLiteral("HT9"), QStringLiteral("1"),
+                  {QStringLiteral("1, 2, 2"), QStringLiteral("2, 2, 4"), QStringLiteral("3, 2, 6"), QStringLiteral("4, 2, 8"),
+                   QStringLiteral("5, 2, 10"), QStringLiteral("6, 2, 12")});
+    inDialog(QStringLiteral("w_htxxlr"), 2, QStringLiteral("HT9"), 0, [&](rt::Window& w) {
+        w.widget()->window()->show();
+        rt::testing::processEvents();
+        QAbstractScrollArea& lines = *list(w, "dw_2").gridView();
+        ASSERT_EQ(rows(w, "dw_2").rowCount(), 6);
+        EXPECT_TRUE(lines.verticalScrollBar()->isVisible());
+        EXPECT_FALSE(lines.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(lines.horizontalScrollBar()->maximum(), 0);   // nothing runs past the right edge
+    });
 }
 
 TEST_F(ContractEntry, TheBuyerPickFillsNineColumnsAndCutsTheNamesToTheirColumns)
