@@ -48,7 +48,10 @@ FileChoice chooseFileToOpen(const QString& title, const QString& extension, cons
 FileChoice chooseFileToSave(const QString& title, const QString& extension, const QString& filter,
                             const QString& initialFolder)
 {
-    return askForFile(DialogKind::FileSave, title, extension, filter, initialFolder);
+    // Proposed no folder, the dialog would open on the working folder, among the database's
+    // files: it opens where every save dialog that proposes none opens.
+    return askForFile(DialogKind::FileSave, title, extension, filter,
+                      initialFolder.isEmpty() ? unproposedFolder() : initialFolder);
 }
 
 QString unproposedFolder()

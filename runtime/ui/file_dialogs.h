@@ -18,7 +18,8 @@ FileChoice chooseFileToOpen(const QString& title, const QString& extension, cons
                             const QString& initialFolder = {});
 
 // The file-save dialog, with the same rules. Unlike the system it replaces, it never changes the
-// current folder: the path handed back is always absolute.
+// current folder: the path handed back is always absolute. Without `initialFolder` it opens on
+// unproposedFolder().
 FileChoice chooseFileToSave(const QString& title, const QString& extension, const QString& filter,
                             const QString& initialFolder = {});
 

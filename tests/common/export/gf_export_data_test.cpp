@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "list/store/list_store.h"
+#include "ui/file_dialogs.h"
 #include "ui/file_filter.h"
 #include "ui/open_windows.h"
 #include "ui/window_classes.h"
@@ -60,6 +61,8 @@ TEST_F(ExportData, WritesTheHeadingAndEveryRowTabSeparatedWithTheShareShown)
     ASSERT_FALSE(ui.dialogs.requests().empty());
     EXPECT_EQ(rt::qtNameFilters(ui.dialogs.requests().front().filter),
               QStringList({QStringLiteral("Excel Files (*.xlsx) (*.xlsx *.XLSX)"), QStringLiteral("文本文件 (*.TXT) (*.txt *.TXT)")}));
+    // An empty path: the dialog opens where every save dialog that proposes no folder opens.
+    EXPECT_EQ(ui.dialogs.requests().front().initialFolder, rt::unproposedFolder());
     EXPECT_EQ(shown, QStringList({"1/3 33%", "2/3 67%", "3/3 100%"}));
     EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{QStringLiteral("导出数据成功!")});
     EXPECT_EQ(rt::openWindows().find(QStringLiteral("w_jzh_progress")), nullptr);

@@ -5,6 +5,7 @@
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
 #include "list/store/list_store.h"
+#include "ui/file_dialogs.h"
 #include "widgets/check_box.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
@@ -225,6 +226,8 @@ TEST_F(PreviewControls, WithoutAPrinterThePagesGoToAPdfFileTheOperatorNames)
     for (const rt::DialogRequest& asked : ui.dialogs.requests()) {
         EXPECT_EQ(asked.title, QStringLiteral("请选择打印到的文件名:"));
         EXPECT_EQ(asked.filter, QStringLiteral("PDF文件 (*.pdf), *.pdf"));
+        // It proposes no folder, so it opens where every such dialog opens, not in the working folder.
+        EXPECT_EQ(asked.initialFolder, rt::unproposedFolder());
     }
     EXPECT_EQ(pdfPages(pdf), pages);
     EXPECT_TRUE(QFile::exists(again));

@@ -11,6 +11,7 @@
 #include "list/def/program_definitions.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
+#include "ui/file_dialogs.h"
 #include "ui/open_windows.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_classes.h"
@@ -273,6 +274,9 @@ TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInSto
     const QString workbook = folder.filePath(QStringLiteral("serials.xlsx"));
     ui.dialogs.answerPath(workbook);
     QTest::mouseClick(window.b_5, Qt::LeftButton);
+    // Proposing no folder, the save dialog opens where every such dialog opens.
+    ASSERT_FALSE(ui.dialogs.requests().empty());
+    EXPECT_EQ(ui.dialogs.requests().back().initialFolder, rt::unproposedFolder());
     QProcess reader;
     reader.start(QStringLiteral("xlsx2csv"), {workbook});
     if (reader.waitForFinished(20000) && reader.exitCode() == 0) {
@@ -290,6 +294,7 @@ TEST_F(StockWindows, TheSerialPanelListsTheHandsetsWhoseLatestLineKeepsThemInSto
         QTest::mouseClick(window.b_4, Qt::LeftButton);
         EXPECT_TRUE(QFileInfo(printed).size() > 0) << printed.toStdString();
         EXPECT_EQ(ui.dialogs.requests().back().filter, QStringLiteral("PDF文件 (*.pdf), *.pdf"));
+        EXPECT_EQ(ui.dialogs.requests().back().initialFolder, rt::unproposedFolder());
         EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty()) << ui.dialogs.messageTexts().join(u'|').toStdString();
     }
     QTest::mouseClick(window.b_3, Qt::LeftButton);

@@ -93,6 +93,37 @@ TEST(FileSaveDialog, AddsTheDefaultExtensionAndMakesThePathAbsolute)
     EXPECT_EQ(answerer.requests().at(0).kind, rt::DialogKind::FileSave);
 }
 
+struct SaveFolderCase {
+    const char* name;
+    QString proposed;
+    QString opensOn;
+};
+
+class FileSaveFolder : public ::testing::TestWithParam<SaveFolderCase> {};
+
+// A save dialog opens on the folder its caller proposes; one that proposes none opens where
+// every such dialog opens, never on the working folder among the database's files.
+TEST_P(FileSaveFolder, OpensOnTheProposedFolderOrTheUnproposedOne)
+{
+    rt::testing::DialogAnswerer answerer;
+    answerer.answerCancel();
+    (void)rt::chooseFileToSave(QStringLiteral("请选择导出文件"), QStringLiteral("TXT"),
+                               QStringLiteral("文本文件 (*.TXT),*.txt,"), GetParam().proposed);
+    ASSERT_EQ(answerer.requests().size(), 1u);
+    EXPECT_EQ(answerer.requests().front().initialFolder, GetParam().opensOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FileSaveFolder,
+    ::testing::Values(SaveFolderCase{"none_proposed", QString(), rt::unproposedFolder()},
+                      SaveFolderCase{"proposed", QStringLiteral("/tmp/报表"), QStringLiteral("/tmp/报表")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UnproposedFolder, IsNotTheWorkingFolder)
+{
+    EXPECT_NE(QDir(rt::unproposedFolder()), QDir::current());
+}
+
 TEST(FolderBrowse, GivesTheFolderOrEmptyOnCancel)
 {
     rt::testing::DialogAnswerer answerer;
