@@ -31,3 +31,10 @@ row_console_field_stock_in_query() {
   click_at 259 481   # 其它入库查询
   field_white "其它入库查询" 179 49   # 商品名称
 }
+
+# The tool bar's 进货查询 (the main window fills the screen).
+row_console_field_purchase_query() {
+  gui_start
+  click_at 92 32     # 进货查询
+  field_white "进货查询" 127 43   # 商品名称
+}
