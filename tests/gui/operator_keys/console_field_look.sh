@@ -38,3 +38,10 @@ row_console_field_purchase_query() {
   click_at 92 32     # 进货查询
   field_white "进货查询" 127 43   # 商品名称
 }
+
+# The tool bar's 销售查询.
+row_console_field_sales_query() {
+  gui_start
+  click_at 206 32    # 销售查询
+  field_white "销售查询" 148 49   # 商品名称
+}
