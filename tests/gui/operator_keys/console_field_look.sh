@@ -45,3 +45,10 @@ row_console_field_sales_query() {
   click_at 206 32    # 销售查询
   field_white "销售查询" 148 49   # 商品名称
 }
+
+# The tool bar's 应收.应付: the quick search of the first page.
+row_console_field_receivables_report() {
+  gui_start
+  click_at 323 32    # 应收.应付
+  field_white "应收,应付款报表" 498 87   # 快速检索(按单位名称)
+}
