@@ -130,6 +130,7 @@ StockWindow::StockWindow(const ConsoleMember& member, const StockWindowLook& loo
     , m_look(look)
 {
     tv_1->setVisible(false);
+    dw_1->setHorizontalScrollBar(false);   // the stock list scrolls up and down only
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_7", "clicked", [this] { cb_7_clicked(); });

@@ -106,6 +106,7 @@ w_cx_cpkc::w_cx_cpkc()
     b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 384, 220, 80}), 143);
     st_dw_3 = panelTitle(build, "st_dw_3", "成本单价调整", {347, 312, 2400, 88});
     dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 400, 2400, 1608}), 150);
+    dw_3->setHorizontalScrollBar(false);   // the cost panel scrolls up and down only
     b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2290, 316, 220, 80}), 151);
     b_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_2"), QStringLiteral("退出"), {2520, 316, 220, 80}), 152);
     showSerialPanel(false);

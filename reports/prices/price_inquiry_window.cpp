@@ -39,7 +39,7 @@ PriceInquiryWindow::PriceInquiryWindow(NarrowedSide side)
     setTitle(QStringLiteral("商品询价系统"));
     setResizable(true);
     setSize(3077, 1256);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询条件"), {37, 16, 2990, 200}));

@@ -73,7 +73,7 @@ w_yfkbb_ysk::w_yfkbb_ysk(const rt::Clock& clock)
     setTitle(QStringLiteral("应收,应付款报表"));
     setResizable(true);
     setSize(4018, 2104);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("日期:"), {60, 88, 180, 64}));
@@ -91,7 +91,7 @@ w_yfkbb_ysk::w_yfkbb_ysk(const rt::Clock& clock)
     for (std::size_t i = 0; i < kPages.size(); ++i) {
         const PageLook& look = kPages[i];
         QWidget* shown = tab_1->addPage(name(look.page), QString::fromUtf8(look.caption));
-        rt::widgets::applyBackColor(*shown, rt::widgets::colors::kButtonFace);
+        rt::widgets::applyAreaBackColor(*shown, rt::widgets::colors::kButtonFace);
         rt::ControlBuilder onPage(shown);
         Page& page = pages[i];
         page.report = look.report;

@@ -11,6 +11,7 @@
 #include "common/windows/register_common_windows.h"
 
 #include "widgets/drop_down_list_box.h"
+#include "widgets/group_box.h"
 #include "widgets/radio_button.h"
 #include "widgets/single_line_edit.h"
 
@@ -140,6 +141,28 @@ TEST_F(PriceInquiry, ThePickersFillTheCodeAndChooseThePartnerAndCancelChangesNot
         EXPECT_EQ(w.ddlb_1->text(), QStringLiteral("丙厂"));
         // Picking computes nothing: the figures wait for 检索.
         EXPECT_EQ(figures(w), QStringLiteral("|||||"));
+        rt::close(&w);
+    }
+}
+
+// The edits stand white on the grey window, as the other edits do, in both windows: the code and
+// the six figures.
+TEST_F(PriceInquiry, TheEditsAreDrawnWhiteOnTheGreyWindow)
+{
+    for (const char* name : {"w_xjxt", "w_xjxt_jh"}) {
+        SCOPED_TRACE(name);
+        auto& w = inquiry(name);
+        const QImage shown = w.sle_1->window()->grab().toImage();
+        const auto inside = [&](QWidget* field) {
+            const QPoint place = field->mapTo(field->window(), QPoint(field->width() * 2 / 3, field->height() / 2));
+            return shown.pixelColor(place).name();
+        };
+        std::vector<QWidget*> fields{w.sle_1};
+        fields.insert(fields.end(), w.figures.begin(), w.figures.end());
+        for (QWidget* field : fields)
+            EXPECT_EQ(inside(field), QStringLiteral("#ffffff")) << field->objectName().toStdString();
+        const QPoint area = w.gb_1->mapTo(w.gb_1->window(), QPoint(w.gb_1->width() / 2, w.gb_1->height() - 6));
+        EXPECT_NE(shown.pixelColor(area).name(), QStringLiteral("#ffffff"));
         rt::close(&w);
     }
 }

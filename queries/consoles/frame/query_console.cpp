@@ -43,7 +43,7 @@ QueryConsole::QueryConsole(const ConsoleMember& member, const rt::Clock& clock)
 {
     setTitle(member.title);
     setSize(member.width, member.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     buildPanel(build, member.panel, member.consoleFont);

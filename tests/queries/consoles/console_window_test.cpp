@@ -703,5 +703,41 @@ TEST_F(ConsoleWindow, EveryConsoleRendersAfterASearch)
     }
 }
 
+// The consoles whose Parts give the order of their tab stops: Tab walks it from 开始日期 round to
+// the list, controls of equal tab value in reading order.
+TEST_F(ConsoleWindow, TabWalksTheConsolesInTheOrderTheirPartsGive)
+{
+    const std::vector<std::pair<const char*, QStringList>> walks = {
+        {"w_cx_cktz", {"em_1", "em_2", "sle_2", "cb_4", "sle_1", "ddlb_2", "cb_1", "cb_3", "cb_6", "cb_5", "cb_2", "dw_cx_qd"}},
+        {"w_cx_fk_qtfy", {"em_1", "em_2", "sle_1", "ddlb_2", "cb_1", "cb_3", "cb_6", "cb_5", "cb_2", "dw_cx_qd"}},
+        {"w_cx_sk_qtfy", {"em_1", "em_2", "sle_1", "ddlb_2", "cb_1", "cb_3", "cb_6", "cb_5", "cb_2", "dw_cx_qd"}},
+        {"w_cx_xjwl", {"em_1", "em_2", "ddlb_1", "sle_2", "sle_3", "cb_4", "ddlb_2", "cb_7", "ddlb_3", "cb_1", "ddlb_5",
+                       "cb_3", "cb_6", "cb_5", "cb_2", "dw_cx_qd"}},
+    };
+    for (const auto& [name, order] : walks) {
+        SCOPED_TRACE(name);
+        rt::Window& w = open(QString::fromLatin1(name));
+        QWidget* frame = w.widget()->window();
+        frame->show();
+        QApplication::setActiveWindow(frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        const auto focused = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            for (const QString& control : order)
+                if (QWidget* c = w.control(control); c && focus && (c == focus || c->isAncestorOf(focus)))
+                    return control;
+            return focus ? focus->objectName() : QStringLiteral("?");
+        };
+        w.control(QStringLiteral("em_1"))->setFocus();
+        QStringList walked{focused()};
+        for (int step = 1; step < order.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focused();
+        }
+        EXPECT_EQ(walked, order);
+        rt::close(&w);
+    }
+}
+
 } // namespace
 } // namespace queries::test

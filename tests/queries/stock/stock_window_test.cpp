@@ -12,6 +12,8 @@
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/file_dialogs.h"
+#include "list/views/grid_view.h"
+#include "list/views/list_control.h"
 #include "ui/open_windows.h"
 #include "ui/unit_geometry.h"
 #include "ui/window_classes.h"
@@ -343,6 +345,23 @@ TEST_F(StockWindows, TheQuantityWindowShowsNoMoneyAndKeepsItsOwnConditions)
     EXPECT_EQ(stock.dw_1->store()->rowCount(), 6);
     EXPECT_EQ(stock.makerCode(), QString());
     EXPECT_EQ(quantities.dw_1->store()->rowCount(), 2);
+}
+
+// The stock lists and the cost panel scroll up and down only, as their Parts give them a vertical
+// scroll bar alone; a column beyond the list's right edge shows when the window is made wider.
+TEST_F(StockWindows, TheStockListsScrollUpAndDownOnly)
+{
+    auto& stock = open();
+    auto& quantities = open<queries::w_cx_cpkc_sl>("w_cx_cpkc_sl");
+    stock.cb_3->click();
+    for (rt::list::ListControl* list : {static_cast<rt::list::ListControl*>(stock.dw_1),
+                                        static_cast<rt::list::ListControl*>(quantities.dw_1),
+                                        static_cast<rt::list::ListControl*>(stock.dw_3)}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->window()->show();
+        EXPECT_EQ(list->gridView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_NE(list->gridView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
 }
 
 } // namespace
