@@ -245,8 +245,9 @@ void CashEntryDialog::pickDocument()
     rt::message().stringParm = kCancelled;
     if (rt::openWithParm(m_member.documentPicker, partner.isNull() ? QString() : partner.toString()) != 1)
         return;
-    const QString djhm = rt::message().stringParm;
-    if (djhm == kCancelled || djhm.trimmed().isEmpty())
+    // The picker's answer is taken without its surrounding blanks, as the partner's is.
+    const QString djhm = rt::message().stringParm.trimmed();
+    if (djhm == kCancelled || djhm.isEmpty())
         return;
     // The number picked and the document's outstanding amount, stored as wide as the cash amount; a refused text is told and keeps the cursor.
     (void)form.setItem(1, u"djhm", rt::Value(djhm));

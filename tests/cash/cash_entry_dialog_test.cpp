@@ -229,6 +229,33 @@ TEST_F(CashEntry, APaymentAgainstAPurchaseWithoutATotalLeavesItsOutstandingAmoun
               QStringLiteral("empty|empty"));
 }
 
+// The document picker's answer is taken without its surrounding blanks: the number written
+// and the outstanding amount read are the document's own.
+TEST_F(CashEntry, ThePickedDocumentIsTakenWithoutItsSurroundingBlanks)
+{
+    struct Case {
+        const char* list;
+        const char* dialog;
+        const char* picker;
+        const char* answer;
+        const char16_t* amount;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"w_fkd", "w_addfkd", "w_sel_ysd_fkd", "  JH002 ", u"fkje", "JH002|500.00"},
+                          Case{"w_skd", "w_addskd", "w_sel_xsd_skd", " XS001  ", u"skje", "XS001|70.00"}}) {
+        SCOPED_TRACE(c.dialog);
+        QString shown;
+        throughDialog(c.list, c.dialog, "cb_1", [&](CashEntryDialog& d) {
+            picks(c.picker, c.answer);
+            pressFormButton(d, "b_2");
+            const rt::list::ListStore& form = *d.dw_1->store();
+            shown = form.item(1, u"djhm").toString() + u'|'
+                  + QString::asprintf("%.2f", form.item(1, c.amount).toString().toDouble());
+        });
+        EXPECT_EQ(shown, QString::fromLatin1(c.expected));
+    }
+}
+
 TEST_F(CashEntry, AFailedSaveChangesNothingAndKeepsTheInput)
 {
     exec(QStringLiteral("CREATE TRIGGER refuse_yk BEFORE UPDATE OF yk ON ywdj BEGIN"

@@ -14,7 +14,7 @@ std::vector<PdfWord> pdfWords(const QString& path)
         return {};
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
     static const QRegularExpression pageOrWord(
-        QStringLiteral("<page |<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<page |<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
     std::vector<PdfWord> words;
     int page = 0;
     for (auto match = pageOrWord.globalMatch(html); match.hasNext();) {
@@ -23,8 +23,8 @@ std::vector<PdfWord> pdfWords(const QString& path)
             ++page;
         else
             words.push_back({page, found.captured(2).toDouble(),
-                             QTextDocumentFragment::fromHtml(found.captured(3)).toPlainText(),
-                             found.captured(1).toDouble()});
+                             QTextDocumentFragment::fromHtml(found.captured(4)).toPlainText(),
+                             found.captured(1).toDouble(), found.captured(3).toDouble()});
     }
     return words;
 }

@@ -15,6 +15,7 @@ struct PdfWord {
     double top;
     QString text;
     double left = 0;
+    double right = 0;
 };
 
 // Every word of the PDF at `path`, read with pdftotext; none when the file cannot be read.

@@ -175,8 +175,10 @@ void AssemblyWindow::deleteDocument()
     if (ask(QStringLiteral("提示"), QStringLiteral("请确认是否删除当前记录?"), false) != 1)
         return;
     if (!isStored(header.rowStatus(1))) {
-        // Never stored: nothing to delete; the input gives way to a new document.
+        // Never stored: nothing to delete and nothing logged; the input gives way to a new
+        // document, and the operator is told the document is gone.
         triggerEvent(QStringLiteral("open"));
+        notice(QStringLiteral("删除成功!"));
         return;
     }
     const QString number = header.item(1, u"djhm", rt::list::Buffer::Primary, true).toString();

@@ -65,10 +65,12 @@ void DocumentWindow::deleteDocument()
         return;
     const rt::list::RowStatus status = header.rowStatus(1);
     if (status == rt::list::RowStatus::New || status == rt::list::RowStatus::NewModified) {
-        // Never stored: there is nothing to delete; the input gives way to a new document.
+        // Never stored: there is nothing to delete and nothing is logged; the input gives way
+        // to a new document, and the operator is told the document is gone.
         triggerEvent(QStringLiteral("open"));
         if_changed = false;
         if_xjchanged = false;
+        notice(QStringLiteral("删除成功!"));
         return;
     }
     // The stored number, also when the form shows an edited one.

@@ -180,14 +180,14 @@ TEST_F(AssemblyCommands, DeleteRemovesTheDocumentInOneGoAndGivesTheStockBack)
     saveSplit(w);
 }
 
-TEST_F(AssemblyCommands, DeletingADocumentNeverStoredDeletesAndLogsNothing)
+TEST_F(AssemblyCommands, DeletingADocumentNeverStoredDeletesAndLogsNothingAndTellsItDone)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CF20140411001', '2014-04-11', 30)"));
     auto& w = openDocument();
     typeLine(w, w.dw_2, "P", "1");
     ui.dialogs.answer(1);
     click(w, "cb_2");
-    EXPECT_EQ(said(), "请确认是否删除当前记录?");
+    EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
     EXPECT_EQ(logged(), "");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "1");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);

@@ -52,14 +52,14 @@ row_reopen_count_delete() {
   gui_wait_window "库存盘点录入" 20
   local round
   for round in 1 2 3; do
-    # A count never saved, the cursor in the header where 增加 puts it: nothing to say.
+    # A count never saved, the cursor in the header where 增加 puts it: 删除成功! only.
     gui_key alt+n
-    reopen_delete 0 "round $round, a count never saved"
+    reopen_delete 1 "round $round, a count never saved"
     # A count never saved, the cursor in its line.
     gui_click 58 269     # 增行: the cursor in 商品代码
     gui_type P3
     gui_key Tab
-    reopen_delete 0 "round $round, a count never saved, the cursor in its line"
+    reopen_delete 1 "round $round, a count never saved, the cursor in its line"
     # A stored count, the cursor in the header's 备注: 删除成功! only.
     reopen_save_line
     gui_wait_window "库存盘点录入"

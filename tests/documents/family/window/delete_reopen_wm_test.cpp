@@ -27,7 +27,7 @@ TEST_P(DeleteReopen, TheFocusFallingIntoTheLinesWhileItRunsAddsALineToTheNewDocu
         const char* name;
         bool stored;
         const char* saidAfterQuestion;
-    } cases[] = {{"a stored document", true, "|删除成功!"}, {"a document never saved", false, ""}};
+    } cases[] = {{"a stored document", true, "|删除成功!"}, {"a document never saved", false, "|删除成功!"}};
     auto& w = openMember(m);
     ASSERT_TRUE(test::showActive(*w.widget()));
     for (const auto& c : cases) {

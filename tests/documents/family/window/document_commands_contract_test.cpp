@@ -89,11 +89,12 @@ TEST_P(DocumentCommands, DeleteAsksAndLogsOnlyWhatItCommitted)
     EXPECT_TRUE(w.if_add);
     EXPECT_FALSE(w.if_changed || w.if_xjchanged);
 
-    // A document never saved: yes gives way to a new one and stores and logs nothing.
+    // A document never saved: yes gives way to a new one, stores and logs nothing, and tells
+    // the deletion done.
     typeDocument(w, m, {"P1"});
     ui.dialogs.answer(1);
     press(w, "cb_2");
-    EXPECT_EQ(said(), question);
+    EXPECT_EQ(said(), question + QStringLiteral("|删除成功!"));
     EXPECT_EQ(storedCount(), "0/0/0");
     EXPECT_EQ(logged(), savedLogs + u'|' + deletedLog(m, number));
     EXPECT_EQ(w.dw_2->store()->rowCount(), m.firstLineAtOpen ? 1 : 0);

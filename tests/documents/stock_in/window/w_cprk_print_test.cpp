@@ -94,7 +94,7 @@ TEST_F(StockInPrint, FiveLinesAtTwoAPagePrintThreePagesWithTheirOwnTotals)
 }
 
 // On the paper each heading stands where its column starts, and a handler of ten characters
-// reads whole in its field.
+// reads whole in its field and ends before the warehouse's label.
 TEST_F(StockInPrint, TheHeadingsStandAtTheirColumnsAndTheHandlerReadsWhole)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -121,7 +121,11 @@ TEST_F(StockInPrint, TheHeadingsStandAtTheirColumnsAndTheHandlerReadsWhole)
         ASSERT_TRUE(word) << h.heading;
         EXPECT_NEAR(23 + (word->left - first->left) / unit, h.x, 12) << h.heading;
     }
-    EXPECT_TRUE(test::firstWord(words, 1, QStringLiteral("欧阳司马慕容诸葛东方"))) << "the handler cut short";
+    const auto handler = test::firstWord(words, 1, QStringLiteral("欧阳司马慕容诸葛东方"));
+    ASSERT_TRUE(handler) << "the handler cut short";
+    const auto warehouseLabel = test::firstWord(words, 1, QStringLiteral("仓"));
+    ASSERT_TRUE(warehouseLabel);
+    EXPECT_LT(handler->right, warehouseLabel->left) << "the handler runs under 仓     库:";
 }
 
 // The frame of the header's fields closes right under their one line: no empty second line
