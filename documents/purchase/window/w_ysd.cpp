@@ -7,6 +7,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash_part/cash_part.h"
 #include "documents/family/header/document_header_host.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/purchase/line_entry/purchase_line_entry.h"
 #include "documents/purchase/print/purchase_print.h"
@@ -26,6 +27,8 @@ w_ysd::w_ysd(const rt::Clock& clock)
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { openPurchaseQuery(); });
     on(QStringLiteral("cb_16"), QStringLiteral("clicked"), [this] { importSerials(); });
+    // The header answers every refusal itself: an emptied date is told and keeps the cursor.
+    tellEveryHeaderRefusal(*this);
 }
 
 w_ysd::~w_ysd() = default;

@@ -19,7 +19,7 @@ TEST_F(HeaderRefusals, AValueTheHeaderCannotTakeIsToldInTheListsWords)
         const char* className;
         bool tellsAnEmptiedDate;
         const char16_t* remark;  // a one-line remark
-    } windows[] = {{"w_jhtj", true, u"bz"}, {"w_wxd", true, u"bz"}, {"w_bjd", true, u"wb10"}, {"w_xshj", false, u"bz"},
+    } windows[] = {{"w_jhtj", true, u"bz"}, {"w_wxd", true, u"bz"}, {"w_bjd", true, u"wb10"}, {"w_ysd", true, u"bz"}, {"w_xshj", false, u"bz"},
                    {"w_xsd", false, u"bz"}};
     for (const auto& window : windows) {
         SCOPED_TRACE(window.className);
