@@ -27,8 +27,10 @@ w_ysd::w_ysd(const rt::Clock& clock)
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { openPurchaseQuery(); });
     on(QStringLiteral("cb_16"), QStringLiteral("clicked"), [this] { importSerials(); });
-    // The header answers every refusal itself: an emptied date is told and keeps the cursor.
+    // The header and the payment part answer every refusal themselves: an emptied date or
+    // amount is told and keeps the cursor.
     tellEveryHeaderRefusal(*this);
+    tellEveryRefusal(*this, QStringLiteral("dw_3"));
 }
 
 w_ysd::~w_ysd() = default;

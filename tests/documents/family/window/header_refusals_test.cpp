@@ -56,4 +56,29 @@ TEST_F(HeaderRefusals, AValueTheHeaderCannotTakeIsToldInTheListsWords)
     }
 }
 
+// The payment part of the purchase receipt tells an emptied amount and keeps it; the sale's
+// receipt part keeps the sortable list's answer and lets it go without a word.
+TEST_F(HeaderRefusals, AnEmptiedAmountOfTheCashPartIsToldWhereItsPartGivesTheListsWords)
+{
+    const struct {
+        const char* className;
+        const char16_t* amount;
+        const char* told;
+    } windows[] = {{"w_ysd", u"fkje", "“”不是“金额”的有效值。"}, {"w_xsd", u"skje", ""}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.className);
+        auto& w = openMember(test::contract::member(window.className));
+        said();
+        typeStaying(*w.dw_3, 1, window.amount, QString());
+        rt::testing::typeKey(Qt::Key_Delete);
+        rt::testing::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(said(), QString::fromUtf8(window.told));
+        EXPECT_EQ(w.dw_3->store()->item(1, window.amount).toDecimal().toString(0), std::string("0"));
+        if (w.dw_3->hasPendingEdit())
+            w.dw_3->acceptTextOrRevert();
+        said();
+        closeUnsaved(w);
+    }
+}
+
 } // namespace
