@@ -4,9 +4,14 @@
 
 namespace documents {
 
+void tellEveryRefusal(DocumentWindow& window, const QString& list)
+{
+    window.on(list, QStringLiteral("itemerror"), [] { return 0; });
+}
+
 void tellEveryHeaderRefusal(DocumentWindow& window)
 {
-    window.on(QStringLiteral("dw_1"), QStringLiteral("itemerror"), [] { return 0; });
+    tellEveryRefusal(window, QStringLiteral("dw_1"));
 }
 
 } // namespace documents

@@ -58,9 +58,15 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
     // one) before the cursor moves from where that left it. A serial the line's entry has
     // completed itself (its own text refused, the cell rewritten) lets the cursor go on; a
     // refusal that keeps the typed text in the cell keeps the cursor there.
+    const int pressedRow = lines.getRow();
+    const int pressedColumn = lines.getColumn();
     if (lines.acceptText() < 0 && lines.hasPendingEdit())
         return 1;
     const int row = lines.getRow();
+    // A line rule that moved the cursor while the text was taken (a product code on to 数量)
+    // has placed it where the next keys go: Enter moves it no further.
+    if (row == pressedRow && lines.getColumn() != pressedColumn)
+        return 1;
     if (lines.getColumnName() == kSerialColumn) {
         if (lines.store()->rowCount() > row) {
             // A refused text is told and keeps the cursor: nothing more to do here.

@@ -7,6 +7,7 @@
 #include "common/lists/uo_dwsort.h"
 #include "documents/family/cash_part/cash_part.h"
 #include "documents/family/header/document_header_host.h"
+#include "documents/family/header/header_refusals.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/purchase/line_entry/purchase_line_entry.h"
 #include "documents/purchase/print/purchase_print.h"
@@ -26,6 +27,10 @@ w_ysd::w_ysd(const rt::Clock& clock)
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"), [this] { print(); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { openPurchaseQuery(); });
     on(QStringLiteral("cb_16"), QStringLiteral("clicked"), [this] { importSerials(); });
+    // The header and the payment part answer every refusal themselves: an emptied date or
+    // amount is told and keeps the cursor.
+    tellEveryHeaderRefusal(*this);
+    tellEveryRefusal(*this, QStringLiteral("dw_3"));
 }
 
 w_ysd::~w_ysd() = default;

@@ -19,7 +19,7 @@ TEST_F(HeaderRefusals, AValueTheHeaderCannotTakeIsToldInTheListsWords)
         const char* className;
         bool tellsAnEmptiedDate;
         const char16_t* remark;  // a one-line remark
-    } windows[] = {{"w_jhtj", true, u"bz"}, {"w_wxd", true, u"bz"}, {"w_bjd", true, u"wb10"}, {"w_xshj", false, u"bz"},
+    } windows[] = {{"w_jhtj", true, u"bz"}, {"w_wxd", true, u"bz"}, {"w_bjd", true, u"wb10"}, {"w_ysd", true, u"bz"}, {"w_xshj", false, u"bz"},
                    {"w_xsd", false, u"bz"}};
     for (const auto& window : windows) {
         SCOPED_TRACE(window.className);
@@ -52,6 +52,31 @@ TEST_F(HeaderRefusals, AValueTheHeaderCannotTakeIsToldInTheListsWords)
                 w.dw_1->acceptTextOrRevert();
             said();
         }
+        closeUnsaved(w);
+    }
+}
+
+// The payment part of the purchase receipt tells an emptied amount and keeps it; the sale's
+// receipt part keeps the sortable list's answer and lets it go without a word.
+TEST_F(HeaderRefusals, AnEmptiedAmountOfTheCashPartIsToldWhereItsPartGivesTheListsWords)
+{
+    const struct {
+        const char* className;
+        const char16_t* amount;
+        const char* told;
+    } windows[] = {{"w_ysd", u"fkje", "“”不是“金额”的有效值。"}, {"w_xsd", u"skje", ""}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.className);
+        auto& w = openMember(test::contract::member(window.className));
+        said();
+        typeStaying(*w.dw_3, 1, window.amount, QString());
+        rt::testing::typeKey(Qt::Key_Delete);
+        rt::testing::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(said(), QString::fromUtf8(window.told));
+        EXPECT_EQ(w.dw_3->store()->item(1, window.amount).toDecimal().toString(0), std::string("0"));
+        if (w.dw_3->hasPendingEdit())
+            w.dw_3->acceptTextOrRevert();
+        said();
         closeUnsaved(w);
     }
 }
