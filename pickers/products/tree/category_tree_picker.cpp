@@ -78,7 +78,8 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
                          QStringLiteral("可点击选择 再按【确定】键选择商品，也可以双击记录（或回车键）选择商品，【ESC】键退出"),
                          look.hint),
                      0);
-    st_2->setTextColor(kActiveTitle);
+    if (look.hintInTitleColour)
+        st_2->setTextColor(kActiveTitle);
     if (look.hintPoints > 0)
         st_2->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), look.hintPoints, 400}));
 

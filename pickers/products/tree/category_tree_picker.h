@@ -43,7 +43,9 @@ struct CategoryTreePickerLook {
     rt::UnitRect hint, st_8, tv_1, st_7, dw_1, gb_1, dw_2;
     rt::UnitRect cb_3, cb_4, cb_5, cb_2, cb_1, cbx_1;
     QString gb_1Caption;
-    // True: "只显示选择的商品" is drawn in the active title's colour, as the hint is.
+    // True: the hint line is drawn in the active title's colour; false: in the window text's.
+    bool hintInTitleColour = false;
+    // True: "只显示选择的商品" is drawn in the active title's colour.
     bool cbx_1InTitleColour = false;
     // False: cb_3 reads "增加" and stays hidden, products cannot be added here.
     bool canAddProducts = true;

@@ -59,6 +59,7 @@ CategoryTreePickerLook receiptLook()
     look.gb_1 = {9, 1588, 3122, 764};
     look.dw_2 = {46, 1652, 3067, 676};
     look.listTakesEnter = false;
+    look.hintInTitleColour = true;
     look.cbx_1InTitleColour = true;
     look.codeReaders = {QStringLiteral("w_bjd_v"), QStringLiteral("w_addckdb_v"), QStringLiteral("w_addcktz_v"),
                         QStringLiteral("w_addqccpkc")};
@@ -118,6 +119,7 @@ CategoryTreePickerLook repairLook()
     look.cb_1 = {681, 1876, 361, 108};
     look.gb_1Caption = QStringLiteral("对应商品库存");
     look.canAddProducts = false;
+    look.hintInTitleColour = true;
     look.cbx_1InTitleColour = true;
     // Its own tab values; the check box takes no focus.
     look.tabs = {.boxes = {10, 10, 20, 20, 20}, .cb_3 = 0, .cb_4 = 10, .cbx_1 = 0, .cb_5 = 30, .cb_2 = 20, .dw_1 = 20, .dw_2 = 40};
@@ -152,6 +154,7 @@ CategoryTreePickerLook salesLook()
     look.dw_1 = {517, 424, 2473, 1336};
     look.canAddProducts = true;
     look.boxesInArial = false;
+    look.hintInTitleColour = false;
     look.cbx_1InTitleColour = false;
     look.tabs = {};
     look.treeTabOrder = 110;

@@ -11,6 +11,7 @@
 #include "ui/message.h"
 #include "ui/unit_geometry.h"
 #include "widgets/check_box.h"
+#include "widgets/color_code.h"
 #include "widgets/command_button.h"
 #include "widgets/group_box.h"
 #include "widgets/static_text.h"
@@ -262,13 +263,17 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
         bool adds;
         const char* focus;
         int boxPoints;
+        bool hintInTitleColour;   // else in the window text's colour
     } cases[] = {
-        {"w_sel_cpxx_qckc", "检索(按型号):", "库存情况", true, "dw_1", 9},
-        {"w_sel_cpxx", "检索(按型号):", "库存情况", true, "sle_1", 9},
-        {"w_sel_cpxx_bjd", "检索按型号:", "商品库存", true, "sle_1", 9},
-        {"w_sel_cpxx_wxd", "检索按型号:", "对应商品库存", false, "sle_1", 9},
-        {"w_sel_cpxx_xsd", "检索按型号:", "对应商品库存", true, "sle_1", 8},
+        {"w_sel_cpxx_qckc", "检索(按型号):", "库存情况", true, "dw_1", 9, false},
+        {"w_sel_cpxx", "检索(按型号):", "库存情况", true, "sle_1", 9, true},
+        {"w_sel_cpxx_bjd", "检索按型号:", "商品库存", true, "sle_1", 9, true},
+        {"w_sel_cpxx_wxd", "检索按型号:", "对应商品库存", false, "sle_1", 9, true},
+        {"w_sel_cpxx_xsd", "检索按型号:", "对应商品库存", true, "sle_1", 8, false},
     };
+    const QColor titleColour = rt::widgets::ColorCode(134217728 + 2).color();
+    const QColor textColour = rt::widgets::ColorCode(rt::widgets::colors::kWindowText).color();
+    ASSERT_NE(titleColour, textColour);
     for (const Case& c : cases) {
         pick(c.picker, [&](rt::Window& w) {
             EXPECT_EQ(w.title(), QStringLiteral("商品选择")) << c.picker;
@@ -279,6 +284,9 @@ TEST_F(CategoryTreePickerTest, MembersGiveTheirOwnCaptions)
             EXPECT_EQ(w.control(QStringLiteral("cb_3"))->isVisibleTo(w.clientArea()), c.adds) << c.picker;
             EXPECT_FALSE(w.control(QStringLiteral("cb_1"))->isVisibleTo(w.clientArea())) << c.picker;
             EXPECT_EQ(w.control(QStringLiteral("sle_5"))->font().pointSize(), c.boxPoints) << c.picker;
+            EXPECT_EQ(w.control(QStringLiteral("st_2"))->palette().color(QPalette::WindowText),
+                      c.hintInTitleColour ? titleColour : textColour)
+                << c.picker;
             QWidget* focusTarget = w.control(QString::fromLatin1(c.focus));
             QWidget* focused = w.widget()->focusWidget();
             EXPECT_TRUE(focused == focusTarget || focusTarget->isAncestorOf(focused)) << c.picker;
