@@ -203,8 +203,13 @@ void LedgerWindow::retrieve()
         rt::list::ListStore made(ledger.sharedDefinition());
         ledger::insertRows(*dw_1->store(), made, m_kinds);
         failed = ledger::computeBalances(rt::sqlca(), made, m_kinds, openingScope());
-        if (failed.isEmpty() && made.rowCount() > 0)
+        if (failed.isEmpty() && made.rowCount() > 0) {
             made.rowsCopy(1, made.rowCount(), rt::list::Buffer::Primary, ledger, 0, rt::list::Buffer::Primary);
+            // Each row is scrolled to as it arrives, so the filled ledger has a current row, its
+            // last: 单据查看 opens that row's document without a click, and the row shows cyan.
+            (void)dw_cx->setRow(ledger.rowCount());   // the rows are read-only: nothing to refuse
+            (void)dw_cx->scrollToRow(ledger.rowCount());
+        }
         if (!failed.isEmpty()) {
             // Rows without their balances are no ledger.
             rt::messageBox(QStringLiteral("提示"), QStringLiteral("库存计算失败!\n") + failed, rt::MessageIcon::StopSign);

@@ -337,6 +337,26 @@ TEST_F(StockLedger, ARowOpensTheViewOfItsKind)
     EXPECT_EQ(openedViews().join(u'|'), QStringLiteral("w_ckdb_pl_v CKDB1|w_ysd_cktz_v PD1"));
 }
 
+// A search leaves the last ledger row current, as the rows were scrolled to while they came:
+// 单据查看 pressed at once opens its document, and a new search starts over from the new rows.
+TEST_F(StockLedger, ASearchLeavesTheLastRowCurrentForTheDocumentView)
+{
+    line("CKDB1", "2014-03-05", 4, "A1", "5");
+    line("PD1", "2014-03-10", 6, "A1", "3");
+    rt::Window& w = ledgerFor("A");
+    click(w, "cb_3");
+    const rt::list::ListStore& ledger = rows(w, "dw_cx");
+    ASSERT_EQ(ledger.rowCount(), 2);
+    EXPECT_EQ(ledger.getRow(), 2);
+    click(w, "cb_1");
+    w.control<rt::widgets::EditMask>(QStringLiteral("em_2"))->setText(QStringLiteral("2014-03-06"));
+    click(w, "cb_3");
+    ASSERT_EQ(ledger.rowCount(), 1);
+    EXPECT_EQ(ledger.getRow(), 1);
+    click(w, "cb_1");
+    EXPECT_EQ(openedViews().join(u'|'), QStringLiteral("w_ysd_cktz_v PD1|w_ckdb_pl_v CKDB1"));
+}
+
 // The kinds of the two ledgers, row by row: the quantity's column and the balance after it,
 // from an opening of 0.
 TEST_F(StockLedger, TheKindListsOfTheTwoLedgers)

@@ -16,6 +16,8 @@
 #include "ui/message.h"
 #include "ui/window_functions.h"
 
+#include <QApplication>
+
 namespace documents {
 
 bool DocumentWindow::offerSave(bool withCancel)
@@ -126,10 +128,19 @@ void DocumentWindow::step(Step move)
     }
     // A refused text is told and keeps the cursor: nothing more to do here.
     (void)dw_4->setRow(target);
+    // The arrow pressed keeps the focus through the step: disabled while it has it, it would
+    // hand it on to the next control, the header's number, where the keys typed next would
+    // land (a line list taking it would add a line).
+    QWidget* pressed = QApplication::focusWidget();
+    const bool arrowHadFocus = pressed && isStepButton(pressed);
+    if (arrowHadFocus)
+        clientArea()->setFocus();
     wf_butdi();
     const QString number = wf_data_nav(*dw_4);
     const bool stored = loadDocument(number);
     wf_buten();
+    if (arrowHadFocus && clientArea()->hasFocus())
+        pressed->setFocus();
     // Gone meanwhile, it gave way to a new document: one never saved is never taken for stored.
     if (!stored)
         if_add = true;

@@ -439,6 +439,14 @@ void DocumentWindow::wf_butdi()
     switchStepButtons(false);
 }
 
+bool DocumentWindow::isStepButton(const QWidget* widget) const
+{
+    for (const char* name : {"cb_10", "cb_11", "cb_12", "cb_13"})
+        if (widget == control(QString::fromLatin1(name)))
+            return true;
+    return false;
+}
+
 void DocumentWindow::switchStepButtons(bool enabled)
 {
     for (const char* name : {"cb_10", "cb_11", "cb_12", "cb_13"})

@@ -217,6 +217,8 @@ private:
     void reopen();
     // wf_buten and wf_butdi: the four step buttons, and the flag the member's switch clears.
     void switchStepButtons(bool enabled);
+    // One of the four arrows |<, <, >, >|.
+    bool isStepButton(const QWidget* widget) const;
     // Asks whether to save and saves on Yes: false when the caller must not go on.
     bool offerSave(bool withCancel);
 

@@ -1034,7 +1034,14 @@ void ListControl::focusInEvent(QFocusEvent* event)
     enterByTab(event->reason());
     if (m_presenter)
         m_presenter->focusCurrent();
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    // The field the keys reach (Tab) or the program puts the cursor in (a window opening with
+    // the cursor in the list, 增加, a refusal giving the list the focus back) shows its text
+    // selected; a click keeps the caret where it fell, and a window coming back to the front
+    // keeps its field as it was.
+    const bool first = !std::exchange(m_focusedBefore, true);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason
+        || (first && reason == Qt::ActiveWindowFocusReason))
         selectCurrentText();
 }
 

@@ -290,6 +290,9 @@ private:
     // A rule moved the cursor while an edit was being accepted: the text of the field it put
     // the cursor in is selected once the accepted value has been shown.
     bool m_selectWhenAccepted = false;
+    // The list has had the focus once: the first time it comes with its window, the program
+    // put the cursor there.
+    bool m_focusedBefore = false;
     std::vector<std::function<void()>> m_afterAccepted;
 
     rt::EventTable m_events;

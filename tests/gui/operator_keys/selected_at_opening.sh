@@ -1,0 +1,46 @@
+# Steps of the rows "The field a window's opening or 增加 puts the cursor in": the list that
+# takes the focus shows the field's text selected, so the number typed first replaces the
+# proposed one instead of being added to it.
+
+# 仓库数量调整's product with a stock of 12 in 主仓库.
+adjusted_product() {
+  gui_sql "INSERT INTO yhda (orderno, unit, zjm) VALUES ('M1', '甲厂', 'jc');
+           INSERT INTO spxx (spdm, spmc, xh, dw, orderno, yssj1, yssj2, zjm) VALUES
+             ('PJ00001', '配件一', 'A1', '个', 'M1', 120, 95, 'pj1');
+           INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'PJ00001', 12, 80);"
+}
+
+row_opened_adjustment_number_typed() {
+  gui_start adjusted_product
+  gui_key alt+t Down Return           # 库存管理 → 库存盘点: 仓库数量调整
+  gui_wait_window 仓库数量调整
+  gui_key alt+n
+  gui_wait_window 增加记录            # the cursor in 单据号码, the proposed number shown
+  gui_type KCTZ77
+  gui_key Tab Tab Down                # 日期, then 仓库名称 takes 主仓库
+  gui_key Tab
+  gui_type PJ00001
+  gui_key Tab                         # the stock look-up moves on to 调整后数量
+  gui_type 10
+  gui_key alt+c
+  gui_wait_window 提示框
+  gui_key Return
+  gui_wait_gone 增加记录
+  gui_expect_sql "SELECT djhm || '/' || printf('%g', yssl) FROM kctz" "KCTZ77/-2"
+  gui_pass
+}
+
+row_opened_quote_number_typed() {
+  gui_start selected_products
+  gui_key alt+d Down Down Down Return
+  gui_wait_window 报价单
+  gui_key alt+n                       # a new quotation: the header takes the cursor in 单据号码
+  gui_type BJ77
+  gui_click $QUOTE_CUSTOMER_ARROW     # the customer's list opens; Enter takes its first row
+  gui_key Return
+  gui_key alt+s
+  gui_wait_window 请注意:
+  gui_key Return
+  gui_expect_sql "SELECT djhm FROM ywdj WHERE lx = 20" "BJ77"
+  gui_pass
+}
