@@ -10,6 +10,7 @@
 #include "value/date_text.h"
 #include "value/system_clock.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -182,6 +183,19 @@ QValidator::State EditMask::validate(QString& input, int& pos) const
         return m_format.acceptsText(input) ? QValidator::Acceptable : QValidator::Invalid;
     }
     return QValidator::Acceptable;
+}
+
+void EditMask::keyPressEvent(QKeyEvent* event)
+{
+    // The spin box would take these keys as steps even with no spin to make, and a list's
+    // grid then never moved off a masked cell: what was typed next went into the same row.
+    const int key = event->key();
+    const bool rowKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (!m_spin && rowKey && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 QAbstractSpinBox::StepEnabled EditMask::stepEnabled() const

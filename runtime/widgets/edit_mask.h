@@ -20,7 +20,9 @@ namespace rt::widgets {
 
 // The system's edit mask: an edit that takes only what its mask allows, with
 // optional spin buttons (and Up/Down keys) stepping within a spin range, and
-// optional auto-skip to the next control once the mask is full.
+// optional auto-skip to the next control once the mask is full. Without spin
+// buttons Up, Down, Page Up and Page Down are not the edit's own: they go on to
+// what holds it, as from a plain edit (a list's grid moves to another row).
 //
 // text() is what the edit shows: "0000-00-00" for an empty "yyyy-mm-dd" edit, ""
 // for an empty number edit. A date edit reads as a QDate, null when empty. What
@@ -81,6 +83,7 @@ signals:
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The canonical shown form of a text, or none when it is refused.

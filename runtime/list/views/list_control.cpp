@@ -419,8 +419,17 @@ void ListControl::connectStore()
         // A value set by code into the cell being edited shows in its editor, unless typing waits there.
         if (m_currentCell < 0 || row != m_store->getRow() || pendingText())
             return;
-        if (m_layout->cells()[m_currentCell].column == column - 1)
-            reloadEditor();
+        if (m_layout->cells()[m_currentCell].column != column - 1)
+            return;
+        // Written while the keys are in another window (a picker over the list): the field
+        // shows it selected, as a picker's choice does, so that the keys typed once the cursor
+        // is back replace it instead of running on from where a click had left the caret.
+        QWidget* keys = QApplication::focusWidget();
+        const bool keysElsewhere = m_edit.editor && keys != m_edit.editor && !m_edit.editor->isAncestorOf(keys)
+            && (!keys || keys->window() != window());
+        reloadEditor();
+        if (keysElsewhere)
+            selectText(m_edit.editor);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "active_window.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QLineEdit>
 #include <QTest>
@@ -403,6 +404,46 @@ TEST_F(EditMaskTest, WithoutSpinTheArrowKeysDoNothing)
     ASSERT_TRUE(dateEdit().setDate(QDate(2024, 1, 5)));
     dateEdit().stepBy(1);
     EXPECT_EQ(dateEdit().date(), QDate(2024, 1, 5));
+}
+
+// What holds an edit (a list's grid) and the keys that reach it.
+class KeysHolder : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.append(event->key()); }
+};
+
+// Without spin buttons the row keys are not the edit's: they reach what holds it, as from a
+// plain edit, so that a grid moves off a masked cell; with spin buttons Up and Down step.
+TEST(EditMaskKeys, WithoutSpinTheRowKeysGoOnToWhatHoldsTheEdit)
+{
+    const struct {
+        const char* mask;
+        const char* shown;
+        bool spin;
+        Qt::Key key;
+        bool reachesHolder;
+        const char* after;
+    } cases[] = {
+        {"###,###.###", "4", false, Qt::Key_Up, true, "4"},
+        {"###,###.###", "4", false, Qt::Key_Down, true, "4"},
+        {"###,###.00", "220.00", false, Qt::Key_PageUp, true, "220.00"},
+        {"###,###.00", "220.00", false, Qt::Key_PageDown, true, "220.00"},
+        {"yyyy-mm-dd", "2024-01-05", false, Qt::Key_Up, true, "2024-01-05"},
+        {"###", "4", true, Qt::Key_Up, false, "5"},
+        {"###", "4", true, Qt::Key_Down, false, "3"},
+    };
+    for (const auto& c : cases) {
+        KeysHolder holder;
+        auto* edit = new EditMask(QStringLiteral("sl"), QString::fromLatin1(c.mask), {0, 0, 400, 80}, &holder);
+        edit->setSpin(c.spin);
+        ASSERT_TRUE(edit->setText(QString::fromLatin1(c.shown))) << c.mask;
+        QTest::keyClick(edit, c.key);
+        EXPECT_EQ(holder.keys.contains(c.key), c.reachesHolder) << c.mask << " key " << c.key;
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.after)) << c.mask << " key " << c.key;
+    }
 }
 
 } // namespace

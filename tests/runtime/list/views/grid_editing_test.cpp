@@ -704,6 +704,29 @@ INSTANTIATE_TEST_SUITE_P(Grid, MovedByARule,
                                            RuleMoveCase{"ThenWritesTheField", RuleMove::ThenWritesTheField}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A value another window (a picker over the list) writes into the field the cursor waits in
+// shows selected once the list's window has the keys again, as a picker's choice does: what is
+// typed then replaces it, also where a click had left the caret in the field.
+TEST_F(GridEditing, AValueAnotherWindowWritesIntoTheFieldUnderTheCursorIsReplacedByTheNextKeys)
+{
+    activate();
+    lines->setFocus();
+    press(2, "spxx_xh");
+    ASSERT_EQ(lines->getRow(), 2);
+    ASSERT_EQ(lines->getColumnName(), QStringLiteral("spxx_xh"));
+
+    QWidget picker;
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    ASSERT_EQ(lines->store()->setItem(2, u"spxx_xh", rt::Value(QStringLiteral("A2"))), 1);
+    picker.close();
+    activate();
+    typeText(QApplication::focusWidget(), QStringLiteral("Z"));
+
+    EXPECT_EQ(lines->getText(), QStringLiteral("Z"));
+}
+
 TEST_F(GridEditing, ADropDownChildShowsItsDisplayColumnAndStoresItsDataColumn)
 {
     activate();
