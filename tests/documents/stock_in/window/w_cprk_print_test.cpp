@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace {
 
 using test::previewPages;
@@ -93,8 +95,8 @@ TEST_F(StockInPrint, FiveLinesAtTwoAPagePrintThreePagesWithTheirOwnTotals)
     EXPECT_TRUE(opened);
 }
 
-// On the paper each heading stands where its column starts, and a handler of ten characters
-// reads whole in its field and ends before the warehouse's label.
+// On the paper each heading stands where its column starts, a handler of ten characters reads
+// whole with nothing printed over it, and the warehouse and the number stand at their places.
 TEST_F(StockInPrint, TheHeadingsStandAtTheirColumnsAndTheHandlerReadsWhole)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -123,9 +125,23 @@ TEST_F(StockInPrint, TheHeadingsStandAtTheirColumnsAndTheHandlerReadsWhole)
     }
     const auto handler = test::firstWord(words, 1, QStringLiteral("欧阳司马慕容诸葛东方"));
     ASSERT_TRUE(handler) << "the handler cut short";
-    const auto warehouseLabel = test::firstWord(words, 1, QStringLiteral("仓"));
-    ASSERT_TRUE(warehouseLabel);
-    EXPECT_LT(handler->right, warehouseLabel->left) << "the handler runs under 仓     库:";
+    // Nothing else starts on the handler's line within the handler's text.
+    for (const test::PdfWord& word : words)
+        if (word.page == 1 && std::abs(word.top - handler->top) < 2 && word.left > handler->left)
+            EXPECT_GT(word.left, handler->right) << word.text.toStdString() << " printed over the handler";
+    // The warehouse stands at its place on the date's line, the number on the title's.
+    const struct {
+        const char* word;
+        const char* line;
+        int x;
+    } places[] = {{"仓", "开票日期:", 2336}, {"单据号码:", "其他入库单", 2190}};
+    for (const auto& place : places) {
+        const auto word = test::firstWord(words, 1, QString::fromUtf8(place.word));
+        const auto line = test::firstWord(words, 1, QString::fromUtf8(place.line));
+        ASSERT_TRUE(word && line) << place.word;
+        EXPECT_NEAR(word->top, line->top, 6) << place.word << " not on the line of " << place.line;
+        EXPECT_NEAR(23 + (word->left - first->left) / unit, place.x, 12) << place.word;
+    }
 }
 
 // The frame of the header's fields closes right under their one line: no empty second line

@@ -2,7 +2,13 @@
 // serial filling its product at the purchase price, and the amounts of quantity and price.
 #include "transfer_window_fixture.h"
 
+#include "operator_input.h"
+
 #include "list/store/list_store.h"
+#include "list/views/grid_view.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -121,6 +127,45 @@ TEST_F(TransferLines, TheLineRulesGiveThePricesAndAmounts)
         EXPECT_EQ(cell(w, row, c.shown), QString::fromLatin1(c.expected));
         EXPECT_EQ(cell(w, row, u"yfje"), QString::fromLatin1(c.amount));
         EXPECT_TRUE(w.if_changed);
+        closeUnsaved(w);
+    }
+}
+
+// What the in-lines grid shows in the column headed `heading` of line `row`.
+QString shownUnder(documents::transfer::w_ckdb_pl& w, int row, const QString& heading)
+{
+    const QAbstractItemModel& model = *w.dw_2->gridView()->model();
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.headerData(column, Qt::Horizontal).toString() == heading)
+            return model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
+    ADD_FAILURE() << heading.toStdString();
+    return {};
+}
+
+// The price, the other amount and the amount show as they are: no ".00" for nothing and no
+// grouping that cuts a seven-digit figure typed into the cell short.
+TEST_F(TransferLines, ThePriceAndTheAmountsShowWithoutAFormatOfTheirOwn)
+{
+    struct Case {
+        const char16_t* column;
+        const char* heading;
+    };
+    const Case cases[] = {{u"zkdj", "单价"}, {u"qtje", "其它金额"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        auto& w = openTransfer();
+        w.widget()->show();
+        test::putLine(w, "P1", 1, 0);
+        for (const char* heading : {"单价", "金额", "其它金额"})
+            EXPECT_TRUE(shownUnder(w, 1, QString::fromUtf8(heading)).startsWith(u'0'))
+                << heading << " " << shownUnder(w, 1, QString::fromUtf8(heading)).toStdString();
+        test::typeIntoCell(*w.dw_2, 1, c.column, QStringLiteral("1234567"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (const char* heading : {c.heading, "金额"}) {
+            const QString shown = shownUnder(w, 1, QString::fromUtf8(heading));
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("1234567"))) << heading << " " << shown.toStdString();
+            EXPECT_FALSE(shown.contains(u',')) << heading << " " << shown.toStdString();
+        }
         closeUnsaved(w);
     }
 }
