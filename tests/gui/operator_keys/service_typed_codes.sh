@@ -28,3 +28,57 @@ row_service_typed_codes() {
     "A01|555-1|张三|555-2|P1|INV7"
   gui_pass
 }
+
+# The customer from 客户选择 and the product from 商品选择, each found by typing and taken by
+# 确定 (Alt+Y); a picker left by 取消 (Alt+Q).
+pick_customer() {
+  gui_click "$1" "$2"
+  gui_wait_window 客户选择
+  gui_type 甲
+  gui_key alt+y
+  gui_wait_window 增加记录
+}
+
+pick_product() {
+  gui_click "$1" "$2"
+  gui_wait_window 商品选择
+  gui_key alt+y
+  gui_wait_window 增加记录
+}
+
+open_new_service_record() {
+  gui_start service_customer_and_product
+  gui_click 483 563
+  gui_wait_window 售后服务单录入
+  gui_key alt+n
+  gui_wait_window 增加记录
+}
+
+row_service_keys_after_cancelled_picker() {
+  open_new_service_record
+  pick_customer 306 124          # b_1: the cursor in 产品名称
+  pick_product 399 170           # b_2: the cursor in 发票号码
+  gui_click 306 124              # b_1 again, left by 取消
+  gui_wait_window 客户选择
+  gui_key alt+q
+  gui_wait_window 增加记录
+  gui_type INV8
+  gui_key alt+c
+  gui_wait_window 提示框
+  gui_key Return
+  gui_expect_sql "SELECT orderno || '|' || cpdm || '|' || fphm FROM fwjl" "A01|P1|INV8"
+  gui_pass
+}
+
+row_service_keys_after_product_pick_sheet() {
+  open_new_service_record
+  gui_click 179 24               # 产品安装调试表: the cursor in 编号
+  pick_product 306 124           # b_2 of the sheet: the cursor stays in 编号
+  gui_type 9
+  pick_customer 306 170          # b_1 of the sheet
+  gui_key alt+c
+  gui_wait_window 提示框
+  gui_key Return
+  gui_expect_sql "SELECT lb || '|' || orderno || '|' || cpdm || '|' || (djhm LIKE '%9') FROM fwjl" "1|A01|P1|1"
+  gui_pass
+}
