@@ -576,6 +576,15 @@ void FormPresenter::focusCurrent()
         editor->setFocus();
 }
 
+void FormPresenter::focusInEvent(QFocusEvent* event)
+{
+    QScrollArea::focusInEvent(event);
+    // The form itself takes the focus only on a press that no field takes (a button, a text,
+    // the band) or when it is given back after a window above it closed: the current field
+    // keeps the cursor, so the keys typed next land in it.
+    focusCurrent();
+}
+
 void FormPresenter::scrollToRow(int row)
 {
     bringUpToDate();

@@ -263,6 +263,23 @@ TEST_P(FormButtons, AClickRaisesClickedThenButtonclickedWithRowAndName)
                                    QStringLiteral("dw_1.buttonclicked row=1 object=") + name}));
 }
 
+// The form's buttons take no focus: a press on one leaves the cursor in the field that had
+// it, so the keys typed after the button's work (a picker left without a choice) go there.
+TEST_P(FormButtons, APressLeavesTheCursorInTheCurrentField)
+{
+    focusField("wb1");
+    auto* edit = field<QLineEdit>("wb1");
+    edit->setText(QStringLiteral("李"));
+    auto* button = field<QAbstractButton>(GetParam().button);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), QStringLiteral("wb1"));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(edit->text(), QStringLiteral("李7"));
+}
+
 INSTANTIATE_TEST_SUITE_P(SalesHeader, FormButtons,
                          ::testing::Values(ButtonCase{"b_dh"},      // a text button "查单据"
                                            ButtonCase{"b_1"}),      // a picture button "garrow.gif"
