@@ -21,6 +21,7 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/group_box.h"
 #include "widgets/single_line_edit.h"
+#include "widgets/static_text.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -356,6 +358,38 @@ TEST_F(StockWindows, TheStockListsScrollUpAndDownOnly)
         list->window()->show();
         EXPECT_EQ(list->gridView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_NE(list->gridView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+}
+
+// Each panel, its title bar and buttons included, stands within the rectangle given for it: the
+// title bar at its top edge, the list filling the rest down to its bottom edge.
+TEST_F(StockWindows, EachPanelWithItsTitleBarStandsInItsGivenRectangle)
+{
+    auto& window = open();
+    struct Case {
+        const char* panel;
+        QWidget* title;
+        QWidget* list;
+        std::vector<QWidget*> buttons;
+        rt::UnitRect given;
+    };
+    const Case cases[] = {
+        {"库存商品明细", window.st_dw_2, window.dw_2, {window.b_4, window.b_5, window.b_3}, {1966, 468, 2194, 1420}},
+        {"成本单价调整", window.st_dw_3, window.dw_3, {window.b_1, window.b_2}, {347, 400, 2400, 1608}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        const QRect given = rt::toPixels(c.given);
+        EXPECT_EQ(c.title->geometry().top(), given.top());
+        EXPECT_EQ(c.title->geometry().left(), given.left());
+        EXPECT_EQ(c.title->geometry().width(), given.width());
+        EXPECT_EQ(c.list->geometry().top(), c.title->geometry().bottom() + 1);
+        EXPECT_EQ(c.list->geometry().bottom(), given.bottom());
+        EXPECT_EQ((c.title->geometry() | c.list->geometry()), given);
+        for (QWidget* button : c.buttons) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_TRUE(c.title->geometry().contains(button->geometry()));
+        }
     }
 }
 
