@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -390,6 +391,32 @@ TEST_F(StockWindows, EachPanelWithItsTitleBarStandsInItsGivenRectangle)
             SCOPED_TRACE(button->objectName().toStdString());
             EXPECT_TRUE(c.title->geometry().contains(button->geometry()));
         }
+    }
+}
+
+// The stock windows' tree draws its pictures: the root and a major category picture 1, a major
+// category picture 2 when selected, a minor category picture 2 either way.
+TEST_F(StockWindows, TheTreeDrawsTheRootAndTheCategoriesWithTheirPictures)
+{
+    const auto image = [](QTreeWidgetItem* item, QIcon::Mode mode) {
+        return item->icon(0).pixmap(QSize(16, 16), mode).toImage();
+    };
+    for (const char* name : {"w_cx_cpkc", "w_cx_cpkc_sl"}) {
+        SCOPED_TRACE(name);
+        StockWindow& window = open<StockWindow>(name);
+        QTreeWidgetItem* root = window.tv_1->topLevelItem(0);
+        ASSERT_EQ(root->childCount(), 2);
+        QTreeWidgetItem* phones = root->child(0);
+        phones->setExpanded(true);
+        ASSERT_GT(phones->childCount(), 0);
+        QTreeWidgetItem* minor = phones->child(0);
+        for (QTreeWidgetItem* item : {root, phones, minor})
+            EXPECT_FALSE(item->icon(0).isNull()) << item->text(0).toStdString();
+        EXPECT_EQ(image(phones, QIcon::Normal), image(root, QIcon::Normal));
+        EXPECT_NE(image(phones, QIcon::Selected), image(phones, QIcon::Normal));
+        EXPECT_EQ(image(minor, QIcon::Normal), image(phones, QIcon::Selected));
+        EXPECT_EQ(image(minor, QIcon::Selected), image(phones, QIcon::Selected));
+        EXPECT_EQ(image(root, QIcon::Selected), image(root, QIcon::Normal));
     }
 }
 
