@@ -130,6 +130,9 @@ StockWindow::StockWindow(const ConsoleMember& member, const StockWindowLook& loo
     , m_look(look)
 {
     tv_1->setVisible(false);
+    // The stock windows' tree, unlike the consoles', draws the pictures of its own list.
+    categoryTree()->setPictures({QStringLiteral("Structure5!"), QStringLiteral("Custom039!"),
+                                 QStringLiteral("Custom038!"), QStringLiteral("DataWindow5!")});
     dw_1->setHorizontalScrollBar(false);   // the stock list scrolls up and down only
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });

@@ -98,17 +98,18 @@ w_cx_cpkc::w_cx_cpkc()
                      5);
     st_6 = build.add(new rt::widgets::StaticText(QStringLiteral("st_6"), QStringLiteral("双击商品可查看串号明细"),
                                                  {100, 192, 900, 64}));
-    // Each panel has a title bar above it, which carries the panel's buttons.
-    st_dw_2 = panelTitle(build, "st_dw_2", "库存商品明细", {1966, 380, 2194, 88});
-    dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {1966, 468, 2194, 1420}), 140);
-    b_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_4"), QStringLiteral("打印"), {3470, 384, 220, 80}), 141);
-    b_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_5"), QStringLiteral("另存为"), {3700, 384, 220, 80}), 142);
-    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 384, 220, 80}), 143);
-    st_dw_3 = panelTitle(build, "st_dw_3", "成本单价调整", {347, 312, 2400, 88});
-    dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 400, 2400, 1608}), 150);
+    // Each panel stands in its given rectangle: its title bar, which carries the panel's buttons, at
+    // the top, its list below.
+    st_dw_2 = panelTitle(build, "st_dw_2", "库存商品明细", {1966, 468, 2194, 88});
+    dw_2 = build.add(new common::uo_dwsort(QStringLiteral("dw_2"), {1966, 556, 2194, 1332}), 140);
+    b_4 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_4"), QStringLiteral("打印"), {3470, 472, 220, 80}), 141);
+    b_5 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_5"), QStringLiteral("另存为"), {3700, 472, 220, 80}), 142);
+    b_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_3"), QStringLiteral("退出"), {3930, 472, 220, 80}), 143);
+    st_dw_3 = panelTitle(build, "st_dw_3", "成本单价调整", {347, 400, 2400, 88});
+    dw_3 = build.add(new common::uo_dwsort(QStringLiteral("dw_3"), {347, 488, 2400, 1520}), 150);
     dw_3->setHorizontalScrollBar(false);   // the cost panel scrolls up and down only
-    b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2290, 316, 220, 80}), 151);
-    b_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_2"), QStringLiteral("退出"), {2520, 316, 220, 80}), 152);
+    b_1 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_1"), QStringLiteral("保存"), {2290, 404, 220, 80}), 151);
+    b_2 = build.add(new rt::widgets::CommandButton(QStringLiteral("b_2"), QStringLiteral("退出"), {2520, 404, 220, 80}), 152);
     showSerialPanel(false);
     showCostPanel(false);
 

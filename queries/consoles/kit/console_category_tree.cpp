@@ -3,11 +3,14 @@
 #include "db/sqlca.h"
 #include "list/def/program_definitions.h"
 #include "list/store/list_store.h"
+#include "widgets/picture_library.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace queries {
@@ -61,15 +64,31 @@ bool ConsoleCategoryTree::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void ConsoleCategoryTree::setPictures(const QStringList& names)
+{
+    m_pictures = names;
+}
+
+void ConsoleCategoryTree::setPicture(QTreeWidgetItem* item, int picture, int selectedPicture) const
+{
+    if (m_pictures.size() < std::max(picture, selectedPicture))
+        return;
+    const auto load = [this](int place) { return rt::pictures::load(m_pictures.at(place - 1), QSize(16, 16)); };
+    QIcon icon(load(picture));
+    icon.addPixmap(load(selectedPicture), QIcon::Selected);
+    item->setIcon(0, icon);
+}
+
 void ConsoleCategoryTree::fill()
 {
     m_tree.clear();
     m_root = new QTreeWidgetItem(&m_tree, QStringList{QStringLiteral("双击选择")});
     m_root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    setPicture(m_root, 1, 1);
     if (std::unique_ptr<rt::list::ListStore> majors = categoryStore(QStringLiteral("d_spdl"))) {
         majors->retrieve();
         for (int row = 1; row <= majors->rowCount(); ++row)
-            categoryItem(m_root, *majors, row, true);
+            setPicture(categoryItem(m_root, *majors, row, true), 1, 2);
     }
     m_tree.expandItem(m_root);
 }
@@ -83,7 +102,7 @@ void ConsoleCategoryTree::populate(QTreeWidgetItem* item)
     if (std::unique_ptr<rt::list::ListStore> minors = categoryStore(QStringLiteral("d_spxl_sel"))) {
         minors->retrieve({rt::Value(item->data(0, kCode).toString())});
         for (int row = 1; row <= minors->rowCount(); ++row)
-            categoryItem(item, *minors, row, false);
+            setPicture(categoryItem(item, *minors, row, false), 2, 2);
     }
     if (item->childCount() == 0)
         item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QTreeWidget;
@@ -21,6 +22,9 @@ class ConsoleCategoryTree : public QObject {
 public:
     ConsoleCategoryTree(QTreeWidget& tree, QLineEdit& box);
 
+    // The tree's picture list, by place from 1: the root shows picture 1, a major category 1 (2 when
+    // selected), a minor one 2. A tree without a list draws no pictures. Given before fill().
+    void setPictures(const QStringList& names);
     // Reads the major categories once; the root is expanded and the tree stays hidden.
     void fill();
     void doubleClicked(QTreeWidgetItem* item);
@@ -34,11 +38,13 @@ protected:
 
 private:
     void populate(QTreeWidgetItem* item);
+    void setPicture(QTreeWidgetItem* item, int picture, int selectedPicture) const;
 
     QTreeWidget& m_tree;
     QLineEdit& m_box;
     QTreeWidgetItem* m_root = nullptr;
     QString m_minorText;
+    QStringList m_pictures;
 };
 
 } // namespace queries

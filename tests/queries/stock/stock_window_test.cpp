@@ -22,9 +22,11 @@
 #include "widgets/drop_down_list_box.h"
 #include "widgets/group_box.h"
 #include "widgets/single_line_edit.h"
+#include "widgets/static_text.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -361,6 +364,64 @@ TEST_F(StockWindows, TheStockListsScrollUpAndDownOnly)
         list->window()->show();
         EXPECT_EQ(list->gridView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_NE(list->gridView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+}
+
+// Each panel, its title bar and buttons included, stands within the rectangle given for it: the
+// title bar at its top edge, the list filling the rest down to its bottom edge.
+TEST_F(StockWindows, EachPanelWithItsTitleBarStandsInItsGivenRectangle)
+{
+    auto& window = open();
+    struct Case {
+        const char* panel;
+        QWidget* title;
+        QWidget* list;
+        std::vector<QWidget*> buttons;
+        rt::UnitRect given;
+    };
+    const Case cases[] = {
+        {"库存商品明细", window.st_dw_2, window.dw_2, {window.b_4, window.b_5, window.b_3}, {1966, 468, 2194, 1420}},
+        {"成本单价调整", window.st_dw_3, window.dw_3, {window.b_1, window.b_2}, {347, 400, 2400, 1608}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        const QRect given = rt::toPixels(c.given);
+        EXPECT_EQ(c.title->geometry().top(), given.top());
+        EXPECT_EQ(c.title->geometry().left(), given.left());
+        EXPECT_EQ(c.title->geometry().width(), given.width());
+        EXPECT_EQ(c.list->geometry().top(), c.title->geometry().bottom() + 1);
+        EXPECT_EQ(c.list->geometry().bottom(), given.bottom());
+        EXPECT_EQ((c.title->geometry() | c.list->geometry()), given);
+        for (QWidget* button : c.buttons) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_TRUE(c.title->geometry().contains(button->geometry()));
+        }
+    }
+}
+
+// The stock windows' tree draws its pictures: the root and a major category picture 1, a major
+// category picture 2 when selected, a minor category picture 2 either way.
+TEST_F(StockWindows, TheTreeDrawsTheRootAndTheCategoriesWithTheirPictures)
+{
+    const auto image = [](QTreeWidgetItem* item, QIcon::Mode mode) {
+        return item->icon(0).pixmap(QSize(16, 16), mode).toImage();
+    };
+    for (const char* name : {"w_cx_cpkc", "w_cx_cpkc_sl"}) {
+        SCOPED_TRACE(name);
+        StockWindow& window = open<StockWindow>(name);
+        QTreeWidgetItem* root = window.tv_1->topLevelItem(0);
+        ASSERT_EQ(root->childCount(), 2);
+        QTreeWidgetItem* phones = root->child(0);
+        phones->setExpanded(true);
+        ASSERT_GT(phones->childCount(), 0);
+        QTreeWidgetItem* minor = phones->child(0);
+        for (QTreeWidgetItem* item : {root, phones, minor})
+            EXPECT_FALSE(item->icon(0).isNull()) << item->text(0).toStdString();
+        EXPECT_EQ(image(phones, QIcon::Normal), image(root, QIcon::Normal));
+        EXPECT_NE(image(phones, QIcon::Selected), image(phones, QIcon::Normal));
+        EXPECT_EQ(image(minor, QIcon::Normal), image(phones, QIcon::Selected));
+        EXPECT_EQ(image(minor, QIcon::Selected), image(phones, QIcon::Selected));
+        EXPECT_EQ(image(root, QIcon::Selected), image(root, QIcon::Normal));
     }
 }
 
