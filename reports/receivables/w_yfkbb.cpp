@@ -80,6 +80,7 @@ void w_yfkbb::cb_3_clicked()
     closeNotice();
     query->setEnabled(true);
     print->setEnabled(true);
+    // A failed computation is told and leaves the list empty: part of the balances would pass for all.
     if (run.failure.failed()) {
         list->store()->reset();
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::warnedCause(run.failure),

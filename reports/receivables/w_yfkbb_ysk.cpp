@@ -194,6 +194,7 @@ void w_yfkbb_ysk::retrieve(Page& page)
         QTimer::singleShot(0, this, [this] { rt::close(this); });
         return;
     }
+    // A failed computation is told: part of the balances would pass for all.
     if (run.failure.failed()) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据汇总失败!\n") + rt::warnedCause(run.failure),
                        rt::MessageIcon::StopSign);

@@ -78,6 +78,7 @@ void SettlementWindow::retrieve()
     const SettlementTotals totals = buildSettlementStatement(rt::sqlca(), *dw_2->store(), *dw_cx_qd->store(),
                                                              m_look.side, em_1->date(), em_2->date(), ddlb_1->text());
     closeNotice();
+    // A failed read is told and leaves no rows or totals: a part read would pass for the statement.
     if (totals.failure.failed()) {
         dw_cx_qd->store()->reset();
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::warnedCause(totals.failure),

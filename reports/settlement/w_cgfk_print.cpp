@@ -44,6 +44,7 @@ void w_cgfk_print::retrieve()
     const PaymentStatement built = buildPaymentStatement(*dw_2->store(), *dw_cx_qd->store(), m_number);
     closeNotice();
     m_printed = {built.begin, built.end, built.partner};
+    // A failed read is told: a part read would pass for the payment's statement.
     if (built.failure.failed()) {
         rt::messageBox(QStringLiteral("提示"), QStringLiteral("数据读取失败!\n") + rt::warnedCause(built.failure),
                        rt::MessageIcon::StopSign);
