@@ -20,7 +20,8 @@ const DocumentControl kControls[] = {
     {"cb_8", Kind::Button, "进货查询", {3003, 36, 329, 92}, 110},
     {"gb_1", Kind::GroupBox, "进货单信息:", {32, 152, 3730, 796}},
     {"dw_1", Kind::List, kHeaderList, {73, 240, 2441, 664}, 120},
-    {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}},
+    // Only the buttons' and group boxes' captions of this window are bold; its texts are not.
+    {"st_1", Kind::Text, "付款信息", {2574, 232, 457, 72}, 0, false},
     {"dw_3", Kind::List, kPaymentList, {2578, 344, 1152, 536}, 130},
     {"gb_2", Kind::GroupBox, "进货商品明细:", {59, 968, 3387, 1092}},
     {"cb_5", Kind::Button, "增行", {101, 1028, 329, 96}, 140},

@@ -57,6 +57,19 @@ TEST_F(PurchaseEntry, OpeningFallsDueOnThe28thAndANewReceiptOnTheWorkingDay)
     EXPECT_EQ(due(openReceipt()), QDate(2014, 2, 28));
 }
 
+// The buttons and group boxes carry bold captions; the window's texts are in the normal weight.
+TEST_F(PurchaseEntry, OnlyButtonsAndGroupBoxesAreBold)
+{
+    auto& w = openReceipt();
+    const struct {
+        const char* name;
+        bool bold;
+    } controls[] = {{"st_1", false}, {"st_3", false}, {"gb_1", true}, {"gb_2", true}, {"cb_1", true}, {"cb_15", true},
+                    {"cb_16", true}};
+    for (const auto& c : controls)
+        EXPECT_EQ(w.control(QString::fromLatin1(c.name))->font().bold(), c.bold) << c.name;
+}
+
 TEST_F(PurchaseEntry, ADateEditRenumbersAndFallsDueOnThe28thOfItsMonth)
 {
     storeReceipt("JH20140505001", "2014-05-05 00:00:00", "收据");
