@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QPainter>
 #include <QStyleOptionComplex>
 #include <QEvent>
 #include <QLineEdit>
@@ -29,6 +30,22 @@ public:
         if (control == CC_ComboBox && part == SC_ComboBoxEditField)
             return rect.adjusted(-2, 0, 2, 0);
         return rect;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || !box || box->frame || box->editable) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // A box without a border shows its face flat in its own colour, as an edit of that
+        // colour beside it does: no outline and no button shading, only the arrow on it.
+        painter->fillRect(box->rect, box->palette.color(QPalette::Button));
+        QStyleOption arrow = *box;
+        arrow.rect = subControlRect(CC_ComboBox, box, SC_ComboBoxArrow, widget);
+        drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
     }
 };
 

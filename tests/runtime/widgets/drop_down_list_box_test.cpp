@@ -232,3 +232,29 @@ TEST(DropDownListBoxTest, TabInTheOpenListTakesTheRowShownAndMovesOn)
 }
 
 } // namespace
+
+// The face a closed box shows: without a border it is flat in the box's own colour (the log-in's
+// name list beside its password box); with one it keeps the system's look.
+TEST(DropDownListBoxTest, ABoxWithoutABorderShowsItsFaceFlatInItsOwnColour)
+{
+    const QColor own(166, 202, 240);
+    struct Case { bool border; bool flat; };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        DropDownListBox box(QStringLiteral("ddlb_1"), {1367, 368, 914, 512}, nullptr);
+        box.setAllowEdit(false);
+        box.setBorder(c.border);
+        QPalette palette = box.palette();
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, own);
+        box.setPalette(palette);
+        box.setAutoFillBackground(true);
+        const QImage face = box.grab().toImage();
+        // The top left corner, the middle of the top edge and a point low in the middle, all
+        // clear of the text (there is none) and of the arrow at the right end.
+        const QPoint points[] = {{1, 1}, {face.width() / 2, 0}, {face.width() / 2, face.height() - 3}};
+        bool allOwn = true;
+        for (const QPoint& point : points)
+            allOwn = allOwn && face.pixelColor(point) == own;
+        EXPECT_EQ(allOwn, c.flat) << "border " << c.border;
+    }
+}
