@@ -84,7 +84,8 @@ KeyedListWindow::KeyedListWindow(const QString& className, KeyedListLook look)
         auto* hint = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), m_look.hint->text, m_look.hint->place), 0);
         if (m_look.boldTexts)
             hint->setFont(rt::widgets::systemFont(kBold));
-        hint->setTextColor(rt::widgets::rgb(128, 0, 0));
+        if (m_look.hint->darkRed)
+            hint->setTextColor(rt::widgets::rgb(128, 0, 0));
     }
     int boxTab = 2;
     for (const ListSearchBox& box : m_look.searchBoxes) {

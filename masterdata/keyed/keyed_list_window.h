@@ -54,6 +54,7 @@ struct ListSearchBox {
 struct ListHint {
     QString text;
     rt::UnitRect place;
+    bool darkRed = false;   // the hint in dark red where its window gives that colour; else the window text's
 };
 
 // The list follows a resizable window: width less `widthLess`, height less `heightLess`,

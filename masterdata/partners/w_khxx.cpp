@@ -34,7 +34,7 @@ KeyedListLook partnerList()
                     {QStringLiteral("cb_6"), QStringLiteral("保存(&S)"), ListCommand::Save, at(1111), 40},
                     {QStringLiteral("cb_8"), QStringLiteral("查询(&F)"), ListCommand::Filter, at(1600), 50},
                     {QStringLiteral("cb_4"), QStringLiteral("返回(&W)"), ListCommand::Close, at(2286), 70}};
-    look.hint = ListHint{QStringLiteral("双击记录行查看记录"), {2690, 76, 700, 64}};
+    look.hint = ListHint{QStringLiteral("双击记录行查看记录"), {2690, 76, 700, 64}, true};
     look.searchBoxes = {box("st_1", "单位名称检索：", 60, "sle_1", "unit", 80),
                         box("st_3", "助记码检索：", 1000, "sle_2", "zjm", 90),
                         box("st_5", "主营业务检索：", 1940, "sle_4", "hkdz", 100),

@@ -42,7 +42,7 @@ KeyedListLook productList()
                     {QStringLiteral("cb_6"), QStringLiteral("保存(&S)"), ListCommand::Save, at(1083), 50},
                     {QStringLiteral("cb_8"), QStringLiteral("过滤(&F)"), ListCommand::Filter, at(1417), 60},
                     {QStringLiteral("cb_4"), QStringLiteral("返回(&W)"), ListCommand::Close, at(2089), 80}};
-    look.hint = ListHint{QStringLiteral("双击记录行查看记录"), {3237, 220, 549, 64}};
+    look.hint = ListHint{QStringLiteral("双击记录行查看记录"), {3237, 220, 549, 64}, true};
     look.searchBoxes = {box("st_1", "商品名称检索：", {78, 220, 421, 64}, "sle_1", 475, "spmc", 10),
                         box("st_3", "商品型号检索：", {1074, 220, 430, 64}, "sle_2", 1472, "xh", 11),
                         box("st_4", "商品助记码检索：", {2043, 220, 489, 64}, "sle_3", 2501, "zjm", 12)};
