@@ -50,7 +50,8 @@ w_autosize::w_autosize(rt::WindowKind kind) : rt::Window(kind)
     setTitle(QStringLiteral("Untitled"));
     setPosition(1056, 484);
     setSize(2638, 1536);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    // The area alone takes the button face: its edits, date fields and drop-downs keep their white.
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     ln_1 = frameLine(QStringLiteral("ln_1"), {59, 32}, {59, 1304}, kGrey, clientArea());
     ln_2 = frameLine(QStringLiteral("ln_2"), {2514, 32}, {2514, 1304}, kWhite, clientArea());
     ln_3 = frameLine(QStringLiteral("ln_3"), {59, 32}, {2514, 32}, kGrey, clientArea());

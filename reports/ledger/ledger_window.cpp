@@ -43,7 +43,8 @@ LedgerWindow::LedgerWindow(rt::WindowKind kind, const QString& title, const ledg
     , m_kinds(kinds)
 {
     setTitle(title);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    // The area alone takes the button face: its edits, date fields and drop-downs keep their white.
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     makeControls(controls);
     gb_1 = control<rt::widgets::GroupBox>(QStringLiteral("gb_1"));
     st_2 = control<rt::widgets::StaticText>(QStringLiteral("st_2"));

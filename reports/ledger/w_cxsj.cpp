@@ -23,7 +23,8 @@ w_cxsj::w_cxsj(const rt::Clock& clock)
     setMaximizeBox(false);
     setResizable(false);
     setSize(1641, 768);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    // The area alone takes the button face: its edits, date fields and drop-downs keep their white.
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     rt::ControlBuilder build(*this);
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("操作时间确定"), {430, 40, 760, 100}));
     st_2 = build.add(new rt::widgets::StaticText(QStringLiteral("st_2"), QStringLiteral("启始日:"), {260, 200, 250, 64}));

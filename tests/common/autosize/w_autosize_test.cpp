@@ -8,13 +8,17 @@
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/check_box.h"
+#include "widgets/color_code.h"
 #include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
+#include "widgets/edit_mask.h"
 #include "widgets/line.h"
 #include "widgets/single_line_edit.h"
 
 #include "ui/testing/window_test_support.h"
 
 #include <QApplication>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +181,29 @@ TEST_F(AutoResizingWindow, CentringOnTheScreen)
     EXPECT_EQ(window->f_center(rt::ScreenSize{}), -1);
     EXPECT_EQ(window->f_center(rt::ScreenSize{0, 1952}), -1);
     EXPECT_EQ(window->x(), xAsShown(1));
+}
+
+} // namespace
+
+namespace {
+
+// The window's area takes the button face; what the operator types into keeps the white it
+// has in every other window, also where it was placed on the area after the colour was given.
+TEST_F(AutoResizingWindow, TheAreaTakesTheButtonFaceAndItsFieldsStayWhite)
+{
+    const QColor buttonFace = rt::widgets::ColorCode(rt::widgets::colors::kButtonFace).color();
+    QWidget* area = window->clientArea();
+    EXPECT_EQ(area->palette().color(QPalette::Window), buttonFace);
+    const std::vector<std::pair<const char*, QWidget*>> fields = {
+        {"single-line edit", new rt::widgets::SingleLineEdit(QStringLiteral("sle_1"), rt::UnitRect{100, 200, 600, 80}, area)},
+        {"date field", new rt::widgets::EditMask(QStringLiteral("em_1"), QStringLiteral("yyyy-mm-dd"),
+                                                 rt::UnitRect{800, 200, 450, 90}, area)},
+        {"drop-down", new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), rt::UnitRect{1300, 200, 600, 600}, area)},
+    };
+    const QColor white = QApplication::palette().color(QPalette::Base);
+    ASSERT_NE(white, buttonFace);
+    for (const auto& [what, field] : fields)
+        EXPECT_EQ(field->palette().color(QPalette::Base), white) << what;
 }
 
 } // namespace
