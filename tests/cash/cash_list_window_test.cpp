@@ -3,7 +3,9 @@
 #include "cash_fixture.h"
 #include "list_presses.h"
 #include "list/views/list_control.h"
+#include "tests/documents/support/lines_shown.h"
 
+#include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "ui/open_windows.h"
 #include "ui/unit_geometry.h"
@@ -24,6 +26,29 @@ TEST_F(CashList, ModifyOnAnEmptyListSaysSo)
     ::test::doubleClickBelowRows(*w.control<rt::list::ListControl>(QStringLiteral("dw_1")));
     EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("无记录可修改!|无记录可修改!"));
     EXPECT_EQ(ui.dialogs.messages()[0].title, QStringLiteral("提示框"));
+}
+
+TEST_F(CashList, TheReceivedAndPaidAmountsShowInTheGeneralFormat)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, orderno, zh, skje, fkje, lx) VALUES"
+                        " ('SK20140402001', '2014-04-02', 'K1', '现金', 1234.5, 0, 2),"
+                        " ('JFK20140402001', '2014-04-02', 'G1', '现金', 0, 1234.5, 1)"));
+    struct Case {
+        const char* window;
+        const char* heading;
+        const char* total;
+    };
+    for (const Case& c : {Case{"w_skd", "收款金额", "total_skje"}, Case{"w_fkd", "付款金额", "total_fkje"}}) {
+        SCOPED_TRACE(c.window);
+        rt::Window& w = open(QString::fromLatin1(c.window));
+        int row = 0;
+        for (int each = 1; each <= rows(w).rowCount(); ++each)
+            if (rows(w).item(each, QStringLiteral("xjdjhm")).toString().endsWith(QLatin1String("20140402001")))
+                row = each;
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(::test::shownUnder(list(w), row, QString::fromUtf8(c.heading)), QStringLiteral("1234.5"));
+        EXPECT_EQ(list(w).instance()->describe(QString::fromLatin1(c.total) + QStringLiteral(".format")), QStringLiteral("[general]"));
+    }
 }
 
 TEST_F(CashList, TheRowTheDialogShowedIsCurrentAfterModify)
