@@ -195,6 +195,15 @@ void EditMask::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    // A key a date mask cannot hold is refused as a whole: the line edit's own mask rule
+    // erased the selected date first, so a slip of one letter left an empty, invalid date.
+    const QString typed = event->text();
+    if (m_format.holdsDate() && typed.size() == 1 && typed[0].isPrint() && !typed[0].isDigit()
+        && !m_format.emptyText().contains(typed[0])
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        return;
+    }
     QAbstractSpinBox::keyPressEvent(event);
 }
 

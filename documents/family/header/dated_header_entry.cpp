@@ -45,8 +45,13 @@ void bindDatedHeader(DocumentWindow& window, const DocumentNumberRule& rule, lon
         return otherColumn ? otherColumn(*w) : 0;
     });
     window.on(QStringLiteral("dw_1"), QStringLiteral("buttonclicked"), [w]() -> long {
-        if (w->dw_1->eventArgs().objectName == u"b_dh")
-            w->triggerEvent(QStringLiteral("cb_9"), QStringLiteral("clicked"));
+        if (w->dw_1->eventArgs().objectName != u"b_dh")
+            return 0;
+        // Pressed with the cursor still in a header field: its text is taken first, so that
+        // the reopen asks about an edit not yet left rather than dropping it.
+        if (w->dw_1->acceptText() < 0 && w->dw_1->hasPendingEdit())
+            return 0;
+        w->triggerEvent(QStringLiteral("cb_9"), QStringLiteral("clicked"));
         return 0;
     });
 }

@@ -140,6 +140,10 @@ void HeaderEntry::writePartnerName(int row, const QString& orderno)
 
 void HeaderEntry::lookUpDocument()
 {
+    // The button is pressed with the cursor still in a header field: what it holds is taken
+    // first, so that an edit not yet left is asked about rather than dropped by the load.
+    if (m_header.acceptText() < 0 && m_header.hasPendingEdit())
+        return;
     if (m_host.hasPendingChanges()) {
         const int answer = rt::messageBox(QStringLiteral("提示"), QStringLiteral("当前记录已修改,是否保存?"),
                                           rt::MessageIcon::Question, rt::MessageButtons::YesNo);

@@ -250,6 +250,30 @@ TEST_F(EditMaskTest, EmptyDateShowsZerosAndReadsAsNull)
     EXPECT_TRUE(dateEdit().date().isNull());
 }
 
+TEST_F(EditMaskTest, AKeyTheDateMaskCannotHoldLeavesTheSelectedDate)
+{
+    const struct {
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {"n", "2026-12-30"},     // a letter over the whole date
+        {"中", "2026-12-30"},    // Chinese text from an input method's commit
+        {"+", "2026-12-30"},
+        {"2", "2000-00-00"},     // a digit still starts the date anew
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ASSERT_TRUE(dateEdit().setDate(QDate(2026, 12, 30)));
+        dateEdit().setFocus();
+        dateEdit().findChild<QLineEdit*>()->selectAll();
+        // A key event with its text, as the keyboard or an input method's commit sends it.
+        const QString keys = QString::fromUtf8(c.keys);
+        const auto key = keys[0].isDigit() ? Qt::Key(Qt::Key_0 + keys[0].digitValue()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &dateEdit(), key, keys, Qt::NoModifier);
+        EXPECT_EQ(dateEdit().text(), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST_F(EditMaskTest, DateRoundTripsAsTextAndAsDate)
 {
     ASSERT_TRUE(dateEdit().setDate(QDate(2024, 2, 29)));
