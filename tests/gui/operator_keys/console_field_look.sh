@@ -18,9 +18,7 @@ field_white() {
   gui_key alt+f
   gui_key Tab
   gui_screenshot shown
-  local shown
-  shown=$(pixel_at shown "$2" "$3")
-  [ "$shown" = "#FFFFFF" ] || gui_fail "the field without the cursor is drawn $shown"
+  expect_white shown "$2" "$3" "the field without the cursor"
   gui_pass
 }
 

@@ -7,9 +7,7 @@ search_box_white() {
   gui_wait_window "$1"
   gui_key Tab
   gui_screenshot tabbed
-  local shown
-  shown=$(pixel_at tabbed "$2" "$3")
-  [ "$shown" = "#FFFFFF" ] || gui_fail "the search box without the cursor is drawn $shown"
+  expect_white tabbed "$2" "$3" "the search box without the cursor"
   gui_pass
 }
 

@@ -17,6 +17,14 @@ pixel_at() {
   convert "$gui_output/$1.png" -crop "1x1+$(( ${place%,*} + $2 ))+$(( ${place#*,} + $3 ))" txt:- | tail -1 | awk '{ print $3 }'
 }
 
+# expect_white <picture> <x> <y> <what>: the check fails unless the pixel at x, y of the
+# screenshot <picture> (from gui_window's place) is white; <what> names the field in the failure.
+expect_white() {
+  local shown
+  shown=$(pixel_at "$1" "$2" "$3")
+  [ "$shown" = "#FFFFFF" ] || gui_fail "$4 is drawn $shown"
+}
+
 
 # darkest_in <picture> <x> <y> <width> <height>: the grey level (0 black … 255 white) of the
 # darkest pixel of that area from gui_window's place in the screenshot <picture>: the colour of
