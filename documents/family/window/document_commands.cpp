@@ -40,6 +40,10 @@ void DocumentWindow::newDocument()
     acceptOwnLines();
     if (!offerSave(false))
         return;
+    // The reset removes the field editor that holds the focus: the toolkit would hand it on,
+    // to the empty line list whose add-line rule then refuses for the number not yet drawn.
+    // Held by the window meanwhile, the focus goes to the header once the new document stands.
+    clientArea()->setFocus();
     startNewDocument();
     if_changed = false;
     if_xjchanged = false;
