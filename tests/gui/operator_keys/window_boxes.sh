@@ -111,6 +111,7 @@ row_frame_preview_minimise_request() {
   xdotool windowminimize "$preview"
   expect_given_back "$preview" "预览"
   is_mapped "$dialog" || gui_fail "增加记录 is not mapped"
-  is_maximised "$preview" || gui_fail "预览 is no longer maximised"
+  # The maximised state comes back after the refusal; under load the window manager may take a while.
+  gui_until 5 "预览 is no longer maximised" is_maximised "$preview"
   gui_pass
 }
