@@ -1,7 +1,8 @@
 # Rows of "The field a message box gives the cursor back to has its text selected": a save
-# refused over a line's quantity still being edited, the box closed by Enter; the keys typed
-# next replace the refused text. Home then 1 shows which: 12 where the 2 replaced the 0, 102
-# where it went after it. Sourced by operator_keys.sh.
+# refused over a line's cell still being edited, the box closed by Enter; the keys typed next
+# replace the refused text. For a quantity, Home then 1 shows which (a 0 then a 2 stores 2
+# either way): 12 where the 2 replaced the 0, 102 where it went after it. Sourced by
+# operator_keys.sh.
 
 # 进货单: line 2's 手机串号 and 商品代码.
 PURCHASE_SERIAL_LINE2="214 341" PURCHASE_CODE_LINE2="355 341"
