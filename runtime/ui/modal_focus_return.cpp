@@ -1,6 +1,9 @@
 #include "modal_focus_return.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace rt {
 
@@ -23,10 +26,23 @@ QWidget* windowBelowPopups()
     return active;
 }
 
+// The whole text of a one-line field selected: an edit, a masked field, or an editable
+// drop-down by the edit inside it. Other controls have no text to select.
+void selectFieldText(QWidget* control)
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+        spin->selectAll();
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->selectAll();
+    else if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
+        box->lineEdit()->selectAll();
+}
+
 } // namespace
 
-ModalFocusReturn::ModalFocusReturn()
+ModalFocusReturn::ModalFocusReturn(FieldText fieldText)
     : m_window(windowBelowPopups())
+    , m_fieldText(fieldText)
 {
     if (!m_window)
         return;
@@ -59,6 +75,9 @@ ModalFocusReturn::~ModalFocusReturn()
         QT_WARNING_POP
         m_window->activateWindow();
     }
+    // The window's own focus control: the application's is none until the window is active.
+    if (m_fieldText == FieldText::Selected)
+        selectFieldText(m_window->focusWidget());
 }
 
 QWidget* ModalFocusReturn::focusTarget() const

@@ -25,9 +25,15 @@ namespace rt {
 // modal one has gone, and the toolkit then puts the focus on the first control of the tab
 // order when the window's own focus control has gone; so without this the keys typed next
 // land in another field or nowhere.
+//
+// After a message box the field given the focus back shows its text selected, as every field
+// the program puts the cursor in does, so the keys typed next replace it (a 0 refused, then a 2
+// typed, reads 2, not 02).
 class ModalFocusReturn {
 public:
-    ModalFocusReturn();
+    enum class FieldText { AsItWas, Selected };
+
+    explicit ModalFocusReturn(FieldText fieldText = FieldText::AsItWas);
     ~ModalFocusReturn();
     ModalFocusReturn(const ModalFocusReturn&) = delete;
     ModalFocusReturn& operator=(const ModalFocusReturn&) = delete;
@@ -36,6 +42,7 @@ private:
     QWidget* focusTarget() const;
 
     QPointer<QWidget> m_window;
+    FieldText m_fieldText;
     // The control that had the focus, then its containers up to the window.
     QList<QPointer<QWidget>> m_focusAndContainers;
 };

@@ -101,7 +101,8 @@ DialogReply QtDialogProvider::ask(const DialogRequest& request)
 {
     if (!qApp)
         return {-1, {}};
-    const ModalFocusReturn focusBack;
+    const ModalFocusReturn focusBack(request.kind == DialogKind::Message ? ModalFocusReturn::FieldText::Selected
+                                                                         : ModalFocusReturn::FieldText::AsItWas);
     switch (request.kind) {
     case DialogKind::Message: return showMessage(request);
     case DialogKind::FileOpen:
