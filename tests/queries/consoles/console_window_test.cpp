@@ -703,9 +703,9 @@ TEST_F(ConsoleWindow, EveryConsoleRendersAfterASearch)
     }
 }
 
-// The consoles whose Parts give the order of their tab stops: Tab walks it from 开始日期 round to
+// The consoles with a given order of tab stops: Tab walks it from 开始日期 round to
 // the list, controls of equal tab value in reading order.
-TEST_F(ConsoleWindow, TabWalksTheConsolesInTheOrderTheirPartsGive)
+TEST_F(ConsoleWindow, TabWalksTheConsolesInTheirGivenOrder)
 {
     const std::vector<std::pair<const char*, QStringList>> walks = {
         {"w_cx_cktz", {"em_1", "em_2", "sle_2", "cb_4", "sle_1", "ddlb_2", "cb_1", "cb_3", "cb_6", "cb_5", "cb_2", "dw_cx_qd"}},

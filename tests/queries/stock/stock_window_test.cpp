@@ -350,8 +350,8 @@ TEST_F(StockWindows, TheQuantityWindowShowsNoMoneyAndKeepsItsOwnConditions)
     EXPECT_EQ(quantities.dw_1->store()->rowCount(), 2);
 }
 
-// The stock lists and the cost panel scroll up and down only, as their Parts give them a vertical
-// scroll bar alone; a column beyond the list's right edge shows when the window is made wider.
+// The stock lists and the cost panel scroll up and down only: they have a vertical scroll bar
+// alone; a column beyond the list's right edge shows when the window is made wider.
 TEST_F(StockWindows, TheStockListsScrollUpAndDownOnly)
 {
     auto& stock = open();
