@@ -249,6 +249,9 @@ void AssemblyWindow::newDocument()
     dw_4->acceptTextOrRevert();
     if (!offerSave())
         return;
+    // Held by the window while the lists are reset: the editor that had the focus goes with
+    // them, and a line list the toolkit handed it to would add a line over an empty header.
+    clientArea()->setFocus();
     startNewDocument();
     if_changed = false;
     if_xjchanged = false;
