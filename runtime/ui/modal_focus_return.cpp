@@ -1,9 +1,8 @@
 #include "modal_focus_return.h"
 
-#include <QAbstractSpinBox>
+#include "field_text.h"
+
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace rt {
 
@@ -24,18 +23,6 @@ QWidget* windowBelowPopups()
     while (active && active->windowType() == Qt::Popup && active->parentWidget())
         active = active->parentWidget()->window();
     return active;
-}
-
-// The whole text of a one-line field selected: an edit, a masked field, or an editable
-// drop-down by the edit inside it. Other controls have no text to select.
-void selectFieldText(QWidget* control)
-{
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
-        spin->selectAll();
-    else if (auto* line = qobject_cast<QLineEdit*>(control))
-        line->selectAll();
-    else if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
-        box->lineEdit()->selectAll();
 }
 
 } // namespace

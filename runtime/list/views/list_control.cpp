@@ -21,6 +21,7 @@
 #include "list/def/definition_library.h"
 #include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
+#include "ui/field_text.h"
 #include "ui/message_box.h"
 #include "ui/tab_walk.h"
 #include "ui/unit_geometry.h"
@@ -47,12 +48,7 @@ void selectText(QWidget* editor)
 {
     if (DropDownTyping* typing = DropDownTyping::of(editor))
         typing->selectSearch();
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
-        spin->selectAll();
-    else if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->selectAll();
-    else if (auto* inner = editor ? editor->findChild<QLineEdit*>() : nullptr)
-        inner->selectAll();
+    rt::selectFieldText(editor);
 }
 
 // Whether a cell editor shows its whole text selected (a masked number or a drop-down by the
