@@ -112,6 +112,17 @@ QString name(documents::NewestStep v)
     return {};
 }
 
+QString name(documents::LineEnter v)
+{
+    using V = documents::LineEnter;
+    switch (v) {
+    case V::WalksColumns: return QStringLiteral("walks columns");
+    case V::TakesTheNextLine: return QStringLiteral("next line");
+    case V::MovesOnAsTab: return QStringLiteral("as Tab");
+    }
+    return {};
+}
+
 QString name(DocumentMember::StoredBySwitch v)
 {
     using V = DocumentMember::StoredBySwitch;
@@ -183,7 +194,7 @@ const std::vector<Choice>& choices()
         {"stepButtons", [](const DocumentMember& m) { return stepButtons(m.stepButtons); }},
         {"newestStep", [](const DocumentMember& m) { return name(m.newestStep); }},
         {"firstLineAtOpen", [](const DocumentMember& m) { return yesNo(m.firstLineAtOpen); }},
-        {"enterTakesTheNextLine", [](const DocumentMember& m) { return yesNo(m.enterTakesTheNextLine); }},
+        {"lineEnter", [](const DocumentMember& m) { return name(m.lineEnter); }},
         {"newLineColumn", [](const DocumentMember& m) { return text(m.newLineColumn); }},
         {"lineAmountColumn", [](const DocumentMember& m) { return text(m.lineAmountColumn); }},
         {"linesTakeHeaderWarehouse", [](const DocumentMember& m) { return yesNo(m.linesTakeHeaderWarehouse); }},

@@ -4,7 +4,7 @@ namespace documents::exchange {
 
 const DocumentNumberRule& documentNumbers()
 {
-    static const DocumentNumberRule rule = documentNumbering("HJ-", "yyMMdd");
+    static const DocumentNumberRule rule = documentNumbering("HJ-", "yyMMdd", 3, false, "HJ");
     return rule;
 }
 

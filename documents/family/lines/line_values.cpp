@@ -19,4 +19,10 @@ rt::Value typedValue(const rt::list::ListStore& rows, const QString& column, con
     return value ? *value : rt::Value();
 }
 
+rt::Value typedValueOrZero(const rt::list::ListStore& rows, const QString& column, const QString& data)
+{
+    const rt::Value value = typedValue(rows, column, data);
+    return value.isNull() ? rt::Value(rt::Decimal()) : value;
+}
+
 } // namespace documents

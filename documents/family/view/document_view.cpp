@@ -41,6 +41,11 @@ long DocumentView::open()
     return 0;
 }
 
+bool DocumentView::totalMarksChanged() const
+{
+    return m_view.totalMarksChanged || DocumentWindow::totalMarksChanged();
+}
+
 long DocumentView::closequery()
 {
     switch (m_view.closing) {

@@ -27,6 +27,7 @@ public:
 protected:
     long open() override;
     long closequery() override;
+    bool totalMarksChanged() const override;
 
 private:
     const DocumentViewMember& m_view;

@@ -31,6 +31,10 @@ struct DocumentViewMember {
     // the shown document's date; otherwise on that date.
     bool cashOnWorkingDay = false;
 
+    // The lines' total taken into the header as they lose the focus marks the view changed, so
+    // that 打印 refuses from then on; otherwise the view, which cannot save, stays unmarked.
+    bool totalMarksChanged = false;
+
     // What closing does with the edits on screen.
     enum class Closing {
         OffersSave,               // the window's question, and its save on Yes

@@ -76,7 +76,7 @@ long DocumentWindow::linesEnter(rt::list::ListControl& lines)
         }
         return 1;
     }
-    if (m_member.enterTakesTheNextLine)
+    if (m_member.lineEnter == LineEnter::TakesTheNextLine)
         return 0;
     // A column that is not shown cannot become current: the cursor then stays.
     const int column = lines.getColumn();
@@ -96,16 +96,21 @@ void DocumentWindow::linesLoseFocus()
         return;
     // A total its column cannot hold stays as shown here; the save works it out again and refuses it.
     (void)dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
-    // A window whose save is disabled (a view) stores nothing: marked, its 打印 would be refused
-    // for good.
-    const QWidget* saveButton = control(QStringLiteral("cb_3"));
-    if (!saveButton || !saveButton->isEnabled())
+    if (!totalMarksChanged())
         return;
     // Also where the member's own text only copies the total: a total shown but not marked
     // would never be stored, and a changed total is asked about, not lost.
     if_changed = true;
     if (m_member.headerTotal == HeaderTotal::FromLinesMarkingCash)
         if_xjchanged = true;
+}
+
+bool DocumentWindow::totalMarksChanged() const
+{
+    // A window whose save is disabled (a view) stores nothing: marked, its 打印 would be refused
+    // for good.
+    const QWidget* saveButton = control(QStringLiteral("cb_3"));
+    return saveButton && saveButton->isEnabled();
 }
 
 void DocumentWindow::quickCopy()

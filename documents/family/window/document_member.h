@@ -97,7 +97,8 @@ struct DocumentMember {
     // pickers write nothing into this window (a view).
     std::span<const common::ProductLineRule> productLines = {};
 
-    // What a member may set otherwise; the values given here are the sales document's.
+    // What a member may set otherwise; the values given here are the sales document's, but for
+    // the account a new cash row starts on, which the sale sets itself.
     // The header columns the save requires, in order; left empty: djhm, orderno and jsr, with
     // the partner's text. With a cash amount the account, the partner and jsr follow.
     std::span<const RequiredHeaderColumn> requiredHeader = {};
@@ -110,9 +111,7 @@ struct DocumentMember {
     std::array<const char*, 4> stepButtons = kStepButtons;
     NewestStep newestStep = NewestStep::StopsOnTheNewDocument;
     bool firstLineAtOpen = true;        // open adds an empty first line
-    // Enter on a line cell other than the serial goes on to the same cell of the next line, as
-    // the grid takes it; otherwise it walks on to the next column of the line.
-    bool enterTakesTheNextLine = false;
+    LineEnter lineEnter = LineEnter::WalksColumns;
     const char* newLineColumn = "ywdjmx_wb1";   // where the cursor stands in a line 增行 adds
     const char* lineAmountColumn = "ysje";   // the line amount the header's je sums
     // The lines take the header's warehouse; otherwise the header takes the first line's.

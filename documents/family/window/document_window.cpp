@@ -148,7 +148,10 @@ void DocumentWindow::bindEvents()
         clicked(m_member.stepButtons[move], [this, move] { step(Step(move)); });
     clicked("cb_14", [this] { pickProducts(); });
     clicked(m_member.quickCopyButton, [this] { quickCopy(); });
-    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [this] { return linesEnter(*dw_2); });
+    if (m_member.lineEnter == LineEnter::MovesOnAsTab)
+        dw_2->restoreEvent(QStringLiteral("key_enter"));   // the list control's own: Enter as Tab
+    else
+        on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [this] { return linesEnter(*dw_2); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] {
         if (dw_2->store()->rowCount() == 0)
             triggerEvent(QStringLiteral("cb_5"), QStringLiteral("clicked"));
@@ -223,9 +226,8 @@ void DocumentWindow::startNewDocument()
     (void)dw_1->store()->setItem(row, u"jsr", g.uname);
     const QString number = wf_djhm();
     (void)dw_1->store()->setItem(row, u"djhm", number.isEmpty() ? rt::Value() : rt::Value(number));
-    // The new document's own date: its receipt is numbered on it, never on a date edited for
-    // the document it replaces.
-    ld_rq = g.unyr;
+    // ld_rq stays: 增加 numbers the new document's cash row on the date last typed into a
+    // header, as the window's opening set it otherwise.
     addCashRow();
     documentStarted();
     showLinesLeftEdge();
@@ -314,6 +316,8 @@ bool DocumentWindow::loadDocument(const QString& number)
     documentLoaded(number);
     showLinesLeftEdge();
     if_add = false;
+    // Cleared, not kept from the document before: a stale if_xjchanged would give the loaded,
+    // unedited document's cash row a new number at its next save.
     if_changed = false;
     if_xjchanged = false;
     return true;
@@ -469,12 +473,6 @@ rt::Value DocumentWindow::summary(const rt::Value& partnerName) const
     return QString::fromUtf8(m_member.texts.summaryPrefix) + partnerName.toString() + QStringLiteral("]");
 }
 
-void DocumentWindow::linesEnterAsTab()
-{
-    dw_2->restoreEvent(QStringLiteral("key_enter"));
-    on(QStringLiteral("dw_2"), QStringLiteral("key_enter"), [] { return 1; });
-}
-
 void DocumentWindow::disableAllButPrintAndExit()
 {
     for (const DocumentControl& c : m_member.controls) {
@@ -505,6 +503,7 @@ long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
     const int headers = retrieveOwnKind(*dw_1->store(), number, &otherKind);
     if (headers == 0) {
         startNewDocument();
+        ld_rq = common::globals().unyr;
         // A due date and no handler: a date and no value.
         (void)dw_1->store()->setItem(1, u"qx", due);
         if (!m_member.handlerForUnknownNumber)

@@ -103,8 +103,8 @@ protected:
     // with the modify right where the member's save asks for it.
     bool maySave() const;
     // A new document in the lists: header and cash row with their starting values (the cash
-    // row on the first account), and the number; the lines are emptied (open adds a first
-    // line, 增加 does not). Sets if_add; the other flags are the caller's.
+    // row on the member's new account), and the number; the lines are emptied (open adds a
+    // first line, 增加 does not). Sets if_add; ld_rq and the other flags are the caller's.
     void startNewDocument();
     // Every line list of the window shows its left edge.
     void showLinesLeftEdge();
@@ -120,9 +120,6 @@ protected:
     // A view's buttons for good: every button of the member's design disabled but 打印 cb_7
     // and 退出 cb_4.
     void disableAllButPrintAndExit();
-    // Enter in the lines moves on as Tab does (the list control's own key), in place of the
-    // family's walk along the serial column.
-    void linesEnterAsTab();
     // Reads the recent documents into the navigation list dw_4, a blank first row standing
     // for the new document, and sets it on that row.
     void fillDocumentList();
@@ -167,7 +164,11 @@ protected:
     virtual void acceptOwnLines() {}
     // Quick copy has appended `copies` copies of the current line to dw_2.
     virtual void linesCopied(int /*copies*/) {}
-    // Enter in a line list: down the serial column, otherwise to the next column by number.
+    // Whether the lines' total, taken into the header as they lose the focus, marks the
+    // document changed: where the window can save it.
+    virtual bool totalMarksChanged() const;
+    // Enter in a line list, as the member's lineEnter gives it: down the serial column,
+    // otherwise to the next column by number (or to the next line, as the grid takes it).
     long linesEnter(rt::list::ListControl& lines);
     // 删行 of a line list: asks, then deletes the current line of `lines`.
     void deleteLine(rt::list::ListControl& lines);

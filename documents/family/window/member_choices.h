@@ -33,13 +33,13 @@ enum class Outstanding { LessPaid, NotKept };
 // the header form dw_1 (90 narrower than the frame), or neither.
 enum class HeaderWidth { FrameWidens, FrameAndFormWiden, Fixed };
 
-// The account a new cash row starts on: the first account in account order; none, so that a
-// document saved without money carries no account; or, for the document started at opening,
-// the account `name` when yhzh holds it (else none), and the first account for one that 增加
-// starts.
+// The account a new cash row starts on: none, the cash part's own empty start, so that a
+// document saved without money carries no account; the first account in account order; or,
+// for the document started at opening, the account `name` when yhzh holds it (else none), and
+// the first account for one that 增加 starts.
 struct NewCashAccount {
     enum class Kind { FirstAccount, NoAccount, NamedAtOpening };
-    Kind kind = Kind::FirstAccount;
+    Kind kind = Kind::NoAccount;
     const char* name = nullptr;
 };
 
@@ -53,6 +53,13 @@ struct LineKinds {
     bool writes() const { return fixed != 0 || fromHeader; }
     int kindFor(const rt::list::ListStore& header) const { return fromHeader ? fromHeader(header) : fixed; }
 };
+
+// What Enter does in a line list: in the serial column it goes down to the next line's serial;
+// elsewhere it walks on to the column of the next number (the note column bz and those after
+// it stay, as does a column the next number names that is not shown), or it goes on to the
+// same cell of the next line as the grid takes it. Or, with no Enter of the member's own, the
+// list control's: on to the next field as Tab goes.
+enum class LineEnter { WalksColumns, TakesTheNextLine, MovesOnAsTab };
 
 // Where the step to the newest goes: it stops on the new document and loads the newest again
 // from there; or it goes there from the new document and stops on the newest.

@@ -36,6 +36,8 @@ const DocumentMember& windowMember()
         m.controls = controls;
         m.newLineColumn = "spdm";
         m.headerTotal = HeaderTotal::FromLinesMarkingDocument;
+        // Enter moves on as Tab does, not along the issue window's serial walk.
+        m.lineEnter = LineEnter::MovesOnAsTab;
         m.productLines = {};   // a view takes no products from a picker
         return m;
     }();
@@ -53,6 +55,7 @@ const DocumentViewMember& issueView()
 {
     static const DocumentViewMember member{
         .window = windowMember(),
+        .totalMarksChanged = true,
         .closing = DocumentViewMember::Closing::TakesTypingAsksNothing,
         .following = DocumentViewMember::Following::AtOpening,
         .print = printShownIssue,
@@ -71,8 +74,6 @@ w_ylly_v::w_ylly_v(const rt::Clock& clock)
     buildMaterialIssueOptionBoxes(*this);
     on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [this] { return linesChanged(); });
     on(QStringLiteral("dw_2"), QStringLiteral("getfocus"), [this] { linesGetFocus(); });
-    // Enter moves on as Tab does, not along the issue window's serial walk.
-    linesEnterAsTab();
 }
 
 w_ylly_v::~w_ylly_v() = default;

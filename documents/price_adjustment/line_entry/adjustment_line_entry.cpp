@@ -47,9 +47,7 @@ AdjustmentLineEntry::AdjustmentLineEntry(DocumentWindow& window)
 
 rt::Value AdjustmentLineEntry::typed(const QString& column, const QString& data) const
 {
-    // The rules take an emptied field, or a text that is no number, as 0.
-    const rt::Value value = typedValue(rows(), column, data);
-    return value.isNull() ? rt::Value(rt::Decimal()) : value;
+    return typedValueOrZero(rows(), column, data);
 }
 
 long AdjustmentLineEntry::productEntered(int row, const QString& spdm)

@@ -92,6 +92,8 @@ const DocumentMember& adjustmentMember()
         .stepButtons = kStepButtonsReversed,
         .newestStep = NewestStep::GoesFromTheNewDocument,
         .firstLineAtOpen = false,
+        // The adjustment's lines have no Enter of their own: it goes on as Tab does.
+        .lineEnter = LineEnter::MovesOnAsTab,
         .newLineColumn = "spdm",
         .headerTotal = HeaderTotal::FromLinesMarkingDocument,
         .savedLines = SavedLines::ChecksEvery,

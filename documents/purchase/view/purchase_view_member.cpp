@@ -78,6 +78,8 @@ const DocumentMember& purchaseViewMember()
         .requiredHeader = kRequiredHeader,
         // The view has no quick copy.
         .quickCopyButton = "cb_15",
+        // The view's lines have no Enter of their own: it goes on as Tab does.
+        .lineEnter = LineEnter::MovesOnAsTab,
         .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,

@@ -92,7 +92,7 @@ const DocumentMember& purchaseReturnMember()
         .requiredHeader = kRequiredHeader,
         .productPickerColumns = {"spdm", "spxx_xh"},
         .firstLineAtOpen = false,
-        .enterTakesTheNextLine = true,
+        .lineEnter = LineEnter::TakesTheNextLine,
         .lineAmountColumn = "yfje",
         // The save leaves the outstanding amount as it is.
         .outstanding = Outstanding::NotKept,

@@ -120,6 +120,8 @@ const DocumentMember& quotationMember()
         .productPickerColumns = {"spdm", "spxx_xh"},
         .newestStep = NewestStep::GoesFromTheNewDocument,
         .firstLineAtOpen = false,
+        // A quotation's lines have no serial column to walk down: Enter goes on as Tab does.
+        .lineEnter = LineEnter::MovesOnAsTab,
         .newLineColumn = "spdm",
         .linesTakeHeaderWarehouse = true,
         .outstanding = Outstanding::NotKept,
@@ -130,7 +132,6 @@ const DocumentMember& quotationMember()
         .headerWidth = HeaderWidth::FrameAndFormWiden,
         .partnerKind = "",
         .fillsPartnerContact = false,
-        .newCashAccount = {NewCashAccount::Kind::NoAccount},
     };
     return member;
 }

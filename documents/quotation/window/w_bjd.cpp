@@ -34,10 +34,6 @@ w_bjd::w_bjd(const DocumentMember& member, const HeaderEntryValues& header, cons
 {
     m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
     m_lines = std::make_unique<QuotationLineEntry>(*this);
-    // A quotation's lines have no serial column to walk down: Enter in them moves on as Tab
-    // does, so a code typed and taken by Enter leaves the cursor in the quantity its entry
-    // moved to.
-    linesEnterAsTab();
     tellEveryHeaderRefusal(*this);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printQuotation(*dw_1, *dw_2, *dw_3, unsavedChanges()); });

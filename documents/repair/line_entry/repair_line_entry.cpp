@@ -20,7 +20,8 @@ RepairLineEntry::RepairLineEntry(DocumentWindow& window)
     handle({u"spdm"}, [this](const LineEdit& edit) { return productEntered(edit.row, edit.data); });
     handle({u"sl"}, [this](const LineEdit& edit) {
         return lineWriteAnswer(writeLine(rows(), edit.row,
-            {{u"ysje", common::lineAmount(rows().item(edit.row, u"zkdj"), typedValue(rows(), edit.column, edit.data),
+            {{u"ysje", common::lineAmount(rows().item(edit.row, u"zkdj"),
+                                          typedValueOrZero(rows(), edit.column, edit.data),
                                           rows().item(edit.row, u"qtje"))}}));
     });
 }

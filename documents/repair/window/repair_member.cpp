@@ -98,6 +98,8 @@ const DocumentMember& repairMember()
         .productLines = kProductLines,
         .requiredHeader = kRequiredHeader,
         .firstLineAtOpen = false,
+        // The repair lines have no Enter of their own: it goes on as Tab does.
+        .lineEnter = LineEnter::MovesOnAsTab,
         .newLineColumn = "spdm",
         .lineAmountColumn = "ywdjmx_je1",
         .outstanding = Outstanding::NotKept,
@@ -110,7 +112,6 @@ const DocumentMember& repairMember()
         .partnerKind = "gys",
         .fillsPartnerContact = false,
         .partnerButtonColumn = "wb2",
-        .newCashAccount = {NewCashAccount::Kind::NoAccount},
         .storedBySwitch = DocumentMember::StoredBySwitch::Neither,
     };
     return member;

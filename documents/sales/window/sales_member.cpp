@@ -98,6 +98,8 @@ const DocumentMember& salesMember()
         .pickList = "w_sel_xsd",
         .productPicker = "w_sel_cpxx_xsd",
         .productLines = kProductLines,
+        // A new receipt row starts on the first account, as every new sale does.
+        .newCashAccount = {NewCashAccount::Kind::FirstAccount},
     };
     return member;
 }

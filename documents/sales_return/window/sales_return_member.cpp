@@ -106,7 +106,7 @@ const DocumentMember& salesReturnMember()
         .requiredHeader = kRequiredHeader,
         .productPickerColumns = {"spdm", "spxx_xh"},
         .firstLineAtOpen = false,
-        .enterTakesTheNextLine = true,
+        .lineEnter = LineEnter::TakesTheNextLine,
         .newLineColumn = "spdm",
         .linesTakeHeaderWarehouse = true,
         .outstanding = Outstanding::NotKept,

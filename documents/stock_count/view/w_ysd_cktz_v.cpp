@@ -60,7 +60,6 @@ w_ysd_cktz_v::w_ysd_cktz_v(const rt::Clock& clock)
     , m_lines(std::make_unique<CountLineRules>(*this, [this] { if_changed = true; },
                                                CountLineRules::Recomputes::DifferenceOnly))
 {
-    linesEnterAsTab();
 }
 
 w_ysd_cktz_v::~w_ysd_cktz_v() = default;

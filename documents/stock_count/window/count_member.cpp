@@ -110,6 +110,8 @@ const DocumentMember& stockCountMember()
         .stepButtons = kStepButtonsReversed,
         .newestStep = NewestStep::GoesFromTheNewDocument,
         .firstLineAtOpen = false,
+        // A count has no serial column: Enter in its lines goes on as Tab does.
+        .lineEnter = LineEnter::MovesOnAsTab,
         .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,

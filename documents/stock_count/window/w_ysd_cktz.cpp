@@ -41,8 +41,6 @@ w_ysd_cktz::w_ysd_cktz(const rt::Clock& clock)
     followLastLineOnEveryRead(*dw_2);
     // A double-click on a line opens nothing; 商品选择 opens the picker.
     on(QStringLiteral("dw_2"), QStringLiteral("doubleclicked"), [] { return 0; });
-    // A count has no serial column: Enter in its lines moves on as Tab does.
-    linesEnterAsTab();
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printStockCount(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
     on(QStringLiteral("cb_8"), QStringLiteral("clicked"), [] { rt::open(QStringLiteral("w_cx_cktz")); });

@@ -162,6 +162,8 @@ const DocumentMember& stockInViewMember()
         m.texts.summaryPrefix = "进货: 从[";
         m.texts.savedLog = "进货单数据维护成功!";
         m.outstanding = Outstanding::LessPaid;
+        // The view's lines have no Enter of their own: it goes on as Tab does.
+        m.lineEnter = LineEnter::MovesOnAsTab;
         m.stampsSave = false;   // the view's save leaves wb9 as it was
         m.productLines = {};   // a view takes no products from a picker
         return m;

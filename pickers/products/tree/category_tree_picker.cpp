@@ -277,7 +277,7 @@ void CategoryTreePicker::tv_1_selectionchanged()
     rows.filter();
     rows.setSort(QStringLiteral("spdm A"));
     rows.sort();
-    uo_sel_kc();
+    // The stock panel is left as it stands: a category chosen reads no stock.
 }
 
 void CategoryTreePicker::cbx_1_clicked()

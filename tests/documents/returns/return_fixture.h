@@ -96,12 +96,14 @@ protected:
             EXPECT_EQ(w.dw_1->setText(1, u"ckdm", QString::fromLatin1(ckdm)), 1);
     }
 
-    // A refund of `amount` typed into the hidden refund part, as its own edit marks it.
+    // A refund of `amount` typed into the hidden refund part on the account 1-现金, as its own
+    // edits mark it.
     static void refund(documents::DocumentWindow& w, int amount) { refundForTest(w, amount); }
 
 public:
     static void refundForTest(documents::DocumentWindow& w, int amount)
     {
+        EXPECT_EQ(w.dw_3->setText(1, u"zh", QStringLiteral("1-现金")), 1);
         typeCashAmount(w, QString::number(amount));
     }
 };

@@ -217,6 +217,12 @@ void ContractFixture::typeDocument(documents::DocumentWindow& w, const ContractM
         typeLine(w, m, product, quantity);
 }
 
+void ContractFixture::typeCash(documents::DocumentWindow& w, const ContractMember& m, const QString& amount)
+{
+    typeInto(*w.dw_3, 1, u"zh", QStringLiteral("1-现金"));
+    typeInto(*w.dw_3, 1, m.cashColumn, amount);
+}
+
 QString ContractFixture::saveDocument(documents::DocumentWindow& w, const ContractMember& m,
                                       std::initializer_list<const char*> products)
 {

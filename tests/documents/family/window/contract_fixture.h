@@ -38,6 +38,9 @@ public:
     static void typeInto(rt::list::ListControl& list, int row, const char16_t* column, const QString& text);
     // The same, staying in the cell: the text waits there, typed and not yet taken.
     static void typeStaying(rt::list::ListControl& list, int row, const char16_t* column, const QString& text);
+    // The cash part as the operator fills it: the account 1-现金, then `amount` into the
+    // member's cash amount.
+    static void typeCash(documents::DocumentWindow& w, const ContractMember& m, const QString& amount);
     // Presses the button `name` of `w` with the mouse.
     static void press(rt::Window& w, const char* name);
 

@@ -422,7 +422,7 @@ TEST_P(DocumentCashPart, ALoadedDocumentShowsOneCashRow)
     const ContractMember& m = GetParam();
     auto& w = openMember(m);
     typeDocument(w, m, {"P1"});
-    typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+    typeCash(w, m, QStringLiteral("30"));
     press(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
     const QString paid = test::number(w);

@@ -206,7 +206,7 @@ TEST_P(DocumentMessagesOrder, TheSaveIsToldOnceStoredAndLoggedAfter)
     auto& w = openMember(m);
     typeDocument(w, m, {"P1"});
     if (m.cashColumn)
-        typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+        typeCash(w, m, QStringLiteral("30"));
     said();
     ui.dialogs.acknowledgeOkMessages(false);
     QString whenTold;

@@ -99,7 +99,7 @@ TEST_F(DocumentSaveCause, TheFailedSaveNamesItsCauseAndTheNextOneStoresAll)
         rt::list::ListStore& lines = *w.dw_2->store();
         while (lines.rowCount() < kLines)
             lines.rowsCopy(1, lines.rowCount(), rt::list::Buffer::Primary, lines, 0, rt::list::Buffer::Primary);
-        typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+        typeCash(w, m, QStringLiteral("30"));
         said();
         cause.make();
         const WarningsKept warnings;

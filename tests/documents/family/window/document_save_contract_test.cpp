@@ -90,7 +90,7 @@ TEST_P(DocumentSave, AFailedSaveKeepsRowsAndFlagsAndTheNextSaveStoresAll)
         auto& w = openMember(m);
         typeDocument(w, m, {"P1", "Q2"});
         if (m.cashColumn)
-            typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+            typeCash(w, m, QStringLiteral("30"));
         said();
         press(w, "cb_3");
         EXPECT_EQ(said(), "refused|数据保存失败!");
@@ -245,7 +245,7 @@ TEST_P(DocumentSave, TheOutstandingAmountIsTheTotalLessTheCash)
     auto& w = openMember(m);
     typeDocument(w, m, {"P1", "Q2"});
     if (m.cashColumn)
-        typeInto(*w.dw_3, 1, m.cashColumn, QStringLiteral("30"));
+        typeCash(w, m, QStringLiteral("30"));
     press(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
     const QString number = test::number(w);

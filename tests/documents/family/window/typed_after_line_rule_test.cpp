@@ -48,8 +48,8 @@ TEST_P(TypedAfterALineRule, TheQuantityTheProductLeadsToTakesTheKeysInPlaceOfIts
 
 INSTANTIATE_TEST_SUITE_P(Members, TypedAfterALineRule,
                          ::testing::Values(RuleMoveCase{"w_ysd", u"sl"}, RuleMoveCase{"w_xsd", u"sl"},
-                                           RuleMoveCase{"w_ylly", u"sl"}, RuleMoveCase{"w_wxd", u"sl"},
-                                           RuleMoveCase{"w_jhtj", u"sl"}, RuleMoveCase{"w_xsd_th", u"sl"},
+                                           RuleMoveCase{"w_ylly", u"sl"}, RuleMoveCase{"w_wxd", u"ywdjmx_je1"},
+                                           RuleMoveCase{"w_jhtj", u"zkdj"}, RuleMoveCase{"w_xsd_th", u"sl"},
                                            RuleMoveCase{"w_jh_th", u"sl"}, RuleMoveCase{"w_cprk", u"sl"},
                                            RuleMoveCase{"w_ckdb_pl", u"sl"}, RuleMoveCase{"w_ysd_cktz", u"sl"},
                                            RuleMoveCase{"w_ysd_qckc", u"sl"}, RuleMoveCase{"w_bjd", u"dj"}),

@@ -245,19 +245,19 @@ TEST_F(MaterialIssueView, ANameEmptiesTheModelAndOtherColumnsOnlyMarkTheChange)
     EXPECT_EQ(money(w, 1, u"ysje"), "21.00");
 }
 
-// Leaving the lines carries their total into the header; the view, which stores nothing, is
-// not marked changed by it, and its print is not refused.
-TEST_F(MaterialIssueView, LeavingTheLinesTakesTheirTotalAndMarksNothing)
+// Leaving the lines carries a total that differs into the header and marks the view changed,
+// so that its print is refused from then on; the receipt part is not marked.
+TEST_F(MaterialIssueView, LeavingTheLinesTakesTheirTotalAndMarksTheViewChanged)
 {
     exec(QStringLiteral("UPDATE ywdj SET je = 99"));
     auto& w = openView(QStringLiteral("LY_140410001"));
     EXPECT_FALSE(w.if_changed);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_EQ(header(w, u"je"), "21.00");
-    EXPECT_FALSE(w.if_changed);
+    EXPECT_TRUE(w.if_changed);
     EXPECT_FALSE(w.if_xjchanged);
     click(w, "cb_7");
-    EXPECT_EQ(said(), "");
+    EXPECT_EQ(said(), "当前记录已修改,请先保存?");
 }
 
 TEST_F(MaterialIssueView, LeavingLinesThatAgreeWithTheTotalChangesNothing)

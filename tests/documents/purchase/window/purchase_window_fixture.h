@@ -26,12 +26,19 @@ inline void putLine(documents::purchase::w_ysd& w, const char* spdm, int sl, int
     EXPECT_EQ(w.dw_2->store()->setItem(row, u"ywdjmx_ckdm", QString::fromLatin1(ckdm)), 1);
 }
 
-// The supplier and a payment of `amount` on the payment part's account.
+// A payment of `amount` typed into the payment part, on the account 1-现金 chosen first.
+inline void payOnCash(documents::purchase::w_ysd& w, const QString& amount)
+{
+    EXPECT_EQ(w.dw_3->setText(1, u"zh", QStringLiteral("1-现金")), 1);
+    EXPECT_EQ(w.dw_3->setText(1, u"fkje", amount), 1);
+}
+
+// The supplier and a payment of `amount` on the account 1-现金.
 inline void buyFrom(documents::purchase::w_ysd& w, const char* orderno, int amount = 0)
 {
     EXPECT_EQ(w.dw_1->setText(1, u"orderno", QString::fromLatin1(orderno)), 1);
     if (amount != 0)
-        EXPECT_EQ(w.dw_3->setText(1, u"fkje", QString::number(amount)), 1);
+        payOnCash(w, QString::number(amount));
     else
         EXPECT_EQ(w.dw_3->store()->setItem(1, u"fkje", rt::Decimal(0)), 1);
 }

@@ -35,10 +35,10 @@ TEST_F(PurchaseEntry, OpeningFallsDueOnThe28thAndANewReceiptOnTheWorkingDay)
     EXPECT_EQ(header.item(1, u"qk").toString(), "应付款");
     EXPECT_EQ(header.item(1, u"lx").toInteger(), 1);
     EXPECT_EQ(header.item(1, u"jsr").toString(), "op1");
-    // No line until the lines get the focus; the payment part on the first account.
+    // No line until the lines get the focus; the payment part without account.
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     EXPECT_EQ(w.dw_2->dataObject(), "d_ysdmx");
-    EXPECT_EQ(w.dw_3->store()->item(1, u"zh").toString(), "1-现金");
+    EXPECT_TRUE(w.dw_3->store()->item(1, u"zh").isNull());
     EXPECT_EQ(w.dw_3->store()->item(1, u"lx").toInteger(), 1);
     EXPECT_TRUE(w.if_add);
     EXPECT_FALSE(w.if_changed || w.if_xjchanged);

@@ -16,6 +16,7 @@
 namespace {
 
 using test::buyFrom;
+using test::payOnCash;
 using test::number;
 using test::PurchaseWindowFixture;
 using test::putLine;
@@ -53,7 +54,7 @@ TEST_F(PurchaseSave, APaymentWritesItsCashRowNumberedAmongTheDaysPayments)
         auto& w = openReceipt();
         putLine(w, "P1", 10, 100);
         buyFrom(w, "G1");
-        ASSERT_EQ(w.dw_3->setText(1, u"fkje", QStringLiteral("500")), 1);
+        payOnCash(w, QStringLiteral("500"));
         EXPECT_TRUE(w.if_xjchanged);
         const QString receipt = number(w);
         click(w, "cb_3");
@@ -75,7 +76,7 @@ TEST_F(PurchaseSave, APaymentRowLeavesTheAmountReceivedUnwrittenAndReadsAsNone)
     auto& w = openReceipt();
     putLine(w, "P1", 10, 100);
     buyFrom(w, "G1");
-    ASSERT_EQ(w.dw_3->setText(1, u"fkje", QStringLiteral("500")), 1);
+    payOnCash(w, QStringLiteral("500"));
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM xjdj WHERE skje IS NULL AND fkje = 500")), "1");
@@ -90,7 +91,7 @@ TEST_F(PurchaseSave, APaymentAloneIsWrittenWithoutTheLines)
     buyFrom(w, "G1");
     click(w, "cb_3");
     ASSERT_EQ(said(), "数据已保存成功!");
-    ASSERT_EQ(w.dw_3->setText(1, u"fkje", QStringLiteral("400")), 1);
+    payOnCash(w, QStringLiteral("400"));
     click(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(text(QStringLiteral("SELECT fkje || '|' || xjdjhm FROM xjdj")), "400|JFK20140411001");
