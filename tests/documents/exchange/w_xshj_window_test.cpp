@@ -83,6 +83,7 @@ TEST_F(ExchangeWindow, OpensOnANewExchangeOfTheWorkingDay)
     EXPECT_EQ(rt::layout::geometry(w.dw_5).width, 1696);
 }
 
+// The day's count takes every number beginning with HJ, one typed by hand without the dash too.
 TEST_F(ExchangeWindow, NumbersCountTheExchangesOfTheDay)
 {
     struct Case {
@@ -90,6 +91,7 @@ TEST_F(ExchangeWindow, NumbersCountTheExchangesOfTheDay)
         const char* next;
     };
     const Case cases[] = {{{"HJ-240501001", "HJ-240501002", "HJ-240501004"}, "HJ-240501005"},
+                          {{"HJ999", "H-240501001"}, "HJ-240501002"},
                           {{}, "HJ-240501001"}};
     for (const Case& c : cases) {
         exec(QStringLiteral("DELETE FROM ywdj WHERE lx = 45"));
@@ -107,9 +109,12 @@ TEST_F(ExchangeWindow, NumbersCountTheExchangesOfTheDay)
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2024-05-02"));
     EXPECT_EQ(test::number(w), "HJ-240502001");
     EXPECT_EQ(w.ld_rq, QDate(2024, 5, 2));
+    storeExchange("HJ777", "2024-05-03");
+    typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2024-05-03"));
+    EXPECT_EQ(test::number(w), "HJ-240503002");
     typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("XS1"));
     EXPECT_TRUE(said().startsWith(QStringLiteral("该单据号码已存在!请检查!")));
-    EXPECT_EQ(test::number(w), "HJ-240502001");
+    EXPECT_EQ(test::number(w), "HJ-240503002");
 }
 
 // The partner fills the contact fields from its record, or empties them for an unknown code.

@@ -119,6 +119,38 @@ TEST_F(QuotationSave, AnEditedNumberRewritesTheReceipt)
     EXPECT_EQ(storedCount(), "1/1/0");
 }
 
+// An edited number answered No at a step: the quotation the step loads starts with its flags
+// clear, so the next step asks nothing and its save, after an edit of its own, keeps its cash
+// row's number.
+TEST_F(QuotationSave, AStepAfterNoLoadsTheQuotationWithItsFlagsClear)
+{
+    storeQuotation(QStringLiteral("BJ20140410001"), "2014-04-10 00:00:00");
+    storeQuotation(QStringLiteral("BJ20140411001"));
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, zh, skje, fkje, xjdjhm) VALUES"
+                        " ('BJ20140410001', '2014-04-10', 2, '1-现金', 80, 0, 'SK20140410001')"));
+    auto& w = openQuotation();
+    press(w, "cb_11");
+    ASSERT_EQ(number(w), "BJ20140411001");
+    typeInto(*w.dw_1, 1, u"djhm", QStringLiteral("BJ20140411009"));
+    ASSERT_TRUE(w.if_xjchanged);
+    said();
+    ui.dialogs.answer(2);
+    press(w, "cb_11");
+    EXPECT_EQ(said(), "数据已被修改，是否保存?");
+    ASSERT_EQ(number(w), "BJ20140410001");
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+    press(w, "cb_12");
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(number(w), "BJ20140411001");
+    press(w, "cb_11");
+    ASSERT_EQ(number(w), "BJ20140410001");
+    typeInto(*w.dw_1, 1, u"wb10", QStringLiteral("改"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT djhm || '|' || xjdjhm || '|' || printf('%.2f', skje) FROM xjdj")),
+              "BJ20140410001|SK20140410001|80.00");
+}
+
 // A date edit renumbers a stored quotation, and its save moves the lines and cash rows along.
 TEST_F(QuotationSave, ADateEditMovesLinesAndCashRows)
 {

@@ -56,3 +56,46 @@ INSTANTIATE_TEST_SUITE_P(Members, TypedAfterALineRule,
                          [](const auto& info) { return std::string(info.param.member); });
 
 } // namespace
+
+namespace {
+
+struct EnterCase {
+    const char* member;
+    const char16_t* reached;   // where Enter pressed in a quantity just typed leaves the cursor
+};
+
+class EnterInTheQuantity : public ContractFixture, public ::testing::WithParamInterface<EnterCase> {};
+
+// Enter in the quantity of a filled line takes the 3 typed and moves as the member's lines take
+// Enter: on as Tab goes where they have no Enter of their own, to the column of the next number
+// where they walk (staying put where that column is not shown).
+TEST_P(EnterInTheQuantity, TakesTheValueAndGoesWhereTheMembersLinesTakeIt)
+{
+    const EnterCase& c = GetParam();
+    const test::contract::ContractMember& m = test::contract::member(c.member);
+    documents::DocumentWindow& w = openMember(m);
+    typeDocument(w, m, {});
+    const rt::list::ListStore& lines = *w.dw_2->store();
+    if (lines.rowCount() == 0 || !lines.item(lines.rowCount(), u"spdm").toString().trimmed().isEmpty())
+        press(w, "cb_5");
+    const int row = lines.rowCount();
+    typeInto(*w.dw_2, row, u"spdm", QStringLiteral("P1"));
+    typeStaying(*w.dw_2, row, u"sl", QStringLiteral("3"));
+    rt::testing::typeKey(Qt::Key_Return);
+    rt::testing::processEvents();
+
+    EXPECT_EQ(w.dw_2->getColumnName(), QString::fromUtf16(c.reached));
+    EXPECT_EQ(w.dw_2->getRow(), row);
+    EXPECT_EQ(lines.item(row, u"sl").toDecimal().toString(0), std::string("3"));
+    closeUnsaved(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, EnterInTheQuantity,
+                         ::testing::Values(EnterCase{"w_ysd", u"sl"}, EnterCase{"w_xsd", u"sl"},
+                                           EnterCase{"w_ylly", u"sl"}, EnterCase{"w_cprk", u"sl"},
+                                           EnterCase{"w_ckdb_pl", u"sl"}, EnterCase{"w_ysd_qckc", u"sl"},
+                                           EnterCase{"w_wxd", u"ywdjmx_je1"}, EnterCase{"w_jhtj", u"zkdj"},
+                                           EnterCase{"w_ysd_cktz", u"bz"}, EnterCase{"w_bjd", u"dj"}),
+                         [](const auto& info) { return std::string(info.param.member); });
+
+} // namespace

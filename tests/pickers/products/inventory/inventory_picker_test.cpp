@@ -146,7 +146,7 @@ TEST_F(InventoryPicker, EscAndExitHandBackMinusOneAndWriteNothing)
 }
 
 // The root, then the categories in ascending code order; a category keeps its products by
-// code, the root shows every product again.
+// code, the root shows every product again. The stock panel stays as it stood.
 TEST_F(InventoryPicker, TheCountsTreeFiltersByCategory)
 {
     auto& host = openAs<documents::stock_count::w_ysd_cktz>("w_ysd_cktz");
@@ -167,10 +167,14 @@ TEST_F(InventoryPicker, TheCountsTreeFiltersByCategory)
         EXPECT_TRUE(hasFocus(w, "dw_1"));
         rows(w).setSort(QStringLiteral("spdm D"));
         rows(w).sort();
+        const QString stock = shown(w, "spdm", "dw_2");
+        ASSERT_EQ(stock, QStringLiteral("A,A"));
         choose(w, QStringLiteral("配件"));
         EXPECT_EQ(shown(w, "spdm"), QStringLiteral("B,C"));
+        EXPECT_EQ(shown(w, "spdm", "dw_2"), stock);
         choose(w, QStringLiteral("商品类别"));
         EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B,C"));
+        EXPECT_EQ(shown(w, "spdm", "dw_2"), stock);
     });
 }
 

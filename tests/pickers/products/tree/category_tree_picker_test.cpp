@@ -209,7 +209,8 @@ TEST_F(CategoryTreePickerTest, TheBoxTypedIntoLastFilters)
     });
 }
 
-// Zero stock is left out, negative stock listed and counted; amounts at the purchase price.
+// Zero stock is left out, negative stock listed and counted; amounts at the purchase price. A
+// category chosen in the tree reads no stock: the panel stays as it stood.
 TEST_F(CategoryTreePickerTest, TheStockPanelFollowsTheCurrentProduct)
 {
     pick("w_sel_cpxx", [&](rt::Window& w) {
@@ -222,6 +223,11 @@ TEST_F(CategoryTreePickerTest, TheStockPanelFollowsTheCurrentProduct)
         EXPECT_EQ(stock.item(2, u"je").toDecimal().toString(2), "20.00");
         EXPECT_EQ(stock.evaluate(QStringLiteral("total_sl"), 1).toDecimal().toString(3), "1.500");
         EXPECT_EQ(stock.evaluate(QStringLiteral("total_je"), 1).toDecimal().toString(2), "15.00");
+        choose(w, QStringLiteral("配件"));
+        EXPECT_EQ(shown(w, "spdm"), QStringLiteral("P01,P02"));
+        EXPECT_EQ(shown(w, "ckxx_ckmc", "dw_2"), QStringLiteral("总仓,分仓"));
+        choose(w, QStringLiteral("商品类别"));
+        EXPECT_EQ(shown(w, "ckxx_ckmc", "dw_2"), QStringLiteral("总仓,分仓"));
 
         type(w, "sle_1", QStringLiteral("none"));
         EXPECT_EQ(rows(w).rowCount(), 0);
