@@ -20,18 +20,28 @@ struct RuleMoveCase {
     const char16_t* reached;    // the column the cursor is in after Enter
 };
 
-class TypedAfterALineRule : public ContractFixture, public ::testing::WithParamInterface<RuleMoveCase> {};
+// A new document of a member with its header typed, and the blank line the lines are typed into.
+class OnANewLine : public ContractFixture {
+protected:
+    static int lineToTypeInto(documents::DocumentWindow& w, const test::contract::ContractMember& m)
+    {
+        typeDocument(w, m, {});
+        const rt::list::ListStore& lines = *w.dw_2->store();
+        if (lines.rowCount() == 0 || !lines.item(lines.rowCount(), u"spdm").toString().trimmed().isEmpty())
+            press(w, "cb_5");
+        return lines.rowCount();
+    }
+};
+
+class TypedAfterALineRule : public OnANewLine, public ::testing::WithParamInterface<RuleMoveCase> {};
 
 TEST_P(TypedAfterALineRule, TheQuantityTheProductLeadsToTakesTheKeysInPlaceOfItsText)
 {
     const RuleMoveCase& c = GetParam();
     const test::contract::ContractMember& m = test::contract::member(c.member);
     documents::DocumentWindow& w = openMember(m);
-    typeDocument(w, m, {});
+    const int row = lineToTypeInto(w, m);
     const rt::list::ListStore& lines = *w.dw_2->store();
-    if (lines.rowCount() == 0 || !lines.item(lines.rowCount(), u"spdm").toString().trimmed().isEmpty())
-        press(w, "cb_5");
-    const int row = lines.rowCount();
     typeStaying(*w.dw_2, row, u"spdm", QStringLiteral("P1"));
     rt::testing::typeKey(Qt::Key_Return);
     rt::testing::processEvents();
@@ -55,16 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Members, TypedAfterALineRule,
                                            RuleMoveCase{"w_ysd_qckc", u"sl"}, RuleMoveCase{"w_bjd", u"dj"}),
                          [](const auto& info) { return std::string(info.param.member); });
 
-} // namespace
-
-namespace {
-
 struct EnterCase {
     const char* member;
     const char16_t* reached;   // where Enter pressed in a quantity just typed leaves the cursor
 };
 
-class EnterInTheQuantity : public ContractFixture, public ::testing::WithParamInterface<EnterCase> {};
+class EnterInTheQuantity : public OnANewLine, public ::testing::WithParamInterface<EnterCase> {};
 
 // Enter in the quantity of a filled line takes the 3 typed and moves as the member's lines take
 // Enter: on as Tab goes where they have no Enter of their own, to the column of the next number
@@ -74,11 +80,8 @@ TEST_P(EnterInTheQuantity, TakesTheValueAndGoesWhereTheMembersLinesTakeIt)
     const EnterCase& c = GetParam();
     const test::contract::ContractMember& m = test::contract::member(c.member);
     documents::DocumentWindow& w = openMember(m);
-    typeDocument(w, m, {});
+    const int row = lineToTypeInto(w, m);
     const rt::list::ListStore& lines = *w.dw_2->store();
-    if (lines.rowCount() == 0 || !lines.item(lines.rowCount(), u"spdm").toString().trimmed().isEmpty())
-        press(w, "cb_5");
-    const int row = lines.rowCount();
     typeInto(*w.dw_2, row, u"spdm", QStringLiteral("P1"));
     typeStaying(*w.dw_2, row, u"sl", QStringLiteral("3"));
     rt::testing::typeKey(Qt::Key_Return);
