@@ -12,9 +12,11 @@
 #include "window_manager_hints.h"
 #include "window_widget.h"
 
-#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -540,7 +542,7 @@ void Window::giveFirstFocus()
     // The field the window opens with the cursor in shows its text selected, as any field the
     // program puts the cursor in, so that what is typed first replaces it. A list selects its
     // current cell's text itself as it takes the focus.
-    if (focus && !qobject_cast<QAbstractItemView*>(focus))
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QComboBox*>(focus))
         selectFieldText(focus);
 }
 
