@@ -53,8 +53,6 @@ long w_ksfz::open()
     // behind in the message object, where the caller would read it as the count of copies.
     rt::message().stringParm.clear();
     em_1->setFocus();
-    // The cursor the dialog puts in the count selects its "1": a count typed replaces it.
-    em_1->selectAll();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "control_event_relay.h"
 #include "control_focus_relay.h"
+#include "field_text.h"
 #include "frame_window.h"
 #include "keys.h"
 #include "open_windows.h"
@@ -11,8 +12,11 @@
 #include "window_manager_hints.h"
 #include "window_widget.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -527,10 +531,19 @@ void Window::giveFirstFocus()
 {
     // A control that the open event gave the focus to is the window's focus widget already. The
     // window shown after this activates with the focus where this puts it.
-    if (const QWidget* chosen = m_widget->focusWidget(); chosen && chosen->isVisibleTo(m_widget))
-        return;
-    if (QWidget* first = firstTabStop(clientArea()))
-        first->setFocus(Qt::ActiveWindowFocusReason);
+    QWidget* focus = m_widget->focusWidget();
+    if (!focus || !focus->isVisibleTo(m_widget)) {
+        focus = firstTabStop(clientArea());
+        if (!focus)
+            return;
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+        focus = m_widget->focusWidget();
+    }
+    // The field the window opens with the cursor in shows its text selected, as any field the
+    // program puts the cursor in, so that what is typed first replaces it. A list selects its
+    // current cell's text itself as it takes the focus.
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QComboBox*>(focus))
+        selectFieldText(focus);
 }
 
 void Window::showOpened(SheetArrangement arrangement)

@@ -32,7 +32,6 @@ EditMask::EditMask(const QString& name, const EditMaskFormat& format, const Unit
     showAccepted(m_format.emptyText());
     rt::layout::setGeometry(this, rect);
     connect(this, &QAbstractSpinBox::editingFinished, this, &EditMask::commitTyped);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &EditMask::skipWhenFull);
 }
 
 void EditMask::setSpin(bool spin)
@@ -204,7 +203,34 @@ void EditMask::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // A character key or a paste may fill the last place; any other key only moves, deletes or
+    // commits. A key the mask could not take left the text and the cursor as they were.
+    const bool writes = (typed.size() == 1 && typed[0].isPrint()) || event->matches(QKeySequence::Paste);
+    const Entry before = entry();
     QAbstractSpinBox::keyPressEvent(event);
+    if (writes && wroteInto(before))
+        skipWhenFull();
+}
+
+void EditMask::inputMethodEvent(QInputMethodEvent* event)
+{
+    const Entry before = entry();
+    QAbstractSpinBox::inputMethodEvent(event);
+    if (!event->commitString().isEmpty() && wroteInto(before))
+        skipWhenFull();
+}
+
+EditMask::Entry EditMask::entry() const
+{
+    return {lineEdit()->text(), lineEdit()->cursorPosition()};
+}
+
+bool EditMask::wroteInto(const Entry& before) const
+{
+    // A digit typed over the same digit of a date leaves the text as it was and moves the
+    // cursor on: that place was filled too.
+    const Entry after = entry();
+    return after.text != before.text || after.cursor > before.cursor;
 }
 
 QAbstractSpinBox::StepEnabled EditMask::stepEnabled() const

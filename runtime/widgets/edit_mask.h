@@ -20,7 +20,8 @@ namespace rt::widgets {
 
 // The system's edit mask: an edit that takes only what its mask allows, with
 // optional spin buttons (and Up/Down keys) stepping within a spin range, and
-// optional auto-skip to the next control once the mask is full. Without spin
+// optional auto-skip to the next control once a key has filled the mask's last
+// place (a key it cannot take leaves the cursor where it is). Without spin
 // buttons Up, Down, Page Up and Page Down are not the edit's own: they go on to
 // what holds it, as from a plain edit (a list's grid moves to another row).
 //
@@ -84,8 +85,17 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // The line edit's text and cursor, before a key and after it.
+    struct Entry {
+        QString text;
+        int cursor = 0;
+    };
+    Entry entry() const;
+    // Whether the key written since `before` changed the text or moved the cursor on.
+    bool wroteInto(const Entry& before) const;
     // The canonical shown form of a text, or none when it is refused.
     std::optional<QString> accepted(const QString& text) const;
     // Within the spin range, true without one.
@@ -99,6 +109,7 @@ private:
     rt::Decimal largestNumber() const;
     void showAccepted(const QString& shown);
     void commitTyped();
+    // Commits and moves the focus to the next control when the mask is full.
     void skipWhenFull();
 
     EditMaskFormat m_format;

@@ -430,6 +430,51 @@ TEST_F(EditMaskTest, WithoutSpinTheArrowKeysDoNothing)
     EXPECT_EQ(dateEdit().date(), QDate(2024, 1, 5));
 }
 
+// A full mask moves the cursor on only once a key has filled its last place: a key it cannot
+// take (a digit past the end, a letter in a date, a digit more than a number holds) leaves the
+// cursor where it is, so that what is typed next is not put into the next field.
+TEST_F(EditMaskTest, AutoSkipMovesOnOnlyAfterAKeyFillsTheLastPlace)
+{
+    const int selectAll = -1;
+    const struct {
+        const char* mask;
+        const char* shown;
+        int cursor;   // selectAll: the whole text selected
+        const char* keys;
+        bool movesOn;
+        const char* after;
+    } cases[] = {
+        {"yyyy-mm-dd", "2026-12-29", 10, "2", false, "2026-12-29"},
+        {"yyyy-mm-dd", "2026-12-29", 10, "20261201", false, "2026-12-29"},
+        {"yyyy-mm-dd", "2026-12-29", 9, "5", true, "2026-12-25"},
+        {"yyyy-mm-dd", "2026-12-29", 9, "9", true, "2026-12-29"},   // the same digit fills it too
+        {"yyyy-mm-dd", "2026-12-29", 9, "x", false, "2026-12-29"},
+        {"yyyy-mm-dd", "2026-12-29", selectAll, "20261201", true, "2026-12-01"},
+        {"yyyy-mm-dd", "2026-12-29", selectAll, "2026121", false, "2026-12-10"},
+        {"###", "12", 2, "3", true, "123"},
+        {"###", "123", 3, "4", false, "123"},
+        {"###", "12", 2, "a", false, "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.shown + " @" + std::to_string(c.cursor) + " " + c.keys);
+        QWidget window;
+        auto* edit = new EditMask(QStringLiteral("em_1"), QString::fromLatin1(c.mask), {0, 0, 603, 80}, &window);
+        auto* next = new QLineEdit(&window);
+        next->move(0, 100);
+        edit->setAutoSkip(true);
+        ASSERT_TRUE(edit->setText(QString::fromLatin1(c.shown)));
+        ASSERT_TRUE(showActive(window));
+        edit->setFocus();
+        if (c.cursor == selectAll)
+            edit->findChild<QLineEdit*>()->selectAll();
+        else
+            putCursorAt(*edit, c.cursor);
+        QTest::keyClicks(edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(next->hasFocus(), c.movesOn);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.after));
+    }
+}
+
 // What holds an edit (a list's grid) and the keys that reach it.
 class KeysHolder : public QWidget {
 public:
