@@ -27,6 +27,9 @@ EditMask::EditMask(const QString& name, const EditMaskFormat& format, const Unit
 {
     setObjectName(name);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // A wheel turned over the field takes no cursor, as on the desktop: in a form of several
+    // records it would move the cursor into whichever record the scrolling brought under it.
+    setFocusPolicy(Qt::StrongFocus);
     if (m_format.holdsDate())
         lineEdit()->setInputMask(m_format.inputMask());
     showAccepted(m_format.emptyText());
