@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -208,6 +209,17 @@ void EditMask::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void EditMask::wheelEvent(QWheelEvent* event)
+{
+    // A field that does not spin has nothing to turn: the wheel goes on to what lies beneath,
+    // which scrolls, as over a plain edit.
+    if (stepEnabled() == StepNone) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 QAbstractSpinBox::StepEnabled EditMask::stepEnabled() const
