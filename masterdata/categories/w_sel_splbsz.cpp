@@ -91,8 +91,9 @@ void w_sel_splbsz::dw_3_doubleclicked()
     const int row = m_page->list()->eventArgs().row;
     if (row < 1)
         return;
-    const QString name = m_page->list()->store()->item(row, u"lbmc").toString().trimmed();
-    if (name.isEmpty())
+    // The name goes in as it is stored, blanks and all; only the old text is trimmed.
+    const QString name = m_page->list()->store()->item(row, u"lbmc").toString();
+    if (name.trimmed().isEmpty())
         return;   // a row added and not yet named is no choice
     rt::Window* partner = rt::findWindow(QStringLiteral("w_khxxlr_sel"));
     auto* form = partner ? partner->control<rt::list::ListControl>(QStringLiteral("dw_1")) : nullptr;

@@ -156,14 +156,8 @@ bool EntryDialog::saveRecord()
     rt::list::ListStore& form = *dw_1->store();
     if (m_mode == 2 && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return false;
-    const int row = dw_1->getRow() >= 1 ? dw_1->getRow() : 1;
-    for (const RequiredField& field : m_look.required) {
-        if (row > form.rowCount() || isBlankValue(form.item(row, field.column))) {
-            rt::messageBox(kBox, field.message);
-            dw_1->setFocus();
-            return false;
-        }
-    }
+    if (refusedForAMissingValue(*dw_1, m_look.required))
+        return false;
     if (!prepareWrite(form))
         return false;
     const rt::CauseToldBySave toldHere;

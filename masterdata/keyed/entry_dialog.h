@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_form.h"
 #include "store_writes.h"
 
 #include "common/records/entry_dialog_protocol.h"
@@ -24,12 +25,6 @@ class GroupBox;
 }
 
 namespace masterdata {
-
-// A value the save refuses to go without, and what the operator is told then.
-struct RequiredField {
-    QString column;
-    QString message;
-};
 
 // What an entry dialog does once its save is written: close handing back lx 1, close handing
 // back the mode it was opened with (1 or 2), or stay open with the record read again by its key.

@@ -38,15 +38,48 @@ void closeWithFormCode(rt::Window& dialog, const rt::list::ListControl& form, co
     rt::closeWithReturn(&dialog, std::any(result));
 }
 
+std::vector<int> rowsTheSaveWrites(const rt::list::ListControl& form)
+{
+    std::vector<int> rows;
+    const rt::list::ListStore* store = form.store();
+    if (!store)
+        return rows;
+    const int current = form.getRow();
+    for (int row = 1; row <= store->rowCount(); ++row) {
+        const rt::list::RowStatus status = store->rowStatus(row);
+        if (row == current || status == rt::list::RowStatus::DataModified
+            || status == rt::list::RowStatus::NewModified)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+bool refusedForAMissingValue(rt::list::ListControl& form, const std::vector<RequiredField>& required)
+{
+    const std::vector<int> rows = rowsTheSaveWrites(form);
+    const auto refuse = [&](const RequiredField& field, int row) {
+        rt::messageBox(kBox, field.message);
+        // Another row than the current one lacks it: the operator is shown which.
+        if (row > 0 && row != form.getRow())
+            (void)form.scrollToRow(row);
+        form.setFocus();
+        return true;
+    };
+    if (rows.empty())
+        return !required.empty() && refuse(required.front(), 0);
+    for (const int row : rows)
+        for (const RequiredField& field : required)
+            if (isBlankValue(form.store()->item(row, field.column)))
+                return refuse(field, row);
+    return false;
+}
+
 bool confirmEntry(rt::list::ListControl& form, const QString& keyColumn, const QString& logSubject,
                   FailureLog failureLog)
 {
     form.acceptTextOrRevert();
-    if (formCode(form, keyColumn).trimmed().isEmpty()) {
-        rt::messageBox(kBox, QStringLiteral("代码不能为空!"));
-        form.setFocus();
+    if (refusedForAMissingValue(form, {{keyColumn, QStringLiteral("代码不能为空!")}}))
         return false;
-    }
     return writeTellAndLog(*form.store(), kBox, QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
                            logSubject, failureLog);
 }

@@ -87,15 +87,10 @@ void w_ylxxlr::save()
 {
     dw_1->acceptTextOrRevert();
     rt::list::ListStore& form = *dw_1->store();
+    if (refusedForAMissingValue(*dw_1, {{QStringLiteral("yldm"), QStringLiteral("原料代码不能为空!")},
+                                        {QStringLiteral("fldm"), QStringLiteral("原料种类不能为空!")}}))
+        return;
     const int row = dw_1->getRow();
-    const bool onARow = row >= 1 && row <= form.rowCount();
-    for (const auto& [column, message] : {std::pair{u"yldm", "原料代码不能为空!"}, std::pair{u"fldm", "原料种类不能为空!"}}) {
-        if (!onARow || isBlankValue(form.item(row, column))) {
-            rt::messageBox(kBox, QString::fromUtf8(message));
-            dw_1->setFocus();
-            return;
-        }
-    }
     const QString& operatorName = common::globals().uname;
     const rt::CauseToldBySave toldHere;
     if (!common::writeAndCommit(form, rt::sqlca())) {

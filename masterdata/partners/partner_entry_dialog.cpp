@@ -105,21 +105,16 @@ bool PartnerEntryDialog::wf_save(st_return& saved)
     dw_1->acceptTextOrRevert();
     m_saving = false;
     rt::list::ListStore& store = *dw_1->store();
+    // Every partner the update writes is checked, not only the one with the cursor: a partner
+    // saved before and changed since is written too.
+    if (refusedForAMissingValue(*dw_1, {{QStringLiteral("orderno"), QStringLiteral("客户代码不能为空!")},
+                                        {QStringLiteral("unit"), QStringLiteral("客户名称不能为空!")}}))
+        return false;
+    // A stored partner is changed only with the modify right, which the rights tree offers:
+    // without this check an operator it is taken from could still change stored partners here.
+    if (common::modifiesStoredRows(store) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
+        return false;
     const int row = dw_1->getRow();
-    const bool hasRow = row >= 1 && row <= store.rowCount();
-    if (!hasRow || store.item(row, u"orderno").toString().trimmed().isEmpty()) {
-        rt::messageBox(kInfo, QStringLiteral("客户代码不能为空!"));
-        dw_1->setFocus();
-        return false;
-    }
-    if (store.item(row, u"unit").toString().trimmed().isEmpty()) {
-        rt::messageBox(kInfo, QStringLiteral("客户名称不能为空!"));
-        dw_1->setFocus();
-        return false;
-    }
-    if (common::isStoredRow(store, row) && store.modifiedCount() > 0
-        && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
-        return false;
 
     rt::Transaction& sqlca = rt::sqlca();
     if (store.update() == 1 && sqlca.commit().ok()) {

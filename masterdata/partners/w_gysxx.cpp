@@ -29,8 +29,10 @@ KeyedListLook supplierList()
     look.deleteTitle = QStringLiteral("客户信息");
     look.saveTitle = QStringLiteral("提示框");
     followThePartnerList(look);
-    // The older file: a window of fixed size, the right asked before anything, the list left
-    // unread when the dialog closes without saving, the database's refusal told by the list.
+    // The older file: a window of fixed size, the modify right asked before anything (the
+    // rights tree offers it, and without the question an operator it is taken from could still
+    // change stored suppliers), the list left unread when the dialog closes without saving, the
+    // database's refusal told by the list.
     look.resize.reset();
     look.handOver = {};
     look.handOver.rereadWhenLeft = false;

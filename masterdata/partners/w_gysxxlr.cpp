@@ -1,9 +1,12 @@
 #include "w_gysxxlr.h"
 
+#include "masterdata/keyed/entry_form.h"
+
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/maintenance/modify_right.h"
 #include "common/records/entry_dialog_protocol.h"
 #include "common/windows/centre_on_screen.h"
@@ -111,15 +114,13 @@ void w_gysxxlr::cb_1_clicked()
     dw_1->acceptTextOrRevert();
     m_saving = false;
     rt::list::ListStore& store = *dw_1->store();
+    if (refusedForAMissingValue(*dw_1, {{QStringLiteral("gysdm"), QStringLiteral("供应商代码不能为空!")}}))
+        return;
+    // A stored supplier is changed only with the modify right, which the rights tree offers:
+    // without this check an operator it is taken from could still change stored suppliers here.
+    if (common::modifiesStoredRows(store) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
+        return;
     const int row = dw_1->getRow();
-    if (row < 1 || row > store.rowCount() || store.item(row, u"gysdm").toString().trimmed().isEmpty()) {
-        rt::messageBox(kInfo, QStringLiteral("供应商代码不能为空!"));
-        dw_1->setFocus();
-        return;
-    }
-    const rt::list::RowStatus status = store.rowStatus(row);
-    if (status == rt::list::RowStatus::DataModified && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
-        return;
     rt::Transaction& sqlca = rt::sqlca();
     const QString& operatorName = common::globals().uname;
     if (store.update() == 1 && sqlca.commit().ok()) {

@@ -50,7 +50,8 @@ KeyedListLook partnerList()
     look.saveTitle = QStringLiteral("提示框");
     followThePartnerList(look);
     look.resize->groupBoxFollowsWidth = true;
-    // The right is asked before anything else.
+    // The modify right is asked before anything else: the rights tree offers it, and without
+    // the question an operator it is taken from could still change stored partners.
     look.handOver = {};
     return look;
 }

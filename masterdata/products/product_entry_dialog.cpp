@@ -2,10 +2,13 @@
 
 #include "product_field_rules.h"
 
+#include "masterdata/keyed/entry_form.h"
+
 #include "common/globals/app_globals.h"
 #include "common/globals/errtext.h"
 #include "common/lists/uo_dwsort.h"
 #include "common/log/f_log.h"
+#include "common/maintenance/grid_rows.h"
 #include "common/maintenance/modify_right.h"
 #include "common/records/st_return.h"
 
@@ -30,11 +33,6 @@ namespace masterdata {
 namespace {
 
 const QString kBox = QStringLiteral("提示框");
-
-bool isBlank(const rt::Value& value)
-{
-    return value.isNull() || value.toString().trimmed().isEmpty();
-}
 
 } // namespace
 
@@ -103,26 +101,20 @@ void ProductEntryDialog::cb_1_clicked()
 {
     dw_1->acceptTextOrRevert();
     rt::list::ListStore& form = *dw_1->store();
-    const int row = dw_1->getRow();
-    if (row < 1 || row > form.rowCount())
+    if (dw_1->getRow() < 1 || dw_1->getRow() > form.rowCount())
         return;
-    if (isBlank(form.item(row, u"spdm"))) {
-        rt::messageBox(kBox, QStringLiteral("商品代码不能为空!"));
-        dw_1->setFocus();
+    // Every product the update writes is checked and completed, not only the one with the
+    // cursor: a product saved before and changed since is written too.
+    if (refusedForAMissingValue(*dw_1, {{QStringLiteral("spdm"), QStringLiteral("商品代码不能为空!")},
+                                        {QStringLiteral("spdl"), QStringLiteral("商品类别不能为空!")}}))
         return;
-    }
-    if (isBlank(form.item(row, u"spdl"))) {
-        rt::messageBox(kBox, QStringLiteral("商品类别不能为空!"));
-        dw_1->setFocus();
+    // A stored product is changed only with the modify right, which the rights tree offers:
+    // without this check an operator it is taken from could still change stored products here.
+    if (common::modifiesStoredRows(form) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
-    }
-    for (int r = 1; r <= form.rowCount(); ++r) {
-        if (form.rowStatus(r) == rt::list::RowStatus::DataModified
-            && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
-            return;
-    }
-    if (isBlank(form.item(row, u"orderno")))
-        (void)form.setItem(row, u"orderno", QStringLiteral("zzsys"));   // Text columns take any text.
+    for (const int row : rowsTheSaveWrites(*dw_1))
+        if (isBlankValue(form.item(row, u"orderno")))
+            (void)form.setItem(row, u"orderno", QStringLiteral("zzsys"));   // Text columns take any text.
 
     rt::Transaction& sqlca = rt::sqlca();
     const QString& operatorName = common::globals().uname;

@@ -40,12 +40,10 @@ void writeComposedCode(rt::list::ListStore& form, int row, const rt::Value& make
         rt::messageBox(kNotice, QStringLiteral("组成的商品代码超过30位,请自行输入商品代码!"));
 }
 
-long productCodeTyped(rt::list::ListStore& form, int row, const QString& data, rt::Transaction& transaction)
+// Every stored product counts, the one being changed included: its own code typed again is
+// refused as any other stored code is.
+long productCodeTyped(const QString& data, rt::Transaction& transaction)
 {
-    // A stored product keeps its own code without a question.
-    const rt::Value stored = form.item(row, u"spdm", rt::list::Buffer::Primary, true);
-    if (!stored.isNull() && stored.toString() == data)
-        return 0;
     if (!productCodeExists(transaction, data))
         return 0;
     rt::messageBox(kNotice, QStringLiteral("该商品代码已存在"));
@@ -117,7 +115,7 @@ long applyProductFieldRule(rt::list::ListStore& form, int row, QStringView colum
                            rt::Transaction& transaction)
 {
     if (column == u"spdm")
-        return productCodeTyped(form, row, data, transaction);
+        return productCodeTyped(data, transaction);
     if (column == u"zbm")
         return ownCodeTyped(form, row, data);
     if (column == u"spmc")

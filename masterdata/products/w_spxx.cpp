@@ -57,8 +57,9 @@ KeyedListLook productList()
     look.deleteRefusalIcon = rt::MessageIcon::StopSign;
     followThePartnerList(look);
     look.resize->groupBoxFollowsWidth = true;
-    // The right is asked before anything else; whether the dialog saved or not, the list is
-    // read again and finds the product.
+    // The modify right is asked before anything else: the rights tree offers it, and without
+    // the question an operator it is taken from could still change stored products. Whether
+    // the dialog saved or not, the list is read again and finds the product.
     look.handOver = {};
     return look;
 }

@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -27,6 +28,9 @@ EditMask::EditMask(const QString& name, const EditMaskFormat& format, const Unit
 {
     setObjectName(name);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // A wheel turned over the field takes no cursor, as on the desktop: in a form of several
+    // records it would move the cursor into whichever record the scrolling brought under it.
+    setFocusPolicy(Qt::StrongFocus);
     if (m_format.holdsDate())
         lineEdit()->setInputMask(m_format.inputMask());
     showAccepted(m_format.emptyText());
@@ -231,6 +235,17 @@ bool EditMask::wroteInto(const Entry& before) const
     // cursor on: that place was filled too.
     const Entry after = entry();
     return after.text != before.text || after.cursor > before.cursor;
+}
+
+void EditMask::wheelEvent(QWheelEvent* event)
+{
+    // A field that does not spin has nothing to turn: the wheel goes on to what lies beneath,
+    // which scrolls, as over a plain edit.
+    if (stepEnabled() == StepNone) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 QAbstractSpinBox::StepEnabled EditMask::stepEnabled() const

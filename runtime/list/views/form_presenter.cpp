@@ -363,13 +363,16 @@ void FormPresenter::arrange()
     }
     const int last = first + count - 1;
 
-    // Slots keep their rows while in sight; the current row's slot keeps an edit not yet accepted.
+    // Slots keep their rows while in sight; the current row's slot keeps an edit not yet accepted
+    // and the cursor, also scrolled out of sight, so the keys typed next reach the current row.
     std::vector<bool> covered(std::max(count, 0), false);
     std::vector<RowSlot*> free;
+    const QWidget* focus = QApplication::focusWidget();
     for (auto& slot : m_slots) {
         const bool holds = slot->row == m_currentRow && slot->row >= 1 && slot->row <= rows
-            && std::any_of(slot->items.begin(), slot->items.end(),
-                           [this](const Item& item) { return item.editor && m_input->holdsEdit(item.widget); });
+            && (slot->band->isAncestorOf(focus)
+                || std::any_of(slot->items.begin(), slot->items.end(),
+                               [this](const Item& item) { return item.editor && m_input->holdsEdit(item.widget); }));
         if (slot->row >= first && slot->row <= last)
             covered[slot->row - first] = true;
         else if (!holds)

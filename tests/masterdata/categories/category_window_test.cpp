@@ -241,6 +241,33 @@ TEST_F(CategoryWindow, ADoubleClickAppendsTheNameToThePartnersMainBusiness)
     });
 }
 
+// The old main business loses the blanks around it; the name chosen goes in as it is stored.
+TEST_F(CategoryWindow, ADoubleClickTrimsTheOldMainBusinessAndNotTheName)
+{
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '  耳机  '), ('02', '手机')"));
+    ASSERT_EQ(rt::open(QStringLiteral("w_khxxlr_sel")), 1);
+    auto* partner = rt::findWindow<PartnerStandIn>(QStringLiteral("w_khxxlr_sel"));
+    ASSERT_NE(partner, nullptr);
+    const struct {
+        const char* old;   // null: none yet
+        int chosen;
+        const char* after;
+    } cases[] = {
+        {nullptr, 1, ",  耳机  "},
+        {"  配件 ", 1, "配件,  耳机  "},
+        {" 配件", 2, "配件,手机"},
+    };
+    inWindow([&](rt::Window&) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.after);
+            const rt::Value old = c.old ? rt::Value(QString::fromUtf8(c.old)) : rt::Value();
+            ASSERT_EQ(partner->dw_1->store()->setItem(1, u"hkdz", old), 1);
+            doubleClick(c.chosen);
+            EXPECT_EQ(partner->dw_1->store()->item(1, u"hkdz").toString(), QString::fromUtf8(c.after));
+        }
+    });
+}
+
 // A heading click sorts with a name being typed into 03: the name is taken, 03 stays the
 // category in hand, and 删除 then removes it.
 TEST_F(CategoryWindow, AHeadingClickTakesTheTypedNameAndTheNextDeleteActsOnTheCategoryInHand)

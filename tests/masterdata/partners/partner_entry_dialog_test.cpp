@@ -175,6 +175,43 @@ TEST_F(PartnerEntry, TheAddChainSavesConsecutiveCodesAndExitHandsBackTheNextOne)
     EXPECT_EQ(logJobs(), (QStringList{QStringLiteral("客户信息维护成功"), QStringLiteral("客户信息维护成功")}));
 }
 
+// The save answers for every partner it writes, not only the one with the cursor: a partner
+// of the chain left without a name, or a saved one changed without the modify right, writes
+// nothing.
+TEST_F(PartnerEntry, TheAddChainChecksEveryPartnerItWrites)
+{
+    const struct {
+        const char* name;
+        const char* right;
+        const char* nextName;   // typed into the next partner
+        int cursorRow;          // where the cursor stands at the save
+        const char* told;
+    } cases[] = {
+        {"next unnamed", "1", "", 1, "客户名称不能为空!"},
+        {"saved one changed", "0", "乙公司", 2, "你不具备修改数据权限"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM yhda WHERE orderno LIKE '000%'"));
+        run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+            ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("甲公司")), 1);
+            click(w, "cb_1");
+            ASSERT_EQ(rows().rowCount(), 2);
+            common::globals().uxgqx = QString::fromLatin1(c.right);
+            ASSERT_EQ(rows().setItem(1, u"phone", QStringLiteral("12345")), 1);
+            ASSERT_EQ(rows().setItem(2, u"unit", QString::fromUtf8(c.nextName)), 1);
+            ASSERT_EQ(form->setRow(c.cursorRow), 1);
+            click(w, "cb_1");
+            EXPECT_EQ(messages().last(), QString::fromUtf8(c.told));
+            EXPECT_EQ(form->getRow(), 2);
+            click(w, "cb_2");
+        });
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(orderno || unit || coalesce(phone, '-'), ',') FROM yhda"
+                                      " WHERE orderno LIKE '000%'")),
+                  QStringLiteral("0001甲公司-"));
+    }
+}
+
 // The next partner after a save comes to the top of the form where the first one stood, so
 // that its fields stand beside their "..." buttons, and typing on through it moves nothing.
 TEST_F(PartnerEntry, TheNextPartnerStandsWhereTheFirstStoodAndTabsMoveNothing)

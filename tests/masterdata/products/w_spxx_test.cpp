@@ -315,6 +315,37 @@ TEST_F(ProductList, ModifyingSavesClosesAndShowsTheProduct)
     EXPECT_EQ(products().item(shown, u"spdm").toString(), QStringLiteral("M102001001"));
 }
 
+// Every stored code counts when a code is typed into the product being changed, its own
+// included: typed again after another code, it is refused as any stored code is.
+TEST_F(ProductList, ModifyingRefusesEveryStoredCodeTypedItsOwnIncluded)
+{
+    openList();
+    EXPECT_EQ(list(*window, "dw_khxx").setRow(products().find(QStringLiteral("spdm = 'M102001001'"), 1, 2)), 1);
+    const struct {
+        const char* typed;
+        const char* told;
+        const char* held;
+    } cases[] = {
+        {"B201", "", "B201"},
+        {"M102001001", "该商品代码已存在|“M102001001”不是“商品代码”的有效值。", "B201"},
+        {"M101001001", "该商品代码已存在|“M101001001”不是“商品代码”的有效值。", "B201"},
+    };
+    ui.modal.whenOpened(QStringLiteral("w_spxxlr"), [&](rt::Window& dialog) {
+        rt::list::ListControl& form = list(dialog, "dw_1");
+        ui.dialogs.acknowledgeOkMessages();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const qsizetype before = ui.dialogs.messageTexts().size();
+            test::typeIntoCell(dialog, form, 1, u"spdm", QString::fromLatin1(c.typed));
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(before).join(u'|'), QString::fromUtf8(c.told));
+            EXPECT_EQ(form.store()->item(1, u"spdm").toString(), QString::fromLatin1(c.held));
+            form.acceptTextOrRevert();
+        }
+        test::pressButton(dialog, "cb_2");
+    });
+    click(*window, "cb_3");
+}
+
 // The filter dialog starts from every row and works on the list itself; the print preview
 // shows the list's rows in the printed layout, under its title.
 TEST_F(ProductList, FilterAndPrintWorkOnTheListsRows)
