@@ -40,7 +40,7 @@ w_bmxx::w_bmxx()
     setMaximizeBox(false);
     setResizable(false);
     setSize(2697, 1636);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {27, 16, 2615, 204}), 0);

@@ -70,7 +70,7 @@ CashEntryDialog::CashEntryDialog(const CashMember& member, const rt::Clock& cloc
     setControlMenu(m_member.controlMenu);
     setResizable(false);
     setSize(2560, 900);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     const auto button = [&](const char* name, const QString& caption, const rt::UnitRect& place, int tabOrder) {

@@ -27,7 +27,7 @@ CashViewDialog::CashViewDialog(const CashMember& member)
     setResizable(false);
     const CashMember::ViewPlaces& places = m_member.viewPlaces;
     setSize(places.width, places.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), places.form), 10);

@@ -26,7 +26,7 @@ w_message::w_message()
     setSize(1134, 108);
     // Where it stays when the screen cannot be read.
     setPosition(946, 804);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::rgb(192, 192, 192));
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::rgb(192, 192, 192));
 
     rt::ControlBuilder build(*this);
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("提示信息"),

@@ -28,7 +28,7 @@ SerialImportDialog::SerialImportDialog(const SerialImportMember& member)
     setTitle(QStringLiteral("数据导入"));
     setControlMenu(true);
     setSize(3054, 1800);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {78, 44, 2898, 1432}), 10);

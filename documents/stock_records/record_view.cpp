@@ -28,7 +28,7 @@ RecordView::RecordView(RecordViewLook look)
     setTitle(m_look.title);
     setControlMenu(false);
     setSize(m_look.width, m_look.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), m_look.frame), 30);

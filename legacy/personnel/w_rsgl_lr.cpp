@@ -82,7 +82,7 @@ w_rsgl_lr::w_rsgl_lr()
     setMaximizeBox(false);
     setResizable(false);
     setSize(3520, 2060);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
 
     rt::ControlBuilder build(*this);
@@ -111,7 +111,7 @@ w_rsgl_lr::w_rsgl_lr()
         const Page& page = kPages[i];
         QWidget* added = tab_1->addPage(QString::fromLatin1(page.name), QString::fromUtf8(page.caption),
                                         [this, i](QWidget& shown) { setUpPage(int(i), shown); });
-        rt::widgets::applyBackColor(*added, rt::widgets::colors::kButtonFace);
+        rt::widgets::applyAreaBackColor(*added, rt::widgets::colors::kButtonFace);
     }
     tab_1->setTabIcon(0, QIcon(rt::pictures::load(u"INST.ico", QSize(16, 16))));
     // The selected tab's text is bold; a pressed tab takes the focus.

@@ -21,7 +21,7 @@ CodeTablesWindow::CodeTablesWindow(rt::WindowKind kind, const QString& title)
     setMaximizeBox(false);
     setResizable(false);
     setSize(2578, 1476);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {18, 8, 2542, 1448}), 0);
@@ -31,7 +31,7 @@ CodeTablesWindow::CodeTablesWindow(rt::WindowKind kind, const QString& title)
 QWidget* CodeTablesWindow::addTab(const char* name, const char* caption)
 {
     QWidget* shown = tab_1->addPage(QString::fromLatin1(name), QString::fromUtf8(caption));
-    rt::widgets::applyBackColor(*shown, rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*shown, rt::widgets::colors::kButtonFace);
     return shown;
 }
 

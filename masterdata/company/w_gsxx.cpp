@@ -42,7 +42,7 @@ w_gsxx::w_gsxx()
     setMaximizeBox(false);
     setResizable(false);
     setSize(2853, 1560);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new rt::list::ListControl(QStringLiteral("dw_1"), {37, 24, 2779, 1220}), 20);

@@ -55,7 +55,7 @@ EntryDialog::EntryDialog(EntryDialogLook look)
     setTitle(m_look.designTitle);
     setControlMenu(false);
     setSize(m_look.width, m_look.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     if (m_look.frame)

@@ -40,7 +40,7 @@ MaterialGridWindow::MaterialGridWindow(MaterialGridLook look)
 {
     setTitle(m_look.title);
     setSize(2400, 1640);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     const int listTop = m_look.hint.isEmpty() ? 24 : 112;

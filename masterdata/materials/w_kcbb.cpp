@@ -52,7 +52,7 @@ w_kcbb::w_kcbb(const rt::Clock& clock, MaterialReportLook look)
     setResizable(true);
     setSize(3538, 1912);
     lowerTopLine(84);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont label = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
     const QFont buttonFont = rt::widgets::systemFont({QStringLiteral("Arial"), 10, 700});
     const QFont radioFont = rt::widgets::systemFont({QStringLiteral("宋体"), 10, 700});

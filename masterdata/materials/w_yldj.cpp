@@ -43,7 +43,7 @@ w_yldj::w_yldj(const rt::Clock& clock)
     setResizable(true);
     setSize(2638, 1768);
     lowerTopLine(84);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("原料加权平均单价"),

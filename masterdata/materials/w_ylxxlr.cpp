@@ -40,7 +40,7 @@ w_ylxxlr::w_ylxxlr()
     setTitle(QStringLiteral("成品信息"));
     setControlMenu(false);
     setSize(1700, 1060);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
 
     rt::ControlBuilder build(*this);

@@ -36,7 +36,7 @@ w_cd::w_cd()
 {
     setTitle(QStringLiteral("产地信息录入"));
     setSize(2761, 1700);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {27, 8, 2688, 180}), 0);

@@ -41,7 +41,7 @@ PartnerEntryDialog::PartnerEntryDialog(const Buttons& buttons)
     setTitle(QStringLiteral("客户信息"));
     setControlMenu(false);
     setSize(2240, 1960);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {23, 8, 2190, 1740}), 0);

@@ -40,7 +40,7 @@ w_gysxxlr::w_gysxxlr()
     setTitle(QStringLiteral("供应商信息"));
     setControlMenu(false);
     setSize(2386, 1636);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {37, 16, 2300, 1300}), 0);

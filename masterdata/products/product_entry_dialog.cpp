@@ -42,7 +42,7 @@ ProductEntryDialog::ProductEntryDialog()
     setTitle(QStringLiteral("业务员信息"));
     setControlMenu(false);
     setSize(2560, 1420);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     cb_3 = build.add(new rt::widgets::CommandButton(QStringLiteral("cb_3"), QStringLiteral("类别"), {1300, 1220, 338, 100}), 40);

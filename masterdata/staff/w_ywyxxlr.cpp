@@ -32,7 +32,7 @@ w_ywyxxlr::w_ywyxxlr()
     setTitle(QStringLiteral("业务员信息"));
     setControlMenu(false);
     setSize(1883, 880);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {37, 32, 1800, 600}), 10);

@@ -49,7 +49,7 @@ ExpenseSubjectsWindow::ExpenseSubjectsWindow(const ExpenseSubjectsLook& look)
     setMaximizeBox(false);
     setResizable(false);
     setSize(look.width, look.height);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
     rt::ControlBuilder build(*this);

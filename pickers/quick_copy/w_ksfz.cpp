@@ -20,7 +20,7 @@ w_ksfz::w_ksfz()
     setTitle(QStringLiteral("快速复制记录"));
     setControlMenu(true);
     setSize(2002, 1120);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     const auto bold = [](QWidget* control, int points) {

@@ -43,7 +43,7 @@ w_sntdyb::w_sntdyb(const rt::Clock& clock)
     setResizable(true);
     setSize(3538, 1912);
     lowerTopLine(84);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont buttonFont = rt::widgets::systemFont({QStringLiteral("Arial"), 10, 700});
     const QFont noteFont = rt::widgets::systemFont({QStringLiteral("宋体"), 10, 400});
 

@@ -45,7 +45,7 @@ ChartWindow::ChartWindow(const ChartWindowKind& kind, const rt::Clock& clock)
     setTitle(kind.title);
     setResizable(true);
     setSize(3300, 2300);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     dw_2 = build.add(new rt::list::ListControl(QStringLiteral("dw_2"), {37, 236, 1600, 560}), 80);

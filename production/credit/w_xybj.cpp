@@ -36,7 +36,7 @@ w_xybj::w_xybj(const rt::Clock& clock)
     setTitle(QStringLiteral("客户信用报警"));
     setResizable(true);
     setSize(3451, 2148);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     ddlb_1 = build.add(new rt::widgets::DropDownListBox(QStringLiteral("ddlb_1"), {2647, 84, 622, 512}), 60);

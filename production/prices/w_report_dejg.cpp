@@ -42,7 +42,7 @@ w_report_dejg::w_report_dejg()
     setTitle(QStringLiteral("混凝土定额价格表打印"));
     setResizable(true);
     setSize(4000, 2300);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {37, 8, 2200, 160}));
     rb_1 = build.add(new rt::widgets::RadioButton(QStringLiteral("rb_1"), QStringLiteral("全部"), {80, 64, 300, 72}), 10);

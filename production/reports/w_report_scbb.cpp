@@ -64,7 +64,7 @@ w_report_scbb::w_report_scbb()
 {
     setTitle(QStringLiteral("生产报表打印"));
     setSize(2213, 1492);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(*this);
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("统计日期："), {27, 88, 325, 52}));

@@ -58,7 +58,7 @@ w_htxxlr::w_htxxlr()
     setTitle(QStringLiteral("合同信息录入"));
     setControlMenu(false);
     setSize(3566, 2620);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
 
     rt::ControlBuilder build(*this);

@@ -37,7 +37,7 @@ w_jhsptj::w_jhsptj(const rt::Clock& clock)
 {
     setTitle(QStringLiteral("进货商品统计报表"));
     setSize(3543, 2220);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {59, 60, 3346, 300}));
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("日   期:"), {142, 176, 206, 60}));

@@ -70,7 +70,7 @@ w_shfwlr::w_shfwlr()
 {
     setTitle(QStringLiteral("售后服务录入"));
     setSize(3566, 2668);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
 
     rt::ControlBuilder build(*this);

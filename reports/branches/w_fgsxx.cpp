@@ -25,7 +25,7 @@ w_fgsxx::w_fgsxx()
     setMaximizeBox(false);
     setResizable(false);
     setSize(2560, 1500);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QString(), {37, 1180, 2450, 200}));
     dw_1 = build.add(new common::uo_dwsort(QStringLiteral("dw_1"), {37, 20, 2450, 1140}), 10);

@@ -38,7 +38,7 @@ StatementConsole::StatementConsole(const QString& title, const QString& definiti
     setTitle(title);
     setResizable(true);
     setSize(3625, 2260);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     rt::ControlBuilder build(*this);
     gb_1 = build.add(new rt::widgets::GroupBox(QStringLiteral("gb_1"), QStringLiteral("查询控制台"), {23, 36, 3529, 516}), 20);
     st_1 = build.add(new rt::widgets::StaticText(QStringLiteral("st_1"), QStringLiteral("开始日期"), {91, 132, 274, 64}));

@@ -22,7 +22,7 @@ w_lcondition::w_lcondition()
     setTitle(QStringLiteral("查询条件"));
     setSize(2194, 948);
     setPosition(539, 580);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::rgb(192, 192, 192));
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::rgb(192, 192, 192));
 
     rt::ControlBuilder build(*this);
     cb_3 = conditionButton(build, "cb_3", "全部[&A]", {887, 700, 315, 108}, 30);

@@ -22,7 +22,7 @@ w_comm_search::w_comm_search()
     setSize(3319, 1804);
     setPosition(539, 580);
     setResizable(true);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::rgb(192, 192, 192));
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::rgb(192, 192, 192));
 
     rt::ControlBuilder build(*this);
     cb_5 = conditionButton(build, "cb_5", "&D清除", {2583, 176, 297, 108}, 30);

@@ -52,7 +52,7 @@ AssemblyLists buildAssemblyWindow(rt::Window& window, const AssemblyMember& memb
     window.setResizable(true);
     window.setMinimizeBox(true);
     window.setMaximizeBox(true);
-    rt::widgets::applyBackColor(*window.clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*window.clientArea(), rt::widgets::colors::kButtonFace);
 
     rt::ControlBuilder build(window);
     const auto button = [&](const char* name, const char* caption, const rt::UnitRect& place, int tabOrder) {

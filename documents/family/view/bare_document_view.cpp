@@ -61,7 +61,7 @@ BareDocumentView::BareDocumentView(const BareViewMember& member)
     setMinimizeBox(true);
     setMaximizeBox(true);
     setSize(3817, 2500);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     const QFont bold = rt::widgets::systemFont({QStringLiteral("Arial"), 9, 700});
     rt::ControlBuilder build(*this);

@@ -57,7 +57,7 @@ DocumentWindow::DocumentWindow(const DocumentMember& member, const rt::Clock& cl
     setTitle(QString::fromUtf8(member.title));
     setSize(member.width, member.height);
     setResizable(true);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
     buildControls();
     bindEvents();
     // A number the operator typed, told from one the window proposed at the save.

@@ -45,7 +45,7 @@ w_xsph::w_xsph(const rt::Clock& clock)
     setTitle(QStringLiteral("销售排行"));
     setResizable(true);
     setSize(4224, 2328);
-    rt::widgets::applyBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
+    rt::widgets::applyAreaBackColor(*clientArea(), rt::widgets::colors::kButtonFace);
 
     const auto font = [](QWidget* control) {
         control->setFont(rt::widgets::systemFont({QStringLiteral("Arial"), 9, 400}));
