@@ -79,17 +79,20 @@ TEST_F(LineLooks, TheRepairFeesTotalShowsAsItIs)
     closeUnsaved(w);
 }
 
-// A new sales return's amount stays empty until it has lines.
-TEST_F(LineLooks, ANewSalesReturnShowsNoAmount)
+// A new sales or purchase return's amount stays empty until it has lines.
+TEST_F(LineLooks, ANewReturnShowsNoAmount)
 {
-    auto& w = openMember(member("w_xsd_th"));
-    QApplication::processEvents();
-    EXPECT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
-    QStringList shown;
-    for (const QLabel* amount : w.dw_1->findChildren<QLabel*>(QStringLiteral("je")))
-        shown << amount->text();
-    EXPECT_EQ(shown.join(u'|'), QString());
-    closeUnsaved(w);
+    for (const char* className : {"w_xsd_th", "w_jh_th"}) {
+        SCOPED_TRACE(className);
+        auto& w = openMember(member(className));
+        QApplication::processEvents();
+        EXPECT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
+        QStringList shown;
+        for (const QLabel* amount : w.dw_1->findChildren<QLabel*>(QStringLiteral("je")))
+            shown << amount->text();
+        EXPECT_EQ(shown.join(u'|'), QString());
+        closeUnsaved(w);
+    }
 }
 
 // Off the current line the sales return draws its warehouse and serial cream like its other
