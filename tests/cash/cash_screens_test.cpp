@@ -1,5 +1,6 @@
 // The payment dialog over its list, and its voucher: every control of the dialog lies inside
-// it. With CASH_SCREENSHOT_DIR set, the screens are also kept as pictures there.
+// it; each entry dialog shows its whole form. With CASH_SCREENSHOT_DIR set, the screens are
+// also kept as pictures there.
 #include "cash_fixture.h"
 
 #include "tests/documents/support/document_printing.h"
@@ -9,7 +10,9 @@
 
 #include "widgets/command_button.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
 #include <QDir>
 #include <QImage>
 
@@ -56,6 +59,37 @@ TEST_F(CashScreens, ThePaymentDialogOverItsListAndItsVoucher)
         });
         click(d, "cb_4");
     });
+}
+
+// The form fits its control in every entry dialog: no scroll bar, and the remark with the
+// summary and the save stamp below it stand whole in sight.
+TEST_F(CashScreens, EveryEntryDialogShowsItsWholeForm)
+{
+    const struct {
+        const char* list;
+        const char* dialog;
+    } members[] = {{"w_skd", "w_addskd"}, {"w_fkd", "w_addfkd"}, {"w_skd_qtfy", "w_addskd_qtfy"},
+                   {"w_fkd_qtfy", "w_addfkd_qtfy"}};
+    for (const auto& member : members) {
+        SCOPED_TRACE(member.dialog);
+        throughDialog(member.list, member.dialog, "cb_1", [&](CashEntryDialog& d) {
+            d.widget()->window()->show();
+            QApplication::processEvents();
+            auto* form = qobject_cast<QAbstractScrollArea*>(d.dw_1->presenterWidget());
+            ASSERT_NE(form, nullptr);
+            EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+            const QRect inSight = form->viewport()->rect();
+            for (const char* field : {"bz", "zy", "wb9"}) {
+                const QList<QWidget*> shown = form->viewport()->findChildren<QWidget*>(QString::fromLatin1(field));
+                ASSERT_FALSE(shown.isEmpty()) << field;
+                const QWidget* cell = shown.front();
+                EXPECT_TRUE(inSight.contains(QRect(cell->mapTo(form->viewport(), QPoint(0, 0)), cell->size())))
+                    << field;
+            }
+            keepScreenshot(*d.widget(), QString::fromLatin1(member.dialog) + QStringLiteral(".png"));
+        });
+    }
 }
 
 } // namespace

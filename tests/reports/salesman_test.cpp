@@ -57,9 +57,10 @@ TEST_F(SalesmanPerformance, TypingPartOfANameKeepsThoseSalesmen)
     EXPECT_EQ(shown(w, "v_ywdj_jsr"), QStringLiteral("Wang,Wangfei"));
     EXPECT_EQ(rows(w).groups(1).size(), 2u);
     EXPECT_EQ(totals(w), QStringLiteral("5.000 230.00 63.00"));
-    // On screen the subtotals and the total are those of the salesmen kept.
+    // On screen the subtotals and the total are those of the salesmen kept; a subtotal shows
+    // as it is, the total in its thousands format.
     EXPECT_EQ(shownTexts(w, {"t_2", "t_hj", "compute_2", "compute_5"}, "w_ywyyj"),
-              QStringLiteral("小计 200.00 小计 30.00 合计 230.00"));
+              QStringLiteral("小计 200 小计 30 合计 230.00"));
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(box, Qt::Key_Backspace);
     QApplication::processEvents();

@@ -275,7 +275,27 @@ std::unique_ptr<FormPresenter::RowSlot> FormPresenter::makeSlot()
         QWidget* widget = makeWidget(*object, slot->band, *slot, cell);
         slot->items.push_back({object, widget, cell, isField(*object, cell)});
     }
+    passPressesToFieldsBeneath(*slot);
     return slot;
+}
+
+// A text or a shown value laid over a field the operator types into is drawn over it, and a
+// press on it goes to that field, as if the text were not there.
+void FormPresenter::passPressesToFieldsBeneath(RowSlot& slot) const
+{
+    for (size_t above = 0; above < slot.items.size(); ++above) {
+        const Item& item = slot.items[above];
+        if (item.editor || isButton(*item.object))
+            continue;
+        const QRect placed = m_layout->toPixels(item.object->rect);
+        for (size_t beneath = 0; beneath < above; ++beneath) {
+            const Item& field = slot.items[beneath];
+            if (field.editor && m_layout->toPixels(field.object->rect).intersects(placed)) {
+                item.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+                break;
+            }
+        }
+    }
 }
 
 QWidget* FormPresenter::makeWidget(const ViewObject& object, QWidget* band, RowSlot& slot, int cell)

@@ -64,6 +64,7 @@ private:
     enum class Stale { Nothing, Bindings, Layout };
 
     std::unique_ptr<RowSlot> makeSlot();
+    void passPressesToFieldsBeneath(RowSlot& slot) const;
     QWidget* makeWidget(const ViewObject& object, QWidget* band, RowSlot& slot, int cell);
     void bind(RowSlot& slot, int row);
     // The slot's band at its row's place and height, hidden at height 0.

@@ -125,8 +125,8 @@ TEST_F(AdjustmentEntry, TheHiddenPrintReadsTheStoredAdjustment)
     test::printForCompany(folder, 3);
     storeAdjustment("TC20140401001", "2014-04-01 00:00:00");
     for (int more = 0; more < 3; ++more)
-        exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, je1, ysje) VALUES"
-                            " ('TC20140401001', 444, '01', 'P1', 1, 117, 110, 7)"));
+        exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, zkdj, dj, je1, ysje) VALUES"
+                            " ('TC20140401001', 444, '01', 'P1', 1, 117, 117.5, 110, 7)"));
     auto& w = openAdjustment();
     w.loadDocument(QStringLiteral("TC20140401001"));
     w.markLinesChanged();
@@ -138,6 +138,10 @@ TEST_F(AdjustmentEntry, TheHiddenPrintReadsTheStoredAdjustment)
         EXPECT_EQ(preview.dw_pre->rowCount(), 6);
         EXPECT_EQ(test::previewPages(preview).pageCount(), 2);
         EXPECT_EQ(test::onPage(preview, 1, "t_1"), QStringLiteral("华讯通信"));
+        // The price and the date print as they are stored.
+        const QString prices = test::onPage(preview, 1, "ywdjmx_dj");
+        EXPECT_TRUE(prices.split(u'|').contains(QStringLiteral("117.5"))) << prices.toStdString();
+        EXPECT_EQ(test::onPage(preview, 1, "ywdj_rq"), QStringLiteral("2014-04-01 00:00:00"));
         rt::close(&window);
     });
     w.triggerEvent(QStringLiteral("cb_7"), QStringLiteral("clicked"));

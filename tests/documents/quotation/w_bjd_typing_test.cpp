@@ -5,6 +5,7 @@
 #include "tests/runtime/list/views/typing.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -112,8 +113,8 @@ TEST_F(QuotationTyping, ARefusedCodeIsSelectedSoThatTheNextCodeReplacesIt)
     EXPECT_EQ(lineCell(w, 1, u"spdm"), "R9");
 }
 
-// The remark is typed wherever in its box the operator clicks: the save stamp beside it takes
-// none of those clicks.
+// The remark is typed wherever in its box the operator clicks: the save stamp laid over its
+// middle takes none of those clicks.
 TEST_F(QuotationTyping, AClickAnywhereInTheRemarkTypesIntoIt)
 {
     auto& w = openQuotation();
@@ -139,6 +140,43 @@ TEST_F(QuotationTyping, AClickAnywhereInTheRemarkTypesIntoIt)
         typeOver(QString::fromUtf8(click.typed));
         EXPECT_EQ(header(w, u"wb10"), QString::fromUtf8(click.typed)) << click.where;
     }
+}
+
+// After a save the stamp stands over the middle of the remark, both texts shown where they
+// meet; the remark typed there is stored whole.
+TEST_F(QuotationTyping, TheStampOverprintsTheRemarkThatIsStoredWhole)
+{
+    auto& w = openQuotation();
+    activate(w);
+    QWidget* form = w.dw_1->presenterWidget();
+    QWidget* remark = form->findChild<QWidget*>(QStringLiteral("wb10"));
+    ASSERT_NE(remark, nullptr);
+    const QRect box(remark->mapTo(form, QPoint(0, 0)), remark->size());
+    QWidget* target = form->childAt(box.center());
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form, box.center()));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.dw_1->getColumnName(), "wb10");
+    const QString typed = QStringLiteral("含税价送货上门保修一年另赠耳机一副请月底回复");
+    selectAllInFocus();
+    typeOver(typed);
+    saveQuotation(w, {"R9"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("SELECT wb10 FROM ywdj")), typed);
+
+    QWidget* stamp = form->findChild<QWidget*>(QStringLiteral("wb9"));
+    ASSERT_NE(stamp, nullptr);
+    const QRect stampBox(stamp->mapTo(form, QPoint(0, 0)), stamp->size());
+    EXPECT_TRUE(stamp->isVisible());
+    EXPECT_GT(stampBox.left(), box.left());
+    EXPECT_LT(stampBox.right(), box.right());
+    EXPECT_TRUE(box.intersects(stampBox));
+    QWidget* pressed = form->childAt(stampBox.center());
+    EXPECT_TRUE(pressed == remark || remark->isAncestorOf(pressed));   // a press there edits the remark
+    const QImage shown = form->grab(stampBox).toImage();
+    const QImage remarkAlone = remark->grab(QRect(remark->mapFrom(form, stampBox.topLeft()), stampBox.size())).toImage();
+    EXPECT_NE(shown, remarkAlone);   // the stamp's text is drawn over the remark's
+    EXPECT_EQ(header(w, u"wb10"), typed);
 }
 
 TEST_F(QuotationTyping, FullWidthDigitsAreTheQuantityTheyStandFor)

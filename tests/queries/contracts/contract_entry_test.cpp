@@ -261,7 +261,11 @@ TEST_F(ContractEntry, SaveRefusalsWriteNothing)
         number->setText(QStringLiteral("HT-A"));
         click(w, "cb_3");
         click(w, "cb_3");
+        // 增行 adds an empty line: no quantity, price or amount of its own.
+        for (const char16_t* column : {u"htsp_sl", u"htsp_dj", u"htsp_zje"})
+            EXPECT_TRUE(rows(w, "dw_2").item(2, column).isNull()) << QString::fromUtf16(column).toStdString();
         ASSERT_EQ(list(w, "dw_2").setText(1, u"htsp_sl", QStringLiteral("1")), 1);
+        ASSERT_EQ(list(w, "dw_2").setText(2, u"htsp_sl", QStringLiteral("0")), 1);
         click(w, "cb_1");
         EXPECT_EQ(ui.dialogs.messageTexts(), (QStringList{QStringLiteral("合同编号不能为空!"), QStringLiteral("数量不能为零")}));
         EXPECT_EQ(ui.dialogs.messages().front().title, QStringLiteral("提示框"));

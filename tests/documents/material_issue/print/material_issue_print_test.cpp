@@ -94,6 +94,8 @@ TEST_F(MaterialIssuePrint, NineLinesAtFourAPagePrintThreeFilledPagesWithTheirOwn
         EXPECT_EQ(onPage(preview, 1, "wb1"), "生产部");
         EXPECT_EQ(onPage(preview, 1, "ywdj_jsr"), "张三");
         EXPECT_EQ(onPage(preview, 1, "hk"), "10.50|20.50|30.50|40.50");
+        EXPECT_EQ(onPage(preview, 1, "ywdjmx_dj"), "10|10|10|10");   // the price as it is
+        EXPECT_EQ(onPage(preview, 1, "ywdj_rq"), "2014-04-10");
         // The last page: line 9 and the rows that fill it, numbered on.
         EXPECT_EQ(onPage(preview, 3, "compute_7"), "9|10|11|12");
         EXPECT_EQ(onPage(preview, 3, "hk"), "90.50|||");

@@ -164,7 +164,7 @@ TEST_F(SalesPrintTest, WithoutSerialsPrintsOneLinePerProductByNameWithTheDocumen
         EXPECT_EQ(onPage(preview, 1, "spxx_spmc").remove(u'|'), QStringLiteral("摩托罗拉诺基亚"));
         EXPECT_EQ(onPage(preview, 1, "compute_7"), QStringLiteral("1|2|3|4"));
         EXPECT_EQ(onPage(preview, 1, "ywdjmx_sl").section(u'|', 0, 1), QStringLiteral("1|4"));
-        EXPECT_EQ(onPage(preview, 1, "ywdjmx_dj").section(u'|', 0, 1), QStringLiteral("80.00|120.00"));
+        EXPECT_EQ(onPage(preview, 1, "ywdjmx_dj").section(u'|', 0, 1), QStringLiteral("80|120"));
         EXPECT_EQ(onPage(preview, 1, "hk").section(u'|', 0, 1), QStringLiteral("80.00|455.00"));
         EXPECT_EQ(onPage(preview, 1, "compute_2"), QStringLiteral("535.00"));
         EXPECT_EQ(onPage(preview, 1, "compute_5"), inWords("535.00"));
