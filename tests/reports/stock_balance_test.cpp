@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
@@ -200,6 +201,55 @@ TEST_F(StockBalance, TotalsWiderThanTheirCellsShowWholeInTheirOwnCells)
     EXPECT_LT(wide->font().pointSizeF(), designed.pointSizeF());
     for (size_t i = 1; i < cells.size(); ++i)
         EXPECT_FALSE(cells[i].intersects(cells[i - 1])) << i;
+}
+
+// Each line kind by its class: receipts and issues count before the period into the opening
+// and within it into their own column with the documents' amounts, the returns lowering their
+// column; kinds of neither class change no figure, so their product shows no row. One product
+// per kind: a line of 1 (amount 10) before the period and one of 2 (amount 20) within it.
+TEST_F(StockBalance, EachLineKindCountsByItsClass)
+{
+    struct Case {
+        int kind;
+        const char* figures;   // qcsl bqrksl bqrkje bqcksl bqckje kcsl
+    };
+    const Case cases[] = {
+        {1, "1.000 2.000 20.00 0.000  3.000"},   {3, "1.000 2.000 20.00 0.000  3.000"},
+        {5, "1.000 2.000 20.00 0.000  3.000"},   {11, "1.000 2.000 20.00 0.000  3.000"},
+        {31, "1.000 2.000 20.00 0.000  3.000"},  {33, "1.000 2.000 20.00 0.000  3.000"},
+        {111, "1.000 2.000 20.00 0.000  3.000"}, {42, "-1.000 -2.000 -20.00 0.000  -3.000"},
+        {2, "-1.000 0.000  2.000 20.00 -3.000"}, {4, "-1.000 0.000  2.000 20.00 -3.000"},
+        {6, "-1.000 0.000  2.000 20.00 -3.000"}, {32, "-1.000 0.000  2.000 20.00 -3.000"},
+        {34, "-1.000 0.000  2.000 20.00 -3.000"}, {44, "-1.000 0.000  2.000 20.00 -3.000"},
+        {48, "-1.000 0.000  2.000 20.00 -3.000"}, {41, "1.000 0.000  -2.000 -20.00 3.000"},
+        {20, nullptr}, {43, nullptr}, {45, nullptr}, {46, nullptr}, {47, nullptr}, {444, nullptr},
+    };
+    exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM qckc;"));
+    for (const Case& c : cases) {
+        const QByteArray code = "K" + QByteArray::number(c.kind);
+        exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, orderno) VALUES ('%1', '%1', 'm1');")
+                 .arg(QString::fromLatin1(code)));
+        document(("B" + code).constData(), "2014-03-01", "k1", c.kind, {QString::fromLatin1(code + ":1:10")});
+        document(("P" + code).constData(), "2014-04-08", "k1", c.kind, {QString::fromLatin1(code + ":2:20")});
+    }
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    click(w, "cb_1");
+    QHash<QString, QString> shown;
+    const rt::list::ListStore& store = rows(w);
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        QStringList values;
+        for (const char* name : {"qcsl", "bqrksl", "bqrkje", "bqcksl", "bqckje", "kcsl"})
+            values << store.item(row, QString::fromLatin1(name)).toString();
+        shown.insert(store.item(row, u"spdm").toString(), values.join(u' '));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString code = u'K' + QString::number(c.kind);
+        if (c.figures)
+            EXPECT_EQ(shown.value(code).toStdString(), c.figures);
+        else
+            EXPECT_FALSE(shown.contains(code)) << shown.value(code).toStdString();
+    }
 }
 
 TEST_F(StockBalance, AFailedSumShowsNoRows)
