@@ -8,6 +8,7 @@
 #include "list/views/grid_view.h"
 #include "list/views/view_layout.h"
 #include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -249,6 +250,33 @@ TEST_F(StockBalance, EachLineKindCountsByItsClass)
             EXPECT_EQ(shown.value(code).toStdString(), c.figures);
         else
             EXPECT_FALSE(shown.contains(code)) << shown.value(code).toStdString();
+    }
+}
+
+// The warehouse box keeps the warehouses whose name contains it, for the opening records and
+// the unit cost alike: the highest cost among them values the stock, and where they hold none
+// the purchase price does.
+TEST_F(StockBalance, TheWarehouseBoxChoosesTheOpeningAndTheUnitCost)
+{
+    exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM qckc;"
+                        "INSERT INTO ckxx (ckdm, ckmc) VALUES ('03', '门店二');"
+                        "INSERT INTO spxx (spdm, spmc, orderno, yssj2) VALUES ('W', '丁机', 'm1', 30);"
+                        "INSERT INTO qckc (spdm, ckdm, sl) VALUES ('W', '01', 1), ('W', '02', 2), ('W', '03', 4);"
+                        "DELETE FROM spkc WHERE spdm = 'W';"
+                        "INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'W', 0, 5), ('02', 'W', 0, 8), ('03', 'W', 0, 0);"));
+    const QString mainWarehouse = column(QStringLiteral("SELECT ckmc AS v FROM ckxx WHERE ckdm = '01'"));
+    const std::pair<QString, const char*> cases[] = {
+        {QString(), "W 7.000 56.00"},
+        {QStringLiteral("门店"), "W 6.000 48.00"},
+        {QStringLiteral("门店二"), "W 4.000 120.00"},
+        {mainWarehouse, "W 1.000 5.00"},
+    };
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    for (const auto& [box, expected] : cases) {
+        SCOPED_TRACE(box.toStdString());
+        w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->setText(box);
+        click(w, "cb_1");
+        EXPECT_EQ(report(w).section(u' ', 0, 2).toStdString(), expected);
     }
 }
 
