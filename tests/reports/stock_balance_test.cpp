@@ -8,9 +8,11 @@
 #include "list/views/grid_view.h"
 #include "list/views/view_layout.h"
 #include "widgets/command_button.h"
+#include "widgets/drop_down_list_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
@@ -200,6 +202,82 @@ TEST_F(StockBalance, TotalsWiderThanTheirCellsShowWholeInTheirOwnCells)
     EXPECT_LT(wide->font().pointSizeF(), designed.pointSizeF());
     for (size_t i = 1; i < cells.size(); ++i)
         EXPECT_FALSE(cells[i].intersects(cells[i - 1])) << i;
+}
+
+// Each line kind by its class: receipts and issues count before the period into the opening
+// and within it into their own column with the documents' amounts, the returns lowering their
+// column; kinds of neither class change no figure, so their product shows no row. One product
+// per kind: a line of 1 (amount 10) before the period and one of 2 (amount 20) within it.
+TEST_F(StockBalance, EachLineKindCountsByItsClass)
+{
+    struct Case {
+        int kind;
+        const char* figures;   // qcsl bqrksl bqrkje bqcksl bqckje kcsl
+    };
+    const Case cases[] = {
+        {1, "1.000 2.000 20.00 0.000  3.000"},   {3, "1.000 2.000 20.00 0.000  3.000"},
+        {5, "1.000 2.000 20.00 0.000  3.000"},   {11, "1.000 2.000 20.00 0.000  3.000"},
+        {31, "1.000 2.000 20.00 0.000  3.000"},  {33, "1.000 2.000 20.00 0.000  3.000"},
+        {111, "1.000 2.000 20.00 0.000  3.000"}, {42, "-1.000 -2.000 -20.00 0.000  -3.000"},
+        {2, "-1.000 0.000  2.000 20.00 -3.000"}, {4, "-1.000 0.000  2.000 20.00 -3.000"},
+        {6, "-1.000 0.000  2.000 20.00 -3.000"}, {32, "-1.000 0.000  2.000 20.00 -3.000"},
+        {34, "-1.000 0.000  2.000 20.00 -3.000"}, {44, "-1.000 0.000  2.000 20.00 -3.000"},
+        {48, "-1.000 0.000  2.000 20.00 -3.000"}, {41, "1.000 0.000  -2.000 -20.00 3.000"},
+        {20, nullptr}, {43, nullptr}, {45, nullptr}, {46, nullptr}, {47, nullptr}, {444, nullptr},
+    };
+    exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM qckc;"));
+    for (const Case& c : cases) {
+        const QByteArray code = "K" + QByteArray::number(c.kind);
+        exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, orderno) VALUES ('%1', '%1', 'm1');")
+                 .arg(QString::fromLatin1(code)));
+        document(("B" + code).constData(), "2014-03-01", "k1", c.kind, {QString::fromLatin1(code + ":1:10")});
+        document(("P" + code).constData(), "2014-04-08", "k1", c.kind, {QString::fromLatin1(code + ":2:20")});
+    }
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    click(w, "cb_1");
+    QHash<QString, QString> shown;
+    const rt::list::ListStore& store = rows(w);
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        QStringList values;
+        for (const char* name : {"qcsl", "bqrksl", "bqrkje", "bqcksl", "bqckje", "kcsl"})
+            values << store.item(row, QString::fromLatin1(name)).toString();
+        shown.insert(store.item(row, u"spdm").toString(), values.join(u' '));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString code = u'K' + QString::number(c.kind);
+        if (c.figures)
+            EXPECT_EQ(shown.value(code).toStdString(), c.figures);
+        else
+            EXPECT_FALSE(shown.contains(code)) << shown.value(code).toStdString();
+    }
+}
+
+// The warehouse box keeps the warehouses whose name contains it, for the opening records and
+// the unit cost alike: the highest cost among them values the stock, and where they hold none
+// the purchase price does.
+TEST_F(StockBalance, TheWarehouseBoxChoosesTheOpeningAndTheUnitCost)
+{
+    exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj; DELETE FROM qckc;"
+                        "INSERT INTO ckxx (ckdm, ckmc) VALUES ('03', '门店二');"
+                        "INSERT INTO spxx (spdm, spmc, orderno, yssj2) VALUES ('W', '丁机', 'm1', 30);"
+                        "INSERT INTO qckc (spdm, ckdm, sl) VALUES ('W', '01', 1), ('W', '02', 2), ('W', '03', 4);"
+                        "DELETE FROM spkc WHERE spdm = 'W';"
+                        "INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'W', 0, 5), ('02', 'W', 0, 8), ('03', 'W', 0, 0);"));
+    const QString mainWarehouse = column(QStringLiteral("SELECT ckmc AS v FROM ckxx WHERE ckdm = '01'"));
+    const std::pair<QString, const char*> cases[] = {
+        {QString(), "W 7.000 56.00"},
+        {QStringLiteral("门店"), "W 6.000 48.00"},
+        {QStringLiteral("门店二"), "W 4.000 120.00"},
+        {mainWarehouse, "W 1.000 5.00"},
+    };
+    rt::Window& w = open(QStringLiteral("w_sfcbb"));
+    for (const auto& [box, expected] : cases) {
+        SCOPED_TRACE(box.toStdString());
+        w.control<rt::widgets::DropDownListBox>(QStringLiteral("ddlb_1"))->setText(box);
+        click(w, "cb_1");
+        EXPECT_EQ(report(w).section(u' ', 0, 2).toStdString(), expected);
+    }
 }
 
 TEST_F(StockBalance, AFailedSumShowsNoRows)

@@ -224,4 +224,41 @@ TEST_F(OpeningBalances, TheProductChosenForATypedCodeShowsInItsField)
     });
 }
 
+// The product code typed or chosen by 查商品: a stored code takes the product's cost over a
+// cost typed before and moves on to 仓库; a code with a leading blank is no stored code, so the
+// picker opens and its 取消 refuses the text; 查商品 fills code, names and cost, its 取消
+// changes nothing.
+TEST_F(OpeningBalances, TheProductCodeTypedOrLookedUpSetsTheCost)
+{
+    runDialog(QStringLiteral("w_addqccpkc"), 1, 0, [&](rt::Window& d) {
+        typeInto(d, u"cbdj", QStringLiteral("12"));
+        typeInto(d, u"spdm", QStringLiteral("P1"));
+        EXPECT_EQ(rows(d).item(1, u"cbdj").toDecimal().toString(2), std::string("88.50"));
+        EXPECT_EQ(list(d).getColumnName(), QStringLiteral("qckc_ckdm"));
+
+        bool pickerOpened = false;
+        ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_1"), [&](rt::Window& picker) {
+            pickerOpened = true;
+            QTest::mouseClick(picker.control(QStringLiteral("cb_2")), Qt::LeftButton);
+        });
+        typeInto(d, u"spdm", QStringLiteral(" P2"));
+        EXPECT_TRUE(pickerOpened);
+        EXPECT_EQ(rows(d).item(1, u"spdm").toString(), QStringLiteral("P1"));
+        EXPECT_EQ(list(d).getColumnName(), QStringLiteral("spdm"));
+        list(d).acceptTextOrRevert();
+
+        productPickerAnswers(QStringLiteral("-1"));
+        clickFormButton(d, "b_1");
+        EXPECT_EQ(rows(d).item(1, u"spdm").toString(), QStringLiteral("P1"));
+        productPickerAnswers(QStringLiteral("P2"));
+        clickFormButton(d, "b_1");
+        EXPECT_EQ(rows(d).item(1, u"spdm").toString() + u' ' + rows(d).item(1, u"spdm_1").toString() + u' '
+                      + rows(d).item(1, u"spdm_2").toString(),
+                  QStringLiteral("P2 耳机 E2"));
+        EXPECT_EQ(rows(d).item(1, u"cbdj").toDecimal().toString(2), std::string("10.00"));
+        EXPECT_EQ(list(d).getColumnName(), QStringLiteral("qckc_ckdm"));
+        click(d, "cb_2");
+    });
+}
+
 } // namespace
