@@ -1,16 +1,13 @@
 // 人事信息录入 opens with the cursor in the record's list, in add mode and in modify mode, once the
 // window manager has shown it: the keys typed first go to the record, not to a button.
-#include "masterdata_database.h"
+#include "two_personnel_records.h"
 
 #include "window_manager_input.h"
 
 #include "common/records/st_appstyle.h"
-#include "common/windows/register_common_windows.h"
-#include "legacy/personnel/register_personnel_windows.h"
 #include "legacy/personnel/w_rsgl_lr.h"
 
 #include "list/views/list_control.h"
-#include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/static_text.h"
 
@@ -21,16 +18,8 @@
 
 namespace {
 
-class PersonnelFirstFocus : public MasterdataDatabase {
+class PersonnelFirstFocus : public TwoPersonnelRecords {
 protected:
-    void SetUp() override
-    {
-        MasterdataDatabase::SetUp();
-        legacy::registerPersonnelWindows(rt::windowClasses());
-        common::registerCommonWindows(rt::windowClasses());
-        exec(QStringLiteral("INSERT INTO ygxx (id, xm) VALUES (1, 'A甲'), (2, 'B乙')"));
-    }
-
     void openRecordWindow(short lx, const std::function<void(legacy::w_rsgl_lr&)>& work)
     {
         ui.modal.whenOpened(QStringLiteral("w_rsgl_lr"), [&](rt::Window& shown) {
