@@ -141,6 +141,7 @@ void w_bmxx::cb_3_clicked()
 
 long w_bmxx::dw_1_itemchanged()
 {
+    // The rights tree offers the modify right: without it an operator could still change a stored row.
     return common::mayChangeRow(*dw_1->store(), dw_1->eventArgs().row, false) ? 0 : 2;
 }
 

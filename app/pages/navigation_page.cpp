@@ -1,6 +1,7 @@
 #include "navigation_page.h"
 
 #include "page_entry_list.h"
+#include "until_operator_input.h"
 
 #include "common/globals/app_globals.h"
 #include "common/rights/gf_qx_find.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -119,15 +121,17 @@ void NavigationPage::build()
     for (const PageEntry& entry : m_design.entries)
         if (entry.shown)
             lv_1->addEntry(entry.label, entry.withPicture);
-    if (m_design.listActs)
+    if (m_design.listActs) {
         connect(lv_1, &PageEntryList::entryClicked, this, &NavigationPage::entryClicked);
+        connect(lv_1, &PageEntryList::doubleClickEnded, this, &NavigationPage::keepOpenedInFront);
+    }
     lv_1->raise();
 }
 
 long NavigationPage::open()
 {
     // A sheet is laid out when it is first shown, after its open event: the work space is
-    // given its size now, so the layout starts from the page's own size.
+    // given its size now, and the layout is made again in the one the page shows (below).
     if (QLayout* frameLayout = widget()->layout())
         frameLayout->activate();
     il_hiddencolor = m_design.background;
@@ -138,9 +142,7 @@ long NavigationPage::open()
     rt::layout::setHeight(gb_1, kButtonAreaHeight);
     wf_resizebar();
     wf_resizepanel();
-    if (m_design.listHeightAtOpen)
-        rt::layout::setHeight(lv_1, *m_design.listHeightAtOpen);
-    keepListLayout();
+    m_opening = new UntilOperatorInput(this);
     return 0;
 }
 
@@ -233,10 +235,17 @@ long NavigationPage::m_move(unsigned long, int xpos, int ypos)
 
 bool NavigationPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // A page lower than its list would leave entries out of reach: the list ends at its edge.
+    // The sheet area the page fills is sized by the window system after the open event (the
+    // frame maximised, the sheet filling it): until the operator's first input the list is laid
+    // out in the work space the page shows, as a release of the bar where it stands lays it out.
+    // After that a page lower than its list would leave entries out of reach: the list ends at
+    // its edge.
     if (watched == clientArea() && event->type() == QEvent::Resize) {
         spanWorkspace();
-        fitListToPage();
+        if (m_opening && m_opening->stands())
+            wf_resizepanel();
+        else
+            fitListToPage();
     }
     if (watched == clientArea() && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
@@ -250,23 +259,33 @@ bool NavigationPage::eventFilter(QObject* watched, QEvent* event)
     return Window::eventFilter(watched, event);
 }
 
-void NavigationPage::activate(const PageTarget& target)
+bool NavigationPage::activate(const PageTarget& target)
 {
     if (target.rightKey && common::gf_qx_find(*target.rightKey) <= 0)
-        return;
-    rt::open(target.window);
+        return false;
+    return rt::open(target.window) == 1;
+}
+
+// The second press of a double-click lands on the page, which the window manager brings above
+// the window its first click opened: that window is brought to the front again, with the focus.
+void NavigationPage::keepOpenedInFront()
+{
+    const QString opened = std::exchange(m_openedByEntry, QString());
+    if (!opened.isEmpty() && rt::findWindow(opened))
+        rt::open(opened);
 }
 
 void NavigationPage::entryClicked(int index)
 {
+    m_openedByEntry.clear();
     if (index < 0 || index >= lv_1->count())
         return;
     const QString label = lv_1->item(index)->text();
     for (const PageEntry& entry : m_design.entries) {
         if (entry.label != label)
             continue;
-        if (entry.target)
-            activate(*entry.target);
+        if (entry.target && activate(*entry.target))
+            m_openedByEntry = entry.target->window;
         return;
     }
 }

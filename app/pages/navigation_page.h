@@ -18,14 +18,16 @@ class StaticText;
 namespace app {
 
 class PageEntryList;
+class UntilOperatorInput;
 
 // A navigation page: a sheet of the frame without title or border that offers one business
 // area's work windows as picture buttons with text links, above a splitter bar, and as a list
 // of entries below it. Every item first tests the operator's right (common::gf_qx_find) and
 // then opens its window by class name, without a parameter.
 //
-// The layout is made once, when the page opens, from the work space it has then; the page
-// does not follow later resizes, but for one thing: while the page is too low for the list as
+// The layout is made when the page opens, in the work space the page shows (the window
+// system sizes the sheet area until the operator's first input); the page does not follow later
+// resizes, but for one thing: while the page is too low for the list as
 // laid out, the list ends at the page's edge (reaching only as far below it as the layout
 // made it), so that it wraps and scrolls to every entry instead of hiding the lower ones;
 // it gets its laid-out height back when the page is high enough again. The operator drags the splitter bar st_vertical between 30
@@ -52,8 +54,10 @@ protected:
 
 private:
     void build();
-    void activate(const PageTarget& target);
+    // Tests the right and opens the target's window; true when it opened or came forward.
+    bool activate(const PageTarget& target);
     void entryClicked(int index);
+    void keepOpenedInFront();
     void barPressed(uint flags);
     void barMoved(uint flags, int ypos);
     void barReleased(uint flags);
@@ -70,6 +74,8 @@ private:
     int m_listHeight = 0;    // as the last layout made it
     int m_listOverhang = 0;  // how far that layout let it reach below the work space
     std::vector<common::uo_pic1*> m_hoverButtons;
+    UntilOperatorInput* m_opening = nullptr;
+    QString m_openedByEntry;  // the window the last click on an entry opened
 };
 
 } // namespace app

@@ -72,9 +72,6 @@ struct PageDesign {
     // What the list leaves free below itself after each layout: list height = work-space
     // height − bar y − listBottomGap.
     int listBottomGap = 20;
-    // A fixed list height set right after the opening layout, kept until the first release of
-    // the splitter.
-    std::optional<int> listHeightAtOpen;
 
     // The windows the operator can open from the page, each once, in the order the page
     // names them.

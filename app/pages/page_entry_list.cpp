@@ -81,6 +81,7 @@ void PageEntryList::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (m_doubleClicked) {
         m_doubleClicked = false;
+        emit doubleClickEnded();
         return;
     }
     const QModelIndex hit = indexAt(event->position().toPoint());

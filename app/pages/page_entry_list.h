@@ -10,7 +10,7 @@ namespace app {
 // its label, the entry under the pointer highlighted and, where the page says so, underlined
 // while the pointer is over it (the font then underlines no other label). A left click reports the
 // index of the entry hit (0-based), or -1 beside the entries; the click that ends a
-// double-click is not reported again.
+// double-click is not reported again, only that the double-click has ended.
 class PageEntryList : public QListWidget {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ public:
 
 signals:
     void entryClicked(int index);
+    void doubleClickEnded();
 
 protected:
     void leaveEvent(QEvent* event) override;

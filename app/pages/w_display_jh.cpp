@@ -40,7 +40,6 @@ PageDesign w_display_jh::pageDesign()
     };
     design.listRect = {5, 1756, 3072, 552};
     design.listBottomGap = 2;
-    design.listHeightAtOpen = 553;
     return design;
 }
 

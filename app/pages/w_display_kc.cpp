@@ -39,7 +39,6 @@ PageDesign w_display_kc::pageDesign()
     design.listRect = {5, 1764, 3072, 552};
     design.barHeight = 9;
     design.listBottomGap = 300;
-    design.listHeightAtOpen = 553;
     return design;
 }
 

@@ -59,7 +59,6 @@ PageDesign w_display_xs::pageDesign()
         pageEntry("销售收款单打印", openToAll("w_xssk")),
     };
     design.listRect = {5, 1680, 2830, 668};
-    design.listHeightAtOpen = 553;
     return design;
 }
 

@@ -261,6 +261,9 @@ void CashEntryDialog::pickDocument()
 
 bool CashEntryDialog::save()
 {
+    // A stored row is saved again only with the modify right, in every member (the other income
+    // and expense dialogs too): the rights tree offers it, and without the check an operator it
+    // is taken from could still change stored rows.
     const auto refused = [this] {
         if (if_add || common::mayChangeStoredRows(common::StoredRowChange::Modify,
                                                   m_member.modifyRefusedWithStopSign ? rt::MessageIcon::StopSign

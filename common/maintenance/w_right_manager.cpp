@@ -226,6 +226,8 @@ void w_right_manager::cb_2_clicked()
     const int row = dw_1->getRow();
     if (row < 1 || row > users().rowCount())
         return;
+    // The rights tree offers the delete right: without the check an operator it is taken from
+    // could still delete a stored user.
     if (isStoredRow(users(), row) && !mayChangeStoredRows(StoredRowChange::Delete))
         return;
     if (rt::messageBox(QStringLiteral("用户维护"), QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,
@@ -286,6 +288,8 @@ void w_right_manager::save(Refind refind)
         refuseUnnamedUser();
         return;
     }
+    // The rights tree offers the modify right: without the check an operator it is taken from
+    // could still change a stored user or his rights.
     if (changesStoredRows(row, name) && !mayChangeStoredRows(StoredRowChange::Modify))
         return;
     saveUser(name);

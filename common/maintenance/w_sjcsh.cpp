@@ -74,6 +74,8 @@ long w_sjcsh::open()
 
 void w_sjcsh::cb_1_clicked()
 {
+    // The rights tree offers the delete right: without the check an operator it is taken from
+    // could still empty the stored business data.
     if (!mayChangeStoredRows(StoredRowChange::Delete))
         return;
     if (!deletionPasswordMatches(sle_pwd->text())) {

@@ -86,10 +86,14 @@ long OlderPreview::open()
         record = *given;
     dw_pre->setDataObject(rt::list::programDefinitions(), record.dwname);
     dw_pre->setTransaction(&rt::sqlca());
-    if (record.dwo && record.dwo->store() && dw_pre->store())
-        record.dwo->store()->shareData(*dw_pre->store());
     // The pages are made with the first layout.
     chainTabs();
+    // The rows shown are the opener's: without its list the open goes no further, the layout
+    // bound with no rows, no header text, no preview mode and no paper shown.
+    if (!record.dwo)
+        return 0;
+    if (record.dwo->store() && dw_pre->store())
+        record.dwo->store()->shareData(*dw_pre->store());
     if (dw_pre->instance())
         writeHeaderTexts(record);
     modify(QStringLiteral("DataWindow.Print.Preview=Yes"));

@@ -59,6 +59,9 @@ void modifyThroughDialog(rt::list::ListControl& list, const common::EntryDialogP
 void deleteCurrentRow(rt::list::ListControl& list, const QString& job, const QString& questionTitle,
                       const QString& outcomeTitle, rt::MessageIcon refusalIcon)
 {
+    // Every list that deletes as the partner list does asks the delete right, the supplier file
+    // and the contract and service lists too: the rights tree offers it, and without the check an
+    // operator it is taken from could still delete stored rows.
     if (!common::mayChangeStoredRows(common::StoredRowChange::Delete, refusalIcon))
         return;
     if (rt::messageBox(questionTitle, QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,

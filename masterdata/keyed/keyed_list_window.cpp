@@ -199,6 +199,8 @@ void KeyedListWindow::remove()
     rt::list::ListStore& store = *dw_1->store();
     const int row = dw_1->getRow();
     const bool onARow = row >= 1 && row <= store.rowCount();
+    // The rights tree offers the delete right: without the check an operator it is taken from
+    // could still delete stored rows.
     if (onARow && !common::mayChangeStoredRows(common::StoredRowChange::Delete))
         return;
     if (rt::messageBox(m_look.deleteTitle, QStringLiteral("请确认是否删除当前记录?"), rt::MessageIcon::Question,

@@ -297,6 +297,8 @@ void w_htxxlr::cb_1_clicked()
             return;
         }
     }
+    // The rights tree offers the modify right: without the check an operator it is taken from
+    // could still change a stored contract.
     if ((common::changesStoredRows(header) || common::changesStoredRows(lines))
         && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;

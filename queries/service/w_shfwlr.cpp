@@ -175,6 +175,8 @@ void w_shfwlr::cb_1_clicked()
             return;
         }
     }
+    // The rights tree offers the modify right: without the check an operator it is taken from
+    // could still change a stored service record.
     if (common::changesStoredRows(form) && !common::mayChangeStoredRows(common::StoredRowChange::Modify))
         return;
     rt::Transaction& sqlca = rt::sqlca();

@@ -28,9 +28,17 @@ protected:
         const TabControl::PageSetUp setUp = std::exchange(m_setUp, {});
         setUp(*this);
         // Controls put into a page already shown stay hidden until shown, unless hidden on purpose.
-        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QWidget* asked = nullptr;
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 control->show();
+            if (!asked && control->focusWidget())
+                asked = control->focusWidget();
+        }
+        // A control given the focus while still hidden only noted it (its focusWidget): it
+        // takes the focus now that it shows, in place of the one the window chose before.
+        if (asked && asked->isVisible() && asked->isEnabled())
+            asked->setFocus(Qt::OtherFocusReason);
     }
 
 private:

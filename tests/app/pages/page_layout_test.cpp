@@ -30,7 +30,6 @@ struct LayoutCase {
     int listX;
     int barHeight;
     int bottomGap;                  // list height = work space − bar y − bottomGap
-    std::optional<int> heightAtOpen;
 };
 
 void PrintTo(const LayoutCase& layout, std::ostream* out)
@@ -66,7 +65,7 @@ protected:
 TEST_P(PageLayout, OpensWithTheBarUnderTheButtonArea)
 {
     const LayoutCase& layout = GetParam();
-    const int workspaceAtOpen = page->design().height;
+    const int workspaceAtOpen = page->workspaceHeight();
     EXPECT_EQ(geometry(bar).y, 1260);
     EXPECT_EQ(geometry(bar).x, layout.listX);
     EXPECT_EQ(geometry(bar).height, layout.barHeight);
@@ -74,8 +73,27 @@ TEST_P(PageLayout, OpensWithTheBarUnderTheButtonArea)
     EXPECT_EQ(geometry(list).x, layout.listX);
     EXPECT_EQ(geometry(list).y, 1290);
     EXPECT_EQ(geometry(list).width, geometry(bar).width);
-    EXPECT_EQ(geometry(list).height, layout.heightAtOpen.value_or(workspaceAtOpen - 1260 - layout.bottomGap));
+    EXPECT_EQ(geometry(list).height, workspaceAtOpen - 1260 - layout.bottomGap);
     EXPECT_EQ(geometry(area).height, 1245);
+}
+
+// The page opens filling the sheet area with its entries laid out in the list as a release of
+// the splitter where it stands lays them out: one layout, top to bottom within the list's height.
+TEST_P(PageLayout, OpensWithTheEntriesWhereAReleaseInPlaceLaysThemOut)
+{
+    auto* entries = static_cast<QListWidget*>(list);
+    const auto places = [&] {
+        QApplication::processEvents();
+        QList<QRect> rects{entries->geometry()};
+        for (int index = 0; index < entries->count(); ++index)
+            rects.append(entries->visualItemRect(entries->item(index)));
+        return rects;
+    };
+    const QList<QRect> atOpen = places();
+    press(bar, {2, 1});
+    release(bar, {2, 1});
+    EXPECT_EQ(geometry(bar).y, 1260);
+    EXPECT_EQ(places(), atOpen);
 }
 
 // The page as the sheet area shows it is the work space: the bar, the list and the button
@@ -122,14 +140,13 @@ TEST_P(PageLayout, AMoveWithoutTheButtonOrAResizeMovesNothing)
     const rt::UnitRect before = geometry(list);
     const rt::UnitRect areaBefore = geometry(area);
     frame->setSize(3000, 2000);
-    // A page lower than the list ends the list at its edge (10 below it, as the layout of
-    // these pages does); the list and the button area span the narrower page; nothing else
-    // changes.
+    // A page lower than the list ends the list at its edge (as far below it as the layout let
+    // it reach); the list and the button area span the narrower page; nothing else changes.
     EXPECT_EQ(geometry(list).x, before.x);
     EXPECT_EQ(geometry(list).y, before.y);
     EXPECT_EQ(geometry(list).width, page->workspaceWidth());
     EXPECT_EQ(geometry(list).y + geometry(list).height,
-              std::min(before.y + before.height, page->workspaceHeight() + 10));
+              std::min(before.y + before.height, page->workspaceHeight() + std::max(0, 30 - GetParam().bottomGap)));
     EXPECT_EQ(geometry(bar).y, 1260);
     EXPECT_EQ(geometry(area).y, areaBefore.y);
     EXPECT_EQ(geometry(area).height, areaBefore.height);
@@ -139,12 +156,12 @@ TEST_P(PageLayout, AMoveWithoutTheButtonOrAResizeMovesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
-                         ::testing::Values(LayoutCase{"w_display_xs", 5, 6, 20, 553},
-                                           LayoutCase{"w_display_jh", 5, 6, 2, 553},
-                                           LayoutCase{"w_display_kc", 5, 9, 300, 553},
-                                           LayoutCase{"w_display_cw", 14, 6, 400, std::nullopt},
-                                           LayoutCase{"w_display_wx", 0, 6, 20, std::nullopt},
-                                           LayoutCase{"w_display_j", 5, 6, 20, std::nullopt}));
+                         ::testing::Values(LayoutCase{"w_display_xs", 5, 6, 20},
+                                           LayoutCase{"w_display_jh", 5, 6, 2},
+                                           LayoutCase{"w_display_kc", 5, 9, 300},
+                                           LayoutCase{"w_display_cw", 14, 6, 400},
+                                           LayoutCase{"w_display_wx", 0, 6, 20},
+                                           LayoutCase{"w_display_j", 5, 6, 20}));
 
 // What the bar shows on screen: each of its pixels is `colour`.
 ::testing::AssertionResult drawnAllIn(QWidget* bar, const QColor& colour)
@@ -215,7 +232,8 @@ protected:
 };
 
 // Every entry can be wheeled into a place where the page shows it whole, down to a page that
-// leaves the list room for one row and its scroll bar; the list shows a scroll bar whenever
+// leaves the list room for one row and its scroll bar (the stock page's list ends 270 above the
+// page's edge, so its lowest page is higher); the list shows a scroll bar whenever
 // it holds more than it shows.
 TEST_P(LowPage, WheelsEveryEntryIntoView)
 {
@@ -251,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, LowPage,
                          ::testing::Values(LowPageCase{"w_display_xs", 600}, LowPageCase{"w_display_xs", 450},
                                            LowPageCase{"w_display_xs", 400}, LowPageCase{"w_display_xs", 370},
                                            LowPageCase{"w_display_xs", 400, 800}, LowPageCase{"w_display_j", 400, 800},
-                                           LowPageCase{"w_display_jh", 400}, LowPageCase{"w_display_kc", 400}));
+                                           LowPageCase{"w_display_jh", 400}, LowPageCase{"w_display_kc", 450}));
 
 class PageHover : public PageFixture {
 protected:

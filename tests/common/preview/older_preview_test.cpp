@@ -84,11 +84,27 @@ TEST_F(OlderPreviews, ThePrintersOwnPaperShowsAsAFourAndStaysTheLayouts)
         EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("默认纸张"));
     });
     record.dwname = QStringLiteral("d_pv_default_paper");
-    record.dwo = nullptr;
     inOlder(QStringLiteral("w_xstz_preview"), [&](common::OlderPreview& preview) {
         EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("A4 210 x 297 毫米"));
         EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("DataWindow.Print.Paper.Size")), QStringLiteral("0"));
     });
+}
+
+// Without the opener's list the open goes no further than binding the layout: no rows, no
+// header text written, not in preview mode and no paper shown.
+TEST_F(OlderPreviews, ARecordWithoutTheOpenersListStopsWithTheLayoutBound)
+{
+    record.dwo = nullptr;
+    for (const char* window : {"w_comm_preview", "w_xstz_preview"}) {
+        SCOPED_TRACE(window);
+        inOlder(QString::fromLatin1(window), [&](common::OlderPreview& preview) {
+            ASSERT_NE(preview.dw_pre->instance(), nullptr);
+            EXPECT_EQ(preview.dw_pre->rowCount(), 0);
+            EXPECT_EQ(layoutText(preview, QStringLiteral("t_khmc")), QStringLiteral("客户"));
+            EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("DataWindow.Print.Preview")), QStringLiteral("no"));
+            EXPECT_EQ(preview.ddlb_zzdx->text(), QString());
+        });
+    }
 }
 
 // The preview's pages have the focus when the window opens; Tab walks from them to print and

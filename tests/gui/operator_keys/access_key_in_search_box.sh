@@ -21,7 +21,7 @@ service_and_receipts() {
 # in 客户名称检索.
 open_service_list() {
   gui_start service_and_receipts
-  gui_click 483 563
+  gui_click 245 772
   gui_wait_window 售后服务单录入
 }
 

@@ -23,7 +23,7 @@ pick_product() {
 
 open_new_service_record() {
   gui_start service_customer_and_product
-  gui_click 483 563
+  gui_click 245 772
   gui_wait_window 售后服务单录入
   gui_key alt+n
   gui_wait_window 增加记录

@@ -43,7 +43,7 @@ pick_p02_then_type_quantity() {
 
 # Pixels inside the windows, as they open on a 1400×1050 screen: the stock page's link and its
 # entries, the window's 仓库 and 增行 of its product list, line 1's cells, the picker's row 2.
-STOCK_PAGE_X=97 STOCK_PAGE_Y=346 ENTRY_X=352 SPLIT_Y=521 ASSEMBLY_Y=542
+STOCK_PAGE_X=97 STOCK_PAGE_Y=346 ENTRY_X=245 SPLIT_Y=626 ASSEMBLY_Y=647
 WAREHOUSE_X=167 WAREHOUSE_Y=105 ADD_LINE_X=55 ADD_LINE_Y=190
 CODE_X=114 MODEL_X=235 NAME_X=377 LINE1_Y=239 PICK_X=70 PICK_ROW2_Y=133
 

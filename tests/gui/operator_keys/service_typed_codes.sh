@@ -11,7 +11,7 @@ service_customer_and_product() {
 
 row_service_typed_codes() {
   gui_start service_customer_and_product
-  gui_click 483 563              # 外出服务记录 of the sales page
+  gui_click 245 772              # 外出服务记录 of the sales page
   gui_wait_window 售后服务单录入
   gui_key alt+n
   gui_wait_window 增加记录

@@ -1,18 +1,15 @@
 // A value refused when the cursor leaves its field is told once, under a window manager with the
 // message boxes shown for real: 保存 pressed next, clicked or by its access key, takes the
 // stored value back without telling it again, and saves. The keys are typed into the fields.
-#include "masterdata_database.h"
+#include "two_personnel_records.h"
 
 #include "window_manager_input.h"
 
 #include "common/records/st_appstyle.h"
-#include "common/windows/register_common_windows.h"
-#include "legacy/personnel/register_personnel_windows.h"
 #include "legacy/personnel/w_rsgl_lr.h"
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
-#include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 #include "widgets/tab_control.h"
@@ -25,16 +22,7 @@
 
 namespace {
 
-class PersonnelToldOnce : public MasterdataDatabase {
-protected:
-    void SetUp() override
-    {
-        MasterdataDatabase::SetUp();
-        legacy::registerPersonnelWindows(rt::windowClasses());
-        common::registerCommonWindows(rt::windowClasses());
-        exec(QStringLiteral("INSERT INTO ygxx (id, xm) VALUES (1, 'A甲'), (2, 'B乙')"));
-    }
-};
+class PersonnelToldOnce : public TwoPersonnelRecords {};
 
 TEST_F(PersonnelToldOnce, AValueRefusedAtTabIsNotToldAgainBySave)
 {
