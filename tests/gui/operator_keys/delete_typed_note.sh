@@ -3,7 +3,8 @@
 # behind it. Sourced by operator_keys.sh.
 
 # <text> typed into 备注 at <x y>, 删除 by Alt+D and its question answered 是 by Enter: fails
-# unless 删除成功! is the one box after it; then Q9 typed into the new document tells nothing.
+# unless 删除成功! is the one box after it. Then Q9 typed tells nothing and reaches the new
+# document's header: 增加 asks whether to save it (answered 否).
 typed_note_deleted() {
   local x=$1 y=$2 text=$3 title=$4 what=$5 boxes
   gui_click "$x" "$y"
@@ -19,6 +20,10 @@ typed_note_deleted() {
   gui_titles | grep -qx 提示 && gui_fail "$what: a box 提示 once Q9 was typed into the new document"
   gui_screenshot "typed_after_$text"
   gui_expect_sql "SELECT count(*) FROM ywdj" "0"
+  gui_key alt+n
+  gui_wait_window 提示 5             # 当前记录已修改,是否保存?
+  gui_key Tab space
+  gui_wait_window "$title"
 }
 
 # 入库单 as it opens on a 1400×1050 screen: 部门, 增行 and the header's 备注.
@@ -48,11 +53,7 @@ row_delete_stock_in_typed_note() {
   gui_wait_window 入库单
   gui_expect_sql "SELECT count(*) FROM ywdj" "1"
   typed_note_deleted "$STOCK_IN_NOTE_X" "$STOCK_IN_NOTE_Y" q 入库单 "a stored stock-in"
-  # Never saved: 增加 over the Q9 typed, its question answered 否.
-  gui_key alt+n
-  gui_wait_window 提示
-  gui_key Tab space
-  gui_wait_window 入库单
+  # Never saved.
   stock_in_typed
   typed_note_deleted "$STOCK_IN_NOTE_X" "$STOCK_IN_NOTE_Y" w 入库单 "a stock-in never saved"
   gui_pass
@@ -66,6 +67,8 @@ row_delete_purchase_return_typed_note() {
   gui_start keys_supplier_and_accessory
   gui_key alt+c Down Down Return
   gui_wait_window 进货退货
+  # Never saved, as the window opens: nothing but the note typed.
+  typed_note_deleted "$RETURN_NOTE_X" "$RETURN_NOTE_Y" w 进货退货 "a return never saved"
   # Stored: the supplier and a line of P1.
   gui_click "$RETURN_SUPPLIER_X" "$RETURN_SUPPLIER_Y"
   gui_type 华强电讯
@@ -80,7 +83,5 @@ row_delete_purchase_return_typed_note() {
   gui_wait_window 进货退货
   gui_expect_sql "SELECT count(*) FROM ywdj" "1"
   typed_note_deleted "$RETURN_NOTE_X" "$RETURN_NOTE_Y" q 进货退货 "a stored return"
-  # Never saved, as it opens after the delete: nothing but the note typed.
-  typed_note_deleted "$RETURN_NOTE_X" "$RETURN_NOTE_Y" w 进货退货 "a return never saved"
   gui_pass
 }

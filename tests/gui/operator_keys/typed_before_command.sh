@@ -52,8 +52,8 @@ ASSEMBLY_WAREHOUSE_X=167 ASSEMBLY_WAREHOUSE_Y=105 ASSEMBLY_NOTE_X=164 ASSEMBLY_N
 ASSEMBLY_LOOK_UP_X=271 ASSEMBLY_LOOK_UP_Y=78 ASSEMBLY_REOPEN_X=623 ASSEMBLY_REOPEN_Y=20
 
 # The window of the stock page's entry at <y> titled <title>: a document stored with its
-# warehouse, then 增加, the warehouse chosen and <text> typed into 备注, and <button> (查单据 or
-# 单据修改) at <x y> clicked: its question shows.
+# warehouse, then <text> typed into its 备注 and <button> (查单据 or 单据修改) at <x y> clicked:
+# its question shows.
 typed_assembly_command() {
   local title=$1 entry_y=$2 text=$3 x=$4 y=$5
   gui_start
@@ -66,10 +66,7 @@ typed_assembly_command() {
   gui_wait_window 请注意:
   gui_key Return
   gui_wait_window "$title"
-  gui_expect_sql "SELECT count(*) FROM ywdj" "1"
-  gui_key alt+n
-  gui_click "$ASSEMBLY_WAREHOUSE_X" "$ASSEMBLY_WAREHOUSE_Y"
-  gui_key Return
+  gui_expect_sql "SELECT count(*) FROM ywdj WHERE bz IS NULL" "1"
   gui_click "$ASSEMBLY_NOTE_X" "$ASSEMBLY_NOTE_Y"
   gui_type "$text"
   gui_click "$x" "$y"
@@ -77,7 +74,7 @@ typed_assembly_command() {
   gui_screenshot asked
 }
 
-# 是 to the question: the typed text is stored with the new document before the pick list opens.
+# 是 to the question: the typed text is stored with the document before the pick list opens.
 typed_assembly_saved() {
   local text=$1 pick_list=$2
   gui_key Return
