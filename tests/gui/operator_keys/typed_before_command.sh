@@ -44,6 +44,23 @@ row_reopen_adjustment_typed_no() {
   gui_pass
 }
 
+# 单据修改 in 原料领用's command row (its 备注 and entry as look_up_after_typing.sh has them).
+ISSUE_REOPEN_X=623 ISSUE_REOPEN_Y=20
+
+row_reopen_issue_typed_no() {
+  gui_start masked_cell_products
+  gui_click "$ISSUE_STOCK_PAGE_X" "$ISSUE_STOCK_PAGE_Y"
+  gui_click "$ISSUE_ENTRY_X" "$ISSUE_ENTRY_Y"
+  gui_wait_window 原料领用
+  click_at "$ISSUE_NOTE_X" "$ISSUE_NOTE_Y"
+  gui_type Y
+  gui_click "$ISSUE_REOPEN_X" "$ISSUE_REOPEN_Y"
+  gui_wait_window 提示 5            # 当前记录已修改,是否保存?
+  gui_key Tab Return                # 否
+  gui_wait_window 原料领用单选择
+  gui_pass
+}
+
 # Pixels inside 成品拆分 and 成品组装 as they open: the stock page's link and the two entries, the
 # header's 仓库, 备注 and 查单据, 单据修改 in the command row.
 ASSEMBLY_STOCK_PAGE_X=97 ASSEMBLY_STOCK_PAGE_Y=346 ASSEMBLY_ENTRY_X=352
