@@ -195,6 +195,35 @@ TEST_F(AssemblyCommands, DeletingADocumentNeverStoredDeletesAndLogsNothingAndTel
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
 }
 
+// A delete with q typed into 备注 and left there, stored and never saved: the lists emptied under
+// the editor, the focus is held and the new document takes it in its header. Handed on to the
+// empty product lines next in the chain, it would add a line over the header not yet numbered.
+TEST_F(AssemblyCommands, ADeleteOverATypedNoteGivesTheFocusToTheNewHeader)
+{
+    auto& w = openDocument();
+    w.widget()->window()->show();
+    QApplication::setActiveWindow(w.widget()->window());
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "never saved");
+        if (stored)
+            saveSplit(w);
+        w.dw_1->setFocus();
+        ASSERT_EQ(w.dw_1->setColumn(QStringLiteral("bz")), 1);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && w.dw_1->isAncestorOf(editor));
+        QTest::keyClicks(editor, QStringLiteral("q"));
+        QWidget::setTabOrder(editor, w.dw_2);
+        said();
+        ui.dialogs.answer(1);
+        w.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+        rt::testing::processEvents();
+        EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && w.dw_1->isAncestorOf(focus));
+    }
+}
+
 // 单据修改 and 查单据 go to the window's own pick list; a cancel keeps the edits and flags,
 // a choice loads the document with its lines current at their ends and one payment row.
 TEST_F(AssemblyCommands, ReopeningLoadsTheChosenDocumentAndACancelKeepsTheEdits)
