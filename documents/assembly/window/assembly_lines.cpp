@@ -56,8 +56,11 @@ long AssemblyWindow::lineChanged(common::uo_dwsort& lines)
 void AssemblyWindow::lineDoubleClicked(common::uo_dwsort& lines, const char* picker)
 {
     const QString column = lines.eventArgs().objectName;
-    if (column == u"spdm" || column == u"spxx_xh")
-        rt::open(QString::fromLatin1(picker));
+    if (column != u"spdm" && column != u"spxx_xh")
+        return;
+    // The picker writes lines: what is being typed is taken before them.
+    takePendingText(typedLists());
+    rt::open(QString::fromLatin1(picker));
 }
 
 } // namespace documents::assembly

@@ -10,6 +10,7 @@
 #include "documents/family/numbering/typed_number_check.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
+#include "documents/family/window/focus_park.h"
 #include "documents/family/window/last_line.h"
 #include "documents/family/window/document_writer.h"
 
@@ -37,9 +38,7 @@ void setIfDifferent(rt::list::ListStore& rows, int row, QStringView column, cons
 
 bool AssemblyWindow::save()
 {
-    dw_1->acceptTextOrRevert();
-    dw_2->acceptTextOrRevert();
-    dw_4->acceptTextOrRevert();
+    takePendingText(typedLists());
     if (!if_changed)
         return true;   // nothing to save
     if (dw_1->store()->rowCount() == 0)
@@ -172,8 +171,12 @@ void AssemblyWindow::deleteDocument()
         if_changed = false;
         return;
     }
+    // What is being typed is taken as by any command, before the delete is asked about.
+    takePendingText(typedLists());
     if (ask(QStringLiteral("提示"), QStringLiteral("请确认是否删除当前记录?"), false) != 1)
         return;
+    // The delete empties the header under the cursor, and so does the new document after it.
+    const FocusPark park(*clientArea(), *dw_1, typedLists());
     if (!isStored(header.rowStatus(1))) {
         // Never stored: nothing to delete and nothing logged; the input gives way to a new
         // document, and the operator is told the document is gone.

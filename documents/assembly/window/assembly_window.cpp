@@ -7,8 +7,10 @@
 #include "documents/family/print/document_print.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/family/window/document_rows.h"
+#include "documents/family/window/focus_park.h"
 #include "documents/family/window/last_line.h"
 #include "documents/family/window/left_edge.h"
+#include "documents/family/window/unsaved_question.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -94,6 +96,7 @@ long AssemblyWindow::open()
 void AssemblyWindow::startNewDocument()
 {
     const auto& g = common::globals();
+    const FocusPark park(*clientArea(), *dw_1, typedLists());
     for (rt::list::ListControl* list : m_lists.all())
         list->store()->reset();
     const int row = dw_1->store()->insertRow(0);
@@ -152,25 +155,26 @@ bool AssemblyWindow::maySave() const
     return if_add || common::globals().uxgqx == QStringLiteral("1");
 }
 
+TypedLists AssemblyWindow::typedLists() const
+{
+    const auto all = m_lists.all();
+    return {all.begin(), all.end()};
+}
+
 bool AssemblyWindow::offerSave()
 {
-    if (!if_changed && !if_xjchanged)
-        return true;
-    const int answer = ask(QStringLiteral("提示"), QStringLiteral("当前记录已修改,是否保存?"), false);
+    const int answer = askToSave(typedLists(), [this] { return if_changed || if_xjchanged; }, SaveQuestion::Plain);
     // A save refused or failed keeps the input on screen.
     return answer != 1 || save();
 }
 
 long AssemblyWindow::closequery()
 {
-    dw_1->acceptTextOrRevert();
-    dw_2->acceptTextOrRevert();
-    // The parts list's pending entry too: left out, it would be lost without a question.
-    dw_4->acceptTextOrRevert();
     // Edits that cannot be saved (a stored document without the modify right) are not asked about.
-    if (!(if_changed || if_xjchanged) || !maySave())
+    switch (askToSave(typedLists(), [this] { return (if_changed || if_xjchanged) && maySave(); },
+                      SaveQuestion::WithCancel)) {
+    case 0:
         return 0;
-    switch (ask(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"), true)) {
     case 1:
         return save() ? 0 : 1;
     case 2:
@@ -222,7 +226,12 @@ void AssemblyWindow::print()
         }
         return texts;
     };
-    printDocument({*dw_1, dw_2, dw_3}, [this] { return if_changed || if_xjchanged; }, QStringLiteral("d_jhd_print"),
+    // The parts list's typed text is taken too, though the print shows only the products.
+    const auto unsaved = [this] {
+        takePendingText(typedLists());
+        return if_changed || if_xjchanged;
+    };
+    printDocument({*dw_1, dw_2, dw_3}, unsaved, QStringLiteral("d_jhd_print"),
                   texts, QStringLiteral("w_preview"));
 }
 
@@ -241,17 +250,8 @@ void AssemblyWindow::reopen()
 
 void AssemblyWindow::newDocument()
 {
-    dw_1->acceptTextOrRevert();
-    dw_2->acceptTextOrRevert();
-    dw_3->acceptTextOrRevert();
-    // The parts list's pending entry too, as the close takes it: left out, New would empty the
-    // list and lose it without the question whether to save.
-    dw_4->acceptTextOrRevert();
     if (!offerSave())
         return;
-    // Held by the window while the lists are reset: the editor that had the focus goes with
-    // them, and a line list the toolkit handed it to would add a line over an empty header.
-    clientArea()->setFocus();
     startNewDocument();
     if_changed = false;
     if_xjchanged = false;

@@ -4,6 +4,7 @@
 #include "assembly_member.h"
 
 #include "common/product_lines/product_line_host.h"
+#include "documents/family/window/unsaved_question.h"
 
 #include "ui/window.h"
 
@@ -71,6 +72,10 @@ private:
     // the flags cleared.
     void showRetrievedDocument(const QString& number);
     bool maySave() const;
+    // The lists a command takes the typed text of: all four.
+    TypedLists typedLists() const;
+    // The question before a command replaces the document, the text still being typed taken
+    // first; the save on Yes. false when the caller must not go on.
     bool offerSave();
 
     // header

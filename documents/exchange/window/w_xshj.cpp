@@ -197,13 +197,6 @@ void w_xshj::documentStarted()
     m_newLinesNumber.clear();
 }
 
-void w_xshj::acceptOwnLines()
-{
-    // A move takes the new handset's pending serial too, as the assembly does at its close: a
-    // serial typed and not yet taken is not lost to the next document.
-    dw_5->acceptTextOrRevert();
-}
-
 void w_xshj::lineAdded(int row)
 {
     takeOperatorsWarehouse(*dw_2->store(), row);

@@ -47,7 +47,6 @@ protected:
     void linesReadBack(const QString& number) override;
     void documentLoaded(const QString& number) override;
     void documentStarted() override;
-    void acceptOwnLines() override;
     void lineAdded(int row) override;
     void linesCopied(int copies) override;
 

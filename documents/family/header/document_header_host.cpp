@@ -19,11 +19,6 @@ void DocumentHeaderHost::markReceiptChanged()
     m_window.if_xjchanged = true;
 }
 
-bool DocumentHeaderHost::hasPendingChanges() const
-{
-    return m_window.hasUnsavedChanges();
-}
-
 void DocumentHeaderHost::setDocumentDate(const QDate& date)
 {
     m_window.ld_rq = date;
@@ -34,9 +29,9 @@ void DocumentHeaderHost::showLineLayout(const QString& definition)
     switchLineLayout(*m_window.dw_2, rt::list::programDefinitions(), definition);
 }
 
-bool DocumentHeaderHost::saveDocument()
+bool DocumentHeaderHost::offerSave()
 {
-    return m_window.save();
+    return m_window.offerSave(false);
 }
 
 void DocumentHeaderHost::loadDocument(const QString& djhm)

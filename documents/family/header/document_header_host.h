@@ -18,10 +18,9 @@ public:
 
     void markChanged() override;
     void markReceiptChanged() override;
-    bool hasPendingChanges() const override;
     void setDocumentDate(const QDate& date) override;
     void showLineLayout(const QString& definition) override;
-    bool saveDocument() override;
+    bool offerSave() override;
     void loadDocument(const QString& djhm) override;
 
     void markCashPartChanged() override;

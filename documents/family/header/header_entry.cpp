@@ -12,7 +12,6 @@
 #include "text/gbk.h"
 #include "text/string_functions.h"
 #include "ui/message.h"
-#include "ui/message_box.h"
 #include "ui/window.h"
 #include "ui/window_functions.h"
 
@@ -140,17 +139,14 @@ void HeaderEntry::writePartnerName(int row, const QString& orderno)
 
 void HeaderEntry::lookUpDocument()
 {
-    // The button is pressed with the cursor still in a header field: what it holds is taken
-    // first, so that an edit not yet left is asked about rather than dropped by the load.
+    // The button is pressed with the cursor still in a header field: a text the field refuses
+    // keeps the cursor there. The question takes the rest of what is being typed, so that an
+    // edit not yet left is asked about rather than dropped by the load; a save refused or
+    // failed keeps the operator's input on screen.
     if (m_header.acceptText() < 0 && m_header.hasPendingEdit())
         return;
-    if (m_host.hasPendingChanges()) {
-        const int answer = rt::messageBox(QStringLiteral("提示"), QStringLiteral("当前记录已修改,是否保存?"),
-                                          rt::MessageIcon::Question, rt::MessageButtons::YesNo);
-        // A save refused or failed keeps the operator's input on screen.
-        if (answer == 1 && !m_host.saveDocument())
-            return;
-    }
+    if (!m_host.offerSave())
+        return;
     const QString djhm = pickDocumentNumber(QString::fromLatin1(m_values.pickList),
                                             m_values.pickListByWarehouse ? warehousePattern() : QString());
     if (djhm.isEmpty())

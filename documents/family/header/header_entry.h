@@ -53,15 +53,15 @@ public:
     virtual void markChanged() = 0;
     // if_xjchanged := true: the receipt part is to be written at the next save.
     virtual void markReceiptChanged() = 0;
-    // if_changed or if_xjchanged.
-    virtual bool hasPendingChanges() const = 0;
     // ld_rq := date: the date the receipt's cash number is made on.
     virtual void setDocumentDate(const QDate& date) = 0;
     // Shows the lines in the layout `definition` (d_xsdmx or d_xsdmx_hs), keeping their rows
     // with their values and states (documents::switchLineLayout).
     virtual void showLineLayout(const QString& definition) = 0;
-    // Runs the save (cb_3); true when it completed, that is when it left no flag set.
-    virtual bool saveDocument() = 0;
+    // The window's question before a load replaces the document: the text still being typed
+    // taken, "当前记录已修改,是否保存?" where the document holds unsaved edits, and the save (cb_3)
+    // on Yes. false when the load must not go on (a save that did not complete).
+    virtual bool offerSave() = 0;
     // Loads the stored sale `djhm` as the window loads a document: the header, the lines in
     // the layout of its invoice kind, the receipt part (one empty row when it has none), and
     // if_add, if_changed and if_xjchanged cleared. ld_rq stays as it is.

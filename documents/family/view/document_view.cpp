@@ -52,8 +52,7 @@ long DocumentView::closequery()
     case DocumentViewMember::Closing::OffersSave:
         return DocumentWindow::closequery();
     case DocumentViewMember::Closing::TakesTypingAsksNothing:
-        dw_1->acceptTextOrRevert();
-        dw_2->acceptTextOrRevert();
+        takePendingText(typedLists());
         return 0;
     case DocumentViewMember::Closing::AsksNothing:
         break;

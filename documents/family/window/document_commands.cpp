@@ -6,6 +6,8 @@
 #include "document_messages.h"
 #include "document_pick.h"
 #include "document_rows.h"
+#include "focus_park.h"
+#include "unsaved_question.h"
 
 #include "common/globals/app_globals.h"
 #include "common/lists/uo_dwsort.h"
@@ -22,28 +24,26 @@ namespace documents {
 
 bool DocumentWindow::offerSave(bool withCancel)
 {
-    if (!if_changed && !if_xjchanged)
-        return true;
-    const int answer = withCancel
-        ? ask(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"), true)
-        : ask(QStringLiteral("提示"), QStringLiteral("当前记录已修改,是否保存?"), false);
+    const int answer = askToSave(typedLists(), [this] { return hasUnsavedChanges(); },
+                                 withCancel ? SaveQuestion::WithCancel : SaveQuestion::Plain);
     if (answer == 1)
         return save();
-    return answer == 2;
+    return answer == 0 || answer == 2;
+}
+
+TypedLists DocumentWindow::typedLists() const
+{
+    TypedLists lists;
+    for (const DocumentControl& c : m_member.controls)
+        if (c.kind == DocumentControl::Kind::List || c.kind == DocumentControl::Kind::Lines)
+            lists.push_back(control<rt::list::ListControl>(QString::fromLatin1(c.name)));
+    return lists;
 }
 
 void DocumentWindow::newDocument()
 {
-    dw_1->acceptTextOrRevert();
-    dw_2->acceptTextOrRevert();
-    dw_3->acceptTextOrRevert();
-    acceptOwnLines();
     if (!offerSave(false))
         return;
-    // The reset removes the field editor that holds the focus: the toolkit would hand it on,
-    // to the empty line list whose add-line rule then refuses for the number not yet drawn.
-    // Held by the window meanwhile, the focus goes to the header once the new document stands.
-    clientArea()->setFocus();
     startNewDocument();
     if_changed = false;
     if_xjchanged = false;
@@ -64,11 +64,15 @@ void DocumentWindow::deleteDocument()
         if_changed = false;
         return;
     }
+    // What is being typed is taken as by any command, before the delete is asked about.
+    takePendingText(typedLists());
     const char* question = m_member.texts.deleteQuestion;
     if (ask(QStringLiteral("提示"), question ? QString::fromUtf8(question) : QStringLiteral("请确认是否删除当前记录?"),
             false)
         != 1)
         return;
+    // The delete empties the header under the cursor, and so does the new document after it.
+    const FocusPark park(*clientArea(), *dw_1, typedLists());
     const rt::list::RowStatus status = header.rowStatus(1);
     if (status == rt::list::RowStatus::New || status == rt::list::RowStatus::NewModified) {
         // Never stored: there is nothing to delete and nothing is logged; the input gives way
@@ -99,10 +103,6 @@ void DocumentWindow::deleteDocument()
 
 void DocumentWindow::step(Step move)
 {
-    dw_1->acceptTextOrRevert();
-    dw_2->acceptTextOrRevert();
-    dw_3->acceptTextOrRevert();
-    acceptOwnLines();
     if (!offerSave(true))
         return;
     const int count = dw_4->store()->rowCount();

@@ -115,6 +115,8 @@ bool DocumentWindow::totalMarksChanged() const
 
 void DocumentWindow::quickCopy()
 {
+    // The line is copied as it stands with what is being typed into it.
+    takePendingText(typedLists());
     rt::list::ListStore& lines = *dw_2->store();
     const int row = dw_2->getRow();
     if (row <= 0 || row > lines.rowCount()) {
@@ -158,6 +160,8 @@ void DocumentWindow::pickProducts()
 
 void DocumentWindow::openProductPicker()
 {
+    // The picker writes lines: what is being typed is taken before them.
+    takePendingText(typedLists());
     // A plain open hands the picker no text: a number a pick list left in the message object
     // would otherwise reach a picker that reads a name fragment at its open.
     rt::message().stringParm.clear();

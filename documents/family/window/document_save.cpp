@@ -32,10 +32,7 @@ bool DocumentWindow::save()
 bool DocumentWindow::saveSteps()
 {
     // Refused texts are told and leave their cells: the save goes on with the values the rows keep.
-    dw_1->acceptTextOrRevert();
-    dw_2->acceptTextOrRevert();
-    dw_3->acceptTextOrRevert();
-    acceptOwnLines();
+    takePendingText(typedLists());
     if (!maySave()) {
         const char* refused = m_member.texts.modifyRefused;
         refusal(refused ? QString::fromUtf8(refused) : QStringLiteral("你不具备修改数据权限"),

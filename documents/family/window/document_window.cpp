@@ -4,7 +4,9 @@
 #include "document_messages.h"
 #include "document_pick.h"
 #include "document_rows.h"
+#include "focus_park.h"
 #include "left_edge.h"
+#include "unsaved_question.h"
 
 #include "documents/family/cash_part/cash_row.h"
 
@@ -211,6 +213,7 @@ long DocumentWindow::open()
 void DocumentWindow::startNewDocument()
 {
     const auto& g = common::globals();
+    const FocusPark park(*clientArea(), *dw_1, typedLists());
     if_add = true;
     dw_1->store()->reset();
     dw_2->store()->reset();
@@ -325,13 +328,10 @@ bool DocumentWindow::loadDocument(const QString& number)
 
 long DocumentWindow::closequery()
 {
-    dw_1->acceptTextOrRevert();
-    dw_2->acceptTextOrRevert();
-    acceptOwnLines();
     // Edits that cannot be saved (a stored document without the modify right) are not asked about.
-    if (!hasUnsavedChanges() || !maySave())
+    switch (askToSave(typedLists(), [this] { return hasUnsavedChanges() && maySave(); }, SaveQuestion::WithCancel)) {
+    case 0:
         return 0;
-    switch (ask(QStringLiteral("保存数据？"), QStringLiteral("数据已被修改，是否保存?"), true)) {
     case 1:
         return save() ? 0 : 1;
     case 2:

@@ -2,6 +2,7 @@
 
 #include "document_member.h"
 #include "document_writer.h"
+#include "unsaved_question.h"
 
 #include "common/product_lines/product_line_host.h"
 
@@ -82,8 +83,20 @@ public:
 
     // Whether the window holds what a save would write: if_changed or if_xjchanged.
     bool hasUnsavedChanges() const { return if_changed || if_xjchanged; }
-    // That test, as a print button is given it.
-    std::function<bool()> unsavedChanges() const { return [this] { return hasUnsavedChanges(); }; }
+    // That test, as a print button is given it: the text still being typed is taken first.
+    std::function<bool()> unsavedChanges() const
+    {
+        return [this] {
+            takePendingText(typedLists());
+            return hasUnsavedChanges();
+        };
+    }
+    // The question before a command replaces the document on screen, the text still being
+    // typed taken first: asks whether to save and saves on Yes. false when the caller must
+    // not go on (Cancel, or a save that did not complete).
+    bool offerSave(bool withCancel);
+    // Every list of the member's design: the lists a command takes the typed text of.
+    TypedLists typedLists() const;
 
     // The member's rule for that line list.
     const common::ProductLineRule* productLineRule(QStringView lines) const override
@@ -159,9 +172,6 @@ protected:
     virtual void lineAdded(int /*row*/) {}
     // A new document has been started in the lists (open, 增加, after a delete).
     virtual void documentStarted() {}
-    // A value still being typed into a list of the member's own is taken, where the base takes
-    // those of its lists (the save, the close question, 增加 and the steps).
-    virtual void acceptOwnLines() {}
     // Quick copy has appended `copies` copies of the current line to dw_2.
     virtual void linesCopied(int /*copies*/) {}
     // Whether the lines' total, taken into the header as they lose the focus, marks the
@@ -220,8 +230,6 @@ private:
     void switchStepButtons(bool enabled);
     // One of the four arrows |<, <, >, >|.
     bool isStepButton(const QWidget* widget) const;
-    // Asks whether to save and saves on Yes: false when the caller must not go on.
-    bool offerSave(bool withCancel);
 
     // the lines
     void addLine();

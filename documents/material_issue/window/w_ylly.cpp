@@ -183,13 +183,12 @@ void w_ylly::documentStarted()
 
 void w_ylly::showConsumption()
 {
-    const QString number = dw_1->store()->item(1, u"djhm").toString();
-    if (hasUnsavedChanges()) {
+    if (unsavedChanges()()) {
         notice(QStringLiteral("当前记录已修改,请先保存?"));
         return;
     }
     wf_dis();
-    dw_5->store()->retrieve({number});
+    dw_5->store()->retrieve({dw_1->store()->item(1, u"djhm").toString()});
     dw_5->setVisible(true);
 }
 

@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -193,6 +195,35 @@ TEST_F(AssemblyCommands, DeletingADocumentNeverStoredDeletesAndLogsNothingAndTel
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
 }
 
+// A delete with q typed into 备注 and left there, stored and never saved: the lists emptied under
+// the editor, the focus is held and the new document takes it in its header. Handed on to the
+// empty product lines next in the chain, it would add a line over the header not yet numbered.
+TEST_F(AssemblyCommands, ADeleteOverATypedNoteGivesTheFocusToTheNewHeader)
+{
+    auto& w = openDocument();
+    w.widget()->window()->show();
+    QApplication::setActiveWindow(w.widget()->window());
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "never saved");
+        if (stored)
+            saveSplit(w);
+        w.dw_1->setFocus();
+        ASSERT_EQ(w.dw_1->setColumn(QStringLiteral("bz")), 1);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && w.dw_1->isAncestorOf(editor));
+        QTest::keyClicks(editor, QStringLiteral("q"));
+        QWidget::setTabOrder(editor, w.dw_2);
+        said();
+        ui.dialogs.answer(1);
+        w.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+        rt::testing::processEvents();
+        EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
+        EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && w.dw_1->isAncestorOf(focus));
+    }
+}
+
 // 单据修改 and 查单据 go to the window's own pick list; a cancel keeps the edits and flags,
 // a choice loads the document with its lines current at their ends and one payment row.
 TEST_F(AssemblyCommands, ReopeningLoadsTheChosenDocumentAndACancelKeepsTheEdits)
@@ -221,6 +252,54 @@ TEST_F(AssemblyCommands, ReopeningLoadsTheChosenDocumentAndACancelKeepsTheEdits)
     ui.modal.whenOpened(QStringLiteral("w_sel_cpcf"), [](rt::Window& list) { list.triggerEvent("cb_2", "clicked"); });
     click(w, "cb_9");
     EXPECT_EQ(said(), "当前记录已修改,是否保存?|当前记录已修改,是否保存?");
+}
+
+// XYZ typed into 备注 and left in its cell, then a command given by the window (no list loses
+// the focus first) or 查单据 pressed in the header: 单据修改 and 查单据 ask before their pick
+// list, 打印 refuses, the close asks; the answers that keep the window keep the text, taken.
+TEST_F(AssemblyCommands, EveryCommandTakesTheTextStillBeingTyped)
+{
+    const struct {
+        const char* className;
+        const char* pickList;
+    } windows[] = {{"w_cpcf", "w_sel_cpcf"}, {"w_cpzz", "w_sel_cpzz"}};
+    const struct {
+        const char* command;
+        const char* asked;
+        int answer;
+    } commands[] = {{"cb_9", "当前记录已修改,是否保存?", 2},
+                    {"b_dh", "当前记录已修改,是否保存?", 2},
+                    {"cb_7", "当前记录已修改,请先保存?", 0},
+                    {"cb_4", "数据已被修改，是否保存?", 3}};
+    for (const auto& window : windows)
+        for (const auto& c : commands) {
+            SCOPED_TRACE(std::string(window.className) + " " + c.command);
+            auto& w = openDocument(window.className);
+            w.widget()->window()->show();
+            QApplication::setActiveWindow(w.widget()->window());
+            w.dw_1->setFocus();
+            ASSERT_EQ(w.dw_1->setColumn(QStringLiteral("bz")), 1);
+            QWidget* keys = QApplication::focusWidget();
+            ASSERT_TRUE(keys && w.dw_1->isAncestorOf(keys));
+            QTest::keyClicks(keys, QStringLiteral("XYZ"));
+            ASSERT_TRUE(w.dw_1->hasPendingEdit());
+            said();
+            if (c.answer)
+                ui.dialogs.answer(c.answer);
+            if (c.answer == 2)
+                ui.modal.whenOpened(QString::fromLatin1(window.pickList),
+                                    [](rt::Window& list) { list.triggerEvent("cb_2", "clicked"); });
+            if (std::string_view(c.command) == "b_dh")
+                press(*w.dw_1, "b_dh");
+            else
+                w.triggerEvent(QString::fromLatin1(c.command), QStringLiteral("clicked"));
+            EXPECT_EQ(said(), QString::fromUtf8(c.asked));
+            EXPECT_EQ(w.dw_1->store()->item(1, u"bz").toString(), QStringLiteral("XYZ"));
+            EXPECT_TRUE(w.if_changed);
+            ui.dialogs.answer(2);
+            EXPECT_EQ(rt::close(&w), 1);
+            said();
+        }
 }
 
 TEST_F(AssemblyCommands, ClosingAsksAboutEditsThatMayBeSaved)

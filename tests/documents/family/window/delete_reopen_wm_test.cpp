@@ -1,7 +1,9 @@
 // A delete gives a new document in place of the one deleted by running the window's open event
-// again, which empties the header while it may hold the focus. The focus may then fall into the
-// empty line list, whose getfocus adds a line: that runs once the new document has its number,
-// never before, so the delete says nothing about a number missing.
+// again, which empties the header while a field editor of it may hold the focus. Left there,
+// the focus goes where the toolkit hands it once the editor is gone, here the line list next in
+// the chain, whose getfocus adds a line over the header not yet numbered. The new document
+// takes the focus in its header, with no line but the open's own and no message but the
+// delete's.
 #include "contract_fixture.h"
 
 #include "window_manager_input.h"
@@ -19,44 +21,43 @@ using test::contract::MemberName;
 
 class DeleteReopen : public MemberContract {};
 
-TEST_P(DeleteReopen, TheFocusFallingIntoTheLinesWhileItRunsAddsALineToTheNewDocument)
+bool inside(const QWidget* focus, const QWidget* control)
+{
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+TEST_P(DeleteReopen, TheNewDocumentTakesTheFocusInItsHeaderWhateverFollowsTheEditorInTheChain)
 {
     const ContractMember& m = GetParam();
     const QString question = QString::fromUtf8(m.deleteQuestion);
-    const struct {
-        const char* name;
-        bool stored;
-        const char* saidAfterQuestion;
-    } cases[] = {{"a stored document", true, "|删除成功!"}, {"a document never saved", false, "|删除成功!"}};
     auto& w = openMember(m);
     ASSERT_TRUE(test::showActive(*w.widget()));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.stored)
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "a stored document" : "a document never saved");
+        if (stored)
             (void)saveDocument(w, m, {"P1"});
         else
             typeDocument(w, m, {"P1"});
-        said();
+        // A q typed into the header's 备注, left there.
+        ASSERT_EQ(w.dw_1->setColumn(u"bz"), 1);
         w.dw_1->setFocus();
-        // The header emptied by the open event: the focus goes into the line list there and then.
-        bool moved = false;
-        const QMetaObject::Connection into = QObject::connect(w.dw_1->store(), &rt::list::ListStore::rowsReset, w.dw_2, [&] {
-            if (std::exchange(moved, true))
-                return;
-            w.dw_2->setFocus();
-        });
+        test::settle(50);
+        ASSERT_TRUE(test::typeIntoFocus(QStringLiteral("q")));
+        // The line list follows the editor in the chain: the toolkit hands it the focus of the
+        // editor once that goes.
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(inside(editor, w.dw_1)) << test::describeWidget(editor).toStdString();
+        QWidget::setTabOrder(editor, w.dw_2);
+        said();
         ui.dialogs.answer(1);
-        press(w, "cb_2");
-        QObject::disconnect(into);
-        test::settle(100);
-        ASSERT_TRUE(moved);
-        EXPECT_EQ(said(), question + QString::fromUtf8(c.saidAfterQuestion));
+        ASSERT_TRUE(test::pressKey(Qt::Key_D, Qt::AltModifier));   // 删除[&D], the focus left where it is
+        test::settle(200);
+        EXPECT_EQ(said(), question + QStringLiteral("|删除成功!"));
         EXPECT_FALSE(test::number(w).isEmpty());
-        // The new document's getfocus ran, once: its one line is the line it added.
-        EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+        EXPECT_EQ(w.dw_2->store()->rowCount(), m.firstLineAtOpen ? 1 : 0);
         QWidget* focus = QApplication::focusWidget();
-        EXPECT_TRUE(focus && (focus == w.dw_2 || w.dw_2->isAncestorOf(focus)))
-            << test::describeWidget(focus).toStdString();
+        if (!m.firstLineAtOpen)
+            EXPECT_TRUE(inside(focus, w.dw_1)) << test::describeWidget(focus).toStdString();
     }
     closeUnsaved(w);
     rt::testing::processEvents();

@@ -2,6 +2,7 @@
 // a completed save or a load as the point from which changes are pending again, and loads
 // documents as the sales window does.
 #include "documents/family/header/header_entry.h"
+#include "documents/family/window/unsaved_question.h"
 
 #include "documents/family/lines/line_layout.h"
 #include "documents/family/numbering/document_number_rule.h"
@@ -62,14 +63,18 @@ public:
 
     void markChanged() override { ++m_marks; }
     void markReceiptChanged() override { ++m_receiptMarks; }
-    bool hasPendingChanges() const override { return changed() || receiptChanged(); }
     void setDocumentDate(const QDate& date) override { ld_rq = date; }
     void showLineLayout(const QString& definition) override
     {
         documents::switchLineLayout(*dw_2, rt::list::programDefinitions(), definition);
     }
-    bool saveDocument() override
+    // The window's question, as the document windows ask it; the save counted.
+    bool offerSave() override
     {
+        const int answer = documents::askToSave({dw_1, dw_2, dw_3}, [this] { return changed() || receiptChanged(); },
+                                                documents::SaveQuestion::Plain);
+        if (answer != 1)
+            return true;
         ++saves;
         if (saveCompletes)
             settle();
