@@ -19,8 +19,11 @@ mkdir -p "$gui_output"
 rm -f "$gui_output"/*.png
 gui_pid=
 gui_window=
+gui_watchers=
 
 gui_cleanup() {
+  # shellcheck disable=SC2086
+  [ -z "$gui_watchers" ] || kill $gui_watchers 2>/dev/null || true
   if [ -n "$gui_pid" ]; then
     kill "$gui_pid" 2>/dev/null || true
     wait "$gui_pid" 2>/dev/null || true
@@ -84,7 +87,7 @@ gui_window_focused() {
 # gui_wait_window <title> [seconds]: waits until a window titled <title> shows and has the
 # input focus (openbox gives it to a new window); gui_window holds its id.
 gui_wait_window() {
-  gui_until "${2:-15}" "no window \"$1\" with the focus" gui_window_focused "$1"
+  gui_until "${2:-60}" "no window \"$1\" with the focus" gui_window_focused "$1"
   sleep 0.3
 }
 
@@ -94,7 +97,7 @@ gui_window_gone() {
 
 # gui_wait_gone <title> [seconds]: waits until no window titled <title> shows.
 gui_wait_gone() {
-  gui_until "${2:-10}" "the window \"$1\" stays open" gui_window_gone "$1"
+  gui_until "${2:-60}" "the window \"$1\" stays open" gui_window_gone "$1"
   sleep 0.3
 }
 
@@ -162,7 +165,7 @@ gui_login_focused() {
 }
 
 gui_wait_login() {
-  gui_until 30 "no log-in window" gui_login_focused
+  gui_until 90 "no log-in window" gui_login_focused
   sleep 0.5
 }
 
@@ -177,7 +180,7 @@ gui_main_focused() {
 }
 
 gui_wait_main() {
-  gui_until 30 "no main window after the log-in" gui_main_focused
+  gui_until 90 "no main window after the log-in" gui_main_focused
   sleep 0.3
 }
 

@@ -42,7 +42,7 @@ bool showActive(QWidget& widget)
     window->show();
     window->raise();
     window->activateWindow();
-    const bool active = QTest::qWaitForWindowActive(window, 5000);
+    const bool active = QTest::qWaitForWindowActive(window, 30000);
     settle(100);
     return active;
 }

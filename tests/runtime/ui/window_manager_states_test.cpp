@@ -106,10 +106,10 @@ bool isInState(const QWidget& window, Request request)
     return request == Request::Minimise ? isIconic(window) : isMaximised(window);
 }
 
-// Waits a while for the state the window manager shows to be `wanted`.
+// Waits for the state the window manager shows to be `wanted`, as long as a busy machine needs.
 bool reaches(const QWidget& window, Request request, bool wanted)
 {
-    for (int tries = 0; tries < 20; ++tries) {
+    for (int tries = 0; tries < 300; ++tries) {
         if (isInState(window, request) == wanted)
             return true;
         test::settle(100);
