@@ -20,6 +20,7 @@ rm -f "$gui_output"/*.png
 gui_pid=
 gui_window=
 gui_watchers=
+gui_company_pending=
 
 gui_cleanup() {
   # shellcheck disable=SC2086
@@ -169,17 +170,27 @@ gui_wait_login() {
   sleep 0.5
 }
 
-# The main window has the focus once the log-in is done. On a database without a company name
-# the program opens 公司信息 over it first: closed with its 退出, as the operator may.
+# Whether the program opens 公司信息 over the main window after the log-in: the company's name
+# stands blank (not missing).
+gui_company_expected() {
+  [ "$(gui_sql "SELECT count(*) FROM (SELECT dwmc FROM dwxx LIMIT 1) WHERE dwmc IS NOT NULL AND trim(dwmc) = ''")" = 1 ]
+}
+
+# The main window has the focus once the log-in is done. On a database with a blank company name
+# the program opens 公司信息 over it: waited for, however late it shows, and closed with its 退出,
+# as the operator may.
 gui_main_focused() {
   if gui_window_focused "公司信息"; then
     gui_key alt+w
+    gui_company_pending=
     return 1
   fi
-  gui_window_focused "VeloradazovediV3"
+  [ -z "$gui_company_pending" ] && gui_window_focused "VeloradazovediV3"
 }
 
 gui_wait_main() {
+  gui_company_pending=
+  if gui_company_expected; then gui_company_pending=1; fi
   gui_until 90 "no main window after the log-in" gui_main_focused
   sleep 0.3
 }

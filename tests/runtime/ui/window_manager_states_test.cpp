@@ -202,6 +202,27 @@ TEST(WindowManagerStates, AWindowMaximisedByTheProgramIsGivenBackMaximised)
     rt::close(window);
 }
 
+// A window minimised through its own box and opened again comes back as it stood, maximised.
+TEST(WindowManagerStates, AMinimisedWindowOpenedAgainComesBackMaximised)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "needs xprop";
+    const StateCase frame{"openedAgain", true, true, true, Request::Minimise, true};
+    rt::Window* window = openActive(frame);
+    ASSERT_NE(window, nullptr);
+    QWidget& shown = *window->widget()->window();
+    shown.setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(reaches(shown, Request::Maximise, true));
+    askWindowManager(shown, Request::Minimise);
+    ASSERT_TRUE(reaches(shown, Request::Minimise, true));   // its box gives it: it stays
+
+    EXPECT_EQ(rt::open(QStringLiteral("w_openedAgain")), 1);
+    EXPECT_TRUE(reaches(shown, Request::Minimise, false)) << property(shown, "WM_STATE").toStdString();
+    EXPECT_TRUE(reaches(shown, Request::Maximise, true)) << property(shown, "_NET_WM_STATE").toStdString();
+    rt::close(window);
+}
+
 TEST(WindowManagerStates, AMessageBoxMinimisedIsGivenBack)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
