@@ -216,6 +216,9 @@ TEST(WindowManagerStates, AMinimisedWindowOpenedAgainComesBackMaximised)
     ASSERT_TRUE(reaches(shown, Request::Maximise, true));
     askWindowManager(shown, Request::Minimise);
     ASSERT_TRUE(reaches(shown, Request::Minimise, true));   // its box gives it: it stays
+    for (int tries = 0; tries < 300 && !shown.isMinimized(); ++tries)
+        test::settle(100);
+    ASSERT_TRUE(shown.isMinimized());
 
     EXPECT_EQ(rt::open(QStringLiteral("w_openedAgain")), 1);
     EXPECT_TRUE(reaches(shown, Request::Minimise, false)) << property(shown, "WM_STATE").toStdString();
