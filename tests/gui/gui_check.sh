@@ -177,20 +177,27 @@ gui_company_expected() {
 }
 
 # The main window has the focus once the log-in is done. On a database with a blank company name
-# the program opens 公司信息 over it: waited for, however late it shows, and closed with its 退出,
-# as the operator may.
+# the program opens 公司信息 over it, at times after the main window has had the focus: waited
+# for (half a minute at most: a key of the log-in may have closed it already), brought to the
+# front where it shows without the focus, and closed with its 退出, as the operator may.
 gui_main_focused() {
-  if gui_window_focused "公司信息"; then
-    gui_key alt+w
+  local company
+  if company=$(gui_find_window "公司信息"); then
     gui_company_pending=
+    if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$company" ]; then
+      gui_key alt+w
+    else
+      xdotool windowactivate "$company" 2>/dev/null || true
+    fi
     return 1
   fi
-  [ -z "$gui_company_pending" ] && gui_window_focused "VeloradazovediV3"
+  { [ -z "$gui_company_pending" ] || [ $((SECONDS - gui_company_pending)) -gt 30 ]; } \
+    && gui_window_focused "VeloradazovediV3"
 }
 
 gui_wait_main() {
   gui_company_pending=
-  if gui_company_expected; then gui_company_pending=1; fi
+  if gui_company_expected; then gui_company_pending=$SECONDS; fi
   gui_until 90 "no main window after the log-in" gui_main_focused
   sleep 0.3
 }
