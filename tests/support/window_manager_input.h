@@ -20,7 +20,8 @@ namespace test {
 bool showActive(QWidget& widget);
 
 // Lets the window manager's answers arrive and be handled: the focus after a window closed,
-// the activation of the window below it.
+// the activation of the window below it (waited for while a window shows, however long a busy
+// machine makes it take).
 void settle(int milliseconds = 400);
 
 // Runs `act` on the next modal window (a message box, a dialog, a picker) once it is shown and
