@@ -1,6 +1,7 @@
 #include "f_autocenter.h"
 
-#include "ui/screen.h"
+#include "common/windows/centre_on_screen.h"
+
 #include "ui/window.h"
 
 #include <QWidget>
@@ -15,10 +16,7 @@ void f_autocenter(rt::Window* window, rt::Window* frame, int flag)
     QWidget* widget = window->widget();
     widget->setUpdatesEnabled(false);
     if (flag == 0) {
-        const rt::ScreenSize screen = rt::screenSizeInUnits();
-        if (screen.isKnown())
-            window->setPosition((screen.width - window->width()) / 2,
-                                (screen.height - window->height()) / 2);
+        common::centreOnScreen(*window);
     } else if (frame != nullptr) {
         const int x = (frame->workspaceWidth() - window->width()) / 2 - 10;
         const int y = (2 * frame->workspaceHeight() - window->height() - frame->height()) / 2;

@@ -13,6 +13,7 @@
 #include "common/globals/app_globals.h"
 #include "common/rights/gf_menu_rights.h"
 #include "common/rights/menu_item_tree.h"
+#include "common/windows/centre_on_screen.h"
 
 #include "db/failure_cause.h"
 #include "db/sqlca.h"
@@ -116,6 +117,8 @@ void w_main::registerTemplateEvents()
 
 long w_main::open()
 {
+    // Shown maximised; this is its place whenever it is restored.
+    common::centreOnScreen(*this);
     setTimer(60);
     prepareDatabase();
     common::MenuItemTree rights(*m_menu);

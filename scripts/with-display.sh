@@ -20,9 +20,12 @@ stop_display() {
 trap stop_display EXIT
 trap "exit 143" INT TERM
 
-# The server answers, and it is ours: one that ended has found its number taken meanwhile.
+# The server answers, and it is ours: one that ended has found its number taken meanwhile, and
+# one started at the same moment on the same number answers while ours is still starting. The
+# lock file names the server that holds the number.
 server_up() {
-  kill -0 "$server_pid" 2>/dev/null && xdpyinfo -display "$display" >/dev/null 2>&1
+  kill -0 "$server_pid" 2>/dev/null && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${number}-lock")" = "$server_pid" ] \
+    && xdpyinfo -display "$display" >/dev/null 2>&1
 }
 
 # Starts Xvfb on the first free number from $1 up (the ones below 90 are left to people who

@@ -2,6 +2,7 @@
 
 #include "frame_window.h"
 #include "modal_focus_return.h"
+#include "window_unminimise.h"
 #include "window.h"
 #include "window_classes.h"
 #include "window_widget.h"
@@ -220,7 +221,7 @@ void OpenWindows::bringToFront(Window* window)
         outer->show();
     QWidget* top = outer->window();
     if (top->isMinimized())
-        top->showNormal();
+        unminimise(*top);
     top->raise();
     top->activateWindow();
 }

@@ -1,8 +1,8 @@
 #include "refused_window_states.h"
 
+#include "window_unminimise.h"
+
 #include <QEvent>
-#include <QWindowStateChangeEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,48 +10,83 @@ namespace rt {
 
 namespace {
 
-class StateRefusal : public QObject {
+constexpr Qt::WindowStates kShownStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+Qt::WindowStates shownStates(const QWidget& window)
+{
+    return window.windowState() & kShownStates;
+}
+
+class StandingState : public QObject {
 public:
-    StateRefusal(QWidget& window, Qt::WindowStates refused)
-        : QObject(&window), m_refused(refused)
+    StandingState(QWidget& window, RefusedStates refused)
+        : QObject(&window), m_refused(std::move(refused)), m_standing(shownStates(window))
     {
         window.installEventFilter(this);
     }
 
+    Qt::WindowStates standing() const { return m_standing; }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Spontaneous: the window manager's doing, not the program's own setWindowState.
-        if (event->type() == QEvent::WindowStateChange && event->spontaneous())
-            giveBackRefusedStates(*static_cast<QWidget*>(watched), m_refused,
-                                  static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        if (event->type() == QEvent::WindowStateChange && watched == parent())
+            noteChange(event->spontaneous());
         return false;
     }
 
 private:
-    Qt::WindowStates m_refused;
+    QWidget& window() const { return *static_cast<QWidget*>(parent()); }
+
+    Qt::WindowStates refusedNow() const
+    {
+        return window().isWindow() ? shownStates(window()) & ~m_standing & m_refused() : Qt::WindowStates{};
+    }
+
+    // Spontaneous: the window manager's doing, not the program's own setWindowState.
+    void noteChange(bool byWindowManager)
+    {
+        if (byWindowManager && refusedNow()) {
+            // After the change has been delivered: the toolkit is still recording it.
+            QTimer::singleShot(0, this, [this] { giveBack(); });
+            return;
+        }
+        m_standing = shownStates(window());
+    }
+
+    void giveBack()
+    {
+        // The window manager may have given it back meanwhile (a dialog's parent shown again
+        // shows the dialog with it).
+        if (!window().isVisible() || !refusedNow())
+            return;
+        if (window().isMinimized() && !(m_standing & Qt::WindowMinimized))
+            unminimise(window(), m_standing);
+        else
+            window().setWindowState((window().windowState() & ~kShownStates) | m_standing);
+    }
+
+    RefusedStates m_refused;
+    Qt::WindowStates m_standing;
 };
 
 } // namespace
 
-void giveBackRefusedStates(QWidget& window, Qt::WindowStates refused, Qt::WindowStates before)
+void refuseWindowManagerStates(QWidget& window, RefusedStates refused)
 {
-    // Only what this change brought is taken away, and what it dropped with it is put back: a
-    // window the program opened maximised, minimised and given back, is maximised again, also
-    // where the toolkit reports the minimised window without its maximised state.
-    const Qt::WindowStates brought = window.windowState() & ~before & refused;
-    if (!window.isWindow() || !brought)
-        return;
-    const Qt::WindowStates dropped = before & ~window.windowState() & ~Qt::WindowMinimized;
-    // After the change has been delivered: the toolkit is still recording it.
-    QTimer::singleShot(0, &window, [shown = QPointer<QWidget>(&window), brought, dropped] {
-        if (shown && shown->isVisible())
-            shown->setWindowState((shown->windowState() & ~brought) | dropped);
-    });
+    new StandingState(window, std::move(refused));
 }
 
 void refuseWindowManagerStates(QWidget& window, Qt::WindowStates refused)
 {
-    new StateRefusal(window, refused);
+    refuseWindowManagerStates(window, [refused] { return refused; });
+}
+
+Qt::WindowStates standingWindowState(const QWidget& window)
+{
+    for (const QObject* child : window.children())
+        if (const auto* kept = dynamic_cast<const StandingState*>(child))
+            return kept->standing();
+    return shownStates(window);
 }
 
 } // namespace rt

@@ -3,13 +3,13 @@
 #include "control_event_relay.h"
 #include "control_focus_relay.h"
 #include "field_text.h"
+#include "frame_extents.h"
 #include "frame_window.h"
 #include "keys.h"
 #include "open_windows.h"
 #include "refused_window_states.h"
 #include "tab_stops.h"
 #include "units.h"
-#include "window_manager_hints.h"
 #include "window_widget.h"
 
 #include <QAbstractSpinBox>
@@ -85,6 +85,9 @@ Window::Window(WindowKind kind)
     , m_widget(new WindowWidget(this))
 {
     installKeyRouting();
+    refuseWindowManagerStates(*m_widget, [window = QPointer<Window>(this)] {
+        return window ? window->statesRefused() : Qt::WindowStates{};
+    });
     if (kind == WindowKind::Response) {
         m_minimizeBox = false;
         m_maximizeBox = false;
@@ -582,10 +585,20 @@ void Window::hideClosed()
     m_widget->close();
 }
 
-void Window::handleShow()
+FrameDecorations Window::frameDecorations() const
 {
     const bool framed = m_titleBar && m_takesActivation;
-    writeWindowManagerHints(*m_widget, {framed, m_controlMenu, m_minimizeBox, m_maximizeBox, m_resizable});
+    return {framed, m_controlMenu, m_minimizeBox, m_maximizeBox, m_resizable};
+}
+
+QMargins Window::frameMargins() const
+{
+    return frameExtents(*outer(), frameDecorations());
+}
+
+void Window::handleShow()
+{
+    writeWindowManagerHints(*m_widget, frameDecorations());
 }
 
 void Window::handleResize()
@@ -604,15 +617,16 @@ void Window::handleActivation(bool active)
         triggerEvent(active ? QStringLiteral("activate") : QStringLiteral("deactivate"));
 }
 
-void Window::handleWindowManagerState(Qt::WindowStates before)
+Qt::WindowStates Window::statesRefused() const
 {
     Qt::WindowStates refused;
+    if (!isOpen())
+        return refused;
     if (!m_minimizeBox)
         refused |= Qt::WindowMinimized;
     if (!m_maximizeBox)
         refused |= Qt::WindowMaximized;
-    if (isOpen() && refused)
-        giveBackRefusedStates(*m_widget, refused, before);
+    return refused;
 }
 
 void Window::handleKey(QKeyEvent* event)

@@ -3,6 +3,7 @@
 #include "event_table.h"
 #include "window_types.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,7 @@ class QTimer;
 namespace rt {
 
 class ActivationHistory;
+struct FrameDecorations;
 class FrameWindow;
 class OpenWindows;
 class WindowClasses;
@@ -95,6 +97,9 @@ public:
     void setY(int y);
     void setWidth(int width);
     void setHeight(int height);
+    // The frame the window manager draws around a window of its own (title bar and borders), in
+    // pixels; none for a sheet or a child window.
+    QMargins frameMargins() const;
     int workspaceWidth() const;
     int workspaceHeight() const;
 
@@ -196,10 +201,13 @@ private:
     void showOpened(SheetArrangement arrangement);
     void hideClosed();
 
+    // What the window manager may not make of the window: a minimise or maximise without its box.
+    Qt::WindowStates statesRefused() const;
+
+    FrameDecorations frameDecorations() const;
     void handleShow();
     void handleResize();
     void handleActivation(bool active);
-    void handleWindowManagerState(Qt::WindowStates before); // the window manager minimised, maximised or restored it
     void handleKey(QKeyEvent* event);
     void handleCloseRequest();
     void handleWidgetDestroyed();

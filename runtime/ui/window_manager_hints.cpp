@@ -1,22 +1,12 @@
 #include "window_manager_hints.h"
 
-#include <QGuiApplication>
+#include "x11_connection.h"
+
 #include <QWidget>
-
-// Both the X11 client library and a toolkit built for X11 (its native X11 interface) are needed.
-#if defined(RT_UI_WITH_XCB) && QT_CONFIG(xcb)
-#define RT_UI_WRITES_X11_HINTS
-#endif
-
-#ifdef RT_UI_WRITES_X11_HINTS
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#endif
 
 namespace rt {
 
-#ifdef RT_UI_WRITES_X11_HINTS
+#ifdef RT_UI_ON_X11
 namespace {
 
 // The fields of _MOTIF_WM_HINTS.
@@ -36,28 +26,19 @@ enum : quint32 {
     DecorMaximize = 1 << 6,
 };
 
-xcb_atom_t motifHintsAtom(xcb_connection_t* connection)
-{
-    static const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 } // namespace
 
 void writeWindowManagerHints(QWidget& window, const FrameDecorations& frame)
 {
-    // Other platforms may answer for the X11 interface too (offscreen does): only xcb's is real.
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb") || !frame.titleBar || !window.isWindow())
+    if (!frame.titleBar || !window.isWindow())
         return; // a window without a title bar is frameless already
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    const xcb_atom_t atom = motifHintsAtom(connection);
+    if (xcb_connection_t* connection = x11::connection())
+        writeWindowManagerHints(connection, x11::windowOf(window), frame);
+}
+
+void writeWindowManagerHints(xcb_connection_t* connection, xcb_window_t window, const FrameDecorations& frame)
+{
+    const xcb_atom_t atom = x11::atom(connection, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
         return;
     quint32 functions = FuncMove;
@@ -79,7 +60,7 @@ void writeWindowManagerHints(QWidget& window, const FrameDecorations& frame)
         decorations |= DecorMaximize;
     }
     const quint32 hints[5] = {HintsFunctions | HintsDecorations, functions, decorations, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom, atom, 32, 5, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom, atom, 32, 5, hints);
     xcb_flush(connection);
 }
 #else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "x11_connection.h"
+
 class QWidget;
 
 namespace rt {
@@ -18,5 +20,10 @@ struct FrameDecorations {
 // decoration". Qt writes only the functions for that case. Call it when the window is created and
 // not yet mapped; elsewhere than on X11 it does nothing.
 void writeWindowManagerHints(QWidget& window, const FrameDecorations& frame);
+
+#ifdef RT_UI_ON_X11
+// The same for an X11 window of the program's, with a title bar.
+void writeWindowManagerHints(xcb_connection_t* connection, xcb_window_t window, const FrameDecorations& frame);
+#endif
 
 } // namespace rt

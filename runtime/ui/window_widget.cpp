@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShowEvent>
-#include <QWindowStateChangeEvent>
 #include <QVBoxLayout>
 
 namespace rt {
@@ -85,9 +84,6 @@ void WindowWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && m_window && isWindow())
         m_window->handleActivation(isActiveWindow());
-    // Spontaneous: the window manager's doing, not the program's own setWindowState.
-    if (event->type() == QEvent::WindowStateChange && event->spontaneous() && m_window && isWindow())
-        m_window->handleWindowManagerState(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

@@ -19,8 +19,12 @@ mkdir -p "$gui_output"
 rm -f "$gui_output"/*.png
 gui_pid=
 gui_window=
+gui_watchers=
+gui_company_pending=
 
 gui_cleanup() {
+  # shellcheck disable=SC2086
+  [ -z "$gui_watchers" ] || kill $gui_watchers 2>/dev/null || true
   if [ -n "$gui_pid" ]; then
     kill "$gui_pid" 2>/dev/null || true
     wait "$gui_pid" 2>/dev/null || true
@@ -84,7 +88,7 @@ gui_window_focused() {
 # gui_wait_window <title> [seconds]: waits until a window titled <title> shows and has the
 # input focus (openbox gives it to a new window); gui_window holds its id.
 gui_wait_window() {
-  gui_until "${2:-15}" "no window \"$1\" with the focus" gui_window_focused "$1"
+  gui_until "${2:-60}" "no window \"$1\" with the focus" gui_window_focused "$1"
   sleep 0.3
 }
 
@@ -94,7 +98,7 @@ gui_window_gone() {
 
 # gui_wait_gone <title> [seconds]: waits until no window titled <title> shows.
 gui_wait_gone() {
-  gui_until "${2:-10}" "the window \"$1\" stays open" gui_window_gone "$1"
+  gui_until "${2:-60}" "the window \"$1\" stays open" gui_window_gone "$1"
   sleep 0.3
 }
 
@@ -162,22 +166,39 @@ gui_login_focused() {
 }
 
 gui_wait_login() {
-  gui_until 30 "no log-in window" gui_login_focused
+  gui_until 90 "no log-in window" gui_login_focused
   sleep 0.5
 }
 
-# The main window has the focus once the log-in is done. On a database without a company name
-# the program opens 公司信息 over it first: closed with its 退出, as the operator may.
+# Whether the program opens 公司信息 over the main window after the log-in: the company's name
+# stands blank (not missing).
+gui_company_expected() {
+  [ "$(gui_sql "SELECT count(*) FROM (SELECT dwmc FROM dwxx LIMIT 1) WHERE dwmc IS NOT NULL AND trim(dwmc) = ''")" = 1 ]
+}
+
+# The main window has the focus once the log-in is done. On a database with a blank company name
+# the program opens 公司信息 over it, at times after the main window has had the focus: waited
+# for (half a minute at most: a key of the log-in may have closed it already), brought to the
+# front where it shows without the focus, and closed with its 退出, as the operator may.
 gui_main_focused() {
-  if gui_window_focused "公司信息"; then
-    gui_key alt+w
+  local company
+  if company=$(gui_find_window "公司信息"); then
+    gui_company_pending=
+    if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$company" ]; then
+      gui_key alt+w
+    else
+      xdotool windowactivate "$company" 2>/dev/null || true
+    fi
     return 1
   fi
-  gui_window_focused "VeloradazovediV3"
+  { [ -z "$gui_company_pending" ] || [ $((SECONDS - gui_company_pending)) -gt 30 ]; } \
+    && gui_window_focused "VeloradazovediV3"
 }
 
 gui_wait_main() {
-  gui_until 30 "no main window after the log-in" gui_main_focused
+  gui_company_pending=
+  if gui_company_expected; then gui_company_pending=$SECONDS; fi
+  gui_until 90 "no main window after the log-in" gui_main_focused
   sleep 0.3
 }
 

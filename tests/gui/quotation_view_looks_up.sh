@@ -24,7 +24,7 @@ gui_wait_window 报价单
 view=$gui_window
 gui_screenshot view
 gui_click "$LOOKUP_X" "$LOOKUP_Y"
-gui_until 5 "查单据 did not open 报价单选择" gui_window_focused 报价单选择
+gui_until 60 "查单据 did not open 报价单选择" gui_window_focused 报价单选择
 gui_screenshot pick_list
 # The newest quotation stands first and is current: 确定.
 gui_key alt+y

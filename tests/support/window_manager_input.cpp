@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace test {
@@ -17,6 +18,18 @@ namespace test {
 namespace {
 
 constexpr int kPollMs = 20;
+// As long as the window manager may take to answer on a busy machine.
+constexpr int kAnswerWaitMs = 30000;
+
+// Whether a window the window manager could activate shows (not a drop-down's list or a tip).
+bool anyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        const Qt::WindowType type = window->windowType();
+        return window->isVisible() && !window->isMinimized() && type != Qt::Popup && type != Qt::ToolTip;
+    });
+}
 
 void pollForModal(std::shared_ptr<std::function<void(QWidget&)>> act, QElapsedTimer started, int timeoutMs)
 {
@@ -42,7 +55,7 @@ bool showActive(QWidget& widget)
     window->show();
     window->raise();
     window->activateWindow();
-    const bool active = QTest::qWaitForWindowActive(window, 5000);
+    const bool active = QTest::qWaitForWindowActive(window, kAnswerWaitMs);
     settle(100);
     return active;
 }
@@ -50,6 +63,9 @@ bool showActive(QWidget& widget)
 void settle(int milliseconds)
 {
     QTest::qWait(milliseconds);
+    // The window manager activates the window below a modal window that closed some time later,
+    // on a busy machine longer than any fixed wait: while a window shows, one is waited for.
+    QTest::qWaitFor([] { return QApplication::activeWindow() || !anyWindowShown(); }, kAnswerWaitMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

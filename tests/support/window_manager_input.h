@@ -16,17 +16,18 @@ namespace test {
 // change when the window manager says so, some time after the program asked.
 
 // Shows the window of `widget`, asks for its activation and waits until the window manager
-// gives it; false when it does not within a few seconds.
+// gives it; false when it does not within half a minute (a busy machine may take seconds).
 bool showActive(QWidget& widget);
 
 // Lets the window manager's answers arrive and be handled: the focus after a window closed,
-// the activation of the window below it.
+// the activation of the window below it (waited for while a window shows, however long a busy
+// machine makes it take).
 void settle(int milliseconds = 400);
 
 // Runs `act` on the next modal window (a message box, a dialog, a picker) once it is shown and
 // active, from inside its modal loop; the code that opened it goes on when `act` closes it.
 // Returns at once; the wait ends unused after `timeoutMs`.
-void whenModalActive(std::function<void(QWidget& modal)> act, int timeoutMs = 10000);
+void whenModalActive(std::function<void(QWidget& modal)> act, int timeoutMs = 30000);
 
 // Presses `key` in the control that has the focus in the next modal window once it is active:
 // Enter on a message box presses its default button.

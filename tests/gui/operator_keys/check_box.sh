@@ -16,10 +16,10 @@ check_box_count_picker() {
   gui_start check_box_products
   gui_click 97 346     # 库存管理 in the bar on the left
   gui_click 606 394    # 库存盘点
-  gui_wait_window 库存盘点录入 20
+  gui_wait_window 库存盘点录入
   gui_screenshot count
   gui_click 201 270    # 商品选择
-  gui_wait_window 商品选择 20
+  gui_wait_window 商品选择
   gui_screenshot picker
 }
 

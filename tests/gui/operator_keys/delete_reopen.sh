@@ -9,26 +9,28 @@ reopen_prepare() {
            INSERT INTO spkc (spdm, ckdm, sl) VALUES ('P3', '01', 12)"
 }
 
-# The boxes titled 提示 that show one after another, each closed by Enter, as a count.
-reopen_boxes_closed() {
-  local boxes=0
-  sleep 0.5
-  while gui_window_focused "提示"; do
-    boxes=$((boxes + 1))
-    gui_key Return
-    sleep 0.5
-  done
-  echo "$boxes"
+# Whether a box titled 提示 other than window $1 has the focus; gui_window holds it.
+another_box() {
+  gui_window_focused "提示" && [ "$gui_window" != "$1" ]
 }
 
-# 删除 by Alt+D, its question answered Yes by Enter; fails unless `expected` boxes follow.
+# 删除 by Alt+D, its question answered Yes by Enter; fails unless `expected` boxes follow, each
+# closed by Enter. The boxes expected are waited for as long as a busy machine needs; a box
+# more is looked for a second after the last.
 reopen_delete() {
-  local expected=$1 what=$2 boxes
+  local expected=$1 what=$2 boxes=0 box
   gui_key alt+d
   gui_wait_window "提示"
+  box=$gui_window
   gui_key Return
-  boxes=$(reopen_boxes_closed)
-  [ "$boxes" = "$expected" ] || gui_fail "$what: $boxes boxes after the delete's question, expected $expected"
+  while [ "$boxes" -lt "$expected" ]; do
+    gui_until 60 "$what: $boxes boxes after the delete's question, expected $expected" another_box "$box"
+    box=$gui_window
+    boxes=$((boxes + 1))
+    gui_key Return
+  done
+  sleep 1
+  ! another_box "$box" || gui_fail "$what: more than $expected boxes after the delete's question"
   gui_wait_window "库存盘点录入"
 }
 
@@ -49,7 +51,7 @@ row_reopen_count_delete() {
   gui_start reopen_prepare
   gui_click 97 346     # 库存管理 in the bar on the left
   gui_click 606 394    # 库存盘点
-  gui_wait_window "库存盘点录入" 20
+  gui_wait_window "库存盘点录入"
   local round
   for round in 1 2 3; do
     # A count never saved, the cursor in the header where 增加 puts it: 删除成功! only.

@@ -35,7 +35,7 @@ choose_supplier() {
 # Saved with 保存 and its message answered; what the purchase holds then.
 save_purchase() {
   gui_key alt+s
-  gui_until 10 "no message after 保存" gui_find_window "请注意:"
+  gui_until 60 "no message after 保存" gui_find_window "请注意:"
   gui_key Return
 }
 

@@ -38,7 +38,7 @@ minus_save_quantity_minus_two() {
 row_minus_stock_in_qty() {
   minus_open_stock_page
   gui_click 604 212    # 其它入库
-  gui_wait_window "入库单" 20
+  gui_wait_window "入库单"
   gui_click 197 109    # 部门: the click opens its list, Enter takes 生产部
   gui_key Return
   gui_click 58 269     # 增行: the cursor in 商品代码
@@ -52,7 +52,7 @@ row_minus_stock_in_qty() {
 minus_count_line() {
   minus_open_stock_page
   gui_click 606 394    # 库存盘点
-  gui_wait_window "库存盘点录入" 20
+  gui_wait_window "库存盘点录入"
   gui_click 58 269     # 增行: the cursor in 商品代码
   gui_type P3
   gui_key Tab          # the product's rule puts the cursor in 盘点后数量
@@ -86,7 +86,7 @@ row_minus_edited_cell_shows() {
 row_minus_purchase_qty() {
   gui_start minus_prepare
   gui_key F2
-  gui_wait_window "进货单" 20
+  gui_wait_window "进货单"
   gui_click 297 109    # 供应商: the click opens its list, Enter takes M1
   gui_key Return
   gui_click 57 269     # 增行: the cursor in 手机串号

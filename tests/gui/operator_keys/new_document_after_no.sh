@@ -31,7 +31,7 @@ row_new_count_after_no() {
   gui_start
   gui_click 97 346     # 库存管理 in the bar on the left
   gui_click 606 394    # 库存盘点
-  gui_wait_window 库存盘点录入 20
+  gui_wait_window 库存盘点录入
   new_document_after_no 312 135 库存盘点录入
 }
 
@@ -39,13 +39,13 @@ row_new_stock_in_after_no() {
   gui_start
   gui_click 97 346     # 库存管理
   gui_click 604 212    # 其它入库
-  gui_wait_window 入库单 20
+  gui_wait_window 入库单
   new_document_after_no 312 162 入库单
 }
 
 row_new_purchase_after_no() {
   gui_start
   gui_key F2
-  gui_wait_window 进货单 20
+  gui_wait_window 进货单
   new_document_after_no 320 162 进货单
 }

@@ -15,7 +15,7 @@ OPENING_ADD_LINE="57 270"
 opening_stock_line() {
   gui_start opening_stock_products
   gui_key alt+a Return          # 期初管理 → 期初商品库存, the menu's first item
-  gui_wait_window 期初库存录入 20
+  gui_wait_window 期初库存录入
   gui_screenshot opened
   gui_click $OPENING_ADD_LINE
   gui_type P3
@@ -52,7 +52,7 @@ row_sel_opening_stock_qty() {
 row_sel_opening_stock_qty_enter() {
   gui_start opening_stock_products
   gui_key alt+a Return
-  gui_wait_window 期初库存录入 20
+  gui_wait_window 期初库存录入
   gui_click $OPENING_ADD_LINE
   gui_key alt+Down Return       # P3, the opened list's first row: the rule moves to 数量
   gui_screenshot chosen

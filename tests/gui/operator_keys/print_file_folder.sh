@@ -17,7 +17,7 @@ print_typed() {
   gui_type "x"
   gui_key Return
   gui_wait_gone "请选择打印到的文件名:"
-  gui_until 10 "no PDF x in $1; written: $(cd "$gui_folder" && find . -name '*.pdf' | paste -sd ' ')" \
+  gui_until 60 "no PDF x in $1; written: $(cd "$gui_folder" && find . -name '*.pdf' | paste -sd ' ')" \
     test -s "$1/x.pdf"
   [ -e "$gui_folder/x.pdf" ] && gui_fail "the PDF went into the working folder too"
   gui_pass

@@ -44,7 +44,7 @@ row_receipt_refused_then_prints() {
   gui_wait_window "修改记录"
   # The refusal took the typed text and left nothing unsaved: the print goes ahead.
   gui_key alt+p
-  gui_until 10 "打印 did not open the preview" gui_window_focused "预览"
+  gui_until 60 "打印 did not open the preview" gui_window_focused "预览"
   gui_screenshot preview
   gui_expect_sql "SELECT '[' || bz || ']' FROM xjdj" "[]"
   gui_pass

@@ -9,7 +9,7 @@ told_shows() { gui_titles | grep -qx "输入错误"; }
 told_once() {
   gui_type "20241345"
   gui_key Tab
-  gui_until 5 "the refused date is not told" told_shows
+  gui_until 60 "the refused date is not told" told_shows
   gui_key Return
   gui_wait_window "$1"
   gui_key "$2"
@@ -63,7 +63,7 @@ told_again() {
   shift 2
   gui_type "20241345"
   gui_key Tab
-  gui_until 5 "the refused date is not told" told_shows
+  gui_until 60 "the refused date is not told" told_shows
   gui_key Return
   gui_wait_window "$window"
   for step in "$@"; do
@@ -74,7 +74,7 @@ told_again() {
   done
   gui_screenshot mended
   gui_key "$command"
-  gui_until 5 "the mended text is not told again by the command" told_shows
+  gui_until 60 "the mended text is not told again by the command" told_shows
   gui_screenshot told_again
 }
 

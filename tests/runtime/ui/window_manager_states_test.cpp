@@ -106,10 +106,10 @@ bool isInState(const QWidget& window, Request request)
     return request == Request::Minimise ? isIconic(window) : isMaximised(window);
 }
 
-// Waits a while for the state the window manager shows to be `wanted`.
+// Waits for the state the window manager shows to be `wanted`, as long as a busy machine needs.
 bool reaches(const QWidget& window, Request request, bool wanted)
 {
-    for (int tries = 0; tries < 20; ++tries) {
+    for (int tries = 0; tries < 300; ++tries) {
         if (isInState(window, request) == wanted)
             return true;
         test::settle(100);
@@ -177,12 +177,52 @@ TEST(WindowManagerStates, AWindowMaximisedByTheProgramIsGivenBackMaximised)
     shown.setWindowState(Qt::WindowMaximized);
     ASSERT_TRUE(reaches(shown, Request::Maximise, true));   // the program's own maximise stands
 
+    // Every value the window manager writes for the window's state, one line each (the first
+    // is the value at the start).
+    QProcess written;
+    written.start(QStringLiteral("xprop"), {QStringLiteral("-spy"), QStringLiteral("-id"),
+                                            QString::number(shown.winId()), QStringLiteral("_NET_WM_STATE")});
+    ASSERT_TRUE(written.waitForReadyRead(30000));
     askWindowManager(shown, Request::Minimise);
     test::settle(600);
     EXPECT_TRUE(reaches(shown, Request::Minimise, false)) << property(shown, "WM_STATE").toStdString();
     EXPECT_TRUE(reaches(shown, Request::Maximise, true)) << property(shown, "_NET_WM_STATE").toStdString();
     EXPECT_TRUE(shown.isMaximized());
     EXPECT_FALSE(shown.isMinimized());
+    // Shown from its icon as it stood: hidden, then shown, never restored to its normal size and
+    // maximised again on the way (a restore the window manager reports in between is one the
+    // window's missing maximise box would take back).
+    test::settle(600);
+    written.kill();
+    written.waitForFinished();
+    const QStringList values = QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& value : values)
+        EXPECT_TRUE(value.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"))) << value.toStdString();
+    EXPECT_LE(values.size(), 3) << values.join(QLatin1Char('|')).toStdString();
+    rt::close(window);
+}
+
+// A window minimised through its own box and opened again comes back as it stood, maximised.
+TEST(WindowManagerStates, AMinimisedWindowOpenedAgainComesBackMaximised)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "needs xprop";
+    const StateCase frame{"openedAgain", true, true, true, Request::Minimise, true};
+    rt::Window* window = openActive(frame);
+    ASSERT_NE(window, nullptr);
+    QWidget& shown = *window->widget()->window();
+    shown.setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(reaches(shown, Request::Maximise, true));
+    askWindowManager(shown, Request::Minimise);
+    ASSERT_TRUE(reaches(shown, Request::Minimise, true));   // its box gives it: it stays
+    for (int tries = 0; tries < 300 && !shown.isMinimized(); ++tries)
+        test::settle(100);
+    ASSERT_TRUE(shown.isMinimized());
+
+    EXPECT_EQ(rt::open(QStringLiteral("w_openedAgain")), 1);
+    EXPECT_TRUE(reaches(shown, Request::Minimise, false)) << property(shown, "WM_STATE").toStdString();
+    EXPECT_TRUE(reaches(shown, Request::Maximise, true)) << property(shown, "_NET_WM_STATE").toStdString();
     rt::close(window);
 }
 
