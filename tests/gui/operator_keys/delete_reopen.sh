@@ -15,10 +15,11 @@ another_box() {
 }
 
 # 删除 by Alt+D, its question answered Yes by Enter; fails unless `expected` boxes follow, each
-# closed by Enter. The boxes expected are waited for as long as a busy machine needs; a box
-# more is looked for a second after the last.
+# closed by Enter, and the window `title` (库存盘点录入 unless given) has the focus after them.
+# The boxes expected are waited for as long as a busy machine needs; a box more is looked for a
+# second after the last.
 reopen_delete() {
-  local expected=$1 what=$2 boxes=0 box
+  local expected=$1 what=$2 title=${3:-库存盘点录入} boxes=0 box
   gui_key alt+d
   gui_wait_window "提示"
   box=$gui_window
@@ -31,7 +32,7 @@ reopen_delete() {
   done
   sleep 1
   ! another_box "$box" || gui_fail "$what: more than $expected boxes after the delete's question"
-  gui_wait_window "库存盘点录入"
+  gui_wait_window "$title"
 }
 
 # 增行 and a line of P3 counted 10, stored by 保存 (Alt+S), its message closed by Enter.

@@ -6,15 +6,10 @@
 # unless 删除成功! is the one box after it. Then Q9 typed tells nothing and reaches the new
 # document's header: 增加 asks whether to save it (answered 否).
 typed_note_deleted() {
-  local x=$1 y=$2 text=$3 title=$4 what=$5 boxes
+  local x=$1 y=$2 text=$3 title=$4 what=$5
   gui_click "$x" "$y"
   gui_type "$text"
-  gui_key alt+d
-  gui_wait_window 提示               # the delete's question
-  gui_key Return
-  boxes=$(reopen_boxes_closed)
-  [ "$boxes" = 1 ] || gui_fail "$what: $boxes boxes after the delete's question, expected 删除成功! alone"
-  gui_wait_window "$title"
+  reopen_delete 1 "$what" "$title"   # 删除成功! alone
   gui_type Q9
   sleep 1
   gui_titles | grep -qx 提示 && gui_fail "$what: a box 提示 once Q9 was typed into the new document"
