@@ -99,11 +99,22 @@ QMargins askWindowManager(const FrameDecorations&, bool)
 
 #endif
 
+// Whether a window manager frames the program's windows: the offscreen platform draws no frame
+// but reports one.
+bool framedByWindowManager()
+{
+#ifdef RT_UI_ON_X11
+    return x11::connection() != nullptr;
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 QMargins frameExtents(const QWidget& window, const FrameDecorations& frame)
 {
-    if (!window.isWindow() || !frame.titleBar)
+    if (!window.isWindow() || !frame.titleBar || !framedByWindowManager())
         return {};
     if (!window.isVisible())
         return askWindowManager(frame, window.windowType() == Qt::Dialog);
