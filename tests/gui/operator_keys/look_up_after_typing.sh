@@ -24,13 +24,18 @@ row_look_up_repair_typed_note() {
 # 备注 and 查单据 of 原料领用's header as the window opens (its 查单据 runs 单据修改).
 ISSUE_NOTE_X=266 ISSUE_NOTE_Y=140 ISSUE_LOOK_UP_X=272 ISSUE_LOOK_UP_Y=61
 
-row_look_up_issue_typed_note() {
+# 原料领用 opened from the stock page, Y typed into its 备注 and left there.
+issue_note_typed() {
   gui_start masked_cell_products
   gui_click "$ISSUE_STOCK_PAGE_X" "$ISSUE_STOCK_PAGE_Y"
   gui_click "$ISSUE_ENTRY_X" "$ISSUE_ENTRY_Y"
   gui_wait_window 原料领用
   click_at "$ISSUE_NOTE_X" "$ISSUE_NOTE_Y"
   gui_type Y
+}
+
+row_look_up_issue_typed_note() {
+  issue_note_typed
   click_at "$ISSUE_LOOK_UP_X" "$ISSUE_LOOK_UP_Y"
   gui_wait_window 提示               # 当前记录已修改,是否保存?
   gui_key Tab Return                # 否

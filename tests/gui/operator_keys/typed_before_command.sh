@@ -48,12 +48,7 @@ row_reopen_adjustment_typed_no() {
 ISSUE_REOPEN_X=623 ISSUE_REOPEN_Y=20
 
 row_reopen_issue_typed_no() {
-  gui_start masked_cell_products
-  gui_click "$ISSUE_STOCK_PAGE_X" "$ISSUE_STOCK_PAGE_Y"
-  gui_click "$ISSUE_ENTRY_X" "$ISSUE_ENTRY_Y"
-  gui_wait_window 原料领用
-  click_at "$ISSUE_NOTE_X" "$ISSUE_NOTE_Y"
-  gui_type Y
+  issue_note_typed
   gui_click "$ISSUE_REOPEN_X" "$ISSUE_REOPEN_Y"
   gui_wait_window 提示 5            # 当前记录已修改,是否保存?
   gui_key Tab Return                # 否
