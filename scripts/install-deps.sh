@@ -12,7 +12,7 @@ packages=(
   fonts-noto-cjk
   oxygen-icon-theme
   qt6-charts-dev
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,8 @@
 # with-display.sh <command...>: runs the command with a virtual X display and a window manager
 # for the tests labelled wm. The display is named to them in KESTRAVA_WM_DISPLAY (and DISPLAY);
 # one given already in KESTRAVA_WM_DISPLAY is used as it is, else Xvfb and openbox are started
-# on a free display number and stopped when the command ends.
+# on a free display number and stopped when the command ends (their processes named in
+# KESTRAVA_WM_PIDS, for the checks to wait until the two are idle).
 set -euo pipefail
 
 if [ -n "${KESTRAVA_WM_DISPLAY:-}" ]; then
@@ -69,7 +70,7 @@ for _ in $(seq 600); do
 done
 manager_up || { echo "openbox did not start on $display" >&2; exit 1; }
 
-export KESTRAVA_WM_DISPLAY=$display DISPLAY=$display
+export KESTRAVA_WM_DISPLAY=$display DISPLAY=$display KESTRAVA_WM_PIDS="$server_pid $manager_pid"
 status=0
 "$@" || status=$?
 exit "$status"

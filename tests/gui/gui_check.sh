@@ -79,6 +79,45 @@ gui_until() {
   gui_fail "$what"
 }
 
+# The X server and the window manager of the display pass each key and click on to the
+# program: with it they are the processes a step waits for. with-display.sh names the two; of a
+# display started by hand the server is found through its lock file.
+gui_display_pids=${KESTRAVA_WM_PIDS:-}
+if [ -z "$gui_display_pids" ]; then
+  gui_display_number=${DISPLAY#*:}
+  gui_display_pids=$(tr -d ' \n' 2>/dev/null <"/tmp/.X${gui_display_number%%.*}-lock" || true)
+fi
+
+# gui_load <pid...>: the processor ticks the processes' threads have used so far, and "run"
+# where one of them runs or waits to run, else "idle".
+gui_load() {
+  local pid
+  for pid in "$@"; do cat /proc/"$pid"/task/*/stat 2>/dev/null || true; done |
+    awk '{ sub(/^.*\) /, ""); ticks += $12 + $13; if ($1 == "R") run = 1 } END { print ticks + 0, (run ? "run" : "idle") }'
+}
+
+# gui_settle: waits until the program has done what the last key or click asked of it: it, the
+# X server and the window manager idle, with no tick used, through three samples in a row; on a
+# busy machine they wait their turn to run, and a fixed pause would give the next key before
+# the last one is handled. Twenty seconds at most: a window may keep itself busy (a blinking
+# caret does not count, it uses no tick).
+gui_settle() {
+  [ -n "$gui_pid" ] || return 0
+  local last= now quiet=0
+  # shellcheck disable=SC2086
+  for _ in $(seq 400); do
+    now=$(gui_load "$gui_pid" $gui_display_pids)
+    if [ "${now#* }" = idle ] && [ "$now" = "$last" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 2 ] && return 0
+    else
+      quiet=0
+    fi
+    last=$now
+    sleep 0.05
+  done
+}
+
 # Whether a window of the program titled $1 shows and has the input focus; gui_window holds it.
 gui_window_focused() {
   local id
@@ -107,25 +146,64 @@ gui_wait_gone() {
 gui_key() {
   xdotool key --clearmodifiers --delay 120 "$@"
   sleep 0.4
+  gui_settle
 }
 
-# gui_type <text>: types text key by key into the focused window; Chinese characters too
-# (xdotool maps each to a spare key code for its press).
+# gui_type <text>: types text key by key into the focused window, Chinese characters too.
+# A character the keyboard has no key for is bound to a spare key code first, and pressed once
+# the program has read the new keyboard map: the program reads the map as it stands when it
+# comes to the change, so a binding undone or changed before it has taken the key (as xdotool
+# does for each character it types) gives it another character or none on a busy machine.
 gui_type() {
+  local LC_ALL=C.UTF-8 text=$1 keys= ch i
+  for ((i = 0; i < ${#text}; i++)); do
+    ch=${text:i:1}
+    if [ "$(printf '%d' "'$ch")" -lt 128 ]; then
+      keys+=$ch
+      continue
+    fi
+    gui_type_keys "$keys"
+    keys=
+    gui_type_bound "$ch"
+  done
+  gui_type_keys "$keys"
+}
+
+# gui_type_keys <text>: types keys the keyboard has, in one go.
+gui_type_keys() {
+  [ -n "$1" ] || return 0
   xdotool type --clearmodifiers --delay 120 -- "$1"
   sleep 0.4
+  gui_settle
+}
+
+gui_spare_keycode=
+
+# gui_type_bound <character>: binds the character to a spare key code and presses it.
+gui_type_bound() {
+  local keysym
+  keysym=U$(printf '%04X' "'$1")
+  [ -n "$gui_spare_keycode" ] || gui_spare_keycode=$(xmodmap -pke | awk 'NF == 3 { code = $2 } END { print code }')
+  [ -n "$gui_spare_keycode" ] || gui_fail "the keyboard map has no spare key code for $1"
+  xmodmap -e "keycode $gui_spare_keycode = $keysym"
+  gui_settle
+  xdotool key --clearmodifiers "$keysym"
+  sleep 0.12
+  gui_settle
 }
 
 # gui_click <x> <y> [button]: clicks at x, y inside gui_window (pixels from its top left).
 gui_click() {
   xdotool mousemove --window "$gui_window" "$1" "$2" click "${3:-1}"
   sleep 0.4
+  gui_settle
 }
 
 # gui_double_click <x> <y>: double-clicks at x, y inside gui_window.
 gui_double_click() {
   xdotool mousemove --window "$gui_window" "$1" "$2" click --repeat 2 --delay 80 1
   sleep 0.4
+  gui_settle
 }
 
 # gui_sql <statement>: runs SQL on the program's database and prints the rows (fields by |).
