@@ -1,6 +1,5 @@
 #include "query_condition_text.h"
 
-#include "list/expr/literal_quoting.h"
 #include "value/date_text.h"
 #include "value/decimal.h"
 
@@ -22,12 +21,10 @@ std::variant<Term, QString> termOf(const ConditionRow& row, const QString& colum
     const QString op = like ? QStringLiteral(" LIKE ") : compare;
     const QString value = like ? u'%' + row.value + u'%' : row.value;
     const QChar letter = row.field.isEmpty() ? QChar() : row.field.front();
-    if (letter == u'c') {
-        if (like) // SQL's LIKE ... ESCAPE '\' reads the escapes likeLiteral writes
-            return Term{column + op + placeholder + QStringLiteral(" ESCAPE '\\'"),
-                        u'%' + rt::expr::likeLiteral(row.value) + u'%'};
+    // A % or _ typed into a "like" value stands for any text or any one character: only the
+    // value's outer % are added.
+    if (letter == u'c')
         return Term{column + op + placeholder, value};
-    }
     if (letter == u'd' || letter == u't') {
         const std::optional<QDate> date = rt::parseDateText(value.trimmed());
         if (!date)

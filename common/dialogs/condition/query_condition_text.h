@@ -28,7 +28,7 @@ using ColumnExpression = std::function<QString(const QString& column)>;
 // The rows that have both a field and a comparison, in order, each joined to the terms before
 // it by its relation (a later row without one joins with "and"; the first row's relation is
 // dropped). By the field's type letter: c compares the text ("like" finds the value anywhere,
-// its %, _ and \ matched as typed), n the value read as a number (0 when it is none), d the
+// a % or _ in it standing for any text or any one character), n the value read as a number (0 when it is none), d the
 // date, t the date of a date-time, i the time.
 QueryConditionText buildQueryCondition(const std::vector<ConditionRow>& rows, const ColumnExpression& columnExpression);
 

@@ -23,7 +23,7 @@ TEST(QueryConditionText, JoinsTheTermsOfTheRowsThatTakePartWithTheirValuesBound)
     const QueryConditionText text = buildQueryCondition(
         {{"and", "cspdm", "like", "A1"}, {"and", "nje", ">", "100"}, {"or", "trq", ">=", "2014-4-1"}}, qualified);
     ASSERT_TRUE(text.refusal.isEmpty());
-    EXPECT_EQ(text.query.condition, "xs.spdm LIKE :cond_1 ESCAPE '\\' AND xs.je>:cond_2 OR "
+    EXPECT_EQ(text.query.condition, "xs.spdm LIKE :cond_1 AND xs.je>:cond_2 OR "
                                     "Convert(char(10),xs.rq,111)>=:cond_3");
     EXPECT_EQ(value(text, "cond_1"), "%A1%");
     EXPECT_EQ(text.query.values.named(u"cond_2")->toDecimal(), rt::Decimal(100));
@@ -40,7 +40,7 @@ TEST(QueryConditionText, ReadsEachRowByItsTypeLetter)
     const Case cases[] = {
         {{"", "cspdm", "=", "O'Neil"}, "xs.spdm=:cond_1", rt::Value("O'Neil")},
         {{"", "cspdm", "=", ""}, "xs.spdm=:cond_1", rt::Value("")},
-        {{"", "cspdm", "like", "5%_\\"}, "xs.spdm LIKE :cond_1 ESCAPE '\\'", rt::Value("%5\\%\\_\\\\%")},
+        {{"", "cspdm", "like", "5%_\\"}, "xs.spdm LIKE :cond_1", rt::Value("%5%_\\%")},
         {{"", "nje", "<>", "abc"}, "xs.je<>:cond_1", rt::Value(rt::Decimal(0))},
         {{"", "nje", "like", "5"}, "xs.je LIKE :cond_1", rt::Value(rt::Decimal(0))},
         {{"", "djhrq", "=", "2014/4/1"}, "xs.jhrq=:cond_1", rt::Value(QDate(2014, 4, 1))},

@@ -94,7 +94,8 @@ TEST_F(ConditionDialog, TypedValuesAreMatchedAsTyped)
     };
     const Case cases[] = {
         {"商品代码", "=", "O'Neil", "XS5"},
-        {"商品代码", "包含", "5%", "XS6"},
+        {"商品代码", "包含", "5%", "XS6,XS7"},     // a typed % stands for any text
+        {"商品代码", "包含", "A1_", "XS1,XS2"},     // and _ for any one character
         {"商品代码", "包含", "'", "XS5"},
         {"仓库", "=", "门店", "XS2,XS5,XS6,XS7"},
         {"交货日期", "=", "2014-3-5", "XS1,XS2"},
@@ -150,6 +151,28 @@ TEST_F(ConditionDialog, ATypedBadDateIsToldAndTheCursorStaysInTheCell)
         EXPECT_EQ(ui.dialogs.messageTexts(), QStringList{"日期格式不对！"});
     });
     EXPECT_EQ(numbers(), "XS1");
+}
+
+// A pattern typed key by key into the value cell of 包含, taken by a click on 确认 without
+// leaving the cell: its own % and _ match as wildcards inside the % put around it.
+TEST_F(ConditionDialog, ATypedContainsPatternKeepsItsWildcards)
+{
+    struct Case {
+        const char* typed;
+        const char* rows;
+    };
+    for (const Case& c : {Case{"5_A", "XS6,XS7"}, Case{"x%A", "XS6,XS7"}, Case{"1y", "XS2"}}) {
+        withDialog([&c](w_lcondition& dialog) {
+            QWidget* shown = dialog.widget()->window();
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            fillRow(dialog, 1, {}, QStringLiteral("商品代码"), QStringLiteral("包含"), {});
+            rt::list::test::typeIntoCell(*dialog.dw_1, 1, u"s_value", QString::fromLatin1(c.typed));
+            QTest::mouseClick(dialog.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isOpen()) << c.typed;
+        });
+        EXPECT_EQ(numbers(), QString::fromLatin1(c.rows)) << c.typed;
+    }
 }
 
 TEST_F(ConditionDialog, TheCloseBoxAfterABadDateLeavesTheListToo)
