@@ -170,6 +170,7 @@ void AssemblyWindow::deleteDocument()
     rt::list::ListStore& header = *dw_1->store();
     if (header.rowCount() == 0)
         return;
+    // A delete needs the modify right, as in every document window.
     if (common::globals().uxgqx != QStringLiteral("1")) {
         notice(QStringLiteral("你不具备删除数据权限"));
         if_changed = false;
