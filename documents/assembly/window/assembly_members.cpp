@@ -10,7 +10,9 @@ using Price = common::ProductPrice;
 using Rate = common::RateRule;
 
 // Both the finished products and their parts: the purchase price into dj, and through the
-// factor zk into zkdj.
+// factor zk into zkdj. The assembly's lines take a pick as fully as the split's, as a typed
+// code prices them: a part left at the effective price 0 would print a negative tax and open
+// the stock row of a part without stock at the cost 0.
 constexpr common::ProductLineRule kProductLines[] = {
     {.lines = "dw_2", .zkdj = {Price::Purchase, Rate::TimesFactor}, .dj = {Price::Purchase, Rate::AsIs},
      .amount = "yfje"},

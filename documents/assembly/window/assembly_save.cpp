@@ -39,8 +39,12 @@ void setIfDifferent(rt::list::ListStore& rows, int row, QStringView column, cons
 bool AssemblyWindow::save()
 {
     takePendingText(typedLists());
-    if (!if_changed)
-        return true;   // nothing to save
+    if (!if_changed) {
+        // Nothing edited since the document was started, loaded or saved: nothing is written,
+        // and the operator is told that the save stored nothing.
+        outcome(QStringLiteral("数据保存失败!"));
+        return true;
+    }
     if (dw_1->store()->rowCount() == 0)
         return false;
     if (!maySave()) {
@@ -166,6 +170,7 @@ void AssemblyWindow::deleteDocument()
     rt::list::ListStore& header = *dw_1->store();
     if (header.rowCount() == 0)
         return;
+    // A delete needs the modify right, as in every document window.
     if (common::globals().uxgqx != QStringLiteral("1")) {
         notice(QStringLiteral("你不具备删除数据权限"));
         if_changed = false;

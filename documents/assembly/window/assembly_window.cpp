@@ -152,6 +152,7 @@ void AssemblyWindow::showRetrievedDocument(const QString& number)
 
 bool AssemblyWindow::maySave() const
 {
+    // A stored document is changed only under the modify right, as in every document window.
     return if_add || common::globals().uxgqx == QStringLiteral("1");
 }
 
@@ -176,6 +177,7 @@ long AssemblyWindow::closequery()
     case 0:
         return 0;
     case 1:
+        // A save refused or failed keeps the window open: closing would lose the input.
         return save() ? 0 : 1;
     case 2:
         return 0;
@@ -243,6 +245,8 @@ void AssemblyWindow::reopen()
     rt::message().stringParm = QStringLiteral("-1");
     rt::open(QString::fromLatin1(m_member.pickList));
     const QString number = rt::message().stringParm.trimmed();
+    // Cancelled, the document keeps its flags: cleared, the edits still shown could neither be
+    // saved nor asked about at the close.
     if (number.isEmpty() || number == u"-1")
         return;
     loadDocument(number);

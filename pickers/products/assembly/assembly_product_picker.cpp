@@ -117,7 +117,9 @@ void AssemblyProductPicker::transfer()
     const int row = dw_1->getRow();
     if (row < 1 || row > rows.rowCount())
         return;
-    // Only the window that opened the picker gets the product; a deleted product is skipped.
+    // Only the window that opened the picker gets the product: another open split or assembly
+    // would take lines its operator never picked, unseen, and store them with its document. A
+    // deleted product is skipped.
     transferProduct(owner(), QString::fromLatin1(m_lines), rows.item(row, u"spdm").toString());
 }
 

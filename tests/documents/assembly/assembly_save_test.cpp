@@ -18,13 +18,15 @@ using test::AssemblyFixture;
 
 using AssemblySave = AssemblyFixture;
 
-TEST_F(AssemblySave, NothingToSaveWritesNothingAndSaysNothing)
+TEST_F(AssemblySave, NothingEditedIsToldTheSaveFailedAndWritesNothing)
 {
     auto& w = openDocument();
     EXPECT_TRUE(w.save());
+    EXPECT_EQ(said(), "数据保存失败!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
     saveSplit(w);
     EXPECT_TRUE(w.save());
-    EXPECT_EQ(said(), "");
+    EXPECT_EQ(said(), "数据保存失败!");
     EXPECT_EQ(logged(), "成品拆分单数据维护成功!");
 }
 
