@@ -32,6 +32,8 @@ const DocumentNumberRule& salesReceipt()
 
 const DocumentNumberRule& purchasePayment()
 {
+    // Counted among the cash rows' own numbers: the document numbers hold no JFK number, and a
+    // count there would give every payment of a day the same number, which xjdj refuses.
     static const DocumentNumberRule rule = cashNumbering("JFK");
     return rule;
 }

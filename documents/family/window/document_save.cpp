@@ -149,6 +149,8 @@ bool DocumentWindow::completeDocument()
     completeLines();
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         (void)header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));   // a code read from a column alike
+    // The total is the lines' own, 0 once every line is deleted: a total kept from goods no
+    // longer on the document would stay owed in its outstanding amount.
     // A total its column cannot hold would be stored as another figure: the save stops, and the
     // lines stay as typed for the operator to split.
     if (m_member.headerTotal != HeaderTotal::None && header.setItem(1, u"je", total.rounded(2)) != 1) {
@@ -178,6 +180,7 @@ bool DocumentWindow::lineAcceptable(int line)
 {
     const rt::list::ListStore& lines = *dw_2->store();
     const rt::Value quantity = lines.item(line, u"sl");
+    // A cleared quantity is refused as 0 is: stored, the stock triggers would carry it into spkc.
     if (quantity.isNull() || quantity.toDecimal().isZero()) {
         notice(QString::fromUtf8(m_member.texts.quantityMissing));
         return false;

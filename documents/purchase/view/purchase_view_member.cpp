@@ -83,6 +83,13 @@ const DocumentMember& purchaseViewMember()
         .newLineColumn = "spdm",
         .lineAmountColumn = "yfje",
         .linesTakeHeaderWarehouse = true,
+        // The header's amount stays as stored: neither the lines' losing the focus nor the
+        // dormant save puts their total into it, and that save keeps no outstanding amount.
+        .outstanding = Outstanding::NotKept,
+        .headerTotal = HeaderTotal::None,
+        // Nor does it test quantities or products; the blank line the empty lines take on
+        // their focus is not stored.
+        .savedLines = SavedLines::DropsBlankLastTakesRest,
         .stampsSave = false,
         .numberInLogs = NumberInLogs::Neither,
         .headerWidth = HeaderWidth::Fixed,

@@ -139,6 +139,39 @@ TEST_P(ReturnCommands, FiveLinesPrintOnTwoPagesWithTheirOwnSums)
     EXPECT_EQ(said(), "当前记录已修改,请先保存?");
 }
 
+// The sales return's form prints the refund's account and amount it is handed, the amount
+// with its minus sign; a return without a refund prints its blank refund row's 0.
+TEST_F(ReturnFixture, TheSalesReturnPrintsItsRefundAccountAndAmount)
+{
+    test::registerDocumentPrinting();
+    common::globals().startupfile = folder.filePath(QStringLiteral("server.ini"));
+    storeDocument("XTH20140411001", 41, "2014-04-11 00:00:00", {"S1"});
+    storeDocument("XTH20140411002", 41, "2014-04-11 00:00:00", {"S2"});
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx) VALUES"
+                        " ('THXSK1', 'XTH20140411001', '2014-04-11', 'K1', '1-现金', 0, -30, 2)"));
+    auto& w = openSalesReturn();
+    const struct {
+        const char* number;
+        const char* account;
+        const char* amount;
+    } returns[] = {{"XTH20140411001", "1-现金", "-30"}, {"XTH20140411002", "", "0"}};
+    for (const auto& r : returns) {
+        ASSERT_TRUE(w.loadDocument(QString::fromLatin1(r.number)));
+        bool opened = false;
+        ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
+            opened = true;
+            const auto& document = static_cast<common::PreviewWindow&>(window).dw_pre->report()->document();
+            EXPECT_EQ(document.texts(1, QStringLiteral("t_1")).join(u'|'), "恒通销售退货");
+            EXPECT_EQ(document.texts(1, QStringLiteral("t_2")).join(u'|'), QString::fromUtf8(r.account)) << r.number;
+            EXPECT_TRUE(document.texts(1, QStringLiteral("t_3")).join(u'|').startsWith(QString::fromLatin1(r.amount)))
+                << r.number << ": " << document.texts(1, QStringLiteral("t_3")).join(u'|').toStdString();
+            rt::close(&window);
+        });
+        click(w, "cb_7");
+        EXPECT_TRUE(opened) << r.number;
+    }
+}
+
 TEST_P(ReturnCommands, QuickCopyRepeatsALineWithItsSerial)
 {
     auto& w = savedReturn(5);

@@ -283,9 +283,26 @@ TEST_F(PurchaseView, TheLookUpAndReopeningLoadAnotherReceiptLocked)
     EXPECT_EQ(said(), "");
 }
 
+// The header's amount stays as stored when the lines lose the focus: the view carries no line
+// total into it, even where the stored amount differs from the lines'.
+TEST_F(PurchaseView, TheHeaderAmountStaysAsStoredWhenTheLinesLoseTheFocus)
+{
+    exec(QStringLiteral("UPDATE ywdj SET je = 999 WHERE djhm = 'JH20140401001'"));
+    auto& v = view(QStringLiteral("JH20140401001"));
+    ASSERT_TRUE(showActive(v));
+    v.dw_2->setFocus();
+    QApplication::processEvents();
+    v.dw_1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(v.dw_1->store()->item(1, u"je").toDecimal(), rt::Decimal(999));
+    EXPECT_FALSE(v.if_changed || v.if_xjchanged);
+    EXPECT_EQ(rt::close(&v), 1);
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+}
+
 // 增加 unlocks header and lines (the payment part stays locked) on a new receipt of the
 // working day; its save checks the header in order, gives every line the header's warehouse,
-// sums je from the lines and keeps yk, and writes no save stamp.
+// leaves je as the header holds it, keeps no outstanding amount and writes no save stamp.
 TEST_F(PurchaseView, ANewReceiptStartedInTheViewIsSavedAsTheViewSavesIt)
 {
     auto& v = view(QStringLiteral("JH20140401001"));
@@ -310,9 +327,9 @@ TEST_F(PurchaseView, ANewReceiptStartedInTheViewIsSavedAsTheViewSavesIt)
 
     click(v, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy || '|' || ifnull(wb9, 'NULL') || '|' || printf('%.2f|%.2f', je, yk)"
-                                  " FROM ywdj WHERE djhm = 'JH201404111'")),
-              "1|进货: 从[华强电讯]|NULL|250.00|250.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || zy || '|' || ifnull(wb9, 'NULL') || '|' || printf('%.2f', je)"
+                                  " || '|' || ifnull(yk, 'NULL') FROM ywdj WHERE djhm = 'JH201404111'")),
+              "1|进货: 从[华强电讯]|NULL|0.00|NULL");
     EXPECT_EQ(column(QStringLiteral("SELECT spdm || ':' || ckdm AS v FROM ywdjmx WHERE djhm = 'JH201404111' ORDER BY id")),
               "P1:01,P2:01");
     EXPECT_EQ(logged(), "进货单数据维护成功!");
@@ -337,7 +354,8 @@ TEST_F(PurchaseView, ThePaymentRowIsNumberedJHFKOnTheWorkingDay)
     EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm || '|' || date(rq) || '|' || orderno || '|' || kmdm || '|' || zy || '|' || fkje"
                                   " FROM xjdj WHERE djhm = 'JH20140402001'")),
               "JHFK201404113|2014-04-02|G2|进货付款|进货付款[进货单:JH20140402001]|40");
-    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj WHERE djhm = 'JH20140402001'")), "60.00");
+    // The view's save keeps no outstanding amount: yk stays as stored.
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj WHERE djhm = 'JH20140402001'")), "100.00");
     EXPECT_EQ(logged(), "付款单数据维护成功!");
     EXPECT_FALSE(v.if_xjchanged);
     ASSERT_EQ(v.dw_3->store()->rowCount(), 1);
@@ -347,7 +365,7 @@ TEST_F(PurchaseView, ThePaymentRowIsNumberedJHFKOnTheWorkingDay)
     EXPECT_EQ(said(), "数据已保存成功!");
     EXPECT_EQ(column(QStringLiteral("SELECT xjdjhm || ':' || fkje AS v FROM xjdj WHERE djhm = 'JH20140402001'")),
               "JHFK201404114:30");
-    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj WHERE djhm = 'JH20140402001'")), "70.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', yk) FROM ywdj WHERE djhm = 'JH20140402001'")), "100.00");
 }
 
 // 删除 takes header, lines and payment rows in one checked transaction: a refused delete

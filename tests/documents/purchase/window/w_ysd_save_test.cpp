@@ -193,6 +193,27 @@ TEST_F(PurchaseSave, LinesMoveStockAtTheMovingAverageCost)
     EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj")), "1150.00");
 }
 
+// A receipt whose every line was deleted owes nothing: its total is the lines' total, 0.
+TEST_F(PurchaseSave, AReceiptWithEveryLineDeletedOwesNothing)
+{
+    auto& w = openReceipt();
+    putLine(w, "P1", 10, 100);
+    buyFrom(w, "G1");
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    ASSERT_EQ(text(QStringLiteral("SELECT printf('%.2f|%.2f', je, yk) FROM ywdj")), "1000.00|1000.00");
+
+    ui.dialogs.answer(1);
+    click(w, "cb_6");
+    ASSERT_EQ(said(), "请确认是否删除当前行?");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 0);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f|%.2f', je, yk) FROM ywdj")), "0.00|0.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "0");
+    EXPECT_EQ(stock("P1"), "0.000@0.0000");
+}
+
 TEST_F(PurchaseSave, ADeleteTakesLinesAndCashRowsAndGivesTheStockBack)
 {
     auto& w = openReceipt();
