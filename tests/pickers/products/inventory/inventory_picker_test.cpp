@@ -260,6 +260,29 @@ TEST_F(InventoryPicker, TabWalksTheIssuePickerInItsOwnOrder)
     test::closeUnsaved(ui.dialogs, host);
 }
 
+// The count's category tree stands last in its picker's Tab chain: Shift+Tab from the first box
+// comes to it without choosing a category, and Tab from it goes round to the first box again.
+TEST_F(InventoryPicker, TheCountsTreeIsReachedLastByTab)
+{
+    auto& host = openAs<documents::stock_count::w_ysd_cktz>("w_ysd_cktz");
+    pickFrom(host, "w_sel_cpxx_kcpd", [&](rt::Window& w) {
+        QWidget* shownWindow = w.widget()->window();
+        shownWindow->show();
+        QApplication::setActiveWindow(shownWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shownWindow));
+        type(w, "sle_4", QStringLiteral("j"));
+        w.control(QStringLiteral("sle_1"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(hasFocus(w, "tv_1"));
+        // Reaching the tree chooses no category: the box's search stands.
+        EXPECT_EQ(tree(w).currentItem(), nullptr);
+        EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(hasFocus(w, "sle_1"));
+    });
+    test::closeUnsaved(ui.dialogs, host);
+}
+
 // A number the pick list of 单据修改 left in the message object does not reach the issue's
 // picker through 商品选择: every product is listed.
 TEST_F(InventoryPicker, TheDocumentsProductButtonHandsThePickerNoText)
