@@ -79,14 +79,22 @@ bool TypeAheadBox::event(QEvent* event)
     return handled;
 }
 
+void TypeAheadBox::focusInEvent(QFocusEvent* event)
+{
+    m_arrivedByTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    SingleLineEdit::focusInEvent(event);
+}
+
 void TypeAheadBox::focusOutEvent(QFocusEvent* event)
 {
     m_pressedHere.clear();
+    m_arrivedByTab = false;
     SingleLineEdit::focusOutEvent(event);
 }
 
 void TypeAheadBox::onKeyPressed(int key)
 {
+    m_arrivedByTab = false;
     m_pressedHere.insert(key);
     if (isEnter(key))
         m_enterDown = true;
@@ -96,6 +104,11 @@ bool TypeAheadBox::typedHere(int key)
 {
     if (m_pressedHere.remove(key))
         return true;
+    // The Tab pressed in the control before, whose release comes here with the focus.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && std::exchange(m_arrivedByTab, false)) {
+        m_pressedHere.clear();
+        return true;
+    }
     m_pressedHere.clear();
     // Text put in here since the last search was typed here, whatever key's release comes with
     // it: an input method takes the presses it composes with, Shift+1 is pressed as "!" and may

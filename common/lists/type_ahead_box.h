@@ -20,7 +20,9 @@ namespace common {
 // the last character typed.
 //
 // A release whose press the box did not receive (the press went to an access key, or to
-// another window before the focus came here) is no key typed in the box and runs nothing.
+// another window before the focus came here) is no key typed in the box and runs nothing;
+// only the Tab that brought the focus here is released as one: the box searches for its own
+// text (every row when it is empty), as it does after any key released in it.
 //
 // The text does not scroll sideways: the operator types only as much as the box shows.
 //
@@ -57,6 +59,7 @@ protected:
     int lastRow() const { return m_lastRow; }
 
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -73,6 +76,8 @@ private:
     // The keys pressed in the box and not yet released; text edited here and not yet searched.
     QSet<int> m_pressedHere;
     bool m_editedUnsearched = false;
+    // The focus came by Tab or Shift+Tab, and no key has been pressed here since.
+    bool m_arrivedByTab = false;
     int m_lastRow = 0;
 };
 

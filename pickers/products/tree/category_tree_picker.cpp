@@ -173,7 +173,9 @@ CategoryTreePicker::CategoryTreePicker(const CategoryTreePickerLook& look)
     for (common::sle_filter* filter : {sle_1, sle_2, sle_3, sle_4, sle_5})
         on(filter->objectName(), "modified", [this] { uo_sel_kc(); });
     if (m_listTakesEnter) {
-        // Enter in a box chooses through the default button; the focus follows to the list.
+        // Enter in a box chooses through the default button at its press, so the row the arrows
+        // made current is the one taken; the search at its release then runs after the choice
+        // and the focus follows to the list.
         for (common::sle_filter* filter : {sle_1, sle_2, sle_3, sle_4, sle_5})
             connect(filter, &common::TypeAheadBox::key_press, this, [this](int key, Qt::KeyboardModifiers) {
                 if (key == Qt::Key_Return || key == Qt::Key_Enter)

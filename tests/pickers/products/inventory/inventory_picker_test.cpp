@@ -9,11 +9,13 @@
 #include "pickers/products/tree/category_tree_picker.h"
 
 #include "ui/message.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/unit_geometry.h"
 #include "widgets/check_box.h"
 #include "widgets/radio_button.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -107,6 +109,37 @@ TEST_F(InventoryPicker, OnlyTickedRefreshAndTheBoxesShareTheOneFilter)
         click(w, "cb_4");
         EXPECT_EQ(shown(w, "spdm"), QString());
     });
+}
+
+// Tab into another box, as the operator moves on: its Tab is released there, so that box's text
+// becomes the list's filter (an empty box shows every product); Shift+Tab back does the same.
+TEST_F(InventoryPicker, TabIntoABoxSearchesForThatBoxsText)
+{
+    const struct {
+        const char* host;
+        const char* picker;
+    } pickers[] = {{"w_cprk", "w_sel_cpxx_cprkd"}, {"w_ysd_cktz", "w_sel_cpxx_kcpd"}, {"w_ylly", "w_sel_cpxx_lyd"}};
+    for (const auto& p : pickers) {
+        auto& host = dynamic_cast<documents::DocumentWindow&>(open(QString::fromLatin1(p.host)));
+        pickFrom(host, p.picker, [&](rt::Window& w) {
+            QWidget* shownWindow = w.widget()->window();
+            shownWindow->show();
+            QApplication::setActiveWindow(shownWindow);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shownWindow));
+            type(w, "sle_4", QStringLiteral("j"));
+            ASSERT_EQ(shown(w, "spdm"), QStringLiteral("A,B")) << p.picker;
+            rt::testing::typeKey(Qt::Key_Tab);
+            ASSERT_TRUE(hasFocus(w, "sle_5")) << p.picker;
+            EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B,C")) << p.picker;
+            type(w, "sle_5", QStringLiteral("yc"));
+            EXPECT_EQ(shown(w, "spdm"), QStringLiteral("C")) << p.picker;
+            rt::testing::typeKey(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_TRUE(hasFocus(w, "sle_4")) << p.picker;
+            EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B")) << p.picker;
+            EXPECT_EQ(w.control<QLineEdit>(QStringLiteral("sle_5"))->text(), QStringLiteral("yc"));
+        });
+        test::closeUnsaved(ui.dialogs, host);
+    }
 }
 
 // The hidden rb_5 binds the first box to the maker's name, not its mnemonic.
@@ -223,6 +256,29 @@ TEST_F(InventoryPicker, TabWalksTheIssuePickerInItsOwnOrder)
         }
         EXPECT_EQ(walked.join(u',').toStdString(), "cb_4,sle_4,sle_5,sle_3,cb_2,dw_1,dw_1");   // Tab in the list moves among its cells
         EXPECT_FALSE(w.control(QStringLiteral("cbx_1"))->focusPolicy() & Qt::TabFocus);
+    });
+    test::closeUnsaved(ui.dialogs, host);
+}
+
+// The count's category tree stands last in its picker's Tab chain: Shift+Tab from the first box
+// comes to it without choosing a category, and Tab from it goes round to the first box again.
+TEST_F(InventoryPicker, TheCountsTreeIsReachedLastByTab)
+{
+    auto& host = openAs<documents::stock_count::w_ysd_cktz>("w_ysd_cktz");
+    pickFrom(host, "w_sel_cpxx_kcpd", [&](rt::Window& w) {
+        QWidget* shownWindow = w.widget()->window();
+        shownWindow->show();
+        QApplication::setActiveWindow(shownWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shownWindow));
+        type(w, "sle_4", QStringLiteral("j"));
+        w.control(QStringLiteral("sle_1"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(hasFocus(w, "tv_1"));
+        // Reaching the tree chooses no category: the box's search stands.
+        EXPECT_EQ(tree(w).currentItem(), nullptr);
+        EXPECT_EQ(shown(w, "spdm"), QStringLiteral("A,B"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(hasFocus(w, "sle_1"));
     });
     test::closeUnsaved(ui.dialogs, host);
 }

@@ -82,6 +82,25 @@ TEST_F(InventoryTransfer, ADoubleClickTransfersTheCurrentRowAndStaysOpen)
     test::closeUnsaved(ui.dialogs, host);
 }
 
+// Enter in a box takes the product the arrow keys made current there, once; the picker stays
+// open and the box's search runs again at the key's release.
+TEST_F(InventoryTransfer, EnterInABoxTakesTheRowTheArrowsChose)
+{
+    auto& host = openAs<documents::stock_in::w_cprk>("w_cprk");
+    pickFrom(host, "w_sel_cpxx_cprkd", [&](rt::Window& w) {
+        QWidget* box = w.control(QStringLiteral("sle_1"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(list(w).getRow(), 1);
+    });
+    EXPECT_EQ(shown(host, "spdm", "dw_2"), QStringLiteral("B"));
+    test::closeUnsaved(ui.dialogs, host);
+}
+
 TEST_F(InventoryTransfer, TheCountReadsTheBookQuantityOfItsWarehouse)
 {
     const struct {
