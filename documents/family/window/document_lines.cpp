@@ -92,7 +92,8 @@ void DocumentWindow::linesLoseFocus()
         return;
     const rt::Value shown = dw_1->store()->item(1, u"je");
     const rt::Value total = dw_2->store()->item(1, u"compute_3");
-    if (shown.isNull() || total.isNull() || shown.toDecimal() == total.toDecimal())
+    // A header without a total yet (a new return's je starts empty) takes the lines' total too.
+    if (total.isNull() || (!shown.isNull() && shown.toDecimal() == total.toDecimal()))
         return;
     // A total its column cannot hold stays as shown here; the save works it out again and refuses it.
     (void)dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));

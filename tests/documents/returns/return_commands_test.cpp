@@ -179,6 +179,25 @@ TEST_P(ReturnCommands, EnterOnALineCellGoesToTheSameCellOfTheNextLine)
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
 }
 
+// Leaving the lines of a new return, whose header total starts empty, shows their total in
+// the header; with no lines to leave it stays as it is.
+TEST_P(ReturnCommands, LeavingTheLinesOfANewReturnShowsTheirTotal)
+{
+    auto& w = openReturn();
+    fillHeader(w, GetParam().partner);
+    ASSERT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    EXPECT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
+
+    putLine(w, "P1", 1, 100);
+    putLine(w, "P1", 2, 25);
+    w.dw_2->setFocus();
+    QApplication::processEvents();
+    w.dw_1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal().toString(), "150.00");
+}
+
 // With RETURN_SCREENSHOT_DIR set, the window holding its return is also kept as a picture.
 TEST_P(ReturnCommands, AStoredReturnShowsHeaderLinesAndButtonsWithTheRefundHidden)
 {
