@@ -198,6 +198,29 @@ TEST_P(ReturnCommands, LeavingTheLinesOfANewReturnShowsTheirTotal)
     EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal().toString(), "150.00");
 }
 
+// A stored refund row is written again only where the refund part was edited: a changed line
+// whose total the header takes as the lines lose the focus leaves its number as it is.
+TEST_P(ReturnCommands, ALineChangedAfterARefundLeavesTheRefundRowAsStored)
+{
+    auto& w = savedReturn(1);
+    refund(w, -5);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString refundNumber = text(QStringLiteral("SELECT xjdjhm FROM xjdj"));
+    ASSERT_FALSE(refundNumber.isEmpty());
+
+    ASSERT_EQ(w.dw_2->setText(1, u"sl", QStringLiteral("3")), 1);
+    w.dw_2->setFocus();
+    QApplication::processEvents();
+    w.dw_1->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.if_xjchanged);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) || '/' || xjdjhm FROM xjdj")), "1/" + refundNumber);
+    EXPECT_EQ(text(QStringLiteral("SELECT sl FROM ywdjmx")).left(1), "3");
+}
+
 // With RETURN_SCREENSHOT_DIR set, the window holding its return is also kept as a picture.
 TEST_P(ReturnCommands, AStoredReturnShowsHeaderLinesAndButtonsWithTheRefundHidden)
 {
