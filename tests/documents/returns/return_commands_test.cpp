@@ -180,14 +180,26 @@ TEST_P(ReturnCommands, EnterOnALineCellGoesToTheSameCellOfTheNextLine)
 }
 
 // Leaving the lines of a new return, whose header total starts empty, shows their total in
-// the header; with no lines to leave it stays as it is.
+// the header; with no lines to leave it stays as it is, and an empty line's total of nothing
+// marks nothing.
 TEST_P(ReturnCommands, LeavingTheLinesOfANewReturnShowsTheirTotal)
 {
     auto& w = openReturn();
-    fillHeader(w, GetParam().partner);
     ASSERT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
     EXPECT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
+
+    // Entering the empty lines gives them an empty line: its total 0 shows, and is no edit.
+    ASSERT_FALSE(w.if_changed);
+    w.dw_2->setFocus();
+    QApplication::processEvents();
+    w.dw_1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal().toString(), "0.00");
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+    w.dw_2->store()->deleteRow(1);
+    ASSERT_EQ(w.dw_1->store()->setItem(1, u"je", rt::Value()), 1);
 
     putLine(w, "P1", 1, 100);
     putLine(w, "P1", 2, 25);
