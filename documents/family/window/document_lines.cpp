@@ -92,11 +92,13 @@ void DocumentWindow::linesLoseFocus()
         return;
     const rt::Value shown = dw_1->store()->item(1, u"je");
     const rt::Value total = dw_2->store()->item(1, u"compute_3");
-    if (shown.isNull() || total.isNull() || shown.toDecimal() == total.toDecimal())
+    if (total.isNull() || (!shown.isNull() && shown.toDecimal() == total.toDecimal()))
         return;
     // A total its column cannot hold stays as shown here; the save works it out again and refuses it.
     (void)dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));
-    if (!totalMarksChanged())
+    // A header without a total yet (a new return's je starts empty) shows the lines' total too;
+    // a total of nothing put there is no edit to ask about.
+    if ((shown.isNull() && total.toDecimal().isZero()) || !totalMarksChanged())
         return;
     // Also where the member's own text only copies the total: a total shown but not marked
     // would never be stored, and a changed total is asked about, not lost.

@@ -96,6 +96,9 @@ const DocumentMember& purchaseReturnMember()
         .lineAmountColumn = "yfje",
         // The save leaves the outstanding amount as it is.
         .outstanding = Outstanding::NotKept,
+        // The total the lines give the header marks the return changed, never its refund row:
+        // that is written again only where the refund part itself was edited.
+        .headerTotal = HeaderTotal::FromLinesMarkingDocument,
         .savedLines = SavedLines::ChecksEvery,
         .lineKinds = {.fixed = 42},
         .numberInLogs = NumberInLogs::DeleteOnly,

@@ -110,6 +110,9 @@ const DocumentMember& salesReturnMember()
         .newLineColumn = "spdm",
         .linesTakeHeaderWarehouse = true,
         .outstanding = Outstanding::NotKept,
+        // The total the lines give the header marks the return changed, never its refund row:
+        // that is written again only where the refund part itself was edited.
+        .headerTotal = HeaderTotal::FromLinesMarkingDocument,
         .savedLines = SavedLines::ChecksEvery,
         .lineKinds = {.fixed = 41},
         .numberInLogs = NumberInLogs::Neither,

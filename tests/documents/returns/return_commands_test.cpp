@@ -212,6 +212,60 @@ TEST_P(ReturnCommands, EnterOnALineCellGoesToTheSameCellOfTheNextLine)
     EXPECT_EQ(w.dw_2->getColumnName(), "sl");
 }
 
+// Leaving the lines of a new return, whose header total starts empty, shows their total in
+// the header; with no lines to leave it stays as it is, and an empty line's total of nothing
+// marks nothing.
+TEST_P(ReturnCommands, LeavingTheLinesOfANewReturnShowsTheirTotal)
+{
+    auto& w = openReturn();
+    ASSERT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    EXPECT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
+
+    // Entering the empty lines gives them an empty line: its total 0 shows, and is no edit.
+    ASSERT_FALSE(w.if_changed);
+    w.dw_2->setFocus();
+    QApplication::processEvents();
+    w.dw_1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal().toString(), "0.00");
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+    w.dw_2->store()->deleteRow(1);
+    ASSERT_EQ(w.dw_1->store()->setItem(1, u"je", rt::Value()), 1);
+
+    putLine(w, "P1", 1, 100);
+    putLine(w, "P1", 2, 25);
+    w.dw_2->setFocus();
+    QApplication::processEvents();
+    w.dw_1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal().toString(), "150.00");
+}
+
+// A stored refund row is written again only where the refund part was edited: a changed line
+// whose total the header takes as the lines lose the focus leaves its number as it is.
+TEST_P(ReturnCommands, ALineChangedAfterARefundLeavesTheRefundRowAsStored)
+{
+    auto& w = savedReturn(1);
+    refund(w, -5);
+    click(w, "cb_3");
+    ASSERT_EQ(said(), "数据已保存成功!");
+    const QString refundNumber = text(QStringLiteral("SELECT xjdjhm FROM xjdj"));
+    ASSERT_FALSE(refundNumber.isEmpty());
+
+    ASSERT_EQ(w.dw_2->setText(1, u"sl", QStringLiteral("3")), 1);
+    w.dw_2->setFocus();
+    QApplication::processEvents();
+    w.dw_1->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.if_xjchanged);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) || '/' || xjdjhm FROM xjdj")), "1/" + refundNumber);
+    EXPECT_EQ(text(QStringLiteral("SELECT sl FROM ywdjmx")).left(1), "3");
+}
+
 // With RETURN_SCREENSHOT_DIR set, the window holding its return is also kept as a picture.
 TEST_P(ReturnCommands, AStoredReturnShowsHeaderLinesAndButtonsWithTheRefundHidden)
 {
