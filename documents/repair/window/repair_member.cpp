@@ -88,7 +88,8 @@ const DocumentMember& repairMember()
                   .accountMissing = "银行帐户不能为空",
                   .summaryPrefix = "",
                   .savedLog = "维修单数据维护成功!",
-                  .deletedLog = "维修单数据删除成功",
+                  // The repair's deletion is logged with the sales document's text.
+                  .deletedLog = "销售单数据删除成功",
                   .cashSavedLog = "收款单数据维护成功!",
                   .cashSaveFailed = "收款数据保存失败!"},
         .cashAmountColumn = "skje",
@@ -107,7 +108,7 @@ const DocumentMember& repairMember()
         .savedLines = SavedLines::ChecksEvery,
         .rereadsHeaderAfterSave = true,
         .lineKinds = {.fromHeader = repairLineKind},
-        .numberInLogs = NumberInLogs::SaveAndDelete,
+        .numberInLogs = NumberInLogs::SaveOnly,
         .headerWidth = HeaderWidth::Fixed,
         .partnerKind = "gys",
         .fillsPartnerContact = false,
