@@ -575,12 +575,13 @@ bool ListControl::moveTo(int row, int cell, Landing landing)
         showCurrent();
         return false;
     }
-    // The accepted edit's itemchanged put the cursor into another cell of the row (SetColumn):
-    // it stays there, rather than going where the key would have taken it.
-    if (m_currentCell != cellBefore && m_store->getRow() == current) {
+    // The accepted edit's itemchanged put the cursor into another cell of the row (SetColumn),
+    // or onto another row (a line it added, with the cursor in it): it stays there, rather than
+    // going where the key would have taken it.
+    if (m_currentCell != cellBefore || m_store->getRow() != current) {
         showCurrent();
         if (m_presenter)
-            selectText(m_presenter->editorAt(current, m_currentCell));
+            selectText(m_presenter->editorAt(m_store->getRow(), m_currentCell));
         return true;
     }
     if (row != current) {
