@@ -178,6 +178,7 @@ bool DocumentWindow::lineAcceptable(int line)
 {
     const rt::list::ListStore& lines = *dw_2->store();
     const rt::Value quantity = lines.item(line, u"sl");
+    // An empty quantity is refused as 0 is: stored, the line would move no stock and carry no amount.
     if (quantity.isNull() || quantity.toDecimal().isZero()) {
         notice(QString::fromUtf8(m_member.texts.quantityMissing));
         return false;
