@@ -575,13 +575,12 @@ bool ListControl::moveTo(int row, int cell, Landing landing)
         showCurrent();
         return false;
     }
-    // The accepted edit's itemchanged put the cursor into another cell of the row (SetColumn),
-    // or onto another row (a line it added, with the cursor in it): it stays there, rather than
-    // going where the key would have taken it.
-    if (m_currentCell != cellBefore || m_store->getRow() != current) {
+    // The accepted edit's itemchanged put the cursor into another cell of the row (SetColumn):
+    // it stays there, rather than going where the key would have taken it.
+    if (m_currentCell != cellBefore && m_store->getRow() == current) {
         showCurrent();
         if (m_presenter)
-            selectText(m_presenter->editorAt(m_store->getRow(), m_currentCell));
+            selectText(m_presenter->editorAt(current, m_currentCell));
         return true;
     }
     if (row != current) {
@@ -1118,6 +1117,15 @@ bool ListControl::moveByTab(bool forward)
     const int row = m_store->getRow();
     if (order.empty() || row < 1)
         return false;
+    // The edit Tab leaves is taken first. A refused one keeps the cursor; an accepted one's
+    // itemchanged may have put it elsewhere itself (another field, or a line it added), where
+    // Tab leaves it, as the rule placed it.
+    const int cell = m_currentCell;
+    if (!acceptPending().mayMove || m_store->getRow() != row || m_currentCell != cell) {
+        showCurrent();
+        selectCurrentText();
+        return true;
+    }
     const auto at = std::find(order.begin(), order.end(), m_currentCell);
     const int position = at == order.end() ? -1 : int(at - order.begin());
     if (forward) {
