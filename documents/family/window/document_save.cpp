@@ -180,7 +180,7 @@ bool DocumentWindow::lineAcceptable(int line)
 {
     const rt::list::ListStore& lines = *dw_2->store();
     const rt::Value quantity = lines.item(line, u"sl");
-    // A cleared quantity is refused as 0 is: stored, the stock triggers would carry it into spkc.
+    // An empty or cleared quantity is refused as 0 is: stored, the stock triggers would carry it into spkc.
     if (quantity.isNull() || quantity.toDecimal().isZero()) {
         notice(QString::fromUtf8(m_member.texts.quantityMissing));
         return false;

@@ -1117,6 +1117,15 @@ bool ListControl::moveByTab(bool forward)
     const int row = m_store->getRow();
     if (order.empty() || row < 1)
         return false;
+    // The edit Tab leaves is taken first. A refused one keeps the cursor; an accepted one's
+    // itemchanged may have put it elsewhere itself (another field, or a line it added), where
+    // Tab leaves it, as the rule placed it.
+    const int cell = m_currentCell;
+    if (!acceptPending().mayMove || m_store->getRow() != row || m_currentCell != cell) {
+        showCurrent();
+        selectCurrentText();
+        return true;
+    }
     const auto at = std::find(order.begin(), order.end(), m_currentCell);
     const int position = at == order.end() ? -1 : int(at - order.begin());
     if (forward) {

@@ -148,6 +148,33 @@ INSTANTIATE_TEST_SUITE_P(
                                     "dw_2.ywdjmx_wb1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Serials scanned one after the other, each left by Tab: the line each fills gets a new line
+// after it with the cursor in its serial, where the next scan goes.
+TEST_F(SalesTab, TabAfterAScannedSerialLeavesTheCursorInTheNewLinesSerial)
+{
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, lx, ckdm, wb1) VALUES"
+                        " ('JH1', 'P1', 1, 80, 1, '01', '860001111111'), ('JH1', 'P1', 1, 80, 1, '01', '860002222222')"));
+    auto& w = shownSale();
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    clickInto(*w.dw_2, 1, "ywdjmx_wb1");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1111111"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 2);
+    EXPECT_EQ(focusStop(), QStringLiteral("dw_2.ywdjmx_wb1"));
+    EXPECT_EQ(w.dw_2->getRow(), 2);
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2222222"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const rt::list::ListStore& lines = *w.dw_2->store();
+    ASSERT_EQ(lines.rowCount(), 3);
+    EXPECT_EQ(lines.item(1, u"ywdjmx_wb1").toString(), QStringLiteral("860001111111"));
+    EXPECT_EQ(lines.item(2, u"ywdjmx_wb1").toString(), QStringLiteral("860002222222"));
+    EXPECT_EQ(lines.item(2, u"spdm").toString(), QStringLiteral("P1"));
+    EXPECT_TRUE(lines.item(3, u"spdm").isNull());
+    EXPECT_EQ(w.dw_2->getRow(), 3);
+    EXPECT_EQ(focusStop(), QStringLiteral("dw_2.ywdjmx_wb1"));
+}
+
 // A value the lines refuse keeps the cursor in its cell: Tab does not leave the lines with it.
 TEST_F(SalesTab, ARefusedValueInTheLastFieldKeepsTabInTheLines)
 {

@@ -704,6 +704,42 @@ INSTANTIATE_TEST_SUITE_P(Grid, MovedByARule,
                                            RuleMoveCase{"ThenWritesTheField", RuleMove::ThenWritesTheField}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A serial scanned into the last line, left by Tab or Shift+Tab: its itemchanged adds a line
+// and puts the cursor into the new line's serial, as the sales window does for the next
+// handset. The cursor stays there; the key does not take it on to the field beside it, so the
+// next serial typed goes into the new line's serial.
+class LineAddedByARule : public GridEditing, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(LineAddedByARule, KeepsTheCursorInTheNewLinesSerial)
+{
+    activate();
+    window->on(QStringLiteral("dw_2"), QStringLiteral("itemchanged"), [&]() -> long {
+        if (lines->eventArgs().objectName != u"ywdjmx_wb1" || lines->eventArgs().row != lines->store()->rowCount())
+            return 0;
+        const int added = lines->store()->insertRow(0);
+        EXPECT_EQ(lines->scrollToRow(added), 1);
+        EXPECT_EQ(lines->setColumn(u"ywdjmx_wb1"), 1);
+        return 0;
+    });
+    lines->setFocus();
+    const int last = lines->store()->rowCount();
+    ASSERT_EQ(lines->setRow(last), 1);
+    ASSERT_EQ(lines->setColumn(u"ywdjmx_wb1"), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeText(QApplication::focusWidget(), QStringLiteral("SN1"));
+    typeKey(GetParam());
+
+    ASSERT_EQ(lines->store()->rowCount(), last + 1);
+    EXPECT_EQ(lines->getRow(), last + 1);
+    EXPECT_EQ(lines->getColumnName(), QStringLiteral("ywdjmx_wb1"));
+    typeText(QApplication::focusWidget(), QStringLiteral("SN2"));
+    EXPECT_EQ(lines->getText(), QStringLiteral("SN2"));
+    EXPECT_EQ(item(last, "ywdjmx_wb1"), QStringLiteral("SN1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, LineAddedByARule, ::testing::Values(Qt::Key_Tab, Qt::Key_Backtab),
+                         [](const auto& info) { return info.param == Qt::Key_Tab ? std::string("Tab") : std::string("ShiftTab"); });
+
 // A value another window (a picker over the list) writes into the field the cursor waits in
 // shows selected once the list's window has the keys again, as a picker's choice does: what is
 // typed then replaces it, also where a click had left the caret in the field.
