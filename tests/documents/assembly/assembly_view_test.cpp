@@ -166,6 +166,32 @@ TEST_F(AssemblyViews, TheAssemblyViewShowsASplitsHeaderAndLooksUpAnAssembly)
     EXPECT_TRUE(v.dw_1->isReadOnly());
 }
 
+// 查单据 in the assembly view: a cancelled pick list keeps the document shown; a number whose
+// header went after the pick list read it empties the header form and makes no new number.
+TEST_F(AssemblyViews, TheLookUpKeepsTheDocumentOnCancelAndShowsAVanishedNumberEmpty)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('ZZ20140411001', '2014-04-11', 31),"
+                        " ('ZZ20140411002', '2014-04-11', 31);"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, lx) VALUES ('ZZ20140411001', 'C', 4, 33),"
+                        " ('ZZ20140411002', 'D', 1, 34)"));
+    auto& v = openView("w_cpzz_v", QStringLiteral("ZZ20140411001"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpzz"), [](rt::Window& list) { list.triggerEvent("cb_2", "clicked"); });
+    press(*v.dw_1, "b_dh");
+    EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString() + "|" + shown(v, "spdm", "dw_2"), "ZZ20140411001|C");
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpzz"), [this](rt::Window& list) {
+        exec(QStringLiteral("DELETE FROM ywdj WHERE djhm = 'ZZ20140411002'"));
+        list.triggerEvent("cb_1", "clicked");   // the newest, read before it went
+    });
+    press(*v.dw_1, "b_dh");
+    EXPECT_EQ(ui.modal.pendingActions(), 0);
+    EXPECT_EQ(v.dw_1->store()->rowCount(), 0);
+    // The database takes a header's lines with it.
+    EXPECT_EQ(shown(v, "spdm", "dw_2") + "|" + shown(v, "spdm", "dw_4"), "|");
+    EXPECT_EQ(v.dw_3->store()->rowCount(), 1);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(rt::close(&v), 1);
+}
+
 TEST_F(AssemblyViews, WideningAViewWidensOnlyThePartsFrame)
 {
     auto& v = openView("w_cpcf_v", QString());
