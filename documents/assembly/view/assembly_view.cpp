@@ -2,7 +2,6 @@
 
 #include "documents/assembly/window/assembly_controls.h"
 #include "documents/family/numbering/document_number_rule.h"
-#include "documents/family/window/document_rows.h"
 #include "documents/family/window/last_line.h"
 #include "documents/family/window/left_edge.h"
 
@@ -68,23 +67,16 @@ long AssemblyView::open()
 
 int AssemblyView::readDocument(const QString& djhm)
 {
-    // Nothing of a document of another kind is shown under the number: it opens as a number
-    // no document has.
-    bool otherKind = false;
-    const int headers = retrieveOwnKind(*dw_1->store(), djhm, &otherKind);
-    int payments = 0;
-    for (rt::list::ListControl* list : {static_cast<rt::list::ListControl*>(dw_2),
-                                        static_cast<rt::list::ListControl*>(dw_4), dw_3}) {
-        if (otherKind)
-            list->store()->reset();
-        else
-            payments = list->store()->retrieve({rt::Value(djhm)});
-    }
+    // The header stored under the number, whatever its kind; the lists read only the lines of
+    // their own kinds, and the payment part every cash row of the number.
+    const int headers = dw_1->store()->retrieve({rt::Value(djhm)});
+    dw_2->store()->retrieve({rt::Value(djhm)});
+    dw_4->store()->retrieve({rt::Value(djhm)});
     followLastLine(*dw_2);
     followLastLine(*dw_4);
     showLeftEdge(*dw_2);
     showLeftEdge(*dw_4);
-    if (payments == 0)
+    if (dw_3->store()->retrieve({rt::Value(djhm)}) == 0)
         dw_3->store()->insertRow(0);
     return headers;
 }

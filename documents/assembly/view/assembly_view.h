@@ -17,10 +17,10 @@ namespace documents::assembly {
 // The read-only view of one split or assembly document, opened with its number as the string
 // parameter: the entry window's controls with header, product and parts lists locked once
 // loaded and every button but 退出[&W] disabled. A number that finds no header shows one
-// header row dated on the working date with the view's stand-in number; so does the number of a
-// document of another kind, of which nothing is shown. Focus into an empty
-// line list adds a blank line that is never stored; a double-click opens nothing; closing
-// asks nothing. The assembly view's 查单据 loads another assembly.
+// header row dated on the working date with the view's stand-in number; the number of a
+// document of another kind shows its header and only such of its lines as are of the view's
+// kinds. Focus into an empty line list adds a blank line that is never stored; a double-click
+// opens nothing; closing asks nothing. The assembly view's 查单据 loads another assembly.
 // Not a DocumentView: the split and assembly windows are no document windows; it is built on theirs.
 class AssemblyView : public rt::Window {
     Q_OBJECT

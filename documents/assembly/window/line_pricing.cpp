@@ -46,6 +46,8 @@ bool priceLineForProduct(rt::list::ListStore& lines, int row, const QString& spd
 
 bool priceLineForQuantity(rt::list::ListStore& lines, int row, const QString& typed)
 {
+    // The quantity enters the amount exactly as typed, never as a rounded binary figure: every
+    // quantity and amount of a document is an exact decimal.
     const std::optional<rt::Decimal> quantity = rt::Decimal::parse(typed.trimmed().toStdString());
     const rt::Value sl = quantity ? rt::Value(*quantity) : rt::Value(rt::Decimal());
     return writeLine(lines, row, {{u"yfje", common::lineAmount(lines.item(row, u"zkdj"), sl, lines.item(row, u"qtje"))}});

@@ -227,6 +227,8 @@ TransferOutcome transferProduct(rt::Window* host, QStringView linesName, const Q
         return TransferOutcome::NotHeld;
     }
 
+    // A picked line is an edit of the document: left unmarked, the save would refuse to store
+    // it and closing the window would drop it without asking.
     lineHost->markLinesChanged();
     return TransferOutcome::Written;
 }

@@ -50,6 +50,8 @@ const NumberCase kNumbers[] = {
      " ('XS20240305002', '2024-03-05', 2), ('XS20240305003', '2024-03-05', 2), ('JH20240305001', '2024-03-05', 1),"
      " ('JH20240305002', '2024-03-05', 1), ('CF20240305001', '2024-03-05', 30), ('CF20240305002', '2024-03-05', 30)",
      "ZZ2024030512"},
+    {"AssemblyViewBlockedByAnotherDaysNumber", rules::assemblyViewNumbers, {2024, 3, 5},
+     "('ZZ202403051', '2024-03-04', 31)", "ZZ202403052"},
 };
 
 class AssemblyNumbers : public AssemblyFixture, public ::testing::WithParamInterface<NumberCase> {};

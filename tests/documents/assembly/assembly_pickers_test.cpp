@@ -88,6 +88,37 @@ TEST_F(AssemblyPickers, APickIntoAFilledLinePricesItFromTheCost)
     EXPECT_EQ(parts.item(2, u"zkdj").toDecimal().toString(2), "10.44");
 }
 
+// A product without cost price picked into a new line, of either list of either window, leaves
+// its price, effective price and amount empty: there is no price to reckon them from.
+TEST_F(AssemblyPickers, APickWithoutCostPriceLeavesThePricesEmpty)
+{
+    exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, orderno, yssj2) VALUES ('N', '无价', 'WJ-0', 'zzsys', NULL)"));
+    const struct {
+        const char* window;
+        const char* lines;
+        const char* picker;
+    } cases[] = {{"w_cpcf", "dw_2", "w_sel_cpxx_cpcf"}, {"w_cpcf", "dw_4", "w_sel_cpxx_cpcf_1"},
+                 {"w_cpzz", "dw_2", "w_sel_cpxx_cpcf"}, {"w_cpzz", "dw_4", "w_sel_cpxx_cpcf_1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.lines);
+        auto& w = openDocument(c.window);
+        auto& lines = *w.control<common::uo_dwsort>(QString::fromLatin1(c.lines));
+        click(w, std::string_view(c.lines) == "dw_2" ? "cb_5" : "cb_10");
+        ui.modal.whenOpened(QString::fromLatin1(c.picker), [&](rt::Window& picker) {
+            pick(picker, "N");
+            picker.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+        });
+        doubleClick(lines, 1, "spdm");
+        const rt::list::ListStore& rows = *lines.store();
+        ASSERT_EQ(rows.rowCount(), 1);
+        EXPECT_EQ(rows.item(1, u"spdm").toString() + "|" + rows.item(1, u"spxx_xh").toString(), "N|WJ-0");
+        for (const char16_t* column : {u"dj", u"zkdj", u"yfje"})
+            EXPECT_TRUE(rows.item(1, column).isNull()) << QString::fromUtf16(column).toStdString();
+        w.if_changed = false;
+        EXPECT_EQ(rt::close(&w), 1);
+    }
+}
+
 // With both windows open, the pick lands only in the window whose list opened the picker;
 // a product deleted after the picker listed it is skipped.
 TEST_F(AssemblyPickers, APickLandsOnlyInTheWindowThatAsked)

@@ -178,6 +178,9 @@ TEST_F(AssemblySave, TheAssemblyWritesItsOwnKindsAndTexts)
     EXPECT_EQ(column(QStringLiteral("SELECT lx || ':' || spdm AS v FROM ywdjmx ORDER BY id")), "33:P,34:A,34:B");
     EXPECT_EQ(logged(), "成品组装单数据维护成功!");
     EXPECT_EQ(stockIn("99"), "A:-1,B:-3,P:2");
+    // The stock rows the lines opened cost what the lines' effective prices say.
+    EXPECT_EQ(column(QStringLiteral("SELECT spdm || ':' || printf('%.2f', cbdj) AS v FROM spkc WHERE ckdm = '99' ORDER BY spdm")),
+              "A:12.50,B:10.05,P:100.00");
 }
 
 // A line without product, in either list of either window, refuses the save, whether a

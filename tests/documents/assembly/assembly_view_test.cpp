@@ -98,48 +98,61 @@ TEST_F(AssemblyViews, AClickIntoAnEmptyListUnderABlankNumberAddsNoLine)
         }
 }
 
-// Each view opened with the number of the other's document shows nothing of it: the stand-in
-// header of a number no document has, no lines, one blank payment row.
-TEST_F(AssemblyViews, TheOtherKindsDocumentShowsAsANumberNoDocumentHas)
+// Each view opened with the number of the other's document shows that document's header and
+// only such of its lines as are of the view's kinds, with the document's cash row; a sale's
+// number shows the sale's header over empty lists. Nothing is stored.
+TEST_F(AssemblyViews, TheOtherKindsDocumentShowsItsHeaderAndTheLinesOfTheViewsKinds)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CF20140411001', '2014-04-11', 30),"
-                        " ('ZZ20140411001', '2014-04-11', 31);"
+                        " ('ZZ20140411001', '2014-04-11', 31), ('XS20140411001', '2014-04-11', 2);"
                         "INSERT INTO ywdjmx (djhm, spdm, sl, lx) VALUES ('CF20140411001', 'P', 1, 32),"
                         " ('CF20140411001', 'A', 1, 31), ('CF20140411001', 'Q', 1, 33), ('CF20140411001', 'B', 1, 34),"
                         " ('ZZ20140411001', 'C', 4, 33), ('ZZ20140411001', 'D', 1, 34), ('ZZ20140411001', 'E', 1, 32),"
-                        " ('ZZ20140411001', 'F', 1, 31);"
+                        " ('ZZ20140411001', 'F', 1, 31), ('XS20140411001', 'G', 1, 2);"
                         "INSERT INTO xjdj (djhm, rq, fkje, lx) VALUES ('CF20140411001', '2014-04-11', 5, 2),"
-                        " ('ZZ20140411001', '2014-04-11', 5, 2)"));
-    const QString before = text(QStringLiteral("SELECT group_concat(djhm || lx || coalesce(bz, '')) FROM ywdj"));
+                        " ('ZZ20140411001', '2014-04-11', 6, 2)"));
+    const QString before = text(QStringLiteral("SELECT group_concat(djhm || lx || coalesce(bz, '')) FROM ywdj"))
+        + text(QStringLiteral("SELECT count(*) FROM ywdjmx")) + text(QStringLiteral("SELECT count(*) FROM xjdj"));
     const struct {
         const char* view;
-        const char* other;
-        const char* standIn;
-    } cases[] = {{"w_cpcf_v", "ZZ20140411001", "CF201404113"}, {"w_cpzz_v", "CF20140411001", "ZZ201404113"}};
+        const char* number;
+        const char* kind;
+        const char* lines;   // the products | the parts
+        const char* paid;    // the payment part's row 1
+    } cases[] = {
+        {"w_cpcf_v", "ZZ20140411001", "31", "E|F", "6"},
+        {"w_cpzz_v", "CF20140411001", "30", "Q|B", "5"},
+        {"w_cpzz_v", "XS20140411001", "2", "|", "0"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.view);
-        auto& v = openView(c.view, QString::fromLatin1(c.other));
-        EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), c.standIn);
-        EXPECT_EQ(v.dw_2->store()->rowCount() + v.dw_4->store()->rowCount(), 0);
+        SCOPED_TRACE(std::string(c.view) + " " + c.number);
+        auto& v = openView(c.view, QString::fromLatin1(c.number));
+        ASSERT_EQ(v.dw_1->store()->rowCount(), 1);
+        EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), c.number);
+        EXPECT_EQ(v.dw_1->store()->item(1, u"lx").toString(), c.kind);
+        EXPECT_EQ(shown(v, "spdm", "dw_2") + "|" + shown(v, "spdm", "dw_4"), c.lines);
         ASSERT_EQ(v.dw_3->store()->rowCount(), 1);
-        EXPECT_TRUE(v.dw_3->store()->item(1, u"djhm").isNull());
+        EXPECT_EQ(v.dw_3->store()->item(1, u"fkje").toDecimal().toString(0), c.paid);
+        EXPECT_TRUE(v.dw_1->isReadOnly());
         EXPECT_EQ(rt::close(&v), 1);
     }
     EXPECT_EQ(said(), "");
-    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(djhm || lx || coalesce(bz, '')) FROM ywdj")), before);
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(djhm || lx || coalesce(bz, '')) FROM ywdj"))
+                  + text(QStringLiteral("SELECT count(*) FROM ywdjmx")) + text(QStringLiteral("SELECT count(*) FROM xjdj")),
+              before);
 }
 
-// The assembly view opened with a split's number shows nothing of it and one blank payment row,
-// and its 查单据 loads an assembly.
-TEST_F(AssemblyViews, TheAssemblyViewShowsNothingOfASplitAndLooksUpAnAssembly)
+// The assembly view opened with a split without cash rows shows its header, its lines of the
+// assembly's kinds and one blank payment row; its 查单据 loads an assembly in their place.
+TEST_F(AssemblyViews, TheAssemblyViewShowsASplitsHeaderAndLooksUpAnAssembly)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('CF20140411001', '2014-04-11', 30),"
                         " ('ZZ20140411001', '2014-04-11', 31);"
                         "INSERT INTO ywdjmx (djhm, spdm, sl, lx) VALUES ('CF20140411001', 'P', 1, 33),"
                         " ('CF20140411001', 'A', 1, 31), ('CF20140411001', 'B', 1, 34), ('ZZ20140411001', 'C', 4, 33)"));
     auto& v = openView("w_cpzz_v", QStringLiteral("CF20140411001"));
-    EXPECT_NE(v.dw_1->store()->item(1, u"djhm").toString(), "CF20140411001");
-    EXPECT_EQ(shown(v, "spdm", "dw_2") + "|" + shown(v, "spdm", "dw_4"), "|");
+    EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), "CF20140411001");
+    EXPECT_EQ(shown(v, "spdm", "dw_2") + "|" + shown(v, "spdm", "dw_4"), "P|B");
     ASSERT_EQ(v.dw_3->store()->rowCount(), 1);
     const rt::list::ListStore& payment = *v.dw_3->store();
     EXPECT_EQ(payment.item(1, u"fkje").toDecimal().toString(0) + payment.item(1, u"lx").toString().toStdString()
@@ -151,6 +164,32 @@ TEST_F(AssemblyViews, TheAssemblyViewShowsNothingOfASplitAndLooksUpAnAssembly)
     EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), "ZZ20140411001");
     EXPECT_EQ(shown(v, "spdm", "dw_2") + "|" + shown(v, "spdm", "dw_4"), "C|");
     EXPECT_TRUE(v.dw_1->isReadOnly());
+}
+
+// 查单据 in the assembly view: a cancelled pick list keeps the document shown; a number whose
+// header went after the pick list read it empties the header form and makes no new number.
+TEST_F(AssemblyViews, TheLookUpKeepsTheDocumentOnCancelAndShowsAVanishedNumberEmpty)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('ZZ20140411001', '2014-04-11', 31),"
+                        " ('ZZ20140411002', '2014-04-11', 31);"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, lx) VALUES ('ZZ20140411001', 'C', 4, 33),"
+                        " ('ZZ20140411002', 'D', 1, 34)"));
+    auto& v = openView("w_cpzz_v", QStringLiteral("ZZ20140411001"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpzz"), [](rt::Window& list) { list.triggerEvent("cb_2", "clicked"); });
+    press(*v.dw_1, "b_dh");
+    EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString() + "|" + shown(v, "spdm", "dw_2"), "ZZ20140411001|C");
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpzz"), [this](rt::Window& list) {
+        exec(QStringLiteral("DELETE FROM ywdj WHERE djhm = 'ZZ20140411002'"));
+        list.triggerEvent("cb_1", "clicked");   // the newest, read before it went
+    });
+    press(*v.dw_1, "b_dh");
+    EXPECT_EQ(ui.modal.pendingActions(), 0);
+    EXPECT_EQ(v.dw_1->store()->rowCount(), 0);
+    // The database takes a header's lines with it.
+    EXPECT_EQ(shown(v, "spdm", "dw_2") + "|" + shown(v, "spdm", "dw_4"), "|");
+    EXPECT_EQ(v.dw_3->store()->rowCount(), 1);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(rt::close(&v), 1);
 }
 
 TEST_F(AssemblyViews, WideningAViewWidensOnlyThePartsFrame)
