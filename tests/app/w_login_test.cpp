@@ -364,3 +364,34 @@ TEST_F(LogIn, ThePictureButtonsStretchTheirPicturesUnderTheArrow)
 }
 
 } // namespace
+
+// Keys only: Tab walks the name list, the password box and the two picture buttons and comes
+// back to the list; Enter on a focused picture button does what a click on it does.
+TEST_F(LogIn, TabWalksTheFourControlsAndEnterPressesTheFocusedButton)
+{
+    struct Case {
+        int tabs;           // from the name list
+        bool frameOpens;    // Enter there logs in (p_2) or cancels (p_3)
+    };
+    for (const Case& pressed : {Case{2, true}, Case{3, false}}) {
+        withLogin([&](rt::Window& login) {
+            QWidget* shown = login.widget()->window();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            const QStringList order{QStringLiteral("ddlb_1"), QStringLiteral("sle_pa"), QStringLiteral("p_2"),
+                                    QStringLiteral("p_3"), QStringLiteral("ddlb_1")};
+            ASSERT_EQ(QApplication::focusWidget(), login.control(order.first()));
+            for (int step = 1; step < order.size(); ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), login.control(order.at(step))) << "Tab " << step;
+            }
+            for (int i = 0; i < pressed.tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_FALSE(login.isOpen());
+        });
+        EXPECT_EQ(frameOpen(), pressed.frameOpens) << pressed.tabs;
+        EXPECT_TRUE(ui.dialogs.messages().empty());
+        rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
+    }
+}
