@@ -30,7 +30,8 @@ server_up() {
 }
 
 # Starts Xvfb on the first free number from $1 up (the ones below 90 are left to people who
-# start one by hand); false when it ends or does not answer within a minute.
+# start one by hand); false when it ends or does not answer within three minutes (a busy
+# machine may take that long).
 start_server() {
   number=$1
   while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
@@ -39,7 +40,7 @@ start_server() {
   display=":${number}"
   Xvfb "$display" -screen 0 1400x1050x24 -nolisten tcp >/dev/null 2>&1 &
   server_pid=$!
-  for _ in $(seq 600); do
+  for _ in $(seq 1800); do
     server_up && return 0
     kill -0 "$server_pid" 2>/dev/null || break
     sleep 0.1
@@ -58,13 +59,13 @@ done
 
 DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
 manager_pid=$!
-# openbox is up once it names itself on the root window (waited for up to a minute: a busy
+# openbox is up once it names itself on the root window (waited for up to three minutes: a busy
 # machine may take that long). Without it the tests would run where no window manager decides
 # the focus, and pass where it would fail them.
 manager_up() {
   DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
-for _ in $(seq 600); do
+for _ in $(seq 1800); do
   manager_up && break
   sleep 0.1
 done

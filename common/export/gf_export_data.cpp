@@ -65,9 +65,11 @@ int gf_export_data(rt::list::ListInstance& ad_dw)
 {
     if (rt::openWindows().find(kProgress))
         return 0;
+    // The file is tab-separated text under either type: its spreadsheet type is .xls, which a
+    // spreadsheet program opens as text, never the zipped .xlsx that such text would not be.
     const rt::FileChoice choice = rt::chooseFileToSave(
         QStringLiteral("请选择导出文件"), QStringLiteral("TXT"),
-        rt::spreadsheetFileFilter() + QStringLiteral("文本文件 (*.TXT),*.txt,"));
+        QStringLiteral("Excel文件(*.XLS),*.xls,文本文件 (*.TXT),*.txt,"));
     if (choice.result != 1)
         return 0;
     rt::list::ListStore* store = ad_dw.store();

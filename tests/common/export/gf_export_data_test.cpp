@@ -57,10 +57,12 @@ TEST_F(ExportData, WritesTheHeadingAndEveryRowTabSeparatedWithTheShareShown)
     ui.dialogs.answerPath(path).answer(1);
     EXPECT_EQ(common::gf_export_data(*list), 1);
 
-    // The workbook's type is xlsx, as every spreadsheet dialog offers it; then the text type.
+    // The file is text under either type: the spreadsheet type is .xls, then the text type.
     ASSERT_FALSE(ui.dialogs.requests().empty());
     EXPECT_EQ(rt::qtNameFilters(ui.dialogs.requests().front().filter),
-              QStringList({QStringLiteral("Excel Files (*.xlsx) (*.xlsx *.XLSX)"), QStringLiteral("文本文件 (*.TXT) (*.txt *.TXT)")}));
+              QStringList({QStringLiteral("Excel文件(*.XLS) (*.xls *.XLS)"), QStringLiteral("文本文件 (*.TXT) (*.txt *.TXT)")}));
+    EXPECT_EQ(ui.dialogs.requests().front().title, QStringLiteral("请选择导出文件"));
+    EXPECT_EQ(ui.dialogs.requests().front().extension, QStringLiteral("TXT"));
     // An empty path: the dialog opens where every save dialog that proposes no folder opens.
     EXPECT_EQ(ui.dialogs.requests().front().initialFolder, rt::unproposedFolder());
     EXPECT_EQ(shown, QStringList({"1/3 33%", "2/3 67%", "3/3 100%"}));
