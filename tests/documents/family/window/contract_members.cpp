@@ -223,6 +223,7 @@ const ContractMember kMembers[] = {
      .outstanding = Outstanding::NotKept,
      .newestSaysSo = true,
      .rightsRefusedWithStopSign = true,
+     .takesTypedNumber = true,
      .partnerSummary = "报价: 到["},
     {.className = "w_xshj",
      .registerWindows = doc::exchange::registerExchangeWindows,
