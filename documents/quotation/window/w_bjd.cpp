@@ -21,6 +21,18 @@
 
 namespace documents::quotation {
 
+namespace {
+
+// A quotation's typed number is not compared with the stored ones: a number another document
+// holds is left to the save, which cannot store it.
+HeaderEntryValues takesTypedNumberAsTyped(HeaderEntryValues values)
+{
+    values.testsTypedNumber = false;
+    return values;
+}
+
+} // namespace
+
 w_bjd::w_bjd(const rt::Clock& clock)
     : w_bjd(quotationMember(), headerEntryValues(quotationMember()), clock)
 {
@@ -32,7 +44,7 @@ w_bjd::w_bjd(const DocumentMember& member, const HeaderEntryValues& header, cons
     : DocumentWindow(member, clock)
     , m_hosts(std::make_unique<DocumentHeaderHost>(*this))
 {
-    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, header);
+    m_header = std::make_unique<HeaderEntry>(*this, *m_hosts, takesTypedNumberAsTyped(header));
     m_lines = std::make_unique<QuotationLineEntry>(*this);
     tellEveryHeaderRefusal(*this);
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),

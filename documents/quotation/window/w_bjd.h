@@ -17,8 +17,8 @@ class QuotationLineEntry;
 // 报价单: the quotation, a member of the document-window family (its values in
 // quotation_member.cpp). A quotation moves no stock and keeps no total: its save checks no
 // line and writes the header's ckdm into every line. Over the family's window it gives the
-// header entry (the partner picker offering every partner, renumbering on a date edit, Enter
-// kept in its field), the line entry at the sale price through the discount factor, the
+// header entry (the partner picker offering every partner, renumbering on a date edit, a typed
+// number taken as typed, Enter kept in its field), the line entry at the sale price through the discount factor, the
 // hidden receipt part numbered on the working date, the letter it prints, and the hidden
 // sales query.
 class w_bjd : public DocumentWindow {

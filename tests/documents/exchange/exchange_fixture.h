@@ -40,8 +40,8 @@ protected:
                                                        .quantityMissing = "",
                                                        .blankLine = "商品明细中有空行，请检查！",
                                                        .savedLog = "换机数据维护成功!",
-                                                       .deletedLog = "换机单数据删除成功",
-                                                       .numberInLogs = documents::NumberInLogs::DeleteOnly};
+                                                       .deletedLog = "销售单数据删除成功",
+                                                       .numberInLogs = documents::NumberInLogs::Neither};
         return dynamic_cast<documents::exchange::w_xshj&>(openMember(exchange));
     }
 

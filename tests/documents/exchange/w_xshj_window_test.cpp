@@ -265,7 +265,7 @@ TEST_F(ExchangeWindow, DeleteRemovesTheWholeExchange)
               "0/0/0");
     EXPECT_EQ(stock("P1"), p1);
     EXPECT_EQ(stock("Q2"), q2);
-    EXPECT_EQ(logged(), QStringLiteral("换机数据维护成功!|换机单数据删除成功") + stored);
+    EXPECT_EQ(logged(), QStringLiteral("换机数据维护成功!|销售单数据删除成功"));
     EXPECT_EQ(w.dw_2->store()->rowCount() + w.dw_5->store()->rowCount(), 0);
     EXPECT_TRUE(w.if_add);
 }

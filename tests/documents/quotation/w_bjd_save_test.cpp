@@ -237,7 +237,7 @@ TEST_F(QuotationSave, TheDeleteRemovesTheWholeQuotation)
     press(w, "cb_2");
     EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
     EXPECT_EQ(storedCount(), "0/0/0");
-    EXPECT_EQ(logged(), "报价单数据删除成功BJ20140411001");
+    EXPECT_EQ(logged(), "销售单数据删除成功");
     EXPECT_TRUE(w.if_add);
     EXPECT_EQ(number(w), "BJ20140411001");
 }

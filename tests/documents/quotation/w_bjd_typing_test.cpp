@@ -73,29 +73,31 @@ protected:
     }
 };
 
-TEST_F(QuotationTyping, ARefusedNumberIsToldOnceWaitsSelectedAndNoLaterCommandTellsItAgain)
+// A number another document holds is taken as typed, without a word, and marks the quotation
+// and its receipt; only the save, which cannot store it, tells it is taken.
+TEST_F(QuotationTyping, ATakenNumberIsTakenAsTypedAndLeftToTheSave)
 {
     storeQuotation(QStringLiteral("BJ20140410001"), "2014-04-10 00:00:00");
     auto& w = openQuotation();
     said();
 
     typeKeys(*w.dw_1, 1, u"djhm", QStringLiteral("BJ20140410001"));
-    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“BJ20140410001”不是“单据号码”的有效值。");
-    EXPECT_EQ(w.dw_1->getColumnName(), "djhm");
-    EXPECT_EQ(selectedText(), "BJ20140410001");
-
-    // Told once: 增行 goes on without a word, and the number is the window's again.
-    press(w, "cb_5");
     EXPECT_EQ(said(), "");
-    EXPECT_EQ(number(w), "BJ20140411001");
-    EXPECT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(number(w), "BJ20140410001");
+    EXPECT_NE(w.dw_1->getColumnName(), "djhm");
+    EXPECT_TRUE(w.if_changed && w.if_xjchanged);
 
-    // Typed again it is told again; the next keys replace it.
-    typeKeys(*w.dw_1, 1, u"djhm", QStringLiteral("BJ20140410001"));
-    EXPECT_EQ(said(), "该单据号码已存在!请检查!|“BJ20140410001”不是“单据号码”的有效值。");
-    typeOver(QStringLiteral("BJ20140411009"));
-    EXPECT_EQ(said(), "");
-    EXPECT_EQ(number(w), "BJ20140411009");
+    typeInto(*w.dw_1, 1, u"orderno", QStringLiteral("华强电讯"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "该单据号码已存在!请检查!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) || '/' || min(orderno) FROM ywdj WHERE lx = 20")), "1/K1");
+    EXPECT_TRUE(w.if_changed);
+
+    // Typed over with a free number, it saves.
+    typeKeys(*w.dw_1, 1, u"djhm", QStringLiteral("BJ20140411009"));
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj WHERE djhm = 'BJ20140411009'")), "1");
 }
 
 TEST_F(QuotationTyping, ARefusedCodeIsSelectedSoThatTheNextCodeReplacesIt)

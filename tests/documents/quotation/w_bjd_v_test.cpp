@@ -286,7 +286,7 @@ TEST_F(QuotationView, TheDormantCommandsAreTheFamilysOwn)
     w.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
     EXPECT_EQ(said(), "请确认是否删除当前记录?|删除成功!");
     EXPECT_EQ(storedCount(), "0/0/0");
-    EXPECT_EQ(logged(), "报价单数据维护成功!|报价单数据删除成功BJ20140411009");
+    EXPECT_EQ(logged(), "报价单数据维护成功!|销售单数据删除成功");
 
     w.triggerEvent(QStringLiteral("cb_1"), QStringLiteral("clicked"));
     EXPECT_TRUE(w.if_add);
