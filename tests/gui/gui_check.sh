@@ -14,7 +14,9 @@ export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 
 gui_folder=$(mktemp -d)
-gui_output=${KESTRAVA_GUI_OUTPUT:-$gui_folder/output}
+# Copies of the checks run side by side on one build (each on its own display) keep their
+# screenshots apart under KESTRAVA_GUI_RUN, a name of the copy.
+gui_output=${KESTRAVA_GUI_OUTPUT:-$gui_folder/output}${KESTRAVA_GUI_RUN:+/$KESTRAVA_GUI_RUN}
 mkdir -p "$gui_output"
 rm -f "$gui_output"/*.png
 gui_pid=
