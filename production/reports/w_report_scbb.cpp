@@ -157,8 +157,8 @@ void w_report_scbb::print()
         return;
     }
     const QDate month = em_1->date();
-    // The ticked warehouses fill the slots in list order; more than the slots hold is refused
-    // before any work, but for the contract summary over all warehouses, which names none.
+    // Slot i holds the code of row i when that row is ticked; a ticked row past the last slot
+    // is refused before any work, but for the contract summary over all warehouses, which names none.
     const TickedWarehouses ticked = TickedWarehouses::of(*dw_1->store());
     const bool overAll = ll_data == 300 && cbx_1->isChecked();
     if (ticked.tooMany() && !overAll) {
@@ -167,7 +167,7 @@ void w_report_scbb::print()
     }
     common::st_preview record;
     for (int i = 1; i <= TickedWarehouses::kSlots; ++i)
-        record.ckdm[i] = ticked.codes.value(i - 1, QStringLiteral(""));
+        record.ckdm[i] = ticked.places[i - 1];
     QString warehouses = QStringLiteral("仓库:") + ticked.names;
     if (cbx_1->isChecked())
         warehouses = QStringLiteral("所有仓库");
