@@ -81,6 +81,9 @@ w_report_scbb::w_report_scbb()
     tv_1->setMouseTracking(true);   // the item under the pointer lights up
     tv_1->setCursor(Qt::PointingHandCursor);
     mle_1->setReadOnly(true);
+    // The description box is one line high and has no scroll bars.
+    mle_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mle_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mle_1->setPlainText(QStringLiteral("报表描述："));
     cbx_1->setChecked(true);
     em_1->setSpin(true);

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -186,6 +188,11 @@ TEST_F(ProductionReports, TheTickedWarehousesFillTheSlotsInListOrder)
         // Kept beside the test for a look at the window.
         w.widget()->window()->show();
         QApplication::processEvents();
+        // The description box shows its line without a scroll bar beside it.
+        auto* description = w.control<QPlainTextEdit>(QStringLiteral("mle_1"));
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->toPlainText(), QString::fromUtf8("按合同分组明细汇总"));
+        EXPECT_FALSE(description->verticalScrollBar()->isVisible());
         w.widget()->window()->grab().save(QDir::current().filePath(QStringLiteral("w_report_scbb.png")));
         // Ordered by contract: H1 of b2, H2 of the quoted warehouse; b4's H2 row stays out.
         EXPECT_EQ(two.contracts.join(u','), QStringLiteral("H1,H2"));
