@@ -644,6 +644,30 @@ TEST_F(PersonnelRecord, ANameChosenFromTheDropDownIsTakenAndListedOnce)
     });
 }
 
+// Typed text stops at the column's width, on the basic page and on a page shown later: 姓名
+// (10) and 邮编 of the permanent address (6) take no more than they hold.
+TEST_F(PersonnelRecord, TypedTextStopsAtTheColumnsWidth)
+{
+    inRecordWindow(1, 0, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        struct Case {
+            int page;
+            const char* column;
+            const char* typed;
+            const char* kept;
+        };
+        for (const Case& c : {Case{0, "xm", "ABCDEFGHIJKLMN", "ABCDEFGHIJ"}, Case{3, "czyb", "123456789", "123456"}}) {
+            SCOPED_TRACE(c.column);
+            w.tab_1->setCurrentIndex(c.page);
+            rt::list::ListControl& list = *w.lists[size_t(c.page)];
+            ASSERT_NE(intoCell(list, QString::fromLatin1(c.column)), nullptr);
+            rt::list::test::typeText(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+            rt::testing::typeKey(Qt::Key_Tab);
+            EXPECT_EQ(list.store()->item(1, QString::fromLatin1(c.column)).toString(), QString::fromLatin1(c.kept));
+        }
+    });
+}
+
 // The notice stands while the record is written and is gone before the outcome is told; a
 // record refused before writing shows none.
 TEST_F(PersonnelRecord, TheSaveShowsItsNoticeWhileItWrites)
