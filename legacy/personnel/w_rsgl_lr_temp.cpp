@@ -107,10 +107,10 @@ w_rsgl_lr_temp::w_rsgl_lr_temp()
         // A cancelled choice keeps the photo in hand.
         if (const std::optional<QByteArray> chosen = common::gf_open_pic(*p_1))
             lb_image = chosen;
-        if (lb_image) {
+        if (lb_image)
             p_1->setPictureData(*lb_image);
-            rt::layout::resize(p_1, 533, 644);
-        }
+        // Chosen or cancelled, the photo area takes its size for a photo.
+        rt::layout::resize(p_1, 533, 644);
     });
     on("cb_8", "clicked", [this] { storePhoto(); });
     on("cb_9", "clicked", [this] { removePhoto(); });

@@ -8,11 +8,17 @@ namespace production {
 TickedWarehouses TickedWarehouses::of(const rt::list::ListStore& picks)
 {
     TickedWarehouses ticked;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        ticked.places << QStringLiteral("");
     for (int row = 1; row <= picks.rowCount(); ++row) {
         if (picks.item(row, u"flag").toInteger() != 1)
             continue;
-        if (++ticked.count <= kSlots)
-            ticked.codes << picks.item(row, u"ckdm").toString();
+        const QString code = picks.item(row, u"ckdm").toString();
+        if (row <= kSlots)
+            ticked.places[row - 1] = code;
+        else
+            ticked.beyondSlots = true;
+        ticked.codes << code;
         ticked.names += u'[' + picks.item(row, u"ckmc").toString() + QStringLiteral("],");
     }
     return ticked;

@@ -9,18 +9,21 @@ class ListStore;
 
 namespace production {
 
-// The warehouses ticked in a d_sel_ck pick list, in list order: their codes, at most the
-// thirty the reports take, and the text "[name],[name],…" of all of them.
+// The warehouses ticked in a d_sel_ck pick list, in list order: the thirty places the reports
+// take, slot i holding the code of row i when that row is ticked and "" otherwise; the ticked
+// codes alone; and the text "[name],[name],…" of all of them.
 struct TickedWarehouses {
     static constexpr int kSlots = 30;
 
+    QStringList places;
     QStringList codes;
     QString names;
-    int count = 0;
+    bool beyondSlots = false;
 
-    bool tooMany() const { return count > kSlots; }
+    // A ticked row past the thirtieth has no slot of its own.
+    bool tooMany() const { return beyondSlots; }
     static TickedWarehouses of(const rt::list::ListStore& picks);
-    // The refusal of a pick of more warehouses than there are slots.
+    // The refusal of a pick of more warehouses than there are places.
     static void refuse();
 };
 

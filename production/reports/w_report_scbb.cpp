@@ -81,6 +81,9 @@ w_report_scbb::w_report_scbb()
     tv_1->setMouseTracking(true);   // the item under the pointer lights up
     tv_1->setCursor(Qt::PointingHandCursor);
     mle_1->setReadOnly(true);
+    // The description box is one line high and has no scroll bars.
+    mle_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mle_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mle_1->setPlainText(QStringLiteral("报表描述："));
     cbx_1->setChecked(true);
     em_1->setSpin(true);
@@ -157,8 +160,8 @@ void w_report_scbb::print()
         return;
     }
     const QDate month = em_1->date();
-    // The ticked warehouses fill the slots in list order; more than the slots hold is refused
-    // before any work, but for the contract summary over all warehouses, which names none.
+    // Slot i holds the code of row i when that row is ticked; a ticked row past the last slot
+    // is refused before any work, but for the contract summary over all warehouses, which names none.
     const TickedWarehouses ticked = TickedWarehouses::of(*dw_1->store());
     const bool overAll = ll_data == 300 && cbx_1->isChecked();
     if (ticked.tooMany() && !overAll) {
@@ -167,7 +170,7 @@ void w_report_scbb::print()
     }
     common::st_preview record;
     for (int i = 1; i <= TickedWarehouses::kSlots; ++i)
-        record.ckdm[i] = ticked.codes.value(i - 1, QStringLiteral(""));
+        record.ckdm[i] = ticked.places[i - 1];
     QString warehouses = QStringLiteral("仓库:") + ticked.names;
     if (cbx_1->isChecked())
         warehouses = QStringLiteral("所有仓库");

@@ -18,6 +18,7 @@
 #include "ui/window.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+#include "widgets/picture_control.h"
 #include "widgets/picture_library.h"
 #include "widgets/single_line_edit.h"
 #include "widgets/static_text.h"
@@ -119,6 +120,20 @@ TEST_F(PersonnelList, ThePhotoCommandsActOnTheCurrentRow)
     click(w, "cb_8");
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ygxx WHERE photo IS NOT NULL")), QStringLiteral("1"));
     click(w, "cb_9");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ygxx WHERE photo IS NOT NULL")), QStringLiteral("0"));
+}
+
+// "select" cancelled on a record without a photo changes nothing stored and still gives the
+// photo area its size for a photo, 533 by 644.
+TEST_F(PersonnelList, ACancelledSelectSizesThePhotoAreaAndStoresNothing)
+{
+    legacy::w_rsgl_lr_temp& w = openList();
+    EXPECT_EQ(rt::layout::geometry(w.p_1).width, 535);
+    ui.dialogs.answerCancel();
+    click(w, "cb_7");
+    EXPECT_EQ(rt::layout::geometry(w.p_1).width, 533);
+    EXPECT_EQ(rt::layout::geometry(w.p_1).height, 644);
+    EXPECT_FALSE(w.lb_image.has_value());
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ygxx WHERE photo IS NOT NULL")), QStringLiteral("0"));
 }
 

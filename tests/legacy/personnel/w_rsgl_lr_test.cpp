@@ -26,6 +26,7 @@
 #include "tests/runtime/list/views/typing.h"
 #include "tests/runtime/widgets/active_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -585,6 +586,86 @@ TEST_F(PersonnelRecord, ALookedUpValueTypedWithBlanksJoinsItsListWithoutThem)
     });
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat('[' || name || ']', ',') FROM fzxx WHERE flag = 4")),
               QStringLiteral("[本科]"));
+}
+
+// A name of 文化程度 chosen with the mouse from the open drop-down goes into the record, and
+// the list, read afresh, holds it once; emptying the field with the keys adds nothing.
+TEST_F(PersonnelRecord, ANameChosenFromTheDropDownIsTakenAndListedOnce)
+{
+    exec(QStringLiteral("INSERT INTO fzxx (name, flag) VALUES ('本科', 4), ('大专', 4)"));
+    const auto listed = [] {
+        return text(QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM fzxx WHERE flag = 4 ORDER BY id)"));
+    };
+    inRecordWindow(1, 0, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        rt::list::ListControl& list = *w.lists[0];
+        const auto boxOfCell = [&]() -> QComboBox* {
+            QWidget* editor = intoCell(list, QStringLiteral("whcd"));
+            if (!editor)
+                return nullptr;
+            if (auto* box = qobject_cast<QComboBox*>(editor))
+                return box;
+            return qobject_cast<QComboBox*>(editor->parentWidget());
+        };
+        const auto choose = [&](const QString& name) {
+            QComboBox* box = boxOfCell();
+            ASSERT_NE(box, nullptr);
+            box->showPopup();
+            QAbstractItemView* open = box->view();
+            ASSERT_TRUE(open->isVisible());
+            const int at = box->findText(name);
+            ASSERT_GE(at, 0);
+            QTest::mouseClick(open->viewport(), Qt::LeftButton, {},
+                              open->visualRect(box->model()->index(at, box->modelColumn())).center());
+            rt::testing::typeKey(Qt::Key_Tab);
+        };
+        choose(QStringLiteral("本科"));
+        EXPECT_EQ(list.store()->item(1, u"whcd").toString(), QStringLiteral("本科"));
+        EXPECT_EQ(listed(), QStringLiteral("本科,大专"));
+        QComboBox* box = boxOfCell();
+        ASSERT_NE(box, nullptr);
+        int shown = 0;
+        for (int i = 0; i < box->count(); ++i)
+            shown += box->itemText(i) == u"本科";
+        EXPECT_EQ(shown, 1);
+        rt::testing::typeKey(Qt::Key_Tab);
+        choose(QStringLiteral("大专"));
+        EXPECT_EQ(list.store()->item(1, u"whcd").toString(), QStringLiteral("大专"));
+        EXPECT_TRUE(w.if_changed);
+
+        // Emptied with the keys: the record holds nothing and the list gains no row.
+        ASSERT_NE(boxOfCell(), nullptr);
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            edit->selectAll();
+        rt::testing::typeKey(Qt::Key_Delete);
+        rt::testing::typeKey(Qt::Key_Tab);
+        EXPECT_TRUE(list.store()->item(1, u"whcd").toString().trimmed().isEmpty());
+        EXPECT_EQ(listed(), QStringLiteral("本科,大专"));
+    });
+}
+
+// Typed text stops at the column's width, on the basic page and on a page shown later: 姓名
+// (10) and 邮编 of the permanent address (6) take no more than they hold.
+TEST_F(PersonnelRecord, TypedTextStopsAtTheColumnsWidth)
+{
+    inRecordWindow(1, 0, [&](legacy::w_rsgl_lr& w) {
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        struct Case {
+            int page;
+            const char* column;
+            const char* typed;
+            const char* kept;
+        };
+        for (const Case& c : {Case{0, "xm", "ABCDEFGHIJKLMN", "ABCDEFGHIJ"}, Case{3, "czyb", "123456789", "123456"}}) {
+            SCOPED_TRACE(c.column);
+            w.tab_1->setCurrentIndex(c.page);
+            rt::list::ListControl& list = *w.lists[size_t(c.page)];
+            ASSERT_NE(intoCell(list, QString::fromLatin1(c.column)), nullptr);
+            rt::list::test::typeText(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+            rt::testing::typeKey(Qt::Key_Tab);
+            EXPECT_EQ(list.store()->item(1, QString::fromLatin1(c.column)).toString(), QString::fromLatin1(c.kept));
+        }
+    });
 }
 
 // The notice stands while the record is written and is gone before the outcome is told; a

@@ -2,6 +2,8 @@
 // table's first group, printed side by side.
 #include "master_data_fixture.h"
 
+#include "list_presses.h"
+
 #include "production/reports/register_report_windows.h"
 
 #include "common/globals/app_globals.h"
@@ -11,6 +13,8 @@
 
 #include "list/report/list_preview_control.h"
 #include "widgets/edit_mask.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -79,6 +83,30 @@ TEST_F(ClassSummaryByWarehouse, NothingTickedGivesTenRowsOfNulls)
     summarise(w);
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) AS v FROM t_scbb_flhz WHERE cl1 IS NULL AND cz1 IS NULL")),
               QStringLiteral("10"));
+}
+
+// Two clicks on "仓库代码" sort the pick list down: the names in ck1 follow the new order, the
+// sums stay. 独立费 sums the quantity and the fee of the rows marked P or P.Z, whatever their
+// class; a class stored with blanks around it counts in the month rows only.
+TEST_F(ClassSummaryByWarehouse, AResortedPickKeepsTheSumsAndTheFeeRowFollowsTheMarker)
+{
+    exec(QStringLiteral(
+        "INSERT INTO cpxx (scbh, lb) VALUES ('C40', ' 水下砼 ');"
+        "INSERT INTO mrscb (ny, ckdm, scbh, scsl, xxdj, pzjdlf, tjj) VALUES ('202601', 'b2', 'C30', 3, 300, 7, 'P'),"
+        " ('202601', 'b1', 'C40', 4, 400, 8, 'P.Z'), ('202601', 'b3', 'C30', 50, 5000, 90, 'P');"));
+    rt::Window& w = open(QStringLiteral("w_cpflhz"));
+    w.widget()->window()->show();
+    for (int press = 0; press < 2; ++press) {
+        QApplication::processEvents();
+        test::clickObject(list(w), 0, "ckdm_t");
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(shown(w, "ckdm"), QStringLiteral("b3,b2,b1"));
+    EXPECT_EQ(rows(w).setItem(1, u"flag", rt::Value(qint64(0))), 1);
+    summarise(w);
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT ck1 AS v FROM t_scbb_flhz")).toStdString(), "[二站],[一站],");
+    EXPECT_EQ(period("0"), "非泵送砼 - -,泵送砼 15 1500,水下砼 4 400,道路砼 - -,独立费 7 15");
+    EXPECT_EQ(period("1"), "非泵送砼 - -,泵送砼 15 1500,水下砼 - -,道路砼 - -,独立费 7 15");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // slots and the category line the preview gets, a quoted code matched, and the slot limit.
 #include "master_data_fixture.h"
 
+#include "list_presses.h"
+
 #include "production/reports/register_report_windows.h"
 
 #include "common/globals/app_globals.h"
@@ -16,6 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -166,22 +170,29 @@ TEST_F(ProductionReports, TheContractSummaryOfAllWarehousesReadsAllData)
     });
 }
 
-// Rows 2 and 5 ticked take slots 1 and 2; the code holding a quote is matched; none ticked
-// selects nothing under a line that ends with "仓库:".
+// Rows 2 and 5 ticked take slots 2 and 5, the other slots empty; the code holding a quote is
+// matched; none ticked selects nothing under a line that ends with "仓库:".
 TEST_F(ProductionReports, TheTickedWarehousesFillTheSlotsInListOrder)
 {
     withWindow([&](rt::Window& w) {
         choose(w, 300);
         tick(w, {2, 5});
         Printed two = print(w);
-        EXPECT_EQ(two.record.ckdm[1], QStringLiteral("b2"));
-        EXPECT_EQ(two.record.ckdm[2], QStringLiteral("q'"));
-        EXPECT_TRUE(two.record.ckdm[3].isEmpty());
+        for (int slot = 1; slot <= 30; ++slot) {
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(two.record.ckdm[slot], slot == 2 ? QStringLiteral("b2") : slot == 5 ? QStringLiteral("q'") : QString());
+            EXPECT_FALSE(two.record.ckdm[slot].isNull());
+        }
         EXPECT_EQ(two.record.text[2], QString::fromUtf8("类别：单位工程汇总表仓库:[二站],[码头],"));
         EXPECT_EQ(two.layout, QStringLiteral("d_scbb_dwgc_scbh_fck"));
         // Kept beside the test for a look at the window.
         w.widget()->window()->show();
         QApplication::processEvents();
+        // The description box shows its line without a scroll bar beside it.
+        auto* description = w.control<QPlainTextEdit>(QStringLiteral("mle_1"));
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->toPlainText(), QString::fromUtf8("按合同分组明细汇总"));
+        EXPECT_FALSE(description->verticalScrollBar()->isVisible());
         w.widget()->window()->grab().save(QDir::current().filePath(QStringLiteral("w_report_scbb.png")));
         // Ordered by contract: H1 of b2, H2 of the quoted warehouse; b4's H2 row stays out.
         EXPECT_EQ(two.contracts.join(u','), QStringLiteral("H1,H2"));
@@ -191,6 +202,29 @@ TEST_F(ProductionReports, TheTickedWarehousesFillTheSlotsInListOrder)
         Printed none = print(w);
         EXPECT_EQ(none.record.text[2], QString::fromUtf8("类别：材料消耗汇总表  仓库:"));
         EXPECT_TRUE(none.contracts.isEmpty());
+    });
+}
+
+// Two clicks on the heading "仓库代码" sort the pick list down; the rows ticked then give their
+// codes to the slots of their new places, and the category line follows the new order.
+TEST_F(ProductionReports, AHeadingClickReordersTheSlotsAndTheCategoryLine)
+{
+    withWindow([&](rt::Window& w) {
+        w.widget()->window()->show();
+        for (int press = 0; press < 2; ++press) {
+            QApplication::processEvents();
+            test::clickObject(list(w), 0, "ckdm_t");
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(shown(w, "ckdm"), QStringLiteral("q',b4,b3,b2,b1"));
+        choose(w, 300);
+        tick(w, {1, 4});
+        const Printed printed = print(w);
+        EXPECT_EQ(printed.record.ckdm[1], QStringLiteral("q'"));
+        EXPECT_TRUE(printed.record.ckdm[2].isEmpty());
+        EXPECT_EQ(printed.record.ckdm[4], QStringLiteral("b2"));
+        EXPECT_EQ(printed.record.text[2], QString::fromUtf8("类别：单位工程汇总表仓库:[码头],[二站],"));
+        EXPECT_EQ(printed.contracts.join(u','), QStringLiteral("H1,H2"));
     });
 }
 
