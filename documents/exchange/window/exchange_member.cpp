@@ -65,6 +65,14 @@ constexpr common::ProductLineRule kProductLines[] = {
      .dj = {Price::Sale, Rate::DivideByRate}},
 };
 
+// The sale's receipt row, numbered by the exchange's own count.
+const CashRowMember& exchangeReceipt()
+{
+    static const CashRowMember member{receiptNumbers, cash_rows::salesReceipt().subject,
+                                      cash_rows::salesReceipt().summaryLead};
+    return member;
+}
+
 } // namespace
 
 const DocumentMember& exchangeMember()
@@ -88,7 +96,7 @@ const DocumentMember& exchangeMember()
                   .rightsRefusedWithStopSign = true,
                   .modifyRefusedAsNotice = true},
         .cashAmountColumn = "skje",
-        .cashRow = cash_rows::salesReceipt,
+        .cashRow = exchangeReceipt,
         .pickList = "w_sel_hj",
         .productPicker = "w_sel_cpxx_xshj",
         .productLines = kProductLines,

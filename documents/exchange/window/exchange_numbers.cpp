@@ -8,4 +8,16 @@ const DocumentNumberRule& documentNumbers()
     return rule;
 }
 
+const DocumentNumberRule& receiptNumbers()
+{
+    static const DocumentNumberRule rule = [] {
+        DocumentNumberRule counted = cashNumbering("SK");
+        counted.countTable = QStringLiteral("ywdj");
+        counted.countNumberColumn = QStringLiteral("djhm");
+        counted.countDateColumn = QStringLiteral("rq");
+        return counted;
+    }();
+    return rule;
+}
+
 } // namespace documents::exchange

@@ -22,8 +22,8 @@ struct CashRowMember {
 
 // The rows several members share; a member's own row stands in its folder.
 namespace cash_rows {
-// The receipt of a sale, a repair and an exchange: SK numbers, "销售收款",
-// "销售收款[销售单:XS…]".
+// The receipt of a sale and a repair: SK numbers, "销售收款", "销售收款[销售单:XS…]"; the
+// exchange's receipt takes the same texts with its own count of the SK numbers.
 const CashRowMember& salesReceipt();
 // The payment of a purchase, an opening stock, a transfer, a price adjustment and the stock
 // count's view: JFK numbers, "进货付款", "进货付款[进货单:JH…]".

@@ -49,6 +49,7 @@ HeaderEntryValues headerEntryValues(const DocumentMember& member)
                              member.lineListFor, member.fillsPartnerContact, member.dueDateAtOpening,
                              member.partnerButtonColumn};
     values.pickListByWarehouse = member.listsByWarehouse;
+    values.currentNumberRule = member.currentNumberRule;
     return values;
 }
 
@@ -167,7 +168,8 @@ void HeaderEntry::renumber(int row, const QString& typedDate)
         return;
     m_host.setDocumentDate(date);
     if (m_values.renumbersOnDateEdit)
-        if (const std::optional<QString> number = newNumber(m_values.numberRule, date))
+        if (const std::optional<QString> number =
+                newNumber(m_values.currentNumberRule ? m_values.currentNumberRule() : m_values.numberRule, date))
             (void)m_header.store()->setItem(row, u"djhm", rt::Value(*number));   // Text columns take any text.
     if (m_values.dueDateFor)
         (void)m_header.store()->setItem(row, u"qx", rt::Value(QDateTime(m_values.dueDateFor(date), QTime(0, 0))));   // A due date into its date column.

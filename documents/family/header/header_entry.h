@@ -39,6 +39,9 @@ struct HeaderEntryValues {
     // A typed number another document holds is refused as typed; otherwise it is taken and
     // only the save, which cannot store it, tells it is taken.
     bool testsTypedNumber = true;
+    // The number rule as it stands when a date edit numbers the document, where the member's
+    // rule varies; none: numberRule.
+    DocumentNumberRule (*currentNumberRule)() = nullptr;
 };
 
 // A member's values, all from its record: the due date of a date edit is the one of its opening.

@@ -75,10 +75,13 @@ NumberProposal proposeNumber(rt::Transaction& transaction, const DocumentNumberR
     const QString dayForm = QStringLiteral("yyyy-MM-dd");
     rt::SqlParams countParams{{QStringLiteral("day"), rt::Value(date.toString(dayForm))},
                               {QStringLiteral("next_day"), rt::Value(date.addDays(1).toString(dayForm))}};
+    const bool countedApart = !rule.countTable.isEmpty();
     QString countSql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 >= :day AND %2 < :next_day")
-                           .arg(rule.table, rule.dateColumn);
+                           .arg(countedApart ? rule.countTable : rule.table,
+                                countedApart ? rule.countDateColumn : rule.dateColumn);
     if (!rule.countsEveryRowOfTheDate) {
-        countSql += QStringLiteral(" AND substr(%1, 1, :prefix_length) = :prefix").arg(rule.numberColumn);
+        countSql += QStringLiteral(" AND substr(%1, 1, :prefix_length) = :prefix")
+                        .arg(countedApart ? rule.countNumberColumn : rule.numberColumn);
         const QString counted = rule.countedPrefix.isEmpty() ? rule.prefix : rule.countedPrefix;
         countParams.set(QStringLiteral("prefix_length"), rt::Value(qint64(counted.size())));
         countParams.set(QStringLiteral("prefix"), rt::Value(counted));

@@ -33,6 +33,11 @@ struct DocumentNumberRule {
     bool countsEveryRowOfTheDate = false;
     // The beginning of the numbers counted, when it is not the whole prefix.
     QString countedPrefix = {};
+    // Where the sequence is counted, when not among the stored numbers: a table with its
+    // number and date columns (all three given, or none).
+    QString countTable = {};
+    QString countNumberColumn = {};
+    QString countDateColumn = {};
 };
 
 // A member's rule for its documents: numbered in ywdj.djhm, dated by rq. A member keeps its
@@ -44,7 +49,7 @@ DocumentNumberRule cashNumbering(const char* prefix, int padding = 3, bool count
 
 // The cash rows several members share.
 namespace number_rules {
-// The receipt row of a sale, a repair, an exchange and the receipt and other-income dialogs:
+// The receipt row of a sale, a repair and the receipt and other-income dialogs:
 // SK20140411001, counted in xjdj among the SK numbers of the date.
 const DocumentNumberRule& salesReceipt();
 // The payment row of a purchase, an opening stock, a transfer, a price adjustment, the stock

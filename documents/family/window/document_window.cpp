@@ -329,6 +329,8 @@ bool DocumentWindow::loadDocument(const QString& number)
 long DocumentWindow::closequery()
 {
     // Edits that cannot be saved (a stored document without the modify right) are not asked about.
+    // A stored document's edits are asked about as a new one's are, so that a close never drops
+    // them unasked; and a Yes whose save did not complete keeps the window open with them.
     switch (askToSave(typedLists(), [this] { return hasUnsavedChanges() && maySave(); }, SaveQuestion::WithCancel)) {
     case 0:
         return 0;

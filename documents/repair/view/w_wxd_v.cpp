@@ -3,6 +3,7 @@
 #include "documents/family/window/document_member.h"
 #include "documents/family/window/document_rows.h"
 #include "documents/repair/window/repair_member.h"
+#include "documents/repair/window/repair_numbers.h"
 
 #include "common/globals/app_globals.h"
 
@@ -39,9 +40,9 @@ constexpr ViewTabStop kViewTabOrder[] = {
 };
 
 // The repair window's design with the product choice, the query and 单据修改 hidden, in the
-// view's tab order; it numbers its lines as the repair window does but gives them its state's
-// kind (0 outside the four states), its receipt asks for an account in the view's words, and
-// its save stamps nothing and logs the text alone.
+// view's tab order; it numbers its documents WX-yymmdd…, its lines as the repair window does
+// but gives them its state's kind (0 outside the four states), its receipt asks for an account
+// in the view's words, and its save stamps nothing and logs the text alone.
 const DocumentMember& viewMember()
 {
     static const std::vector<DocumentControl> controls = [] {
@@ -64,6 +65,7 @@ const DocumentMember& viewMember()
         DocumentMember m = repairMember();
         m.className = "w_wxd_v";
         m.controls = controls;
+        m.currentNumberRule = [] { return viewDocumentNumbers(); };
         m.texts.accountMissing = "收款帐户不能为空";
         m.stampsSave = false;
         m.numberInLogs = NumberInLogs::Neither;

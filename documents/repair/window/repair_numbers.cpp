@@ -8,4 +8,10 @@ const DocumentNumberRule& documentNumbers()
     return rule;
 }
 
+const DocumentNumberRule& viewDocumentNumbers()
+{
+    static const DocumentNumberRule rule = documentNumbering("WX-", "yyMMdd", 3, false, "WX");
+    return rule;
+}
+
 } // namespace documents::repair

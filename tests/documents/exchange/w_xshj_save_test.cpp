@@ -223,6 +223,45 @@ TEST_F(ExchangeSave, ARetypedNumberMovesTheReceiptWithANewCashNumber)
     EXPECT_EQ(w.dw_5->store()->rowCount(), 1);
 }
 
+// The moved receipt's sequence counts the documents of the day whose number begins with SK
+// and is then raised past the day's receipt numbers only: a gap among them is taken.
+TEST_F(ExchangeSave, TheMovedReceiptsSequenceCountsTheDaysSkDocuments)
+{
+    const struct {
+        const char* name;
+        const char* before;  // the day's rows, besides the exchange and its receipt
+        const char* ownNumber;  // the receipt's number and date as stored
+        const char* ownDate;
+        const char* moved;
+    } cases[] = {
+        {"an SK document of the day", "INSERT INTO ywdj (djhm, rq, lx, jsr) VALUES ('SK-0501', '2024-05-01 00:00:00', 2, 'A')",
+         "SK20240430001", "2024-04-30", "SK20240501002"},
+        {"a gap among the receipts", "INSERT INTO xjdj (xjdjhm, djhm, rq, lx, zh, skje, fkje) VALUES"
+                                     " ('SK20240501001', 'XS-1', '2024-05-01', 2, '现金', 5, 0)",
+         "SK20240501003", "2024-05-01", "SK20240501002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = openExchange();
+        typePartner(w);
+        typePair(w, "3456", "B555");
+        press(w, "cb_3");
+        ASSERT_EQ(said(), "数据已保存成功!");
+        const QString stored = test::number(w);
+        exec(QString::fromUtf8(c.before));
+        exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, zh, skje, fkje) VALUES ('%1', '%2', '%3', 2, '现金', 200, 0)")
+                 .arg(QString::fromLatin1(c.ownNumber), stored, QString::fromLatin1(c.ownDate)));
+        w.loadDocument(stored);
+        typeInto(*w.dw_1, 1, u"djhm", stored + QStringLiteral("9"));
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        EXPECT_EQ(text(QStringLiteral("SELECT xjdjhm FROM xjdj WHERE skje = 200")), QString::fromLatin1(c.moved));
+        closeUnsaved(w);
+        exec(QStringLiteral("DELETE FROM xjdj; DELETE FROM ywdjmx WHERE djhm LIKE 'HJ%';"
+                            " DELETE FROM ywdj WHERE djhm LIKE 'HJ%' OR djhm = 'SK-0501'"));
+    }
+}
+
 // 保存 cannot be pressed while the exchange is written: from the checks passed to the end of
 // the save, its messages included; a refusal of the checks leaves it as it was.
 TEST_F(ExchangeSave, TheSaveButtonIsDisabledWhileTheExchangeIsWritten)

@@ -158,7 +158,9 @@ TEST_P(RepairWindows, ADateEditRenumbersAndTheSaveMovesLinesAndReceipt)
     storeRepair("K1", "30");
     auto& w = openStored(GetParam());
     typeInto(*w.dw_1, 1, u"rq", QStringLiteral("2014-04-15"));
-    const QString renumbered = QStringLiteral("WX140415002");
+    // The view numbers with a dash after WX, the entry window without.
+    const QString renumbered = GetParam() == QStringLiteral("w_wxd_v") ? QStringLiteral("WX-140415002")
+                                                                        : QStringLiteral("WX140415002");
     EXPECT_EQ(test::number(w), renumbered);
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");

@@ -94,7 +94,7 @@ TEST_F(RepairView, ANumberNotStoredGivesANewRepair)
 {
     common::globals().uxgqx = QStringLiteral("0");
     auto& w = view(QStringLiteral("WX-NONE"));
-    EXPECT_EQ(number(w), "WX140411001");
+    EXPECT_EQ(number(w), "WX-140411001");
     EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toDateTime().date(), QDate(2014, 4, 11));
     EXPECT_EQ(header(w, u"jsr"), "A");
     // The due date keeps the header's initial value: the opening sets none.
@@ -115,14 +115,37 @@ TEST_F(RepairView, ANumberNotStoredGivesANewRepair)
 
     press(w, "cb_3");
     EXPECT_EQ(said(), "数据已保存成功!");
-    EXPECT_EQ(storedUnder(QStringLiteral("WX140411001")), "1/1/0");
+    EXPECT_EQ(storedUnder(QStringLiteral("WX-140411001")), "1/1/0");
     EXPECT_EQ(logged().section(u'|', -1), "维修单数据维护成功!");
 
     typeInto(*w.dw_2, 1, u"ywdjmx_je1", QStringLiteral("20"));
     press(w, "cb_3");
     EXPECT_EQ(said(), "你不具备修改数据权限");
     EXPECT_FALSE(w.if_changed);
-    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je1) FROM ywdjmx WHERE djhm = 'WX140411001'")), "0.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je1) FROM ywdjmx WHERE djhm = 'WX-140411001'")), "0.00");
+}
+
+// A date typed over the stored repair numbers it anew as the view does, WX- and the date, the
+// sequence counted over every WX number of that day, the repair window's own included.
+TEST_F(RepairView, ADateTypedNumbersTheRepairWithTheViewsDash)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr) VALUES ('WX140415001', '2014-04-15 00:00:00', 43, 'A')"));
+    auto& w = view();
+    const struct {
+        const char* typed;
+        const char* number;
+    } cases[] = {{"2014-04-15", "WX-140415002"}, {"2014-04-20", "WX-140420001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(*w.dw_1, 1, u"rq", QString::fromLatin1(c.typed));
+        EXPECT_EQ(number(w), c.number);
+        EXPECT_EQ(w.ld_rq, QDate::fromString(QString::fromLatin1(c.typed), Qt::ISODate));
+        EXPECT_TRUE(w.if_changed);
+        EXPECT_FALSE(w.if_xjchanged);
+    }
+    press(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedUnder(QStringLiteral("WX-140420001")).left(3), "1/1");
 }
 
 // The receipt alone marked to be written again: closing asks; Cancel stays, No closes and
