@@ -235,7 +235,8 @@ bool DocumentWindow::writeDocument(bool withCash)
     }
     const QString& number = result.number;
     const bool renumbered = result.renumbered;
-    if_add = false;
+    if (!m_member.savedStaysNew)
+        if_add = false;
     if_changed = false;
     if_xjchanged = false;
 
