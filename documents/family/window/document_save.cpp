@@ -149,8 +149,9 @@ bool DocumentWindow::completeDocument()
     completeLines();
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         (void)header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));   // a code read from a column alike
-    // A total its column cannot hold would be stored as another figure: the save stops, and the
-    // lines stay as typed for the operator to split.
+    // The total stored is that of the lines stored: one taken as the lines lost the focus still
+    // holds a line 删行 deleted after. A total its column cannot hold would be stored as another
+    // figure: the save stops, and the lines stay as typed for the operator to split.
     if (m_member.headerTotal != HeaderTotal::None && header.setItem(1, u"je", total.rounded(2)) != 1) {
         dw_1->tellNotHeld(u"je", total);
         return false;
