@@ -179,6 +179,8 @@ bool DocumentWindow::lineAcceptable(int line)
 {
     const rt::list::ListStore& lines = *dw_2->store();
     const rt::Value quantity = lines.item(line, u"sl");
+    // A line without a quantity is refused as one of 0: stored, it would leave the stock
+    // triggers a null to book.
     if (quantity.isNull() || quantity.toDecimal().isZero()) {
         notice(QString::fromUtf8(m_member.texts.quantityMissing));
         return false;
