@@ -205,6 +205,7 @@ const std::vector<Choice>& choices()
         {"stampsSave", [](const DocumentMember& m) { return yesNo(m.stampsSave); }},
         {"rereadsHeaderAfterSave", [](const DocumentMember& m) { return yesNo(m.rereadsHeaderAfterSave); }},
         {"saveNeedsModifyRight", [](const DocumentMember& m) { return yesNo(m.saveNeedsModifyRight); }},
+        {"savedStaysNew", [](const DocumentMember& m) { return yesNo(m.savedStaysNew); }},
         {"lineKinds", [](const DocumentMember& m) { return name(m.lineKinds); }},
         {"numberInLogs", [](const DocumentMember& m) { return name(m.numberInLogs); }},
         {"dueDateAtOpening", [](const DocumentMember& m) { return given(m.dueDateAtOpening); }},

@@ -3,6 +3,7 @@
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
 #include "list/views/list_control.h"
+#include "list/views/list_table_model.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -125,6 +126,24 @@ void doubleClickObject(rt::list::ListControl& list, int row, const char* object)
 void clickObject(rt::list::ListControl& list, int row, const char* object)
 {
     pressAt([&](QWidget*& target, QPoint& at) { findObject(list, row, object, target, at); }, clickAt);
+}
+
+void clickWhereFirstRowStands(rt::list::ListControl& list, const char* object)
+{
+    QApplication::processEvents();
+    rt::list::GridView* grid = list.gridView();
+    ASSERT_NE(grid, nullptr) << list.objectName().toStdString() << " is no grid";
+    ASSERT_EQ(list.store()->rowCount(), 0);
+    const auto* model = static_cast<const rt::list::ListTableModel*>(grid->model());
+    for (int section = 0; section < model->columnCount(); ++section) {
+        if (model->cell(section).name != QLatin1String(object))
+            continue;
+        const QPoint at(grid->columnViewportPosition(section) + grid->columnWidth(section) / 2, 4);
+        ASSERT_FALSE(grid->indexAt(at).isValid());
+        clickAt(grid->viewport(), at);
+        return;
+    }
+    ADD_FAILURE() << "no cell " << object << " in " << list.objectName().toStdString();
 }
 
 } // namespace test

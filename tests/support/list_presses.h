@@ -17,6 +17,9 @@ void clickBelowRows(rt::list::ListControl& list);
 void doubleClickObject(rt::list::ListControl& list, int row, const char* object);
 // The operator's click (press, release) on `object` of `row`.
 void clickObject(rt::list::ListControl& list, int row, const char* object);
+// The operator's click (press, release) in the grid of `list` where the first row's `object`
+// comes to stand, the list holding no row: a click into empty lines at their first line's cell.
+void clickWhereFirstRowStands(rt::list::ListControl& list, const char* object);
 // True while the double-click of the helpers above is being delivered, before what it queued
 // runs: a window opened then runs its loop inside the toolkit's handling of that click.
 bool deliveringDoubleClick();

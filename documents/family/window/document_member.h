@@ -127,6 +127,9 @@ struct DocumentMember {
     // number before the lines; otherwise the header keeps what the window holds.
     bool rereadsHeaderAfterSave = false;
     bool saveNeedsModifyRight = true;   // saving a stored document needs the modify right
+    // A new document stays new once saved: saved again while it stays in the window, it needs
+    // no modify right. Otherwise the save makes it a stored one.
+    bool savedStaysNew = false;
     LineKinds lineKinds = {};
     NumberInLogs numberInLogs = NumberInLogs::SaveAndDelete;
     // The due date qx of the document started at opening, from the working date; without it

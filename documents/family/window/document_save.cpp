@@ -149,10 +149,11 @@ bool DocumentWindow::completeDocument()
     completeLines();
     if (!m_member.linesTakeHeaderWarehouse && lines.rowCount() > 0)
         (void)header.setItem(1, u"ckdm", lines.item(1, u"ywdjmx_ckdm"));   // a code read from a column alike
-    // The total is the lines' own, 0 once every line is deleted: a total kept from goods no
-    // longer on the document would stay owed in its outstanding amount.
-    // A total its column cannot hold would be stored as another figure: the save stops, and the
-    // lines stay as typed for the operator to split.
+    // The total stored is that of the lines stored, 0 once every line is deleted: one taken as
+    // the lines lost the focus still holds a line 删行 deleted after, and a total kept from goods
+    // no longer on the document would stay owed in its outstanding amount. A total its column
+    // cannot hold would be stored as another figure: the save stops, and the lines stay as typed
+    // for the operator to split.
     if (m_member.headerTotal != HeaderTotal::None && header.setItem(1, u"je", total.rounded(2)) != 1) {
         dw_1->tellNotHeld(u"je", total);
         return false;
@@ -238,7 +239,8 @@ bool DocumentWindow::writeDocument(bool withCash)
     }
     const QString& number = result.number;
     const bool renumbered = result.renumbered;
-    if_add = false;
+    if (!m_member.savedStaysNew)
+        if_add = false;
     if_changed = false;
     if_xjchanged = false;
 

@@ -97,6 +97,7 @@ const DocumentMember& stockInMember()
         .linesTakeHeaderWarehouse = true,
         .outstanding = Outstanding::NotKept,
         .savedLines = SavedLines::ChecksEvery,
+        .savedStaysNew = true,
         .numberInLogs = NumberInLogs::Neither,
         .headerWidth = HeaderWidth::Fixed,
         .currentNumberRule = stockInRule,

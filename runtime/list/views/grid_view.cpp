@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
+
+#include <utility>
 
 namespace rt::list {
 
@@ -101,6 +104,11 @@ void GridView::focusInEvent(QFocusEvent* event)
         QAbstractScrollArea::focusInEvent(event);
         return;
     }
+    // The press that gives the focus is handled right after this, within the same delivery.
+    if (event->reason() == Qt::MouseFocusReason && model()) {
+        m_rowsBeforePressFocus = model()->rowCount();
+        QTimer::singleShot(0, this, [this] { m_rowsBeforePressFocus = -1; });
+    }
     QTableView::focusInEvent(event);
 }
 
@@ -150,11 +158,17 @@ bool GridView::reportMouse(QObject* from, QPoint at, bool doubleClick)
 
 void GridView::mousePressEvent(QMouseEvent* event)
 {
+    const int rowsBefore = std::exchange(m_rowsBeforePressFocus, -1);
     if (event->button() == Qt::LeftButton && !reportMouse(viewport(), event->position().toPoint(), false))
         return;
+    const QModelIndex under = indexAt(event->position().toPoint());
+    // A press on a line that the click's getfocus has just added (the first line of an empty
+    // list) leaves the cursor in the column the adding chose, as a press beside the rows does.
+    const bool onAddedLine = rowsBefore >= 0 && under.isValid() && under.row() >= rowsBefore;
     const QWidget* open = indexWidget(currentIndex());
-    QTableView::mousePressEvent(event);
-    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (!onAddedLine)
+        QTableView::mousePressEvent(event);
+    const QModelIndex pressed = onAddedLine ? QModelIndex() : indexAt(event->position().toPoint());
     // A press beside the rows moves no cursor: the editor of the current cell (one the click's
     // getfocus may just have opened, on a line it added) keeps the keys.
     if (!pressed.isValid()) {

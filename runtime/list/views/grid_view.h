@@ -45,6 +45,9 @@ private:
 
     ListInput* m_input;
     bool m_resetting = false;
+    // The rows the grid held when a press gave it the focus, until that press is handled; -1
+    // otherwise. Rows from there on were added by the list's getfocus.
+    int m_rowsBeforePressFocus = -1;
 };
 
 } // namespace rt::list

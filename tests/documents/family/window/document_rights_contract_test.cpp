@@ -1,6 +1,7 @@
 // The modify right the family's save and delete ask for, for every member as an operator meets
 // it: only "1" grants it; without it a new document is stored once and then stays as stored,
-// in the window that saved it and loaded again, and no document is deleted.
+// in the window that saved it (where the member's documents stay new once saved, saved again
+// there) and loaded again, and no document is deleted.
 #include "contract_fixture.h"
 
 #include "common/globals/app_globals.h"
@@ -72,7 +73,16 @@ TEST_P(DocumentRights, WithoutTheModifyRightAStoredDocumentStaysAsStored)
         press(w, "cb_2");
         EXPECT_EQ(said(), QString::fromUtf8(m.deleteRefused));
         const QString number = saveDocument(w, m, {"P1"});
-        expectRefused(w, m, number);
+        if (w.member().savedStaysNew) {
+            // Saved in the window, it is still the window's new document: saved again.
+            typeInto(*w.dw_2, 1, m.quantityColumn, QStringLiteral("5"));
+            said();
+            press(w, "cb_3");
+            EXPECT_EQ(said(), "数据已保存成功!");
+            rt::close(&w);
+        } else {
+            expectRefused(w, m, number);
+        }
 
         auto& loaded = openMember(m);
         press(loaded, m.steps[0]);

@@ -116,7 +116,8 @@ TEST_P(DocumentSave, AFailedSaveKeepsRowsAndFlagsAndTheNextSaveStoresAll)
         }
         EXPECT_EQ(logged(), savedLog(m, number));
         EXPECT_EQ(stockRows() != stockBefore, m.movesStock);
-        EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+        EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+        EXPECT_EQ(w.if_add, w.member().savedStaysNew);
         rt::close(&w);
     }
 }

@@ -1,7 +1,8 @@
 // The operator's presses into a document's lines. A double-click opens the member's product
 // picker from the cells that name the product, whatever the line holds, and from nowhere else:
 // another cell, a heading, the room below the lines. A click into empty lines starts the first
-// line, or under a blank number says why it starts none; a click on a heading sorts nothing. 商品选择 on lines that are empty while the number is
+// line, its cursor in the new line's column wherever the click fell, or under a blank number
+// says why it starts none; a click on a heading sorts nothing. 商品选择 on lines that are empty while the number is
 // blank tells why no line was added, and the picker opens all the same. Quick copy without a
 // filled current line tells why and opens no dialog.
 #include "contract_fixture.h"
@@ -157,6 +158,28 @@ TEST_P(LineClicks, IntoEmptyLinesStartOneLineAndOnAHeadingKeepTheOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, LineClicks, ::testing::Values("w_xsd", "w_jh_th", "w_xsd_th", "w_ckdb_pl"));
+
+class LineClickOnTheFirstLinesCell : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
+
+// A click into empty lines where their first line's 数量 comes to stand starts that line with
+// the cursor in the column a new line starts in, as a click below the rows does; the cell
+// under the pointer does not take it.
+TEST_P(LineClickOnTheFirstLinesCell, LeavesTheCursorInTheNewLinesColumn)
+{
+    auto& w = openMember(test::contract::member(GetParam()));
+    rt::list::ListStore& lines = *w.dw_2->store();
+    while (lines.rowCount() > 0)
+        ASSERT_EQ(lines.deleteRow(1), 1);
+    w.dw_1->setFocus();
+    test::clickWhereFirstRowStands(*w.dw_2, "sl");
+    ASSERT_EQ(lines.rowCount(), 1);
+    EXPECT_EQ(w.dw_2->getRow(), 1);
+    EXPECT_EQ(w.dw_2->getColumnName(), QString::fromLatin1(w.member().newLineColumn));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && w.dw_2->isAncestorOf(focus)) << "the new line's editor has the keys";
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LineClickOnTheFirstLinesCell, ::testing::Values("w_cprk", "w_ylly", "w_xsd", "w_ysd_cktz"));
 
 class LineClicksUnderABlankNumber : public ContractFixture, public ::testing::WithParamInterface<const char*> {};
 

@@ -185,6 +185,26 @@ TEST_F(StockInLines, LeavingTheLinesSetsTheHeaderTotal)
     EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal(), *rt::Decimal::parse("12.50"));
 }
 
+// 删行 takes the focus from the lines before it deletes: the header still shows the total
+// with the deleted line, and the save stores the total of the lines it stores.
+TEST_F(StockInLines, TheSavedTotalLeavesOutALineDeletedAfterTheLinesLostTheFocus)
+{
+    auto& w = openStockIn();
+    fromDepartment(w);
+    putLine(w, "P1", 1, 10);
+    putLine(w, "P2", 1, 2);
+    w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("losefocus"));
+    EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal(), rt::Decimal(12));
+    ASSERT_EQ(w.dw_2->setRow(2), 1);
+    ui.dialogs.answer(1);
+    click(w, "cb_6");
+    ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(w.dw_1->store()->item(1, u"je").toDecimal(), rt::Decimal(12));
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "请确认是否删除当前行?|数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.2f', je) FROM ywdj")), "10.00");
+}
+
 TEST_F(StockInLines, QuickCopyAppendsTheLineSerialIncluded)
 {
     auto& w = openStockIn();

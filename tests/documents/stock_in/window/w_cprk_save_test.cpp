@@ -2,6 +2,7 @@
 // stock they book, the modify right, and the delete.
 #include "stock_in_window_fixture.h"
 
+#include "common/globals/app_globals.h"
 #include "list/store/list_store.h"
 #include "ui/window_functions.h"
 
@@ -80,7 +81,8 @@ TEST_F(StockInSave, ANewStockInIsStoredAndBookedAtItsPrice)
     // 10 at 5.00 and 10 at 7.00 make 20 at 6.00; a product without stock row gets one.
     EXPECT_EQ(stock("P1"), "20.000@6.0000");
     EXPECT_EQ(stock("P2"), "2.000@40.0000");
-    EXPECT_FALSE(w.if_add || w.if_changed || w.if_xjchanged);
+    EXPECT_FALSE(w.if_changed || w.if_xjchanged);
+    EXPECT_TRUE(w.if_add) << "saved in the window, the stock-in stays its new document";
     EXPECT_EQ(shown(w, "ywdj_djhm", "dw_4"), ",CR-140411001");
 }
 
@@ -109,6 +111,30 @@ TEST_F(StockInSave, DeleteTakesHeaderLinesAndPaymentRowWithTheirStock)
     EXPECT_EQ(number(w), "CR-140411001");
     EXPECT_TRUE(w.if_add);
     EXPECT_EQ(shown(w, "ywdj_djhm", "dw_4"), "");
+}
+
+// A stock-in saved in the window stays the new document it was: the operator without the
+// modify right saves it again with a line more; loaded from the list, it is a stored one.
+TEST_F(StockInSave, ASavedNewStockInIsSavedAgainWithoutTheModifyRight)
+{
+    common::globals().uxgqx = QStringLiteral("0");
+    auto& w = openStockIn();
+    fromDepartment(w);
+    putLine(w, "P1", 1, 7);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_TRUE(w.if_add);
+    putLine(w, "P2", 2, 40);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(storedCount(), "1/2/0");
+
+    ASSERT_TRUE(w.loadDocument(number(w)));
+    EXPECT_FALSE(w.if_add);
+    putLine(w, "P2", 1, 40);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "你不具备修改数据权限");
+    EXPECT_EQ(storedCount(), "1/2/0");
 }
 
 // A stored stock-in whose payment row holds an amount and whose number was edited writes
