@@ -51,6 +51,7 @@ KeyedListLook productList()
     look.list = {41, 352, 3840, 1620};
     look.listTabOrder = 110;
     look.definition = QStringLiteral("d_spxx");
+    // The log names the file that changed: a product deletion is not logged as 客户信息维护.
     look.logSubject = QStringLiteral("商品信息");
     look.deleteTitle = QStringLiteral("商品信息");
     look.saveTitle = QStringLiteral("提示框");
