@@ -162,6 +162,10 @@ void CodeListPage::add()
         }
     }
     m_list->setFocus();
+    // A list that had the cursor already (增加 pressed by its access key from a cell) takes no
+    // focus again: the new row's field is selected here, so that the keys typed next replace the
+    // proposal as they do after the first add, and are not refused by a full mask.
+    m_list->selectCurrentText();
 }
 
 void CodeListPage::remove()

@@ -101,6 +101,8 @@ long w_gsxx::dw_1_key_enter()
 void w_gsxx::cb_1_clicked()
 {
     dw_1->acceptTextOrRevert();
+    // Only a stored row reaches the globals and the status bar: after a refused save they would
+    // print and show a company the database does not hold, and the next log-in would undo it.
     if (writeTellAndLog(*dw_1->store(), QStringLiteral("提示框"), QStringLiteral("存盘成功!"), QStringLiteral("存盘失败!"),
                         QStringLiteral("公司信息"), FailureLog::Plain))
         takeSavedValues();
