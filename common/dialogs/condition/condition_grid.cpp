@@ -73,6 +73,11 @@ void ConditionGrid::setList(rt::list::ListControl* list)
     fillFieldList();
     for (int i = 1; i <= kRows; ++i)
         m_grid.store()->insertRow(0);
+    // The first row inserted into the empty grid becomes its current row, as a row inserted
+    // into an empty list does. Row 1 joins nothing, its relation cell is hidden: the cursor
+    // stands in its field.
+    (void)m_grid.scrollToRow(1);   // Rows just added to an empty grid: nothing pends to refuse the move.
+    (void)m_grid.setColumn(QStringLiteral("s_field"));
 }
 
 void ConditionGrid::fillFieldList()

@@ -351,3 +351,28 @@ TEST_F(PreviewControls, ExportWritesTheChosenWorkbookAndReportsAFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreviewControls, TheTitleDialogKeepsTheBlanksTypedIntoIt)
+{
+    inPreview(record, [&](common::PreviewWindow& preview) {
+        ui.modal.whenOpened(QStringLiteral("w_btsz"), [&](rt::Window& window) {
+            auto& dialog = static_cast<common::w_btsz&>(window);
+            QWidget* field = dialog.sle_1->focusProxy() ? dialog.sle_1->focusProxy() : dialog.sle_1;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClick(field, Qt::Key_Space, Qt::NoModifier, 0);
+            QTest::keyClicks(field, QStringLiteral("ab"));
+            QTest::keyClick(field, Qt::Key_Space);
+            QTest::keyClicks(field, QStringLiteral("c"));
+            QTest::keyClick(field, Qt::Key_Space);
+            EXPECT_EQ(dialog.sle_1->text(), QStringLiteral(" ab c "));
+            dialog.cb_1->click();
+        });
+        preview.cb_7->click();
+        EXPECT_EQ(layoutText(preview, QStringLiteral("t_1")), QStringLiteral(" ab c "));
+    });
+}
+
+} // namespace

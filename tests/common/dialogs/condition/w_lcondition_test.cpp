@@ -271,3 +271,29 @@ TEST_F(ConditionDialog, OpenedWithoutAListItHasNoRows)
 
 } // namespace
 } // namespace common::test
+
+namespace common::test {
+namespace {
+
+// At opening the cursor stands in the first row's field (its relation is hidden): Tab pressed
+// there goes on to that row's comparison, not past the grid to 确认.
+TEST_F(ConditionDialog, OpensWithTheCursorInTheFirstRowsFieldAndTabStaysInTheRow)
+{
+    withDialog([](w_lcondition& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        rt::list::ListControl& grid = *dialog.dw_1;
+        EXPECT_EQ(grid.getRow(), 1);
+        EXPECT_EQ(grid.getColumnName(), QStringLiteral("s_field"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(grid.getRow(), 1);
+        EXPECT_EQ(grid.getColumnName(), QStringLiteral("s_compare"));
+        EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &grid)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        press(dialog, "cb_2");
+    });
+}
+
+} // namespace
+} // namespace common::test
