@@ -235,6 +235,18 @@ gui_start() {
   gui_wait_main
 }
 
+# gui_start_as_second: starts the program on its database as it stands and logs in as the
+# second operator of the log-in list (the list is read when the log-in window opens).
+gui_start_as_second() {
+  "$KESTRAVA_PROGRAM" "$gui_folder" >>"$gui_output/program.log" 2>&1 &
+  gui_pid=$!
+  gui_wait_login
+  gui_key Down
+  gui_key Return
+  gui_key Return
+  gui_wait_main
+}
+
 # The log-in window draws no title bar: it is the program's focused window that is a dialog. The
 # splash before it, shown while the program builds its new database, has the focus too but is a
 # plain window; a prepare run then would write into a database that does not exist yet.

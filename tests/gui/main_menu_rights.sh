@@ -9,13 +9,7 @@ KESTRAVA_QUIT_AT_LOGIN=1 "$KESTRAVA_PROGRAM" "$gui_folder" >"$gui_output/program
 gui_sql "INSERT INTO password (xm, mc, password, qxsz) VALUES ('张三', '店员', '', '0')"
 gui_sql "INSERT INTO qxb (dm, cdqx) VALUES ('张三', '进货管理'), ('张三', '进货单'), ('张三', '员工信息')"
 
-"$KESTRAVA_PROGRAM" "$gui_folder" >>"$gui_output/program.log" 2>&1 &
-gui_pid=$!
-gui_wait_login
-gui_key Down
-gui_key Return
-gui_key Return
-gui_wait_main
+gui_start_as_second
 frame=$gui_window
 
 opens_nothing() {

@@ -6,13 +6,7 @@
 keys_log_in_again_as_second() {
   kill "$gui_pid" 2>/dev/null || true
   wait "$gui_pid" 2>/dev/null || true
-  "$KESTRAVA_PROGRAM" "$gui_folder" >>"$gui_output/program.log" 2>&1 &
-  gui_pid=$!
-  gui_wait_login
-  gui_key Down
-  gui_key Return
-  gui_key Return
-  gui_wait_main
+  gui_start_as_second
 }
 
 # 王五 may open every window 管理员 may, and modifies nothing stored; K1 has one receipt.
