@@ -142,7 +142,7 @@ void ListStore::loadStoredRows()
     }
     m_buffers->replaceAll(std::move(rows));
     if (m_buffers->filter.expression)
-        filter();
+        m_buffers->applyFilter(filterVerdicts(m_buffers->shownAndFiltered()));
     sort();
     setCurrent(rowCount() > 0 ? 1 : 0);
 }
@@ -608,6 +608,10 @@ std::vector<bool> ListStore::filterVerdicts(const std::vector<StoreRow*>& rows) 
 int ListStore::filter()
 {
     m_buffers->applyFilter(filterVerdicts(m_buffers->shownAndFiltered()));
+    // Rows shown again after a filter that had left none: the first of them becomes current,
+    // as after a retrieval, so that the list never shows rows without a current one.
+    if (getRow() == 0 && rowCount() > 0)
+        setCurrent(1);
     return 1;
 }
 

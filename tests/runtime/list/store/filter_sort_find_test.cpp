@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 namespace rt::list::test {
 namespace {
 
@@ -125,6 +127,31 @@ TEST(Filtering, RowsComingBackTakeTheirPlaceInTheSortedOrder)
     store->setFilter(QString());
     store->filter();
     EXPECT_EQ(codes(*store), "A002,A001,C001,b002,B001");
+}
+
+// A filter that had left no row, replaced by one that shows rows again: the first shown row
+// becomes current and the change is told, as after a retrieval; while rows stay shown, the
+// current row keeps its row.
+TEST(Filtering, RowsShownAgainAfterNoneTakeTheFirstAsCurrent)
+{
+    auto store = storeOf(productListText());
+    store->setRow(3);
+    store->setFilter(QStringLiteral("spdm = 'none'"));
+    store->filter();
+    EXPECT_EQ(store->getRow(), 0);
+    QSignalSpy told(store.get(), &ListStore::currentRowChanged);
+    store->setFilter(QStringLiteral("lx=2"));
+    store->filter();
+    EXPECT_EQ(store->getRow(), 1);
+    EXPECT_EQ(store->item(store->getRow(), u"spdm"), rt::Value("A002"));
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toInt(), 1);
+    store->setRow(2);
+    told.clear();
+    store->setFilter(QString());
+    store->filter();
+    EXPECT_EQ(store->item(store->getRow(), u"spdm"), rt::Value("C001"));
+    EXPECT_EQ(told.count(), 0);
 }
 
 TEST(Sorting, ByKeysAndDirectionsAndAnUnknownColumnKeepsTheOrder)
