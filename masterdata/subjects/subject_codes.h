@@ -16,7 +16,7 @@ common::CodeProposal nextCategoryCode(rt::Transaction& transaction);
 
 // The code of a new subject of the category: the category code without its blanks followed by
 // three digits after the greatest of the category's stored subjects ("001001" for the first
-// of "001"); none once the category's "999" is taken.
+// of "001"), four digits and more after "999" ("0011000"), as long as the code fits kmdm.
 common::CodeProposal nextSubjectCode(rt::Transaction& transaction, const QString& category);
 
 } // namespace masterdata
