@@ -147,7 +147,7 @@ gui_wait_gone() {
 # does, into whatever window has the focus.
 gui_key() {
   xdotool key --clearmodifiers --delay 120 "$@"
-  sleep 0.4
+  sleep 0.1
   gui_settle
 }
 
@@ -175,7 +175,7 @@ gui_type() {
 gui_type_keys() {
   [ -n "$1" ] || return 0
   xdotool type --clearmodifiers --delay 120 -- "$1"
-  sleep 0.4
+  sleep 0.1
   gui_settle
 }
 
@@ -190,11 +190,13 @@ gui_type_bound() {
   xmodmap -e "keycode $gui_spare_keycode = $keysym"
   gui_settle
   xdotool key --clearmodifiers "$keysym"
-  sleep 0.12
+  sleep 0.05
   gui_settle
 }
 
-# gui_click <x> <y> [button]: clicks at x, y inside gui_window (pixels from its top left).
+# gui_click <x> <y> [button]: clicks at x, y inside gui_window (pixels from its top left), then
+# pauses for the toolkit's double-click time: two clicks at one place sooner would be a
+# double-click.
 gui_click() {
   xdotool mousemove --window "$gui_window" "$1" "$2" click "${3:-1}"
   sleep 0.4
