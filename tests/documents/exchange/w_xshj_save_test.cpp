@@ -35,6 +35,16 @@ protected:
         }
         return QString::fromStdString(quantity.toString(3) + "@" + cost.toString(4));
     }
+
+    // A new exchange of one pair (3456 for B555) saved; its stored number.
+    QString saveOnePair(documents::exchange::w_xshj& w)
+    {
+        typePartner(w);
+        typePair(w, "3456", "B555");
+        press(w, "cb_3");
+        EXPECT_EQ(said(), "数据已保存成功!");
+        return test::number(w);
+    }
 };
 
 // Both sides hold as many lines, and every line of either a product (a code of blanks none).
@@ -205,11 +215,8 @@ TEST_F(ExchangeSave, BothSidesAreReadBackAfterTheSaveIsTold)
 TEST_F(ExchangeSave, ARetypedNumberMovesTheReceiptWithANewCashNumber)
 {
     auto& w = openExchange();
-    typePartner(w);
-    typePair(w, "3456", "B555");
-    press(w, "cb_3");
-    ASSERT_EQ(said(), "数据已保存成功!");
-    const QString stored = test::number(w);
+    const QString stored = saveOnePair(w);
+    ASSERT_FALSE(HasFailure());
     exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, zh, skje, fkje) VALUES"
                         " ('SK20240501001', '%1', '2024-05-01', 2, '现金', 200, 0)").arg(stored));
     w.loadDocument(stored);
@@ -243,11 +250,8 @@ TEST_F(ExchangeSave, TheMovedReceiptsSequenceCountsTheDaysSkDocuments)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto& w = openExchange();
-        typePartner(w);
-        typePair(w, "3456", "B555");
-        press(w, "cb_3");
-        ASSERT_EQ(said(), "数据已保存成功!");
-        const QString stored = test::number(w);
+        const QString stored = saveOnePair(w);
+        ASSERT_FALSE(HasFailure());
         exec(QString::fromUtf8(c.before));
         exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, djhm, rq, lx, zh, skje, fkje) VALUES ('%1', '%2', '%3', 2, '现金', 200, 0)")
                  .arg(QString::fromLatin1(c.ownNumber), stored, QString::fromLatin1(c.ownDate)));

@@ -17,6 +17,13 @@ using test::QuotationFixture;
 
 class QuotationTyping : public QuotationFixture {
 protected:
+    // The remark's box on the header form, in the form's pixels; a null box where the form has none.
+    static QRect remarkBox(QWidget& form)
+    {
+        const QWidget* remark = form.findChild<QWidget*>(QStringLiteral("wb10"));
+        return remark ? QRect(remark->mapTo(&form, QPoint(0, 0)), remark->size()) : QRect();
+    }
+
     // Puts the cursor into (row, column) of `list`, its text selected as Tab selects it, and
     // types `text` key by key, then Tab.
     static void typeKeys(rt::list::ListControl& list, int row, const char16_t* column, const QString& text)
@@ -122,9 +129,8 @@ TEST_F(QuotationTyping, AClickAnywhereInTheRemarkTypesIntoIt)
     auto& w = openQuotation();
     activate(w);
     QWidget* form = w.dw_1->presenterWidget();
-    QWidget* remark = form->findChild<QWidget*>(QStringLiteral("wb10"));
-    ASSERT_NE(remark, nullptr);
-    const QRect box(remark->mapTo(form, QPoint(0, 0)), remark->size());
+    const QRect box = remarkBox(*form);
+    ASSERT_FALSE(box.isNull());
     const struct {
         const char* where;
         QPoint at;
@@ -153,7 +159,7 @@ TEST_F(QuotationTyping, TheStampOverprintsTheRemarkThatIsStoredWhole)
     QWidget* form = w.dw_1->presenterWidget();
     QWidget* remark = form->findChild<QWidget*>(QStringLiteral("wb10"));
     ASSERT_NE(remark, nullptr);
-    const QRect box(remark->mapTo(form, QPoint(0, 0)), remark->size());
+    const QRect box = remarkBox(*form);
     QWidget* target = form->childAt(box.center());
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form, box.center()));
