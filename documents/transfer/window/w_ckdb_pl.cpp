@@ -176,6 +176,8 @@ void w_ckdb_pl::linesReadBack(const QString&)
 
 void w_ckdb_pl::documentLoaded(const QString& number)
 {
+    // Every load reads the stored out-lines, the opening by number too: the list then always
+    // holds what the next save replaces.
     dw_5->store()->retrieve({number});
     m_outLinesNumber = number;
 }
