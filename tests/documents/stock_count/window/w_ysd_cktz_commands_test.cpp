@@ -1,5 +1,5 @@
 // The count's row commands and its new document: what 删行 and 增加 leave in the flags and the
-// header, and a product code the product list does not hold.
+// header, and the line rule given a code without a product row.
 #include "stock_count_fixture.h"
 
 #include "ui/window_functions.h"
@@ -66,9 +66,10 @@ TEST_F(StockCountCommands, NewCountAfterNoIsDueOnTheWorkingDay)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdj")), "0");
 }
 
-// A code the product list does not hold is kept: no description, price 0, the whole count a
-// gain over a book of 0.
-TEST_F(StockCountCommands, AnUnknownProductCodeIsTakenWithoutDescriptionOrPrice)
+// A code without a product row (typed, the drop-down refuses it before the rule runs; written
+// by a script, it reaches the rule): no description, price 0, the whole count a gain over a
+// book of 0.
+TEST_F(StockCountCommands, ACodeWithoutAProductRowGetsNoDescriptionPriceOrBook)
 {
     auto& w = openCount();
     countLine(w, "NOPE", "4");
