@@ -1,5 +1,5 @@
 // The count's row commands and its new document: what 删行 and 增加 leave in the flags and the
-// header, and the line rule given a code without a product row.
+// header, the line rule given a code without a product row, and a count saved without lines.
 #include "stock_count_fixture.h"
 
 #include "ui/window_functions.h"
@@ -81,6 +81,20 @@ TEST_F(StockCountCommands, ACodeWithoutAProductRowGetsNoDescriptionPriceOrBook)
     EXPECT_EQ(decimal(line.item(1, u"sl"), 0), "4");
     EXPECT_TRUE(w.if_changed);
     closeUnsaved(w);
+}
+
+// A count without lines is stored as its header alone, and books no stock.
+TEST_F(StockCountCommands, ACountWithoutLinesIsStoredAsItsHeaderAlone)
+{
+    auto& w = openCount();
+    ASSERT_EQ(w.dw_1->setText(1, u"bz", QStringLiteral("空盘")), 1);
+    ASSERT_TRUE(w.if_changed);
+    click(w, "cb_3");
+    EXPECT_EQ(said(), "数据已保存成功!");
+    EXPECT_EQ(text(QStringLiteral("SELECT djhm || '|' || bz || '|' || zy FROM ywdj")), "PD-140411001|空盘|库存盘点");
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ywdjmx")), "0");
+    EXPECT_EQ(text(QStringLiteral("SELECT printf('%.3f', sl) FROM spkc WHERE ckdm = '01' AND spdm = 'P1'")), "10.000");
+    EXPECT_FALSE(w.if_changed);
 }
 
 } // namespace
