@@ -91,7 +91,7 @@ const DocumentMember& stockCountMember()
                   .accountMissing = "付款帐户不能为空",
                   .summaryPrefix = "库存盘点",
                   .savedLog = "进货单数据维护成功!",
-                  .deletedLog = "库存盘点单数据删除成功",
+                  .deletedLog = "进货单数据删除成功",
                   .cashSavedLog = "付款单数据维护成功!",
                   .cashSaveFailed = "付款数据保存失败!",
                   .blankLine = "盘点后数量不能为空或者有空记录行.请检查!",
@@ -118,7 +118,8 @@ const DocumentMember& stockCountMember()
         .outstanding = Outstanding::NotKept,
         .savedLines = SavedLines::ChecksEvery,
         .lineKinds = {.fixed = 5},
-        .numberInLogs = NumberInLogs::DeleteOnly,
+        // The count logs its delete with the stock-in's words and without its number.
+        .numberInLogs = NumberInLogs::Neither,
         .dueDateAtOpening = dueOnThe28th,
         .headerWidth = HeaderWidth::Fixed,
         .storedBySwitch = DocumentMember::StoredBySwitch::Disabling,

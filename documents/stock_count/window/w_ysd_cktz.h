@@ -29,7 +29,9 @@ protected:
     long open() override;
     rt::Value summary(const rt::Value& partnerName) const override;
     // Every line needs a product and a counted quantity (0 is one), and no product is
-    // counted on two lines.
+    // counted on two lines: each line books counted minus the same book quantity, so a
+    // product on two lines would move its stock twice, and a line without a product would
+    // book its difference to no product.
     bool linesAcceptable() override;
     void completeLines() override;
 

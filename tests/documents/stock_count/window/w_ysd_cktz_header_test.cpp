@@ -64,6 +64,14 @@ TEST_F(StockCountHeader, TheSequenceFollowsTheDaysCountsAndSkipsTakenNumbers)
                  .arg(m.count));
         EXPECT_EQ(documents::stock_count::stockCountNumber(QDate(2014, 4, 11)), m.next) << m.count;
     }
+    // Only the day's counts are counted: a count of the day before, even under a number of this
+    // day, leaves the sequence at 1 and is passed over as a taken number.
+    exec(QStringLiteral("DELETE FROM ywdj;"
+                        "INSERT INTO ywdj (djhm, rq, lx) VALUES ('PD-140410001', '2014-04-10 00:00:00', 5),"
+                        " ('PD-140410002', '2014-04-10 00:00:00', 5), ('PD-140411002', '2014-04-10 00:00:00', 5)"));
+    EXPECT_EQ(documents::stock_count::stockCountNumber(QDate(2014, 4, 11)), "PD-140411001");
+    exec(QStringLiteral("UPDATE ywdj SET djhm = 'PD-140411001' WHERE djhm = 'PD-140410001'"));
+    EXPECT_EQ(documents::stock_count::stockCountNumber(QDate(2014, 4, 11)), "PD-140411003");
 }
 
 TEST_F(StockCountHeader, ADateEditRenumbersAndSetsTheDueDate)

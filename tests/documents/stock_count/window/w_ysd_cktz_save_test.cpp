@@ -141,7 +141,7 @@ TEST_F(StockCountSave, APaymentRowTheDatabaseRefusesLeavesNothingOfTheCount)
     EXPECT_EQ(stockIn("01"), "7.000");
 }
 
-TEST_F(StockCountSave, DeleteGivesTheStockBackLogsTheNumberAndFreesIt)
+TEST_F(StockCountSave, DeleteGivesTheStockBackIsLoggedAndFreesTheNumber)
 {
     auto& w = openCount();
     countLine(w, "P1", "7");
@@ -154,7 +154,7 @@ TEST_F(StockCountSave, DeleteGivesTheStockBackLogsTheNumberAndFreesIt)
     for (const char* table : {"ywdj", "ywdjmx", "xjdj"})
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(table))), "0") << table;
     EXPECT_EQ(stockIn("01"), "10.000");
-    EXPECT_TRUE(logged().endsWith(QStringLiteral("|库存盘点单数据删除成功PD-140411001")));
+    EXPECT_TRUE(logged().endsWith(QStringLiteral("|进货单数据删除成功")));
     EXPECT_EQ(number(w), "PD-140411001");
     EXPECT_TRUE(w.if_add);
 }
