@@ -65,6 +65,10 @@ LedgerWindow::LedgerWindow(rt::WindowKind kind, const QString& title, const ledg
     dw_3 = control<rt::list::ListControl>(QStringLiteral("dw_3"));
     Q_ASSERT(gb_1 && em_1 && em_2 && sle_1 && cb_1 && cb_2 && cb_3 && cb_4 && cb_5 && dw_cx && dw_1 && dw_3);
 
+    // The ledger is a plain grid: its rows keep the order their running stock was computed in,
+    // so a click on a heading sorts nothing.
+    dw_cx->replaceEvent(QStringLiteral("clicked"));
+    on("dw_cx", "clicked", [] { return 0L; });
     on("cb_2", "clicked", [this] { pickProductInto(*sle_1); });
     on("cb_3", "clicked", [this] { retrieve(); });
     on("cb_1", "clicked", [this] { viewCurrent(); });

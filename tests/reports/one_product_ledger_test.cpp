@@ -2,9 +2,11 @@
 // hands its period to the ledger, which opens filled for every product whose code contains
 // the code handed over, each with its own balance.
 #include "report_fixture.h"
+#include "list_presses.h"
 #include "operator_input.h"
 
 #include "common/windows/register_common_windows.h"
+#include "list/views/list_control.h"
 #include "widgets/command_button.h"
 #include "widgets/edit_mask.h"
 #include "widgets/single_line_edit.h"
@@ -72,6 +74,26 @@ TEST_F(OneProductLedger, TheCodeBringsEveryProductContainingItEachWithItsBalance
     });
     rt::open(QStringLiteral("w_sfcmx"));
     EXPECT_EQ(shown, QStringLiteral("AB JH1 5.000  7.000|XAB JH1 1.000  8.000|AB XS1  3.000 4.000|AB RK1   4.000"));
+}
+
+// Its ledger, like the filtered one, keeps its rows where a heading is clicked.
+TEST_F(OneProductLedger, AHeadingClickKeepsTheRowsInTheOrderOfTheirStock)
+{
+    common::globals().us_spdm = QStringLiteral("AB");
+    QStringList shown;
+    ui.modal.whenOpened(QStringLiteral("w_sfcmx"), [&](rt::Window& w) {
+        w.widget()->window()->show();
+        auto* ledger = w.control<rt::list::ListControl>(QStringLiteral("dw_cx"));
+        for (const char* heading : {"kc_t", "kc_t"}) {
+            ::test::clickObject(*ledger, 0, heading);
+            QApplication::processEvents();
+            shown << ledgerRows(w);
+        }
+        rt::close(&w);
+    });
+    rt::open(QStringLiteral("w_sfcmx"));
+    const QString computed = QStringLiteral("AB JH1 5.000  7.000|XAB JH1 1.000  8.000|AB XS1  3.000 4.000|AB RK1   4.000");
+    EXPECT_EQ(shown.join(u'/').toStdString(), QStringList({computed, computed}).join(u'/').toStdString());
 }
 
 TEST_F(OneProductLedger, ACodeWithAQuoteIsComparedAsTyped)

@@ -145,6 +145,24 @@ TEST_F(StockLedger, RowsRunFromTheOpeningQuantity)
     EXPECT_EQ(shown.join(u' '), QStringLiteral("7 5"));
 }
 
+// The ledger is a plain grid, not a sortable list: a click on a heading leaves the rows in the
+// order their running stock was computed in.
+TEST_F(StockLedger, AHeadingClickKeepsTheRowsInTheOrderOfTheirStock)
+{
+    line("JH1", "2014-03-10", 1, "A1", "5");
+    line("XS1", "2014-03-12", 2, "A1", "3");
+    rt::Window& w = ledgerFor("A");
+    click(w, "cb_3");
+    const QString computed = ledgerRows(w);
+    ASSERT_EQ(computed, QStringLiteral("JH1 5.000  25.000|XS1  3.000 22.000"));
+    auto* ledger = w.control<rt::list::ListControl>(QStringLiteral("dw_cx"));
+    for (const char* heading : {"kc_t", "no_t", "no_t"}) {
+        ::test::clickObject(*ledger, 0, heading);
+        QApplication::processEvents();
+        EXPECT_EQ(ledgerRows(w).toStdString(), computed.toStdString()) << heading;
+    }
+}
+
 // The print colours every data column of a row alike, the warehouse and the stock too: black
 // for a receipt, dark red for an issue; no "至" stands between the two dates.
 TEST_F(StockLedger, ThePrintColoursEveryColumnOfARowAsItsKind)
