@@ -6,6 +6,7 @@
 #include "documents/stock_in/window/w_cprk.h"
 
 #include "common/lists/uo_dwsort.h"
+#include "documents/family/window/document_rows.h"
 
 #include "list/views/list_control.h"
 
@@ -41,5 +42,12 @@ w_cprk_v::w_cprk_v(const rt::Clock& clock)
 }
 
 w_cprk_v::~w_cprk_v() = default;
+
+// The line the empty list adds as it takes the focus stands in the operator's warehouse, as
+// one 增行 adds in the stock-in window does.
+void w_cprk_v::lineAdded(int row)
+{
+    takeOperatorsWarehouse(*dw_2->store(), row);
+}
 
 } // namespace documents::stock_in

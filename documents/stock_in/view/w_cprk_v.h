@@ -22,6 +22,9 @@ public:
     explicit w_cprk_v(const rt::Clock& clock);
     ~w_cprk_v() override;
 
+protected:
+    void lineAdded(int row) override;
+
 private:
     std::unique_ptr<StockLineRules> m_lines;
 };

@@ -142,4 +142,27 @@ TEST_F(StockInView, AnUnknownNumberShowsANewHeaderThatCannotBeSaved)
     closeUnsaved(w);
 }
 
+// The line an empty list adds as it takes the focus stands in the operator's warehouse where
+// the operator has one named, and in the line's own 01 otherwise.
+TEST_F(StockInView, TheLineAddedOnTheFocusTakesTheOperatorsWarehouse)
+{
+    struct Case {
+        const char* uckmc;
+        const char* warehouse;
+    };
+    common::globals().uckdm = QStringLiteral("02");
+    for (const Case& c : {Case{"", "01"}, Case{"二号仓", "02"}}) {
+        SCOPED_TRACE(c.uckmc);
+        common::globals().uckmc = QString::fromUtf8(c.uckmc);
+        auto& w = openView(QStringLiteral("CR-NONE"));
+        w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
+        ASSERT_EQ(w.dw_2->store()->rowCount(), 1);
+        EXPECT_EQ(w.dw_2->store()->item(1, u"ywdjmx_ckdm").toString(), QString::fromLatin1(c.warehouse));
+        EXPECT_FALSE(w.if_changed);
+        closeUnsaved(w);
+    }
+    common::globals().uckdm.clear();
+    common::globals().uckmc.clear();
+}
+
 } // namespace
