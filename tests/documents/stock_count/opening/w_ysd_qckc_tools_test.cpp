@@ -2,6 +2,7 @@
 // the empty list, the refusal without a number, the Enter walk, scanning serials down the
 // lines, the lines kept in their order, and what 增加 and closing do with the document.
 #include "documents/stock_count/opening/w_ysd_qckc.h"
+#include "pickers/products/tree/category_tree_pickers.h"
 #include "tests/documents/stock_count/window/stock_count_fixture.h"
 
 #include "ui/window_functions.h"
@@ -15,6 +16,11 @@ using documents::stock_count::w_ysd_qckc;
 
 class OpeningStockTools : public test::StockCountFixture {
 protected:
+    void SetUp() override
+    {
+        StockCountFixture::SetUp();
+        pickers::registerCategoryTreePickers(rt::windowClasses());
+    }
     w_ysd_qckc& openOpening() { return *dynamic_cast<w_ysd_qckc*>(&open(QStringLiteral("w_ysd_qckc"))); }
     static void enter(w_ysd_qckc& w, int row, const char16_t* column)
     {
@@ -67,6 +73,18 @@ TEST_F(OpeningStockTools, WithoutANumberNoWayOfAddingALineAddsOne)
     QTest::keyClick(w.control<QWidget>(QStringLiteral("cb_5")), Qt::Key_Return);
     w.triggerEvent(QStringLiteral("dw_2"), QStringLiteral("getfocus"));
     EXPECT_EQ(said(), "[单据号码#]不能为空|[单据号码#]不能为空|[单据号码#]不能为空");
+    EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
+    // 商品选择 says so too, and opens the picker all the same.
+    QString toldFirst;
+    bool pickerOpened = false;
+    ui.modal.whenOpened(QStringLiteral("w_sel_cpxx_qckc"), [&](rt::Window& picker) {
+        pickerOpened = true;
+        toldFirst = said();
+        rt::close(&picker);
+    });
+    click(w, "cb_14");
+    EXPECT_TRUE(pickerOpened);
+    EXPECT_EQ(toldFirst, "[单据号码#]不能为空");
     EXPECT_EQ(w.dw_2->store()->rowCount(), 0);
     closeUnsaved(w);
 }

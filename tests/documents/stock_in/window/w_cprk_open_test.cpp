@@ -122,6 +122,9 @@ TEST_F(StockInOpen, ResizeStretchesTheLinesAndTheirFrame)
     EXPECT_EQ(geometry("dw_2").width, 3597);
     EXPECT_EQ(geometry("dw_2").height, 1176);
     EXPECT_EQ(geometry("dw_1"), (rt::UnitRect{73, 240, 3237, 664}));
+    // The save stamp stands a little above the amount beside it.
+    const rt::list::ListStore& header = *w.dw_1->store();
+    EXPECT_EQ(header.evaluate(QStringLiteral("describe('wb9.y') + ',' + describe('je.y')"), 1).toString(), "480,484");
 }
 
 TEST_F(StockInOpen, TheTemplatesFunctionsStayHarmless)
