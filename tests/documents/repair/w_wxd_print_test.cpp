@@ -66,7 +66,8 @@ TEST_F(RepairPrint, TheStoredRepairPrintsOnItsLayout)
 }
 
 // On paper each line's quantity is a whole number, the quantity total as it sums: half units
-// of two lines are not rounded away from the total.
+// of two lines are not rounded away from the total. A line's fee prints as it is stored, with
+// no places added.
 TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -74,9 +75,9 @@ TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
     printFourLinesAPage();
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb3, je1, je2, je3, je4, je) VALUES"
                         " ('WX140401001', '2014-04-01 00:00:00', 43, 'A', '客户送修', 1, 1, 1, 1, 0)"));
-    for (const char* sl : {"1.5", "2"})
-        exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'R4', %1, 10)")
-                 .arg(QString::fromLatin1(sl)));
+    for (const char* line : {"1.5, 10", "2, 12.5"})
+        exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'R4', %1)")
+                 .arg(QString::fromLatin1(line)));
     auto& w = openRepair();
     w.loadDocument(QStringLiteral("WX140401001"));
     const QString pdf = folder.filePath(QStringLiteral("维修单.pdf"));
@@ -88,15 +89,19 @@ TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
     ASSERT_TRUE(tool.waitForFinished(30000));
     const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
     QStringList quantities;
+    QStringList fees;
     QString total;
     for (const QString& line : lines) {
         const QStringList words = line.simplified().split(u' ');
-        if (line.contains(QStringLiteral("手机四")) && words.size() >= 2)
+        if (line.contains(QStringLiteral("手机四")) && words.size() >= 2) {
             quantities << words.at(words.size() - 2);
+            fees << words.last();
+        }
         if (line.contains(QStringLiteral("合")) && words.size() >= 2)
             total = words.at(words.size() - 2);
     }
     EXPECT_EQ(quantities, QStringList({QStringLiteral("2"), QStringLiteral("2")})) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(fees, QStringList({QStringLiteral("10"), QStringLiteral("12.5")})) << lines.join(u'\n').toStdString();
     EXPECT_EQ(total, QStringLiteral("3.5")) << lines.join(u'\n').toStdString();
 }
 
