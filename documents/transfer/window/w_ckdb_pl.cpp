@@ -10,6 +10,7 @@
 #include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/last_line.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/transfer/line_entry/transfer_line_entry.h"
 #include "documents/transfer/print/transfer_print.h"
@@ -45,6 +46,9 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     m_lines = std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::AsTyped,
                                                   [this](int row) { uo_setch(row); });
     tellEveryHeaderRefusal(*this);
+    // Each in-line becomes current as it is read: after a load, a step, 单据修改 and the save's
+    // read back the last line is current and in view.
+    followLastLineOnEveryRead(*dw_2);
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
