@@ -101,6 +101,7 @@ bool w_ckdb_pl::linesAcceptable()
         notice(QStringLiteral("无商品明细，请直接删除整张单据！"));
         return false;
     }
+    // A code of blanks names no product either: stored, its stock would move under that code.
     for (int line = 1; line <= lines.rowCount(); ++line)
         if (lines.item(line, u"spdm").toString().trimmed().isEmpty()) {
             notice(QStringLiteral("商品明细有空行，请检查！"));
