@@ -107,6 +107,8 @@ bool w_ckdb_pl::linesAcceptable()
             notice(QStringLiteral("商品明细有空行，请检查！"));
             return false;
         }
+    // A line of no quantity moves nothing and is refused as one of 0; stored, a later save
+    // would drop it as such (writeOwnRows).
     for (int line = 1; line <= lines.rowCount(); ++line) {
         const rt::Value quantity = lines.item(line, u"sl");
         if (quantity.isNull() || quantity.toDecimal().isZero()) {
