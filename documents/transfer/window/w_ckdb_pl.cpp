@@ -10,6 +10,7 @@
 #include "documents/family/line_entry/line_writes.h"
 #include "documents/family/line_entry/stock_line_rules.h"
 #include "documents/family/numbering/document_number_rule.h"
+#include "documents/family/window/last_line.h"
 #include "documents/family/window/document_messages.h"
 #include "documents/transfer/line_entry/transfer_line_entry.h"
 #include "documents/transfer/print/transfer_print.h"
@@ -45,6 +46,9 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     m_lines = std::make_unique<TransferLineEntry>(*this, TransferLineEntry::Serials::AsTyped,
                                                   [this](int row) { uo_setch(row); });
     tellEveryHeaderRefusal(*this);
+    // Each in-line becomes current as it is read: after a load, a step, 单据修改 and the save's
+    // read back the last line is current and in view.
+    followLastLineOnEveryRead(*dw_2);
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, unsavedChanges()); });
@@ -97,11 +101,14 @@ bool w_ckdb_pl::linesAcceptable()
         notice(QStringLiteral("无商品明细，请直接删除整张单据！"));
         return false;
     }
+    // A code of blanks names no product either: stored, its stock would move under that code.
     for (int line = 1; line <= lines.rowCount(); ++line)
         if (lines.item(line, u"spdm").toString().trimmed().isEmpty()) {
             notice(QStringLiteral("商品明细有空行，请检查！"));
             return false;
         }
+    // A line of no quantity moves nothing and is refused as one of 0; stored, a later save
+    // would drop it as such (writeOwnRows).
     for (int line = 1; line <= lines.rowCount(); ++line) {
         const rt::Value quantity = lines.item(line, u"sl");
         if (quantity.isNull() || quantity.toDecimal().isZero()) {

@@ -15,7 +15,7 @@ using test::contract::MemberName;
 std::vector<ContractMember> membersFollowingTheLastLine()
 {
     std::vector<ContractMember> following;
-    for (const char* name : {"w_jh_th", "w_cprk", "w_ysd_cktz", "w_ysd_qckc"})
+    for (const char* name : {"w_jh_th", "w_cprk", "w_ysd_cktz", "w_ysd_qckc", "w_ckdb_pl"})
         following.push_back(test::contract::member(name));
     return following;
 }

@@ -90,6 +90,34 @@ TEST_F(TransferPrint, ASavedTransferPrintsItsInLinesOnOnePage)
     expectPrinted(*rt::findWindow<documents::transfer::w_ckdb_pl>(QStringLiteral("w_ckdb_pl")));
 }
 
+// The print reads the stored transfer: a line whose product is gone is left out of the lines
+// and of the total, and a transfer never saved prints the fixed texts without a row.
+TEST_F(TransferPrint, OnlyStoredLinesOfExistingProductsPrint)
+{
+    savedTransfer();
+    // As an older database may hold it: the product of line 2 gone from under its line.
+    exec(QStringLiteral("PRAGMA foreign_keys = OFF; DELETE FROM spxx WHERE spdm = 'P2'; PRAGMA foreign_keys = ON"));
+    auto& saved = *rt::findWindow<documents::transfer::w_ckdb_pl>(QStringLiteral("w_ckdb_pl"));
+    QString printed;
+    const auto readPage = [&](rt::Window& window) {
+        auto& preview = static_cast<common::PreviewWindow&>(window);
+        printed = onPage(preview, 1, "t_1") + '/' + onPage(preview, 1, "page_1") + '/' + onPage(preview, 1, "ywdjmx_sl")
+                  + '/' + onPage(preview, 1, "compute_2") + '/' + onPage(preview, 1, "ywdj_djhm");
+        rt::close(&window);
+    };
+    ui.modal.whenOpened(QStringLiteral("w_preview"), readPage);
+    click(saved, "cb_7");
+    EXPECT_EQ(printed, QStringLiteral("华讯通信/第 1张  共 1张/2|3/5/") + number(saved));
+
+    click(saved, "cb_1");
+    EXPECT_EQ(said(), "");
+    printed.clear();
+    ui.modal.whenOpened(QStringLiteral("w_preview"), readPage);
+    click(saved, "cb_7");
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(printed, QStringLiteral("华讯通信/第 1张  共 1张///"));
+}
+
 TEST_F(TransferPrint, AnEditPendingRefusesThePrint)
 {
     auto& w = openTransfer();
