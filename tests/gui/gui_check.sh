@@ -4,12 +4,28 @@
 
 set -euo pipefail
 
-if [ -z "${KESTRAVA_WM_DISPLAY:-}" ]; then
+# The display of the check's slot (KESTRAVA_WM_SLOT) among those with-display.sh started, with
+# its server and window manager; else the one display named in KESTRAVA_WM_DISPLAY.
+gui_slot_display() {
+  local displays pids slot
+  read -r -a displays <<<"${KESTRAVA_WM_DISPLAYS:-}"
+  if [ "${#displays[@]}" -eq 0 ]; then
+    gui_display=${KESTRAVA_WM_DISPLAY:-}
+    gui_display_pids=${KESTRAVA_WM_PIDS:-}
+    return
+  fi
+  slot=$(( ${KESTRAVA_WM_SLOT:-0} % ${#displays[@]} ))
+  gui_display=${displays[$slot]}
+  pids=KESTRAVA_WM_PIDS_$slot
+  gui_display_pids=${!pids:-}
+}
+gui_slot_display
+if [ -z "$gui_display" ]; then
   echo "skipped: needs a display with a window manager (KESTRAVA_WM_DISPLAY; scripts/with-display.sh starts one)"
   exit 77
 fi
 : "${KESTRAVA_PROGRAM:?the program to drive (kestrava_gui_check sets it)}"
-export DISPLAY=$KESTRAVA_WM_DISPLAY
+export DISPLAY=$gui_display
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 
@@ -82,9 +98,8 @@ gui_until() {
 }
 
 # The X server and the window manager of the display pass each key and click on to the
-# program: with it they are the processes a step waits for. with-display.sh names the two; of a
-# display started by hand the server is found through its lock file.
-gui_display_pids=${KESTRAVA_WM_PIDS:-}
+# program: with it they are the processes a step waits for. with-display.sh names the two (the
+# slot's display above); of a display started by hand the server is found through its lock file.
 if [ -z "$gui_display_pids" ]; then
   gui_display_number=${DISPLAY#*:}
   gui_display_pids=$(tr -d ' \n' 2>/dev/null <"/tmp/.X${gui_display_number%%.*}-lock" || true)

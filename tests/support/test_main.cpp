@@ -1,6 +1,7 @@
 // Test entry point: a QApplication exists for every test, headless unless told otherwise.
-// A test that needs a window manager (KESTRAVA_TEST_NEEDS_WM, set by kestrava_wm_test) runs on
-// the X display named in KESTRAVA_WM_DISPLAY, and is skipped (77) where none is named.
+// A test that needs a window manager (KESTRAVA_WM_SLOT, set by kestrava_wm_test) runs on the X
+// display of its slot (tests/support/wm_display.h), and is skipped (77) where none is named.
+#include "wm_display.h"
 #include "widgets/font_faces.h"
 
 #include <QApplication>
@@ -26,8 +27,8 @@ bool listsTests(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsEmpty("KESTRAVA_TEST_NEEDS_WM") && !listsTests(argc, argv)) {
-        const QByteArray display = qgetenv("KESTRAVA_WM_DISPLAY");
+    if (!qEnvironmentVariableIsEmpty("KESTRAVA_WM_SLOT") && !listsTests(argc, argv)) {
+        const QByteArray display = test::slotDisplay();
         if (display.isEmpty()) {
             std::puts("skipped: needs a display with a window manager (KESTRAVA_WM_DISPLAY; "
                       "scripts/with-display.sh starts one)");
