@@ -49,6 +49,9 @@ void MajorCategoryPage::remove()
     if (!confirmDeletion())
         return;
     if (onRow) {
+        // A category that products or minor categories name is kept: deleted, its products'
+        // lines would drop out of every query that reads the category (v_cx_ywdj), and its
+        // minor categories would belong to none.
         if (common::isStoredRow(store, row) && majorCategoryUse(rt::sqlca(), storedText(store, row, u"lbdm")) != CategoryUse::Unused) {
             tellCategoryInUse();
             return;

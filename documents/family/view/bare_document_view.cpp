@@ -5,7 +5,6 @@
 #include "documents/family/window/credit_mark.h"
 #include "documents/family/numbering/document_number_rule.h"
 #include "documents/family/window/document_command_row.h"
-#include "documents/family/window/document_rows.h"
 #include "documents/family/window/left_edge.h"
 
 #include "common/globals/app_globals.h"
@@ -217,15 +216,10 @@ void BareDocumentView::lookUpDocument()
 
 int BareDocumentView::readDocument(const QString& djhm)
 {
-    // Nothing of a document of another kind is shown under the number.
-    bool otherKind = false;
-    const int headers = retrieveOwnKind(*dw_1->store(), djhm, &otherKind);
-    for (common::uo_dwsort* list : {dw_2, dw_3}) {
-        if (otherKind)
-            list->store()->reset();
-        else
-            list->store()->retrieve({rt::Value(djhm)});
-    }
+    // The header of the number, whatever its kind, with the lines and cash rows of the number.
+    const int headers = dw_1->store()->retrieve({rt::Value(djhm)});
+    for (common::uo_dwsort* list : {dw_2, dw_3})
+        list->store()->retrieve({rt::Value(djhm)});
     followLastLine(*dw_2);
     showLeftEdge(*dw_2);
     return headers;

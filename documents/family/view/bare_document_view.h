@@ -62,8 +62,8 @@ private:
     void linesGetFocus();
     void headerButtonClicked();
     void lookUpDocument();
-    // Reads the header, lines and cash rows stored under `djhm`; nothing of a document of
-    // another kind. The headers read.
+    // Reads the header, lines and cash rows stored under `djhm`, whatever the document's kind.
+    // The headers read.
     int readDocument(const QString& djhm);
 
     const BareViewMember& m_member;

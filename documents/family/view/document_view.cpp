@@ -31,7 +31,12 @@ DocumentView::DocumentView(const DocumentViewMember& view, const rt::Clock& cloc
 long DocumentView::open()
 {
     const QDate workingDay = common::globals().unyr;
-    openFromNumberLocked(m_view.dueAtOpening ? m_view.dueAtOpening(workingDay) : QDateTime(workingDay, QTime(0, 0)));
+    // A view whose close can save edited lines reads only a document of its own kind: the save
+    // would write over another. Every other view shows whatever document the number names.
+    const bool savesEdits = m_view.editable == DocumentViewMember::Editable::Lines
+                            && m_view.closing == DocumentViewMember::Closing::OffersSave;
+    openFromNumberLocked(m_view.dueAtOpening ? m_view.dueAtOpening(workingDay) : QDateTime(workingDay, QTime(0, 0)),
+                         savesEdits ? HeaderKinds::OwnOnly : HeaderKinds::Any);
     if (m_view.cashOnWorkingDay)
         ld_rq = workingDay;
     if (m_view.editable == DocumentViewMember::Editable::Nothing)

@@ -24,8 +24,8 @@ struct DocumentViewMember {
     };
     Editable editable = Editable::Lines;
 
-    // The due date qx of the new document a number not found starts, from the working day;
-    // none: the working day itself.
+    // The due date qx of the new document a number not found starts, from the working day (an
+    // invalid date: no due date); none: the working day itself.
     QDateTime (*dueAtOpening)(const QDate& workingDay) = nullptr;
     // The cash row the disabled save would write is numbered on the working day (ld_rq), whatever
     // the shown document's date; otherwise on that date.

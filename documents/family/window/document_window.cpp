@@ -484,17 +484,17 @@ void DocumentWindow::disableAllButPrintAndExit()
     }
 }
 
-long DocumentWindow::openFromNumberLocked(const QDateTime& due)
+long DocumentWindow::openFromNumberLocked(const QDateTime& due, HeaderKinds kinds)
 {
-    return openFromNumber(due, HeaderAccess::Locked);
+    return openFromNumber(due, HeaderAccess::Locked, kinds);
 }
 
 long DocumentWindow::openFromNumberEditable(const QDateTime& due)
 {
-    return openFromNumber(due, HeaderAccess::Editable);
+    return openFromNumber(due, HeaderAccess::Editable, HeaderKinds::OwnOnly);
 }
 
-long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
+long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access, HeaderKinds kinds)
 {
     common::centreOnScreen(*this);
     const QString number = rt::message().stringParm;
@@ -502,12 +502,13 @@ long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
     for (rt::list::ListControl* list : {dw_1, static_cast<rt::list::ListControl*>(dw_2), dw_3, dw_4})
         list->setTransaction(&sqlca);
     bool otherKind = false;
-    const int headers = retrieveOwnKind(*dw_1->store(), number, &otherKind);
+    const int headers = kinds == HeaderKinds::Any ? dw_1->store()->retrieve({number})
+                                                  : retrieveOwnKind(*dw_1->store(), number, &otherKind);
     if (headers == 0) {
         startNewDocument();
         ld_rq = common::globals().unyr;
         // A due date and no handler: a date and no value.
-        (void)dw_1->store()->setItem(1, u"qx", due);
+        (void)dw_1->store()->setItem(1, u"qx", due.isValid() ? rt::Value(due) : rt::Value());
         if (!m_member.handlerForUnknownNumber)
             (void)dw_1->store()->setItem(1, u"jsr", rt::Value());
     } else if (headers > 0) {
@@ -515,8 +516,8 @@ long DocumentWindow::openFromNumber(const QDateTime& due, HeaderAccess access)
         const QDateTime date = dw_1->store()->item(1, u"rq").toDateTime();
         ld_rq = date.isValid() && access == HeaderAccess::Locked ? date.date() : common::globals().unyr;
     }
-    // The lines stored under the number asked for, also under a new header; never those of a
-    // document of another kind.
+    // The lines stored under the number asked for, also under a new header; none of a document
+    // of another kind whose header was not read.
     if (!otherKind)
         dw_2->store()->retrieve({number});
     if (headers != 0 && dw_3->store()->retrieve({number}) == 0)

@@ -121,14 +121,21 @@ protected:
     void startNewDocument();
     // Every line list of the window shows its left edge.
     void showLinesLeftEdge();
+    // Which stored header a view reads under the number it is opened with.
+    enum class HeaderKinds {
+        Any,       // the header of that number, whatever its kind: the view writes nothing
+        OwnOnly,   // only one of the member's kind; another kind's number opens as not stored,
+                   // so that a save from the view never writes over that document
+    };
     // The open of a member shown from a number handed in the message (a view of a stored
     // document): that document with its header locked, or, for a number not stored, a new
-    // document of the working day falling due on `due` (without a handler where the member's
-    // record says so); the lines are read under the number
-    // either way, the cash part gets a blank row when the stored document has none.
-    long openFromNumberLocked(const QDateTime& due);
+    // document of the working day falling due on `due` (no due date for an invalid `due`;
+    // without a handler where the member's record says so); the lines are read under the
+    // number either way, the cash part gets a blank row when the stored document has none.
+    long openFromNumberLocked(const QDateTime& due, HeaderKinds kinds);
     // The same open for a view that corrects the document: the header takes input, and ld_rq
-    // is the working day, also for a stored document of another date.
+    // is the working day, also for a stored document of another date. Only a header of the
+    // member's kind is read.
     long openFromNumberEditable(const QDateTime& due);
     // A view's buttons for good: every button of the member's design disabled but 打印 cb_7
     // and 退出 cb_4.
@@ -185,7 +192,7 @@ protected:
 
 private:
     enum class HeaderAccess { Locked, Editable };
-    long openFromNumber(const QDateTime& due, HeaderAccess access);
+    long openFromNumber(const QDateTime& due, HeaderAccess access, HeaderKinds kinds);
 
     // The save's refusal of the number that stands for no document, where the header is to
     // be stored under it; a stored document numbered so keeps it. false after telling it.

@@ -28,6 +28,8 @@ const DocumentViewMember& receiptView()
     static const DocumentViewMember member{
         .window = purchaseViewMember(),
         .editable = DocumentViewMember::Editable::Nothing,
+        // A new receipt for a number not stored takes the date and the number, and no due date.
+        .dueAtOpening = [](const QDate&) { return QDateTime(); },
         .cashOnWorkingDay = true,
         .closing = DocumentViewMember::Closing::OffersSave,
         .following = DocumentViewMember::Following::EveryLoad,

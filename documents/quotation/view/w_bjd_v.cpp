@@ -42,7 +42,7 @@ w_bjd_v::w_bjd_v(const rt::Clock& clock)
 
 long w_bjd_v::open()
 {
-    openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)));
+    openFromNumberLocked(QDateTime(common::globals().unyr, QTime(0, 0)), HeaderKinds::Any);
     // The header is read-only, not disabled: its customer and 查单据 buttons work.
     lockForReading(*dw_1, *dw_2, *dw_3);
     followLastLine(*dw_2);

@@ -99,6 +99,8 @@ struct ContractView {
     const char* preview = "w_preview_dj";
     // The lines take no typing either; otherwise a correction of the lines is the view's own.
     bool linesLocked = false;
+    // Its close saves edited lines, so it reads only a document of its member's kind.
+    bool savesEditedLines = false;
 };
 
 std::span<const ContractView> views();

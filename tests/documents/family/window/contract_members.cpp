@@ -258,7 +258,8 @@ void withMember(rt::WindowClasses& classes, const rt::Clock& clock)
 const ContractView kViews[] = {
     {"w_ysd_v", "w_ysd", withMember<doc::purchase::registerPurchaseWindows, doc::purchase::registerPurchaseView>,
      "w_preview", true},
-    {"w_cprk_v", "w_cprk", withMember<doc::stock_in::registerStockInWindows, doc::stock_in::registerStockInViewWindows>},
+    {"w_cprk_v", "w_cprk", withMember<doc::stock_in::registerStockInWindows, doc::stock_in::registerStockInViewWindows>,
+     "w_preview_dj", false, true},
     {"w_ckdb_pl_v", "w_ckdb_pl", withMember<doc::transfer::registerTransferWindows, doc::transfer::registerTransferView>,
      "w_preview"},
     {"w_ysd_cktz_v", "w_ysd_cktz",

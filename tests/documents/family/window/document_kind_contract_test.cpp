@@ -151,9 +151,10 @@ TEST_P(DocumentKind, AnOwnDocumentAnOlderDatabaseStoredUnderItStillOpens)
     EXPECT_EQ(text(QStringLiteral("SELECT bz FROM ywdj WHERE djhm = '-1'")), "改过");
 }
 
-// A view opened by the number of a document of another kind shows the new header of a number
-// not stored, none of the other's lines, and leaves it as it was.
-TEST_P(ViewKind, ADocumentOfAnotherKindIsNotShown)
+// A view opened by the number of a document of another kind shows that document, header and
+// lines, and leaves it as it was; a view whose close saves edited lines shows the new header
+// of a number not stored and none of the other's lines instead.
+TEST_P(ViewKind, ADocumentOfAnotherKindIsShownUnlessTheViewSavesLines)
 {
     const ContractView& v = GetParam();
     const ContractMember& m = test::contract::member(v.memberClassName);
@@ -162,7 +163,11 @@ TEST_P(ViewKind, ADocumentOfAnotherKindIsNotShown)
     storeOtherKind(m, other);
     const QString before = storedDocument(other);
     auto& w = openView(v.className, other);
-    EXPECT_FALSE(shows(w, other));
+    EXPECT_EQ(shows(w, other), !v.savesEditedLines);
+    if (!v.savesEditedLines) {
+        EXPECT_EQ(test::number(w), other);
+        EXPECT_EQ(w.dw_1->store()->item(1, u"bz").toString(), QStringLiteral("原备注"));
+    }
     rt::close(&w);
     EXPECT_EQ(storedDocument(other), before);
 }

@@ -214,6 +214,13 @@ TEST_F(PurchaseView, AnUnknownNumberShowsTheDaysUnpaddedNumber)
     ASSERT_EQ(v.dw_1->store()->rowCount(), 1);
     EXPECT_EQ(v.dw_1->store()->item(1, u"djhm").toString(), "JH201404111");
     EXPECT_EQ(v.dw_1->store()->item(1, u"rq").toDateTime(), QDateTime(QDate(2014, 4, 11), QTime(0, 0)));
+    // Only the date and the number are set: the rest keeps the header's initial values, and
+    // the due date has none.
+    const rt::list::ListStore& header = *v.dw_1->store();
+    EXPECT_TRUE(header.item(1, u"qx").isNull()) << header.item(1, u"qx").toString().toStdString();
+    EXPECT_EQ(header.item(1, u"lx").toString() + '|' + header.item(1, u"qk").toString() + '|'
+                  + header.item(1, u"kpqk").toString() + '|' + header.item(1, u"je").toString(),
+              QStringLiteral("1|应付款|收据|0.00"));
     EXPECT_EQ(v.dw_2->store()->rowCount(), 0);
     EXPECT_EQ(v.dw_3->store()->rowCount(), 1);
     EXPECT_TRUE(locked(v));
@@ -225,6 +232,31 @@ TEST_F(PurchaseView, AnUnknownNumberShowsTheDaysUnpaddedNumber)
     EXPECT_EQ(v.dw_2->getColumnName(), "spdm");
     EXPECT_FALSE(v.if_changed);
     EXPECT_EQ(storedCount(), "2/5/2");
+}
+
+// A sale under the number is shown as a receipt is: its header, its lines and its receipt
+// row, locked; closing asks nothing and leaves it as stored.
+TEST_F(PurchaseView, ADocumentOfAnotherKindUnderTheNumberIsShown)
+{
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, jsr, ckdm, kpqk, je) VALUES"
+                        " ('XS20140405001', 2, '2014-04-05 00:00:00', 'G2', 'op1', '01', '收据', 80);"
+                        "INSERT INTO ywdjmx (djhm, spdm, sl, zkdj, yfje, ysje, lx, ckdm) VALUES"
+                        " ('XS20140405001', 'P2', 2, 40, 0, 80, 2, '01');"
+                        "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx) VALUES"
+                        " ('XSK20140405001', 'XS20140405001', '2014-04-05', 'G2', '1-现金', 0, 80, 2)"));
+    const QString before = storedCount();
+    auto& v = view(QStringLiteral("XS20140405001"));
+    EXPECT_EQ(number(v), "XS20140405001");
+    EXPECT_EQ(v.dw_1->store()->item(1, u"orderno").toString(), "G2");
+    ASSERT_EQ(v.dw_2->store()->rowCount(), 1);
+    EXPECT_EQ(v.dw_2->store()->item(1, u"spdm").toString(), "P2");
+    ASSERT_EQ(v.dw_3->store()->rowCount(), 1);
+    EXPECT_EQ(v.dw_3->store()->item(1, u"skje").toString(), "80.00");
+    EXPECT_TRUE(locked(v));
+    EXPECT_EQ(rt::close(&v), 1);
+    EXPECT_TRUE(ui.dialogs.messages().empty());
+    EXPECT_EQ(storedCount(), before);
+    EXPECT_EQ(text(QStringLiteral("SELECT lx || '|' || je FROM ywdj WHERE djhm = 'XS20140405001'")), "2|80");
 }
 
 // Three rows a page: four lines print six rows on two pages (a multiple of the rows per

@@ -110,9 +110,9 @@ TEST_F(SalesView, AnUnknownNumberShowsTheStandInHeaderWithoutLinesAndAZeroReceip
               QStringLiteral("0"));   // the stand-in is never stored
 }
 
-// A stock count under the number asked for is no sale: the view shows the stand-in header,
-// none of the count's lines and a blank receipt, as for a number not stored.
-TEST_F(SalesView, ADocumentOfAnotherKindUnderTheNumberIsNotShown)
+// A stock count under the number asked for is shown as a sale is: the header is read by the
+// number alone, with the count's lines and cash row; closing leaves it as stored.
+TEST_F(SalesView, ADocumentOfAnotherKindUnderTheNumberIsShown)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, lx, rq, orderno, jsr, zy) VALUES"
                         " ('PD-130501001', 5, '2013-05-01 00:00:00', 'K1', 'op1', '库存盘点');"
@@ -120,11 +120,14 @@ TEST_F(SalesView, ADocumentOfAnotherKindUnderTheNumberIsNotShown)
                         "INSERT INTO xjdj (xjdjhm, djhm, rq, orderno, zh, fkje, skje, lx) VALUES"
                         " ('JFK20130501001', 'PD-130501001', '2013-05-01', 'K1', '现金', 9, 0, 1)"));
     documents::BareDocumentView& w = view(QStringLiteral("PD-130501001"));
-    EXPECT_NE(shown(w, "djhm"), QStringLiteral("PD-130501001"));
-    EXPECT_EQ(shown(w, "orderno"), QStringLiteral("零售"));
-    EXPECT_EQ(rows(w, "dw_2").rowCount(), 0);
+    EXPECT_EQ(shown(w, "djhm"), QStringLiteral("PD-130501001"));
+    EXPECT_EQ(rows(w).item(1, u"rq").toDateTime().date(), QDate(2013, 5, 1));
+    ASSERT_EQ(rows(w, "dw_2").rowCount(), 1);
+    EXPECT_EQ(shown(w, "spdm", "dw_2"), QStringLiteral("P1"));
     ASSERT_EQ(rows(w, "dw_3").rowCount(), 1);
-    EXPECT_EQ(shown(w, "fkje", "dw_3"), QStringLiteral("0.00"));
+    EXPECT_EQ(shown(w, "fkje", "dw_3"), QStringLiteral("9.00"));
+    for (const char* name : {"dw_1", "dw_2", "dw_3"})
+        EXPECT_TRUE(list(w, name).isReadOnly()) << name;
     EXPECT_EQ(rt::close(&w), 1);
     EXPECT_EQ(stored("SELECT zy || '|' || (SELECT count(*) FROM ywdjmx WHERE djhm = 'PD-130501001') FROM ywdj"
                      " WHERE djhm = 'PD-130501001'"),
