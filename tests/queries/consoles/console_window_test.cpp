@@ -156,6 +156,28 @@ TEST_F(ConsoleWindow, TheSalesQueryOpensOnAWeekWithItsDropDownsAtNone)
     EXPECT_EQ(grid.height, 1434);
 }
 
+TEST_F(ConsoleWindow, TheGoodsConsolesDrawTheirPartnerAndWarehouseDropDownsBold)
+{
+    // The exchange and repair consoles take the sales console's fonts where they give none of
+    // their own: the partner, warehouse and category drop-downs bold, the handler's plain.
+    struct Fonts {
+        const char* console;
+        std::vector<const char*> bold;
+        std::vector<const char*> plain;
+    };
+    for (const Fonts& f : {Fonts{"w_cx_xs", {"ddlb_name", "ddlb_1", "ddlb_3"}, {"ddlb_2", "sle_1", "cbx_1"}},
+                           Fonts{"w_cx_xshj", {"ddlb_name", "ddlb_1"}, {"ddlb_2", "sle_1", "cbx_1"}},
+                           Fonts{"w_cx_wxd", {"ddlb_name", "ddlb_1"}, {"ddlb_2", "sle_4", "cbx_1"}}}) {
+        SCOPED_TRACE(f.console);
+        rt::Window& w = open(QString::fromLatin1(f.console));
+        for (const char* name : f.bold)
+            EXPECT_TRUE(w.control<QWidget>(QString::fromLatin1(name))->font().bold()) << name;
+        for (const char* name : f.plain)
+            EXPECT_FALSE(w.control<QWidget>(QString::fromLatin1(name))->font().bold()) << name;
+        rt::close(&w);
+    }
+}
+
 TEST_F(ConsoleWindow, EachConsoleOpensOnItsOwnDates)
 {
     struct Opening {
