@@ -132,7 +132,8 @@ bool nvo_tooltips::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* help = static_cast<QHelpEvent*>(event);
-    const Tool* entry = toolAt(widget, help->pos());
+    // The tip follows the mouse moves that reach the control, and a disabled control gets none.
+    const Tool* entry = widget && widget->isEnabled() ? toolAt(widget, help->pos()) : nullptr;
     if (!entry || entry->text.isEmpty()) {
         QToolTip::hideText();
         m_shownFor = nullptr;

@@ -21,7 +21,7 @@ namespace chrome {
 // A tool covers the control's area as it was at registration, in pixels, until updatetiprect
 // gives it another. When one control holds several tools over the same point, the one
 // registered last is the one shown: a control that registers again with a new text shows the
-// new text. An empty text shows no tip.
+// new text. An empty text shows no tip, and neither does a disabled control.
 class nvo_tooltips : public QObject {
     Q_OBJECT
 

@@ -101,5 +101,32 @@ TEST(Tooltips, AToolbarButtonShowsItsTooltipUnderThePointerAndHidesItWhenLeft)
     EXPECT_TRUE(tipHides());
 }
 
+// A disabled button hears of no mouse move, so its tip never shows; enabled again it shows.
+TEST(Tooltips, ADisabledToolbarButtonShowsNoTip)
+{
+    ToolbarHost host;
+    rt::MenuItem* entry = host.entry(host.dropDown("d"), "销售查询", "pic\\kj01.ico", "销售查询", "销售查询");
+    entry->setEnabled(false);
+    host.build();
+    host.window->widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window->widget()));
+    chrome::uo_toolbar_button* button = host.button(0);
+    ASSERT_FALSE(button->isEnabled());
+    QToolTip::hideText();
+    ASSERT_TRUE(tipHides());
+
+    const auto hover = [button] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &help);
+    };
+    hover();
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    button->of_enabled(true);
+    hover();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "销售查询");
+}
+
 } // namespace
 } // namespace toolbar_test
