@@ -70,6 +70,9 @@ const ListFit kFits[] = {
     {"w_jhsptj", "dw_1", 130, Below::FrameFromX, 180, false},
     {"w_xybj", "dw_1", 80, Below::ListTop, 100, false},
     {"w_report_dejg", "dw_1", 80, Below::ListTop, 150, false},
+    {"w_cgfk", "dw_cx_qd", 80, Below::FrameFromY, 200, false},
+    {"w_xssk", "dw_cx_qd", 80, Below::FrameFromY, 200, false},
+    {"w_xhqd", "dw_cx_qd", 80, Below::FrameFromY, 200, false},
 };
 
 // Opens a window as the menu does and drags its border as the operator does.
@@ -212,7 +215,7 @@ TEST_P(TabWindowResize, TheTabAndItsListFollowTheDragAndNothingElseMoves)
 
 const TabFit kTabFits[] = {
     {"w_yfkbb", "dw_2", 360}, {"w_yhzhzjbb", "dw_2", 360}, {"w_dqdj", "dw_2", 360},
-    {"w_skjsmxb", "dw_1", 320}, {"w_yskbb", "dw_2", 320},
+    {"w_skjsmxb", "dw_1", 320}, {"w_yskbb", "dw_2", 320}, {"w_yfkbb_ysk", "dw_2", 360},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, TabWindowResize, ::testing::ValuesIn(kTabFits),

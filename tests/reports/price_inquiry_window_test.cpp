@@ -109,6 +109,51 @@ TEST_F(PriceInquiry, TheFiguresOfAProductSoldButNeverBought)
         w.sle_1->window()->grab().save(folder + QStringLiteral("/w_xjxt.png"));
 }
 
+// The purchase figures of P1 by document date, whatever the order of entry: two deliveries of
+// 丙厂, one of 丁厂 (two partners of that name) entered last but dated first, and lines of the
+// kinds that are no purchase: a purchase return, another stock-in and the opening stock.
+TEST_F(PriceInquiry, ThePurchaseFiguresFollowTheDateAndOnlyPurchases)
+{
+    exec(QStringLiteral(
+        "INSERT INTO yhda (orderno, unit, khxz) VALUES ('s2', '丁厂', '供应商'), ('s3', '丁厂', '供应商');"
+        "INSERT INTO ywdj (djhm, rq, orderno, lx) VALUES ('J1', '2024-02-01 00:00:00', 's1', 1),"
+        " ('J2', '2024-02-10 00:00:00', 's1', 1), ('T1', '2024-02-20 00:00:00', 's1', 42),"
+        " ('Q1', '2024-02-21 00:00:00', 's1', 11), ('K1', '2024-02-22 00:00:00', 's1', 111),"
+        " ('J3', '2024-01-15 00:00:00', 's2', 1), ('J4', '2024-01-16 00:00:00', 's3', 1);"
+        "INSERT INTO ywdjmx (djhm, spdm, ckdm, sl, lx, zkdj) VALUES ('J1', 'P1', '01', 1, 1, 900),"
+        " ('J2', 'P1', '01', 1, 1, 950), ('T1', 'P1', '01', 1, 42, 5000), ('Q1', 'P1', '01', 1, 11, 1),"
+        " ('K1', 'P1', '01', 1, 111, 2), ('J3', 'P1', '01', 1, 1, 800), ('J4', 'P1', '01', 1, 1, 990);"));
+    struct Case {
+        const char* window;
+        const char* typed;    // into 商品代码, key by key
+        const char* partner;  // chosen in the list; empty: none chosen
+        const char* shown;    // 最近售价|最高售价|最低售价|最近进价|最高进价|最低进价
+    };
+    const Case cases[] = {
+        {"w_xjxt", " P1 ", "", "1100|1200.5|1100|950|990|800"},
+        // The supplier narrows the purchases; both 丁厂 count as one partner.
+        {"w_xjxt_jh", "P1", "丙厂", "1100|1200.5|1100|950|950|900"},
+        {"w_xjxt_jh", "P1", "丁厂", "1100|1200.5|1100|990|990|800"},
+        // A supplier who never delivered it; the customer side keeps the purchases overall.
+        {"w_xjxt_jh", "P1", "甲店", "1100|1200.5|1100|0||"},
+        {"w_xjxt", "P1", "丙厂", "0|||950|990|800"},
+        // Only the bare "none" asks for a product: these are looked up as codes.
+        {"w_xjxt", "None", "", "0|||0||"},
+        {"w_xjxt", " none ", "", "0|||0||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " [" + c.typed + "] " + c.partner);
+        auto& w = inquiry(c.window);
+        type(w, "sle_1", QString::fromUtf8(c.typed));
+        if (*c.partner)
+            w.ddlb_1->setCurrentIndex(w.ddlb_1->findText(QString::fromUtf8(c.partner)));
+        click(w, "cb_1");
+        EXPECT_EQ(figures(w), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(ui.dialogs.messages().empty());
+        rt::close(&w);
+    }
+}
+
 // The pickers as the operator uses them: a code typed into a search box and OK, or cancel.
 TEST_F(PriceInquiry, ThePickersFillTheCodeAndChooseThePartnerAndCancelChangesNothing)
 {

@@ -160,6 +160,16 @@ TEST_F(ReceivablesReport, ARetrievalFillsThePageAndTheFiltersNarrowIt)
     EXPECT_EQ(partnersShown(w), "乙's店");
     choose(w.pages[0].names, QStringLiteral("乙's店"));
     EXPECT_EQ(partnersShown(w), "乙's店");
+    // Typing a name and Enter filter nothing and add no entry: only a choice or 筛选 filters.
+    const QStringList before = entries(w.pages[0].names);
+    w.pages[0].names->setText(QString());
+    for (const QChar typed : QStringLiteral("甲"))
+        QTest::sendKeyEvent(QTest::Click, w.pages[0].names->lineEdit(), Qt::Key_unknown,
+                            QString(typed), Qt::NoModifier);
+    QTest::keyClick(w.pages[0].names->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(partnersShown(w), "乙's店");
+    EXPECT_EQ(entries(w.pages[0].names), before);
+    EXPECT_EQ(w.pages[0].names->text(), QStringLiteral("甲"));
 }
 
 TEST_F(ReceivablesReport, TheProgressBarStandsAtTheNextPartnerWhileEachIsComputed)
