@@ -3,6 +3,7 @@
 #include "common/lists/uo_dwsort.h"
 
 #include "list/instance/list_instance.h"
+#include "text/string_functions.h"
 #include "ui/control_builder.h"
 #include "ui/message_box.h"
 #include "widgets/command_button.h"
@@ -27,7 +28,8 @@ w_sjch_cx::w_sjch_cx(const rt::Clock& clock)
 
 void w_sjch_cx::retrieve()
 {
-    const QString pattern = u'%' + sle_1->text().trimmed() + u'%';
+    // Only the spaces around the text go: a tab or a full-width blank is part of it.
+    const QString pattern = u'%' + rt::text::trim(sle_1->text()) + u'%';
     if (dw_1->instance()->retrieve({rt::Value(pattern)}) == 0)
         rt::messageBox(QStringLiteral("提示"),
                        QStringLiteral("无此手机串号的任何记录, 或者检查在记录输入时,是否输入了空格"));

@@ -3,6 +3,8 @@
 #include "group_box.h"
 #include "ui/unit_geometry.h"
 
+#include <QKeyEvent>
+
 namespace rt::widgets {
 
 RadioButton::RadioButton(const QString& name, const QString& caption, const UnitRect& rect,
@@ -48,6 +50,38 @@ void RadioButton::choose()
     for (RadioButton* other : buttons)
         if (other != this && other->m_automatic && other->groupBox() == group)
             other->setChecked(false);
+}
+
+void RadioButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+    const bool backward = key == Qt::Key_Left || key == Qt::Key_Up;
+    if ((!forward && !backward) || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    if (RadioButton* next = neighbour(forward)) {
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        next->click();
+    }
+    event->accept();
+}
+
+RadioButton* RadioButton::neighbour(bool forward) const
+{
+    if (!parentWidget())
+        return nullptr;
+    const GroupBox* group = groupBox();
+    QList<RadioButton*> members;
+    for (RadioButton* button : parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly))
+        if (button == this || (button->isVisible() && button->isEnabled() && button->groupBox() == group))
+            members.push_back(button);
+    const qsizetype count = members.size();
+    const qsizetype at = members.indexOf(const_cast<RadioButton*>(this));
+    if (count < 2 || at < 0)
+        return nullptr;
+    return members.at((at + (forward ? 1 : count - 1)) % count);
 }
 
 } // namespace rt::widgets

@@ -32,8 +32,13 @@ public:
 
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The shown and enabled button of this group after (or before) this one in the order
+    // the parent made them, round at the ends; none when the group holds no other.
+    RadioButton* neighbour(bool forward) const;
+
     bool m_automatic = true;
 };
 

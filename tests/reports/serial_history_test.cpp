@@ -42,6 +42,13 @@ TEST_F(SerialHistory, FindsTheLinesWhoseSerialContainsTheText)
     EXPECT_EQ(shown(w, "sjch"), QStringLiteral("356001换机后 357999"));
     EXPECT_EQ(search(w, "3561_1"), QStringLiteral("XS1"));
     EXPECT_TRUE(ui.dialogs.requests().empty());
+    // Only spaces are trimmed: a blank inside the text, a full-width blank or a tab around it
+    // is searched for, and such serials are not on file.
+    for (const char* text : {"3560 01", "356001\u3000", "\t356001"}) {
+        ui.dialogs.answer(1);
+        EXPECT_EQ(search(w, text), QString()) << text;
+    }
+    EXPECT_EQ(ui.dialogs.messages().size(), 3u);
 }
 
 TEST_F(SerialHistory, APurchaseShowsNoPrice)

@@ -251,6 +251,14 @@ TEST_F(InventoryConsoles, RowNumbersTotalsAndTheGroupedView)
     window.rb_1->click();
     EXPECT_EQ(list.dataObject(), QStringLiteral("d_cx_cprk"));
     EXPECT_EQ(list.store()->rowCount(), 0);
+
+    // The arrow keys in the view buttons choose the other view as a click does.
+    QTest::keyClick(window.rb_1, Qt::Key_Right);
+    EXPECT_TRUE(window.rb_2->isChecked());
+    EXPECT_EQ(list.dataObject(), QStringLiteral("d_cx_cprk_bmmc"));
+    QTest::keyClick(window.rb_2, Qt::Key_Left);
+    EXPECT_TRUE(window.rb_1->isChecked());
+    EXPECT_EQ(list.dataObject(), QStringLiteral("d_cx_cprk"));
 }
 
 // 合计 and the two sums stand on the window-background colour, not on the grid's button face:

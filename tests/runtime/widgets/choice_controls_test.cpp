@@ -69,6 +69,43 @@ TEST_F(RadioGroupTest, NonAutomaticButtonOnlyReportsTheClick)
     EXPECT_TRUE(m_byAmount.isChecked());
 }
 
+// The arrow keys go round the buttons of one group, clicking each as they reach it; a
+// button alone in its group stays where it is, and a hidden one is passed over.
+TEST_F(RadioGroupTest, ArrowKeysClickTheNextButtonOfTheGroup)
+{
+    m_byCustomer.click();
+    QSignalSpy productClicks(&m_byProduct, &RadioButton::clicked);
+    QSignalSpy customerClicks(&m_byCustomer, &RadioButton::clicked);
+    const struct {
+        RadioButton* from;
+        Qt::Key key;
+        RadioButton* checked;
+    } steps[] = {
+        {&m_byCustomer, Qt::Key_Right, &m_byProduct},
+        {&m_byProduct, Qt::Key_Down, &m_byCustomer},   // round from the last to the first
+        {&m_byCustomer, Qt::Key_Up, &m_byProduct},     // and from the first to the last
+        {&m_byProduct, Qt::Key_Left, &m_byCustomer},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(step.from, step.key);
+        EXPECT_TRUE(step.checked->isChecked()) << step.checked->text().toStdString();
+        EXPECT_FALSE((step.checked == &m_byProduct ? m_byCustomer : m_byProduct).isChecked());
+    }
+    EXPECT_EQ(productClicks.count(), 2);
+    EXPECT_EQ(customerClicks.count(), 2);
+    EXPECT_TRUE(m_byAmount.isChecked() == false && m_byQuantity.isChecked() == false);   // the other group untouched
+
+    QSignalSpy outsideClicks(&m_outside, &RadioButton::clicked);
+    QTest::keyClick(&m_outside, Qt::Key_Down);
+    EXPECT_EQ(outsideClicks.count(), 0);
+
+    m_byQuantity.hide();
+    m_byAmount.click();
+    QTest::keyClick(&m_byAmount, Qt::Key_Right);
+    EXPECT_TRUE(m_byAmount.isChecked());
+    EXPECT_FALSE(m_byQuantity.isChecked());
+}
+
 TEST_F(RadioGroupTest, GroupBoxLiesBeneathAndLetsClicksThrough)
 {
     rt::widgets::GroupBox late(QStringLiteral("gb_9"), QString(), {0, 0, 2200, 800}, &m_window);
