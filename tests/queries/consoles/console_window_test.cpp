@@ -483,10 +483,12 @@ TEST_F(ConsoleWindow, ThePriceAdjustmentConditionsStandAndTabInReadingOrder)
             SCOPED_TRACE(rowsShown[row][column]);
             const QRect input = at(rowsShown[row][column]);
             EXPECT_LT(std::abs(input.top() - at(rowsShown[row][0]).top()), 8);
-            if (column > 0)
+            if (column > 0) {
                 EXPECT_GT(input.left(), at(rowsShown[row][column - 1]).right());
-            if (row > 0)
+            }
+            if (row > 0) {
                 EXPECT_GE(input.top(), at(rowsShown[row - 1][0]).bottom());
+            }
         }
     for (const auto& [picker, input] : {std::pair{"cb_5", "sle_1"}, {"cb_8", "sle_3"}, {"cb_4", "ddlb_name"}}) {
         SCOPED_TRACE(picker);
