@@ -62,6 +62,8 @@ const ListFit kFits[] = {
     {"w_cx_ckdb", "dw_cx_qd", 70, Below::FrameFromY, 250, false},
     {"w_cx_jhtj", "dw_cx_qd", 70, Below::FrameFromY, 200, false},
     {"w_cx_xjwl", "dw_cx_qd", 80, Below::FrameFromY, 200, false},
+    {"w_cx_fk_qtfy", "dw_cx_qd", 80, Below::FrameFromY, 200, false},
+    {"w_cx_sk_qtfy", "dw_cx_qd", 80, Below::FrameFromY, 200, false},
     {"w_cx_cpkc", "dw_1", 100, Below::FrameFromX, 150, false},
     {"w_cx_cpkc_sl", "dw_1", 100, Below::FrameFromX, 150, true},
     {"w_xsrb", "dw_1", 130, Below::FrameFromX, 180, false},

@@ -45,9 +45,10 @@ ConsoleMember makeMoneyFlowQuery()
     m.panel = {
         {K::GroupBox, "gb_1", "查询控制台", {23, 36, 3529, 604}},
         label("st_1", "开始日期", 87, 100),
-        dateEdit("em_1", 389, 100, 603, 40),
+        // Both dates keep the cursor when full: the operator moves on by Tab.
+        dateEdit("em_1", 389, 100, 603, 40, PanelControl::NoAutoSkip),
         label("st_2", "结束日期", 1180, 100),
-        dateEdit("em_2", 1480, 100, 603, 50),
+        dateEdit("em_2", 1480, 100, 603, 50, PanelControl::NoAutoSkip),
         label("st_3", "单位名称", 2250, 100),
         dropDown("ddlb_1", "none", 2530, 100, 700, 848, 60),
         button("cb_4", "查单位", 3240, 96, 220, 88, 70),

@@ -505,10 +505,12 @@ TEST_F(ConsoleWindow, ThePriceAdjustmentConditionsStandAndTabInReadingOrder)
             SCOPED_TRACE(rowsShown[row][column]);
             const QRect input = at(rowsShown[row][column]);
             EXPECT_LT(std::abs(input.top() - at(rowsShown[row][0]).top()), 8);
-            if (column > 0)
+            if (column > 0) {
                 EXPECT_GT(input.left(), at(rowsShown[row][column - 1]).right());
-            if (row > 0)
+            }
+            if (row > 0) {
                 EXPECT_GE(input.top(), at(rowsShown[row - 1][0]).bottom());
+            }
         }
     for (const auto& [picker, input] : {std::pair{"cb_5", "sle_1"}, {"cb_8", "sle_3"}, {"cb_4", "ddlb_name"}}) {
         SCOPED_TRACE(picker);
@@ -660,23 +662,37 @@ TEST_F(ConsoleWindow, ASearchRepeatedPaintsNothingAndAnotherDateShowsItsRows)
     rt::close(&w);
 }
 
-// The start date moves on to the next control once it is typed full; the end date keeps the
-// cursor, so that the operator can correct it before going on.
+// A date that moves on once it is typed full gives the cursor to the next tab stop; one that
+// stays keeps it, so that the operator can correct it before going on. The money flow's dates
+// both stay; the small consoles' both move on; the others' start date moves on, the end stays.
 TEST_F(ConsoleWindow, TheStartDateMovesOnWhenFullAndTheEndDateStays)
 {
-    for (const char* console : {"w_cx_xs", "w_cx_xshj", "w_cx_wxd", "w_cx_ckdb", "w_cx_jhtj"}) {
-        SCOPED_TRACE(console);
-        rt::Window& w = open(QString::fromLatin1(console));
+    struct Case {
+        const char* console;
+        const char* afterStart;   // where the cursor stands once the start date is full
+        const char* afterEnd;     // and once the end date is
+    };
+    const Case cases[] = {
+        {"w_cx_xs", "em_2", "em_2"},         {"w_cx_xshj", "em_2", "em_2"},     {"w_cx_wxd", "em_2", "em_2"},
+        {"w_cx_ckdb", "em_2", "em_2"},       {"w_cx_jhtj", "em_2", "em_2"},     {"w_cx_cktz", "em_2", "sle_2"},
+        {"w_cx_sk", "em_2", "ddlb_1"},       {"w_cx_fk_qtfy", "em_2", "sle_1"}, {"w_cx_sk_qtfy", "em_2", "sle_1"},
+        {"w_cx_xjwl", "em_1", "em_2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.console);
+        rt::Window& w = open(QString::fromLatin1(c.console));
         w.widget()->window()->show();
         QApplication::setActiveWindow(w.widget()->window());
-        auto* start = w.control<rt::widgets::EditMask>(QStringLiteral("em_1"));
-        auto* end = w.control<rt::widgets::EditMask>(QStringLiteral("em_2"));
-        for (rt::widgets::EditMask* date : {start, end}) {
-            date->setFocus();
-            date->selectAll();
-            QTest::keyClicks(date, QStringLiteral("20240101"));
-            EXPECT_EQ(date->text(), QStringLiteral("2024-01-01"));
-            EXPECT_EQ(QApplication::focusWidget(), end) << date->objectName().toStdString();
+        for (const auto& [date, after] : {std::pair{"em_1", c.afterStart}, std::pair{"em_2", c.afterEnd}}) {
+            auto* box = w.control<rt::widgets::EditMask>(QString::fromLatin1(date));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("20240101"));
+            EXPECT_EQ(box->text(), QStringLiteral("2024-01-01"));
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* expected = w.control(QString::fromLatin1(after));
+            EXPECT_TRUE(focus && (focus == expected || expected->isAncestorOf(focus)))
+                << date << " left the cursor in " << (focus ? focus->objectName().toStdString() : "nothing");
         }
         rt::close(&w);
     }
