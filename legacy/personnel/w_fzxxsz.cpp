@@ -7,8 +7,11 @@
 #include "widgets/color_code.h"
 #include "widgets/font_faces.h"
 #include "widgets/group_box.h"
+#include "widgets/picture_library.h"
 #include "widgets/static_text.h"
 #include "widgets/tab_control.h"
+
+#include <QIcon>
 
 #include <array>
 
@@ -50,6 +53,8 @@ w_fzxxsz::w_fzxxsz()
     st_2->setTextAlignment(rt::widgets::StaticText::Alignment::Centre);
     for (const masterdata::CodeListMember& member : kPages)
         addCodeList(new masterdata::CodeListPage(*this, addTab(member.page, member.caption), member, false));
+    // Only the education levels' tab carries a picture.
+    tab_1->setTabIcon(0, QIcon(rt::pictures::load(u"inst.ico", QSize(16, 16))));
     tab_1->setCurrentIndex(0);
 }
 

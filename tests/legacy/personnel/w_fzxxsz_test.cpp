@@ -52,6 +52,14 @@ TEST_F(PersonnelCodeLists, OpensOnTheEducationLevelsWithEveryListRead)
     auto* tabs = w.control<rt::widgets::TabControl>(QStringLiteral("tab_1"));
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(w.title(), QStringLiteral("辅助信息设置"));
+    // The tabs in their order, as stored with their blanks; the first alone with a picture.
+    const QStringList captions{QStringLiteral("  文化程度"), QStringLiteral("   部门  "), QStringLiteral("   职位  "),
+                               QStringLiteral("  从事专业  ")};
+    ASSERT_EQ(tabs->count(), captions.size());
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        EXPECT_EQ(tabs->tabText(tab), captions[tab]) << tab;
+        EXPECT_EQ(tabs->tabIcon(tab).isNull(), tab != 0) << tab;
+    }
     for (const auto& [grid, count] : {std::pair{"dw_1", 2}, {"dw_2", 1}, {"dw_6", 1}, {"dw_3", 1}})
         EXPECT_EQ(rows(w, grid).rowCount(), count) << grid;
 }
