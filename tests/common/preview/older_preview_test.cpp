@@ -190,4 +190,25 @@ TEST_F(OlderPreviews, EscLeavesLikeExitAndEnterLeavesItOpen)
     }
 }
 
+// Both previews show the opener's rows as its list holds them at the opening, in its order and
+// with its filter, and print those; the opener's list keeps its own order and filter.
+TEST_F(OlderPreviews, ThePreviewShowsTheOpenersRowsInItsOrderAndFilter)
+{
+    caller = callersList(4);
+    record.dwo = caller.get();
+    ASSERT_EQ(caller->store()->setSort(QStringLiteral("sl D")), 1);
+    ASSERT_EQ(caller->store()->sort(), 1);
+    ASSERT_EQ(caller->store()->setFilter(QStringLiteral("sl <> 2")), 1);
+    ASSERT_EQ(caller->store()->filter(), 1);
+    for (const char* window : {"w_comm_preview", "w_xstz_preview"}) {
+        SCOPED_TRACE(window);
+        inOlder(QString::fromLatin1(window), [&](common::OlderPreview& preview) {
+            EXPECT_EQ(preview.dw_pre->rowCount(), 3);
+            EXPECT_EQ(pageTexts(preview, 1, QStringLiteral("djhm")), (QStringList{"D4", "D3", "D1"}));
+        });
+        EXPECT_EQ(caller->store()->rowCount(), 3);
+        EXPECT_EQ(caller->store()->item(1, u"djhm").toString(), QStringLiteral("D4"));
+    }
+}
+
 } // namespace
