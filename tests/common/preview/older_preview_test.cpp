@@ -5,6 +5,7 @@
 
 #include "list/report/list_preview_control.h"
 #include "list/report/list_report.h"
+#include "list/store/list_store.h"
 #include "widgets/command_button.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/track_bar.h"
@@ -148,6 +149,65 @@ TEST_F(OlderPreviews, TabRunsFromThePreviewOverPrintAndThePagingButtonsToThePape
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             EXPECT_EQ(focused(), "dw_pre_pages");
         });
+    }
+}
+
+// The operator leaves either preview by Esc where the cursor stands, as by 退出; Enter there
+// closes nothing. The opener's list keeps its rows.
+TEST_F(OlderPreviews, EscLeavesLikeExitAndEnterLeavesItOpen)
+{
+    struct Case {
+        const char* window;
+        bool byEscape;
+    };
+    for (const Case& c : {Case{"w_comm_preview", true}, Case{"w_comm_preview", false}, Case{"w_xstz_preview", true},
+                          Case{"w_xstz_preview", false}}) {
+        SCOPED_TRACE(std::string(c.window) + (c.byEscape ? " Esc" : " 退出"));
+        const QString name = QString::fromLatin1(c.window);
+        bool openAfterEnter = false;
+        bool closed = false;
+        ui.modal.whenOpened(name, [&](rt::Window& shown) {
+            auto& preview = static_cast<common::OlderPreview&>(shown);
+            QWidget* top = preview.widget()->window();
+            top->show();
+            QApplication::setActiveWindow(top);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            openAfterEnter = rt::findWindow(name) != nullptr;
+            if (c.byEscape)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(preview.cb_1, Qt::LeftButton);
+            closed = rt::findWindow(name) == nullptr;
+            if (!closed)
+                rt::close(&shown);
+        });
+        rt::openWithParm(name, std::any(record));
+        EXPECT_TRUE(openAfterEnter);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(caller->store()->rowCount(), 3);
+    }
+}
+
+// Both previews show the opener's rows as its list holds them at the opening, in its order and
+// with its filter, and print those; the opener's list keeps its own order and filter.
+TEST_F(OlderPreviews, ThePreviewShowsTheOpenersRowsInItsOrderAndFilter)
+{
+    caller = callersList(4);
+    record.dwo = caller.get();
+    ASSERT_EQ(caller->store()->setSort(QStringLiteral("sl D")), 1);
+    ASSERT_EQ(caller->store()->sort(), 1);
+    ASSERT_EQ(caller->store()->setFilter(QStringLiteral("sl <> 2")), 1);
+    ASSERT_EQ(caller->store()->filter(), 1);
+    for (const char* window : {"w_comm_preview", "w_xstz_preview"}) {
+        SCOPED_TRACE(window);
+        inOlder(QString::fromLatin1(window), [&](common::OlderPreview& preview) {
+            EXPECT_EQ(preview.dw_pre->rowCount(), 3);
+            EXPECT_EQ(pageTexts(preview, 1, QStringLiteral("djhm")), (QStringList{"D4", "D3", "D1"}));
+        });
+        EXPECT_EQ(caller->store()->rowCount(), 3);
+        EXPECT_EQ(caller->store()->item(1, u"djhm").toString(), QStringLiteral("D4"));
     }
 }
 

@@ -309,4 +309,18 @@ TEST_F(CementQuota, ARefusedCodeSaveIsToldAndADoneOneGivesTheCodesToTheOtherRepo
     EXPECT_EQ(calls.last(), QStringLiteral("p_khxybj:2026-03-31|3|A1||A3"));
 }
 
+// A code or a grade typed past its ten characters (GBK bytes: a Chinese character takes two)
+// stops at the tenth; the save stores what the cell then holds.
+TEST_F(CementQuota, ACodeTypedPastTenCharactersStopsAtTheTenth)
+{
+    rt::Window& w = openLedger();
+    rt::list::ListControl& codes = list(w, "dw_2");
+    test::typeIntoCell(codes, 1, u"sndm", QStringLiteral("ABCDEFGHIJKL"));
+    test::typeIntoCell(codes, 2, u"sndm", QStringLiteral("普通硅酸盐水泥"));
+    test::typeIntoCell(codes, 3, u"snmc", QStringLiteral("52.5R-XYZ12"));
+    click(w, "cb_2");
+    EXPECT_EQ(column(QStringLiteral("SELECT snmc || '=' || sndm AS v FROM sndm")),
+              QStringLiteral("32.5=ABCDEFGHIJ,42.5=普通硅酸盐,52.5R-XYZ1="));
+}
+
 } // namespace
