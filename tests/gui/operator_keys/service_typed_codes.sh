@@ -29,3 +29,29 @@ row_service_typed_codes() {
   gui_pass
 }
 
+
+# Enter stays in the field it is pressed in, after the rules of the customer and the product
+# have moved the cursor on; Enter on the focused 保存 saves.
+row_service_enter_keys() {
+  gui_start service_customer_and_product
+  gui_click 245 772              # 外出服务记录 of the sales page
+  gui_wait_window 售后服务单录入
+  gui_key alt+n
+  gui_wait_window 增加记录
+  gui_click 159 124              # 顾客单位
+  gui_type A01
+  gui_key Return                 # the customer's rule: the cursor in 产品名称
+  gui_type P1
+  gui_key Return                 # the product's rule: the cursor in 发票号码
+  gui_type IN
+  gui_key Return                 # stays in 发票号码
+  gui_type V9
+  # 17 Tabs from 发票号码 reach 审核日期, the last field; the 18th leaves the form for 保存.
+  for _ in $(seq 18); do gui_key Tab; done
+  gui_key Return
+  gui_wait_window 提示框
+  gui_screenshot saved
+  gui_key Return
+  gui_expect_sql "SELECT fphm FROM fwjl" "INV9"
+  gui_pass
+}
