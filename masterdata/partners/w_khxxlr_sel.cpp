@@ -22,7 +22,12 @@ w_khxxlr_sel::w_khxxlr_sel()
                                                     {46 + 1900, 56 + 16 + 1340, 110, 72}),
                      0);
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
-    on("cb_3", "clicked", [] { rt::open(QStringLiteral("w_sel_splbsz")); });
+    // 主营业务 typed and "+" clicked at once: the typed text is taken first, so that the
+    // categories chosen are appended to it and not overwritten by it when the field is left.
+    on("cb_3", "clicked", [this] {
+        dw_1->acceptTextOrRevert();
+        rt::open(QStringLiteral("w_sel_splbsz"));
+    });
 }
 
 long w_khxxlr_sel::open()

@@ -504,6 +504,38 @@ TEST_F(PartnerEntry, CategoriesDoubleClickedInTheCategoryWindowFillTheMainBusine
     EXPECT_EQ(text(QStringLiteral("SELECT hkdz FROM yhda WHERE orderno = '0001'")), QStringLiteral(",名1,名2"));
 }
 
+// 主营业务 typed and "+" clicked without leaving it: the typed text is taken first, trimmed
+// when the category double-clicked is appended, and the appended text is what the form
+// shows and the save stores.
+TEST_F(PartnerEntry, MainBusinessTypedBeforeThePlusKeepsTheCategoryChosen)
+{
+    masterdata::registerCategoryWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO spdl (lbdm, lbmc) VALUES ('01', '名1')"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_splbsz"), [](rt::Window& categories) {
+        auto* majors = categories.control<rt::list::ListControl>(QStringLiteral("dw_3"));
+        ASSERT_NE(majors, nullptr);
+        const QPoint at = majors->objectRect(1, u"lbmc").center();
+        QWidget* target = majors->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(majors, at));
+        QApplication::processEvents();
+        rt::close(&categories);
+    });
+    run(QStringLiteral("w_khxxlr_sel"), {}, [&](rt::Window& w) {
+        test::focusFormColumn(w, *form, u"hkdz");
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        rt::list::test::typeText(field, QStringLiteral("  旧 "));
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_3")), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(item(1, "hkdz"), QStringLiteral("旧,名1"));
+        EXPECT_EQ(form->getText(), QStringLiteral("旧,名1"));   // the field shows it
+        ASSERT_EQ(form->setText(1, u"unit", QStringLiteral("甲公司")), 1);
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+    });
+    EXPECT_EQ(text(QStringLiteral("SELECT hkdz FROM yhda WHERE unit = '甲公司'")), QStringLiteral("旧,名1"));
+}
+
 // Each "..." opens the code tables at its own page; a code added there can be chosen in the
 // dialog as soon as they close.
 TEST_F(PartnerEntry, CodesAddedInTheCodeTablesCanBeChosenOnceTheyClose)
