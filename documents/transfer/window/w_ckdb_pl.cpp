@@ -141,10 +141,11 @@ bool w_ckdb_pl::writeOwnRows(const QString& number)
     rt::Transaction& sqlca = rt::sqlca();
     const rt::SqlParams transfer{{QStringLiteral("djhm"), number}};
     // Every line of this transfer leaves the source anew: the stored copies go first (their
-    // quantities return to the old source), then the copies of the lines as they stand.
-    // Lines of no quantity are dropped for this transfer only.
-    if (sqlca.execute(u"DELETE FROM ywdjmx WHERE djhm = :djhm AND lx = 4", transfer).failed()
-        || sqlca.execute(u"DELETE FROM ywdjmx WHERE djhm = :djhm AND lx = 3 AND ifnull(sl, 0) = 0", transfer).failed())
+    // quantities return to the old source), then the copies of the lines as they stand. The
+    // in-lines stay for the lines' own write: one stored without a quantity is a row the list
+    // holds and writes with the quantity typed since (or deletes), and removed here first its
+    // write would find no row and the save take it for a change by another operator.
+    if (sqlca.execute(u"DELETE FROM ywdjmx WHERE djhm = :djhm AND lx = 4", transfer).failed())
         return false;
     rt::list::ListStore& out = *dw_5->store();
     out.reset();

@@ -320,4 +320,52 @@ TEST_F(TransferSave, NewAfterARefusedSaveKeepsTheEdits)
     EXPECT_EQ(storedCount(), "0/0/0");
 }
 
+// A transfer stored with an in-line of no quantity (written before the save refused such lines)
+// is mended in the window: the quantity typed into the line, or the line deleted, is saved
+// like any other edit, and the stock moves by the lines as they now stand.
+TEST_F(TransferSave, AStoredLineWithoutQuantityIsSavedOnceTypedOrDeleted)
+{
+    struct Case {
+        const char* stored;   // the in-line's stored quantity
+        bool deleted;         // 删行 on it, else 3 typed into its 数量
+        const char* lines;    // the stored lines after the save, kind/product/quantity
+        const char* stock;    // P1 then P2 at 01 and at 02
+    };
+    const Case cases[] = {
+        {"NULL", false, "3/P1/3 3/P2/1 4/P1/3 4/P2/1", "7.000 9.000 3.000 1.000"},
+        {"0", false, "3/P1/3 3/P2/1 4/P1/3 4/P2/1", "7.000 9.000 3.000 1.000"},
+        {"NULL", true, "3/P2/1 4/P2/1", "10.000 9.000 0.000 1.000"},
+        {"0", true, "3/P2/1 4/P2/1", "10.000 9.000 0.000 1.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.deleted ? " deleted" : " typed"));
+        exec(QStringLiteral("DELETE FROM ywdjmx; DELETE FROM ywdj;"
+                            "UPDATE spkc SET sl = 10 WHERE ckdm = '01'; DELETE FROM spkc WHERE ckdm = '02';"
+                            "INSERT INTO ywdj (djhm, rq, lx, ph, ckdm, jsr, orderno) VALUES"
+                            " ('CKDB140101001', '2014-01-01 00:00:00', 3, '01', '02', 'A', 'zzsys');"
+                            "INSERT INTO ywdjmx (djhm, spdm, sl, lx, ckdm, zkdj, qtje, yfje) VALUES"
+                            " ('CKDB140101001', 'P1', %1, 3, '02', 5, 0, 0), ('CKDB140101001', 'P2', 1, 3, '02', 40, 0, 40),"
+                            " ('CKDB140101001', 'P1', %1, 4, '01', 5, 0, 0), ('CKDB140101001', 'P2', 1, 4, '01', 40, 0, 40)")
+                 .arg(QString::fromLatin1(c.stored)));
+        auto& w = openTransfer(QStringLiteral("CKDB140101001"));
+        w.widget()->show();
+        ASSERT_EQ(w.dw_2->store()->rowCount(), 2);
+        if (c.deleted) {
+            ASSERT_EQ(w.dw_2->setRow(1), 1);
+            ui.dialogs.answer(1);
+            click(w, "cb_6");
+        } else {
+            test::typeIntoCell(*w.dw_2, 1, u"sl", QStringLiteral("3"));
+        }
+        click(w, "cb_3");
+        EXPECT_TRUE(said().endsWith(QStringLiteral("数据已保存成功!"))) << said().toStdString();
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(lx || '/' || spdm || '/' || ifnull(sl, 'null'), ' ')"
+                                      " FROM (SELECT * FROM ywdjmx ORDER BY lx, spdm)")),
+                  c.lines);
+        EXPECT_EQ(stockIn("01") + " " + stockIn("01", "P2") + " " + stockIn("02") + " " + stockIn("02", "P2"), c.stock);
+        EXPECT_FALSE(w.if_changed);
+        rt::testing::closeAllWindows();
+    }
+}
+
 } // namespace
