@@ -10,6 +10,7 @@
 #include "ui/open_windows.h"
 #include "ui/unit_geometry.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -154,6 +155,45 @@ TEST_F(CashList, TheListGrowsWithTheWindow)
         const rt::UnitRect place = rt::layout::geometry(&list(w));
         EXPECT_EQ(place.width, c.listWidth) << c.list;
         EXPECT_EQ(place.height, c.listHeight) << c.list;
+    }
+}
+
+// Each search box of the payment list narrows it, as the operator types, to the payments whose
+// column contains the text in any case: the supplier's name, its mnemonic or the paying account.
+TEST_F(CashList, ThePaymentSearchBoxesNarrowByNameMnemonicAndAccount)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, orderno, zh, fkje, lx) VALUES"
+                        " ('JFK20140402001', '2014-04-02', 'G1', 'ZH-BJ2', 200, 1),"
+                        " ('JFK20140403001', '2014-04-03', 'K1', 'zh-sz1', 300, 1)"));
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"sle_1", "南方", "JFK20140402001"},   // 南方通讯
+        {"sle_2", "HQ", "JFK20140403001"},     // hqdx
+        {"sle_3", "Sz", "JFK20140403001"},     // zh-sz1
+        {"sle_3", "bj2", "JFK20140402001"},    // ZH-BJ2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        rt::Window& w = open(QStringLiteral("w_fkd"));
+        w.widget()->show();
+        QWidget* box = w.control<QWidget>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        // Chinese characters come as an input method hands them over: a text without a key.
+        for (const QChar character : QString::fromUtf8(c.typed)) {
+            if (character.unicode() < 0x80)
+                QTest::keyClick(box, character.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(rows(w).rowCount(), 1);
+        EXPECT_EQ(rows(w).item(1, QStringLiteral("xjdjhm")).toString(), QString::fromLatin1(c.listed));
+        rt::close(&w);
     }
 }
 

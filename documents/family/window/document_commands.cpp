@@ -26,6 +26,9 @@ bool DocumentWindow::offerSave(bool withCancel)
 {
     const int answer = askToSave(typedLists(), [this] { return hasUnsavedChanges(); },
                                  withCancel ? SaveQuestion::WithCancel : SaveQuestion::Plain);
+    // A save that does not complete stops the command, and No clears no flag: either way the
+    // edits may stay on screen (an end of the list, a cancelled pick), and they are asked about
+    // again rather than lost without a word.
     if (answer == 1)
         return save();
     return answer == 0 || answer == 2;

@@ -29,7 +29,8 @@ void printShownTransfer(DocumentView& view)
 const DocumentViewMember& transferView()
 {
     static const DocumentViewMember member{
-        // The in-lines are the entry's own list d_ckdbmx_rk, shown in the entry's colours.
+        // The in-lines are the shared list d_ckdbmx_rk as it stands: the current line marked in
+        // 备注 alone (the entry window marks four more of its cells).
         .window = transferViewMember(),
         .dueAtOpening = dueOnThe28thAtMidnight,
         .closing = DocumentViewMember::Closing::TakesTypingAsksNothing,

@@ -16,6 +16,7 @@
 #include "documents/transfer/print/transfer_print.h"
 
 #include "db/sqlca.h"
+#include "list/instance/list_instance.h"
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/message.h"
@@ -28,6 +29,17 @@ namespace {
 // The columns an out-line copies from its in-line.
 constexpr const char16_t* kCopiedColumns[] = {u"spdm", u"sl", u"dj", u"zk", u"zkdj", u"qtje", u"ysje",
                                               u"yfje", u"bz", u"cbdj", u"ywdjmx_wb1"};
+
+// The in-line cells the operator types into most, besides 备注 which the shared definition marks:
+// on the window's own lines the current row shows cyan in each of them.
+void markCurrentLineInTypedCells(rt::list::ListControl& lines)
+{
+    QString statement;
+    for (const char* column : {"spdm", "sl", "zkdj", "qtje", "bz"})
+        statement += QString::fromLatin1(column)
+            + QStringLiteral(".background.color='15793151\tif(getrow()=currentrow(),rgb(0,255,255),15793151)' ");
+    lines.instance()->modify(statement);
+}
 
 } // namespace
 
@@ -49,6 +61,7 @@ w_ckdb_pl::w_ckdb_pl(const rt::Clock& clock)
     // Each in-line becomes current as it is read: after a load, a step, 单据修改 and the save's
     // read back the last line is current and in view.
     followLastLineOnEveryRead(*dw_2);
+    markCurrentLineInTypedCells(*dw_2);
     on(QStringLiteral("dw_2"), QStringLiteral("losefocus"), [this] { takeLinesTotal(*dw_1, *dw_2); });
     on(QStringLiteral("cb_7"), QStringLiteral("clicked"),
        [this] { printTransfer(*dw_1, *dw_2, *dw_3, unsavedChanges()); });

@@ -171,3 +171,46 @@ TEST_F(TransferLines, ThePriceAndTheAmountsShowWithoutAFormatOfTheirOwn)
 }
 
 } // namespace
+
+namespace {
+
+// The ground of `cell` in `row` as drawn, in its top left corner, above any text.
+QColor groundOf(const rt::list::ListControl& lines, const QImage& picture, int row, const char* cell)
+{
+    const QRect place = lines.objectRect(row, QString::fromLatin1(cell));
+    EXPECT_FALSE(place.isEmpty()) << cell;
+    return picture.pixelColor(place.left() + 3, place.top() + 2);
+}
+
+// The line the operator clicks shows cyan in 商品代码, 数量, 单价, 其它金额 and 备注, and only there.
+TEST_F(TransferLines, TheClickedLineIsMarkedInItsFiveTypedCells)
+{
+    auto& w = openTransfer();
+    w.widget()->resize(1600, 900);
+    w.widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.widget()));
+    test::putLine(w, "P1", 1, 850);
+    test::putLine(w, "P2", 2, 40);
+    ASSERT_EQ(w.dw_2->setRow(2), 1);
+    QApplication::processEvents();
+    // A click into the serial of the first line, a cell that is not marked.
+    const QRect clicked = w.dw_2->objectRect(1, QStringLiteral("ywdjmx_wb1"));
+    ASSERT_FALSE(clicked.isEmpty());
+    QWidget* target = w.dw_2->childAt(clicked.center());
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.dw_2, clicked.center()));
+    QApplication::processEvents();
+    ASSERT_EQ(w.dw_2->getRow(), 1);
+
+    const QColor cyan(0, 255, 255);
+    const QImage picture = w.dw_2->grab().toImage();
+    for (const char* cell : {"spdm", "sl", "zkdj", "qtje", "bz"}) {
+        EXPECT_EQ(groundOf(*w.dw_2, picture, 1, cell), cyan) << cell << " of the clicked line";
+        EXPECT_NE(groundOf(*w.dw_2, picture, 2, cell), cyan) << cell << " of the other line";
+    }
+    for (const char* cell : {"spxx_spmc", "spxx_xh", "yfje", "spxx_gg"})
+        EXPECT_NE(groundOf(*w.dw_2, picture, 1, cell), cyan) << cell << " of the clicked line";
+    closeUnsaved(w);
+}
+
+} // namespace
