@@ -72,6 +72,18 @@ TEST_F(OlderPreviews, TheReportPreviewWritesNothingIntoTheLayout)
         EXPECT_EQ(preview.dw_pre->rowCount(), 3);
         EXPECT_EQ(layoutText(preview, QStringLiteral("t_khmc")), QStringLiteral("客户"));
         EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("DataWindow.Print.Preview")), QStringLiteral("yes"));
+        // Opened at 100 per cent under the bar at 90; the first step of the bar moves the pages
+        // to the bar's new position.
+        EXPECT_EQ(preview.dw_pre->report()->settings().previewZoom, 100);
+        EXPECT_EQ(preview.htb_1->value(), 90);
+        QWidget* shown = preview.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        preview.htb_1->setFocus();
+        QTest::keyClick(preview.htb_1, Qt::Key_Left);
+        EXPECT_LT(preview.htb_1->value(), 90);
+        EXPECT_EQ(preview.dw_pre->report()->settings().previewZoom, preview.htb_1->value());
     });
 }
 
@@ -89,6 +101,27 @@ TEST_F(OlderPreviews, ThePrintersOwnPaperShowsAsAFourAndStaysTheLayouts)
         EXPECT_EQ(preview.ddlb_zzdx->text(), QStringLiteral("A4 210 x 297 毫米"));
         EXPECT_EQ(preview.dw_pre->instance()->describe(QStringLiteral("DataWindow.Print.Paper.Size")), QStringLiteral("0"));
     });
+}
+
+// A layout name that names nothing leaves the preview blank, shown on A4; a layout over other
+// columns than the opener's list shows none of its rows, under the layout's own paper.
+TEST_F(OlderPreviews, ALayoutThatCannotShowTheOpenersRowsStaysEmptyWithoutAMessage)
+{
+    struct Case {
+        const char* dwname;
+        const char* paper;
+    };
+    for (const Case& c : {Case{"", "A4 210 x 297 毫米"}, Case{"d_pv_nowhere", "A4 210 x 297 毫米"},
+                          Case{"d_pv_other_rows", "B4 250 x 354 毫米"}}) {
+        SCOPED_TRACE(c.dwname);
+        record.dwname = QString::fromLatin1(c.dwname);
+        inOlder(QStringLiteral("w_xstz_preview"), [&](common::OlderPreview& preview) {
+            EXPECT_EQ(preview.dw_pre->rowCount(), 0);
+            EXPECT_EQ(preview.ddlb_zzdx->text(), QString::fromUtf8(c.paper));
+            EXPECT_TRUE(ui.dialogs.messages().empty());
+        });
+        EXPECT_EQ(caller->store()->rowCount(), 3);
+    }
 }
 
 // Without the opener's list the open goes no further than binding the layout: no rows, no

@@ -287,6 +287,44 @@ TEST_F(MaterialReport, AmountsComeFromBothMonthsPricesRoundedHalfAwayFromZero)
     }
 }
 
+// The amounts are worked out after the category filter: the rows it hides keep the empty
+// amounts they were retrieved with, and both months' prices are computed also when the
+// category shows no row at all.
+TEST_F(MaterialReport, AmountsCoverOnlyTheRowsTheCategoryShows)
+{
+    QStringList priced;
+    rt::sqlca().procedures().add(QStringLiteral("p_getyldj"),
+                                 {QStringLiteral("ny"), QStringLiteral("syny"), QStringLiteral("jsrq"),
+                                  QStringLiteral("ksrq"), QStringLiteral("gsdm")},
+                                 [&](rt::Transaction&, const QList<rt::Value>& arguments) {
+                                     priced << arguments.value(0).toString();
+                                     return rt::ProcedureResult::of(rt::SqlStatus::success(0));
+                                 });
+    exec(QStringLiteral("INSERT INTO ylfl (fldm, flmc) VALUES ('03', '外加剂');"
+                        "INSERT INTO yldj (yldm, gsdm, ny, dj) VALUES ('A1', 'b', '201312', 2), ('A1', 'b', '201401', 2),"
+                        " ('A2', 'b', '201312', 5), ('A2', 'b', '201401', 5)"));
+    rt::Window& w = openReport();
+    w.control<rt::widgets::RadioButton>(QStringLiteral("rb_2"))->setChecked(true);
+    struct Case {
+        const char* category;
+        QString shown;
+    };
+    for (const Case& c : {Case{"砂石", QStringLiteral("A2")}, Case{"外加剂", QString()}}) {
+        SCOPED_TRACE(c.category);
+        click(w, "rb_2");
+        priced.clear();
+        chooseCategory(w, QString::fromUtf8(c.category));
+        EXPECT_EQ(priced, (QStringList{QStringLiteral("201312"), QStringLiteral("201401")}));
+        rt::list::ListStore& report = rows(w);
+        EXPECT_EQ(shown(w, "t_ylkcbb_yldm"), c.shown);
+        for (int row = 1; row <= report.rowCount(); ++row)
+            EXPECT_FALSE(report.item(row, u"t_ylkcbb_qckcje").isNull()) << "shown row " << row;
+        ASSERT_GT(report.filteredCount(), 0);
+        for (int row = 1; row <= report.filteredCount(); ++row)
+            EXPECT_TRUE(report.item(row, u"t_ylkcbb_qckcje", rt::list::Buffer::Filter).isNull()) << "hidden row " << row;
+    }
+}
+
 } // namespace
 
 // The print hands the rows on screen to the preview: the layout shown, the title by the
