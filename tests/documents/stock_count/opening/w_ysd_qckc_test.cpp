@@ -58,6 +58,41 @@ TEST_F(OpeningStock, ANewOpeningStockHoldsItsDefaults)
     EXPECT_EQ(documents::stock_count::openingStockNumber(QDate(2014, 4, 11)), "QC-140411003");
 }
 
+// The day's sequence counts every number of the date beginning with QC, whatever follows it
+// and of whatever kind, and no other; a number taken on another day is passed over.
+TEST_F(OpeningStock, TheSequenceCountsTheDaysQcNumbersAndPassesTakenOnes)
+{
+    struct Case {
+        const char* name;
+        QStringList stored;   // "number@date"
+        const char* expected;
+    };
+    QStringList nine, all999;
+    for (int i = 1; i <= 9; ++i)
+        nine << QStringLiteral("QC-140411%1@2014-04-11").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 999; ++i)
+        all999 << QStringLiteral("QC-140411%1@2014-04-11").arg(i, 3, 10, QLatin1Char('0'));
+    const Case cases[] = {
+        {"none of the day", {QStringLiteral("QC-140410001@2014-04-10")}, "QC-140411001"},
+        {"another beginning is not counted", {QStringLiteral("JH1@2014-04-11"), QStringLiteral("CR-140411001@2014-04-11")},
+         "QC-140411001"},
+        {"QC followed by anything is counted", {QStringLiteral("QCX9@2014-04-11")}, "QC-140411002"},
+        {"001 and 003: 003 taken, 004", {QStringLiteral("QC-140411001@2014-04-11"), QStringLiteral("QC-140411003@2014-04-11")},
+         "QC-140411004"},
+        {"nine of the day", nine, "QC-140411010"},
+        {"999 of the day", all999, "QC-1404111000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM ywdj"));
+        for (const QString& row : c.stored) {
+            const QStringList parts = row.split(QLatin1Char('@'));
+            exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('%1', '%2 00:00:00', 111)").arg(parts[0], parts[1]));
+        }
+        EXPECT_EQ(documents::stock_count::openingStockNumber(QDate(2014, 4, 11)), c.expected);
+    }
+}
+
 TEST_F(OpeningStock, ADateEditRenumbersAndATypedNumberOfAnotherDocumentIsRefused)
 {
     exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx) VALUES ('JH1', '2014-04-10 00:00:00', 1)"));
