@@ -79,6 +79,8 @@ void w_yhzhzjbb::cb_3_clicked()
         (void)rows.setItem(at, u"bqsk", rt::Value(account.bqsk.rounded(2)));
         (void)rows.setItem(at, u"bqfk", rt::Value(account.bqfk.rounded(2)));
         (void)rows.setItem(at, u"qmje", rt::Value(account.qmje.rounded(2)));
+        // Each account's row is brought into view as it comes: the list ends on the last one.
+        (void)list->scrollToRow(at);
     }
     rows.resetUpdate();
     setListText(QStringLiteral("t_3"), em_2->text());

@@ -166,6 +166,7 @@ TEST_F(ReportFrameWindows, TheBankFundsOfEveryAccountOnce)
     EXPECT_EQ(listed(w, "qcje"), "100.00,0.00");
     EXPECT_EQ(listed(w, "bqsk"), "30.00,0.00");
     EXPECT_EQ(listed(w, "qmje"), "125.00,0.00");
+    EXPECT_EQ(w.list->getRow(), 2) << "the list ends on the last account it computed";
     common::globals().ugsmc.clear();
     EXPECT_EQ(printTitle(w), QStringLiteral("[银行帐户资金]"));
 }
