@@ -4,6 +4,7 @@
 #include "db/transaction.h"
 #include "list/expr/literal_quoting.h"
 #include "list/store/list_store.h"
+#include "list/views/list_control.h"
 
 namespace reports {
 
@@ -22,8 +23,9 @@ void emptyBalanceWorkTable()
     rt::sqlca().commit();
 }
 
-void showBalanceRows(rt::list::ListStore& list, common::BalanceReport report, const QList<common::BalanceRow>& rows)
+void showBalanceRows(rt::list::ListControl& control, common::BalanceReport report, const QList<common::BalanceRow>& rows)
 {
+    rt::list::ListStore& list = *control.store();
     list.reset();
     for (const common::BalanceRow& row : rows) {
         const int at = list.insertRow(0);
@@ -36,6 +38,8 @@ void showBalanceRows(rt::list::ListStore& list, common::BalanceReport report, co
         (void)list.setItem(at, u"ljfk", amount(row.ljfk));
         (void)list.setItem(at, u"byje1", amount(row.byje1));
         (void)list.setItem(at, u"ljqtfk", amount(row.ljqtfk));
+        // Each partner's row is brought into view as it comes: the list ends on the last one.
+        (void)control.scrollToRow(at);
     }
     list.resetUpdate();
     list.setFilter(common::balanceFilter(report));

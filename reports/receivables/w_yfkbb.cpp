@@ -87,7 +87,7 @@ void w_yfkbb::cb_3_clicked()
                        rt::MessageIcon::StopSign);
         return;
     }
-    showBalanceRows(*list->store(), common::BalanceReport::Net, run.rows);
+    showBalanceRows(*list, common::BalanceReport::Net, run.rows);
     setListText(QStringLiteral("t_2"), em_1->text());
     setListText(QStringLiteral("t_3"), em_2->text());
 }

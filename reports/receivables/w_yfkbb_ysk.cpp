@@ -200,7 +200,7 @@ void w_yfkbb_ysk::retrieve(Page& page)
                        rt::MessageIcon::StopSign);
         return;
     }
-    showBalanceRows(*page.list->store(), page.report, run.rows);
+    showBalanceRows(*page.list, page.report, run.rows);
     if (rt::list::ListInstance* shown = page.list->instance()) {
         shown->setObjectProperty(QStringLiteral("t_2"), QStringLiteral("text"), rt::Value(em_1->text()));
         shown->setObjectProperty(QStringLiteral("t_3"), QStringLiteral("text"), rt::Value(em_2->text()));

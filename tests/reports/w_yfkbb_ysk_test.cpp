@@ -129,6 +129,8 @@ TEST_F(ReceivablesReport, ARetrievalFillsThePageAndTheFiltersNarrowIt)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM t_yfkbb")), QStringLiteral("0"));
     // The partners without figures are hidden; the rest stand by name.
     EXPECT_EQ(partnersShown(w), "乙's店,甲店,甲店分号");
+    // The list was scrolled to each partner's row as it came: it ends on the last one shown.
+    EXPECT_EQ(w.pages[0].list->getRow(), w.pages[0].list->store()->rowCount());
     EXPECT_EQ(page1(w, "byje1"), "7.50,70.00,40.00");
     EXPECT_EQ(page1(w, "ljfk"), "7.50,100.00,40.00");
     rt::list::ListInstance& list = *w.pages[0].list->instance();
