@@ -166,6 +166,36 @@ TEST_P(SettlementStatements, ADoubleClickOnANumberOpensTheDocument)
     EXPECT_EQ(opened, QStringLiteral("J1"));
 }
 
+// The statement has the cursor when the window opens; Tab walks the shown console by its tab
+// order and comes back to the statement, passing the hidden account row and buttons.
+TEST_P(SettlementStatements, TheStatementHasTheCursorAndTabWalksTheConsole)
+{
+    auto& w = static_cast<reports::SettlementWindow&>(open(QString::fromLatin1(GetParam().window)));
+    QWidget* frame = w.widget()->window();
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const QStringList names{QStringLiteral("dw_cx_qd"), QStringLiteral("em_1"), QStringLiteral("em_2"),
+                            QStringLiteral("ddlb_1"),   QStringLiteral("cb_4"), QStringLiteral("cb_1"),
+                            QStringLiteral("cb_3"),     QStringLiteral("cb_2"), QStringLiteral("ddlb_2"),
+                            QStringLiteral("sle_1"),    QStringLiteral("cb_5"), QStringLiteral("cb_6")};
+    const auto focused = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        for (const QString& name : names) {
+            QWidget* control = w.control(name);
+            if (control && focus && (control == focus || control->isAncestorOf(focus)))
+                return name;
+        }
+        return QStringLiteral("?");
+    };
+    QStringList walked{focused()};
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focused();
+    }
+    EXPECT_EQ(walked.join(u' ').toStdString(), "dw_cx_qd em_1 em_2 ddlb_1 cb_4 cb_1 cb_3 cb_2 dw_cx_qd");
+}
+
 // What one printed page shows: its title and page, its amounts, the total in figures and in capitals, the
 // company's texts t_8 to t_12 and the empty t_13 to t_15, each group between bars.
 QString printedForm(const rt::list::ReportDocument& pages, int page)

@@ -15,6 +15,7 @@
 
 #include "common/lists/uo_dwsort.h"
 #include "list/instance/list_instance.h"
+#include "ui/message_box.h"
 #include "ui/unit_geometry.h"
 #include "value/manual_clock.h"
 #include "widgets/command_button.h"
@@ -247,12 +248,62 @@ TEST_F(ReceivablesReport, ThePrintIsTitledByThePage)
     reports::w_yfkbb_ysk& w = report();
     common::globals().ugsmc.clear();
     QString title;
-    ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
         title = static_cast<common::PreviewWindow&>(preview).record().text[1];
         rt::close(&preview);
     });
     click(w, "cb_4");
     EXPECT_EQ(title, QStringLiteral("[应收款报表汇总]"));
+}
+
+TEST_F(ReceivablesReport, EachPagePrintsTheRowsItShowsUnderTheDatesInTheFields)
+{
+    reports::w_yfkbb_ysk& w = report();
+    common::globals().ugsmc = QStringLiteral("海湾");
+    struct Printed {
+        QString title, from, to, rows;
+    } printed;
+    // Each press opens the preview anew; it is read and closed.
+    const auto print = [&](const char* button) {
+        printed = {};
+        ui.modal.whenOpened(QStringLiteral("w_preview"), [&](rt::Window& preview) {
+            const common::st_preview& record = static_cast<common::PreviewWindow&>(preview).record();
+            QStringList rows;
+            if (const rt::list::ListStore* shown = record.d_dataname ? record.d_dataname->store() : nullptr)
+                for (int row = 1; row <= shown->rowCount(); ++row)
+                    rows << shown->item(row, u"gysmc").toString();
+            printed = {record.text[1], record.text[2], record.text[3], rows.join(u',')};
+            rt::close(&preview);
+        });
+        click(w, button);
+        return (QStringList{printed.title, printed.from, printed.to, printed.rows}.join(u'|')).toStdString();
+    };
+
+    // Payables, never retrieved: no rows, the page's own title, the fields' dates.
+    EXPECT_EQ(print("cb_6"), "海湾[应付款报表汇总]|2024-02-24|2024-03-05|");
+
+    click(w, "cb_3");
+    choose(w.pages[0].names, QStringLiteral("甲店"));
+    // A first day after the last, typed and not retrieved: printed over the rows of the last
+    // retrieval under the partner filter.
+    typeDate(w, "em_1", QStringLiteral("20240310"));
+    EXPECT_EQ(print("cb_4"), "海湾[应收款报表汇总]|2024-03-10|2024-03-05|甲店");
+    rt::list::ListInstance& list = *w.pages[0].list->instance();
+    EXPECT_EQ(list.describe(QStringLiteral("t_1.text")).toStdString(), "应收款报表汇总");
+    EXPECT_EQ(list.describe(QStringLiteral("t_2.text")).toStdString(), "2024-02-24");
+
+    // Retrieving the payables leaves the receivables page as it stood.
+    click(w, "cb_2");
+    EXPECT_EQ(partnersShown(w), "甲店");
+    // Retrieved again on that period, accepted as it stands: the heading shows it, the
+    // retrieval's own condition replaces the partner filter, and the drop-down keeps its text.
+    const quint64 told = rt::messagesShown();
+    click(w, "cb_3");
+    EXPECT_EQ(rt::messagesShown(), told);
+    EXPECT_EQ(list.describe(QStringLiteral("t_2.text")).toStdString(), "2024-03-10");
+    EXPECT_EQ(list.describe(QStringLiteral("t_3.text")).toStdString(), "2024-03-05");
+    EXPECT_EQ(partnersShown(w), "乙's店,甲店,甲店分号");  // each with its opening balance
+    EXPECT_EQ(w.pages[0].names->text(), QStringLiteral("甲店"));
 }
 
 } // namespace

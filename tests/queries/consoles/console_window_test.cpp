@@ -751,6 +751,8 @@ TEST_F(ConsoleWindow, TabWalksTheConsolesInTheirGivenOrder)
         {"w_cx_sk_qtfy", {"em_1", "em_2", "sle_1", "ddlb_2", "cb_1", "cb_3", "cb_6", "cb_5", "cb_2", "dw_cx_qd"}},
         {"w_cx_xjwl", {"em_1", "em_2", "ddlb_1", "sle_2", "sle_3", "cb_4", "ddlb_2", "cb_7", "ddlb_3", "cb_1", "ddlb_5",
                        "cb_3", "cb_6", "cb_5", "cb_2", "dw_cx_qd"}},
+        {"w_cx_fk", {"em_1", "em_2", "ddlb_1", "cb_4", "sle_1", "ddlb_2", "ddlb_3", "cb_1", "cb_3", "cb_6", "cb_5", "cb_2",
+                     "dw_cx_qd"}},
     };
     for (const auto& [name, order] : walks) {
         SCOPED_TRACE(name);
