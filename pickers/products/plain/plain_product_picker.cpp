@@ -179,7 +179,9 @@ void PlainProductPicker::cb_1_clicked()
     const QString code = currentCode();
     if (code.isEmpty())
         return;
-    // Only the window that opened the picker receives the product, by its own rule.
+    // Only the window that opened the picker receives the product, by its own rule: a picker
+    // bound to the transfer window by its name would write into whichever transfer is open,
+    // unseen by the operator who picked in another window, or into none when none is open.
     transferProduct(owner(), QString::fromLatin1(m_look.lines), code);
     if (m_look.closesAfterTransfer)
         rt::close(this);
