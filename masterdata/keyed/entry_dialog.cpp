@@ -71,7 +71,13 @@ EntryDialog::EntryDialog(EntryDialogLook look)
     cb_2 = button("cb_2", m_look.leaveCaption, m_look.leaveButton, 30);
 
     on("dw_1", "itemchanged", [this] { return itemChanged(); });
-    on("dw_1", "buttonclicked", [this] { return buttonClicked(); });
+    // A field typed into and a form button clicked at once: the typed text is taken first (a
+    // refusal told, the field back to its value), so that what the button's picker writes into
+    // the form is not overwritten by it when the field is left.
+    on("dw_1", "buttonclicked", [this] {
+        dw_1->acceptTextOrRevert();
+        return buttonClicked();
+    });
     // As the list control has it, an emptied cell keeps its old value without a message.
     on("dw_1", "itemerror", [this] {
         if (std::exchange(m_refusedQuietly, false))

@@ -67,9 +67,15 @@ PartnerEntryDialog::PartnerEntryDialog(const Buttons& buttons)
                      30);
     setExitButton(QStringLiteral("cb_2"));
 
-    on(QString::fromLatin1(buttons.region), "clicked", [] { rt::openWithParm(QStringLiteral("w_brelundsz_sel"), "dq"); });
-    on(QString::fromLatin1(buttons.category), "clicked", [] { rt::openWithParm(QStringLiteral("w_brelundsz_sel"), "lb"); });
-    on(QString::fromLatin1(buttons.industry), "clicked", [] { rt::openWithParm(QStringLiteral("w_brelundsz_sel"), "hy"); });
+    // Each "..." takes the text still being typed first, before the code tables reload the
+    // lists the form's fields choose from.
+    const auto codeTables = [this](const char* page) {
+        dw_1->acceptTextOrRevert();
+        rt::openWithParm(QStringLiteral("w_brelundsz_sel"), page);
+    };
+    on(QString::fromLatin1(buttons.region), "clicked", [codeTables] { codeTables("dq"); });
+    on(QString::fromLatin1(buttons.category), "clicked", [codeTables] { codeTables("lb"); });
+    on(QString::fromLatin1(buttons.industry), "clicked", [codeTables] { codeTables("hy"); });
     on("cb_2", "clicked", [this] { cb_2_clicked(); });
     on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
     on("dw_1", "itemerror", [this] { return dw_1_itemerror(); });

@@ -56,7 +56,12 @@ ProductEntryDialog::ProductEntryDialog()
 
     on("cb_1", "clicked", [this] { cb_1_clicked(); });
     on("cb_2", "clicked", [this] { cb_2_clicked(); });
-    on("cb_3", "clicked", [] { rt::open(QStringLiteral("w_splbsz_sel")); });
+    // A category typed and 类别 clicked at once: the typed text is taken first, before the
+    // category window reloads the lists the form's category fields choose from.
+    on("cb_3", "clicked", [this] {
+        dw_1->acceptTextOrRevert();
+        rt::open(QStringLiteral("w_splbsz_sel"));
+    });
     on("dw_1", "buttonclicked", [this] { dw_1_buttonclicked(); });
     on("dw_1", "itemchanged", [this] { return dw_1_itemchanged(); });
 }
@@ -145,6 +150,9 @@ void ProductEntryDialog::cb_2_clicked()
 void ProductEntryDialog::dw_1_buttonclicked()
 {
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
+    // A maker typed and the button clicked at once: the typed text is taken first, so that the
+    // maker picked is not overwritten by it when the cursor moves on.
+    dw_1->acceptTextOrRevert();
     if (args.objectName == u"b_1")
         chooseMaker(args.row);
     else if (args.objectName == u"b_2")

@@ -210,6 +210,8 @@ void w_htxxlr::dw_1_buttonclicked()
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     if (args.objectName != u"b_1" || args.row < 1)
         return;
+    // The text still being typed is taken first: the buyer picked is not overwritten by it.
+    dw_1->acceptTextOrRevert();
     rt::message().stringParm = QStringLiteral("-1");
     if (rt::open(QStringLiteral("w_sel_khxx")) != 1)
         return;

@@ -224,6 +224,9 @@ void w_shfwlr::dw_1_buttonclicked()
     const rt::list::ListEventArgs& args = dw_1->eventArgs();
     if (args.row < 1 || args.row > dw_1->store()->rowCount())
         return;
+    // The text still being typed is taken first: the customer or product picked is not
+    // overwritten by it when the field is left.
+    dw_1->acceptTextOrRevert();
     if (args.objectName == u"b_1")
         pickCustomer(args.row);
     else if (args.objectName == u"b_2")

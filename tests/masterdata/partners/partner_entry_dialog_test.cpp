@@ -566,4 +566,49 @@ TEST_F(PartnerEntry, CodesAddedInTheCodeTablesCanBeChosenOnceTheyClose)
     });
 }
 
+// A region typed and its "..." clicked without leaving the field: the typed text is taken
+// before the code tables reload the regions, so that a region known is kept and one not yet
+// known is told as typed; the region the tables add can be chosen afterwards.
+TEST_F(PartnerEntry, ARegionTypedBeforeItsCodeTablesIsTakenFirst)
+{
+    masterdata::registerCodeWindows(rt::windowClasses());
+    exec(QStringLiteral("INSERT INTO dqdm (dqdm, dqmc) VALUES ('001', '华南'), ('002', '华北')"));
+    const struct {
+        const char* typed;
+        const char* added;   // by the code tables
+        const char* kept;
+        const char* told;
+    } cases[] = {
+        {"华北", nullptr, "002", nullptr},
+        {"华东", "INSERT INTO dqdm (dqdm, dqmc) VALUES ('003', '华东')", "001", "“华东”不是“所属地区”的有效值。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype toldBefore = ui.dialogs.messageTexts().size();
+        run(QStringLiteral("w_khxxlr"), common::addRequest(), [&](rt::Window& w) {
+            test::focusFormColumn(w, *form, u"dqdm");
+            QWidget* field = QApplication::focusWidget();
+            ASSERT_NE(field, nullptr);
+            if (auto* line = field->findChild<QLineEdit*>())
+                field = line;
+            rt::list::test::typeText(field, QString::fromUtf8(c.typed));
+            ui.modal.whenOpened(QStringLiteral("w_brelundsz_sel"), [&](rt::Window& codes) {
+                if (c.added)
+                    exec(QString::fromUtf8(c.added));
+                rt::close(&codes);
+            });
+            QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
+            EXPECT_FALSE(form->hasPendingEdit());
+            (void)form->acceptText();   // as leaving the field does
+            EXPECT_EQ(rows().item(1, u"dqdm").toString(), QString::fromUtf8(c.kept));
+            EXPECT_EQ(ui.dialogs.messageTexts().mid(toldBefore),
+                      c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList{});
+            if (c.added)
+                EXPECT_EQ(form->setText(1, u"dqdm", QString::fromUtf8(c.typed)), 1);
+            click(w, "cb_2");
+        });
+    }
+}
+
 } // namespace
+

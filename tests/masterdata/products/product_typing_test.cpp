@@ -6,7 +6,9 @@
 
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
+#include "tests/runtime/list/views/typing.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
 #include <QApplication>
@@ -48,7 +50,7 @@ protected:
             field = line;
         if (auto* line = qobject_cast<QLineEdit*>(field))
             line->selectAll();
-        QTest::keyClicks(field, keys);
+        rt::list::test::typeText(field, keys);
     }
 
     // The messages shown since `from`, joined by "|".
@@ -135,6 +137,47 @@ TEST_P(NextProductTyping, TheNextProductStartsWithoutTheMinorCategoryTheCursorWa
         EXPECT_EQ(form.getRow(), 2);
         EXPECT_EQ(form.getColumnName(), u"spdm");
     });
+}
+
+// A field typed into and a pick button clicked without leaving the field: the typed text is
+// taken first, and the picker's choice (or the category window's reload) does not lose either.
+TEST_P(ProductTyping, APickButtonClickedWhileTypingKeepsTheTypedTextAndThePick)
+{
+    class PickerStandIn : public rt::Window {
+    public:
+        PickerStandIn() : Window(rt::WindowKind::Response) {}
+    };
+    rt::windowClasses().add<PickerStandIn>(QStringLiteral("w_sel_khxx"));
+    seedCategories();
+    exec(QStringLiteral("INSERT INTO yhda (orderno, unit) VALUES ('M2', 'Shenbao')"));
+    const struct {
+        const char* button;        // in the form, or the window's own
+        bool inForm;
+        const char16_t* column;
+        const char* keys;
+        const char* stored;        // what the column holds once the field is left
+    } cases[] = {
+        {"b_1", true, u"orderno", "Shenbao", "M1"},   // the maker picked wins over the one typed
+        {"b_1", true, u"spdm", "P7", "P7"},           // another field keeps its typing
+        {"cb_3", false, u"spdl", "配件", "02"},        // the category window reloads the category lists
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button + std::string(" over ") + QString::fromUtf16(c.column).toStdString());
+        if (c.inForm)
+            ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) { rt::closeWithReturn(&picker, " M1 "); });
+        else
+            ui.modal.whenOpened(QStringLiteral("w_splbsz_sel"), [](rt::Window& categories) { rt::close(&categories); });
+        inDialog([&](rt::Window& w, rt::list::ListControl& form) {
+            typeStaying(w, form, c.column, QString::fromUtf8(c.keys));
+            QWidget* button = c.inForm ? form.findChild<QWidget*>(QString::fromLatin1(c.button))
+                                       : w.control<QWidget>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            QApplication::processEvents();
+            test::focusFormColumn(w, form, u"bz");   // the field is left
+            EXPECT_EQ(form.store()->item(1, c.column).toString(), QString::fromUtf8(c.stored));
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ProductTyping, ::testing::Values("w_spxxlr", "w_spxxlr_sel"));
