@@ -162,6 +162,39 @@ TEST_F(AssemblyPickers, SearchesTheModelFirstAndAnyColumnChosen)
     EXPECT_TRUE(w.dw_2->store()->item(1, u"spdm").isNull());
 }
 
+// Another search column waits for the next key; 刷新 reads the products again under the filter
+// the box set. Both pickers alike.
+TEST_F(AssemblyPickers, AnotherColumnWaitsForAKeyAndRefreshKeepsTheFilter)
+{
+    const struct {
+        const char* addButton;
+        const char* lines;
+        const char* picker;
+    } pickers[] = {{"cb_5", "dw_2", "w_sel_cpxx_cpcf"}, {"cb_10", "dw_4", "w_sel_cpxx_cpcf_1"}};
+    auto& w = openDocument();
+    int added = 0;
+    QString listed = QStringLiteral("A,B");
+    for (const auto& p : pickers) {
+        click(w, p.addButton);
+        ui.modal.whenOpened(QString::fromLatin1(p.picker), [&](rt::Window& picker) {
+            type(picker, QStringLiteral("ab"));
+            EXPECT_EQ(shown(picker, "spdm"), listed) << p.picker;
+            picker.triggerEvent(QStringLiteral("rb_2"), QStringLiteral("clicked"));
+            EXPECT_EQ(shown(picker, "spdm"), listed) << p.picker;
+            exec(QStringLiteral("INSERT INTO spxx (spdm, spmc, xh, orderno, yssj2) VALUES ('D%1', '新品', 'XAB-9', 'zzsys', 1)")
+                     .arg(++added));
+            picker.triggerEvent(QStringLiteral("cb_4"), QStringLiteral("clicked"));
+            listed += QStringLiteral(",D%1").arg(added);
+            EXPECT_EQ(shown(picker, "spdm"), listed) << p.picker;
+            // The next key searches the name: "a" is in none of them.
+            QTest::keyClick(picker.control(QStringLiteral("sle_1")), Qt::Key_Backspace);
+            EXPECT_EQ(list(picker).store()->rowCount(), 0) << p.picker;
+            picker.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));
+        });
+        doubleClick(*w.control<common::uo_dwsort>(QString::fromLatin1(p.lines)), 1, "spdm");
+    }
+}
+
 using AssemblyPickLists = AssemblyFixture;
 
 // Each pick list lists its own kind, newest first, a partner without row as an empty name;
