@@ -4,6 +4,7 @@
 
 #include "ui/control_builder.h"
 #include "ui/message.h"
+#include "ui/open_windows.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
 #include "widgets/control_colors.h"
@@ -48,11 +49,20 @@ long w_message::open()
     st_1->setText(rt::message().stringParm);
     centreOnScreen(*this);
     qApp->installEventFilter(this);
+    // The work the notice stands over runs at once, with no pause in which the event loop
+    // would paint it: it is painted as soon as it is shown.
+    m_paintOnceShown = connect(&rt::openWindows(), &rt::OpenWindows::opened, this, [this](rt::Window* opened) {
+        if (opened != this)
+            return;
+        disconnect(m_paintOnceShown);
+        rt::paintNow(this);
+    });
     return 0;
 }
 
 long w_message::close()
 {
+    disconnect(m_paintOnceShown);
     qApp->removeEventFilter(this);
     return 0;
 }

@@ -15,11 +15,31 @@
 #include "ui/window_functions.h"
 #include "widgets/static_text.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Counts the paints of the open notice w_message.
+class NoticePaints : public QObject {
+public:
+    NoticePaints() { qApp->installEventFilter(this); }
+    ~NoticePaints() override { qApp->removeEventFilter(this); }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        rt::Window* notice = rt::findWindow(QStringLiteral("w_message"));
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && notice && widget && widget->window() == notice->widget()->window())
+            ++paints;
+        return false;
+    }
+};
 
 class Frame : public ::testing::Test {
 protected:
@@ -59,8 +79,10 @@ TEST_F(Frame, AnOldDatabaseIsUpgradedUnderTheNotice)
     ASSERT_TRUE(rt::sqlca().execute(u"UPDATE yhda SET bz = 'V7.0.1' WHERE orderno = 'zzsys'").ok());
     ASSERT_TRUE(rt::sqlca().execute(u"DELETE FROM yhda WHERE orderno = '零售'").ok());
     ASSERT_TRUE(rt::sqlca().commit().ok());
+    NoticePaints notice;
     ASSERT_EQ(rt::open(QStringLiteral("w_main")), 1);
     EXPECT_EQ(notices, QStringList{QStringLiteral("版本升级中....")});
+    EXPECT_GT(notice.paints, 0) << "the notice is on the screen while the upgrade runs";
     EXPECT_EQ(rt::findWindow(QStringLiteral("w_message")), nullptr) << "the notice goes once the upgrade is done";
     EXPECT_EQ(app::f_ver(rt::sqlca(), app::kSchemaVersion), 1);
     EXPECT_EQ(partners(QStringLiteral("零售")), 1);
