@@ -7,6 +7,9 @@
 #include "ui/units.h"
 #include "ui/window.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +72,31 @@ TEST(CentreInFrame, AWindowLargerThanTheClientAreaGoesToTheCorner)
     app::f_autocenter(&window, &frame, 1);
     EXPECT_EQ(window.x(), 0);
     EXPECT_EQ(window.y(), 0);
+}
+
+// Across: half what the client area leaves, less 10. Down: the frame's outer height counts
+// against twice its client area, so a frame taller than its client area lifts the window.
+TEST(CentreInFrame, HalvesTheClientAreaLessTenAcrossAndCountsTheFramesHeightDown)
+{
+    rt::FrameWindow frame;
+    frame.setSize(3000, 2400);
+    frame.widget()->show();
+    // A client area of 3000 × 2000 inside the frame's 2400: what bars would take.
+    frame.clientArea()->setFixedSize(rt::units::xToPixels(3000), rt::units::yToPixels(2000));
+    QCoreApplication::processEvents();
+    rt::Window window(rt::WindowKind::Main);
+    window.setSize(1000, 800);
+    window.setPosition(0, 0);
+    const int clientWidth = frame.workspaceWidth();
+    const int clientHeight = frame.workspaceHeight();
+    ASSERT_NEAR(clientWidth, 3000, 5);
+    ASSERT_NEAR(clientHeight, 2000, 5);
+    ASSERT_NEAR(frame.height(), 2400, 5);
+    app::f_autocenter(&window, &frame, 1);
+    EXPECT_EQ(window.x(), xAsShown((clientWidth - window.width()) / 2 - 10));
+    EXPECT_EQ(window.y(), yAsShown((2 * clientHeight - window.height() - frame.height()) / 2));
+    EXPECT_NEAR(window.x(), 990, 5);
+    EXPECT_NEAR(window.y(), 400, 5);
 }
 
 TEST(CentreInFrame, NoFrameOrNoWindowMovesNothing)

@@ -109,6 +109,37 @@ TEST_F(PageFixture, ListsOfBlankEntriesOpenNothing)
     EXPECT_EQ(openedCount(), 0);
 }
 
+// Each page's list draws its labels in its own size; the two pages of blank entries hold
+// exactly their blank labels, without pictures. (The faces all resolve to the installed CJK
+// face here, so only the size tells them apart.)
+TEST_F(PageFixture, EachListHasItsSizeAndLabels)
+{
+    struct ListCase {
+        const char* page;
+        int points;
+        QStringList blankLabels;   // empty: a page of real entries
+    };
+    const ListCase cases[] = {
+        {"w_display_c", 9, {"", " ", " ", ""}},
+        {"w_display_xz", 11, {"", ""}},
+        {"w_display_j", 10, {}},
+        {"w_display_xs", 10, {}},
+    };
+    for (const ListCase& c : cases) {
+        PageEntryList* list = listOf(openPage(QString::fromLatin1(c.page)));
+        ASSERT_NE(list, nullptr) << c.page;
+        EXPECT_EQ(list->font().pointSize(), c.points) << c.page;
+        if (c.blankLabels.isEmpty())
+            continue;
+        QStringList labels;
+        for (int i = 0; i < list->count(); ++i) {
+            labels << list->item(i)->text();
+            EXPECT_TRUE(list->item(i)->icon().isNull()) << c.page << " " << i;
+        }
+        EXPECT_EQ(labels, c.blankLabels) << c.page;
+    }
+}
+
 TEST_F(PageFixture, TheEntryUnderThePointerIsSelected)
 {
     PageEntryList* list = listOf(openPage(QStringLiteral("w_display_xs")));
