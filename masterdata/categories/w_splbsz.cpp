@@ -20,9 +20,15 @@ w_splbsz::w_splbsz(rt::WindowKind kind)
     addCodeList(new MajorCategoryPage(*this, addTab("tabpage_3", "商品大类"), true));
     addCodeList(new MinorCategoryPage(*this, addTab("tabpage_4", "商品小类")));
     // The other code lists ride along as on the base code tables window, with the plain add.
-    for (const char* table : {"hydm", "jldw", "skfs"}) {
-        const CodeListMember& member = *baseCodeList(table);
-        addCodeList(new CodeListPage(*this, addTab(member.page, member.caption), member, false));
+    // The payment methods carry the shorter tab text "收款方式" here.
+    const struct {
+        const char* table;
+        const char* caption;
+    } riders[] = {{"hydm", nullptr}, {"jldw", nullptr}, {"skfs", "收款方式"}};
+    for (const auto& rider : riders) {
+        const CodeListMember& member = *baseCodeList(rider.table);
+        const char* caption = rider.caption ? rider.caption : member.caption;
+        addCodeList(new CodeListPage(*this, addTab(member.page, caption), member, false));
     }
     for (const QString& hidden : tab_1->pageOrder().mid(1))
         tab_1->setPageVisible(hidden, false);

@@ -57,6 +57,11 @@ TEST_F(CategoryPages, OnlyTheMajorCategoriesShowAndEveryPageReadsItsRows)
         shown += tabs->isTabVisible(index) ? 1 : 0;
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("商品大类"));
+    QStringList texts;
+    for (int index = 0; index < tabs->count(); ++index)
+        texts << tabs->tabText(index);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("商品大类"), QStringLiteral("商品小类"), QStringLiteral("行业代码"),
+                                  QStringLiteral("计量单位"), QStringLiteral("收款方式")}));
     EXPECT_EQ(majors().rowCount(), 3);
     EXPECT_EQ(minors().rowCount(), 3);
     EXPECT_EQ(minors().item(2, u"lbdm").toString(), QStringLiteral("002"));   // by major, then code
