@@ -11,6 +11,8 @@
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QKeyEvent>
 
 namespace common {
@@ -48,6 +50,16 @@ long w_message::open()
     st_1->setText(rt::message().stringParm);
     centreOnScreen(*this);
     qApp->installEventFilter(this);
+    // The caller's work runs on this thread as soon as the open returns, and no paint event
+    // comes before it ends: the notice is shown and drawn here, or it stands blank meanwhile.
+    // Only the window system's own events are taken meanwhile, not the operator's input.
+    QWidget* notice = widget()->window();
+    notice->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (notice->windowHandle() && !notice->windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    notice->repaint();
     return 0;
 }
 
