@@ -4,7 +4,6 @@
 
 #include "ui/control_builder.h"
 #include "ui/message.h"
-#include "ui/open_windows.h"
 #include "ui/window_functions.h"
 #include "widgets/color_code.h"
 #include "widgets/control_colors.h"
@@ -12,6 +11,8 @@
 #include "widgets/static_text.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QKeyEvent>
 
 namespace common {
@@ -49,20 +50,21 @@ long w_message::open()
     st_1->setText(rt::message().stringParm);
     centreOnScreen(*this);
     qApp->installEventFilter(this);
-    // The work the notice stands over runs at once, with no pause in which the event loop
-    // would paint it: it is painted as soon as it is shown.
-    m_paintOnceShown = connect(&rt::openWindows(), &rt::OpenWindows::opened, this, [this](rt::Window* opened) {
-        if (opened != this)
-            return;
-        disconnect(m_paintOnceShown);
-        rt::paintNow(this);
-    });
+    // The caller's work runs on this thread as soon as the open returns, and no paint event
+    // comes before it ends: the notice is shown and drawn here, or it stands blank meanwhile.
+    // Only the window system's own events are taken meanwhile, not the operator's input.
+    QWidget* notice = widget()->window();
+    notice->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (notice->windowHandle() && !notice->windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    notice->repaint();
     return 0;
 }
 
 long w_message::close()
 {
-    disconnect(m_paintOnceShown);
     qApp->removeEventFilter(this);
     return 0;
 }

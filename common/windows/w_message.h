@@ -40,7 +40,6 @@ private:
 
     QPointer<QWidget> m_modalBehind;   // the modal window the work runs in, if any
     QPointer<QWidget> m_dialogOver;    // the dialog the notice stepped aside for
-    QMetaObject::Connection m_paintOnceShown;
 };
 
 } // namespace common

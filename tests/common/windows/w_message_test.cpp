@@ -54,6 +54,27 @@ TEST_F(Notice, ShowsTheCallersTextCentredAndTheCallerGoesOn)
     }
 }
 
+// The caller's work follows the open at once on this thread, with no event loop between: the
+// notice's text has been drawn before the open returns, or the operator sees a blank notice.
+TEST_F(Notice, ItsTextIsDrawnBeforeTheCallersWorkBegins)
+{
+    struct PaintsOfText : QObject {
+        int paints = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && watched->objectName() == u"st_1")
+                ++paints;
+            return false;
+        }
+    } seen;
+    qApp->installEventFilter(&seen);
+    common::w_message* notice = openNotice(QStringLiteral("查询中....."));
+    qApp->removeEventFilter(&seen);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_GT(seen.paints, 0);
+    EXPECT_EQ(rt::close(notice), 1);
+}
+
 TEST_F(Notice, ALongTextDoesNotGrowTheWindow)
 {
     common::w_message* notice = openNotice(QString(200, QChar(u'查')));

@@ -105,6 +105,43 @@ TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
     EXPECT_EQ(total, QStringLiteral("3.5")) << lines.join(u'\n').toStdString();
 }
 
+// On paper the header and the seller block carry the texts of the moment: the company name at the
+// head and again as the seller, the receipt account, the address run into the telephone, the tax
+// number, the bank run into its account, each without its blanks, and the handler.
+TEST_F(RepairPrint, TheCompanyAndReceiptTextsPrintOnPaper)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    printFourLinesAPage();
+    common::AppGlobals& g = common::globals();
+    struct Kept {
+        common::AppGlobals& g;
+        const common::AppGlobals before = g;
+        ~Kept() { g = before; }
+    } kept{g};
+    g.udwsh = QStringLiteral(" 440300TAX ");
+    g.ukhyh = QStringLiteral(" 工商银行 ");
+    g.uyhzh = QStringLiteral(" 6222 ");
+    exec(QStringLiteral("INSERT INTO ywdj (djhm, rq, lx, jsr, wb3, je1, je2, je3, je4, je) VALUES"
+                        " ('WX140401001', '2014-04-01 00:00:00', 43, '王五', '客户送修', 1, 1, 1, 1, 10)"));
+    exec(QStringLiteral("INSERT INTO ywdjmx (djhm, lx, ckdm, spdm, sl, je1) VALUES ('WX140401001', 431, '01', 'R4', 1, 10)"));
+    exec(QStringLiteral("INSERT INTO xjdj (djhm, rq, lx, zh, skje, fkje, xjdjhm) VALUES"
+                        " ('WX140401001', '2014-04-01', 2, '1-现金', 25, 7, 'SK20140401001')"));
+    auto& w = openRepair();
+    w.loadDocument(QStringLiteral("WX140401001"));
+    const QString pdf = folder.filePath(QStringLiteral("维修单.pdf"));
+    EXPECT_TRUE(test::printedThrough(ui.modal, w, [&](common::PreviewWindow& preview) {
+        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+    }));
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    const QString paper = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(paper.count(QStringLiteral("华讯通信")), 2) << paper.toStdString();
+    for (const char* text : {"1-现金", "深圳市华强北路1号0755-83216688", "440300TAX", "工商银行6222", "王五"})
+        EXPECT_TRUE(paper.contains(QString::fromUtf8(text))) << text << "\n" << paper.toStdString();
+}
+
 // After the last line the totals row and the seller block print as one ruled box: its top, the
 // line under the totals, the seller block's middle and bottom, the outer sides and the columns.
 TEST_F(RepairPrint, TheTotalsAndTheSellerPrintInARuledBox)

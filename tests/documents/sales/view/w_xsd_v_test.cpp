@@ -6,6 +6,7 @@
 
 #include "tests/documents/support/document_printing.h"
 #include "tests/masterdata/support/master_data_fixture.h"
+#include "tests/support/pdf_words.h"
 
 #include "common/lists/uo_dwsort.h"
 #include "common/preview/preview_window.h"
@@ -21,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QApplication>
 #include <QTest>
 
@@ -249,6 +251,44 @@ TEST_F(SalesView, PrintOpensTheDocumentPreviewOnTheSalesLayoutWithTheDocumentsNo
     click(w, "cb_7");
     EXPECT_TRUE(printed);
     EXPECT_TRUE(ui.dialogs.messageTexts().isEmpty());
+}
+
+// On paper the page texts stand as the window gave them: the company's title, the header's notes,
+// the three footer lines, the address run into the telephone without their blanks and the
+// handler; the partner comes from the stored sale, not the one the partner button put on screen.
+TEST_F(SalesView, ThePrintedPageCarriesItsTextsAndTheStoredPartner)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    common::AppGlobals& g = common::globals();
+    struct Kept {
+        common::AppGlobals& g;
+        const common::AppGlobals before = g;
+        ~Kept() { g = before; }
+    } kept{g};
+    g.ugsmc = QStringLiteral("华讯通信");
+    g.ugsdz = QStringLiteral(" 深圳市华强北路1号 ");
+    g.ulxdh = QStringLiteral(" 0755-83216688 ");
+    g.uyw1 = QStringLiteral("脚注一");
+    g.uyw2 = QStringLiteral("脚注二");
+    g.uyw3 = QStringLiteral("脚注三");
+    documents::BareDocumentView& w = view(QStringLiteral("XS20130401001"));
+    ui.modal.whenOpened(QStringLiteral("w_sel_khxx"), [](rt::Window& picker) { rt::closeWithReturn(&picker, "K2"); });
+    pressFormButton(list(w), "b_1");
+    ASSERT_EQ(shown(w, "orderno"), QStringLiteral("K2"));
+    const QString pdf = folder.filePath(QStringLiteral("销售单.pdf"));
+    ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& window) {
+        auto& preview = static_cast<common::PreviewWindow&>(window);
+        EXPECT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+        rt::close(&window);
+    });
+    click(w, "cb_7");
+    QStringList words;
+    for (const test::PdfWord& word : test::pdfWords(pdf))
+        words << word.text;
+    for (const char* text : {"华讯通信销售单", "老客户", "脚注一", "脚注二", "脚注三", "深圳市华强北路1号0755-83216688", "op1", "华强电讯"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(text))) << text << "\n" << words.join(u' ').toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("南方通讯"))) << words.join(u' ').toStdString();
 }
 
 // At its opening size the header shows every line of the sale whole, the amount last, without
