@@ -223,6 +223,13 @@ TEST_F(PlainPickers, TheSingleProductPickerHandsBackTheCodeOfADoubleClickedCell)
              expected = QStringLiteral("-1");
              click(w, "cb_2");
          }},
+        {"Esc in the model box, then Enter there",
+         [&](rt::Window& w, QString& expected) {
+             QTest::keyClick(w.control(QStringLiteral("sle_1")), Qt::Key_Escape);
+             EXPECT_TRUE(w.isOpen());
+             expected = codeOfRow(w, list(w).getRow());
+             QTest::keyClick(w.control(QStringLiteral("sle_1")), Qt::Key_Return);
+         }},
         {"OK on a search that left nothing, then the maker mnemonic",
          [&](rt::Window& w, QString& expected) {
              type(w, "sle_1", QStringLiteral("none"));
@@ -289,8 +296,9 @@ TEST_F(PlainPickers, EveryShownControlFitsInsideTheDialog)
         inPicker(picker, [&] { rt::open(QString::fromLatin1(picker)); }, [&](rt::Window& w) {
             const QRect inside = w.clientArea()->rect();
             for (QWidget* control : w.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (control->isVisible())
+                if (control->isVisible()) {
                     EXPECT_TRUE(inside.contains(control->geometry())) << picker << " " << control->objectName().toStdString();
+                }
             EXPECT_LT(w.control(QStringLiteral("dw_1"))->geometry().bottom(), w.control(QStringLiteral("gb_1"))->geometry().top())
                 << picker;
             QApplication::processEvents();
