@@ -119,6 +119,20 @@ TEST_F(HistoryWindows, TheAccountBoxNarrowsTheJournalAndItsSums)
     EXPECT_EQ(evaluated(w, "compute_1"), QStringLiteral("125.50"));
 }
 
+// Both bounds of the period count: a voucher of the first day and one stamped later on the
+// last day are listed, one of the day before the period is not.
+TEST_F(HistoryWindows, TheJournalListsTheVouchersOfBothBoundDays)
+{
+    exec(QStringLiteral("INSERT INTO xjdj (xjdjhm, rq, orderno, zh, skje, fkje, lx) VALUES"
+                        " ('QF0', '2014-03-11 00:00:00', 'm1', '现金', 0, 5, 3),"
+                        " ('QF1', '2014-03-12 00:00:00', 'm1', '现金', 0, 7, 3),"
+                        " ('QS1', '2014-04-11 18:30:00', 'k1', '工行', 3, 0, 4);"));
+    rt::Window& w = open(QStringLiteral("w_xjlsz"));
+    EXPECT_EQ(dates(w), QStringLiteral("2014-03-12 2014-04-11"));
+    EXPECT_EQ(shown(w, "xjdjhm"), QStringLiteral("QF1,FK1,SK1,SK2,QS1"));
+    EXPECT_EQ(evaluated(w, "compute_2"), QStringLiteral("47.00"));
+}
+
 TEST_F(HistoryWindows, ThePrintCarriesTheCompanyAndTheListsName)
 {
     for (const auto& [window, title] : {std::pair{"w_jylc", "海湾通讯[经营历程]"}, std::pair{"w_xjlsz", "海湾通讯[现金流水帐]"}}) {
