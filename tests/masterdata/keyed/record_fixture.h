@@ -48,9 +48,9 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // Types `keys` into the editor of `column` in the window's dw_1, as an operator would, then
-    // leaves the field with Tab.
-    static void typeInto(rt::Window& w, const char16_t* column, const QString& keys)
+    // Types `keys` over the field of `column` in the window's dw_1, as an operator would, and
+    // stays in it: the text is still pending in the list.
+    static void typeStaying(rt::Window& w, QStringView column, const QString& keys)
     {
         QWidget* shown = w.widget()->window();
         shown->show();
@@ -61,10 +61,17 @@ protected:
         QWidget* editor = QApplication::focusWidget();
         ASSERT_NE(editor, nullptr);
         if (auto* edit = editor->findChild<QLineEdit*>())
-            edit->selectAll();
-        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            editor = edit;
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->selectAll();
         QTest::keyClicks(editor, keys);
+        ASSERT_TRUE(form.hasPendingEdit());
+    }
+
+    // As typeStaying, then leaves the field with Tab.
+    static void typeInto(rt::Window& w, const char16_t* column, const QString& keys)
+    {
+        typeStaying(w, column, keys);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 

@@ -21,27 +21,7 @@ public:
     }
 };
 
-class TypedThenPicked : public test::RecordFixture {
-protected:
-    // Types `keys` over the field of `column` in the dialog's form, staying in it.
-    static void typeStaying(rt::Window& w, QStringView column, const QString& keys)
-    {
-        QWidget* shown = w.widget()->window();
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        rt::list::ListControl& form = list(w);
-        form.setFocus();
-        ASSERT_EQ(form.setColumn(column), 1);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, nullptr);
-        if (auto* edit = editor->findChild<QLineEdit*>())
-            editor = edit;
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        QTest::keyClicks(editor, keys);
-        ASSERT_TRUE(form.hasPendingEdit());
-    }
-};
+class TypedThenPicked : public test::RecordFixture {};
 
 TEST_F(TypedThenPicked, TheChoiceOfAPickerOpenedWhileTypingIsKept)
 {
