@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything and runs all tests: headless, except the
-# tests labelled wm, which run one at a time on a virtual display with a window manager that
-# with-display.sh starts for the run and stops after it.
+# tests labelled wm, which run one at a time on each of two virtual displays with a window
+# manager that with-display.sh starts for the run and stops after it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
