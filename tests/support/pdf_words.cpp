@@ -6,6 +6,15 @@
 
 namespace test {
 
+QString pdfLayoutText(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 std::vector<PdfWord> pdfWords(const QString& path)
 {
     QProcess tool;

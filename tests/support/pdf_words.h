@@ -20,6 +20,8 @@ struct PdfWord {
 
 // Every word of the PDF at `path`, read with pdftotext; none when the file cannot be read.
 std::vector<PdfWord> pdfWords(const QString& path);
+// The text of the PDF at `path` as pdftotext lays it out (-layout); empty when it cannot be read.
+QString pdfLayoutText(const QString& path);
 // The first word on `page` that starts with `start`.
 std::optional<PdfWord> firstWord(const std::vector<PdfWord>& words, int page, const QString& start);
 // Page 1 of the PDF at `path` as a picture, a point a pixel (72 dots an inch), drawn with

@@ -2,13 +2,13 @@
 #include "repair_fixture.h"
 
 #include "tests/documents/support/document_printing.h"
+#include "pdf_words.h"
 
 #include "common/preview/register_preview_windows.h"
 
 #include <QApplication>
 #include <QLine>
 #include <QMap>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +25,16 @@ protected:
         test::registerDocumentPrinting();
         common::registerPreviewWindows(rt::windowClasses());
         test::printForCompany(folder, 4);
+    }
+
+    // The loaded repair printed from its preview into a PDF, as pdftotext lays its text out.
+    QString printedText(rt::Window& w)
+    {
+        const QString pdf = folder.filePath(QStringLiteral("维修单.pdf"));
+        EXPECT_TRUE(test::printedThrough(ui.modal, w, [&](common::PreviewWindow& preview) {
+            ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
+        }));
+        return test::pdfLayoutText(pdf);
     }
 
     QTemporaryDir folder;
@@ -80,14 +90,7 @@ TEST_F(RepairPrint, TheQuantityTotalPrintsAsItSums)
                  .arg(QString::fromLatin1(line)));
     auto& w = openRepair();
     w.loadDocument(QStringLiteral("WX140401001"));
-    const QString pdf = folder.filePath(QStringLiteral("维修单.pdf"));
-    EXPECT_TRUE(test::printedThrough(ui.modal, w, [&](common::PreviewWindow& preview) {
-        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
-    }));
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+    const QStringList lines = printedText(w).split(u'\n');
     QStringList quantities;
     QStringList fees;
     QString total;
@@ -129,14 +132,7 @@ TEST_F(RepairPrint, TheCompanyAndReceiptTextsPrintOnPaper)
                         " ('WX140401001', '2014-04-01', 2, '1-现金', 25, 7, 'SK20140401001')"));
     auto& w = openRepair();
     w.loadDocument(QStringLiteral("WX140401001"));
-    const QString pdf = folder.filePath(QStringLiteral("维修单.pdf"));
-    EXPECT_TRUE(test::printedThrough(ui.modal, w, [&](common::PreviewWindow& preview) {
-        ASSERT_EQ(preview.dw_pre->report()->printToPdf(pdf), 1) << preview.dw_pre->report()->lastError().toStdString();
-    }));
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    const QString paper = QString::fromUtf8(tool.readAllStandardOutput());
+    const QString paper = printedText(w);
     EXPECT_EQ(paper.count(QStringLiteral("华讯通信")), 2) << paper.toStdString();
     for (const char* text : {"1-现金", "深圳市华强北路1号0755-83216688", "440300TAX", "工商银行6222", "王五"})
         EXPECT_TRUE(paper.contains(QString::fromUtf8(text))) << text << "\n" << paper.toStdString();

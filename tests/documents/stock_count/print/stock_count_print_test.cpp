@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,10 +273,7 @@ TEST_F(StockCountPrint, TheHeadersDateAndTimePrintWhole)
         const QString pdf = pdfs.filePath(QString::fromLatin1(layout) + QStringLiteral(".pdf"));
         rt::list::ListReport report(*list);
         ASSERT_EQ(report.printToPdf(pdf), 1);
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished());
-        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(u"2014-04-11 09:05:27"));
+        EXPECT_TRUE(test::pdfLayoutText(pdf).contains(u"2014-04-11 09:05:27"));
     }
 }
 
