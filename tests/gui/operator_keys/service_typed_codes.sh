@@ -9,13 +9,18 @@ service_customer_and_product() {
            INSERT INTO spxx (spdm, spmc, xh, orderno) VALUES ('P1', '手机甲', 'X100', 'B02');"
 }
 
-row_service_typed_codes() {
+# A new record opened from the sales page, the cursor in its 顾客单位.
+service_new_record() {
   gui_start service_customer_and_product
   gui_click 245 772              # 外出服务记录 of the sales page
   gui_wait_window 售后服务单录入
   gui_key alt+n
   gui_wait_window 增加记录
   gui_click 159 124              # 顾客单位
+}
+
+row_service_typed_codes() {
+  service_new_record
   gui_type A01
   gui_key Tab                    # the customer's rule: 电话 … filled, the cursor in 产品名称
   gui_type P1
@@ -33,12 +38,7 @@ row_service_typed_codes() {
 # Enter stays in the field it is pressed in, after the rules of the customer and the product
 # have moved the cursor on; Enter on the focused 保存 saves.
 row_service_enter_keys() {
-  gui_start service_customer_and_product
-  gui_click 245 772              # 外出服务记录 of the sales page
-  gui_wait_window 售后服务单录入
-  gui_key alt+n
-  gui_wait_window 增加记录
-  gui_click 159 124              # 顾客单位
+  service_new_record
   gui_type A01
   gui_key Return                 # the customer's rule: the cursor in 产品名称
   gui_type P1
