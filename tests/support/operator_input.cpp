@@ -1,5 +1,6 @@
 #include "operator_input.h"
 
+#include "list/views/grid_view.h"
 #include "list/views/list_control.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,19 @@ void typeIntoCell(rt::list::ListControl& list, int row, const char16_t* column, 
             QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
                                 Qt::NoModifier);
     }
+}
+
+QString focusStop()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("(none)");
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* list = qobject_cast<rt::list::ListControl*>(w)) {
+            const bool inField = focus->objectName() == list->getColumnName() || focus == list->gridView();
+            return list->objectName() + QLatin1Char('.') + (inField ? list->getColumnName() : focus->objectName());
+        }
+    return focus->objectName();
 }
 
 } // namespace test

@@ -21,4 +21,8 @@ void pressButton(QWidget* button);
 // focus with the text typed, for whatever the operator does next.
 void typeIntoCell(rt::list::ListControl& list, int row, const char16_t* column, const QString& keys);
 
+// Where the focus stands: a list's field as "dw_1.wb1" (its editor has the keys; a field shown
+// only is held by the grid itself), any other control by its name, "(none)" without a focus.
+QString focusStop();
+
 } // namespace test

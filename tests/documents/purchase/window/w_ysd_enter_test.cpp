@@ -7,6 +7,8 @@
 #include "list/views/grid_view.h"
 #include "list/views/list_control.h"
 
+#include "operator_input.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -34,19 +36,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
         return w;
     }
-
-    static QString focusStop()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus)
-            return QStringLiteral("(none)");
-        for (QWidget* w = focus; w; w = w->parentWidget())
-            if (auto* list = qobject_cast<rt::list::ListControl*>(w)) {
-                const bool inField = focus->objectName() == list->getColumnName() || focus == list->gridView();
-                return list->objectName() + QLatin1Char('.') + (inField ? list->getColumnName() : focus->objectName());
-            }
-        return focus->objectName();
-    }
 };
 
 TEST_P(PurchaseEnter, EnterInAField)
@@ -64,7 +53,7 @@ TEST_P(PurchaseEnter, EnterInAField)
     ASSERT_EQ(list->setRow(GetParam().row), 1);
     ASSERT_EQ(list->setColumn(QString::fromLatin1(GetParam().column)), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(focusStop(), QString::fromLatin1(GetParam().after));
+    EXPECT_EQ(test::focusStop(), QString::fromLatin1(GetParam().after));
     EXPECT_EQ(list->getRow(), GetParam().rowAfter);
     EXPECT_EQ(w.dw_2->store()->rowCount(), rows) << "Enter adds no line";
 }

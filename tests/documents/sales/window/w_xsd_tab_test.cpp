@@ -6,6 +6,8 @@
 #include "list/store/list_store.h"
 #include "list/views/grid_view.h"
 
+#include "operator_input.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -42,30 +44,15 @@ protected:
         ASSERT_EQ(list.setColumn(QString::fromLatin1(column)), 1);
     }
 
-    // Where the focus stands: a list's field as "dw_1.wb1" (its editor has the keys; a field shown
-    // only is held by the grid itself), any other control by its name.
-    static QString focusStop()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus)
-            return QStringLiteral("(none)");
-        for (QWidget* w = focus; w; w = w->parentWidget())
-            if (auto* list = qobject_cast<rt::list::ListControl*>(w)) {
-                const bool inField = focus->objectName() == list->getColumnName() || focus == list->gridView();
-                return list->objectName() + QLatin1Char('.') + (inField ? list->getColumnName() : focus->objectName());
-            }
-        return focus->objectName();
-    }
-
     // The stops `key` pressed again and again visits, from where the focus stands until it
     // comes back there (at most `limit` presses).
     static QStringList walk(Qt::Key key, int limit = 80)
     {
-        const QString start = focusStop();
+        const QString start = test::focusStop();
         QStringList stops{start};
         for (int pressed = 0; pressed < limit; ++pressed) {
             QTest::keyClick(QApplication::focusWidget(), key);
-            stops << focusStop();
+            stops << test::focusStop();
             if (stops.last() == start)
                 break;
         }
@@ -133,7 +120,7 @@ TEST_P(LastField, KeyInTheLastFieldOfTheLastRow)
     const int rows = w.dw_2->store()->rowCount();
     clickInto(*list, list->store()->rowCount(), GetParam().column);
     QTest::keyClick(QApplication::focusWidget(), GetParam().key);
-    EXPECT_EQ(focusStop(), QString::fromLatin1(GetParam().after));
+    EXPECT_EQ(test::focusStop(), QString::fromLatin1(GetParam().after));
     EXPECT_EQ(w.dw_2->store()->rowCount(), rows) << "no line added";
 }
 
@@ -160,7 +147,7 @@ TEST_F(SalesTab, TabAfterAScannedSerialLeavesTheCursorInTheNewLinesSerial)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1111111"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(w.dw_2->store()->rowCount(), 2);
-    EXPECT_EQ(focusStop(), QStringLiteral("dw_2.ywdjmx_wb1"));
+    EXPECT_EQ(test::focusStop(), QStringLiteral("dw_2.ywdjmx_wb1"));
     EXPECT_EQ(w.dw_2->getRow(), 2);
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2222222"));
@@ -172,7 +159,7 @@ TEST_F(SalesTab, TabAfterAScannedSerialLeavesTheCursorInTheNewLinesSerial)
     EXPECT_EQ(lines.item(2, u"spdm").toString(), QStringLiteral("P1"));
     EXPECT_TRUE(lines.item(3, u"spdm").isNull());
     EXPECT_EQ(w.dw_2->getRow(), 3);
-    EXPECT_EQ(focusStop(), QStringLiteral("dw_2.ywdjmx_wb1"));
+    EXPECT_EQ(test::focusStop(), QStringLiteral("dw_2.ywdjmx_wb1"));
 }
 
 // A value the lines refuse keeps the cursor in its cell: Tab does not leave the lines with it.
@@ -183,7 +170,7 @@ TEST_F(SalesTab, ARefusedValueInTheLastFieldKeepsTabInTheLines)
     clickInto(*w.dw_2, w.dw_2->store()->rowCount(), "bz");
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(focusStop(), QStringLiteral("dw_2.bz"));
+    EXPECT_EQ(test::focusStop(), QStringLiteral("dw_2.bz"));
 }
 
 } // namespace
