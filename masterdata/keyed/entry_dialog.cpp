@@ -171,7 +171,7 @@ bool EntryDialog::saveRecord()
     if (written)
         rt::messageBox(kBox, QStringLiteral("存盘成功!"));
     else
-        tellWriteFailure(kBox, QStringLiteral("存盘失败!"));
+        tellRefusedWrite(form, kBox, QStringLiteral("存盘失败!"));
     const common::AppGlobals& globals = common::globals();
     const QString subject = written || m_look.failureLogSubject.isEmpty() ? m_look.logSubject : m_look.failureLogSubject;
     common::f_log(rt::sqlca(), globals.uname, maintenanceLogText(subject, written, m_look.failureLog));
