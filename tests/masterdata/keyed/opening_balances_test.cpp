@@ -7,6 +7,7 @@
 
 #include "ui/unit_geometry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -153,6 +154,31 @@ TEST_F(OpeningBalances, TheOpeningStockListTakesOnlyTheQuantity)
     const rt::UnitRect place = rt::layout::geometry(&list(w));
     EXPECT_EQ(place.width, 3266);
     EXPECT_EQ(place.height, 1412);
+}
+
+// Over an empty table the totals under the list read zero, not blank (the value's format
+// "#.00" shows it as .00); filtered to no row they read zero too.
+TEST_F(OpeningBalances, TheOpeningStockTotalsOfNoRowsAreZero)
+{
+    rt::Window& w = open(QStringLiteral("w_qccpkc"));
+    w.widget()->window()->show();
+    const auto totals = [&] {
+        rt::testing::processEvents();
+        QStringList shown;
+        for (const char* total : {"total_sl", "total_kcje"}) {
+            const auto* label = list(w).findChild<QLabel*>(QString::fromLatin1(total));
+            shown << (label && label->isVisible() ? label->text() : QStringLiteral("none"));
+        }
+        return shown.join(u'/');
+    };
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    EXPECT_EQ(totals(), QStringLiteral("0/.00"));
+    exec(QStringLiteral("INSERT INTO qckc (id, spdm, ckdm, sl, cbdj) VALUES (1, 'P1', '02', 3, 2.5)"));
+    rows(w).retrieve();
+    EXPECT_EQ(totals(), QStringLiteral("3/7.50"));
+    QTest::keyClicks(w.control<QWidget>(QStringLiteral("sle_2")), QStringLiteral("x"));
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    EXPECT_EQ(totals(), QStringLiteral("0/.00"));
 }
 
 // A quantity typed into a stored row is a change of that row: 保存 without the modify right
