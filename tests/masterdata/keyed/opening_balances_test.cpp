@@ -224,7 +224,8 @@ TEST_F(OpeningBalances, AnOpeningStockProductProposesItsCost)
     EXPECT_EQ(back.lx, 1);
     EXPECT_EQ(column(QStringLiteral("SELECT spdm || '/' || ckdm || '/' || cbdj AS v FROM qckc")),
               QStringLiteral("P1/02/88.5"));
-    const long long id = back.id;
+    ASSERT_TRUE(back.id.has_value());
+    const long long id = *back.id;
     const st_return modified = runDialog(QStringLiteral("w_addqccpkc"), 2, id, [&](rt::Window& d) { click(d, "cb_1"); });
     EXPECT_EQ(modified.lx, 2);
     EXPECT_EQ(modified.id, id);
