@@ -24,6 +24,16 @@ const rt::list::ListColumn* keyColumn(const rt::list::ListStore& store, const Re
     return &store.definition().columns[size_t(index)];
 }
 
+rt::Value idValue(long long id)
+{
+    return qint64(id);
+}
+
+rt::Value idValue(const std::optional<long long>& id)
+{
+    return id ? rt::Value(qint64(*id)) : rt::Value();
+}
+
 template <class Record>
 rt::Value keyOf(const Record& record, RecordKey::Field field)
 {
@@ -33,7 +43,7 @@ rt::Value keyOf(const Record& record, RecordKey::Field field)
     case RecordKey::Field::Dh:
         return record.dh;
     case RecordKey::Field::Id:
-        return qint64(record.id);
+        return idValue(record.id);
     }
     return {};
 }
@@ -151,8 +161,11 @@ int findReturnedRow(const rt::list::ListStore& store, const st_return& returned,
 {
     if (!keyColumn(store, key))
         return -1;
+    // No key: no row carries it.
+    if (key.field == RecordKey::Field::Id && !returned.id)
+        return 0;
     const QString literal = key.field == RecordKey::Field::Id
-        ? QString::number(returned.id)
+        ? QString::number(*returned.id)
         : rt::expr::quoteLiteral(keyOf(returned, key.field).toString());
     return store.find(key.column + QStringLiteral(" = ") + literal, 1, store.rowCount());
 }

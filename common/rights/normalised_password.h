@@ -4,7 +4,7 @@
 
 namespace common {
 
-// The text a password is compared and hashed as: blanks at both ends removed and letter
+// The text a password is compared and hashed as: white space at both ends removed and letter
 // case folded, so " Pw " and "pw" are one password. A null text is the empty password.
 QString normalisedPassword(const QString& password);
 

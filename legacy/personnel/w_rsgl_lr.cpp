@@ -419,8 +419,11 @@ void w_rsgl_lr::leave()
     st_return back;
     back.lx = 4;
     const int row = lists[0]->getRow();
-    if (row >= 1 && row <= lists[0]->store()->rowCount())
-        back.id = lists[0]->store()->item(row, u"id").toString().toLongLong();
+    if (row >= 1 && row <= lists[0]->store()->rowCount()) {
+        // A new record left unsaved has no key yet: its id goes back null.
+        const rt::Value key = lists[0]->store()->item(row, u"id");
+        back.id = key.isNull() ? std::nullopt : std::optional<long long>(key.toInteger());
+    }
     rt::closeWithReturn(this, std::any(back));
 }
 

@@ -171,7 +171,7 @@ bool EntryDialog::saveRecord()
     if (written)
         rt::messageBox(kBox, QStringLiteral("存盘成功!"));
     else
-        tellWriteFailure(kBox, QStringLiteral("存盘失败!"));
+        tellRefusedWrite(form, kBox, QStringLiteral("存盘失败!"));
     const common::AppGlobals& globals = common::globals();
     const QString subject = written || m_look.failureLogSubject.isEmpty() ? m_look.logSubject : m_look.failureLogSubject;
     common::f_log(rt::sqlca(), globals.uname, maintenanceLogText(subject, written, m_look.failureLog));
@@ -190,7 +190,7 @@ bool EntryDialog::saveRecord()
         // could show, and a further save overwrite, another record.
         st_appstyle again;
         again.lx = 2;
-        again.id = formKey(0).id;
+        again.id = formKey(0).id.value_or(0);
         if (dw_1->instance())
             common::retrieveRequestedRecord(*dw_1->instance(), again, {m_look.keyField, m_look.keyColumn});
         m_mode = 2;   // the saved record is a stored row now, changed only with the right

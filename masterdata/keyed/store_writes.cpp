@@ -34,6 +34,15 @@ void tellWriteFailure(const QString& title, const QString& failed, rt::MessageIc
     rt::warnFailure(failure);
 }
 
+void tellRefusedWrite(const rt::list::ListStore& store, const QString& title, const QString& failed)
+{
+    // The list's own box leaves a row found changed to the save: no statement failed, one found nothing to write.
+    if (store.lastDbError().rowChanged && !rt::sqlca().lastFailure().failed())
+        rt::messageBox(QStringLiteral("数据库错误"), QStringLiteral("数据已被其他操作员修改或删除,请重新读取!"),
+                       rt::MessageIcon::StopSign);
+    tellWriteFailure(title, failed);
+}
+
 bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QString& success, const QString& failure,
                      const QString& logSubject, FailureLog failureLog)
 {
@@ -41,10 +50,8 @@ bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QSt
     const bool written = writeAndCommit(store);
     if (written)
         rt::messageBox(title, success);
-    else if (store.lastDbError().rowChanged)
-        rt::messageBox(title, QStringLiteral("数据已被其他操作员修改或删除,请重新读取!"));
     else
-        tellWriteFailure(title, failure);
+        tellRefusedWrite(store, title, failure);
     common::f_log(rt::sqlca(), common::globals().uname, maintenanceLogText(logSubject, written, failureLog));
     return written;
 }

@@ -29,9 +29,14 @@ bool writeAndCommit(rt::list::ListStore& store, const std::function<bool()>& und
 void tellWriteFailure(const QString& title, const QString& failed,
                       rt::MessageIcon icon = rt::MessageIcon::Information);
 
+// tellWriteFailure for a write of `store` that writeAndCommit found refused: a row another
+// program changed or deleted since it was read is told first, in a box as the list's own box
+// of a database error, then `failed`.
+void tellRefusedWrite(const rt::list::ListStore& store, const QString& title, const QString& failed);
+
 // The same as writeAndCommit, under an rt::CauseToldBySave, then tells the operator
 // (`success`, or `failure` with its cause; a row another program changed or deleted since it
-// was read is told as such, under `title`) and logs the outcome as `<logSubject>维护成功`, or
+// was read is told first, as tellRefusedWrite says) and logs the outcome as `<logSubject>维护成功`, or
 // `<logSubject>维护失败`, followed by errtext as `failureLog` says.
 bool writeTellAndLog(rt::list::ListStore& store, const QString& title, const QString& success, const QString& failure,
                      const QString& logSubject, FailureLog failureLog);

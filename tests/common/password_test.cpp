@@ -43,6 +43,8 @@ const MatchCase kMatchCases[] = {
     {"HashedWithBlanksAndCapitals", {}, QStringLiteral("pw"), QStringLiteral(" Pw "), true},
     {"HashedOtherText", {}, QStringLiteral("pw"), QStringLiteral("pw2"), false},
     {"HashedChineseText", {}, QStringLiteral("密码"), QStringLiteral(" 密码"), true},
+    // Every white space at both ends goes, as it went when the stored hashes were made.
+    {"HashedWithATabTypedWithAFullWidthBlank", {}, QStringLiteral("\tpw"), QStringLiteral("pw\u3000"), true},
     {"HashedEmptyTypedBlanks", {}, QStringLiteral(""), QStringLiteral("   "), true},
     {"HashedEmptyTypedText", {}, QStringLiteral(""), QStringLiteral("x"), false},
     {"ClearTextInCapitals", QStringLiteral("PW"), {}, QStringLiteral(" pw "), true},

@@ -92,7 +92,9 @@ void DocumentWindow::linesLoseFocus()
         return;
     const rt::Value shown = dw_1->store()->item(1, u"je");
     const rt::Value total = dw_2->store()->item(1, u"compute_3");
-    if (total.isNull() || (!shown.isNull() && shown.toDecimal() == total.toDecimal()))
+    // A missing value on either side is no difference; only a new document's empty total is
+    // filled in below.
+    if (total.isNull() || (shown.isNull() && !if_add) || (!shown.isNull() && shown.toDecimal() == total.toDecimal()))
         return;
     // A total its column cannot hold stays as shown here; the save works it out again and refuses it.
     (void)dw_1->store()->setItem(1, u"je", total.toDecimal().rounded(2));

@@ -219,6 +219,7 @@ bool DocumentWindow::writeDocument(bool withCash)
         // A text, which zy takes as it comes.
         return summary && dw_1->store()->setItem(1, u"zy", *summary) == 1;
     };
+    // Two workstations may propose one number: a proposed one taken gives way to the next free one, a typed one is refused.
     if (!numberWasTyped())
         steps.nextNumber = [this]() -> std::optional<QString> {
             const NumberProposal next = proposeNumber(rt::sqlca(), numberRule(), ld_rq.isValid() ? ld_rq : common::globals().unyr);

@@ -3,10 +3,13 @@
 #include "repair_fixture.h"
 
 #include "list/instance/list_instance.h"
+#include "ui/testing/window_test_support.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <string_view>
@@ -28,6 +31,19 @@ protected:
         RepairFixture::SetUp();
         storeRepair();
     }
+
+    // The cell's text selected and deleted with Backspace, the cell left with Tab.
+    static void emptyWithTheKeys(rt::list::ListControl& list, int row, const char16_t* column)
+    {
+        typeStaying(list, row, column, QString());
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        const auto* line = qobject_cast<QLineEdit*>(editor) ? qobject_cast<QLineEdit*>(editor) : editor->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->text().trimmed(), QString());
+        rt::testing::typeKey(Qt::Key_Tab);
+    }
 };
 
 // Typed on the stored line (R4, 2 pieces) one after the other, each with what the line then
@@ -40,7 +56,7 @@ TEST_P(RepairWindows, TheLineRules)
         const char* zkdj;   // set on the line first, where not null
         const char* zk;
         const char16_t* column;
-        const char* typed;
+        const char* typed;  // null: the cell's text deleted with Backspace
         const char* shows;  // zkdj/dj/cbdj/ysje/name
     } cases[] = {
         {nullptr, nullptr, u"spdm", "Q2", "80.00/80.00/50.00/160.00/手机二"},
@@ -48,24 +64,30 @@ TEST_P(RepairWindows, TheLineRules)
         {nullptr, nullptr, u"sl", "3", "120.00/120.00/80.00/360.00/手机四"},
         {"33.33", nullptr, u"sl", "0.125", "33.33/120.00/80.00/4.17/手机四"},
         {"123456.78", nullptr, u"sl", "7", "123456.78/120.00/80.00/864197.46/手机四"},
+        // An emptied quantity is refused by the list: the 7 comes back and the amount stays.
+        {nullptr, nullptr, u"sl", nullptr, "123456.78/120.00/80.00/864197.46/手机四"},
         {nullptr, "17", u"spdm", "R7", "117.00/100.00/90.00/819.00/手机七"},
         {nullptr, "1", u"spdm", "R9", "0.00/0.00/0.00/0.00/"},
         {"120.00", nullptr, u"sl", "0", "120.00/0.00/0.00/0.00/"},
-        // An emptied quantity reads as 0: the amount is the other amount alone.
-        {"120.00", nullptr, u"sl", "", "120.00/0.00/0.00/0.00/"},
     };
     auto& w = openStored(GetParam());
     rt::list::ListStore& line = *w.dw_2->store();
     exec(QStringLiteral("DELETE FROM spxx WHERE spdm = 'R9'"));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.typed ? c.typed : "emptied");
         if (c.zkdj) {
             EXPECT_EQ(line.setItem(1, u"zkdj", rt::Value(*rt::Decimal::parse(c.zkdj))), 1);
         }
         if (c.zk) {
             EXPECT_EQ(line.setItem(1, u"zk", rt::Value(*rt::Decimal::parse(c.zk))), 1);
         }
-        typeInto(*w.dw_2, 1, c.column, QString::fromLatin1(c.typed));
+        if (c.typed) {
+            typeInto(*w.dw_2, 1, c.column, QString::fromLatin1(c.typed));
+        } else {
+            const QString held = lineCell(w, 1, c.column);
+            emptyWithTheKeys(*w.dw_2, 1, c.column);
+            EXPECT_EQ(lineCell(w, 1, c.column), held);
+        }
         EXPECT_EQ(lineCell(w, 1, u"zkdj") + u'/' + lineCell(w, 1, u"dj") + u'/' + lineCell(w, 1, u"cbdj") + u'/'
                       + lineCell(w, 1, u"ysje") + u'/' + lineCell(w, 1, u"spxx_spmc"),
                   QString::fromUtf8(c.shows));

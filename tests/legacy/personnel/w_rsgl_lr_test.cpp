@@ -532,6 +532,31 @@ TEST_F(PersonnelRecord, TypedAndPressedTheExitsQuestionAndTheSavesRefusalsComeIn
     EXPECT_EQ(text(QStringLiteral("SELECT xm FROM ygxx WHERE id = 3")), QStringLiteral("C丙"));
 }
 
+// A new record, its name typed, left with 退出 and 否 to the question: nothing is stored, and
+// the record handed back has no key, not the key 0.
+TEST_F(PersonnelRecord, ANewRecordLeftUnsavedHandsBackANullId)
+{
+    storePeople();
+    ui.modal.whenOpened(QStringLiteral("w_rsgl_lr"), [&](rt::Window& shown) {
+        auto& w = dynamic_cast<legacy::w_rsgl_lr&>(shown);
+        ASSERT_TRUE(showActive(*w.widget()->window()));
+        QWidget* editor = intoCell(*w.lists[0], QStringLiteral("xm"));
+        ASSERT_NE(editor, nullptr);
+        rt::list::test::typeText(editor, QStringLiteral("F"));
+        ui.dialogs.answer(2);   // 否 to the exit's question
+        QTest::mouseClick(w.cb_tc, Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().join(u'|'), QStringLiteral("数据已被修改，是否保存?"));
+    });
+    st_appstyle request;
+    request.lx = 1;
+    rt::openWithParm(QStringLiteral("w_rsgl_lr"), std::any(request));
+    const st_return* back = rt::message().powerObject<st_return>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->lx, 4);
+    EXPECT_EQ(back->id, std::nullopt);
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM ygxx")), QStringLiteral("5"));
+}
+
 TEST_F(PersonnelRecord, ANewRecordIsSavedWithItsPhotoAndItsOwnIdentity)
 {
     exec(QStringLiteral("INSERT INTO ygxx (id, xm) VALUES (7, '旧人')"));

@@ -7,6 +7,7 @@
 
 #include "ui/unit_geometry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -155,6 +156,31 @@ TEST_F(OpeningBalances, TheOpeningStockListTakesOnlyTheQuantity)
     EXPECT_EQ(place.height, 1412);
 }
 
+// Over an empty table the totals under the list read zero, not blank (the value's format
+// "#.00" shows it as .00); filtered to no row they read zero too.
+TEST_F(OpeningBalances, TheOpeningStockTotalsOfNoRowsAreZero)
+{
+    rt::Window& w = open(QStringLiteral("w_qccpkc"));
+    w.widget()->window()->show();
+    const auto totals = [&] {
+        rt::testing::processEvents();
+        QStringList shown;
+        for (const char* total : {"total_sl", "total_kcje"}) {
+            const auto* label = list(w).findChild<QLabel*>(QString::fromLatin1(total));
+            shown << (label && label->isVisible() ? label->text() : QStringLiteral("none"));
+        }
+        return shown.join(u'/');
+    };
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    EXPECT_EQ(totals(), QStringLiteral("0/.00"));
+    exec(QStringLiteral("INSERT INTO qckc (id, spdm, ckdm, sl, cbdj) VALUES (1, 'P1', '02', 3, 2.5)"));
+    rows(w).retrieve();
+    EXPECT_EQ(totals(), QStringLiteral("3/7.50"));
+    QTest::keyClicks(w.control<QWidget>(QStringLiteral("sle_2")), QStringLiteral("x"));
+    EXPECT_EQ(rows(w).rowCount(), 0);
+    EXPECT_EQ(totals(), QStringLiteral("0/.00"));
+}
+
 // A quantity typed into a stored row is a change of that row: 保存 without the modify right
 // writes nothing and keeps what was typed; with the right the same press stores it.
 TEST_F(OpeningBalances, ATypedQuantityNeedsTheModifyRightToBeSaved)
@@ -198,7 +224,8 @@ TEST_F(OpeningBalances, AnOpeningStockProductProposesItsCost)
     EXPECT_EQ(back.lx, 1);
     EXPECT_EQ(column(QStringLiteral("SELECT spdm || '/' || ckdm || '/' || cbdj AS v FROM qckc")),
               QStringLiteral("P1/02/88.5"));
-    const long long id = back.id;
+    ASSERT_TRUE(back.id.has_value());
+    const long long id = *back.id;
     const st_return modified = runDialog(QStringLiteral("w_addqccpkc"), 2, id, [&](rt::Window& d) { click(d, "cb_1"); });
     EXPECT_EQ(modified.lx, 2);
     EXPECT_EQ(modified.id, id);

@@ -320,7 +320,7 @@ TEST_F(Warehouses, RecodingAWarehouseInUseIsRefused)
 }
 
 // A warehouse another program renamed or deleted while the dialog held it: the save writes
-// nothing and tells the operator to read it again.
+// nothing, tells the operator to read it again, then that the save failed.
 TEST_F(Warehouses, AWarehouseChangedElsewhereMeanwhileIsNotOverwritten)
 {
     for (const char* meanwhile : {"UPDATE ckxx SET ckmc = '别处改过' WHERE ckdm = '02'", "DELETE FROM ckxx WHERE ckdm = '02'"}) {
@@ -336,7 +336,7 @@ TEST_F(Warehouses, AWarehouseChangedElsewhereMeanwhileIsNotOverwritten)
             const qsizetype before = ui.dialogs.messageTexts().size();
             click(dialog, "cb_1");
             EXPECT_EQ(ui.dialogs.messageTexts().mid(before),
-                      QStringList{QStringLiteral("数据已被其他操作员修改或删除,请重新读取!")});
+                      (QStringList{QStringLiteral("数据已被其他操作员修改或删除,请重新读取!"), QStringLiteral("存盘失败!")}));
             EXPECT_EQ(column(QStringLiteral("SELECT ckdm || ckmc AS v FROM ckxx ORDER BY ckdm")), changed);
             click(dialog, "cb_2");
         });

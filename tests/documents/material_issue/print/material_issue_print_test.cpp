@@ -16,6 +16,10 @@
 #include "list/store/list_store.h"
 #include "ui/message.h"
 #include "ui/window_functions.h"
+#include "list_presses.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <QImage>
 #include <QPixmap>
@@ -155,6 +159,30 @@ TEST_F(MaterialIssuePrint, AnIssueNotStoredPrintsAnEmptyForm)
     EXPECT_TRUE(printed(w, [&](common::PreviewWindow& preview) {
         EXPECT_EQ(preview.dw_pre->store()->rowCount(), 0);
     }));
+}
+
+// A stored issue whose header holds no total: the cursor clicked into a line, then 打印 clicked,
+// leaves the lines without taking their total into the header, and the print goes on.
+TEST_F(MaterialIssuePrint, AStoredIssueWithoutATotalPrintsWhenItsLinesAreLeft)
+{
+    exec(QStringLiteral("UPDATE ywdj SET je = NULL"));
+    auto& w = openView();
+    QWidget* shown = w.widget()->window();
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    test::clickObject(*w.dw_2, 1, "sl");
+    ASSERT_TRUE(w.dw_2->isAncestorOf(QApplication::focusWidget()));
+    bool opened = false;
+    ui.modal.whenOpened(QStringLiteral("w_preview_dj"), [&](rt::Window& preview) {
+        opened = true;
+        rt::close(&preview);
+    });
+    QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_7")), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(said(), "");
+    EXPECT_TRUE(w.dw_1->store()->item(1, u"je").isNull());
+    EXPECT_FALSE(w.if_changed);
 }
 
 // The issue window prints the stored issue once nothing is pending; an edit in the lines or
