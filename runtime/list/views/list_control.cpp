@@ -52,13 +52,17 @@ void selectText(QWidget* editor)
     rt::selectFieldText(editor);
 }
 
-// Whether a cell editor shows its whole text selected (a masked number or a drop-down by the
-// line edit inside it).
-bool showsTextSelected(const QWidget* editor)
+// The line edit a cell editor is typed through (a masked number or a drop-down has one inside).
+QLineEdit* lineEditOf(QWidget* editor)
 {
-    const auto* line = qobject_cast<const QLineEdit*>(editor);
-    if (!line && editor)
-        line = editor->findChild<const QLineEdit*>();
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    return line || !editor ? line : editor->findChild<QLineEdit*>();
+}
+
+// Whether a cell editor shows its whole text selected.
+bool showsTextSelected(QWidget* editor)
+{
+    const QLineEdit* line = lineEditOf(editor);
     return line && line->hasSelectedText() && line->selectedText() == line->text();
 }
 
@@ -165,10 +169,22 @@ void ListControl::relayoutDeferred()
     const std::optional<QString> typed = pendingText();
     const quint64 typedRow = typed ? m_edit.rowId : 0;
     const QString typedCell = typed ? m_layout->cells()[m_edit.cell].name : QString();
+    // The field the event put the cursor in shows as it did: its text selected (Tab, a rule's
+    // move), or the caret where the click left it.
+    QWidget* leaving = m_presenter ? m_presenter->editorAt(m_store->getRow(), m_currentCell) : nullptr;
+    const bool selected = showsTextSelected(leaving);
+    const QLineEdit* leavingLine = lineEditOf(leaving);
+    const int caret = leavingLine ? leavingLine->cursorPosition() : -1;
     dropPending();
     relayout();
     if (typed && m_store->getRow() > 0 && m_store->rowId(m_store->getRow()) == typedRow && getColumnName() == typedCell)
         (void)setText(*typed);   // refused only where the new layout shuts the field: nothing to take then
+    if (selected) {
+        selectCurrentText();
+    } else if (QLineEdit* line = m_presenter ? lineEditOf(m_presenter->editorAt(m_store->getRow(), m_currentCell)) : nullptr;
+               line && caret >= 0) {
+        line->setCursorPosition(caret);
+    }
 }
 
 int ListControl::setDataObject(DefinitionLibrary& library, const QString& name)
