@@ -21,6 +21,12 @@ int sle_filter::search(const QString& text)
     return apply(containsExpression(is_colname(), text), text);
 }
 
+bool sle_filter::standsSearched(const QString& text) const
+{
+    const rt::list::ListStore* store = idw_search()->store();
+    return store->filterText() == (text.isEmpty() ? QString() : containsExpression(is_colname(), text));
+}
+
 int sle_filter::searchNothing()
 {
     return apply(QString(), QString());

@@ -19,6 +19,8 @@ protected:
     int search(const QString& text) override;
     int searchNothing() override;
     QString searchedText() const override;
+    // The list's filter is the one searching for `text` sets: the boxes bound to one list share it.
+    bool standsSearched(const QString& text) const override;
 
 private:
     int apply(const QString& filter, const QString& text);

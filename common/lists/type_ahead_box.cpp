@@ -148,7 +148,17 @@ void TypeAheadBox::onModified()
     if (!m_ready || !m_list || !m_list->store())
         return;
     const QString text = searchedText();
+    // Searched already (the Tab of Enter in the list, a Shift, an arrow sideways): the current
+    // row is the one the operator chose, not the first the search would make current.
+    if (standsSearched(text))
+        return;
     m_lastRow = text.isEmpty() ? searchNothing() : search(text);
+    m_searched = Searched{text, m_list, m_column};
+}
+
+bool TypeAheadBox::standsSearched(const QString& text) const
+{
+    return m_searched && m_searched->text == text && m_searched->list == m_list && m_searched->column == m_column;
 }
 
 void TypeAheadBox::refuseLastCharacter(const QString& text)

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 namespace rt::list {
 class ListControl;
 }
@@ -23,6 +25,9 @@ namespace common {
 // another window before the focus came here) is no key typed in the box and runs nothing;
 // only the Tab that brought the focus here is released as one: the box searches for its own
 // text (every row when it is empty), as it does after any key released in it.
+// A search that would leave the list as it stands (the text searched for last, on the same
+// column, its filter still the list's) runs nothing: the row the operator chose (a click, the
+// arrows) stays current, so that Enter takes it.
 //
 // The text does not scroll sideways: the operator types only as much as the box shows.
 //
@@ -54,6 +59,9 @@ protected:
     virtual int searchNothing() = 0;
     // What of the box's text is searched for.
     virtual QString searchedText() const = 0;
+    // Whether the list stands as searching for `text` again would leave it: by default, when
+    // `text` is what this box searched for last, in the column and list it is bound to now.
+    virtual bool standsSearched(const QString& text) const;
     // A search that found no way: beep and take back the last character of `text`.
     void refuseLastCharacter(const QString& text);
     int lastRow() const { return m_lastRow; }
@@ -79,6 +87,13 @@ private:
     // The focus came by Tab or Shift+Tab, and no key has been pressed here since.
     bool m_arrivedByTab = false;
     int m_lastRow = 0;
+    // The last search that ran: its text, and the list and column searched.
+    struct Searched {
+        QString text;
+        QPointer<rt::list::ListControl> list;
+        QString column;
+    };
+    std::optional<Searched> m_searched;
 };
 
 } // namespace common

@@ -14,6 +14,7 @@
 #include "heading_pictures.h"
 #include "list_table_model.h"
 #include "mending_keys.h"
+#include "retired_view.h"
 #include "row_indicator.h"
 #include "view_layout.h"
 
@@ -51,13 +52,17 @@ void selectText(QWidget* editor)
     rt::selectFieldText(editor);
 }
 
-// Whether a cell editor shows its whole text selected (a masked number or a drop-down by the
-// line edit inside it).
-bool showsTextSelected(const QWidget* editor)
+// The line edit a cell editor is typed through (a masked number or a drop-down has one inside).
+QLineEdit* lineEditOf(QWidget* editor)
 {
-    const auto* line = qobject_cast<const QLineEdit*>(editor);
-    if (!line && editor)
-        line = editor->findChild<const QLineEdit*>();
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    return line || !editor ? line : editor->findChild<QLineEdit*>();
+}
+
+// Whether a cell editor shows its whole text selected.
+bool showsTextSelected(QWidget* editor)
+{
+    const QLineEdit* line = lineEditOf(editor);
     return line && line->hasSelectedText() && line->selectedText() == line->text();
 }
 
@@ -97,7 +102,7 @@ ListControl::ListControl(const QString& name, const UnitRect& rect, QWidget* par
 
 ListControl::~ListControl()
 {
-    teardown();
+    teardown(true);
     detachStore();
     if (m_instance)
         disconnect(m_instance, nullptr, this, nullptr);
@@ -115,10 +120,18 @@ void ListControl::detachStore()
     m_store = nullptr;
 }
 
-void ListControl::teardown()
+void ListControl::teardown(bool controlGoing)
 {
-    // The presenter reads the store, the layout and the factory: it goes first.
-    delete m_presenterWidget;
+    m_relayoutDeferred = false;
+    // The presenter reads the store, the layout and the factory: it goes first. Inside an event
+    // of the list one of its editors may be the one the toolkit is delivering to: it goes once
+    // that is done, with what it reads.
+    if (m_eventDepth > 0 && !controlGoing && m_presenterWidget) {
+        retireView(m_presenterWidget, m_store,
+                   {std::move(m_shownDefinition), std::move(m_layout), std::move(m_children), std::move(m_factory), {}, {}});
+    } else {
+        delete m_presenterWidget;
+    }
     m_presenterWidget = nullptr;
     m_presenter = nullptr;
     m_grid = nullptr;
@@ -130,6 +143,48 @@ void ListControl::teardown()
     m_layout.reset();
     m_shownDefinition.reset();
     m_keptLayouts.clear();
+}
+
+ListControl::InsideEvent::InsideEvent(ListControl& list, bool fromView) : m_list(list), m_fromView(fromView)
+{
+    ++m_list.m_eventDepth;
+}
+
+ListControl::InsideEvent::~InsideEvent()
+{
+    if (--m_list.m_eventDepth > 0 || !m_list.m_relayoutDeferred)
+        return;
+    if (m_fromView)
+        QMetaObject::invokeMethod(&m_list, [list = &m_list] { list->relayoutDeferred(); }, Qt::QueuedConnection);
+    else
+        m_list.relayoutDeferred();
+}
+
+void ListControl::relayoutDeferred()
+{
+    if (m_eventDepth > 0 || !std::exchange(m_relayoutDeferred, false) || !m_store)
+        return;
+    // Keys that came after the event, before the layout changed, went into the editor leaving:
+    // the field of the new layout goes on from what they typed.
+    const std::optional<QString> typed = pendingText();
+    const quint64 typedRow = typed ? m_edit.rowId : 0;
+    const QString typedCell = typed ? m_layout->cells()[m_edit.cell].name : QString();
+    // The field the event put the cursor in shows as it did: its text selected (Tab, a rule's
+    // move), or the caret where the click left it.
+    QWidget* leaving = m_presenter ? m_presenter->editorAt(m_store->getRow(), m_currentCell) : nullptr;
+    const bool selected = showsTextSelected(leaving);
+    const QLineEdit* leavingLine = lineEditOf(leaving);
+    const int caret = leavingLine ? leavingLine->cursorPosition() : -1;
+    dropPending();
+    relayout();
+    if (typed && m_store->getRow() > 0 && m_store->rowId(m_store->getRow()) == typedRow && getColumnName() == typedCell)
+        (void)setText(*typed);   // refused only where the new layout shuts the field: nothing to take then
+    if (selected) {
+        selectCurrentText();
+    } else if (QLineEdit* line = m_presenter ? lineEditOf(m_presenter->editorAt(m_store->getRow(), m_currentCell)) : nullptr;
+               line && caret >= 0) {
+        line->setCursorPosition(caret);
+    }
 }
 
 int ListControl::setDataObject(DefinitionLibrary& library, const QString& name)
@@ -227,6 +282,7 @@ void ListControl::rebuild()
 
 void ListControl::relayout()
 {
+    m_relayoutDeferred = false;
     // Whatever the cell was, it is found again by its column in the new layout.
     const QString currentName = m_layout && m_currentCell >= 0 ? m_layout->cells()[m_currentCell].name : QString();
     const bool hadFocus = QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget());
@@ -342,6 +398,12 @@ void ListControl::onPropertiesChanged(const QStringList& objects)
         return;
     }
     if (!settingsOnly) {
+        // Asked for inside an event of the list (a rule of rowfocuschanged, itemchanged,
+        // clicked): the editors of the layout being left stay until the event is done.
+        if (m_eventDepth > 0) {
+            m_relayoutDeferred = true;
+            return;
+        }
         dropPending();
         relayout();
         return;
@@ -561,6 +623,8 @@ bool ListControl::moveTo(int row, int cell, Landing landing)
 {
     if (!m_store || m_moving)
         return false;
+    // rowfocuschanging, rowfocuschanged and itemfocuschanged run inside the move.
+    const InsideEvent inside(*this, false);
     const int current = m_store->getRow();
     if (row < 1 || row > m_store->rowCount())
         return false;
@@ -705,6 +769,8 @@ ListControl::EditOutcome ListControl::acceptPending()
 
 ListControl::EditOutcome ListControl::takePendingText()
 {
+    // itemchanged and itemerror run inside the taking.
+    const InsideEvent inside(*this, false);
     // One asked while the refusal's message shows (its box took the focus: losefocus) refuses
     // without a second message.
     if (m_tellingRefusal)
@@ -813,8 +879,10 @@ bool ListControl::eventFilter(QObject* watched, QEvent* event)
 {
     // A grid takes the focus by its view, the control's focus proxy.
     if (watched == focusProxy()) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
+            const InsideEvent inside(*this, true);
             enterByTab(static_cast<QFocusEvent*>(event)->reason());
+        }
         return QFrame::eventFilter(watched, event);
     }
     if (event->type() == QEvent::InputMethod) {
@@ -1060,6 +1128,7 @@ QPoint ListControl::unitsAt(QPoint global) const
 
 bool ListControl::mouse(QPoint global, int row, const QString& object, const QString& type, bool doubleClick)
 {
+    const InsideEvent inside(*this, true);
     const QPoint at = unitsAt(global);
     ListEventArgs args = itemArgs(row, object, type);
     args.xpos = at.x();
@@ -1076,6 +1145,7 @@ bool ListControl::mouse(QPoint global, int row, const QString& object, const QSt
 
 void ListControl::buttonClicked(QPoint global, int row, const QString& name)
 {
+    const InsideEvent inside(*this, true);
     if (!mouse(global, row, name, QStringLiteral("button"), false))
         return;
     raise(QStringLiteral("buttonclicked"), itemArgs(row, name, QStringLiteral("button")));
@@ -1092,6 +1162,7 @@ bool ListControl::windowTakesEnter() const
 
 bool ListControl::key(int key, Qt::KeyboardModifiers)
 {
+    const InsideEvent inside(*this, true);
     if (!m_store)
         return false;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
@@ -1191,6 +1262,7 @@ void ListControl::enterByTab(Qt::FocusReason reason)
 
 bool ListControl::requestCell(int row, int cell)
 {
+    const InsideEvent inside(*this, true);
     if (!m_store)
         return false;
     if (!isReachable(cell))
@@ -1200,6 +1272,7 @@ bool ListControl::requestCell(int row, int cell)
 
 void ListControl::commitNow(QWidget* editor)
 {
+    const InsideEvent inside(*this, true);
     if (!m_store || editor != m_presenter->editorAt(m_store->getRow(), m_currentCell))
         return;
     if (qobject_cast<rt::widgets::CheckBox*>(editor)) {
@@ -1212,6 +1285,7 @@ void ListControl::commitNow(QWidget* editor)
 
 void ListControl::toggle(int row, int cell)
 {
+    const InsideEvent inside(*this, true);
     if (!m_store || m_readOnly || !isReachable(cell) || m_layout->cells()[cell].displayOnly)
         return;
     if (!moveTo(row, cell, Landing::KeepsCaret))

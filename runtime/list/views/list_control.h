@@ -204,6 +204,26 @@ private:
     void toggle(int row, int cell) override;
     void buttonClicked(QPoint global, int row, const QString& name) override;
 
+    // While it lives the engine is inside an event of the list: a move, an edit being taken, or
+    // the operator's key, click or focus handed on by the view (`fromView`), whose editor the
+    // toolkit is still delivering to. A change of the layout asked for meanwhile (a Modify from
+    // rowfocuschanged, itemchanged, clicked…) waits until the outermost one is done: at once
+    // then, or, where the view's event is still being delivered, once the event loop is back.
+    class InsideEvent {
+    public:
+        InsideEvent(ListControl& list, bool fromView);
+        ~InsideEvent();
+        InsideEvent(const InsideEvent&) = delete;
+        InsideEvent& operator=(const InsideEvent&) = delete;
+
+    private:
+        ListControl& m_list;
+        bool m_fromView;
+    };
+    // The layout read again from the properties a Modify changed inside an event, unless the
+    // engine is inside one again (the outermost's end then asks once more).
+    void relayoutDeferred();
+
     long raise(const QString& event, ListEventArgs args);
     void attach(ListInstance* instance);
     void leaveDefinition(const ListDefinition& next);
@@ -215,7 +235,9 @@ private:
     void relayout();
     // The scroll bars of the shown presenter as the control's HScrollBar and VScrollBar say.
     void applyScrollBarPolicies();
-    void teardown();
+    // Lets go of the view and what it was read from. Inside an event of the list the view is
+    // retired (deleted once the event loop is back), unless the control itself is going.
+    void teardown(bool controlGoing = false);
     void connectStore();
     void detachStore();
     void onPropertiesChanged(const QStringList& objects);
@@ -294,6 +316,8 @@ private:
     // put the cursor there.
     bool m_focusedBefore = false;
     std::vector<std::function<void()>> m_afterAccepted;
+    int m_eventDepth = 0;           // InsideEvent scopes open
+    bool m_relayoutDeferred = false;    // a Modify inside an event waits for the layout
 
     rt::EventTable m_events;
     ListEventArgs m_args;

@@ -119,9 +119,11 @@ TEST_F(TypeAhead, AReleaseWhosePressTheBoxDidNotReceiveRunsNothing)
     EXPECT_EQ(heard, 0);
 
     // A key pressed here, an input method's text, and a key pressed before the focus left and
-    // released after it came back.
+    // released after it came back. The Shift leaves the text searched as it stands: the row
+    // chosen stays current.
     QTest::keyClick(window->sle_1, Qt::Key_Shift);
-    EXPECT_EQ(window->dw_1->getRow(), 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(window->dw_1->getRow(), 2);
     window->sle_1->clear();
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("bc"));
