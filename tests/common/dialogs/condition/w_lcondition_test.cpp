@@ -283,6 +283,26 @@ TEST_F(ConditionDialog, TheRowsXTakesTheValueBeingTypedToo)
     });
 }
 
+// The four cells of a row stand on white, drop-downs that take no typing too: no button face.
+TEST_F(ConditionDialog, TheCellsStandOnWhite)
+{
+    withDialog([](w_lcondition& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        QApplication::processEvents();
+        rt::list::ListControl& grid = *dialog.dw_1;
+        const QImage picture = grid.grab().toImage();
+        for (const char16_t* cell : {u"s_relation", u"s_field", u"s_compare", u"s_value"}) {
+            const QRect place = grid.objectRect(2, cell);
+            ASSERT_FALSE(place.isEmpty());
+            // Where no text stands in the empty cell, halfway down.
+            const QColor seen = picture.pixelColor(place.left() + place.width() / 4, place.center().y());
+            EXPECT_EQ(seen.name().toStdString(), "#ffffff") << QString::fromUtf16(cell).toStdString();
+        }
+        press(dialog, "cb_2");
+    });
+}
+
 TEST_F(ConditionDialog, OpenedWithoutAListItHasNoRows)
 {
     rt::message().powerObjectParm.reset();
