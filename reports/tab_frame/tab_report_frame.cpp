@@ -71,6 +71,7 @@ TabReportFrame::TabReportFrame(const TabReportFrameLook& look, const rt::Clock& 
     tabText.setUnderline(true);
     tab_1->tabBar()->setFont(tabText);
     tab_1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
+    tab_1->setFocusOnButtonDown(true);
     rt::widgets::applyAreaBackColor(*m_page, rt::widgets::colors::kButtonFace);
     rt::ControlBuilder onPage(m_page);
     const auto button = [&onPage](const TabReportFrameLook::Button& b, int order) {

@@ -1,5 +1,6 @@
 #include "drop_down_list_box.h"
 
+#include "choice_on_ground.h"
 #include "drop_down_wheel_and_tab.h"
 #include "nul_characters.h"
 #include "shared_style.h"
@@ -36,6 +37,8 @@ public:
                             const QWidget* widget) const override
     {
         const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control == CC_ComboBox && box && painter && drawFaceOnGround(*this, *box, *painter, widget))
+            return;
         if (control != CC_ComboBox || !box || box->frame || box->editable) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;

@@ -99,6 +99,12 @@ bool TabControl::movePage(const QString& name, int position)
     return true;
 }
 
+void TabControl::setFocusOnButtonDown(bool takes)
+{
+    // The tab bar is the control's focus proxy: it takes the focus a press gives.
+    tabBar()->setFocusPolicy(takes ? Qt::StrongFocus : Qt::TabFocus);
+}
+
 QStringList TabControl::pageOrder() const
 {
     QStringList names;

@@ -36,6 +36,10 @@ public:
     bool movePage(const QString& name, int position);
     // The names of the pages in the order their tabs stand.
     QStringList pageOrder() const;
+
+    // FocusOnButtonDown: a press on a tab takes the focus to the tab control, so that the keys
+    // typed next no longer reach the field that had it. Off, as made: a press only selects.
+    void setFocusOnButtonDown(bool takes);
 };
 
 } // namespace rt::widgets

@@ -8,6 +8,8 @@
 #include "common/preview/preview_window.h"
 #include "common/preview/register_preview_windows.h"
 
+#include "list/def/list_definition.h"
+#include "list/store/list_store.h"
 #include "widgets/command_button.h"
 
 #include <QAbstractScrollArea>
@@ -15,6 +17,9 @@
 #include <QScrollBar>
 #include <QDir>
 #include <QImage>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,8 +66,9 @@ TEST_F(CashScreens, ThePaymentDialogOverItsListAndItsVoucher)
     });
 }
 
-// The form fits its control in every entry dialog: no scroll bar, and the remark with the
-// summary and the save stamp below it stand whole in sight.
+// The form fits its control in every entry dialog: no scroll bar, the remark with the
+// summary and the save stamp below it stand whole in sight, and no field covers another
+// (the band of summary and stamp stays off the remark's lower border).
 TEST_F(CashScreens, EveryEntryDialogShowsItsWholeForm)
 {
     const struct {
@@ -87,6 +93,16 @@ TEST_F(CashScreens, EveryEntryDialogShowsItsWholeForm)
                 EXPECT_TRUE(inSight.contains(QRect(cell->mapTo(form->viewport(), QPoint(0, 0)), cell->size())))
                     << field;
             }
+            std::vector<std::pair<QString, QRect>> fields;
+            for (const rt::list::ListColumn& column : d.dw_1->store()->definition().columns) {
+                const QWidget* cell = form->viewport()->findChild<QWidget*>(column.name);
+                if (cell && cell->isVisibleTo(form->viewport()))
+                    fields.emplace_back(column.name, QRect(cell->mapTo(form->viewport(), QPoint(0, 0)), cell->size()));
+            }
+            for (size_t a = 0; a < fields.size(); ++a)
+                for (size_t b = a + 1; b < fields.size(); ++b)
+                    EXPECT_FALSE(fields[a].second.intersects(fields[b].second))
+                        << fields[a].first.toStdString() << " and " << fields[b].first.toStdString();
             keepScreenshot(*d.widget(), QString::fromLatin1(member.dialog) + QStringLiteral(".png"));
         });
     }

@@ -217,6 +217,10 @@ void ConditionGrid::clearRow(int row)
     rt::list::ListStore& store = *m_grid.store();
     for (const char* column : {"s_relation", "s_field", "s_compare", "s_value"})
         (void)store.setItem(row, QString::fromLatin1(column), QString());   // A text column takes any text.
+    // A value still being typed into the row goes with the rest: its cell shows the row empty,
+    // and leaving the cell stores nothing.
+    if (row == m_grid.getRow())
+        m_grid.revertText();
 }
 
 void ConditionGrid::clearRows()

@@ -12,11 +12,13 @@
 #include "ui/control_builder.h"
 #include "ui/message.h"
 #include "ui/message_box.h"
+#include "ui/units.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 #include "widgets/font_faces.h"
 #include "widgets/static_text.h"
 
+#include <QLayout>
 #include <QScrollBar>
 
 #include <optional>
@@ -178,6 +180,10 @@ void w_sort::fillFields()
     dw_1->store()->sort();
     dw_1->setUpdatesEnabled(true);
     dw_2->instance()->modify(QStringLiteral("#1.width=0 #1.visible=0"));
+    // The names of the sort fields run up to 升序: (st_3), so that the ticks stand under it.
+    const int rowsLeft = dw_2->contentsRect().left() + dw_2->layout()->contentsMargins().left();
+    const int namesWidth = st_3->x() - dw_2->x() - rowsLeft;
+    dw_2->instance()->modify(QStringLiteral("#2.width=") + QString::number(rt::units::xFromPixels(namesWidth)));
     m_fields->watchMouse();
 }
 

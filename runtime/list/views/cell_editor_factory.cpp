@@ -8,6 +8,7 @@
 
 #include "list/store/list_store.h"
 #include "widgets/check_box.h"
+#include "widgets/choice_on_ground.h"
 #include "widgets/drop_down_list_box.h"
 #include "widgets/edit_mask.h"
 #include "widgets/line_edit_byte_limit.h"
@@ -92,6 +93,8 @@ QWidget* CellEditorFactory::create(const ViewObject& cell, QWidget* parent) cons
             box->addItem(entry.display);
         box->setMaxVisibleItems(12);
         box->setAllowEdit(cell.allowEdit);
+        // A field of a list: on the ground its list gives it, while it takes no typing too.
+        rt::widgets::standOnGround(*box);
         new DropDownTyping(*box, [box](const QString& text) { box->setText(text); });
         editor = box;
     } else if (cell.editStyle == u"checkbox") {

@@ -3,7 +3,9 @@
 #include "list_table_model.h"
 #include "view_layout.h"
 
+#include "widgets/choice_on_ground.h"
 #include "widgets/drop_down_wheel_and_tab.h"
+#include "widgets/shared_style.h"
 
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -33,6 +35,9 @@ DropDownChildBox::DropDownChildBox(const ListTableModel& model, const ViewLayout
     : QComboBox(parent), m_widthPercent(widthPercent > 0 ? widthPercent : 100)
 {
     setInsertPolicy(QComboBox::NoInsert);
+    // A field of a list: on the ground its list gives it, while it takes no typing too.
+    setStyle(rt::widgets::sharedStyle<rt::widgets::FaceOnGroundStyle>());
+    rt::widgets::standOnGround(*this);
     // The box only reads the child's rows; QComboBox asks for a mutable model.
     auto* entries = new EntryTexts(this);
     entries->setSourceModel(const_cast<ListTableModel*>(&model));

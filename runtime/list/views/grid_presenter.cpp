@@ -155,11 +155,19 @@ GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, c
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(m_view, 1);
+    // Room for the summary under the rows where they fill the view (placeSummary).
+    m_summaryRoom = new QWidget(this);
+    m_summaryRoom->hide();
+    box->addWidget(m_summaryRoom);
     makeTitle();
     makeSummary();
     addStrips();
     connect(headings, &QHeaderView::sectionResized, this, &GridPresenter::placeStrips);
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridPresenter::placeStrips);
+    // The summary follows the last row: rows added, removed or drawn at another height move it.
+    QHeaderView* rowHeights = m_view->verticalHeader();
+    connect(rowHeights, &QHeaderView::sectionCountChanged, this, &GridPresenter::placeSummary);
+    connect(rowHeights, &QHeaderView::sectionResized, this, &GridPresenter::placeSummary);
     applyLayout();
 }
 
@@ -211,9 +219,32 @@ void GridPresenter::addStrips()
 {
     auto* box = static_cast<QVBoxLayout*>(QWidget::layout());
     box->insertWidget(0, m_title);
-    box->addWidget(m_summary);
     m_title->setVisible(titleHeight() > 0 && !m_title->isEmpty());
     m_summary->setVisible(!m_summary->isEmpty());
+    // Over the rows' area, a press there is one on the empty space below the rows.
+    m_summary->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeSummary();
+}
+
+void GridPresenter::placeSummary()
+{
+    if (!m_summary || m_summary->isHidden()) {
+        m_summaryRoom->hide();
+        return;
+    }
+    // The summary band comes after the last row, as on paper: right under the rows while they
+    // leave it room in the view; under the view, in a room of its own, once they fill it.
+    // The rows' space as laid out, the room under the view (nothing else stands there) included.
+    const int height = m_summary->stripHeight();
+    const int rows = m_view->verticalHeader()->length();
+    const int viewBottom = m_view->geometry().bottom() + 1;
+    const int rowsSpace = m_view->viewport()->height() + std::max(0, QWidget::height() - viewBottom);
+    const bool underRows = rows + height <= rowsSpace;
+    m_summaryRoom->setFixedHeight(height);
+    m_summaryRoom->setVisible(!underRows);
+    const int top = underRows ? m_view->viewport()->mapTo(this, QPoint(0, 0)).y() + rows : viewBottom;
+    m_summary->setGeometry(0, top, QWidget::width(), height);
+    m_summary->raise();
 }
 
 KeptStrips GridPresenter::takeStrips()
@@ -266,8 +297,9 @@ void GridPresenter::setLayout(const ViewLayout& layout, const CellEditorFactory&
 {
     m_view->closeCurrentEditor();
     m_currentCell = -1;
-    delete m_summary;
-    delete m_title;
+    // Gone at once: the rows' new layout may move the summary before it is made again.
+    delete std::exchange(m_summary, nullptr);
+    delete std::exchange(m_title, nullptr);
     m_layout = &layout;
     m_delegate->setFactory(factory);
     m_model->setLayout(layout);
@@ -474,6 +506,7 @@ void GridPresenter::placeStrips()
     for (BandStrip* strip : {m_summary, m_title})
         if (strip)
             strip->place();
+    placeSummary();
 }
 
 QRect GridPresenter::underColumn(const ViewObject& object, const QRect& laidOut) const
@@ -519,8 +552,8 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
         else
             openEditor();
     }
-    if ((watched == m_view && event->type() == QEvent::Resize)
-        || (watched == m_view->viewport() && event->type() == QEvent::Move))
+    if ((watched == m_view && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        || (watched == m_view->viewport() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)))
         placeStrips();
     // Shown, the view lays out its row indicator's column (and its rows, their final width)
     // only after this event: the totals are placed, and what was asked into view while the

@@ -25,7 +25,7 @@ struct ViewObject;
 // the store's model, one column per cell of the layout, as wide as the layout makes them,
 // headed by the header band's texts, rows as high as the detail band; the header band's texts
 // that stand above every heading (a report's title) above the headings where the band places
-// them, those in the heading row that head no one column over the headings (HeadingBandTexts); the summary and footer bands under it, their objects under the columns they stand under. Only the
+// them, those in the heading row that head no one column over the headings (HeadingBandTexts); the summary and footer bands after its last row, their objects under the columns they stand under. Only the
 // current cell ever has an editor: a grid of any number of rows holds no widget per cell.
 class GridPresenter : public QWidget, public ListPresenter {
     Q_OBJECT
@@ -69,6 +69,9 @@ private:
     // Puts the strips above and under the rows, shown when they show anything.
     void addStrips();
     void placeStrips();
+    // The summary strip right after the last row, or in its room under the view once the rows
+    // fill the view.
+    void placeSummary();
     // Layout units of the header band above its highest heading that texts of their own fill;
     // 0 when none do.
     int titleHeight() const;
@@ -88,6 +91,7 @@ private:
     HeadingBandTexts* m_bandTexts;
     BandStrip* m_summary = nullptr;
     BandStrip* m_title = nullptr;
+    QWidget* m_summaryRoom = nullptr;   // the summary's place under the view while the rows fill it
     int m_currentCell = -1;
     bool m_currentAskedHidden = false;   // the current cell came while the view had no size yet
     int m_rowAskedHidden = 0;            // the row asked into view then, 0 for none

@@ -1013,6 +1013,12 @@ void ListControl::acceptTextOrRevert()
         revertPending();
 }
 
+void ListControl::revertText()
+{
+    if (m_store)
+        revertPending();
+}
+
 int ListControl::setText(int row, QStringView column, const QString& text)
 {
     if (!m_layout)

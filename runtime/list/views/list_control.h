@@ -124,6 +124,9 @@ public:
     // (a save, a new document, a print): a refused text, told as any refusal is, leaves its
     // cell, which shows the value the row keeps. Nothing is left for the caller to examine.
     void acceptTextOrRevert();
+    // Lets the text typed into the current cell go without accepting it: the cell's editor shows
+    // what the row holds again (a row emptied by a click while its value was being typed).
+    void revertText();
     // Work that an edit's itemchanged leaves for once the row holds the value and the
     // acceptance has ended (it may move the cursor, add rows, Modify): done before acceptText()
     // returns where a window's AcceptText took the edit, so that what the window reads next

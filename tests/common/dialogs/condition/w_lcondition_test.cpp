@@ -24,6 +24,20 @@ QString fieldList(w_lcondition& dialog)
     return fields.join(u',');
 }
 
+// A click on the "X" of `row`, where it shows.
+void clickCross(rt::list::ListControl& grid, int row)
+{
+    const QRect cross = grid.objectRect(row, u"rowclear");
+    ASSERT_FALSE(cross.isEmpty());
+    QWidget* under = nullptr;
+    for (QWidget* shown : grid.presenterWidget()->findChildren<QWidget*>(QStringLiteral("rowclear"))) {
+        if (QRect(shown->mapTo(&grid, QPoint(0, 0)), shown->size()).contains(cross.center()))
+            under = shown;
+    }
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&grid, cross.center()));
+}
+
 QString valueList(w_lcondition& dialog)
 {
     QStringList values;
@@ -235,16 +249,7 @@ TEST_F(ConditionDialog, TheRowsXEmptiesThatRowAndClearEmptiesThemAll)
     withDialog([](w_lcondition& dialog) {
         fillRow(dialog, 1, {}, QStringLiteral("金额"), QStringLiteral(">"), QStringLiteral("100"));
         fillRow(dialog, 2, QStringLiteral("并且"), QStringLiteral("商品代码"), QStringLiteral("="), QStringLiteral("B2"));
-        rt::list::ListControl& grid = *dialog.dw_1;
-        const QRect cross = grid.objectRect(2, u"rowclear");
-        ASSERT_FALSE(cross.isEmpty());
-        QWidget* under = nullptr;
-        for (QWidget* shown : grid.presenterWidget()->findChildren<QWidget*>(QStringLiteral("rowclear"))) {
-            if (QRect(shown->mapTo(&grid, QPoint(0, 0)), shown->size()).contains(cross.center()))
-                under = shown;
-        }
-        ASSERT_NE(under, nullptr);
-        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&grid, cross.center()));
+        clickCross(*dialog.dw_1, 2);
         const std::vector<ConditionRow> rows = dialog.grid().rows();
         EXPECT_EQ(rows[0].field, "nje");
         EXPECT_TRUE(rows[1].relation.isEmpty() && rows[1].field.isEmpty() && rows[1].compare.isEmpty()
@@ -255,6 +260,47 @@ TEST_F(ConditionDialog, TheRowsXEmptiesThatRowAndClearEmptiesThemAll)
         press(dialog, "cb_1");
     });
     EXPECT_EQ(numbers(), "XS1,XS2,XS3,XS5,XS6,XS7");
+}
+
+// "X" clicked while a value is being typed into its row: the value goes with the rest, and
+// the Tab that leaves the cell then stores nothing.
+TEST_F(ConditionDialog, TheRowsXTakesTheValueBeingTypedToo)
+{
+    withDialog([](w_lcondition& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        fillRow(dialog, 1, {}, QStringLiteral("商品代码"), QStringLiteral("="), {});
+        rt::list::ListControl& grid = *dialog.dw_1;
+        rt::list::test::typeIntoCell(grid, 1, u"s_value", QStringLiteral("abc"));
+        clickCross(grid, 1);
+        EXPECT_EQ(grid.getText(), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const ConditionRow row = dialog.grid().rows()[0];
+        EXPECT_TRUE(row.field.isEmpty() && row.compare.isEmpty() && row.value.isEmpty())
+            << (row.field + u'|' + row.compare + u'|' + row.value).toStdString();
+        press(dialog, "cb_2");
+    });
+}
+
+// The four cells of a row stand on white, drop-downs that take no typing too: no button face.
+TEST_F(ConditionDialog, TheCellsStandOnWhite)
+{
+    withDialog([](w_lcondition& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        QApplication::processEvents();
+        rt::list::ListControl& grid = *dialog.dw_1;
+        const QImage picture = grid.grab().toImage();
+        for (const char16_t* cell : {u"s_relation", u"s_field", u"s_compare", u"s_value"}) {
+            const QRect place = grid.objectRect(2, cell);
+            ASSERT_FALSE(place.isEmpty());
+            // Where no text stands in the empty cell, halfway down.
+            const QColor seen = picture.pixelColor(place.left() + place.width() / 4, place.center().y());
+            EXPECT_EQ(seen.name().toStdString(), "#ffffff") << QString::fromUtf16(cell).toStdString();
+        }
+        press(dialog, "cb_2");
+    });
 }
 
 TEST_F(ConditionDialog, OpenedWithoutAListItHasNoRows)

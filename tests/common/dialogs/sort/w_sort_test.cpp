@@ -11,6 +11,7 @@
 #include "ui/testing/ui_test_scope.h"
 #include "ui/window_classes.h"
 #include "ui/window_functions.h"
+#include "widgets/static_text.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -120,6 +121,25 @@ TEST_F(SortDialog, OpensWithTheListsSortInItsOrderAndTheOtherOfferedColumnsInCol
     // OK without changes keeps the sort as it was.
     EXPECT_EQ(list->store()->sortText(), QStringLiteral("je A,djhm D"));
     EXPECT_EQ(documents(), QStringList({"XS001", "XS002", "XS004", "XS003"}));
+}
+
+// The ticks of the sort fields stand under "升序:" (st_3): their column begins where it does.
+TEST_F(SortDialog, TheDirectionTicksStandUnderTheirHeading)
+{
+    sortCaller(QStringLiteral("je A"));
+    inDialog([&](common::w_sort& dialog) {
+        QWidget* shown = dialog.widget()->window();
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        const QRect tick = dialog.dw_2->objectRect(1, u"asc");
+        ASSERT_FALSE(tick.isEmpty());
+        QWidget* area = dialog.st_3->parentWidget();
+        const QRect tickPlaced(dialog.dw_2->mapTo(area, tick.topLeft()), tick.size());
+        const QRect heading = dialog.st_3->geometry();
+        EXPECT_EQ(tickPlaced.left(), heading.left());
+        EXPECT_TRUE(heading.left() <= tickPlaced.center().x() && tickPlaced.center().x() <= heading.right());
+        dialog.triggerEvent("cb_2", "clicked");
+    });
 }
 
 TEST_F(SortDialog, ANameThatOnlyEndsASortColumnsNameStaysAvailable)
