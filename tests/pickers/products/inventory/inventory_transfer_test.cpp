@@ -83,7 +83,7 @@ TEST_F(InventoryTransfer, ADoubleClickTransfersTheCurrentRowAndStaysOpen)
 }
 
 // Enter in a box takes the product the arrow keys made current there, once; the picker stays
-// open and the box's search runs again at the key's release.
+// open, and the key's release, which leaves the box's text as it was, keeps that row current.
 TEST_F(InventoryTransfer, EnterInABoxTakesTheRowTheArrowsChose)
 {
     auto& host = openAs<documents::stock_in::w_cprk>("w_cprk");
@@ -95,7 +95,7 @@ TEST_F(InventoryTransfer, EnterInABoxTakesTheRowTheArrowsChose)
         QTest::keyClick(box, Qt::Key_Up);
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_TRUE(w.isOpen());
-        EXPECT_EQ(list(w).getRow(), 1);
+        EXPECT_EQ(list(w).getRow(), 2);
     });
     EXPECT_EQ(shown(host, "spdm", "dw_2"), QStringLiteral("B"));
     test::closeUnsaved(ui.dialogs, host);
