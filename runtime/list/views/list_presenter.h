@@ -24,6 +24,9 @@ public:
     virtual bool isEditing(int /*row*/, int /*cell*/) const { return true; }
     // Puts the input focus into the current cell's editor (or the presenter itself).
     virtual void focusCurrent() = 0;
+    // Scrolls the current cell into view, where the program has put the cursor: the keys typed
+    // next go into a field the operator sees.
+    virtual void bringCurrentIntoSight() {}
     virtual void scrollToRow(int row) = 0;
     // The place of an object in `row` (0: the header or summary), in the presenter's
     // widget; empty when it is not shown.

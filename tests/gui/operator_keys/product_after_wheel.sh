@@ -61,13 +61,17 @@ row_product_wheel_empty_code() {
   gui_key Return
   gui_wait_window "增加记录"
   gui_expect_sql "SELECT group_concat(spdm, ',') FROM spxx" "B200"
-  # The refusal gave the cursor back to 商品型号 of the product refused: back through its
-  # fields to 商品代码, where a code typed now is that product's.
-  gui_key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-  gui_type "G701"
+  # The refusal gave the cursor back to 商品代码 of the product refused, scrolled into sight:
+  # what is typed now shows there.
+  gui_screenshot refused
+  gui_type "K7"
+  gui_screenshot code_typed
+  local changed
+  changed=$(compare -metric AE "$gui_output/refused.png" "$gui_output/code_typed.png" null: 2>&1 || true)
+  [ "${changed%% *}" -gt 40 ] || gui_fail "K7 went into a field out of sight ($changed pixels changed)"
   gui_key Tab alt+s
   gui_until 10 "no box after the second 保存" gui_find_window "提示框"
   gui_key Return
-  gui_expect_sql "SELECT spdm || '/' || orderno FROM spxx ORDER BY spdm" $'B200/zzsys\nG701/zzsys'
+  gui_expect_sql "SELECT spdm || '/' || orderno FROM spxx ORDER BY spdm" $'B200/zzsys\nK7/zzsys'
   gui_pass
 }
