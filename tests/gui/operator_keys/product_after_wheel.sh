@@ -13,6 +13,7 @@ wheel_categories() {
 wheel_category="200 56"
 wheel_category_arrow="254 56"
 wheel_name="330 105"
+wheel_code_text="94 27 40 12"     # the left end of 商品代码, where a code typed shows
 
 # The list opened, 增加, B200 of 手机 saved; the next product has the cursor in 商品代码.
 wheel_first_product_saved() {
@@ -63,12 +64,9 @@ row_product_wheel_empty_code() {
   gui_expect_sql "SELECT group_concat(spdm, ',') FROM spxx" "B200"
   # The refusal gave the cursor back to 商品代码 of the product refused, scrolled into sight:
   # what is typed now shows there.
-  gui_screenshot refused
   gui_type "K7"
   gui_screenshot code_typed
-  local changed
-  changed=$(compare -metric AE "$gui_output/refused.png" "$gui_output/code_typed.png" null: 2>&1 || true)
-  [ "${changed%% *}" -gt 40 ] || gui_fail "K7 went into a field out of sight ($changed pixels changed)"
+  [ "$(darkest_in code_typed $wheel_code_text)" -lt 100 ] || gui_fail "K7 does not show in 商品代码"
   gui_key Tab alt+s
   gui_until 10 "no box after the second 保存" gui_find_window "提示框"
   gui_key Return
