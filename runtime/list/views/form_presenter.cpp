@@ -757,13 +757,6 @@ bool readsTheBands(QEvent::Type type)
     }
 }
 
-// Whether the focus came by the program's doing or the keys', not by the operator's press on
-// the field or a drop-down's list closing over it.
-bool givenByTheProgram(Qt::FocusReason reason)
-{
-    return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
-}
-
 } // namespace
 
 void FormPresenter::makeCurrent(int row)
@@ -812,7 +805,7 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
         }
         // Put there by the program (a box or a picker closing, the window coming back, an
         // access key), the cursor stands in a field in sight; one the operator clicks is there.
-        if (item && item->editor && givenByTheProgram(static_cast<QFocusEvent*>(event)->reason()))
+        if (item && item->editor && placedByTheProgram(static_cast<QFocusEvent*>(event)->reason()))
             bringCurrentIntoSight();
         break;
     case QEvent::FocusOut:

@@ -527,7 +527,7 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Put there by the program or the keys, the cursor stands in a cell in sight; one the
         // operator clicks is there already.
-        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+        if (placedByTheProgram(reason))
             bringCurrentIntoSight();
         if (QWidget* editor = m_view->indexWidget(m_view->currentIndex()))
             editor->setFocus(reason);

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QStringView>
+#include <Qt>
 
 class QWidget;
 
@@ -34,5 +35,13 @@ public:
     // The read-only state or the layout's properties changed.
     virtual void refresh() = 0;
 };
+
+// Whether the focus came into a list by the program's doing or the keys' (the list given the
+// focus, a box or a picker closing, the window coming back, Tab), where the cursor is brought
+// into sight; not by the operator's press, nor a drop-down's list closing over its field.
+inline bool placedByTheProgram(Qt::FocusReason reason)
+{
+    return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+}
 
 } // namespace rt::list
