@@ -63,6 +63,10 @@ bool refusedForAMissingValue(rt::list::ListControl& form, const std::vector<Requ
         if (row > 0 && row != form.getRow())
             (void)form.scrollToRow(row);
         form.setFocus();
+        // The cursor stands in the field that lacks the value, so that what is typed next fills
+        // it; a field the keys do not reach leaves it where it was.
+        if (row > 0)
+            (void)form.setColumn(field.column);
         return true;
     };
     if (rows.empty())

@@ -34,8 +34,8 @@ std::vector<int> rowsTheSaveWrites(const rt::list::ListControl& form);
 
 // A save's check of its required values on every row it writes, field by field in the order
 // given, row by row: the first value missing is told (title "提示框"), its row becomes the
-// current one, the focus goes back to the form, and true is returned. A form without rows is
-// told the first message. False when nothing is missing.
+// current one, the focus goes back to the form with the cursor in that field, and true is
+// returned. A form without rows is told the first message. False when nothing is missing.
 bool refusedForAMissingValue(rt::list::ListControl& form, const std::vector<RequiredField>& required);
 
 // Closes an entry dialog with an st_return record: `lx`, and as bh the code its form holds.

@@ -15,4 +15,15 @@ void selectFieldText(QWidget* field)
         inner->selectAll();
 }
 
+FieldHolder* fieldHolderOf(QWidget* widget)
+{
+    for (QWidget* control = widget; control; control = control->parentWidget()) {
+        if (auto* holder = dynamic_cast<FieldHolder*>(control))
+            return holder;
+        if (control->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 } // namespace rt

@@ -543,9 +543,13 @@ void Window::giveFirstFocus()
         focus = m_widget->focusWidget();
     }
     // The field the window opens with the cursor in shows its text selected, as any field the
-    // program puts the cursor in, so that what is typed first replaces it. A list selects its
-    // current cell's text itself as it takes the focus.
-    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QComboBox*>(focus))
+    // program puts the cursor in, so that what is typed first replaces it. A list puts the
+    // cursor into its current cell now, not once the window manager has made the window active:
+    // the keys typed as soon as the window shows reach that cell's editor, which shows its text
+    // selected already.
+    if (FieldHolder* holder = fieldHolderOf(focus))
+        holder->takeCursor();
+    else if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QComboBox*>(focus))
         selectFieldText(focus);
 }
 

@@ -1,12 +1,17 @@
 #include "frame_menu.h"
 
 #include "app/menu/m_main.h"
+#include "app/pages/register_page_windows.h"
+#include "app/register_all_windows.h"
 #include "app/w_main.h"
+
+#include "common/globals/app_globals.h"
 
 #include "ui/menu_item.h"
 #include "ui/open_windows.h"
 #include "ui/testing/window_test_support.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
 #include "ui/window_functions.h"
 #include "widgets/command_button.h"
 
@@ -57,6 +62,25 @@ void openFromTheMenu(const QString& className)
     else
         ASSERT_EQ(rt::open(className), 1) << className.toStdString();
     letTheEventLoopRun();
+}
+
+std::vector<std::string> reachableWindowClasses()
+{
+    std::vector<std::string> reachable;
+    {
+        app::m_main menu;
+        QStringList opened = app::windowClassesOpenedBy(menu);
+        for (const QString& name : app::pageTargetWindows())
+            if (!opened.contains(name))
+                opened << name;
+        rt::WindowClasses classes;
+        app::registerAllWindows(classes);
+        for (const QString& name : opened)
+            if (classes.contains(name))
+                reachable.push_back(name.toStdString());
+    }
+    common::globals() = {};
+    return reachable;
 }
 
 rt::widgets::CommandButton* buttonCaptioned(rt::Window& window, const QString& caption)

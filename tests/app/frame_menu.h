@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace rt {
 class MenuItem;
 class Window;
@@ -27,6 +30,10 @@ rt::MenuItem* menuEntryOpening(const QString& className);
 // Opens the class as the operator does: its menu entry chosen, or by name as a page does (or
 // as a window no entry opens is opened); then lets the event loop run.
 void openFromTheMenu(const QString& className);
+
+// The window classes the frame's menu entries and the navigation pages open that the program
+// holds, each once, by name.
+std::vector<std::string> reachableWindowClasses();
 
 // The visible button of `window` whose caption, its blanks left out, begins with `caption`.
 rt::widgets::CommandButton* buttonCaptioned(rt::Window& window, const QString& caption);

@@ -40,26 +40,6 @@
 
 namespace {
 
-// The classes the menu entries and the page items open, each once, that are registered.
-std::vector<std::string> reachableWindowClasses()
-{
-    std::vector<std::string> reachable;
-    {
-        app::m_main menu;
-        QStringList opened = app::windowClassesOpenedBy(menu);
-        for (const QString& name : app::pageTargetWindows())
-            if (!opened.contains(name))
-                opened << name;
-        rt::WindowClasses classes;
-        app::registerAllWindows(classes);
-        for (const QString& name : opened)
-            if (classes.contains(name))
-                reachable.push_back(name.toStdString());
-    }
-    common::globals() = {};
-    return reachable;
-}
-
 // What the process writes to standard error while it lives: the runtime reports an abandoned
 // script and a failed open there, and nowhere else. It is passed on as it comes.
 class StandardErrorCapture {
@@ -98,6 +78,7 @@ private:
 };
 
 using app_tests::letTheEventLoopRun;
+using app_tests::reachableWindowClasses;
 using app_tests::menuEntryOpening;
 
 bool isErrorMessage(const rt::DialogRequest& request)

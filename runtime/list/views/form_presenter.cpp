@@ -597,6 +597,47 @@ void FormPresenter::focusCurrent()
     const QWidget* focus = QApplication::focusWidget();
     if (focus != editor && !editor->isAncestorOf(focus))
         editor->setFocus();
+    // Given the cursor while its window is not active yet (the window opening with it), the
+    // field takes its FocusIn only once the window manager has made the window active: it is
+    // edited from now on all the same, so that the keys typed before then go into the edit's
+    // text, and the activation loads nothing over them.
+    const QWidget* held = window()->focusWidget();
+    if (!m_editing && (held == editor || editor->isAncestorOf(held))) {
+        m_editing = true;
+        rebindRow(m_currentRow);
+    }
+}
+
+void FormPresenter::bringCurrentIntoSight()
+{
+    bringUpToDate();
+    QWidget* editor = editorAt(m_currentRow, m_currentCell);
+    // Hidden, the form has no size yet: the record comes into sight once it shows.
+    if (!editor || !isVisible()) {
+        scrollToRow(m_currentRow);
+        return;
+    }
+    // A field in full view stays where it is: the view moves only for one out of sight, whose
+    // record then comes to the top of the view as any record made current does; a record taller
+    // than the view scrolls on until the field shows.
+    const auto inSight = [this, editor] {
+        const QRect shown(editor->mapTo(viewport(), QPoint(0, 0)), editor->size());
+        return viewport()->rect().contains(shown);
+    };
+    if (inSight())
+        return;
+    scrollToRow(m_currentRow);
+    if (inSight())
+        return;
+    const QRect place(editor->mapTo(m_surface, QPoint(0, 0)), editor->size());
+    const auto bringWithin = [](QScrollBar* bar, int from, int to, int seen) {
+        if (to - from > seen || from < bar->value())
+            bar->setValue(from);
+        else if (to > bar->value() + seen)
+            bar->setValue(to - seen);
+    };
+    bringWithin(verticalScrollBar(), place.top(), place.bottom() + 1, viewport()->height());
+    bringWithin(horizontalScrollBar(), place.left(), place.right() + 1, viewport()->width());
 }
 
 void FormPresenter::focusInEvent(QFocusEvent* event)
@@ -604,8 +645,13 @@ void FormPresenter::focusInEvent(QFocusEvent* event)
     QScrollArea::focusInEvent(event);
     // The form itself takes the focus only on a press that no field takes (a button, a text,
     // the band) or when it is given back after a window above it closed: the current field
-    // keeps the cursor, so the keys typed next land in it.
+    // keeps the cursor, so the keys typed next land in it. Come from another control by such a
+    // press, the cursor is put in the field by the list, not where a press fell into it: its
+    // text shows selected, so that the keys typed next replace it.
+    const bool fromField = std::exchange(m_focusFromField, false);
     focusCurrent();
+    if (event->reason() == Qt::MouseFocusReason && !fromField && editorAt(m_currentRow, m_currentCell))
+        m_input->selectCurrentText();
 }
 
 void FormPresenter::scrollToRow(int row)
@@ -750,11 +796,22 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (item && item->editor && (slot->row != m_currentRow || item->cell != m_currentCell)) {
             m_input->requestCell(slot->row, item->cell);
-        } else if (item && item->editor && !m_editing) {
+            break;
+        }
+        if (item && item->editor && !m_editing) {
             // The focus came back to the current field: it is edited from its edit's text.
             m_editing = true;
             rebindRow(slot->row);
         }
+        // Put there by the program (a box or a picker closing, the window coming back, an
+        // access key), the cursor stands in a field in sight; one the operator clicks is there.
+        if (item && item->editor && placedByTheProgram(static_cast<QFocusEvent*>(event)->reason()))
+            bringCurrentIntoSight();
+        break;
+    case QEvent::FocusOut:
+        // The focus has gone on already as the field loses it.
+        if (item && item->editor)
+            m_focusFromField = QApplication::focusWidget() == this;
         break;
     case QEvent::KeyPress: {
         if (!item || !item->editor)

@@ -43,6 +43,7 @@ public:
     QWidget* editorAt(int row, int cell) const override;
     bool isEditing(int row, int cell) const override;
     void focusCurrent() override;
+    void bringCurrentIntoSight() override;
     void scrollToRow(int row) override;
     QRect objectRect(int row, QStringView name) const override;
     void refresh() override;
@@ -109,6 +110,8 @@ private:
     bool m_editing = false;
     int m_rowAskedHidden = 0;       // the row scrolled to before the form was shown; 0 none
     bool m_readOnly = false;
+    // The current field gave the focus to the form itself (a press on a text of it).
+    bool m_focusFromField = false;
     mutable Stale m_stale = Stale::Nothing;
 };
 

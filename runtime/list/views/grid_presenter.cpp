@@ -438,6 +438,16 @@ void GridPresenter::focusCurrent()
     openEditor();
 }
 
+void GridPresenter::bringCurrentIntoSight()
+{
+    // Hidden, the view has no size of its own yet: the cell comes into view once it shows.
+    if (!m_view->isVisible()) {
+        m_currentAskedHidden = true;
+        return;
+    }
+    scrollCurrentIntoView();
+}
+
 void GridPresenter::scrollToRow(int row)
 {
     if (row < 1 || row > m_model->rowCount())
@@ -547,8 +557,13 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
     // The focus given to the list (SetFocus, a click, Tab from another control) goes on into
     // the current cell's editor, the one left open there too, so that the keys reach the cell.
     if (watched == m_view && event->type() == QEvent::FocusIn && !m_view->resetting()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Put there by the program or the keys, the cursor stands in a cell in sight; one the
+        // operator clicks is there already.
+        if (placedByTheProgram(reason))
+            bringCurrentIntoSight();
         if (QWidget* editor = m_view->indexWidget(m_view->currentIndex()))
-            editor->setFocus(static_cast<QFocusEvent*>(event)->reason());
+            editor->setFocus(reason);
         else
             openEditor();
     }

@@ -51,6 +51,7 @@ public:
     void showCurrent(int row, int cell) override;
     QWidget* editorAt(int row, int cell) const override;
     void focusCurrent() override;
+    void bringCurrentIntoSight() override;
     void scrollToRow(int row) override;
     QRect objectRect(int row, QStringView name) const override;
     void refresh() override;

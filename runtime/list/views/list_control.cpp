@@ -832,10 +832,12 @@ ListControl::EditOutcome ListControl::takePendingText()
             m_factory->load(typedInto, m_layout->cells()[cell], *m_store, row, false);
         return {false, true};
     }
-    // Refused, and the focus stays: the text waits in the cell, selected for the operator to
-    // type over.
-    if (focusInList)
+    // Refused, and the focus stays: the text waits in the cell, in sight and selected for the
+    // operator to type over.
+    if (focusInList) {
         m_presenter->focusCurrent();
+        m_presenter->bringCurrentIntoSight();
+    }
     selectText(m_edit.editor);
     if (rt::messagesShown() != messagesBefore && !m_edit.scripted)
         keepRefusedText(*text);
@@ -1111,17 +1113,53 @@ void ListControl::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
     enterByTab(event->reason());
-    if (m_presenter)
-        m_presenter->focusCurrent();
     // The field the keys reach (Tab) or the program puts the cursor in (a window opening with
     // the cursor in the list, 增加, a refusal giving the list the focus back) shows its text
-    // selected; a click keeps the caret where it fell, and a window coming back to the front
-    // keeps its field as it was.
-    const bool first = !std::exchange(m_focusedBefore, true);
+    // selected; a click keeps the caret where it fell. The list itself takes the focus as its
+    // window becomes active only when the program gave it the focus while the window was not:
+    // its fields keep the cursor otherwise, and a window coming back to the front gives it back
+    // to the field that had it, as it was.
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason
-        || (first && reason == Qt::ActiveWindowFocusReason))
-        selectCurrentText();
+        || reason == Qt::ActiveWindowFocusReason)
+        takeCursor();
+    else if (m_presenter)
+        m_presenter->focusCurrent();
+}
+
+void ListControl::takeCursor()
+{
+    if (!m_presenter)
+        return;
+    m_presenter->focusCurrent();
+    m_presenter->bringCurrentIntoSight();
+    selectCurrentText();
+}
+
+void ListControl::keyPressEvent(QKeyEvent* event)
+{
+    // A key that reaches the list before the cursor stands in its current field (the program
+    // gave the list the focus while its window was not active, and the window took the key
+    // first) goes into that field, as the program puts the cursor there: typed over its
+    // selected text.
+    QWidget* editor = m_presenter && m_store ? m_presenter->editorAt(m_store->getRow(), m_currentCell) : nullptr;
+    const QWidget* held = window()->focusWidget();
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
+    if (!editor || !typed || held == editor || editor->isAncestorOf(held)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    takeCursor();
+    QWidget* field = window()->focusWidget();
+    if (field != editor && !editor->isAncestorOf(field)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                    event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(),
+                    quint16(event->count()));
+    QCoreApplication::sendEvent(field, &again);
+    event->setAccepted(again.isAccepted());
 }
 
 QPoint ListControl::unitsAt(QPoint global) const

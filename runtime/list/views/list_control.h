@@ -9,6 +9,7 @@
 #include "list_input.h"
 
 #include "ui/event_table.h"
+#include "ui/field_text.h"
 #include "ui/unit_rect.h"
 
 #include <QString>
@@ -70,7 +71,7 @@ class ViewLayout;
 // toolkit has delivered the double-click.
 // A control outside a window (or a handler the control carries itself) uses on(event, …);
 // a handler of the control's own takes the place of the window's.
-class ListControl : public QFrame, private ListInput {
+class ListControl : public QFrame, private ListInput, public rt::FieldHolder {
     Q_OBJECT
 
 public:
@@ -106,7 +107,7 @@ public:
     [[nodiscard]] int setColumn(int column);
     [[nodiscard]] int setColumn(QStringView name);
     // The current field's text selected, as in a field Tab reaches: the keys typed next replace it.
-    void selectCurrentText();
+    void selectCurrentText() override;
     [[nodiscard]] int scrollToRow(int row);
     // Rows first to last drawn `pixels` high (0 hides them) in a list drawn as bands: 1, or -1
     // for rows out of range, a negative height or a grid.
@@ -174,8 +175,13 @@ public:
     GridView* gridView() const;
     QWidget* presenterWidget() const;
 
+    // The program gives the list the focus: the cursor goes into the current field, in sight,
+    // its text selected, also while the window is not active yet.
+    void takeCursor() override;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -315,9 +321,6 @@ private:
     // A rule moved the cursor while an edit was being accepted: the text of the field it put
     // the cursor in is selected once the accepted value has been shown.
     bool m_selectWhenAccepted = false;
-    // The list has had the focus once: the first time it comes with its window, the program
-    // put the cursor there.
-    bool m_focusedBefore = false;
     std::vector<std::function<void()>> m_afterAccepted;
     int m_eventDepth = 0;           // InsideEvent scopes open
     bool m_relayoutDeferred = false;    // a Modify inside an event waits for the layout

@@ -35,6 +35,8 @@ public:
     virtual void toggle(int row, int cell) = 0;
     // A button of the layout was clicked in `row`.
     virtual void buttonClicked(QPoint global, int row, const QString& name) = 0;
+    // The current field's text selected: the list gave it the cursor itself.
+    virtual void selectCurrentText() = 0;
 };
 
 } // namespace rt::list

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QStringView>
+#include <Qt>
 
 class QWidget;
 
@@ -24,6 +25,9 @@ public:
     virtual bool isEditing(int /*row*/, int /*cell*/) const { return true; }
     // Puts the input focus into the current cell's editor (or the presenter itself).
     virtual void focusCurrent() = 0;
+    // Scrolls the current cell into view, where the program has put the cursor: the keys typed
+    // next go into a field the operator sees.
+    virtual void bringCurrentIntoSight() {}
     virtual void scrollToRow(int row) = 0;
     // The place of an object in `row` (0: the header or summary), in the presenter's
     // widget; empty when it is not shown.
@@ -31,5 +35,13 @@ public:
     // The read-only state or the layout's properties changed.
     virtual void refresh() = 0;
 };
+
+// Whether the focus came into a list by the program's doing or the keys' (the list given the
+// focus, a box or a picker closing, the window coming back, Tab), where the cursor is brought
+// into sight; not by the operator's press, nor a drop-down's list closing over its field.
+inline bool placedByTheProgram(Qt::FocusReason reason)
+{
+    return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+}
 
 } // namespace rt::list

@@ -13,6 +13,7 @@ wheel_categories() {
 wheel_category="200 56"
 wheel_category_arrow="254 56"
 wheel_name="330 105"
+wheel_code_text="94 27 40 12"     # the left end of 商品代码, where a code typed shows
 
 # The list opened, 增加, B200 of 手机 saved; the next product has the cursor in 商品代码.
 wheel_first_product_saved() {
@@ -61,13 +62,14 @@ row_product_wheel_empty_code() {
   gui_key Return
   gui_wait_window "增加记录"
   gui_expect_sql "SELECT group_concat(spdm, ',') FROM spxx" "B200"
-  # The refusal gave the cursor back to 商品型号 of the product refused: back through its
-  # fields to 商品代码, where a code typed now is that product's.
-  gui_key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-  gui_type "G701"
+  # The refusal gave the cursor back to 商品代码 of the product refused, scrolled into sight:
+  # what is typed now shows there.
+  gui_type "K7"
+  gui_screenshot code_typed
+  [ "$(darkest_in code_typed $wheel_code_text)" -lt 100 ] || gui_fail "K7 does not show in 商品代码"
   gui_key Tab alt+s
   gui_until 10 "no box after the second 保存" gui_find_window "提示框"
   gui_key Return
-  gui_expect_sql "SELECT spdm || '/' || orderno FROM spxx ORDER BY spdm" $'B200/zzsys\nG701/zzsys'
+  gui_expect_sql "SELECT spdm || '/' || orderno FROM spxx ORDER BY spdm" $'B200/zzsys\nK7/zzsys'
   gui_pass
 }

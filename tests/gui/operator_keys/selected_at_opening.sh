@@ -44,3 +44,34 @@ row_opened_quote_number_typed() {
   gui_expect_sql "SELECT djhm FROM ywdj WHERE lx = 20" "BJ77"
   gui_pass
 }
+
+# The place on the screen of the picture of 销售换机 on the sales page, as the main window opens
+# on a 1400×1050 screen: the window opens over it, its header beside its fields.
+EXCHANGE_PICTURE_X=466 EXCHANGE_PICTURE_Y=408
+
+# 销售换机 opened five times by a double-click on its picture, its second press once the window
+# shows: the press lands on the window's header beside its fields, which gives the cursor to
+# 单据号码, and 55 is typed at once, with no pause; once the program is idle the run's own digit,
+# and 保存. Each exchange is stored under 55 and that digit, not under the proposed number with
+# them after it, nor without them.
+row_opened_exchange_number_typed_at_once() {
+  gui_start
+  local run
+  for run in 1 2 3 4 5; do
+    xdotool mousemove "$EXCHANGE_PICTURE_X" "$EXCHANGE_PICTURE_Y" click 1
+    gui_until 60 "no window 销售换机 with the focus" gui_window_focused 销售换机
+    xdotool click 1 key --clearmodifiers 5 5
+    gui_settle
+    gui_screenshot "typed_$run"
+    gui_type "$run"
+    gui_key alt+s
+    gui_wait_window 请注意:
+    gui_key Return
+    gui_wait_window 销售换机
+    gui_key alt+w
+    gui_wait_gone 销售换机
+  done
+  gui_expect_sql "SELECT group_concat(djhm, ',') FROM (SELECT djhm FROM ywdj WHERE lx = 45 ORDER BY djhm)" \
+    "551,552,553,554,555"
+  gui_pass
+}

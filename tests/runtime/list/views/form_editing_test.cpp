@@ -285,6 +285,23 @@ INSTANTIATE_TEST_SUITE_P(SalesHeader, FormButtons,
                                            ButtonCase{"b_1"}),      // a picture button "garrow.gif"
                          [](const auto& info) { return std::string(info.param.button); });
 
+// A press beside the fields (on a text of the form) brings the cursor from another control into
+// the form's current field as the program puts it there: its text selected, so that the keys
+// typed next replace it (the second press of a double-click that opened the window over it).
+TEST_F(FormEditing, APressOnATextFromAnotherControlSelectsTheCurrentField)
+{
+    activate();
+    lines->setFocus();
+    ASSERT_EQ(header->setColumn(u"wb1"), 1);
+    auto* edit = field<QLineEdit>("wb1");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_FALSE(edit->text().isEmpty());
+    QTest::mouseClick(field("t_3"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), QStringLiteral("wb1"));
+    EXPECT_EQ(edit->selectedText(), edit->text());
+}
+
 TEST_F(FormEditing, PressesOnTextsAndFieldsReportThemByName)
 {
     activate();
