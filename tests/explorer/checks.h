@@ -1,0 +1,29 @@
+#pragma once
+
+#include "window_targets.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWindow;
+
+namespace explorer {
+
+class Exploration;
+
+// Digits where the cursor lands: "7" typed into the field that has the focus, then read back.
+// The field shows just "7" where it held a selected text or nothing; "7" added to an old text,
+// or the key lost, is a finding. `settleFor` lets a late editor arrive before the reading.
+// The key goes to the focus control, or through the window system to `window` when given.
+void typeSevenAndCheck(Exploration& exploration, const QString& when, int settleFor = 0, QWindow* window = nullptr);
+
+// Typed text before a button: `text` typed into `place` (not left) before `press` is still in
+// the field, or stored, or the window said something about it (a box) before it went on; a
+// window that closed without a word dropped it when the place was a list's editable cell.
+void checkTypedKept(Exploration& exploration, const Place& place, bool editableList, const QString& text,
+                    const QString& press, bool boxShown);
+
+// No document header was left without its lines beyond those the fixture holds.
+void checkNothingHalfWritten(Exploration& exploration, const QStringList& before);
+
+} // namespace explorer
