@@ -118,13 +118,19 @@ void typeSevenAndCheck(Exploration& exploration, const QString& when, int settle
     StepLog::instance().finding(QStringLiteral("7 typed %1: %2 shows \"%3\" (%4): %5").arg(when, after.where, after.text, held, what));
 }
 
+QString cursorStop(Exploration& exploration)
+{
+    const FocusField field = focusField(exploration.targetWidget());
+    return field.where + u'\t' + field.text;
+}
+
 void checkTypedKept(Exploration& exploration, const Place& place, bool editableList, const QString& text,
-                    const QString& press, bool boxShown)
+                    const QString& press, bool boxShown, bool cancels)
 {
     if (boxShown)
         return;
     if (!exploration.targetOpen()) {
-        if (editableList && !storedSomewhere(exploration.databasePath(), text))
+        if (editableList && !cancels && !storedSomewhere(exploration.databasePath(), text))
             StepLog::instance().finding(QStringLiteral("%1 closed the window and dropped \"%2\" typed in %3, without a question")
                                             .arg(press, text, place.name));
         return;

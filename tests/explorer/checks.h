@@ -17,11 +17,16 @@ class Exploration;
 // The key goes to the focus control, or through the window system to `window` when given.
 void typeSevenAndCheck(Exploration& exploration, const QString& when, int settleFor = 0, QWindow* window = nullptr);
 
+// Where the cursor stands in the explored window and what that field holds: the same before
+// and after a key that did not move it.
+QString cursorStop(Exploration& exploration);
+
 // Typed text before a button: `text` typed into `place` (not left) before `press` is still in
 // the field, or stored, or the window said something about it (a box) before it went on; a
 // window that closed without a word dropped it when the place was a list's editable cell.
+// A command that cancels (取消, the window's cancel button) may close the window and drop it.
 void checkTypedKept(Exploration& exploration, const Place& place, bool editableList, const QString& text,
-                    const QString& press, bool boxShown);
+                    const QString& press, bool boxShown, bool cancels = false);
 
 // No document header was left without its lines beyond those the fixture holds.
 void checkNothingHalfWritten(Exploration& exploration, const QStringList& before);

@@ -11,7 +11,17 @@ struct Expected {
 };
 
 const Expected kExpected[] = {
-    {"", u""}, // placeholder: never matches
+    // The backup windows put what the folder browser returns into the path, also nothing when
+    // it is cancelled.
+    {"w_sjbf", u"click cb_3 \"...\" dropped"},
+    {"w_sjbf_tc", u"click cb_3 \"...\" dropped"},
+    // The price inquiries' 检索 writes the six figure fields, whatever they held.
+    {"w_xjxt", u"(cb_1 \"检索(F)\") dropped"},
+    {"w_xjxt", u"click cb_1 \"检索(F)\" dropped"},
+    {"w_xjxt_jh", u"(cb_1 \"检索(F)\") dropped"},
+    {"w_xjxt_jh", u"click cb_1 \"检索(F)\" dropped"},
+    // An exchange of no handsets is saved: two empty line lists pass the save's checks.
+    {"w_xshj", u"was stored without its lines"},
 };
 
 } // namespace

@@ -67,19 +67,31 @@ void Exploration::reopen()
         return;
     }
     StepLog::instance().step(QStringLiteral("open %1").arg(m_className));
+    // A window the frame keeps open (the frame itself, its first page) is explored as it stands.
+    if (m_opens == 1)
+        if (rt::Window* standing = rt::findWindow(m_className)) {
+            StepLog::instance().note(QStringLiteral("%1 stands open").arg(m_className));
+            m_standing.removeAll(standing);
+            m_target = standing;
+            QTimer::singleShot(0, this, &Exploration::runPhase);
+            return;
+        }
     m_openedNow = false;
     const bool started = openAsItsOpenersDo(m_className);
     if (m_openedNow) {
-        if (targetOpen() && m_target->kind() != rt::WindowKind::Response)
+        // A response window's routes have run by now; any other's follow (or its opening again,
+        // when the key typed at once closed it).
+        if (!m_target || m_target->kind() != rt::WindowKind::Response)
             QTimer::singleShot(0, this, &Exploration::runPhase);
-        return; // a response window's routes have run by now
+        return;
     }
-    if (m_opens == 1) {
-        StepLog::instance().note(started ? QStringLiteral("did not open") : QStringLiteral("could not be opened"));
+    if (m_opens == 1 && !started) {
+        StepLog::instance().note(QStringLiteral("could not be opened"));
         std::fflush(stdout);
         ::_exit(2);
     }
-    StepLog::instance().note(QStringLiteral("did not open again"));
+    // Opened and closed again within its opening (a file dialog cancelled first, a refusal).
+    StepLog::instance().note(QStringLiteral("it closed within its opening"));
     QTimer::singleShot(0, this, &Exploration::finish);
 }
 

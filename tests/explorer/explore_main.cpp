@@ -1,6 +1,7 @@
 // kestrava_explore: drives every window of the program through the operator's routes (README.md).
 //
-//   kestrava_explore [--shard K/N] [--seeds 1,2] [--hang S]   every window (of shard K of N), each
+//   kestrava_explore [--shard K/N] [--windows a,b] [--seeds 1,2] [--hang S]
+//                                                             every window (of shard K of N, or those named), each
 //                                                             seed, each in a process of its own
 //   kestrava_explore <window> --seed N [--template DB]        one window with one seed, here: the
 //                                                             replay of a finding
@@ -89,8 +90,9 @@ int main(int argc, char** argv)
     const QString shard = option(args, QStringLiteral("--shard"), QStringLiteral("0/1"));
     const int index = shard.section(u'/', 0, 0).toInt();
     const int count = std::max(1, shard.section(u'/', 1, 1).toInt());
+    const QStringList named = option(args, QStringLiteral("--windows")).split(u',', Qt::SkipEmptyParts);
     for (int i = 0; i < classes.size(); ++i)
-        if (i % count == index)
+        if (named.isEmpty() ? i % count == index : named.contains(classes.at(i), Qt::CaseInsensitive))
             run.windows << classes.at(i);
     return explorer::runShard(run) ? 1 : 0;
 }

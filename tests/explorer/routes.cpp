@@ -198,6 +198,16 @@ QString typeInto(Exploration& exploration, const Place& place)
     return {};
 }
 
+// Whether the button cancels what the window holds: its caption says 取消, or it is the
+// window's cancel button.
+bool cancels(Exploration& exploration, const Button& button)
+{
+    if (button.name.contains(QStringLiteral("取消")) || button.name.contains(QStringLiteral("取 消")))
+        return true;
+    return exploration.target() && button.widget && !exploration.target()->cancelButton().isEmpty() &&
+           button.widget->objectName() == exploration.target()->cancelButton();
+}
+
 Button findButton(QWidget* window, const QString& name)
 {
     for (const Button& button : readTargets(window).buttons)
@@ -266,7 +276,7 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
             settle();
             const bool boxShown = !exploration.boxes().shownSinceTaken().isEmpty();
             const bool returned = boxShown || exploration.modals().closed() > modalsBefore;
-            checkTypedKept(exploration, place, editableList, text, press, boxShown);
+            checkTypedKept(exploration, place, editableList, text, press, boxShown, cancels(exploration, button));
             if (exploration.targetOpen() && rowsOfLists(exploration.targetWidget()) > rowsBefore)
                 added = true;
             exploration.afterStep(press, true);
@@ -311,9 +321,17 @@ void digitsWhereTheCursorLands(Exploration& exploration)
     for (int i = 0; i < kMostTabs && exploration.targetOpen(); ++i) {
         const Key key = exploration.random()() % 2 ? Key{Qt::Key_Tab, Qt::NoModifier, "Tab"}
                                                    : Key{Qt::Key_Return, Qt::NoModifier, "Enter"};
+        const QString before = cursorStop(exploration);
         pressMovingKey(exploration, key);
-        if (exploration.targetOpen())
-            typeSevenAndCheck(exploration, QStringLiteral("after %1").arg(QString::fromLatin1(key.name)));
+        if (!exploration.targetOpen())
+            break;
+        // Where the key left the cursor as it was (Enter that runs a search), the 7 would only go
+        // on with the operator's own typing: it is typed where the cursor lands anew.
+        if (cursorStop(exploration) == before) {
+            StepLog::instance().note(QStringLiteral("the cursor stays where it was"));
+            continue;
+        }
+        typeSevenAndCheck(exploration, QStringLiteral("after %1").arg(QString::fromLatin1(key.name)));
     }
 }
 

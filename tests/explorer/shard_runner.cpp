@@ -127,9 +127,17 @@ int runShard(const ShardRun& run)
                 print(QStringLiteral("FINDING: %1").arg(outcome.ending));
             for (const QString& finding : outcome.findings)
                 print(finding);
+            // The steps up to the last finding (the replay takes them all again).
+            int last = int(outcome.lines.size()) - 1;
+            if (outcome.ending.isEmpty())
+                for (int i = last; i >= 0; --i)
+                    if (outcome.lines.at(i).startsWith(u"FINDING")) {
+                        last = i;
+                        break;
+                    }
             print(QStringLiteral("steps:"));
-            for (const QString& line : outcome.lines)
-                print(QStringLiteral("    ") + line);
+            for (int i = 0; i <= last; ++i)
+                print(QStringLiteral("    ") + outcome.lines.at(i));
             print(QStringLiteral("replay: kestrava_explore %1 --seed %2").arg(window).arg(seed));
             print(QStringLiteral("----"));
         }
