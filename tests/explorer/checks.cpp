@@ -124,9 +124,12 @@ QString cursorStop(Exploration& exploration)
     return field.where + u'\t' + field.text;
 }
 
-void checkTypedKept(Exploration& exploration, const Place& place, bool editableList, const QString& text,
-                    const QString& press, bool boxShown, bool cancels)
+void checkTypedKept(Exploration& exploration, const TypedText& typed, const QString& press, bool boxShown,
+                    bool cancels, bool chosen)
 {
+    const Place& place = typed.place;
+    const QString& text = typed.text;
+    const bool editableList = typed.editableList;
     if (boxShown)
         return;
     if (!exploration.targetOpen()) {
@@ -141,6 +144,10 @@ void checkTypedKept(Exploration& exploration, const Place& place, bool editableL
                                            : QStringLiteral("%1 is gone").arg(place.name));
     if (again.alive() && shown.contains(text))
         return;
+    if (chosen && again.alive() && !shown.isEmpty() && shown != typed.before) {
+        StepLog::instance().note(QStringLiteral("the choice made in the picker stands there"));
+        return;
+    }
     if (storedSomewhere(exploration.databasePath(), text))
         return;
     StepLog::instance().finding(QStringLiteral("%1 dropped \"%2\" typed in %3, without a word: %4")

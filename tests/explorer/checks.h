@@ -24,9 +24,17 @@ QString cursorStop(Exploration& exploration);
 // Typed text before a button: `text` typed into `place` (not left) before `press` is still in
 // the field, or stored, or the window said something about it (a box) before it went on; a
 // window that closed without a word dropped it when the place was a list's editable cell.
-// A command that cancels (取消, the window's cancel button) may close the window and drop it.
-void checkTypedKept(Exploration& exploration, const Place& place, bool editableList, const QString& text,
-                    const QString& press, bool boxShown, bool cancels = false);
+// A command that cancels (取消, the window's cancel button) may close the window and drop it;
+// a choice made in a picker it opened may replace the field's text (`before` it was typed into)
+// with the value chosen.
+struct TypedText {
+    Place place;
+    bool editableList = false;
+    QString text;
+    QString before;
+};
+void checkTypedKept(Exploration& exploration, const TypedText& typed, const QString& press, bool boxShown,
+                    bool cancels = false, bool chosen = false);
 
 // No document header was left without its lines beyond those the fixture holds.
 void checkNothingHalfWritten(Exploration& exploration, const QStringList& before);

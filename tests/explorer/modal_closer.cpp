@@ -76,8 +76,10 @@ void ModalCloser::closeModal(QPointer<rt::Window> window)
         return;
     const QString name = window->className();
     settle();
-    if (window && m_choosing && chooseFirstRow(*window))
+    if (window && m_choosing && chooseFirstRow(*window)) {
+        ++m_chosen;
         settle();
+    }
     for (int attempt = 0; window && window->isOpen() && attempt < 3; ++attempt) {
         if (attempt == 0) {
             StepLog::instance().note(QStringLiteral("%1: Esc").arg(name));

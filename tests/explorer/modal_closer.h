@@ -28,6 +28,8 @@ public:
     void setChoosing(bool choosing) { m_choosing = choosing; }
     // How many pickers and dialogs closed so far.
     int closed() const { return m_closed; }
+    // How many of them were given a choice.
+    int chosen() const { return m_chosen; }
 
     // A window of the program opened: a modal one other than those explored is closed.
     void opened(rt::Window* window);
@@ -39,6 +41,7 @@ private:
     std::function<bool(rt::Window*)> m_isExplored;
     bool m_choosing = false;
     int m_closed = 0;
+    int m_chosen = 0;
     QTimer m_watch;
     QPointer<QWidget> m_lastForeign;
     int m_foreignTicks = 0;

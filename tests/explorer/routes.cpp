@@ -177,11 +177,15 @@ std::vector<std::vector<Place>> typableGroups(QWidget* window)
 }
 
 // Types a fresh text into `place` without leaving it; the text the field shows of it, empty when
-// it took none.
-QString typeInto(Exploration& exploration, const Place& place)
+// it took none. `before`: what the field showed before the keys.
+QString typeInto(Exploration& exploration, const Place& place, QString* before = nullptr)
 {
     if (!clickPlace(exploration, place) || !exploration.targetOpen())
         return {};
+    if (before) {
+        const Place shown = findAgain(exploration.targetWidget(), place);
+        *before = shown.alive() ? shownText(shown) : QString();
+    }
     const QString text = exploration.freshText();
     StepLog::instance().step(QStringLiteral("type %1 into %2").arg(text, place.name));
     pressKey(Qt::Key_End);
@@ -254,9 +258,9 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
             const Button button = findButton(exploration.targetWidget(), buttons[b].name);
             if (!place.alive() || !button.usable())
                 continue;
-            const bool editableList = place.list && !place.list->isReadOnly();
-            const QString text = typeInto(exploration, place);
-            if (text.isEmpty() || !exploration.targetOpen() || !button.usable())
+            TypedText typed{place, place.list && !place.list->isReadOnly(), {}, {}};
+            typed.text = typeInto(exploration, place, &typed.before);
+            if (typed.text.isEmpty() || !exploration.targetOpen() || !button.usable())
                 continue;
             ++presses;
             const bool byKey = !button.accessKey.isNull() && (exploration.seed() + b + g) % 2 == 1;
@@ -264,6 +268,7 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
             // text typed into the last list with an odd seed, into the first with an even one.
             exploration.modals().setChoosing(g == (exploration.seed() % 2 ? groups.size() - 1 : 0));
             const int modalsBefore = exploration.modals().closed();
+            const int choicesBefore = exploration.modals().chosen();
             (void)exploration.boxes().takeShown();
             const QString press = byKey ? QStringLiteral("Alt+%1 (%2)").arg(button.accessKey).arg(button.name)
                                         : QStringLiteral("click %1").arg(button.name);
@@ -276,7 +281,8 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
             settle();
             const bool boxShown = !exploration.boxes().shownSinceTaken().isEmpty();
             const bool returned = boxShown || exploration.modals().closed() > modalsBefore;
-            checkTypedKept(exploration, place, editableList, text, press, boxShown, cancels(exploration, button));
+            checkTypedKept(exploration, typed, press, boxShown, cancels(exploration, button),
+                           exploration.modals().chosen() > choicesBefore);
             if (exploration.targetOpen() && rowsOfLists(exploration.targetWidget()) > rowsBefore)
                 added = true;
             exploration.afterStep(press, true);
@@ -351,14 +357,12 @@ void leave(Exploration& exploration, int route)
 {
     const int kind = int((exploration.seed() + unsigned(route)) % 3);
     // After typed text, the leaving too finds text being typed.
-    Place typed;
-    QString text;
-    bool editableList = false;
+    TypedText typed;
     if (route == TypedTextBeforeButtons) {
-        typed = firstField(exploration.targetWidget());
-        editableList = typed.list && !typed.list->isReadOnly();
-        if (typed.alive())
-            text = typeInto(exploration, typed);
+        typed.place = firstField(exploration.targetWidget());
+        typed.editableList = typed.place.list && !typed.place.list->isReadOnly();
+        if (typed.place.alive())
+            typed.text = typeInto(exploration, typed.place, &typed.before);
         if (!exploration.targetOpen())
             return;
     }
@@ -372,7 +376,7 @@ void leave(Exploration& exploration, int route)
         break;
     case 1: {
         const Place first = firstField(exploration.targetWidget());
-        if (first.alive() && text.isEmpty())
+        if (first.alive() && typed.text.isEmpty())
             clickPlace(exploration, first);
         step = QStringLiteral("leave: Enter on the first field");
         StepLog::instance().step(step);
@@ -386,8 +390,8 @@ void leave(Exploration& exploration, int route)
         break;
     }
     settle();
-    if (!text.isEmpty() && kind != 1)
-        checkTypedKept(exploration, typed, editableList, text, step, !exploration.boxes().shownSinceTaken().isEmpty());
+    if (!typed.text.isEmpty() && kind != 1)
+        checkTypedKept(exploration, typed, step, !exploration.boxes().shownSinceTaken().isEmpty());
     exploration.afterStep(step, true);
 }
 
