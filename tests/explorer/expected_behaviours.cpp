@@ -20,6 +20,13 @@ const Expected kExpected[] = {
     {"w_xjxt", u"click cb_1 \"检索(F)\" dropped"},
     {"w_xjxt_jh", u"(cb_1 \"检索(F)\") dropped"},
     {"w_xjxt_jh", u"click cb_1 \"检索(F)\" dropped"},
+    // The entry dialogs opened for one record leave by 退出 without writing what was typed.
+    {"w_khxxlr_sel", u"\"退出[W]\") closed the window and dropped"},
+    {"w_khxxlr_sel", u"\"退出[W]\" closed the window and dropped"},
+    {"w_spxxlr_sel", u"\"退出[W]\") closed the window and dropped"},
+    {"w_spxxlr_sel", u"\"退出[W]\" closed the window and dropped"},
+    {"w_shfwlr", u"\"退出[W]\") closed the window and dropped"},
+    {"w_shfwlr", u"\"退出[W]\" closed the window and dropped"},
     // An exchange of no handsets is saved: two empty line lists pass the save's checks.
     {"w_xshj", u"was stored without its lines"},
 };

@@ -9,6 +9,7 @@
 #include "list/store/list_store.h"
 #include "list/views/list_control.h"
 #include "ui/window.h"
+#include "widgets/command_button.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -203,11 +204,14 @@ QString typeInto(Exploration& exploration, const Place& place, QString* before =
 }
 
 // Whether the button cancels what the window holds: its caption says 取消, or it is the
-// window's cancel button.
+// window's cancel button (the one Esc presses: leaving without writing).
 bool cancels(Exploration& exploration, const Button& button)
 {
     if (button.name.contains(QStringLiteral("取消")) || button.name.contains(QStringLiteral("取 消")))
         return true;
+    if (auto* command = qobject_cast<rt::widgets::CommandButton*>(button.widget))
+        if (command->isCancelButton())
+            return true;
     return exploration.target() && button.widget && !exploration.target()->cancelButton().isEmpty() &&
            button.widget->objectName() == exploration.target()->cancelButton();
 }
@@ -273,6 +277,7 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
             const QString press = byKey ? QStringLiteral("Alt+%1 (%2)").arg(button.accessKey).arg(button.name)
                                         : QStringLiteral("click %1").arg(button.name);
             StepLog::instance().step(press);
+            const bool cancelling = cancels(exploration, button);
             const int rowsBefore = rowsOfLists(exploration.targetWidget());
             if (byKey)
                 pressKey(Qt::Key(button.accessKey.unicode()), Qt::AltModifier);
@@ -281,7 +286,7 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
             settle();
             const bool boxShown = !exploration.boxes().shownSinceTaken().isEmpty();
             const bool returned = boxShown || exploration.modals().closed() > modalsBefore;
-            checkTypedKept(exploration, typed, press, boxShown, cancels(exploration, button),
+            checkTypedKept(exploration, typed, press, boxShown, cancelling,
                            exploration.modals().chosen() > choicesBefore);
             if (exploration.targetOpen() && rowsOfLists(exploration.targetWidget()) > rowsBefore)
                 added = true;
