@@ -30,6 +30,9 @@ const Expected kExpected[] = {
     // The material issue view never asks at its closing: what was typed in its lines goes with it.
     {"w_ylly_v", u"\"退出[W]\" closed the window and dropped"},
     {"w_ylly_v", u"\"退出[W]\") closed the window and dropped"},
+    // So does the stock count view.
+    {"w_ysd_cktz_v", u"\"退出[W]\" closed the window and dropped"},
+    {"w_ysd_cktz_v", u"\"退出[W]\") closed the window and dropped"},
     // An exchange of no handsets is saved: two empty line lists pass the save's checks.
     {"w_xshj", u"was stored without its lines"},
 };
