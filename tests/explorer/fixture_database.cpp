@@ -177,9 +177,9 @@ Fingerprint fingerprint(const QString& path)
         file.run(QStringLiteral("SELECT * FROM \"%1\"").arg(table), [&](sqlite3_stmt* s) {
             for (int i = 0; i < sqlite3_column_count(s); ++i) {
                 hash.addData(column(s, i).toUtf8());
-                hash.addData("|", 1);
+                hash.addData(QByteArrayView("|"));
             }
-            hash.addData("\n", 1);
+            hash.addData(QByteArrayView("\n"));
         });
         digest[table] = hash.result();
     }
