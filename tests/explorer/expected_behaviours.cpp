@@ -1,0 +1,55 @@
+#include "expected_behaviours.h"
+
+namespace explorer {
+
+namespace {
+
+// A window, and a text its finding contains: what the window does by design, as it is meant to.
+struct Expected {
+    const char* className;   // "*" for every window
+    const char16_t* finding;
+};
+
+const Expected kExpected[] = {
+    // The backup windows put what the folder browser returns into the path, also nothing when
+    // it is cancelled.
+    {"w_sjbf", u"click cb_3 \"...\" dropped"},
+    {"w_sjbf_tc", u"click cb_3 \"...\" dropped"},
+    // The price inquiries' 检索 writes the six figure fields, whatever they held.
+    {"w_xjxt", u"(cb_1 \"检索(F)\") dropped"},
+    {"w_xjxt", u"click cb_1 \"检索(F)\" dropped"},
+    {"w_xjxt_jh", u"(cb_1 \"检索(F)\") dropped"},
+    {"w_xjxt_jh", u"click cb_1 \"检索(F)\" dropped"},
+    // The entry dialogs opened for one record leave by 退出 without writing what was typed.
+    {"w_khxxlr_sel", u"\"退出[W]\") closed the window and dropped"},
+    {"w_khxxlr_sel", u"\"退出[W]\" closed the window and dropped"},
+    {"w_spxxlr_sel", u"\"退出[W]\") closed the window and dropped"},
+    {"w_spxxlr_sel", u"\"退出[W]\" closed the window and dropped"},
+    {"w_shfwlr", u"\"退出[W]\") closed the window and dropped"},
+    {"w_shfwlr", u"\"退出[W]\" closed the window and dropped"},
+    // The material issue view never asks at its closing: what was typed in its lines goes with it.
+    {"w_ylly_v", u"\"退出[W]\" closed the window and dropped"},
+    {"w_ylly_v", u"\"退出[W]\") closed the window and dropped"},
+    // So does the stock count view.
+    {"w_ysd_cktz_v", u"\"退出[W]\" closed the window and dropped"},
+    {"w_ysd_cktz_v", u"\"退出[W]\") closed the window and dropped"},
+    // An exchange of no handsets is saved: two empty line lists pass the save's checks.
+    {"w_xshj", u"was stored without its lines"},
+};
+
+} // namespace
+
+bool isExpected(const QString& className, const QString& finding)
+{
+    for (const Expected& expected : kExpected) {
+        const QString name = QString::fromLatin1(expected.className);
+        const QString text = QString::fromUtf16(expected.finding);
+        if (name.isEmpty() || text.isEmpty())
+            continue;
+        if ((name == u"*" || name.compare(className, Qt::CaseInsensitive) == 0) && finding.contains(text))
+            return true;
+    }
+    return false;
+}
+
+} // namespace explorer
