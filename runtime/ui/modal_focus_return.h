@@ -26,9 +26,10 @@ namespace rt {
 // order when the window's own focus control has gone; so without this the keys typed next
 // land in another field or nowhere.
 //
-// After a message box the field given the focus back shows its text selected, as every field
-// the program puts the cursor in does, so the keys typed next replace it (a 0 refused, then a 2
-// typed, reads 2, not 02).
+// After a message box, a picker or an entry dialog the field given the focus back shows its text
+// selected, as every field the program puts the cursor in does, so the keys typed next replace
+// it (a 0 refused, then a 2 typed, reads 2, not 02); after a file or printer dialog it stays as
+// it was.
 class ModalFocusReturn {
 public:
     enum class FieldText { AsItWas, Selected };

@@ -65,9 +65,11 @@ int OpenWindows::open(const QString& className, FrameWindow* frame, SheetArrange
     m_open.emplace_back(window);
     window->connectControlEvents();
 
+    // The field given the focus back when a picker or an entry dialog closes shows its text
+    // selected, as after a message box.
     std::optional<ModalFocusReturn> focusBack;
     if (window->kind() == WindowKind::Response && !frame)
-        focusBack.emplace();
+        focusBack.emplace(ModalFocusReturn::FieldText::Selected);
     QPointer<Window> guard(window);
     window->m_stage = Window::Stage::Opening;
     window->runWindowEvent(QStringLiteral("open"));

@@ -3,7 +3,11 @@
 // sheet.
 #include "window_test.h"
 
+#include "ui/control_builder.h"
+#include "ui/window_classes.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -86,6 +90,48 @@ TEST_F(ActivationReturn, AModalDialogClosedByItsButtonHandsBackToItsOpener)
     EXPECT_FALSE(rt::isValid(QStringLiteral("w_reply")));
     EXPECT_EQ(QApplication::activeWindow(), opener->widget()->window());
     EXPECT_EQ(QApplication::focusWidget(), copy);
+}
+
+// A field whose button opens a picker (w_reply) modally, as a document's 商品选择 does.
+class w_picking : public rt::Window {
+public:
+    w_picking()
+        : Window(rt::WindowKind::Popup)
+    {
+        rt::ControlBuilder build(*this);
+        sle_code = build.add("sle_code", {50, 50, 600, 80}, new QLineEdit(QStringLiteral("S102")), 10);
+        // A picture that acts as a button: a click leaves the focus in the field.
+        build.add("cb_pick", {50, 200, 300, 90}, new QPushButton(QStringLiteral("...")))->setFocusPolicy(Qt::NoFocus);
+        on("cb_pick", "clicked", [] { rt::open(QStringLiteral("w_reply")); });
+    }
+
+    QLineEdit* sle_code;
+};
+
+// The field the focus goes back to once the picker has closed shows its text selected, so that
+// the digit typed next replaces it instead of being added to it.
+TEST_F(ActivationReturn, AFieldGivenTheFocusBackAfterAPickerShowsItsTextSelected)
+{
+    rt::windowClasses().add(QStringLiteral("w_picking"), [] { return std::make_unique<w_picking>(); });
+    auto* picking = openAndFind<w_picking>(QStringLiteral("w_picking"));
+    ASSERT_NE(picking, nullptr);
+    workIn(picking->sle_code);
+    picking->sle_code->deselect();
+    picking->sle_code->end(false);
+    bool picked = false;
+    modal.whenOpened(QStringLiteral("w_reply"), [&picked](rt::Window& reply) {
+        picked = true;
+        rt::close(&reply);
+    });
+    QTest::mouseClick(picking->control<QPushButton>(QStringLiteral("cb_pick")), Qt::LeftButton);
+    rt::testing::processEvents();
+
+    ASSERT_TRUE(picked);
+    ASSERT_FALSE(rt::isValid(QStringLiteral("w_reply")));
+    ASSERT_EQ(QApplication::focusWidget(), picking->sle_code);
+    EXPECT_EQ(picking->sle_code->selectedText(), QStringLiteral("S102"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(picking->sle_code->text(), QStringLiteral("7"));
 }
 
 } // namespace
