@@ -2,9 +2,36 @@
 
 #include "step_log.h"
 
+#include "operator_events.h"
+
 #include "ui/message_box.h"
+#include "ui/qt_dialog_provider.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace explorer {
+
+namespace {
+
+// Clicks the button captioned `caption` of the message box open now, waiting for it to show
+// (the watch of open modal windows rejects a box left open longer).
+void clickAnswer(const QString& caption, int attempt)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == caption) {
+                click(button);
+                return;
+            }
+    }
+    if (attempt < 20)
+        QTimer::singleShot(10, [caption, attempt] { clickAnswer(caption, attempt + 1); });
+}
+
+} // namespace
 
 BoxAnswers::BoxAnswers()
     : m_scope(*this)
@@ -37,6 +64,12 @@ rt::DialogReply BoxAnswers::ask(const rt::DialogRequest& request)
     m_allTexts << request.text;
     if (caption == u"取消" || caption == u"否")
         m_refused = true;
+    // Shown as the program shows it, so that the focus goes back as it does after a box the
+    // operator answers; the answer is clicked from inside the box's own loop.
+    QTimer::singleShot(0, [caption] { clickAnswer(caption, 0); });
+    const rt::DialogReply reply = rt::QtDialogProvider().ask(request);
+    if (reply.result != button)
+        StepLog::instance().note(QStringLiteral("the box returned %1, not %2").arg(reply.result).arg(button));
     return {button, {}};
 }
 
