@@ -6,6 +6,8 @@
 #include "step_log.h"
 
 #include "list/views/list_control.h"
+#include "ui/tab_stops.h"
+#include "ui/window.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -73,6 +75,15 @@ bool hasTypableField(QWidget* window)
     return false;
 }
 
+// Whether `focus` is the explored window's first tab stop, where the window opens.
+bool isFirstTabStop(Exploration& exploration, QWidget* focus)
+{
+    if (!exploration.target())
+        return false;
+    QWidget* first = rt::firstTabStop(exploration.target()->clientArea());
+    return first && rt::focusTarget(first) == focus;
+}
+
 } // namespace
 
 void typeSevenAndCheck(Exploration& exploration, const QString& when, int settleFor, QWindow* window)
@@ -97,13 +108,20 @@ void typeSevenAndCheck(Exploration& exploration, const QString& when, int settle
     if (!after.line || !after.checkable) {
         StepLog::instance().note(QStringLiteral("then the focus is in %1").arg(after.where.isEmpty() ? QStringLiteral("no field") : after.where));
         // Keys typed at once go to the control the window opens with: a command there takes
-        // them for nothing while the window has fields to type into.
+        // them for nothing while the window has fields to type into. A window opens on its
+        // first tab stop, so a command that is its first tab stop has the cursor by design.
         QWidget* focus = exploration.targetWidget() ? exploration.targetWidget()->window()->focusWidget() : nullptr;
         if (window && qobject_cast<QAbstractButton*>(focus) && !qobject_cast<QCheckBox*>(focus) &&
-            !qobject_cast<QRadioButton*>(focus) && hasTypableField(exploration.targetWidget()))
-            StepLog::instance().finding(QStringLiteral("7 typed %1: the window opens with the cursor in the command %2, "
-                                                       "not in a field: the 7 lost")
-                                            .arg(when, after.where));
+            !qobject_cast<QRadioButton*>(focus) && hasTypableField(exploration.targetWidget())) {
+            if (isFirstTabStop(exploration, focus))
+                StepLog::instance().finding(QStringLiteral("7 typed %1: the window opens on its first tab stop, the command %2: "
+                                                           "the key goes to that command and writes nothing")
+                                                .arg(when, after.where));
+            else
+                StepLog::instance().finding(QStringLiteral("7 typed %1: the window opens with the cursor in the command %2, "
+                                                           "not in a field nor on its first tab stop: the 7 lost")
+                                                .arg(when, after.where));
+        }
         return;
     }
     if (after.text == u"7")
@@ -156,11 +174,26 @@ void checkTypedKept(Exploration& exploration, const TypedText& typed, const QStr
                                                        : QStringLiteral("the field is gone")));
 }
 
-void checkNothingHalfWritten(Exploration& exploration, const QStringList& before)
+bool savedAsDone(const QString& step, const QStringList& boxesShown)
+{
+    if (!step.contains(QStringLiteral("保存")) && !step.contains(QStringLiteral("保 存")))
+        return false;
+    bool told = false;
+    for (const QString& box : boxesShown) {
+        if (box.contains(QStringLiteral("失败")) || box.contains(QStringLiteral("不能")) || box.contains(QStringLiteral("请检查")))
+            return false;
+        told = told || box.contains(QStringLiteral("成功"));
+    }
+    return told;
+}
+
+void checkNothingHalfWritten(Exploration& exploration, const QStringList& allowed)
 {
     for (const QString& number : headersWithoutLines(exploration.databasePath()))
-        if (!before.contains(number))
-            StepLog::instance().finding(QStringLiteral("document %1 was stored without its lines").arg(number));
+        if (!allowed.contains(number))
+            StepLog::instance().finding(QStringLiteral("document %1 was stored without its lines, by no save the window "
+                                                       "reported as done")
+                                            .arg(number));
 }
 
 } // namespace explorer

@@ -36,7 +36,13 @@ struct TypedText {
 void checkTypedKept(Exploration& exploration, const TypedText& typed, const QString& press, bool boxShown,
                     bool cancels = false, bool chosen = false);
 
-// No document header was left without its lines beyond those the fixture holds.
-void checkNothingHalfWritten(Exploration& exploration, const QStringList& before);
+// Whether `step` pressed the window's save and the window reported it as done: a box that
+// says so, and none that tells a refusal or a failure.
+bool savedAsDone(const QString& step, const QStringList& boxesShown);
+
+// No document header was left without its lines beyond those in `allowed` (the fixture's, and
+// those a save reported as done wrote so): a header the program wrote otherwise is half a
+// document, its lines refused or failed.
+void checkNothingHalfWritten(Exploration& exploration, const QStringList& allowed);
 
 } // namespace explorer

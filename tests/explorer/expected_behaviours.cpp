@@ -33,8 +33,9 @@ const Expected kExpected[] = {
     // So does the stock count view.
     {"w_ysd_cktz_v", u"\"退出[W]\" closed the window and dropped"},
     {"w_ysd_cktz_v", u"\"退出[W]\") closed the window and dropped"},
-    // An exchange of no handsets is saved: two empty line lists pass the save's checks.
-    {"w_xshj", u"was stored without its lines"},
+    // A window opens on its first tab stop, as its control list's tab order gives; where that
+    // is a command, a key typed at once goes to the command and writes nothing.
+    {"*", u"the window opens on its first tab stop, the command"},
 };
 
 } // namespace

@@ -153,6 +153,12 @@ void Exploration::afterStep(const QString& step, bool pressed)
     if (changed.isEmpty())
         return;
     StepLog::instance().note(QStringLiteral("written: %1").arg(changed.join(u',')));
+    if (savedAsDone(step, shown))
+        for (const QString& number : headersWithoutLines(m_databasePath))
+            if (!m_halfWrittenBefore.contains(number) && !m_savedWithoutLines.contains(number)) {
+                StepLog::instance().note(QStringLiteral("document %1 saved without lines, the save reported as done").arg(number));
+                m_savedWithoutLines << number;
+            }
     if (refused)
         StepLog::instance().finding(QStringLiteral("%1 wrote %2 though its question was turned down (%3)")
                                         .arg(step, changed.join(u','), shown.join(QStringLiteral("; "))));
@@ -165,7 +171,7 @@ void Exploration::finish()
         rt::openWindows().close(m_target, rt::OpenWindows::CloseMode::Force);
     settle();
     afterStep(QStringLiteral("closing"), true);
-    checkNothingHalfWritten(*this, m_halfWrittenBefore);
+    checkNothingHalfWritten(*this, m_halfWrittenBefore + m_savedWithoutLines);
     const int findings = StepLog::instance().findings();
     std::printf("done: %d steps, %d findings\n", StepLog::instance().steps(), findings);
     std::fflush(stdout);

@@ -64,7 +64,8 @@ private:
     int m_typed = 100;
     bool m_openedNow = false;
     Fingerprint m_written;
-    QStringList m_halfWrittenBefore;
+    QStringList m_halfWrittenBefore;   // the fixture's documents without lines
+    QStringList m_savedWithoutLines;   // written so by a save the window reported as done
 };
 
 } // namespace explorer
