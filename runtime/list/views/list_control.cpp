@@ -881,6 +881,8 @@ bool ListControl::eventFilter(QObject* watched, QEvent* event)
 {
     // A grid takes the focus by its view, the control's focus proxy.
     if (watched == focusProxy()) {
+        if (event->type() == QEvent::KeyPress && typedBeforeActivation(focusProxy(), static_cast<QKeyEvent*>(event)))
+            return true;
         if (event->type() == QEvent::FocusIn) {
             const InsideEvent inside(*this, true);
             enterByTab(static_cast<QFocusEvent*>(event)->reason());
@@ -1136,8 +1138,35 @@ void ListControl::takeCursor()
     selectCurrentText();
 }
 
+bool ListControl::typedBeforeActivation(QWidget* receiver, QKeyEvent* event)
+{
+    // Typed as the window shows, before the window manager has made it active, the key comes
+    // before the focus the window gives the list: its getfocus has not run (an empty document's
+    // lines add their first line there). The window is made active first, as it is about to be,
+    // so that the focus arrives, and the key goes to the field that has the cursor then.
+    QWidget* shown = window();
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
+    if (!typed || !shown->isVisible() || QApplication::activeWindow() == shown || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
+        return false;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(shown);
+    QT_WARNING_POP
+    QWidget* field = shown->focusWidget();
+    if (QApplication::activeWindow() != shown || !field || field == receiver || !isAncestorOf(field))
+        return false;
+    QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                    event->nativeModifiers(), event->text(), event->isAutoRepeat(), quint16(event->count()));
+    QCoreApplication::sendEvent(field, &again);
+    event->setAccepted(again.isAccepted());
+    return true;
+}
+
 void ListControl::keyPressEvent(QKeyEvent* event)
 {
+    if (typedBeforeActivation(this, event))
+        return;
     // A key that reaches the list before the cursor stands in its current field (the program
     // gave the list the focus while its window was not active, and the window took the key
     // first) goes into that field, as the program puts the cursor there: typed over its

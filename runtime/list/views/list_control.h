@@ -185,6 +185,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A key typed into `receiver` (the list or its grid) while the window is not active yet goes
+    // where the focus the window is about to give puts the cursor; true when it went there.
+    bool typedBeforeActivation(QWidget* receiver, QKeyEvent* event);
+
     struct PendingEdit {
         QPointer<QWidget> editor;
         quint64 rowId = 0;
