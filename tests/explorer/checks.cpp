@@ -75,13 +75,32 @@ bool hasTypableField(QWidget* window)
     return false;
 }
 
-// Whether `focus` is the explored window's first tab stop, where the window opens.
-bool isFirstTabStop(Exploration& exploration, QWidget* focus)
+// The explored window's first tab stop, where it opens: the first by the tab numbers, or, where
+// its controls carry none, the first the Tab chain reaches in the order they were put.
+QWidget* firstTabStopOf(Exploration& exploration)
 {
     if (!exploration.target())
-        return false;
-    QWidget* first = rt::firstTabStop(exploration.target()->clientArea());
-    return first && rt::focusTarget(first) == focus;
+        return nullptr;
+    QWidget* area = exploration.target()->clientArea();
+    if (QWidget* first = rt::firstTabStop(area))
+        return rt::focusTarget(first);
+    for (QWidget* w = area->nextInFocusChain(); w && w != area; w = w->nextInFocusChain())
+        if (area->isAncestorOf(w) && rt::takesFocusByTab(w, area))
+            return rt::focusTarget(w);
+    return nullptr;
+}
+
+// Whether `focus` is the explored window's first tab stop.
+bool isFirstTabStop(Exploration& exploration, QWidget* focus)
+{
+    QWidget* first = firstTabStopOf(exploration);
+    return first && first == focus;
+}
+
+QString firstTabStopName(Exploration& exploration)
+{
+    QWidget* first = firstTabStopOf(exploration);
+    return first ? whereIs(first) : QStringLiteral("none");
 }
 
 } // namespace
@@ -119,8 +138,8 @@ void typeSevenAndCheck(Exploration& exploration, const QString& when, int settle
                                                 .arg(when, after.where));
             else
                 StepLog::instance().finding(QStringLiteral("7 typed %1: the window opens with the cursor in the command %2, "
-                                                           "not in a field nor on its first tab stop: the 7 lost")
-                                                .arg(when, after.where));
+                                                           "not in a field nor on its first tab stop (%3): the 7 lost")
+                                                .arg(when, after.where, firstTabStopName(exploration)));
         }
         return;
     }

@@ -33,6 +33,14 @@ const Expected kExpected[] = {
     // So does the stock count view.
     {"w_ysd_cktz_v", u"\"退出[W]\" closed the window and dropped"},
     {"w_ysd_cktz_v", u"\"退出[W]\") closed the window and dropped"},
+    // The transfer view, the cement quota report and the sales profit report close without a
+    // question: what was typed in their lists and not saved goes with them.
+    {"w_ckdb_pl_v", u"closed the window and dropped"},
+    {"w_snzbzyb", u"closed the window and dropped"},
+    {"w_xslr", u"closed the window and dropped"},
+    // The sales profit report's 检索 reads the list again: cost edits not saved are gone.
+    {"w_xslr", u"(cb_1 \"检索[F]\") dropped"},
+    {"w_xslr", u"click cb_1 \"检索[F]\" dropped"},
     // A window opens on its first tab stop, as its control list's tab order gives; where that
     // is a command, a key typed at once goes to the command and writes nothing.
     {"*", u"the window opens on its first tab stop, the command"},
