@@ -33,6 +33,8 @@ const Expected kExpected[] = {
     // So does the stock count view.
     {"w_ysd_cktz_v", u"\"退出[W]\" closed the window and dropped"},
     {"w_ysd_cktz_v", u"\"退出[W]\") closed the window and dropped"},
+    // The service record dialog's close box leaves it without writing, as its 退出 does.
+    {"w_shfwlr", u"the close box closed the window and dropped"},
     // The transfer view, the cement quota report and the sales profit report close without a
     // question: what was typed in their lists and not saved goes with them.
     {"w_ckdb_pl_v", u"closed the window and dropped"},
@@ -41,6 +43,10 @@ const Expected kExpected[] = {
     // The sales profit report's 检索 reads the list again: cost edits not saved are gone.
     {"w_xslr", u"(cb_1 \"检索[F]\") dropped"},
     {"w_xslr", u"click cb_1 \"检索[F]\" dropped"},
+    // The filter dialog's 删除 deletes the current row without a question, its typed value with it.
+    {"w_filter", u"cb_del \"删除\" dropped"},
+    // The stock query's 移动单价调整 reads the cost price panel again: cost edits not saved are gone.
+    {"w_cx_cpkc", u"cb_3 \"移动单价调整\" dropped"},
     // A window opens on its first tab stop, as its control list's tab order gives; where that
     // is a command, a key typed at once goes to the command and writes nothing.
     {"*", u"the window opens on its first tab stop, the command"},

@@ -92,6 +92,7 @@ void ModalCloser::closeModal(QPointer<rt::Window> window)
         } else if (attempt == 2) {
             StepLog::instance().note(QStringLiteral("%1: closed by the explorer").arg(name));
             rt::openWindows().close(window, rt::OpenWindows::CloseMode::Force);
+            ++m_forced;
         }
         settle();
     }

@@ -30,6 +30,9 @@ public:
     int closed() const { return m_closed; }
     // How many of them were given a choice.
     int chosen() const { return m_chosen; }
+    // How many of them neither Esc nor their cancel button closed: closed by the explorer, a
+    // way out the operator does not have.
+    int forced() const { return m_forced; }
 
     // A window of the program opened: a modal one other than those explored is closed.
     void opened(rt::Window* window);
@@ -42,6 +45,7 @@ private:
     bool m_choosing = false;
     int m_closed = 0;
     int m_chosen = 0;
+    int m_forced = 0;
     QTimer m_watch;
     QPointer<QWidget> m_lastForeign;
     int m_foreignTicks = 0;

@@ -273,6 +273,7 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
             exploration.modals().setChoosing(g == (exploration.seed() % 2 ? groups.size() - 1 : 0));
             const int modalsBefore = exploration.modals().closed();
             const int choicesBefore = exploration.modals().chosen();
+            const int forcedBefore = exploration.modals().forced();
             (void)exploration.boxes().takeShown();
             const QString press = byKey ? QStringLiteral("Alt+%1 (%2)").arg(button.accessKey).arg(button.name)
                                         : QStringLiteral("click %1").arg(button.name);
@@ -286,8 +287,13 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
             settle();
             const bool boxShown = !exploration.boxes().shownSinceTaken().isEmpty();
             const bool returned = boxShown || exploration.modals().closed() > modalsBefore;
-            checkTypedKept(exploration, typed, press, boxShown, cancelling,
-                           exploration.modals().chosen() > choicesBefore);
+            // What the opener does with a picker the explorer had to close itself is no route of
+            // the operator's: the typed text is not checked then.
+            if (exploration.modals().forced() > forcedBefore)
+                StepLog::instance().note(QStringLiteral("a window it opened was closed by the explorer: the typed text not checked"));
+            else
+                checkTypedKept(exploration, typed, press, boxShown, cancelling,
+                               exploration.modals().chosen() > choicesBefore);
             if (exploration.targetOpen() && rowsOfLists(exploration.targetWidget()) > rowsBefore)
                 added = true;
             exploration.afterStep(press, true);
