@@ -569,6 +569,12 @@ bool FormPresenter::hasFocusInside() const
     return focus && isAncestorOf(focus);
 }
 
+bool FormPresenter::focusGoesToTheForm() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || focus == m_surface || focus == parentWidget() || m_surface->isAncestorOf(focus));
+}
+
 bool FormPresenter::isEditing(int row, int cell) const
 {
     return m_editing && row == m_currentRow && cell == m_currentCell && row >= 1;
@@ -597,6 +603,7 @@ void FormPresenter::focusCurrent()
     const QWidget* focus = QApplication::focusWidget();
     if (focus != editor && !editor->isAncestorOf(focus))
         editor->setFocus();
+    m_keptSelection.restore(editor);
 }
 
 void FormPresenter::focusInEvent(QFocusEvent* event)
@@ -755,6 +762,11 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
             m_editing = true;
             rebindRow(slot->row);
         }
+        break;
+    case QEvent::FocusOut:
+        // Seen before the field drops its selection: the press beside it hands the focus back.
+        if (item && item->editor && slot->row == m_currentRow && item->cell == m_currentCell && focusGoesToTheForm())
+            m_keptSelection.keep(item->widget);
         break;
     case QEvent::KeyPress: {
         if (!item || !item->editor)

@@ -1,0 +1,48 @@
+#include "typed_text.h"
+
+#include "frame_window.h"
+#include "window.h"
+#include "window_widget.h"
+
+#include <queue>
+
+namespace rt {
+
+namespace {
+
+bool takeTypedTextIn(const Window& window)
+{
+    // Every control of the window, never into another window's widget (a sheet, a window
+    // opened over this one).
+    std::queue<const QObject*> pending;
+    pending.push(window.widget());
+    while (!pending.empty()) {
+        const QObject* parent = pending.front();
+        pending.pop();
+        for (QObject* child : parent->children()) {
+            if (!child->isWidgetType() || dynamic_cast<WindowWidget*>(child))
+                continue;
+            if (auto* holder = dynamic_cast<TypedTextHolder*>(child)) {
+                if (!holder->takeTypedText())
+                    return false;
+                continue;
+            }
+            pending.push(child);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool takeTypedText(Window& window)
+{
+    if (!window.widget())
+        return true;
+    if (const auto* frame = dynamic_cast<const FrameWindow*>(&window))
+        if (const Window* sheet = frame->activeSheet(); sheet && sheet->widget() && !takeTypedTextIn(*sheet))
+            return false;
+    return takeTypedTextIn(window);
+}
+
+} // namespace rt
