@@ -4,6 +4,8 @@
 #include "window.h"
 #include "window_widget.h"
 
+#include <QApplication>
+
 #include <queue>
 
 namespace rt {
@@ -33,6 +35,17 @@ bool takeTypedTextIn(const Window& window)
     return true;
 }
 
+// The window a frame's own commands act on: the one inside the frame whose control has the
+// keyboard focus (a press on the frame's tool bar leaves it there), else the active sheet.
+const Window* windowInFrame(const FrameWindow& frame)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && frame.widget()->isAncestorOf(focus))
+        if (const Window* focused = WindowWidget::windowOf(focus); focused && focused != &frame)
+            return focused;
+    return frame.activeSheet();
+}
+
 } // namespace
 
 bool takeTypedText(Window& window)
@@ -40,7 +53,7 @@ bool takeTypedText(Window& window)
     if (!window.widget())
         return true;
     if (const auto* frame = dynamic_cast<const FrameWindow*>(&window))
-        if (const Window* sheet = frame->activeSheet(); sheet && sheet->widget() && !takeTypedTextIn(*sheet))
+        if (const Window* inside = windowInFrame(*frame); inside && inside->widget() && !takeTypedTextIn(*inside))
             return false;
     return takeTypedTextIn(window);
 }

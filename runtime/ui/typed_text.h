@@ -20,8 +20,8 @@ protected:
 // What a press of a button gives (a command button, a picture or a text acting as one, a tool
 // bar's button), by the mouse, its access key, Enter or Space, comes after the text being typed
 // in its window: every control of `window` that holds some takes it first (a frame's active
-// sheet counts as part of the frame), windows opened over it not. false when one refused it:
-// the command does not run.
+// sheet, or the window in it with the focus, counts as part of the frame), windows opened over
+// it not. false when one refused it: the command does not run.
 bool takeTypedText(Window& window);
 
 } // namespace rt
