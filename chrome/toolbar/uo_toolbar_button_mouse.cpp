@@ -8,7 +8,9 @@
 #include "uo_toolbar_icon.h"
 
 #include "ui/menu_item.h"
+#include "ui/typed_text.h"
 #include "ui/unit_geometry.h"
+#include "ui/window_widget.h"
 #include "widgets/color_code.h"
 #include "widgets/mouse_event_reporter.h"
 
@@ -106,6 +108,9 @@ void uo_toolbar_button::clicked()
     if (buttontype == QLatin1String("Checked"))
         im_menuid->setChecked(checked);
     if (!childmenu) {
+        // A command button of the frame: the text being typed in its sheet comes first.
+        if (rt::Window* window = rt::WindowWidget::windowOf(this); window && !rt::takeTypedText(*window))
+            return;
         im_menuid->triggerClicked();
         return;
     }

@@ -1,5 +1,6 @@
 #include "control_event_relay.h"
 
+#include "typed_text.h"
 #include "window.h"
 
 namespace rt {
@@ -14,6 +15,10 @@ ControlEventRelay::ControlEventRelay(Window* window, QString control, QString ev
 
 void ControlEventRelay::fire()
 {
+    // A control clicked is a command given: the text being typed in the window comes first, and
+    // a refusal of it stops the command.
+    if (m_event.compare(QLatin1String("clicked"), Qt::CaseInsensitive) == 0 && !takeTypedText(*m_window))
+        return;
     m_window->triggerEvent(m_control, m_event);
 }
 

@@ -7,7 +7,8 @@ namespace rt {
 
 class Window;
 
-// Connected to a control's signal, runs the handler its window has for that control's event.
+// Connected to a control's signal, runs the handler its window has for that control's event;
+// for clicked, once the window's text being typed is taken (typed_text.h).
 class ControlEventRelay : public QObject {
     Q_OBJECT
 

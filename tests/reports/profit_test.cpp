@@ -106,8 +106,8 @@ TEST_F(SalesProfit, ARefusedSaveKeepsTheEditForTheNextSave)
 
 // A cost typed into its cell and 保存 pressed at once: what the save tells, in order, each box
 // with the log as it stood while the box was up; then the log and the costs stored. A value the
-// cell refuses is told and given back, and the save goes on; a write the database refuses is
-// told in the list's words before the save's failure.
+// cell refuses is told and stops the save; pressed again, the cell gives it back and the save
+// goes on. A write the database refuses is told in the list's words before the save's failure.
 TEST_F(SalesProfit, ATypedCostSavedWithTheButtonTellsInOrderAndLogsAfter)
 {
     struct Case {
@@ -138,6 +138,9 @@ TEST_F(SalesProfit, ATypedCostSavedWithTheButtonTellsInOrderAndLogsAfter)
         });
         ::test::typeIntoCell(list(w), rowOf(w, "A"), u"cbdj", QString::fromLatin1(c.typed));
         ::test::pressButton(w.control(QStringLiteral("cb_4")));
+        // Stopped by the refusal: the second press goes on.
+        if (said.size() == 1 && said.first().startsWith(QStringLiteral("输入错误")))
+            ::test::pressButton(w.control(QStringLiteral("cb_4")));
         EXPECT_EQ(said, c.said) << c.typed << ": " << said.join(u'\n').toStdString();
         EXPECT_EQ(logged(), QString::fromUtf8(c.log)) << c.typed;
         EXPECT_EQ(storedCosts(), QString::fromLatin1(c.stored)) << c.typed;

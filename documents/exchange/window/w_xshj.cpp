@@ -222,7 +222,7 @@ int w_xshj::addNewSideLine()
 
 void w_xshj::addNewHandset()
 {
-    dw_1->acceptTextOrRevert();
+    // Reached by a press of 增行 or 商品选择 only, which has had the number being typed taken.
     if (isBlank(dw_1->store()->rowCount() > 0 ? dw_1->store()->item(1, u"djhm") : rt::Value())) {
         notice(QStringLiteral("[单据号码#]不能为空"));
         dw_1->setFocus();

@@ -119,8 +119,7 @@ bool DocumentWindow::totalMarksChanged() const
 
 void DocumentWindow::quickCopy()
 {
-    // The line is copied as it stands with what is being typed into it.
-    takePendingText(typedLists());
+    // The press of the button has had what is being typed taken: the line is copied with it.
     rt::list::ListStore& lines = *dw_2->store();
     const int row = dw_2->getRow();
     if (row <= 0 || row > lines.rowCount()) {
@@ -164,7 +163,8 @@ void DocumentWindow::pickProducts()
 
 void DocumentWindow::openProductPicker()
 {
-    // The picker writes lines: what is being typed is taken before them.
+    // The picker writes lines: what is being typed is taken before them. A press of 商品选择
+    // has had it taken; a double-click on the lines has not, in the cell it falls on.
     takePendingText(typedLists());
     // A plain open hands the picker no text: a number a pick list left in the message object
     // would otherwise reach a picker that reads a name fragment at its open.

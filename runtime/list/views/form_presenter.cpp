@@ -569,6 +569,12 @@ bool FormPresenter::hasFocusInside() const
     return focus && isAncestorOf(focus);
 }
 
+bool FormPresenter::focusGoesToTheForm() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || focus == m_surface || focus == parentWidget() || m_surface->isAncestorOf(focus));
+}
+
 bool FormPresenter::isEditing(int row, int cell) const
 {
     return m_editing && row == m_currentRow && cell == m_currentCell && row >= 1;
@@ -606,6 +612,7 @@ void FormPresenter::focusCurrent()
         m_editing = true;
         rebindRow(m_currentRow);
     }
+    m_keptSelection.restore(editor);
 }
 
 void FormPresenter::bringCurrentIntoSight()
@@ -812,6 +819,9 @@ bool FormPresenter::eventFilter(QObject* watched, QEvent* event)
         // The focus has gone on already as the field loses it.
         if (item && item->editor)
             m_focusFromField = QApplication::focusWidget() == this;
+        // Seen before the field drops its selection: the press beside it hands the focus back.
+        if (item && item->editor && slot->row == m_currentRow && item->cell == m_currentCell && focusGoesToTheForm())
+            m_keptSelection.keep(item->widget);
         break;
     case QEvent::KeyPress: {
         if (!item || !item->editor)

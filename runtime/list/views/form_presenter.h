@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 
+#include "kept_field_selection.h"
 #include "list_presenter.h"
 
 #include <memory>
@@ -75,6 +76,9 @@ private:
     void rebindAll();
     void rebindRow(int row);
     bool hasFocusInside() const;
+    // Whether the focus leaving a field goes to the form or the list holding it, which hand it
+    // back to the current field (a press on a text, a display-only field or the band).
+    bool focusGoesToTheForm() const;
     RowSlot* slotOf(int row) const;
     const Item* itemOf(const QWidget* widget, const RowSlot** slot = nullptr) const;
     int rowTop(int row) const;
@@ -108,6 +112,8 @@ private:
     // current. It shows the edit's text, the other fields their display format; a cell made
     // current while the focus is elsewhere waits for the focus, as a grid's editor does.
     bool m_editing = false;
+    // The current field's caret and selection while a press beside it has the focus.
+    KeptFieldSelection m_keptSelection;
     int m_rowAskedHidden = 0;       // the row scrolled to before the form was shown; 0 none
     bool m_readOnly = false;
     // The current field gave the focus to the form itself (a press on a text of it).

@@ -995,6 +995,19 @@ int ListControl::acceptText()
     return accepted ? 1 : -1;
 }
 
+bool ListControl::takeTypedText()
+{
+    if (acceptText() == 1 || !hasPendingEdit())
+        return true;
+    // The press took the focus to the button (or left it where it was, by an access key): the
+    // cursor goes back into the refused text.
+    if (m_presenter && isVisible()) {
+        m_presenter->focusCurrent();
+        selectCurrentText();
+    }
+    return false;
+}
+
 void ListControl::afterAccepted(std::function<void()> work)
 {
     m_afterAccepted.push_back(std::move(work));

@@ -10,6 +10,7 @@
 
 #include "ui/event_table.h"
 #include "ui/field_text.h"
+#include "ui/typed_text.h"
 #include "ui/unit_rect.h"
 
 #include <QString>
@@ -46,7 +47,9 @@ class ViewLayout;
 // the store: what is typed into a cell stays pending until the list accepts it (a move to
 // another cell or row, Tab, Enter, a choice in a drop-down, AcceptText), and then goes
 // through itemchanged and itemerror with their return codes. Leaving the control for another
-// one accepts nothing: windows call acceptText() before they save. A refused text the
+// one accepts nothing, but a button pressed in the window (typed_text.h) has the list take
+// it before its command runs; windows call acceptText() where a command comes another way
+// (a menu, the close box, a list's own event) before they save. A refused text the
 // operator was told about waits in its cell selected, to be typed over; accepted again as it
 // stands (a button's AcceptText, Tab once more) it is not told twice: the cell goes back to
 // its value and the acceptance goes on.
@@ -71,7 +74,7 @@ class ViewLayout;
 // toolkit has delivered the double-click.
 // A control outside a window (or a handler the control carries itself) uses on(event, …);
 // a handler of the control's own takes the place of the window's.
-class ListControl : public QFrame, private ListInput, public rt::FieldHolder {
+class ListControl : public QFrame, public rt::TypedTextHolder, private ListInput, public rt::FieldHolder {
     Q_OBJECT
 
 public:
@@ -137,6 +140,9 @@ public:
     // typed and then accepted as on leaving the cell. 1 taken, -1 refused (the move or the text).
     [[nodiscard]] int setText(int row, QStringView column, const QString& text);
     bool hasPendingEdit() const { return pendingText().has_value(); }
+    // A button of the window pressed: the text being typed is taken first, as Tab out of the
+    // cell takes it. Refused, it waits in its cell, which has the cursor again: false.
+    bool takeTypedText() override;
 
     // DataWindow.ReadOnly, kept in the instance's properties like any Modify of it.
     void setReadOnly(bool readOnly);

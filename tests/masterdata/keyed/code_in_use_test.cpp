@@ -39,8 +39,8 @@ protected:
     }
 };
 
-// The dialog tells the code in use, the list then tells the value it refused, and the save
-// finds the new record without a code; nothing is stored.
+// The dialog tells the code in use and the list then the value it refused, which stops the
+// save; pressed again, the save finds the new record without a code. Nothing is stored.
 TEST_F(CodeInUse, AStoredCodeTypedAndConfirmedAtOnceIsToldThreeTimesInOrder)
 {
     const struct Case {
@@ -70,6 +70,8 @@ TEST_F(CodeInUse, AStoredCodeTypedAndConfirmedAtOnceIsToldThreeTimesInOrder)
             else if (auto* own = qobject_cast<QLineEdit*>(field))
                 own->selectAll();
             QTest::keyClicks(field, QString::fromLatin1(c.code));
+            QTest::mouseClick(d.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            EXPECT_EQ(ui.dialogs.messageTexts().size(), told + 2) << c.dialog;
             QTest::mouseClick(d.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
             EXPECT_TRUE(d.isOpen()) << c.dialog;
             d.triggerEvent(QStringLiteral("cb_2"), QStringLiteral("clicked"));

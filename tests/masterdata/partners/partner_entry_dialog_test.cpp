@@ -265,8 +265,8 @@ TEST_F(PartnerEntry, TheFormsScrollBarsStayAsTheyWereAfterASave)
 }
 
 // Typed with the keys into a new partner: a name in use is told by the dialog and then by the
-// list's validation message, at Tab and at 保存 alike, and the save then finds no name; a code
-// in use is told by the dialog alone. Told once by Tab, the name is not told again by 保存: the
+// list's validation message, at Tab and at 保存 alike, and the save pressed again then finds no
+// name; a code in use is told by the dialog alone. Told once by Tab, the name is not told again by 保存: the
 // field takes back what the row holds and the save goes on.
 TEST_F(PartnerEntry, ARefusedTypedValueIsToldInTheDialogsOrder)
 {
@@ -302,6 +302,9 @@ TEST_F(PartnerEntry, ARefusedTypedValueIsToldInTheDialogsOrder)
             if (c.tab)
                 rt::testing::typeKey(Qt::Key_Tab);
             if (c.save)
+                QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+            // A refusal that keeps the text in its field stops 保存: pressed again, it goes on.
+            if (c.save && form->hasPendingEdit())
                 QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
             EXPECT_EQ(rows().rowCount(), 1) << c.typed;
             EXPECT_NE(item(1, c.column == QStringView(u"unit") ? "unit" : "orderno"), QString::fromUtf8(c.typed));
@@ -598,6 +601,9 @@ TEST_F(PartnerEntry, ARegionTypedBeforeItsCodeTablesIsTakenFirst)
                 rt::close(&codes);
             });
             QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
+            // A region no row names is refused, which stops "...": pressed again, it goes on.
+            if (c.told)
+                QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_4")), Qt::LeftButton);
             EXPECT_FALSE(form->hasPendingEdit());
             (void)form->acceptText();   // as leaving the field does
             EXPECT_EQ(rows().item(1, u"dqdm").toString(), QString::fromUtf8(c.kept));

@@ -141,9 +141,9 @@ TEST_F(RefusedSaves, AListTellsTheRefusalOfADeletionThenThatTheSaveFailed)
 }
 
 // A code another row holds, typed and still in its field when the save button is pressed, is
-// told once; the save goes on with the code the row held: the proposed code of a new
-// partner, none for a new supplier (so the code is asked for), its own for a stored
-// supplier; the other fields are saved as typed.
+// told once and stops the save; pressed again, the save goes on with the code the row held:
+// the proposed code of a new partner, none for a new supplier (so the code is asked for), its
+// own for a stored supplier; the other fields are saved as typed.
 TEST_F(RefusedSaves, SavingWithATakenCodeInItsFieldGoesOnWithTheCodeTheRowHeld)
 {
     addPartner(QStringLiteral("0007"), QStringLiteral("甲公司"));
@@ -172,6 +172,9 @@ TEST_F(RefusedSaves, SavingWithATakenCodeInItsFieldGoesOnWithTheCodeTheRowHeld)
             type(w, form, c.field, QStringLiteral("王五"));
             type(w, form, c.code, QString::fromLatin1(c.taken));
             press(w, "cb_1");
+            // The refusal stops the save: pressed again, it goes on with the code the row held.
+            if (w.isOpen() && form.hasPendingEdit())
+                press(w, "cb_1");
             if (w.isOpen()) {   // the add chain's next row, or the supplier still without a code
                 EXPECT_NE(form.store()->item(form.getRow(), QString::fromUtf16(c.code)).toString(),
                           QString::fromLatin1(c.taken));

@@ -261,8 +261,8 @@ TEST_F(ProductEntry, ARefusedUnitWaitsInItsFieldUnderItsLabel)
 }
 
 // A unit typed again after its refusal, and 保存 with it still in the field: it is refused once
-// more, and the save that goes on with the unit the row keeps shows that unit in the field, not
-// the text it did not store.
+// more, which stops the save; 保存 again goes on with the unit the row keeps and shows that unit
+// in the field, not the text it did not store.
 TEST_F(ProductEntry, AUnitRefusedAgainAtTheSaveLeavesItsFieldShowingWhatIsStored)
 {
     seedCategories();
@@ -278,6 +278,8 @@ TEST_F(ProductEntry, AUnitRefusedAgainAtTheSaveLeavesItsFieldShowingWhatIsStored
         // The refused text waits selected: the operator types the new one over it.
         rt::list::test::typeText(unit, QStringLiteral("x台"));
         ASSERT_EQ(form.getText(), QStringLiteral("x台"));
+        QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        EXPECT_EQ(ui.dialogs.messageTexts().size(), toldBefore + 2);
         QTest::mouseClick(w.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
 
         EXPECT_EQ(ui.dialogs.messageTexts().mid(toldBefore),

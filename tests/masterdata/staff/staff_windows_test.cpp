@@ -50,7 +50,7 @@ protected:
     }
 
     // Types `code` over the proposed code key by key and clicks 确定 at once, the text still in
-    // the field.
+    // the field; a refusal of it stops 确定, and 确定 clicked again goes on.
     static void typeCodeAndConfirm(rt::Window& dialog, const QString& code)
     {
         QWidget* shown = dialog.widget()->window();
@@ -65,6 +65,8 @@ protected:
         if (auto* edit = editor->findChild<QLineEdit*>())
             edit->selectAll();
         QTest::keyClicks(editor, code);
+        QTest::mouseClick(dialog.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
+        ASSERT_TRUE(dialog.isOpen());
         QTest::mouseClick(dialog.control<QWidget>(QStringLiteral("cb_1")), Qt::LeftButton);
     }
 };
@@ -135,8 +137,8 @@ TEST_F(Staff, ATypedCodeIsCheckedForLengthAndUse)
     EXPECT_EQ(list().getRow(), 2);
 }
 
-// A short code typed and OK clicked at once: the refusal is told and the save goes on with
-// the proposed code.
+// A short code typed and OK clicked at once: the refusal is told and stops the save; OK again
+// goes on with the proposed code.
 TEST_F(Staff, OkRightAfterARefusedCodeSavesTheCodeTheRowHeld)
 {
     openWindow(QStringLiteral("w_ywyxx"));

@@ -255,8 +255,9 @@ TEST_P(DocumentCommands, AStepFromEditsAsksBeforeItTellsTheEnd)
     closeUnsaved(w);
 }
 
-// A date typed that cannot be read and a step pressed at once: the list's message, then the
-// step goes on to the end of the list; the header keeps the date it had.
+// A date typed that cannot be read and a step pressed at once: the list's message, and the
+// step stops with the date waiting in its field; pressed again, the header takes its date back
+// and the step goes on to the end of the list.
 TEST_P(DocumentCommands, ARefusedValueIsToldBeforeTheStepGoesOn)
 {
     const ContractMember& m = GetParam();
@@ -267,7 +268,10 @@ TEST_P(DocumentCommands, ARefusedValueIsToldBeforeTheStepGoesOn)
     press(w, m.steps[2]);
     const QString told = said();
     EXPECT_TRUE(told.startsWith(QStringLiteral("“2014-13-45”不是"))) << told.toStdString();
-    EXPECT_TRUE(told.endsWith(QStringLiteral("的有效值。|已到文件头"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("的有效值。"))) << told.toStdString();
+    EXPECT_TRUE(w.dw_1->hasPendingEdit());
+    press(w, m.steps[2]);
+    EXPECT_EQ(said(), "已到文件头");
     EXPECT_EQ(w.dw_1->store()->item(1, u"rq").toString(), date);
 }
 
