@@ -149,8 +149,16 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::FocusOut:
-        // What was typed stays pending until the list accepts it.
+        // What was typed stays pending until the list accepts it. Seen before the edit drops
+        // its selection: the focus given to the list goes to its grid, which hands it back.
+        if (QWidget* editor = editorOf(watched); editor && editor->parentWidget()
+            && QApplication::focusWidget() == editor->parentWidget()->parentWidget())
+            m_keptSelection.keep(editor);
         return false;
+    case QEvent::FocusIn:
+        if (QWidget* editor = editorOf(watched))
+            m_keptSelection.restore(editor);
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* press = static_cast<QMouseEvent*>(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kept_field_selection.h"
 #include "text_paint/kept_texts.h"
 
 #include <QStyledItemDelegate>
@@ -15,6 +16,8 @@ class ListTableModel;
 // itemerror): never through setModelData. Leaving the editor for another control keeps
 // what was typed pending, as the list's own acceptance rules say; Tab, Backtab and Enter
 // go to the list control. Check box cells take no editor: a click or Space toggles them.
+// The focus given to the list while its editor has it (the program's SetFocus) goes to the
+// grid and straight back: the editor stays as it was, its selection included.
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -44,6 +47,9 @@ private:
     ListInput* m_input;
     // The layouts of the texts its cells were painted with, for the paints to come.
     mutable rt::text_paint::KeptTexts m_texts;
+    // The editor's caret and selection while the focus given to the list passes through its
+    // grid on the way back to the editor.
+    KeptFieldSelection m_keptSelection;
 };
 
 } // namespace rt::list

@@ -763,6 +763,30 @@ TEST_F(GridEditing, AValueAnotherWindowWritesIntoTheFieldUnderTheCursorIsReplace
     EXPECT_EQ(lines->getText(), QStringLiteral("Z"));
 }
 
+// The program gives the list the focus while its cell's editor has it (a command's SetFocus
+// after a box that put the cursor back selected): the cell stays as it was, its text selected
+// or its caret where it stood, so the next key replaces the text or goes where the caret is.
+TEST_F(GridEditing, TheFocusGivenToTheListWhileItsEditorHasItLeavesTheEditorAsItWas)
+{
+    activate();
+    lines->setFocus();
+    press(2, "spxx_xh");
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    lines->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    typeText(edit, QStringLiteral("Z"));
+    EXPECT_EQ(lines->getText(), QStringLiteral("Z"));
+
+    edit->setCursorPosition(0);
+    lines->setFocus();
+    QApplication::processEvents();
+    typeText(QApplication::focusWidget(), QStringLiteral("Y"));
+    EXPECT_EQ(lines->getText(), QStringLiteral("YZ"));
+}
+
 TEST_F(GridEditing, ADropDownChildShowsItsDisplayColumnAndStoresItsDataColumn)
 {
     activate();
