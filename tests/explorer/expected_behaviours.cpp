@@ -45,6 +45,9 @@ const Expected kExpected[] = {
     {"w_xslr", u"click cb_1 \"检索[F]\" dropped"},
     // The filter dialog's 删除 deletes the current row without a question, its typed value with it.
     {"w_filter", u"cb_del \"删除\" dropped"},
+    // Its 确定 hands what its rows hold to the caller's list as a filter: nothing of it is stored.
+    {"w_filter", u"cb_ok \"确定\" closed the window and dropped"},
+    {"w_filter", u"cb_ok \"确定\") closed the window and dropped"},
     // The stock query's 移动单价调整 reads the cost price panel again: cost edits not saved are gone.
     {"w_cx_cpkc", u"cb_3 \"移动单价调整\" dropped"},
     // A window opens on its first tab stop, as its control list's tab order gives; where that

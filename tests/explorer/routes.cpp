@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -177,6 +178,13 @@ std::vector<std::vector<Place>> typableGroups(QWidget* window)
     return groups;
 }
 
+// Whether a field's text is a number, as an amount, a quantity or a price shows.
+bool holdsANumber(const QString& shown)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*-?[0-9][0-9,]*(\\.[0-9]+)?\\s*$"));
+    return number.match(shown).hasMatch();
+}
+
 // Types a fresh text into `place` without leaving it; the text the field shows of it, empty when
 // it took none. `before`: what the field showed before the keys.
 QString typeInto(Exploration& exploration, const Place& place, QString* before = nullptr)
@@ -189,7 +197,15 @@ QString typeInto(Exploration& exploration, const Place& place, QString* before =
     }
     const QString text = exploration.freshText();
     StepLog::instance().step(QStringLiteral("type %1 into %2").arg(text, place.name));
-    pressKey(Qt::Key_End);
+    // Digits put after a number's last place would count for nothing once the column rounds
+    // it: a number is typed over, as the operator types a new price; a text is added to.
+    const Place shownBefore = findAgain(exploration.targetWidget(), place);
+    if (shownBefore.alive() && holdsANumber(shownText(shownBefore))) {
+        pressKey(Qt::Key_Home);
+        pressKey(Qt::Key_End, Qt::ShiftModifier);
+    } else {
+        pressKey(Qt::Key_End);
+    }
     typeText(text);
     settle();
     if (!exploration.targetOpen())
