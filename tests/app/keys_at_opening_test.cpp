@@ -5,14 +5,9 @@
 // operator logged in and the frame open, and typed into at once.
 #include "first_operator.h"
 #include "frame_menu.h"
+#include "new_database_fixture.h"
 
-#include "app/database_file.h"
 #include "app/register_all_windows.h"
-#include "schema_files.h"
-
-#include "common/globals/app_globals.h"
-
-#include "db/sqlca.h"
 #include "list/views/list_control.h"
 #include "ui/open_windows.h"
 #include "ui/testing/ui_test_scope.h"
@@ -23,9 +18,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -53,20 +46,14 @@ bool takesTyping(const QWidget* field)
     return false;
 }
 
-class KeysAtOpening : public ::testing::Test {
+class KeysAtOpening : public app_tests::OnANewDatabase {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        common::globals() = {};
+        app_tests::OnANewDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
         app::registerAllWindows(rt::windowClasses());
-        ASSERT_TRUE(app::connectDatabase(rt::sqlca(), folder.path(), schema::files()).ok());
-        // Every message is answered with its default button, every file dialog is cancelled.
-        ui.dialogs.answerWith([](const rt::DialogRequest& request) {
-            return rt::DialogReply{request.kind == rt::DialogKind::Message ? request.defaultButton : 0, {}};
-        });
         app_tests::logInAsTheFirstOperator();
         if (HasFatalFailure())
             return;
@@ -77,14 +64,8 @@ protected:
     {
         rt::openWindows().closeAll(rt::OpenWindows::CloseMode::Force);
         rt::testing::processEvents();
-        rt::sqlca().disconnect();
-        QDir::setCurrent(previousFolder);
-        common::globals() = {};
+        app_tests::OnANewDatabase::TearDown();
     }
-
-    QTemporaryDir folder;
-    QString previousFolder;
-    rt::testing::UiTestScope ui;
 };
 
 TEST_F(KeysAtOpening, ReplaceTheTextOfTheListFieldTheWindowOpensIn)

@@ -2,12 +2,7 @@
 # the cell's editor goes with the rest of the row, and the Tab after it stores nothing.
 
 row_condition_x_while_typing() {
-  gui_start
-  gui_key alt+c Down Down Down Down Down Down Return   # 采购管理 → 采购查询
-  gui_wait_window 进货查询
-  xdotool mousemove 333 384 click 1                     # 高级查询
-  gui_settle
-  gui_wait_window 查询条件
+  open_purchase_conditions
   gui_key Down Tab Tab                                  # row 1: the first field, then 输入值
   gui_type abc
   gui_settle

@@ -8,12 +8,7 @@ CONDITION_VALUE_1="358 35" CONDITION_VALUE_2="358 54"
 # 供应商 chosen in row 1 and another field in row 2, each from its opened list; then clicks into
 # row 1's value and row 2's, each moving to a row whose field is chosen, the one way and the other.
 row_condition_rows_clicked() {
-  gui_start
-  gui_key alt+c Down Down Down Down Down Down Return   # 采购管理 → 采购查询
-  gui_wait_window 进货查询
-  xdotool mousemove 333 384 click 1                     # 高级查询
-  gui_settle
-  gui_wait_window 查询条件
+  open_purchase_conditions
   gui_key alt+Down Down Down Return                     # row 1's 字段名: 供应商
   gui_click $CONDITION_FIELD_2
   gui_key alt+Down Down Return                          # row 2's 字段名
