@@ -36,6 +36,8 @@ public:
                               const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+    // Whether the focus is passing from the editor through the grid on its way back to it.
+    bool focusReturning() const { return m_keptSelection.keeping(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -653,11 +653,12 @@ void FormPresenter::focusInEvent(QFocusEvent* event)
     // The form itself takes the focus only on a press that no field takes (a button, a text,
     // the band) or when it is given back after a window above it closed: the current field
     // keeps the cursor, so the keys typed next land in it. Come from another control by such a
-    // press, the cursor is put in the field by the list, not where a press fell into it: its
-    // text shows selected, so that the keys typed next replace it.
+    // press or by the program's SetFocus, the cursor is put in the field by the list, not where
+    // a press fell into it: its text shows selected, so that the keys typed next replace it.
     const bool fromField = std::exchange(m_focusFromField, false);
     focusCurrent();
-    if (event->reason() == Qt::MouseFocusReason && !fromField && editorAt(m_currentRow, m_currentCell))
+    const bool selects = event->reason() == Qt::MouseFocusReason || givenByTheProgram(event->reason());
+    if (selects && !fromField && editorAt(m_currentRow, m_currentCell))
         m_input->selectCurrentText();
 }
 

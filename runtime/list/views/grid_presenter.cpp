@@ -8,6 +8,7 @@
 #include "heading_band_texts.h"
 #include "heading_row.h"
 #include "layout_shapes.h"
+#include "list_input.h"
 #include "list_table_model.h"
 #include "view_layout.h"
 
@@ -94,7 +95,7 @@ private:
 
 GridPresenter::GridPresenter(const ListStore& store, const ViewLayout& layout, const CellEditorFactory& factory,
                              ListInput& input, bool gridLines, QWidget* parent)
-    : QWidget(parent), m_store(&store), m_layout(&layout)
+    : QWidget(parent), m_store(&store), m_layout(&layout), m_input(&input)
 {
     setFont(rt::widgets::systemFont(rt::widgets::ControlFont{}));
     m_model = new ListTableModel(store, layout, this);
@@ -558,6 +559,7 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
     // the current cell's editor, the one left open there too, so that the keys reach the cell.
     if (watched == m_view && event->type() == QEvent::FocusIn && !m_view->resetting()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool fromOtherControl = !m_delegate->focusReturning();
         // Put there by the program or the keys, the cursor stands in a cell in sight; one the
         // operator clicks is there already.
         if (placedByTheProgram(reason))
@@ -566,6 +568,8 @@ bool GridPresenter::eventFilter(QObject* watched, QEvent* event)
             editor->setFocus(reason);
         else
             openEditor();
+        if (givenByTheProgram(reason) && fromOtherControl)
+            m_input->selectCurrentText();
     }
     if ((watched == m_view && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         || (watched == m_view->viewport() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)))

@@ -88,6 +88,7 @@ private:
     ListTableModel* m_model;
     CurrentCellGate* m_gate;
     CellDelegate* m_delegate;
+    ListInput* m_input;
     GridView* m_view;
     HeadingBandTexts* m_bandTexts;
     BandStrip* m_summary = nullptr;

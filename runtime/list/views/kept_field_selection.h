@@ -20,6 +20,8 @@ public:
     // The focus is back in `editor`: the kept caret and selection return when it is the field
     // kept and its text is as it was. Forgotten either way.
     void restore(QWidget* editor);
+    // Whether a field's caret and selection wait to be put back.
+    bool keeping() const { return !m_line.isNull(); }
 
 private:
     QPointer<QLineEdit> m_line;

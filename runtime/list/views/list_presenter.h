@@ -44,4 +44,12 @@ inline bool placedByTheProgram(Qt::FocusReason reason)
     return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
+// Whether the focus came into a list from another control by the program's SetFocus, where the
+// field that takes the cursor shows its text selected, as Tab and an access key select it; the
+// window coming back or a popup closing leaves the field as it was.
+inline bool givenByTheProgram(Qt::FocusReason reason)
+{
+    return reason == Qt::OtherFocusReason;
+}
+
 } // namespace rt::list

@@ -787,6 +787,28 @@ TEST_F(GridEditing, TheFocusGivenToTheListWhileItsEditorHasItLeavesTheEditorAsIt
     EXPECT_EQ(lines->getText(), QStringLiteral("YZ"));
 }
 
+// The program gives a list the focus from another control of its window (a command's
+// SetFocus after its box) while a text typed waits in its field: the field, in a grid or a
+// form, shows that text selected, so the next key replaces it.
+TEST_F(GridEditing, TheFocusTheProgramGivesAListFromAnotherControlSelectsItsField)
+{
+    activate();
+    auto* other = new QLineEdit(window->widget());
+    other->show();
+    for (ListControl* list : {header, lines}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->setFocus();
+        QApplication::processEvents();
+        typeText(QApplication::focusWidget(), QStringLiteral("AB"));
+        other->setFocus();
+        QApplication::processEvents();
+        list->setFocus();
+        QApplication::processEvents();
+        typeText(QApplication::focusWidget(), QStringLiteral("Z"));
+        EXPECT_EQ(list->getText(), QStringLiteral("Z"));
+    }
+}
+
 TEST_F(GridEditing, ADropDownChildShowsItsDisplayColumnAndStoresItsDataColumn)
 {
     activate();
