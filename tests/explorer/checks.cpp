@@ -162,7 +162,7 @@ QString cursorStop(Exploration& exploration)
 }
 
 void checkTypedKept(Exploration& exploration, const TypedText& typed, const QString& press, bool boxShown,
-                    bool cancels, bool chosen)
+                    bool cancels, const QStringList* chosen)
 {
     const Place& place = typed.place;
     const QString& text = typed.text;
@@ -181,7 +181,9 @@ void checkTypedKept(Exploration& exploration, const TypedText& typed, const QStr
                                            : QStringLiteral("%1 is gone").arg(place.name));
     if (again.alive() && shown.contains(text))
         return;
-    if (chosen && again.alive() && !shown.isEmpty() && shown != typed.before) {
+    // The choice stands there: the field changed, or it shows what the chosen row showed (the
+    // same product chosen as before).
+    if (chosen && again.alive() && !shown.isEmpty() && (shown != typed.before || chosen->contains(shown))) {
         StepLog::instance().note(QStringLiteral("the choice made in the picker stands there"));
         return;
     }

@@ -34,7 +34,7 @@ struct TypedText {
     QString before;
 };
 void checkTypedKept(Exploration& exploration, const TypedText& typed, const QString& press, bool boxShown,
-                    bool cancels = false, bool chosen = false);
+                    bool cancels = false, const QStringList* chosen = nullptr);
 
 // Whether `step` pressed the window's save and the window reported it as done: a box that
 // says so, and none that tells a refusal or a failure.

@@ -8,6 +8,7 @@ namespace {
 struct Expected {
     const char* className;   // "*" for every window
     const char16_t* finding;
+    const char16_t* also = nullptr;   // a second text it contains too
 };
 
 const Expected kExpected[] = {
@@ -50,6 +51,13 @@ const Expected kExpected[] = {
     {"w_filter", u"cb_ok \"确定\") closed the window and dropped"},
     // The stock query's 移动单价调整 reads the cost price panel again: cost edits not saved are gone.
     {"w_cx_cpkc", u"cb_3 \"移动单价调整\" dropped"},
+    // The expense subjects windows ask at their closing about the subjects only: what was typed
+    // in the categories and not saved goes with them.
+    {"w_fykm", u"closed the window and dropped", u"typed in dw_2["},
+    {"w_sel_fykm", u"closed the window and dropped", u"typed in dw_2["},
+    // The previews' < and > step the scale typed in em_1 by 5: the typed value is taken, stepped.
+    {"*", u"click cb_left \"<\" dropped"},
+    {"*", u"click cb_right \">\" dropped"},
     // A window opens on its first tab stop, as its control list's tab order gives; where that
     // is a command, a key typed at once goes to the command and writes nothing.
     {"*", u"the window opens on its first tab stop, the command"},
@@ -64,7 +72,8 @@ bool isExpected(const QString& className, const QString& finding)
         const QString text = QString::fromUtf16(expected.finding);
         if (name.isEmpty() || text.isEmpty())
             continue;
-        if ((name == u"*" || name.compare(className, Qt::CaseInsensitive) == 0) && finding.contains(text))
+        const bool also = !expected.also || finding.contains(QString::fromUtf16(expected.also));
+        if ((name == u"*" || name.compare(className, Qt::CaseInsensitive) == 0) && finding.contains(text) && also)
             return true;
     }
     return false;

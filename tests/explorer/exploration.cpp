@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <unistd.h>
@@ -22,6 +23,17 @@ namespace {
 // Opening again after a route closed the window is bounded: a window that closes at once on
 // every opening is explored as far as it stays.
 constexpr int kMostOpenings = 12;
+
+// Made active as a window manager makes a window active.
+void activate(QWidget* window)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+    window->activateWindow();
+    settle();
+}
 
 } // namespace
 
@@ -142,6 +154,10 @@ void Exploration::afterStep(const QString& step, bool pressed)
         StepLog::instance().note(QStringLiteral("%1 left open: closed").arg(window->className()));
         rt::openWindows().close(window, rt::OpenWindows::CloseMode::Force);
         settle();
+        // A window manager makes the window below active once that one has gone; offscreen
+        // none does, and the keys typed next would reach no control.
+        if (!QApplication::activeWindow() && targetOpen())
+            activate(targetWidget()->window());
     }
     if (!pressed)
         return;

@@ -28,8 +28,8 @@ bool isProgramWindow(const QWidget* widget)
 }
 
 // The first row of the first list by name that has one (dw_1 before dw_2): where a picker's
-// choice is double-clicked.
-bool chooseFirstRow(rt::Window& window)
+// choice is double-clicked; `shown` takes what its fields show.
+bool chooseFirstRow(rt::Window& window, QStringList& shown)
 {
     QList<rt::list::ListControl*> lists = window.widget()->findChildren<rt::list::ListControl*>();
     std::sort(lists.begin(), lists.end(), [](const QObject* a, const QObject* b) { return a->objectName() < b->objectName(); });
@@ -44,6 +44,10 @@ bool chooseFirstRow(rt::Window& window)
             QPoint at;
             if (!cell.locate(target, at))
                 continue;
+            shown.clear();
+            for (const Place& field : targets.cells)
+                if (field.list == list && field.row == 1)
+                    shown << shownText(field);
             StepLog::instance().note(QStringLiteral("%1: double-click %2").arg(window.className(), cell.name));
             doubleClick(target, at);
             return true;
@@ -76,7 +80,7 @@ void ModalCloser::closeModal(QPointer<rt::Window> window)
         return;
     const QString name = window->className();
     settle();
-    if (window && m_choosing && chooseFirstRow(*window)) {
+    if (window && m_choosing && chooseFirstRow(*window, m_lastChoice)) {
         ++m_chosen;
         settle();
     }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -30,6 +31,8 @@ public:
     int closed() const { return m_closed; }
     // How many of them were given a choice.
     int chosen() const { return m_chosen; }
+    // What the row chosen last showed, its fields' texts: what the picker hands its opener.
+    const QStringList& lastChoice() const { return m_lastChoice; }
     // How many of them neither Esc nor their cancel button closed: closed by the explorer, a
     // way out the operator does not have.
     int forced() const { return m_forced; }
@@ -45,6 +48,7 @@ private:
     bool m_choosing = false;
     int m_closed = 0;
     int m_chosen = 0;
+    QStringList m_lastChoice;
     int m_forced = 0;
     QTimer m_watch;
     QPointer<QWidget> m_lastForeign;

@@ -309,7 +309,7 @@ bool pressEveryButton(Exploration& exploration, const std::vector<Button>& butto
                 StepLog::instance().note(QStringLiteral("a window it opened was closed by the explorer: the typed text not checked"));
             else
                 checkTypedKept(exploration, typed, press, boxShown, cancelling,
-                               exploration.modals().chosen() > choicesBefore);
+                               exploration.modals().chosen() > choicesBefore ? &exploration.modals().lastChoice() : nullptr);
             if (exploration.targetOpen() && rowsOfLists(exploration.targetWidget()) > rowsBefore)
                 added = true;
             exploration.afterStep(press, true);
