@@ -11,13 +11,7 @@ emptied_number_delete_and_leave() {
 }
 
 row_empty_purchase_qty_masked() {
-  gui_start minus_prepare
-  gui_key F2
-  gui_wait_window "进货单"
-  gui_click 297 109    # 供应商: the click opens its list, Enter takes M1
-  gui_key Return
-  gui_click 57 269     # 增行: the cursor in 手机串号
-  gui_key Tab          # 商品代码
+  open_purchase_line
   gui_type P3
   gui_key Tab          # the product's rule puts the cursor in 数量
   gui_type 5

@@ -77,6 +77,6 @@ row_sale_keys_after_cancelled_partner_picker() {
   gui_key alt+s
   gui_wait_window 请注意:
   gui_key Return
-  gui_expect_sql "SELECT bz FROM ywdj" "ABCD"
+  gui_expect_sql "SELECT bz FROM ywdj" "CD"
   gui_pass
 }

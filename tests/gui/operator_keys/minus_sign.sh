@@ -83,7 +83,8 @@ row_minus_edited_cell_shows() {
   gui_pass
 }
 
-row_minus_purchase_qty() {
+# 进货单 opened by F2 with the supplier M1 and a line added by 增行, the cursor in its 商品代码.
+open_purchase_line() {
   gui_start minus_prepare
   gui_key F2
   gui_wait_window "进货单"
@@ -91,6 +92,10 @@ row_minus_purchase_qty() {
   gui_key Return
   gui_click 57 269     # 增行: the cursor in 手机串号
   gui_key Tab          # 商品代码
+}
+
+row_minus_purchase_qty() {
+  open_purchase_line
   minus_save_quantity_minus_two
   gui_expect_sql "SELECT spdm || '/' || printf('%g', sl) FROM ywdjmx" "P3/-2"
   gui_pass

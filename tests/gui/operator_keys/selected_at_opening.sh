@@ -10,12 +10,18 @@ adjusted_product() {
            INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'PJ00001', 12, 80);"
 }
 
-row_opened_adjustment_number_typed() {
+# 仓库数量调整's 增加记录, opened from the menu with the product above in stock: the cursor in
+# 单据号码, the proposed number shown.
+open_adjustment_entry() {
   gui_start adjusted_product
   gui_key alt+t Down Return           # 库存管理 → 库存盘点: 仓库数量调整
   gui_wait_window 仓库数量调整
   gui_key alt+n
-  gui_wait_window 增加记录            # the cursor in 单据号码, the proposed number shown
+  gui_wait_window 增加记录
+}
+
+row_opened_adjustment_number_typed() {
+  open_adjustment_entry
   gui_type KCTZ77
   gui_key Tab Tab Down                # 日期, then 仓库名称 takes 主仓库
   gui_key Tab

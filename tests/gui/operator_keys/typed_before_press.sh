@@ -58,20 +58,8 @@ row_exchange_new_pick_typed_serial() {
   gui_pass
 }
 
-# 仓库数量调整's product with a stock of 12 in 主仓库.
-adjusted_stock() {
-  gui_sql "INSERT INTO yhda (orderno, unit, zjm) VALUES ('M1', '甲厂', 'jc');
-           INSERT INTO spxx (spdm, spmc, xh, dw, orderno, yssj1, yssj2, zjm) VALUES
-             ('PJ00001', '配件一', 'A1', '个', 'M1', 120, 95, 'pj1');
-           INSERT INTO spkc (ckdm, spdm, sl, cbdj) VALUES ('01', 'PJ00001', 12, 80);"
-}
-
 row_adjustment_access_key_refused_date() {
-  gui_start adjusted_stock
-  gui_key alt+t Down Return           # 库存管理 → 库存盘点: 仓库数量调整
-  gui_wait_window 仓库数量调整
-  gui_key alt+n
-  gui_wait_window 增加记录
+  open_adjustment_entry
   gui_key Tab                         # 日期, its text selected
   gui_type 20241345
   gui_key alt+c                       # 确定 by its access key: the focus stays in 日期
