@@ -1,6 +1,6 @@
 # Rows of "The field a message box gives the cursor back to has its text selected": a save
-# refused over a line's cell still being edited, the box closed by Enter; the keys typed next
-# replace the refused text. For a quantity, Home then 1 shows which (a 0 then a 2 stores 2
+# refused over a line's cell still being edited, the box closed by Enter, or a command's
+# question left by Esc; the keys typed next replace the text. For a quantity, Home then 1 shows which (a 0 then a 2 stores 2
 # either way): 12 where the 2 replaced the 0, 102 where it went after it. Sourced by
 # operator_keys.sh.
 
@@ -60,5 +60,25 @@ row_sel_message_purchase_serial() {
   gui_key Return
   gui_expect_sql "SELECT group_concat(spdm || '/' || ifnull(wb1, ''), '|') FROM (SELECT spdm, wb1 FROM ywdjmx ORDER BY id)" \
     "PJ00001/|PJ00002/SN2"
+  gui_pass
+}
+
+# 用户权限维护's 增加, in pixels inside the window as it opens.
+RIGHTS_ADD="197 393"
+
+row_sel_message_rights_name_after_add() {
+  gui_start
+  gui_key alt+s Down Down Down Return   # 系统维护 → 用户与权限
+  gui_wait_window 用户权限维护          # the cursor in row 1's 登录名, 管理员 selected
+  gui_type QQ
+  gui_click $RIGHTS_ADD
+  gui_wait_window 保存数据？
+  gui_key Escape
+  gui_wait_window 用户权限维护
+  gui_type 7
+  gui_key alt+s
+  gui_wait_window 权限维护
+  gui_key Return
+  gui_expect_sql "SELECT xm FROM password" "7"
   gui_pass
 }
