@@ -20,10 +20,9 @@ open_adjustment_entry() {
   gui_wait_window 增加记录
 }
 
-row_opened_adjustment_number_typed() {
-  open_adjustment_entry
-  gui_type KCTZ77
-  gui_key Tab Tab Down                # 日期, then 仓库名称 takes 主仓库
+# From 日期 of 增加记录: 主仓库, PJ00001 and 10 counted, saved by 确定 and its box closed.
+adjust_to_ten_from_date() {
+  gui_key Tab Down                    # 仓库名称 takes 主仓库
   gui_key Tab
   gui_type PJ00001
   gui_key Tab                         # the stock look-up moves on to 调整后数量
@@ -32,6 +31,13 @@ row_opened_adjustment_number_typed() {
   gui_wait_window 提示框
   gui_key Return
   gui_wait_gone 增加记录
+}
+
+row_opened_adjustment_number_typed() {
+  open_adjustment_entry
+  gui_type KCTZ77
+  gui_key Tab                         # 日期
+  adjust_to_ten_from_date
   gui_expect_sql "SELECT djhm || '/' || printf('%g', yssl) FROM kctz" "KCTZ77/-2"
   gui_pass
 }

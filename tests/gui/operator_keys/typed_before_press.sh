@@ -69,15 +69,7 @@ row_adjustment_access_key_refused_date() {
   gui_screenshot told
   # The command stopped with the cursor in the refused date, selected: the date typed now replaces it.
   gui_type 20241230
-  gui_key Tab Down                    # 仓库名称 takes 主仓库
-  gui_key Tab
-  gui_type PJ00001
-  gui_key Tab                         # the stock look-up moves on to 调整后数量
-  gui_type 10
-  gui_key alt+c
-  gui_wait_window 提示框
-  gui_key Return
-  gui_wait_gone 增加记录
+  adjust_to_ten_from_date
   gui_expect_sql "SELECT date(rq) || '/' || printf('%g', yssl) FROM kctz" "2024-12-30/-2"
   gui_pass
 }
