@@ -9,10 +9,14 @@ void selectFieldText(QWidget* field)
 {
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
         spin->selectAll();
-    else if (auto* line = qobject_cast<QLineEdit*>(field))
+    else if (QLineEdit* line = lineEditOf(field))
         line->selectAll();
-    else if (auto* inner = field ? field->findChild<QLineEdit*>() : nullptr)
-        inner->selectAll();
+}
+
+QLineEdit* lineEditOf(QWidget* field)
+{
+    auto* line = qobject_cast<QLineEdit*>(field);
+    return line || !field ? line : field->findChild<QLineEdit*>();
 }
 
 FieldHolder* fieldHolderOf(QWidget* widget)

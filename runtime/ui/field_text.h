@@ -1,5 +1,6 @@
 #pragma once
 
+class QLineEdit;
 class QWidget;
 
 namespace rt {
@@ -8,6 +9,10 @@ namespace rt {
 // a masked field, or a control by the edit inside it (an editable drop-down). Other controls
 // have no text to select.
 void selectFieldText(QWidget* field);
+
+// The line edit a field is typed through: the field itself, or the one inside it (a masked
+// number, a drop-down); null for a field without one.
+QLineEdit* lineEditOf(QWidget* field);
 
 // A control that holds fields of its own (a list over its cells' editors) and puts the cursor
 // into one of them itself.

@@ -6,33 +6,19 @@
 
 #include <QApplication>
 
-#include <queue>
-
 namespace rt {
 
 namespace {
 
 bool takeTypedTextIn(const Window& window)
 {
-    // Every control of the window, never into another window's widget (a sheet, a window
-    // opened over this one).
-    std::queue<const QObject*> pending;
-    pending.push(window.widget());
-    while (!pending.empty()) {
-        const QObject* parent = pending.front();
-        pending.pop();
-        for (QObject* child : parent->children()) {
-            if (!child->isWidgetType() || dynamic_cast<WindowWidget*>(child))
-                continue;
-            if (auto* holder = dynamic_cast<TypedTextHolder*>(child)) {
-                if (!holder->takeTypedText())
-                    return false;
-                continue;
-            }
-            pending.push(child);
-        }
-    }
-    return true;
+    // Every list of the window takes its text, the first refusal ends the walk.
+    return window.walkControls([](QWidget* control) {
+        auto* holder = dynamic_cast<TypedTextHolder*>(control);
+        if (!holder)
+            return Window::ControlWalk::Inside;
+        return holder->takeTypedText() ? Window::ControlWalk::Past : Window::ControlWalk::Stop;
+    });
 }
 
 // The window a frame's own commands act on: the one inside the frame whose control has the

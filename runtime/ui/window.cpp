@@ -295,24 +295,41 @@ int Window::workspaceHeight() const
     return units::yFromPixels(clientArea()->height());
 }
 
-QWidget* Window::findControl(const QString& name) const
+bool Window::walkControls(const std::function<ControlWalk(QWidget*)>& visit) const
 {
-    // Breadth first, so that a control of the window itself wins over one nested in a container;
-    // never into another window's widget (sheets, windows opened over this one).
     std::queue<const QObject*> pending;
-    pending.push(m_widget);
+    if (m_widget)
+        pending.push(m_widget);
     while (!pending.empty()) {
         const QObject* parent = pending.front();
         pending.pop();
         for (QObject* child : parent->children()) {
             if (!child->isWidgetType() || dynamic_cast<WindowWidget*>(child))
                 continue;
-            if (child->objectName() == name)
-                return static_cast<QWidget*>(child);
-            pending.push(child);
+            switch (visit(static_cast<QWidget*>(child))) {
+            case ControlWalk::Stop:
+                return false;
+            case ControlWalk::Inside:
+                pending.push(child);
+                break;
+            case ControlWalk::Past:
+                break;
+            }
         }
     }
-    return nullptr;
+    return true;
+}
+
+QWidget* Window::findControl(const QString& name) const
+{
+    QWidget* found = nullptr;
+    (void)walkControls([&](QWidget* control) {
+        if (control->objectName() != name)
+            return ControlWalk::Inside;
+        found = control;
+        return ControlWalk::Stop;
+    });
+    return found;
 }
 
 void Window::connectControlEvent(const QString& control, const QString& event)

@@ -107,6 +107,13 @@ public:
     // Controls of other windows (sheets, windows opened over this one) are never found.
     template <class T = QWidget>
     T* control(const QString& name) const { return dynamic_cast<T*>(findControl(name)); }
+    // What a walk over the window's controls does after one: looks inside it, passes it by, or
+    // ends there.
+    enum class ControlWalk { Inside, Past, Stop };
+    // The window's own controls, breadth first, so that a control of the window itself comes
+    // before one nested in a container; never into another window's widget (sheets, windows
+    // opened over this one). False when `visit` stopped the walk.
+    bool walkControls(const std::function<ControlWalk(QWidget*)>& visit) const;
 
     // Handler of a window event: "open", "closequery", ... or a user event ("ue_retrieve").
     // A registered handler takes the place of the overridden virtual event of the same name.

@@ -65,14 +65,7 @@ FocusField focusField(QWidget* window)
 
 bool hasTypableField(QWidget* window)
 {
-    const WindowTargets targets = readTargets(window);
-    for (const Place& place : targets.fields)
-        if (place.typable)
-            return true;
-    for (const Place& place : targets.cells)
-        if (place.typable)
-            return true;
-    return false;
+    return firstTypable(window).alive();
 }
 
 // The explored window's first tab stop, where it opens: the first by the tab numbers, or, where

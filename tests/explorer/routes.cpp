@@ -333,22 +333,9 @@ void typedTextBeforeButtons(Exploration& exploration)
     }
 }
 
-// The first place the operator types into: the first own field, else the first list cell.
-Place firstField(QWidget* window)
-{
-    const WindowTargets targets = readTargets(window);
-    for (const Place& field : targets.fields)
-        if (field.typable)
-            return field;
-    for (const Place& cell : targets.cells)
-        if (cell.typable)
-            return cell;
-    return {};
-}
-
 void digitsWhereTheCursorLands(Exploration& exploration)
 {
-    const Place first = firstField(exploration.targetWidget());
+    const Place first = firstTypable(exploration.targetWidget());
     if (first.alive())
         clickPlace(exploration, first);
     for (int i = 0; i < kMostTabs && exploration.targetOpen(); ++i) {
@@ -386,7 +373,7 @@ void leave(Exploration& exploration, int route)
     // After typed text, the leaving too finds text being typed.
     TypedText typed;
     if (route == TypedTextBeforeButtons) {
-        typed.place = firstField(exploration.targetWidget());
+        typed.place = firstTypable(exploration.targetWidget());
         typed.editableList = typed.place.list && !typed.place.list->isReadOnly();
         if (typed.place.alive())
             typed.text = typeInto(exploration, typed.place, &typed.before);
@@ -402,7 +389,7 @@ void leave(Exploration& exploration, int route)
         pressKey(Qt::Key_Escape);
         break;
     case 1: {
-        const Place first = firstField(exploration.targetWidget());
+        const Place first = firstTypable(exploration.targetWidget());
         if (first.alive() && typed.text.isEmpty())
             clickPlace(exploration, first);
         step = QStringLiteral("leave: Enter on the first field");

@@ -71,6 +71,18 @@ void readList(rt::list::ListControl* list, WindowTargets& targets)
 
 } // namespace
 
+Place firstTypable(QWidget* window)
+{
+    const WindowTargets targets = readTargets(window);
+    for (const Place& field : targets.fields)
+        if (field.typable)
+            return field;
+    for (const Place& cell : targets.cells)
+        if (cell.typable)
+            return cell;
+    return {};
+}
+
 bool Place::alive() const
 {
     return list ? !list.isNull() : !widget.isNull();

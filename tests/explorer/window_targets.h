@@ -49,6 +49,9 @@ struct WindowTargets {
 };
 
 WindowTargets readTargets(QWidget* window);
+// The first place the operator types into: the first own field, else the first list cell; a
+// place that is not alive where there is none.
+Place firstTypable(QWidget* window);
 
 // The same place read afresh (a list rebuilds its cells); invalid when it is gone.
 Place findAgain(QWidget* window, const Place& place);

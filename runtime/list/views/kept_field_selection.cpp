@@ -1,25 +1,14 @@
 #include "kept_field_selection.h"
 
+#include "ui/field_text.h"
+
 #include <QWidget>
 
 namespace rt::list {
 
-namespace {
-
-QLineEdit* lineOf(QWidget* editor)
-{
-    if (!editor)
-        return nullptr;
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        return line;
-    return editor->findChild<QLineEdit*>();
-}
-
-} // namespace
-
 void KeptFieldSelection::keep(QWidget* editor)
 {
-    m_line = lineOf(editor);
+    m_line = rt::lineEditOf(editor);
     if (!m_line)
         return;
     m_text = m_line->text();
@@ -34,7 +23,7 @@ void KeptFieldSelection::keep(QWidget* editor)
 
 void KeptFieldSelection::restore(QWidget* editor)
 {
-    QLineEdit* line = lineOf(editor);
+    QLineEdit* line = rt::lineEditOf(editor);
     const bool same = line && line == m_line && line->text() == m_text;
     m_line = nullptr;
     if (!same)

@@ -52,17 +52,25 @@ void selectText(QWidget* editor)
     rt::selectFieldText(editor);
 }
 
-// The line edit a cell editor is typed through (a masked number or a drop-down has one inside).
-QLineEdit* lineEditOf(QWidget* editor)
+// Whether a key types a character (not a command key, nor a key without text).
+bool typesText(const QKeyEvent& event)
 {
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    return line || !editor ? line : editor->findChild<QLineEdit*>();
+    return !event.text().isEmpty() && event.text().front().isPrint();
+}
+
+// The key `event` delivered again to `field`, which takes it in its place.
+void deliverAgain(QWidget* field, QKeyEvent* event)
+{
+    QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                    event->nativeModifiers(), event->text(), event->isAutoRepeat(), quint16(event->count()));
+    QCoreApplication::sendEvent(field, &again);
+    event->setAccepted(again.isAccepted());
 }
 
 // Whether a cell editor shows its whole text selected.
 bool showsTextSelected(QWidget* editor)
 {
-    const QLineEdit* line = lineEditOf(editor);
+    const QLineEdit* line = rt::lineEditOf(editor);
     return line && line->hasSelectedText() && line->selectedText() == line->text();
 }
 
@@ -173,7 +181,7 @@ void ListControl::relayoutDeferred()
     // move), or the caret where the click left it.
     QWidget* leaving = m_presenter ? m_presenter->editorAt(m_store->getRow(), m_currentCell) : nullptr;
     const bool selected = showsTextSelected(leaving);
-    const QLineEdit* leavingLine = lineEditOf(leaving);
+    const QLineEdit* leavingLine = rt::lineEditOf(leaving);
     const int caret = leavingLine ? leavingLine->cursorPosition() : -1;
     dropPending();
     relayout();
@@ -181,7 +189,7 @@ void ListControl::relayoutDeferred()
         (void)setText(*typed);   // refused only where the new layout shuts the field: nothing to take then
     if (selected) {
         selectCurrentText();
-    } else if (QLineEdit* line = m_presenter ? lineEditOf(m_presenter->editorAt(m_store->getRow(), m_currentCell)) : nullptr;
+    } else if (QLineEdit* line = m_presenter ? rt::lineEditOf(m_presenter->editorAt(m_store->getRow(), m_currentCell)) : nullptr;
                line && caret >= 0) {
         line->setCursorPosition(caret);
     }
@@ -1158,8 +1166,7 @@ bool ListControl::typedBeforeActivation(QWidget* receiver, QKeyEvent* event)
     // lines add their first line there). The window is made active first, as it is about to be,
     // so that the focus arrives, and the key goes to the field that has the cursor then.
     QWidget* shown = window();
-    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
-    if (!typed || !shown->isVisible() || QApplication::activeWindow() == shown || QApplication::activeModalWidget()
+    if (!typesText(*event) || !shown->isVisible() || QApplication::activeWindow() == shown || QApplication::activeModalWidget()
         || QApplication::activePopupWidget())
         return false;
     QT_WARNING_PUSH
@@ -1169,10 +1176,7 @@ bool ListControl::typedBeforeActivation(QWidget* receiver, QKeyEvent* event)
     QWidget* field = shown->focusWidget();
     if (QApplication::activeWindow() != shown || !field || field == receiver || !isAncestorOf(field))
         return false;
-    QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
-                    event->nativeModifiers(), event->text(), event->isAutoRepeat(), quint16(event->count()));
-    QCoreApplication::sendEvent(field, &again);
-    event->setAccepted(again.isAccepted());
+    deliverAgain(field, event);
     return true;
 }
 
@@ -1186,8 +1190,7 @@ void ListControl::keyPressEvent(QKeyEvent* event)
     // selected text.
     QWidget* editor = m_presenter && m_store ? m_presenter->editorAt(m_store->getRow(), m_currentCell) : nullptr;
     const QWidget* held = window()->focusWidget();
-    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
-    if (!editor || !typed || held == editor || editor->isAncestorOf(held)) {
+    if (!editor || !typesText(*event) || held == editor || editor->isAncestorOf(held)) {
         QFrame::keyPressEvent(event);
         return;
     }
@@ -1197,11 +1200,7 @@ void ListControl::keyPressEvent(QKeyEvent* event)
         QFrame::keyPressEvent(event);
         return;
     }
-    QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                    event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(),
-                    quint16(event->count()));
-    QCoreApplication::sendEvent(field, &again);
-    event->setAccepted(again.isAccepted());
+    deliverAgain(field, event);
 }
 
 QPoint ListControl::unitsAt(QPoint global) const
